@@ -1,0 +1,21 @@
+# Common settings for every Vorlu target.
+function(vorlu_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+endfunction()
+
+# vorlu_library(<name> [WIDGETS] SOURCES ... LIBS ...)
+# Precompiled Qt headers keep the build short on small CI machines.
+function(vorlu_library name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_LIBS})
+  if(ARG_WIDGETS)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
+    target_precompile_headers(${name} PRIVATE <QtCore> <QtGui> <QtWidgets>)
+  else()
+    target_precompile_headers(${name} PRIVATE <QtCore> <QtGui>)
+  endif()
+  vorlu_target_defaults(${name})
+endfunction()

@@ -1,0 +1,220 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/JetDdl.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Statement.h"
+#include "platform/db/TextCompare.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/files/ProgramFolder.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+namespace vorlu::db {
+
+namespace {
+
+constexpr qint32 kNoTransaction = -2147168242; // 0x8004D00E
+
+bool runPlain(sqlite3* db, const char* sql)
+{
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        reportSqlite(db, rc);
+        return false;
+    }
+    return true;
+}
+
+// Jet's "DELETE * FROM T" and "DELETE T.* FROM T" are SQLite's "DELETE FROM T".
+QString withoutDeleteStar(const QString& sql)
+{
+    static const QRegularExpression star(
+        QStringLiteral("^(\\s*DELETE)\\s+(?:[\\w\\[\\]\"`]+\\.)?\\*\\s+(FROM\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    out.replace(star, QStringLiteral("\\1 \\2"));
+    return out;
+}
+
+} // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection()
+{
+    close();
+}
+
+QString Connection::dataSource(const QString& connectionString)
+{
+    if (!connectionString.contains(QLatin1Char('=')))
+        return connectionString.trimmed();
+    const QStringList parts = connectionString.split(QLatin1Char(';'));
+    for (const QString& part : parts) {
+        const qsizetype eq = part.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        if (part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) != 0)
+            continue;
+        QString value = part.mid(eq + 1).trimmed();
+        if (value.size() >= 2 &&
+            (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))) &&
+            value.endsWith(value.front()))
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return QString();
+}
+
+bool Connection::open(const QString& connectionString)
+{
+    close();
+    const QString source = dataSource(connectionString);
+    const bool memory = source == QLatin1String(":memory:");
+    const QString path = memory ? source : nativePath(source);
+    if (!memory) {
+        const QFileInfo info(path);
+        if (path.isEmpty() || !info.exists() || info.isDir()) {
+            raiseError(err::DbCannotOpen, dbtext::fileNotFound(path));
+            return false;
+        }
+    }
+    sqlite3* db = nullptr;
+    int rc =
+        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        raiseError(err::DbCannotOpen, dbtext::fileNotFound(path));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        raiseError(err::DbCannotOpen, dbtext::notADatabase(path));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    if (!registerTextFunctions(db) || !registerJetFunctions(db)) {
+        reportSqlite(db, sqlite3_errcode(db));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    // The whole file of a small installation stays in memory.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    m_db = db;
+    m_path = path;
+    return true;
+}
+
+void Connection::close()
+{
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_path.clear();
+    m_level = 0;
+}
+
+bool Connection::execute(const QString& sql, const QVariantList& params, qint64* rowsAffected)
+{
+    if (rowsAffected)
+        *rowsAffected = 0;
+    if (!m_db) {
+        reportNotOpen();
+        return false;
+    }
+    switch (executeJetDdl(*this, sql)) {
+    case DdlResult::Done:
+        return true;
+    case DdlResult::Failed:
+        return false;
+    case DdlResult::NotDdl:
+        break;
+    }
+    return executeNative(withoutDeleteStar(sql), params, rowsAffected);
+}
+
+bool Connection::executeNative(const QString& sql, const QVariantList& params, qint64* rowsAffected)
+{
+    if (rowsAffected)
+        *rowsAffected = 0;
+    Statement st;
+    if (!st.prepare(*this, sql, params))
+        return false;
+    int rc;
+    while ((rc = st.step()) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        return false;
+    if (rowsAffected)
+        *rowsAffected = sqlite3_changes64(m_db);
+    return true;
+}
+
+Recordset Connection::openRecordset(const QString& sql, const QVariantList& params)
+{
+    Recordset rs;
+    rs.open(*this, sql, params);
+    return rs;
+}
+
+bool Connection::BeginTrans()
+{
+    if (!m_db) {
+        reportNotOpen();
+        return false;
+    }
+    const QByteArray sql =
+        m_level == 0 ? QByteArray("BEGIN") : "SAVEPOINT vorlu_level_" + QByteArray::number(m_level);
+    if (!runPlain(m_db, sql.constData()))
+        return false;
+    ++m_level;
+    return true;
+}
+
+bool Connection::CommitTrans()
+{
+    if (!m_db) {
+        reportNotOpen();
+        return false;
+    }
+    if (m_level == 0) {
+        raiseError(kNoTransaction, QStringLiteral("No hay ninguna transacción activa."));
+        return false;
+    }
+    const QByteArray sql =
+        m_level == 1 ? QByteArray("COMMIT") : "RELEASE vorlu_level_" + QByteArray::number(m_level - 1);
+    if (!runPlain(m_db, sql.constData()))
+        return false;
+    --m_level;
+    return true;
+}
+
+bool Connection::RollbackTrans()
+{
+    if (!m_db) {
+        reportNotOpen();
+        return false;
+    }
+    if (m_level == 0) {
+        raiseError(kNoTransaction, QStringLiteral("No hay ninguna transacción activa."));
+        return false;
+    }
+    --m_level;
+    if (sqlite3_get_autocommit(m_db)) {
+        m_level = 0; // SQLite already rolled back the whole transaction
+        return true;
+    }
+    if (m_level == 0)
+        return runPlain(m_db, "ROLLBACK");
+    const QByteArray name = "vorlu_level_" + QByteArray::number(m_level);
+    const QByteArray rollback = "ROLLBACK TO " + name;
+    const QByteArray release = "RELEASE " + name;
+    return runPlain(m_db, rollback.constData()) && runPlain(m_db, release.constData());
+}
+
+} // namespace vorlu::db

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace vorlu::db {
+
+// Failure numbers of the database layer beyond the provider codes of ErrorScope.h.
+namespace dberr {
+constexpr qint32 ItemNotFound = 3265;        // no field of that name
+constexpr qint32 ObjectClosed = 3704;        // recordset or connection closed
+constexpr qint32 MissingValue = -2147217904; // an unknown name in a query, as Jet takes it for a parameter
+} // namespace dberr
+
+// Jet's wording of the failures the layer reports.
+namespace dbtext {
+QString fileNotFound(const QString& path);
+QString notADatabase(const QString& path);
+QString objectClosed();
+QString itemNotFound();
+QString noTable(const QString& table);
+QString tableExists(const QString& table);
+QString fieldExists(const QString& field, const QString& table);
+QString noField(const QString& field, const QString& table);
+QString noIndex();
+QString indexExists(const QString& index);
+QString primaryKeyExists();
+QString fieldInIndex();
+QString duplicateValues();
+QString nullInKey();
+QString requiredNull(const QString& tableDotField);
+QString conversionFailed();
+QString syntaxError(const QString& statementKind);
+QString textAfterEnd();
+QString readOnly();
+QString missingValue();
+} // namespace dbtext
+
+// Reports the failure of the last SQLite call on db (result code rc) into the
+// innermost error scope, with the number and text Jet gives for the same failure
+// where one is known, else a provider code and SQLite's message.
+void reportSqlite(sqlite3* db, int rc);
+
+// Reports a closed connection or recordset (DbNotOpen for a connection).
+void reportNotOpen();
+
+} // namespace vorlu::db

@@ -1,0 +1,42 @@
+#include "platform/error/MostrarError.h"
+
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+
+namespace vorlu {
+
+QString wordingText(Wording wording)
+{
+    switch (wording) {
+    case Wording::Catalan:
+        return QStringLiteral("S\u00B4ha produït el següent error:");
+    case Wording::Spanish:
+        return QStringLiteral("Se ha producido el siguiente error:");
+    case Wording::CatalanPlain:
+        return QStringLiteral("S'ha produit el seguent error:");
+    }
+    return {};
+}
+
+QString failureBoxText(Wording wording, qint32 number, const QString& description)
+{
+    return wordingText(wording) + QStringLiteral("\r\n") + QString::number(number) + QStringLiteral(", ") +
+           description;
+}
+
+void MostrarError(Wording wording, const QString& title)
+{
+    ErrorScope& scope = ErrorScope::current();
+    if (!scope.pending())
+        return;
+    const Failure f = scope.failure();
+    scope.clear();
+    MessageRequest r;
+    r.text = failureBoxText(wording, f.number, f.description);
+    r.title = title;
+    r.icon = MsgIcon::None;
+    r.buttons = MsgButtons::OK;
+    dialogs().message(r);
+}
+
+} // namespace vorlu

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace vorlu {
+
+// The three fixed texts of the common failure box.
+enum class Wording {
+    Catalan,       // "S´ha produït el següent error:"
+    Spanish,       // "Se ha producido el siguiente error:"
+    CatalanPlain,  // "S'ha produit el seguent error:"
+};
+
+QString wordingText(Wording wording);
+
+// The text of the failure box: wording, CR LF, signed number, ", ", description.
+QString failureBoxText(Wording wording, qint32 number, const QString& description);
+
+// Ends a procedure: when the innermost scope holds a failure, shows the common
+// box (OK, no icon) titled as given, then forgets the failure.
+void MostrarError(Wording wording, const QString& title);
+
+} // namespace vorlu

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+
+namespace vorlu {
+
+// The lines of one ini file, read and changed with the Windows private-profile
+// rules: "[section]" lines and "key=value" lines; section and key names compare
+// without regard to case and without the blanks around them; the first section
+// and the first key of a name win; lines starting with ";" are comments. Changing
+// a value rewrites only that key's line, so other keys, comments, blank lines and
+// their order stay as they were.
+class IniDocument
+{
+public:
+    IniDocument() = default;
+    // Text as read from a file; CR LF or LF line ends.
+    static IniDocument fromText(const QString& text);
+    // Reads a file in the Windows-1252 code page (UTF-8 when it starts with a
+    // UTF-8 byte-order mark). nullopt when it cannot be read.
+    static std::optional<IniDocument> load(const QString& path);
+
+    // The key's value with the blanks around it removed, or nullopt when the
+    // section or the key is absent. A key line without "=" has the empty value.
+    std::optional<QString> value(const QString& section, const QString& key) const;
+
+    // Sets the key's value: replaces its line, or adds "key=value" at the end of the
+    // section, or adds the section with the key at the end of the text.
+    void setValue(const QString& section, const QString& key, const QString& value);
+
+    QString text() const;
+    // Writes the text in the code page it was read in (Windows-1252 for a new file).
+    bool save(const QString& path) const;
+
+private:
+    // Index of the section's header line, or -1.
+    qsizetype findSection(const QString& section) const;
+    // Index of the key's line within the section starting at header, or -1.
+    qsizetype findKey(qsizetype header, const QString& key) const;
+    qsizetype sectionEnd(qsizetype header) const;
+
+    QStringList m_lines;
+    QString m_lineEnd = QStringLiteral("\r\n");
+    bool m_utf8 = false;
+};
+
+} // namespace vorlu

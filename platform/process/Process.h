@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace vorlu {
+
+// Sets the current folder to the program folder, starts the command line (see
+// splitCommandLine and resolveProgram) and waits for the program's end without a
+// time limit. The program's output goes to this process's own output. The
+// window style of the original callers has no meaning here.
+// 0 once the program has ended; -1 when the folder cannot be set or the program
+// cannot be started (missing, not executable). Nothing is reported.
+int runAndWait(const QString& commandLine);
+
+// As runAndWait, but returns once the program has started, without waiting.
+// False when it could not start.
+bool startDetached(const QString& commandLine);
+
+} // namespace vorlu

@@ -1,0 +1,204 @@
+#include "platform/vb/VbNumber.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/error/ErrorScope.h"
+#include "platform/vb/VbDecimal.h"
+
+namespace vorlu::vb {
+
+namespace {
+
+enum class ParseStatus
+{
+    Ok,
+    NotNumber,
+    Overflow
+};
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+ParseStatus parse(const QString& text, double& out)
+{
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && isBlank(text[i]))
+        ++i;
+    while (end > i && isBlank(text[end - 1]))
+        --end;
+
+    std::string ascii; // C form: [-]digits[.digits][e[-]digits]
+    if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        if (text[i] == QLatin1Char('-'))
+            ascii += '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    bool comma = false;
+    for (; i < end; ++i) {
+        const QChar c = text[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            ascii += static_cast<char>(c.unicode());
+            anyDigit = true;
+        } else if (c == QLatin1Char('.')) {
+            // Thousands point: only between digits of the whole part.
+            if (!anyDigit || comma)
+                return ParseStatus::NotNumber;
+        } else if (c == QLatin1Char(',')) {
+            if (comma)
+                return ParseStatus::NotNumber;
+            comma = true;
+            ascii += '.';
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return ParseStatus::NotNumber;
+    if (i < end && (text[i] == QLatin1Char('E') || text[i] == QLatin1Char('e'))) {
+        ascii += 'e';
+        ++i;
+        if (i < end && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+            if (text[i] == QLatin1Char('-'))
+                ascii += '-';
+            ++i;
+        }
+        bool expDigit = false;
+        for (; i < end && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+            ascii += static_cast<char>(text[i].unicode());
+            expDigit = true;
+        }
+        if (!expDigit)
+            return ParseStatus::NotNumber;
+    }
+    if (i != end)
+        return ParseStatus::NotNumber;
+
+    double v = 0;
+    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    if (res.ec == std::errc::result_out_of_range)
+        return ParseStatus::Overflow;
+    if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size())
+        return ParseStatus::NotNumber;
+    out = v;
+    return ParseStatus::Ok;
+}
+
+bool readOrReport(const QString& text, double& out)
+{
+    switch (parse(text, out)) {
+    case ParseStatus::Ok:
+        return true;
+    case ParseStatus::Overflow:
+        raiseRuntimeError(err::Overflow);
+        return false;
+    case ParseStatus::NotNumber:
+        break;
+    }
+    raiseRuntimeError(err::TypeMismatch);
+    return false;
+}
+
+template <typename Int> Int roundToInteger(double value)
+{
+    // rint rounds halves to even in the default rounding mode.
+    const double r = std::rint(value);
+    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        r > static_cast<double>(std::numeric_limits<Int>::max())) {
+        raiseRuntimeError(err::Overflow);
+        return 0;
+    }
+    return static_cast<Int>(r);
+}
+
+} // namespace
+
+std::optional<double> parseNumber(const QString& text)
+{
+    double v = 0;
+    if (parse(text, v) != ParseStatus::Ok)
+        return std::nullopt;
+    return v;
+}
+
+bool IsNumeric(const QString& text)
+{
+    return parseNumber(text).has_value();
+}
+
+double CDbl(const QString& text)
+{
+    double v = 0;
+    return readOrReport(text, v) ? v : 0.0;
+}
+
+qint16 CInt(double value)
+{
+    return roundToInteger<qint16>(value);
+}
+
+qint16 CInt(const QString& text)
+{
+    double v = 0;
+    return readOrReport(text, v) ? CInt(v) : qint16(0);
+}
+
+qint32 CLng(double value)
+{
+    return roundToInteger<qint32>(value);
+}
+
+qint32 CLng(const QString& text)
+{
+    double v = 0;
+    return readOrReport(text, v) ? CLng(v) : 0;
+}
+
+double Round(double value, int digits)
+{
+    if (digits < 0) {
+        raiseRuntimeError(err::InvalidCall);
+        return value;
+    }
+    if (!std::isfinite(value))
+        return value;
+    detail::Decimal d = detail::toDecimal(value);
+    detail::roundTo(d, digits, detail::Tie::ToEven);
+    return detail::toDouble(d);
+}
+
+QString CStr(double value)
+{
+    if (!std::isfinite(value)) {
+        raiseRuntimeError(err::Overflow);
+        return {};
+    }
+    const detail::Decimal d = detail::toDecimal(value);
+    if (d.isZero())
+        return QStringLiteral("0");
+    std::string out = d.negative ? "-" : "";
+    const int exponent = d.point - 1;
+    if (exponent >= 15 || exponent < -4) {
+        out += d.digits[0];
+        if (d.digits.size() > 1)
+            out += "," + d.digits.substr(1);
+        const int a = std::abs(exponent);
+        out += exponent < 0 ? "E-" : "E+";
+        out += (a < 10 ? "0" : "") + std::to_string(a);
+    } else {
+        const std::string whole = detail::integerDigits(d);
+        const std::string fraction = detail::fractionDigits(d);
+        out += whole.empty() ? "0" : whole;
+        if (!fraction.empty())
+            out += "," + fraction;
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+} // namespace vorlu::vb

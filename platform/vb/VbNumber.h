@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+// Number conversions of the old runtime under Spanish or Catalan regional
+// settings (decimal comma, thousands point), whatever the machine's locale.
+namespace vorlu::vb {
+
+// Reads a number as the runtime's CDbl did under those settings: blanks around it,
+// an optional leading "+" or "-", digits with thousands points anywhere before the
+// decimal comma ("1.234,5" and "1.5" read 1234.5 and 15), an optional exponent
+// ("1,5E3"). Empty text, a lone sign or comma, or any other character: no number.
+// A value beyond the double range: no number.
+std::optional<double> parseNumber(const QString& text);
+
+// True when parseNumber reads the text.
+bool IsNumeric(const QString& text);
+
+// parseNumber that reports "type mismatch" (13), or overflow (6) for a value beyond
+// the double range, into the caller's scope and gives 0.
+double CDbl(const QString& text);
+
+// Rounds to a whole number, halves to the even neighbour (2.5 gives 2, 3.5 gives 4).
+// Out of -32768..32767 (after rounding) reports overflow (6) and gives 0.
+qint16 CInt(double value);
+// CDbl, then as above; a text that is no number reports 13 and gives 0.
+qint16 CInt(const QString& text);
+// As CInt, for -2147483648..2147483647.
+qint32 CLng(double value);
+qint32 CLng(const QString& text);
+
+// Rounds to `digits` decimals, halves to even, on the value's 15-digit decimal form
+// (so 2.675 rounds to 2.68, as it reads). Negative digits report 5 and give value.
+double Round(double value, int digits = 0);
+
+// The general text form of a double: up to 15 significant digits, no trailing zeros,
+// decimal comma, no grouping ("0,5", "-2", "1234,5"); exponent form for magnitudes
+// of 1E+15 and above or below 0,0001 ("1E+15", "1,5E-05"). Not finite: reports
+// overflow (6) and gives the empty text.
+// Whole numbers come out as plain digits ("12").
+QString CStr(double value);
+
+} // namespace vorlu::vb

@@ -1,0 +1,16 @@
+#pragma once
+
+class QLineEdit;
+
+namespace vorlu {
+
+// Key filters of numeric fields: a typed character that ValidarTeclaEntero
+// (ValidarTeclaDecimal) refuses is discarded before the field sees it. The
+// clipboard shortcuts (copy, cut, paste) count as their control characters and
+// are refused too. Keys without a character (arrows, Delete, Home, End) and
+// Enter, Escape and Tab pass, so the window's default and cancel buttons and the
+// focus chain keep working. The filter belongs to the field.
+void InstallarFiltreEnter(QLineEdit* field);
+void InstallarFiltreDecimal(QLineEdit* field);
+
+} // namespace vorlu

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/error/ErrorScope.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace vorlu;
+using namespace vorlu::db;
+
+namespace {
+
+qint64 count(Connection& c, const QString& table)
+{
+    ErrorScope scope;
+    return c.openRecordset(QStringLiteral("SELECT * FROM ") + table).RecordCount();
+}
+
+} // namespace
+
+TEST(DbConnection, MissingFileIsReportedAndNotCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
+    Connection c;
+    ErrorScope scope;
+    EXPECT_FALSE(c.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path));
+    EXPECT_FALSE(c.isOpen());
+    EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+    EXPECT_EQ(scope.failure().description, QStringLiteral("No se pudo encontrar el archivo '%1'.").arg(path));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST(DbConnection, ReadsTheDataSourceOfTheConnectionString)
+{
+    const struct
+    {
+        const char* text;
+        const char* source;
+    } cases[] = {
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/x/vorlu.mdb", "/x/vorlu.mdb"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0; data source = \"/x/a b.mdb\" ;Persist Security Info=False",
+         "/x/a b.mdb"},
+        {"/x/vorlu.mdb", "/x/vorlu.mdb"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Connection::dataSource(QString::fromUtf8(c.text)), QString::fromUtf8(c.source)) << c.text;
+
+    // Windows separators in a stored path are read as "/".
+    test::TempDatabase db;
+    const QString folder = QFileInfo(db.path()).path();
+    Connection c;
+    ErrorScope scope;
+    EXPECT_TRUE(c.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + folder +
+                       QStringLiteral("\\vorlu.mdb")));
+    EXPECT_EQ(c.path(), db.path());
+}
+
+TEST(DbConnection, AFileThatIsNoDatabaseIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    Connection c;
+    ErrorScope scope;
+    EXPECT_FALSE(c.open(path));
+    EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+}
+
+TEST(DbConnection, ClosedConnectionReportsEveryUse)
+{
+    Connection c;
+    ErrorScope scope;
+    EXPECT_FALSE(c.execute(QStringLiteral("DELETE FROM T")));
+    EXPECT_EQ(scope.failure().number, err::DbNotOpen);
+    scope.clear();
+    EXPECT_FALSE(c.execute(QStringLiteral("ALTER TABLE T ADD COLUMN A LONG")));
+    EXPECT_EQ(scope.failure().number, err::DbNotOpen);
+    scope.clear();
+    EXPECT_FALSE(c.openRecordset(QStringLiteral("SELECT * FROM T")).isOpen());
+    EXPECT_EQ(scope.failure().number, err::DbNotOpen);
+    scope.clear();
+    EXPECT_FALSE(c.BeginTrans());
+    EXPECT_EQ(scope.failure().number, err::DbNotOpen);
+}
+
+TEST(DbConnection, ExecuteBindsParametersAndCountsRows)
+{
+    test::TempDatabase db;
+    ASSERT_TRUE(db.run({"CREATE TABLE Tecnicos (IdTecnico SHORT, nombre TEXT(50), Actiu LOGICAL)"}));
+    Connection& c = db.connection();
+    ErrorScope scope;
+    qint64 rows = 0;
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(c.execute(QStringLiteral("INSERT INTO Tecnicos VALUES (?, ?, ?)"),
+                              {i, QStringLiteral("O'Brien %1").arg(i), i != 2}, &rows));
+    EXPECT_EQ(rows, 1);
+    EXPECT_TRUE(c.execute(QStringLiteral("UPDATE Tecnicos SET nombre = ? WHERE Actiu = ?"),
+                          {QVariant(), true}, &rows));
+    EXPECT_EQ(rows, 2);
+    EXPECT_TRUE(c.execute(QStringLiteral("DELETE * FROM Tecnicos WHERE IdTecnico=3"), {}, &rows));
+    EXPECT_EQ(rows, 1);
+    EXPECT_FALSE(scope.pending());
+
+    Recordset rs = c.openRecordset(QStringLiteral("SELECT * FROM Tecnicos ORDER BY IdTecnico"));
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_TRUE(rs.IsNull("nombre"));
+    EXPECT_EQ(rs.value("Actiu"), QVariant(qint64(-1)));
+    rs.MoveNext();
+    EXPECT_EQ(rs.asString("nombre"), QStringLiteral("O'Brien 2"));
+    EXPECT_EQ(rs.value("Actiu"), QVariant(qint64(0)));
+}
+
+TEST(DbConnection, FailuresCarryProviderNumbers)
+{
+    test::TempDatabase db(test::TempDatabase::InMemory::Yes);
+    ASSERT_TRUE(db.run({"CREATE TABLE T (Id LONG CONSTRAINT pk PRIMARY KEY, Nom TEXT(10) NOT NULL)",
+                        "INSERT INTO T VALUES (1, 'a')"}));
+    const struct
+    {
+        const char* sql;
+        QVariantList params;
+        qint32 number;
+    } cases[] = {
+        {"SELECT * FROM Nowhere", {}, err::DbNoTable},
+        {"SELECT Nada FROM T", {}, dberr::MissingValue},
+        {"SELEC * FROM T", {}, err::DbErrorsInCommand},
+        {"DELETE FROM T; DROP TABLE T", {}, err::DbErrorsInCommand},
+        {"INSERT INTO T VALUES (1, 'b')", {}, err::DbIntegrity},
+        {"INSERT INTO T VALUES (2, NULL)", {}, err::DbIntegrity},
+        {"INSERT INTO T VALUES (?, ?)", {3}, dberr::MissingValue},
+    };
+    for (const auto& c : cases) {
+        ErrorScope scope;
+        EXPECT_FALSE(db.connection().execute(QString::fromUtf8(c.sql), c.params)) << c.sql;
+        EXPECT_EQ(scope.failure().number, c.number) << c.sql;
+    }
+    EXPECT_EQ(count(db.connection(), QStringLiteral("T")), 1);
+}
+
+TEST(DbTransaction, GuardRollsBackUnlessCommitted)
+{
+    test::TempDatabase db;
+    ASSERT_TRUE(db.run({"CREATE TABLE T (Id LONG)"}));
+    Connection& c = db.connection();
+    ErrorScope scope;
+    {
+        Transaction t(c);
+        ASSERT_TRUE(t.active());
+        c.execute(QStringLiteral("INSERT INTO T VALUES (1)"));
+    }
+    EXPECT_EQ(count(c, QStringLiteral("T")), 0);
+    {
+        Transaction outer(c);
+        c.execute(QStringLiteral("INSERT INTO T VALUES (2)"));
+        {
+            Transaction inner(c);
+            c.execute(QStringLiteral("INSERT INTO T VALUES (3)"));
+        }
+        EXPECT_EQ(c.transactionLevel(), 1);
+        EXPECT_TRUE(outer.commit());
+    }
+    EXPECT_EQ(c.transactionLevel(), 0);
+    EXPECT_FALSE(scope.pending());
+
+    // What a committed transaction wrote is in the file for the next connection.
+    Connection other;
+    ASSERT_TRUE(other.open(db.path()));
+    Recordset rs = other.openRecordset(QStringLiteral("SELECT * FROM T"));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.asLong("Id"), 2);
+}

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include "platform/files/ProgramFolder.h"
+#include "platform/process/CommandLine.h"
+#include "platform/process/Process.h"
+#include "platform/process/SystemOpener.h"
+#include "tests/support/TempProgramFolder.h"
+
+using namespace vorlu;
+
+namespace {
+
+// Writes an executable shell script into the program folder.
+QString writeScript(const test::TempProgramFolder& home, const QString& name, const QByteArray& body)
+{
+    const QString path = home.write(name, "#!/bin/sh\n" + body);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The routines leave the current folder at the program folder; tests put it back
+// before their temporary folder goes.
+class CurrentFolderGuard
+{
+public:
+    CurrentFolderGuard() : m_folder(QDir::currentPath()) {}
+    ~CurrentFolderGuard() { QDir::setCurrent(m_folder); }
+    CurrentFolderGuard(const CurrentFolderGuard&) = delete;
+    CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
+
+private:
+    QString m_folder;
+};
+
+// Waits for a file a detached program writes; false after a few seconds.
+bool waitForFile(const QString& path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(path) || QFileInfo(path).size() == 0) {
+        if (timer.elapsed() > 10000)
+            return false;
+        QThread::msleep(20);
+    }
+    QThread::msleep(50);
+    return true;
+}
+
+} // namespace
+
+TEST(CommandLine, SplitsAsWindowsDoes)
+{
+    struct Case
+    {
+        const char* line;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"7z.exe x pkg.exe -pSecret -y", {"7z.exe", "x", "pkg.exe", "-pSecret", "-y"}},
+        {"\"my prog.exe\" \"a b\" c", {"my prog.exe", "a b", "c"}},
+        {"  prog   a\tb  ", {"prog", "a", "b"}},
+        {"prog -o\"C:\\Program Files\\x\"", {"prog", "-oC:\\Program Files\\x"}},
+        {"prog a\\\\b \"c\\\"d\" e\\\\\\\"f", {"prog", "a\\\\b", "c\"d", "e\\\"f"}},
+        {"prog \"a\"\"b\"", {"prog", "a\"b"}},
+        {"prog \"\"", {"prog", ""}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(splitCommandLine(QString::fromUtf8(c.line)), c.expected) << c.line;
+}
+
+TEST(CommandLine, ProgramNamesAreTakenFromTheProgramFolder)
+{
+    test::TempProgramFolder home;
+    writeScript(home, QStringLiteral("Croquis"), "exit 0\n");
+    writeScript(home, QStringLiteral("Remota.exe"), "exit 0\n");
+    EXPECT_EQ(resolveProgram(QStringLiteral("Croquis.exe")), home.file(QStringLiteral("Croquis")));
+    EXPECT_EQ(resolveProgram(QStringLiteral("Remota.exe")), home.file(QStringLiteral("Remota.exe")));
+    EXPECT_EQ(resolveProgram(QStringLiteral("sh")), QStringLiteral("sh")); // left for the search path
+    EXPECT_EQ(resolveProgram(QStringLiteral("/bin/sh")), QStringLiteral("/bin/sh"));
+}
+
+TEST(Process, MissingProgramGivesMinusOne)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    EXPECT_EQ(runAndWait(QStringLiteral("kmoinstaller.exe /s")), -1);
+    EXPECT_EQ(runAndWait(QString()), -1);
+    EXPECT_FALSE(startDetached(QStringLiteral("Falta.exe")));
+}
+
+TEST(Process, WaitsForTheProgramInTheProgramFolder)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    // The script writes its arguments only after a pause, into a relative file.
+    writeScript(home, QStringLiteral("extract.sh"), "sleep 0.3\nprintf '%s|' \"$@\" > out.txt\n");
+    EXPECT_EQ(runAndWait(QStringLiteral("extract.sh x \"a b\" -y")), 0);
+    EXPECT_EQ(readAll(home.file(QStringLiteral("out.txt"))), QByteArray("x|a b|-y|"));
+    EXPECT_EQ(QDir::currentPath(), QDir(home.path()).canonicalPath());
+}
+
+TEST(Process, NonZeroExitStillGivesZero)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    writeScript(home, QStringLiteral("fails.sh"), "exit 3\n");
+    EXPECT_EQ(runAndWait(QStringLiteral("fails.sh")), 0);
+}
+
+TEST(Process, StartDetachedDoesNotWait)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    writeScript(home, QStringLiteral("Croquis"), "printf '%s' \"$1\" > started.txt\n");
+    EXPECT_TRUE(startDetached(QStringLiteral("Croquis.exe plano")));
+    ASSERT_TRUE(waitForFile(home.file(QStringLiteral("started.txt"))));
+    EXPECT_EQ(readAll(home.file(QStringLiteral("started.txt"))), QByteArray("plano"));
+}
+
+TEST(SystemOpener, InstalledOpenerGetsTheTarget)
+{
+    QStringList opened;
+    setOpener([&](const QString& target) { opened << target; });
+    openWithSystem(QStringLiteral("https://example.invalid/tramit?moda=1"));
+    openWithSystem(QStringLiteral("\\tmp\\doc.pdf"));
+    setOpener({});
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("https://example.invalid/tramit?moda=1"),
+                                   QStringLiteral("/tmp/doc.pdf")}));
+}
+
+TEST(SystemOpener, OpenerCommandFromTheEnvironment)
+{
+    test::TempProgramFolder home;
+    const QString opener = writeScript(home, QStringLiteral("opener.sh"),
+                                       "printf '%s' \"$1\" > \"$(dirname \"$0\")/opened.txt\"\n");
+    qputenv("VORLU_OPENER", opener.toLocal8Bit());
+    openWithSystem(QStringLiteral("http://example.invalid/"));
+    qunsetenv("VORLU_OPENER");
+    ASSERT_TRUE(waitForFile(home.file(QStringLiteral("opened.txt"))));
+    EXPECT_EQ(readAll(home.file(QStringLiteral("opened.txt"))), QByteArray("http://example.invalid/"));
+}

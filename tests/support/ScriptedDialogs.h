@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+
+#include "platform/dialogs/DialogService.h"
+
+namespace vorlu::test {
+
+// One call the program made to the dialog service.
+struct DialogCall
+{
+    enum Kind { Message, Input, OpenFile, Folder, Modal } kind;
+    MessageRequest message; // Message
+    QString prompt;         // Input: prompt; OpenFile and Folder: title
+    QString title;          // Input: title
+    QString objectName;     // Modal: the window's object name
+};
+
+// A dialog service for tests: records every call and answers as the test said.
+// Installs itself for its lifetime. A message with only an OK button needs no
+// scripted answer; any other unanswered question fails the test and takes the
+// default button.
+class ScriptedDialogs final : public DialogService
+{
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    void answer(MsgResult result) { m_answers.push_back(result); }
+    void input(const QString& text) { m_inputs.push_back(text); }
+    void file(const QString& path) { m_files.push_back(path); }
+    void folder(const QString& path) { m_folders.push_back(path); }
+    // What to do with the next modal window (set fields, press a button); its
+    // result is the window's. Without one, a modal window gets 0 and is not shown.
+    void onModal(std::function<int(QWidget*)> action) { m_modals.push_back(std::move(action)); }
+
+    const QList<DialogCall>& calls() const { return m_calls; }
+    QList<MessageRequest> messages() const;
+    QStringList messageTexts() const;
+    // The last message; fails the test when there is none.
+    MessageRequest lastMessage() const;
+    void clear() { m_calls.clear(); }
+
+    MsgResult message(const MessageRequest& request) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString openFile(const FileRequest& request) override;
+    QString browseFolder(const QString& title, const QString& root) override;
+    int runModal(QWidget* window) override;
+
+private:
+    QList<DialogCall> m_calls;
+    std::deque<MsgResult> m_answers;
+    std::deque<QString> m_inputs;
+    std::deque<QString> m_files;
+    std::deque<QString> m_folders;
+    std::deque<std::function<int(QWidget*)>> m_modals;
+};
+
+} // namespace vorlu::test

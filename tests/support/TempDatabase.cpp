@@ -1,0 +1,59 @@
+#include "tests/support/TempDatabase.h"
+
+#include "platform/error/ErrorScope.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+
+namespace vorlu::test {
+
+TempDatabase::TempDatabase() : m_dir(std::make_unique<QTemporaryDir>())
+{
+    openFile(m_dir->filePath(QStringLiteral("vorlu.mdb")));
+}
+
+TempDatabase::TempDatabase(const QString& folder, const QString& fileName)
+{
+    QDir().mkpath(folder);
+    openFile(QDir(folder).filePath(fileName));
+}
+
+TempDatabase::TempDatabase(InMemory)
+{
+    ErrorScope scope;
+    if (!m_connection.open(QStringLiteral(":memory:")))
+        ADD_FAILURE() << "in-memory database: " << scope.failure().description.toStdString();
+}
+
+void TempDatabase::openFile(const QString& path)
+{
+    m_path = path;
+    QFile file(path);
+    if (!file.exists() && file.open(QIODevice::WriteOnly))
+        file.close();
+    ErrorScope scope;
+    if (!m_connection.open(connectionString()))
+        ADD_FAILURE() << path.toStdString() << ": " << scope.failure().description.toStdString();
+}
+
+QString TempDatabase::connectionString() const
+{
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+           (m_path.isEmpty() ? QStringLiteral(":memory:") : m_path);
+}
+
+bool TempDatabase::run(const QStringList& statements)
+{
+    for (const QString& sql : statements) {
+        ErrorScope scope;
+        if (!m_connection.execute(sql)) {
+            ADD_FAILURE() << sql.toStdString() << ": " << scope.failure().number << ", "
+                          << scope.failure().description.toStdString();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace vorlu::test
