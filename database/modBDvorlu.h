@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <span>
+
+namespace vorlu::db {
+class Connection;
+}
+
+namespace vorlu {
+
+// ---------------------------------------------------------------------------
+// Column probe and next project number
+// ---------------------------------------------------------------------------
+
+// -1 when `table` can be read on `cn` and has a column named `column` (any case),
+// else 0: a missing table, a missing column, a closed connection and any other
+// failure all give 0. Leaves no failure pending and shows nothing.
+qint16 ExisteixCamp(db::Connection& cn, const QString& table, const QString& column);
+
+// What ObtenerNumProyecto gives when no number can be had.
+constexpr qint16 kSinNumProyecto = 0;
+
+// The next free project number of a certificate table: `query` must give one row
+// with one column `m` (as "SELECT MAX(IdProyecto) as m FROM RiteES"); the result
+// is m + 1, or 1 when m is Null (an empty table).
+// When the query fails, has no column m, or m + 1 would pass 32767 (or fall
+// below 1, which only rows written outside the program can cause), shows the
+// common error box (title "Funciones - ObtenerNumProyecto") and gives
+// kSinNumProyecto. 0 is never a project number: a caller that gets it must not
+// save or copy anything.
+qint16 ObtenerNumProyecto(db::Connection& cn, const QString& query);
+
+// The same, as an optional: empty exactly when ObtenerNumProyecto gives 0 (the
+// box has been shown by then).
+std::optional<qint16> siguienteNumProyecto(db::Connection& cn, const QString& query);
+
+// ---------------------------------------------------------------------------
+// Schema upgrade
+// ---------------------------------------------------------------------------
+
+// One upgrade step: a procedure that probes the database and runs its blocks.
+// Every step passes over failed statements and returns with nothing pending.
+using UpgradeStepFn = void (*)(db::Connection& cn);
+
+struct UpgradeStep
+{
+    const char* name; // the procedure's name
+    UpgradeStepFn run;
+};
+
+// The steps in their binding order.
+std::span<const UpgradeStep> upgradeSteps();
+
+// The upgrade run of the main window's load: every step once, in order. Shows
+// nothing and reports nothing; leaves no failure pending in the caller.
+void ActualizarBaseDatos(db::Connection& cn);
+
+// Step 1: Empresa.Email, Tecnicos.Categoria, the picture paths, postcode and
+// province of Rite and RiteES, and the table Mante.
+void ActualizarBD_Mante(db::Connection& cn);
+// Step 2: the table Mante2.
+void CrearTablaMante2(db::Connection& cn);
+// Step 3: the table Mante3.
+void CrearTablaMante3(db::Connection& cn);
+// Step 4: heights and powers of the Calefaccion rooms; five Rite numbers as DOUBLE.
+void ActualizarBD_Calefaccion(db::Connection& cn);
+// Step 5: the table Petroleos; five unused Rite columns dropped.
+void CrearTablaPetroleos(db::Connection& cn);
+
+} // namespace vorlu

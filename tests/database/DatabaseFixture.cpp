@@ -1,0 +1,155 @@
+#include "tests/database/DatabaseFixture.h"
+
+#include "database/BaseDatabase.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace vorlu::test {
+
+namespace {
+
+// Rows of an SQLite query as texts (Null as "NULL"), run straight on the handle so
+// the dump sees the file as SQLite holds it.
+QList<QStringList> rows(db::Connection& cn, const QString& sql)
+{
+    QList<QStringList> out;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(cn.handle(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot prepare " << sql.toStdString() << ": " << sqlite3_errmsg(cn.handle());
+        return out;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            const unsigned char* text = sqlite3_column_text(stmt, i);
+            row.append(text ? QString::fromUtf8(reinterpret_cast<const char*>(text))
+                            : QStringLiteral("NULL"));
+        }
+        out.append(row);
+    }
+    sqlite3_finalize(stmt);
+    return out;
+}
+
+QString literal(const QString& name)
+{
+    return QLatin1Char('\'') + QString(name).replace(QLatin1Char('\''), QLatin1String("''")) +
+           QLatin1Char('\'');
+}
+
+} // namespace
+
+void BaseDatabaseTest::SetUp()
+{
+    path = folder.file(QStringLiteral("vorlu.mdb"));
+    ASSERT_TRUE(QFile::copy(baseFile(), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(cn.open(path));
+}
+
+QString BaseDatabaseTest::baseFile()
+{
+    static QTemporaryDir dir;
+    static const QString file = [] {
+        const QString p = dir.filePath(QStringLiteral("base.mdb"));
+        QString error;
+        if (!createBaseDatabase(p, &error))
+            ADD_FAILURE() << "base database: " << error.toStdString();
+        return p;
+    }();
+    return file;
+}
+
+QString dumpTable(db::Connection& cn, const QString& table)
+{
+    const QList<QStringList> info = rows(cn, QStringLiteral("PRAGMA table_info(%1)").arg(literal(table)));
+    if (info.isEmpty())
+        return {};
+    QString out = QStringLiteral("TABLE ") + table + QLatin1Char('\n');
+    QMap<int, QString> keyColumns;
+    for (const QStringList& c : info) {
+        // cid, name, type, notnull, dflt_value, pk
+        out += QStringLiteral("  ") + c[1] + QLatin1Char(' ') + c[2];
+        if (c[3] == QLatin1String("1"))
+            out += QStringLiteral(" NOT NULL");
+        if (c[4] != QLatin1String("NULL"))
+            out += QStringLiteral(" DEFAULT ") + c[4];
+        out += QLatin1Char('\n');
+        if (c[5] != QLatin1String("0"))
+            keyColumns.insert(c[5].toInt(), c[1]);
+    }
+    if (!keyColumns.isEmpty())
+        out += QStringLiteral("  PRIMARY KEY (") + QStringList(keyColumns.values()).join(QLatin1Char(',')) +
+               QStringLiteral(")\n");
+
+    QStringList indexes;
+    for (const QStringList& idx : rows(cn, QStringLiteral("PRAGMA index_list(%1)").arg(literal(table)))) {
+        // seq, name, unique, origin, partial
+        if (idx[3] == QLatin1String("pk"))
+            continue;
+        QStringList columns;
+        for (const QStringList& ic : rows(cn, QStringLiteral("PRAGMA index_info(%1)").arg(literal(idx[1]))))
+            columns.append(ic[2]);
+        QString line = QStringLiteral("  INDEX ");
+        if (idx[3] == QLatin1String("c"))
+            line += idx[1] + QLatin1Char(' ');
+        if (idx[2] == QLatin1String("1"))
+            line += QStringLiteral("UNIQUE ");
+        line += QLatin1Char('(') + columns.join(QLatin1Char(',')) + QStringLiteral(")\n");
+        indexes.append(line);
+    }
+    indexes.sort();
+    out += indexes.join(QString());
+    return out;
+}
+
+QString dumpSchema(db::Connection& cn)
+{
+    QString out;
+    const QList<QStringList> tables =
+        rows(cn, QStringLiteral(
+                     "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+                     "ESCAPE '\\' ORDER BY name COLLATE NOCASE"));
+    for (const QStringList& t : tables) {
+        if (!out.isEmpty())
+            out += QLatin1Char('\n');
+        out += dumpTable(cn, t[0]);
+    }
+    return out;
+}
+
+QStringList columnNames(db::Connection& cn, const QString& table)
+{
+    QStringList names;
+    for (const QStringList& c : rows(cn, QStringLiteral("PRAGMA table_info(%1)").arg(literal(table))))
+        names.append(c[1]);
+    return names;
+}
+
+QString columnType(db::Connection& cn, const QString& table, const QString& column)
+{
+    for (const QStringList& c : rows(cn, QStringLiteral("PRAGMA table_info(%1)").arg(literal(table))))
+        if (c[1].compare(column, Qt::CaseInsensitive) == 0)
+            return c[2];
+    return {};
+}
+
+int schemaVersion(db::Connection& cn)
+{
+    const QList<QStringList> r = rows(cn, QStringLiteral("PRAGMA schema_version"));
+    return r.isEmpty() ? -1 : r[0][0].toInt();
+}
+
+QString testData(const QString& name)
+{
+    QFile f(QStringLiteral(VORLU_DATABASE_TEST_DATA "/") + name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << f.fileName().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(f.readAll());
+}
+
+} // namespace vorlu::test

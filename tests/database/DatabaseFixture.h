@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "tests/support/TempProgramFolder.h"
+
+#include <gtest/gtest.h>
+#include <QString>
+
+namespace vorlu::test {
+
+// A fresh program folder holding a copy of the base database, opened.
+class BaseDatabaseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+
+    // The base database file, built once per test program.
+    static QString baseFile();
+
+    TempProgramFolder folder;
+    db::Connection cn;
+    QString path;
+};
+
+// The schema of an SQLite database as text, tables in name order: each column
+// with its declared type, NOT NULL and DEFAULT, then the primary key and the
+// other indexes with their columns.
+QString dumpSchema(db::Connection& cn);
+// One table in the same form; empty when there is no such table.
+QString dumpTable(db::Connection& cn, const QString& table);
+
+// The column names of a table in order.
+QStringList columnNames(db::Connection& cn, const QString& table);
+// The declared type of one column; empty when missing.
+QString columnType(db::Connection& cn, const QString& table, const QString& column);
+
+// SQLite's schema version: any change to the schema changes it.
+int schemaVersion(db::Connection& cn);
+
+// A text file of the test data folder.
+QString testData(const QString& name);
+
+} // namespace vorlu::test
