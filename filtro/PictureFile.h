@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace filtro {
+
+// The picture path of a command line: the arguments after the program's name joined by single
+// blanks, so a path with blanks may be given without quote characters; quote characters that reach
+// the program stay in the path. Empty when there are no arguments.
+QString pathFromArguments(const QStringList& arguments);
+
+enum class LoadFailure
+{
+    None,
+    NotFound,   // no such file
+    NotPicture, // the file is no picture the loader reads
+};
+
+struct LoadedPicture
+{
+    QImage image; // RGB32; null when failure is not None
+    LoadFailure failure = LoadFailure::None;
+    QString detail; // the loader's own words for the failure
+};
+
+// Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,
+// ICO...). Transparency is dropped.
+LoadedPicture loadPicture(const QString& path);
+
+// Writes image over path as a Windows bitmap, whatever the name's extension. The bitmap goes to a
+// temporary file in the same folder that replaces the file only once it is complete, so a failed
+// write leaves the earlier file as it was. Returns false with the reason in error.
+bool saveBitmap(const QImage& image, const QString& path, QString& error);
+
+} // namespace filtro

@@ -1,0 +1,205 @@
+#include "filtro/frmSpinn.h"
+
+#include "filtro/PictureFile.h"
+#include "filtro/Swirl.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+// A 32 x 32 icon of a few colours: a black spiral on white in a blue frame.
+QIcon spiralIcon()
+{
+    QImage icon(32, 32, QImage::Format_RGB32);
+    filtro::drawSpinn(icon, qRgb(255, 255, 255), 60);
+    QPainter painter(&icon);
+    painter.setPen(Qt::darkBlue);
+    painter.drawRect(0, 0, 31, 31);
+    painter.end();
+    return QIcon(QPixmap::fromImage(icon));
+}
+
+} // namespace
+
+frmSpinn::frmSpinn(const QString& picturePath, ShowMessage showMessage, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      m_picturePath(picturePath), m_showMessage(std::move(showMessage))
+{
+    setObjectName(QStringLiteral("frmSpinn"));
+    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowIcon(spiralIcon());
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPointSizeF(8.25);
+    setFont(tahoma);
+    setFixedSize(228, 198);
+
+    // Places and sizes in pixels, at 15 twips a pixel.
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setGeometry(4, 156, 149, 17);
+    HScroll1->setRange(0, 200);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(50);
+    HScroll1->setValue(100);
+    // Change comes when a move is done, Scroll at every step of a dragged thumb.
+    HScroll1->setTracking(false);
+
+    SpinnPic = new filtro::PictureBox(this);
+    SpinnPic->setObjectName(QStringLiteral("SpinnPic"));
+    SpinnPic->setGeometry(4, 4, 149, 149);
+    SpinnPic->setFocusPolicy(Qt::ClickFocus);
+
+    const QString captions[2] = {QStringLiteral("Aceptar"), QStringLiteral("Cancela")};
+    for (int i = 0; i < 2; ++i) {
+        Command1[i] = new QPushButton(captions[i], this);
+        Command1[i]->setObjectName(QStringLiteral("Command1_%1").arg(i));
+        Command1[i]->setGeometry(164, 4 + 24 * i, 61, 21);
+        connect(Command1[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    }
+
+    ProgressB = new QFrame(this);
+    ProgressB->setObjectName(QStringLiteral("ProgressB"));
+    ProgressB->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ProgressB->setLineWidth(2);
+    ProgressB->setAutoFillBackground(true);
+    ProgressB->setGeometry(HScroll1->geometry());
+    ProgressB->hide();
+
+    Progress = new QWidget(ProgressB);
+    Progress->setObjectName(QStringLiteral("Progress"));
+    Progress->setAutoFillBackground(true);
+    QPalette bar = Progress->palette();
+    bar.setColor(QPalette::Window, palette().color(QPalette::Active, QPalette::Highlight));
+    Progress->setPalette(bar);
+    Progress->setGeometry(ProgressB->contentsRect().x(), ProgressB->contentsRect().y(), 0,
+                          ProgressB->contentsRect().height());
+
+    Label2 = new QLabel(QStringLiteral("Valor:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(4, 180, 81, 13);
+
+    Label1 = new QLabel(QStringLiteral("0"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(120, 176, 33, 17);
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    setTabOrder(HScroll1, SpinnPic);
+    setTabOrder(SpinnPic, Command1[0]);
+    setTabOrder(Command1[0], Command1[1]);
+    HScroll1->setFocus();
+
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(HScroll1, &QScrollBar::sliderMoved, this, [this] { HScroll1_Scroll(); });
+}
+
+bool frmSpinn::Form_Load()
+{
+    if (m_picturePath.isEmpty())
+        return false;
+
+    const filtro::LoadedPicture loaded = filtro::loadPicture(m_picturePath);
+    switch (loaded.failure) {
+    case filtro::LoadFailure::None:
+        break;
+    case filtro::LoadFailure::NotFound:
+        fail(QStringLiteral("No se encuentra la imagen:\n") + m_picturePath);
+        return false;
+    case filtro::LoadFailure::NotPicture:
+        fail(QStringLiteral("El archivo no es una imagen que se pueda abrir:\n") + m_picturePath);
+        return false;
+    }
+    Source = loaded.image;
+    Dest = loaded.image.copy();
+
+    Draw_Spinn(twist());
+    Label1->setText(filtro::twistText(twist()));
+    return true;
+}
+
+void frmSpinn::HScroll1_Change()
+{
+    Draw_Spinn(twist());
+    Label1->setText(filtro::twistText(twist()));
+    SpinnPic->setFocus();
+}
+
+void frmSpinn::HScroll1_Scroll()
+{
+    HScroll1_Change();
+}
+
+void frmSpinn::Command1_Click(int Index)
+{
+    if (Index == 0)
+        Render_Spinn(twist());
+    close();
+}
+
+void frmSpinn::Draw_Spinn(double Angle)
+{
+    filtro::drawSpinn(SpinnPic->image(), SpinnPic->palette().color(QPalette::Base).rgb(), Angle);
+    SpinnPic->update();
+}
+
+bool frmSpinn::Render_Spinn(double Angle)
+{
+    const double cy = Source.height() / 2.0;
+    const QRect inner = ProgressB->contentsRect();
+    setBusy(true);
+    Progress->resize(0, inner.height());
+
+    const bool swirled = filtro::swirl(Source, Dest, Angle, [&](double r) {
+        Progress->resize(qRound(filtro::progressWidth(inner.width(), r, cy)), inner.height());
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    setBusy(false);
+    if (!swirled) {
+        fail(QStringLiteral("No hay memoria suficiente para aplicar el filtro."));
+        return false;
+    }
+
+    QString error;
+    if (!filtro::saveBitmap(Dest, m_picturePath, error)) {
+        fail(QStringLiteral("No se ha podido guardar la imagen:\n") + m_picturePath + QStringLiteral("\n") +
+             error + QStringLiteral("\nEl archivo no se ha modificado."));
+        return false;
+    }
+    return true;
+}
+
+void frmSpinn::closeEvent(QCloseEvent* event)
+{
+    // No close while the swirl runs: the window is disabled then.
+    if (m_rendering)
+        event->ignore();
+    else
+        event->accept();
+}
+
+double frmSpinn::twist() const
+{
+    return filtro::twistValue(HScroll1->sliderPosition(), HScroll1->maximum());
+}
+
+void frmSpinn::fail(const QString& text)
+{
+    m_exitCode = 1;
+    if (m_showMessage)
+        m_showMessage(text);
+}
+
+void frmSpinn::setBusy(bool busy)
+{
+    m_rendering = busy;
+    setEnabled(!busy);
+    HScroll1->setEnabled(!busy);
+    Command1[0]->setEnabled(!busy);
+    Command1[1]->setEnabled(!busy);
+    ProgressB->setVisible(busy);
+}

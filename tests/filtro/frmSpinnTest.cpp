@@ -1,0 +1,241 @@
+#include "filtro/frmSpinn.h"
+#include "filtro/PictureFile.h"
+#include "TestPictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+class frmSpinnTest : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // A window on the file, with its messages kept in messages.
+    std::unique_ptr<frmSpinn> window(const QString& file)
+    {
+        return std::make_unique<frmSpinn>(file, [this](const QString& text) { messages << text; });
+    }
+
+    QTemporaryDir m_dir;
+    QStringList messages;
+};
+
+TEST_F(frmSpinnTest, OpensWithNoTwistAndAStraightCross)
+{
+    ASSERT_TRUE(codedPicture(60, 40).save(path("foto.bmp"), "BMP"));
+    auto w = window(path("foto.bmp"));
+    ASSERT_TRUE(w->Form_Load());
+
+    EXPECT_EQ(w->windowTitle(), "Filtro");
+    EXPECT_EQ(w->size(), QSize(228, 198));
+    EXPECT_EQ(w->HScroll1->minimum(), 0);
+    EXPECT_EQ(w->HScroll1->maximum(), 200);
+    EXPECT_EQ(w->HScroll1->value(), 100);
+    EXPECT_EQ(w->Label1->text(), "0");
+    EXPECT_EQ(w->Label2->text(), "Valor:");
+    EXPECT_EQ(w->Command1[0]->text(), "Aceptar");
+    EXPECT_EQ(w->Command1[1]->text(), "Cancela");
+    EXPECT_TRUE(w->ProgressB->isHidden());
+    EXPECT_EQ(w->Source.size(), QSize(60, 40));
+
+    const QImage& preview = w->SpinnPic->image();
+    const int middle = qRound(preview.width() / 2.0 - 0.5);
+    EXPECT_EQ(preview.pixel(5, middle), qRgb(0, 0, 0));
+    EXPECT_EQ(preview.pixel(middle, 5), qRgb(0, 0, 0));
+    EXPECT_NE(preview.pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+struct ScrollCase
+{
+    int value;
+    const char* label;
+};
+
+void PrintTo(const ScrollCase& c, std::ostream* os)
+{
+    *os << "bar at " << c.value;
+}
+
+class frmSpinnScroll : public frmSpinnTest, public testing::WithParamInterface<ScrollCase>
+{
+};
+
+TEST_P(frmSpinnScroll, MovingTheBarShowsTheTwistAndRedrawsThePreview)
+{
+    ASSERT_TRUE(codedPicture(20, 20).save(path("foto.bmp"), "BMP"));
+    auto w = window(path("foto.bmp"));
+    ASSERT_TRUE(w->Form_Load());
+    const QImage cross = w->SpinnPic->image().copy();
+
+    w->HScroll1->setValue(GetParam().value);
+    EXPECT_EQ(w->Label1->text(), GetParam().label);
+    EXPECT_NE(w->SpinnPic->image(), cross);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnScroll,
+                         testing::Values(ScrollCase{0, "-100"}, ScrollCase{200, "100"},
+                                         ScrollCase{65, "-35"}));
+
+TEST_F(frmSpinnTest, CancelaLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(codedPicture(50, 30).save(path("foto.jpg"), "JPEG"));
+    const QByteArray before = fileBytes(path("foto.jpg"));
+    const QDateTime modified = QFileInfo(path("foto.jpg")).lastModified();
+
+    auto w = window(path("foto.jpg"));
+    ASSERT_TRUE(w->Form_Load());
+    w->show();
+    w->HScroll1->setValue(180);
+    w->Command1[1]->click();
+
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(fileBytes(path("foto.jpg")), before);
+    EXPECT_EQ(QFileInfo(path("foto.jpg")).lastModified(), modified);
+    EXPECT_EQ(w->exitCode(), 0);
+}
+
+TEST_F(frmSpinnTest, TheCloseBoxLeavesTheFileAsItWas)
+{
+    ASSERT_TRUE(codedPicture(50, 30).save(path("foto.bmp"), "BMP"));
+    const QByteArray before = fileBytes(path("foto.bmp"));
+    auto w = window(path("foto.bmp"));
+    ASSERT_TRUE(w->Form_Load());
+    w->show();
+    w->HScroll1->setValue(0);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(fileBytes(path("foto.bmp")), before);
+}
+
+TEST_F(frmSpinnTest, AceptarSwirlsAndWritesABitmapOverTheJpeg)
+{
+    const QImage picture = codedPicture(50, 30);
+    ASSERT_TRUE(picture.save(path("foto.jpg"), "JPEG"));
+    const QImage loaded = filtro::loadPicture(path("foto.jpg")).image;
+
+    auto w = window(path("foto.jpg"));
+    ASSERT_TRUE(w->Form_Load());
+    w->show();
+    w->HScroll1->setValue(170);
+    w->Command1[0]->click();
+
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(w->exitCode(), 0);
+    ASSERT_TRUE(fileBytes(path("foto.jpg")).startsWith("BM"));
+    const filtro::LoadedPicture written = filtro::loadPicture(path("foto.jpg"));
+    ASSERT_EQ(written.failure, filtro::LoadFailure::None);
+    EXPECT_EQ(written.image.size(), QSize(50, 30));
+    EXPECT_NE(written.image, loaded);
+    // The corners lie outside the first ring.
+    EXPECT_EQ(written.image.pixel(0, 0), loaded.pixel(0, 0));
+    EXPECT_EQ(written.image.pixel(49, 29), loaded.pixel(49, 29));
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_TRUE(w->ProgressB->isHidden());
+}
+
+TEST_F(frmSpinnTest, AceptarWithNoTwistWritesThePicturesOwnPixels)
+{
+    const QImage picture = codedPicture(45, 70);
+    ASSERT_TRUE(picture.save(path("foto.png"), "PNG"));
+    auto w = window(path("foto.png"));
+    ASSERT_TRUE(w->Form_Load());
+    w->Command1[0]->click();
+    EXPECT_EQ(filtro::loadPicture(path("foto.png")).image, picture);
+}
+
+struct LoadFailureCase
+{
+    const char* name;
+    QByteArray content; // empty: no file
+    const char* message;
+};
+
+void PrintTo(const LoadFailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class frmSpinnLoad : public frmSpinnTest, public testing::WithParamInterface<LoadFailureCase>
+{
+};
+
+TEST_P(frmSpinnLoad, APictureThatCannotBeLoadedIsToldAndLeftAsItWas)
+{
+    const QString file = path(GetParam().name);
+    if (!GetParam().content.isEmpty())
+        writeFile(file, GetParam().content);
+    auto w = window(file);
+
+    EXPECT_FALSE(w->Form_Load());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(GetParam().message)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(file));
+    EXPECT_EQ(w->exitCode(), 1);
+    if (!GetParam().content.isEmpty())
+        EXPECT_EQ(fileBytes(file), GetParam().content);
+    else
+        EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
+                         testing::Values(LoadFailureCase{"nota.bmp", "Esto no es una imagen.\n",
+                                                         "El archivo no es una imagen"},
+                                         LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"}));
+
+TEST_F(frmSpinnTest, AFailedWriteIsToldAndLeavesTheOriginal)
+{
+    ASSERT_TRUE(codedPicture(300, 200).save(path("foto.jpg"), "JPEG"));
+    const QByteArray before = fileBytes(path("foto.jpg"));
+    auto w = window(path("foto.jpg"));
+    ASSERT_TRUE(w->Form_Load());
+    w->HScroll1->setValue(150);
+    {
+        FileSizeLimit limit(200);
+        w->Command1[0]->click();
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("No se ha podido guardar la imagen")) << messages[0].toStdString();
+    EXPECT_EQ(w->exitCode(), 1);
+    EXPECT_EQ(fileBytes(path("foto.jpg")), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"foto.jpg"});
+}
+
+TEST_F(frmSpinnTest, EmptyPathShowsNothing)
+{
+    auto w = window(QString());
+    EXPECT_FALSE(w->Form_Load());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(w->exitCode(), 0);
+}
+
+TEST(FiltroProgram, WithoutAnArgumentEndsAtOnceAndTouchesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(codedPicture(20, 20).save(dir.filePath("foto.bmp"), "BMP"));
+    const QByteArray before = fileBytes(dir.filePath("foto.bmp"));
+
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    // No display to open: the program must end before it needs one.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(FILTRO_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"foto.bmp"});
+    EXPECT_EQ(fileBytes(dir.filePath("foto.bmp")), before);
+}
