@@ -4,8 +4,31 @@ function(vorlu_target_defaults target)
   target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 endfunction()
 
+# Two shared precompiled headers, one for the logic libraries and one for the
+# window libraries: the Qt headers in everyday use, built once and reused by
+# every library of that kind. (Whole Qt modules would make each one hundreds of
+# megabytes to load per source file.)
+set(VORLU_PCH_CORE
+  <QString> <QStringList> <QVariant> <QList> <QHash> <QMap> <QSet> <QObject> <QDate>
+  <QDir> <QFile> <QFileInfo> <QColor> <QImage> <QRegularExpression>
+  <functional> <memory> <optional> <vector>)
+set(VORLU_PCH_GUI ${VORLU_PCH_CORE}
+  <QWidget> <QDialog> <QMainWindow> <QLabel> <QLineEdit> <QPushButton> <QComboBox> <QCheckBox>
+  <QRadioButton> <QGroupBox> <QFrame> <QBoxLayout> <QGridLayout> <QMenu> <QMenuBar> <QToolBar>
+  <QAction> <QTableWidget> <QHeaderView> <QPainter> <QEvent> <QKeyEvent> <QApplication>)
+
+file(WRITE ${CMAKE_BINARY_DIR}/vorlu_pch_anchor.cpp "// anchor for the shared precompiled headers\n")
+add_library(vorlu_pch_core STATIC ${CMAKE_BINARY_DIR}/vorlu_pch_anchor.cpp)
+target_link_libraries(vorlu_pch_core PUBLIC Qt6::Core Qt6::Gui)
+target_precompile_headers(vorlu_pch_core PRIVATE ${VORLU_PCH_CORE})
+vorlu_target_defaults(vorlu_pch_core)
+
+add_library(vorlu_pch_gui STATIC ${CMAKE_BINARY_DIR}/vorlu_pch_anchor.cpp)
+target_link_libraries(vorlu_pch_gui PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
+target_precompile_headers(vorlu_pch_gui PRIVATE ${VORLU_PCH_GUI})
+vorlu_target_defaults(vorlu_pch_gui)
+
 # vorlu_library(<name> [WIDGETS] SOURCES ... LIBS ...)
-# Precompiled Qt headers keep the build short on small CI machines.
 function(vorlu_library name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -13,9 +36,9 @@ function(vorlu_library name)
   target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui ${ARG_LIBS})
   if(ARG_WIDGETS)
     target_link_libraries(${name} PUBLIC Qt6::Widgets Qt6::PrintSupport)
-    target_precompile_headers(${name} PRIVATE <QtCore> <QtGui> <QtWidgets>)
+    target_precompile_headers(${name} REUSE_FROM vorlu_pch_gui)
   else()
-    target_precompile_headers(${name} PRIVATE <QtCore> <QtGui>)
+    target_precompile_headers(${name} REUSE_FROM vorlu_pch_core)
   endif()
   vorlu_target_defaults(${name})
 endfunction()

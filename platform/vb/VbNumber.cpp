@@ -186,17 +186,23 @@ QString CStr(double value)
     const int exponent = d.point - 1;
     if (exponent >= 15 || exponent < -4) {
         out += d.digits[0];
-        if (d.digits.size() > 1)
-            out += "," + d.digits.substr(1);
+        if (d.digits.size() > 1) {
+            out += ',';
+            out.append(d.digits, 1);
+        }
         const int a = std::abs(exponent);
         out += exponent < 0 ? "E-" : "E+";
-        out += (a < 10 ? "0" : "") + std::to_string(a);
+        if (a < 10)
+            out += '0';
+        out += std::to_string(a);
     } else {
         const std::string whole = detail::integerDigits(d);
         const std::string fraction = detail::fractionDigits(d);
         out += whole.empty() ? "0" : whole;
-        if (!fraction.empty())
-            out += "," + fraction;
+        if (!fraction.empty()) {
+            out += ',';
+            out += fraction;
+        }
     }
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
