@@ -1,11 +1,8 @@
 #include "database/modBDvorlu.h"
 
-#include "database/UpgradeBlocks.h"
-
 #include "platform/db/Connection.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 
@@ -60,53 +57,22 @@ std::optional<qint16> siguienteNumProyecto(db::Connection& cn, const QString& qu
     return number;
 }
 
-bool runUpgradeBlock(db::Connection& cn, const UpgradeBlock& block)
-{
-    if (ExisteixCamp(cn, block.table, block.column))
-        return false;
-    // One transaction per block: a block cut short (the program killed, the disk
-    // full) leaves its probe column missing, so the whole block runs again at the
-    // next start. A statement that fails inside it is undone alone and passed over.
-    db::Transaction transaction(cn);
-    for (const QString& sql : block.statements)
-        cn.execute(sql);
-    transaction.commit();
-    return true;
-}
-
-void runUpgradeStep(db::Connection& cn, const QList<UpgradeBlock>& blocks)
-{
-    ErrorScope scope;
-    for (const UpgradeBlock& block : blocks)
-        runUpgradeBlock(cn, block);
-    scope.clear();
-}
-
-QStringList addColumnStatements(const QString& table, std::span<const ColumnDef> columns)
-{
-    QStringList statements;
-    statements.reserve(qsizetype(columns.size()));
-    for (const ColumnDef& c : columns)
-        statements.append(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + c.name +
-                          QLatin1Char(' ') + c.type);
-    return statements;
-}
-
-QList<ColumnDef> numberedColumns(const QString& stem, int first, int last, const QString& type)
-{
-    QList<ColumnDef> columns;
-    for (int i = first; i <= last; ++i)
-        columns.append({stem + QString::number(i), type});
-    return columns;
-}
-
 namespace {
 
-// Steps 6 to 13 join this list in their place as they are built.
 constexpr UpgradeStep kSteps[] = {
-    {"ActualizarBD_Mante", &ActualizarBD_Mante},   {"CrearTablaMante2", &CrearTablaMante2},
-    {"CrearTablaMante3", &CrearTablaMante3},       {"ActualizarBD_Calefaccion", &ActualizarBD_Calefaccion},
+    {"ActualizarBD_Mante", &ActualizarBD_Mante},
+    {"CrearTablaMante2", &CrearTablaMante2},
+    {"CrearTablaMante3", &CrearTablaMante3},
+    {"ActualizarBD_Calefaccion", &ActualizarBD_Calefaccion},
     {"CrearTablaPetroleos", &CrearTablaPetroleos},
+    {"CrearTablasPoblacionesVias", &CrearTablasPoblacionesVias},
+    {"ActualizarBD_CPostalEmpresa", &ActualizarBD_CPostalEmpresa},
+    {"CrearTablaSiete", &CrearTablaSiete},
+    {"CrearTablasRite2RiteES3", &CrearTablasRite2RiteES3},
+    {"ActualizarBD_PersonaFisica", &ActualizarBD_PersonaFisica},
+    {"ActualizarBD_IdCliente", &ActualizarBD_IdCliente},
+    {"CrearTablasFrigo", &CrearTablasFrigo},
+    {"ActualizarBD_Refrigerant", &ActualizarBD_Refrigerant},
 };
 
 } // namespace

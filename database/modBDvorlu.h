@@ -68,5 +68,30 @@ void CrearTablaMante3(db::Connection& cn);
 void ActualizarBD_Calefaccion(db::Connection& cn);
 // Step 5: the table Petroleos; five unused Rite columns dropped.
 void CrearTablaPetroleos(db::Connection& cn);
+// Step 6: the staircase columns dropped; street type and town key of the project
+// addresses; the tables Poblaciones and Vias, each filled from its seed file in
+// the program folder (Poblacions.txt, TipusVia.txt) when it has no rows.
+void CrearTablasPoblacionesVias(db::Connection& cn);
+// Step 7: the company's postcode and town key as stated on each certificate.
+void ActualizarBD_CPostalEmpresa(db::Connection& cn);
+// Step 8: wider company and technician texts, the table Siete, and the company's
+// telephone and e-mail in RiteES2.
+void CrearTablaSiete(db::Connection& cn);
+// Step 9: the tables Rite2 and RiteES3, one row for each Rite and RiteES project
+// (copied in ascending project number), and the table Calefaccion2.
+void CrearTablasRite2RiteES3(db::Connection& cn);
+// Step 10: the person flags and plant kinds of RiteES3 and Rite2, the collector
+// rows of Rite2, the registry number and certifications of Mante3, and the
+// collector GHCLASS20V. Existing rows get their values only for the columns
+// added in the same start.
+void ActualizarBD_PersonaFisica(db::Connection& cn);
+// Step 11: the client key of Rite, RiteES, Mante, Petroleos and Siete, linked to
+// the first client whose titular equals the project's Cliente exactly. A table
+// is linked only in the start that adds its column.
+void ActualizarBD_IdCliente(db::Connection& cn);
+// Step 12: the tables Frigo and FrigoProves.
+void CrearTablasFrigo(db::Connection& cn);
+// Step 13: refrigerant charges and energy types of RiteES3 and Rite2.
+void ActualizarBD_Refrigerant(db::Connection& cn);
 
 } // namespace vorlu

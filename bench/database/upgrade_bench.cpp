@@ -26,6 +26,13 @@ namespace {
 
 constexpr int kProjects = 5000;
 
+// Steps 1 to 5, the part both sides run.
+void upgradeFirstFive(db::Connection& cn)
+{
+    for (const UpgradeStep& step : upgradeSteps().first(5))
+        step.run(cn);
+}
+
 const char* const kProjectTables[] = {"Rite",         "RiteES",       "RiteES2",  "Generadores",
                                       "Generadores2", "Generadores3", "ACSSolar", "Calefaccion"};
 
@@ -331,7 +338,7 @@ Files& files()
         QFile::copy(f.base, f.current);
         db::Connection cn;
         cn.open(f.current);
-        ActualizarBaseDatos(cn);
+        upgradeFirstFive(cn);
     }
     return f;
 }
@@ -350,7 +357,7 @@ void upgradeThroughLayer(benchmark::State& state, const QString& from)
         db::Connection cn;
         cn.open(files().work);
         state.ResumeTiming();
-        ActualizarBaseDatos(cn);
+        upgradeFirstFive(cn);
         state.PauseTiming();
         cn.close();
         state.ResumeTiming();

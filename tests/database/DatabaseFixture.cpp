@@ -1,6 +1,8 @@
 #include "tests/database/DatabaseFixture.h"
 
 #include "database/BaseDatabase.h"
+#include "database/modBDvorlu.h"
+#include "platform/db/Recordset.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -140,6 +142,30 @@ int schemaVersion(db::Connection& cn)
 {
     const QList<QStringList> r = rows(cn, QStringLiteral("PRAGMA schema_version"));
     return r.isEmpty() ? -1 : r[0][0].toInt();
+}
+
+qint64 totalChanges(db::Connection& cn)
+{
+    return sqlite3_total_changes64(cn.handle());
+}
+
+QVariantList firstColumn(db::Connection& cn, const QString& sql, const QVariantList& params)
+{
+    QVariantList values;
+    db::Recordset rs;
+    if (!rs.open(cn, sql, params)) {
+        ADD_FAILURE() << "cannot run " << sql.toStdString();
+        return values;
+    }
+    for (; !rs.IsEOF(); rs.MoveNext())
+        values.append(rs.valueAt(0));
+    return values;
+}
+
+void upgradeThrough(db::Connection& cn, int lastStep)
+{
+    for (const UpgradeStep& step : upgradeSteps().first(size_t(lastStep)))
+        step.run(cn);
 }
 
 QString testData(const QString& name)

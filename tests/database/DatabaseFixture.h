@@ -37,6 +37,16 @@ QString columnType(db::Connection& cn, const QString& table, const QString& colu
 // SQLite's schema version: any change to the schema changes it.
 int schemaVersion(db::Connection& cn);
 
+// The rows the connection has inserted, changed or deleted since it opened.
+qint64 totalChanges(db::Connection& cn);
+
+// The first column of every row of a query, in the query's order; Null as an
+// invalid QVariant. Fails the test when the query cannot run.
+QVariantList firstColumn(db::Connection& cn, const QString& sql, const QVariantList& params = {});
+
+// Runs the upgrade steps 1 to lastStep in order, as the upgrade run does.
+void upgradeThrough(db::Connection& cn, int lastStep);
+
 // A text file of the test data folder.
 QString testData(const QString& name);
 

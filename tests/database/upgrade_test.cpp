@@ -21,7 +21,7 @@ protected:
 TEST_F(UpgradeTest, StepsOneToFiveBringTheBaseFileToTheExpectedSchema)
 {
     ErrorScope caller;
-    ActualizarBaseDatos(cn);
+    test::upgradeThrough(cn, 5);
     // std::string, so a mismatch prints as a diff
     EXPECT_EQ(test::dumpSchema(cn).toStdString(),
               test::testData(QStringLiteral("schema_after_step5.txt")).toStdString());
@@ -61,7 +61,7 @@ TEST_P(PartialStates, EachBlockFollowsItsOwnProbe)
     for (const QString& sql : GetParam().before)
         run(sql);
     ErrorScope caller;
-    ActualizarBaseDatos(cn);
+    test::upgradeThrough(cn, 5);
     EXPECT_FALSE(caller.pending());
     EXPECT_TRUE(dialogs.calls().isEmpty());
     GetParam().check(cn);

@@ -1,0 +1,101 @@
+#include "database/UpgradeBlocks.h"
+
+#include "database/modBDvorlu.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/JetSchema.h"
+#include "platform/error/ErrorScope.h"
+
+namespace vorlu {
+
+UpgradeBlockRun::UpgradeBlockRun(db::Connection& cn, const QString& table, const QString& column)
+    : m_cn(cn), m_runs(!ExisteixCamp(cn, table, column))
+{
+    // One transaction per block: a block cut short (the program killed, the disk
+    // full) leaves its probe column missing, so the whole block runs again at the
+    // next start. A statement that fails inside it is undone alone and passed over.
+    if (m_runs)
+        m_transaction.emplace(cn);
+}
+
+UpgradeBlockRun::~UpgradeBlockRun()
+{
+    if (m_transaction)
+        m_transaction->commit();
+}
+
+bool UpgradeBlockRun::execute(const QString& sql)
+{
+    return m_cn.execute(sql);
+}
+
+void UpgradeBlockRun::execute(const QStringList& statements)
+{
+    for (const QString& sql : statements)
+        m_cn.execute(sql);
+}
+
+QStringList UpgradeBlockRun::addColumns(const QString& table, std::span<const ColumnDef> columns)
+{
+    QStringList added;
+    const QStringList statements = addColumnStatements(table, columns);
+    for (qsizetype i = 0; i < statements.size(); ++i)
+        if (m_cn.execute(statements[i]))
+            added.append(columns[size_t(i)].name);
+    return added;
+}
+
+bool setInEveryRow(db::Connection& cn, const QString& table, const ColumnValues& values,
+                   const QStringList& added)
+{
+    QStringList assignments;
+    QVariantList params;
+    for (const auto& [column, value] : values) {
+        if (!added.contains(column, Qt::CaseInsensitive))
+            continue;
+        assignments.append(db::quoted(column) + QStringLiteral(" = ?"));
+        params.append(value);
+    }
+    if (assignments.isEmpty())
+        return true;
+    return cn.execute(
+        QStringLiteral("UPDATE %1 SET %2").arg(db::quoted(table), assignments.join(QStringLiteral(", "))),
+        params);
+}
+
+bool runUpgradeBlock(db::Connection& cn, const UpgradeBlock& block)
+{
+    UpgradeBlockRun run(cn, block.table, block.column);
+    if (!run.runs())
+        return false;
+    run.execute(block.statements);
+    return true;
+}
+
+void runUpgradeStep(db::Connection& cn, const QList<UpgradeBlock>& blocks)
+{
+    ErrorScope scope;
+    for (const UpgradeBlock& block : blocks)
+        runUpgradeBlock(cn, block);
+    scope.clear();
+}
+
+QStringList addColumnStatements(const QString& table, std::span<const ColumnDef> columns)
+{
+    QStringList statements;
+    statements.reserve(qsizetype(columns.size()));
+    for (const ColumnDef& c : columns)
+        statements.append(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD COLUMN ") + c.name +
+                          QLatin1Char(' ') + c.type);
+    return statements;
+}
+
+QList<ColumnDef> numberedColumns(const QString& stem, int first, int last, const QString& type)
+{
+    QList<ColumnDef> columns;
+    for (int i = first; i <= last; ++i)
+        columns.append({stem + QString::number(i), type});
+    return columns;
+}
+
+} // namespace vorlu
