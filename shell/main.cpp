@@ -1,21 +1,18 @@
 #include <QApplication>
-#include <QDir>
 
+#include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
-#include "platform/files/ProgramFolder.h"
-#include "shell/gui/MDIfrmMain.h"
+#include "shell/gui/MainWindowHost.h"
+#include "shell/gui/Programa.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Vorlu"));
-
     vorlu::QtDialogService dialogService;
     vorlu::setDefaultDialogService(&dialogService);
-    // Names the program leaves relative are relative to its folder.
-    QDir::setCurrent(vorlu::programFolder());
 
-    MDIfrmMain main;
-    main.show();
+    vorlu::MainWindowHost host;
+    if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
+        return 0;
     return app.exec();
 }

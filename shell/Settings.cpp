@@ -1,0 +1,36 @@
+#include "shell/Settings.h"
+
+#include "platform/files/ProgramFolder.h"
+#include "shell/mSystem.h"
+
+namespace vorlu {
+
+namespace {
+QString setting(const QString& key, const QString& defaultValue)
+{
+    // vorlu.ini of the program folder: the same file as gRutaIni, also read before
+    // the start-up has set it.
+    return LlegirIni(inProgramFolder(QStringLiteral("\\vorlu.ini")), kSeccioConfiguracio, key, defaultValue)
+        .trimmed();
+}
+} // namespace
+
+QString WebFabricant()
+{
+    return setting(QStringLiteral("Web"), kWebFabricantPerDefecte);
+}
+
+QString TelefonServeiTecnic()
+{
+    return setting(QStringLiteral("Telefono"), kTelefonPerDefecte);
+}
+
+QString PortalCanalEmpresa()
+{
+    QString portal = setting(QStringLiteral("Portal"), kPortalPerDefecte);
+    while (portal.endsWith(QLatin1Char('/')))
+        portal.chop(1);
+    return portal;
+}
+
+} // namespace vorlu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Settings of the installation that the program only reads: section
+// "CONFIGURACION" of vorlu.ini in the program folder. An absent file, section or
+// key, or an empty value, gives the default.
+namespace vorlu {
+
+inline const QString kSeccioConfiguracio = QStringLiteral("CONFIGURACION");
+
+// The maker's web host, the target of every internet check (key "Web").
+QString WebFabricant();
+inline const QString kWebFabricantPerDefecte = QStringLiteral("canalempresa.gencat.cat");
+
+// The support telephone number of the start-up failure message (key "Telefono").
+QString TelefonServeiTecnic();
+inline const QString kTelefonPerDefecte = QStringLiteral("93 000 00 00");
+
+// Scheme and host of the regional government portal (key "Portal").
+QString PortalCanalEmpresa();
+inline const QString kPortalPerDefecte = QStringLiteral("https://canalempresa.gencat.cat");
+
+} // namespace vorlu

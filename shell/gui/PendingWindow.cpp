@@ -1,0 +1,222 @@
+#include "shell/gui/PendingWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/dialogs/DialogService.h"
+#include "shell/CertificateTypes.h"
+#include "shell/Edition.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+struct PendingSpec
+{
+    const char* objectName;
+    const char* caption;
+    PendingRole role;
+    bool removesClose;
+};
+
+const PendingSpec kSpecs[] = {
+    {"frmEmpresa", "Empresa", PendingRole::DisablesMain, true},
+    {"frmClientes", "Clients", PendingRole::DisablesMain, true},
+    {"frmListaProyectos", "Llista de Projectes", PendingRole::DisablesMain, false},
+    {"frmRiteES", "Certificat ITE", PendingRole::Hub, true},
+    {"frmManteniment", "Certificat de Manteniment", PendingRole::Hub, true},
+    {"frmPetrolis", "Certificat Petrolíferes", PendingRole::Hub, true},
+    {"frmSiete", "Certificat Canvis Instal·lació (ITE-7)", PendingRole::Hub, true},
+    {"frmFrigorifica", "Certificat Instal·lació Frigorífica", PendingRole::RefrigerationHub, false},
+    {"frmTecnicos", "Tècnics", PendingRole::Chooser, true},
+    {"frmActualizar", "Actualitzar Software", PendingRole::Modal, false},
+};
+
+const QString kPendent =
+    QStringLiteral("Aquesta finestra encara no està disponible en aquesta versió del programa.");
+const QString kPreguntaTancar =
+    QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
+
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setMinimumWidth(110);
+    return b;
+}
+
+QWidget* hubOfCurrentType()
+{
+    const QString hub = hubForType(gTipoCertificado);
+    return hub.isEmpty() ? nullptr : findOpenWindow(hub);
+}
+
+} // namespace
+
+PendingWindow::PendingWindow(const QString& objectName, const QString& caption, PendingRole role)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_role(role)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    auto* text = new QLabel(this);
+    text->setWordWrap(true);
+    text->setMinimumWidth(300);
+    if (role == PendingRole::Modal) {
+        lblActu = new QLabel(this);
+        lblActu->setObjectName(QStringLiteral("lblActu"));
+        QFont bold = lblActu->font();
+        bold.setBold(true);
+        lblActu->setFont(bold);
+    }
+    text->setText(kPendent);
+
+    auto* textColumn = new QVBoxLayout;
+    if (lblActu)
+        textColumn->addWidget(lblActu);
+    textColumn->addWidget(text);
+    auto* body = new QHBoxLayout;
+    body->addWidget(icon);
+    body->addLayout(textColumn, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    switch (role) {
+    case PendingRole::Hub:
+    case PendingRole::RefrigerationHub:
+    case PendingRole::Chooser:
+        cmdAceptar = button(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), this);
+        cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), this);
+        buttons->addWidget(cmdAceptar);
+        buttons->addWidget(cmdCancelar);
+        break;
+    case PendingRole::DisablesMain:
+    case PendingRole::Modal:
+        cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Tancar"), this);
+        buttons->addWidget(cmdCancelar);
+        break;
+    }
+    if (cmdAceptar)
+        connect(cmdAceptar, &QPushButton::clicked, this, &PendingWindow::cmdAceptar_Click);
+    connect(cmdCancelar, &QPushButton::clicked, this, &PendingWindow::cmdCancelar_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setSpacing(16);
+    layout->addLayout(body);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+    centreOnScreen(this);
+
+    // The load.
+    switch (role) {
+    case PendingRole::Hub:
+    case PendingRole::RefrigerationHub:
+    case PendingRole::DisablesMain:
+        setMainWindowEnabled(false);
+        break;
+    case PendingRole::Chooser:
+        if (QWidget* hub = hubOfCurrentType())
+            hub->setEnabled(false);
+        break;
+    case PendingRole::Modal:
+        break;
+    }
+}
+
+void PendingWindow::cmdAceptar_Click()
+{
+    switch (m_role) {
+    case PendingRole::Hub:
+        setMainWindowEnabled(true);
+        close();
+        break;
+    case PendingRole::RefrigerationHub:
+        m_saved = true;
+        close();
+        break;
+    case PendingRole::Chooser:
+        if (QWidget* hub = hubOfCurrentType())
+            hub->setEnabled(true);
+        close();
+        break;
+    case PendingRole::DisablesMain:
+    case PendingRole::Modal:
+        close();
+        break;
+    }
+}
+
+void PendingWindow::cmdCancelar_Click()
+{
+    switch (m_role) {
+    case PendingRole::Hub:
+        setMainWindowEnabled(true);
+        close();
+        break;
+    case PendingRole::Chooser:
+        setMainWindowEnabled(true);
+        if (QWidget* hub = hubOfCurrentType()) {
+            hub->setEnabled(true);
+            hub->close();
+        }
+        close();
+        break;
+    case PendingRole::RefrigerationHub:
+    case PendingRole::DisablesMain:
+    case PendingRole::Modal:
+        close();
+        break;
+    }
+}
+
+void PendingWindow::closeEvent(QCloseEvent* event)
+{
+    switch (m_role) {
+    case PendingRole::RefrigerationHub:
+        setMainWindowEnabled(true);
+        if (!m_saved && MsgBox(kPreguntaTancar, MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Info"),
+                               2) == MsgResult::No) {
+            setMainWindowEnabled(false);
+            event->ignore();
+            return;
+        }
+        break;
+    case PendingRole::DisablesMain:
+        setMainWindowEnabled(true);
+        break;
+    case PendingRole::Hub:
+    case PendingRole::Chooser:
+    case PendingRole::Modal:
+        break;
+    }
+    event->accept();
+}
+
+QWidget* makePendingWindow(const QString& objectName)
+{
+    for (const PendingSpec& s : kSpecs) {
+        if (objectName == QLatin1String(s.objectName)) {
+            auto* w = new PendingWindow(objectName, QString::fromUtf8(s.caption), s.role);
+            if (s.removesClose)
+                QuitarBotonCerrar(w);
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace vorlu

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace vorlu {
+
+// How a stand-in behaves toward the main window, as the real window will.
+enum class PendingRole
+{
+    // A certificate hub: its load disables the main window; its Acceptar and
+    // Cancel·lar enable it and close; any other closing leaves it alone. No Close.
+    Hub,
+    // The refrigeration hub: keeps Close; whenever it is being closed it enables the
+    // main window and, while not saved, asks whether to close without saving: No
+    // disables the main window again and refuses to close. Acceptar saves.
+    RefrigerationHub,
+    // The project list, the company window, the client register: the load disables
+    // the main window, the closing enables it.
+    DisablesMain,
+    // The technician chooser: disables the hub of gTipoCertificado; Acceptar
+    // enables the hub and closes; Cancel·lar enables the main window, enables and
+    // closes the hub (which may refuse) and closes. No Close.
+    Chooser,
+    // A modal window that leaves the main window alone (the update window).
+    Modal,
+};
+
+// Stand-in for a window of a subsystem that has not landed yet: it carries the
+// real window's object name and caption and behaves as that window will toward
+// the main window and the hubs, and says that the window is on its way.
+class PendingWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    PendingWindow(const QString& objectName, const QString& caption, PendingRole role);
+
+    PendingRole role() const { return m_role; }
+    bool saved() const { return m_saved; }
+
+    QLabel* lblActu = nullptr; // the update window's heading
+    QPushButton* cmdAceptar = nullptr;
+    QPushButton* cmdCancelar = nullptr;
+
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    PendingRole m_role;
+    bool m_saved = false;
+};
+
+// The stand-in for a window of that object name (frmEmpresa, frmClientes, the five
+// hubs, frmTecnicos, frmListaProyectos, frmActualizar), or nullptr.
+QWidget* makePendingWindow(const QString& objectName);
+
+} // namespace vorlu

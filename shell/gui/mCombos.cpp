@@ -1,0 +1,93 @@
+#include "shell/gui/mCombos.h"
+
+#include <optional>
+#include <QComboBox>
+
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/vb/VbText.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+// Runs fill in a scope of its own and hands a failure on to the caller's scope,
+// so the filler can tell where it failed without keeping the failure.
+template <typename Fill> void withoutHandling(Fill fill)
+{
+    std::optional<Failure> failed;
+    {
+        ErrorScope scope;
+        fill(scope);
+        if (scope.pending())
+            failed = scope.failure();
+    }
+    if (failed)
+        raiseError(failed->number, failed->description);
+}
+
+} // namespace
+
+void CarregarComboClients(QComboBox* names, QComboBox* keys, db::Connection& cn)
+{
+    names->clear();
+    keys->clear();
+    withoutHandling([&](ErrorScope& scope) {
+        db::Recordset rs;
+        if (!rs.open(cn, QStringLiteral("SELECT * FROM Clientes ORDER BY Titular")))
+            return;
+        while (!rs.IsEOF()) {
+            const QString titular = rs.asString("Titular");
+            const QString id = rs.asString("IdCliente");
+            if (scope.pending())
+                return;
+            names->addItem(titular);
+            keys->addItem(id);
+            rs.MoveNext();
+        }
+    });
+    // Filled lists start without a selection.
+    names->setCurrentIndex(-1);
+    keys->setCurrentIndex(-1);
+}
+
+void CarregarComboVies(QComboBox* list)
+{
+    withoutHandling([&](ErrorScope& scope) {
+        db::Recordset rs;
+        if (!rs.open(gConexion, QStringLiteral("SELECT * FROM Vias ORDER BY Nombre")))
+            return;
+        int carrer = -1;
+        int position = 0;
+        while (!rs.IsEOF()) {
+            const QString name = rs.asString("Nombre");
+            if (scope.pending()) {
+                list->setCurrentIndex(-1);
+                return;
+            }
+            list->addItem(name);
+            if (name.toUpper() == QLatin1String("CARRER"))
+                carrer = position;
+            ++position;
+            rs.MoveNext();
+        }
+        list->setCurrentIndex(carrer);
+    });
+}
+
+void SeleccionarCombo(QComboBox* list, const QString& text)
+{
+    if (vb::Trim(text).isEmpty())
+        return;
+    const QString wanted = text.toUpper();
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).toUpper() == wanted) {
+            list->setCurrentIndex(i);
+            return;
+        }
+    }
+    list->setCurrentIndex(-1);
+}
+
+} // namespace vorlu

@@ -1,0 +1,82 @@
+#include "shell/mPrincipal.h"
+
+#include <QFile>
+
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "platform/files/ProgramFolder.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "shell/Settings.h"
+
+namespace vorlu {
+
+namespace {
+
+constexpr qint32 kCarpetaSistema = 37;
+const QString kProveidor = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=");
+
+// The executable the last update set aside; its removal is never reported.
+void esborrarBackup()
+{
+    ErrorScope scope;
+    const QString backup = inProgramFolder(QStringLiteral("\\Backup.exe"));
+    if (QFile::exists(backup))
+        QFile::remove(backup);
+    scope.clear();
+}
+
+} // namespace
+
+QString missatgeErrorCarrega(const QString& phone)
+{
+    return QStringLiteral("Atenció. S'han produït errors en la càrrega del sistema ...") + QChar(10) +
+           QStringLiteral("        Truqui al Servei Tècnic al ") + phone;
+}
+
+bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
+{
+    gFechaVersion = kFechaVersion;
+    gVersion = kVersion;
+
+    esborrarBackup();
+
+    const QString systemFolder = CarpetaEspecial(kCarpetaSistema).trimmed();
+    if (online.InstallarDriverODBC && online.InstallarDriverODBC(systemFolder) == -1) {
+        MsgBox(missatgeErrorCarrega(TelefonServeiTecnic()), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("Info"));
+        return false;
+    }
+
+    gRutaIni = inProgramFolder(QStringLiteral("\\vorlu.ini"));
+
+    if (online.CrearRutesOnline && !online.CrearRutesOnline())
+        return false;
+
+    {
+        // Only the edition, the database path and the connection can leave a
+        // failure for the one box.
+        ErrorScope scope;
+        gEsBal = QStringLiteral("0");
+        gEsBal = LlegirIni(inProgramFolder(QStringLiteral("\\config.ini")), QStringLiteral("PLAVERDA"),
+                           QStringLiteral("EsBal"));
+
+        EscriureIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"),
+                    QStringLiteral("\\vorlu.mdb"));
+        gRutaBD = programFolder() +
+                  nativePath(LlegirIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta")));
+        gCadenaConexion = kProveidor + gRutaBD;
+        gConexion.open(gCadenaConexion);
+
+        MostrarError(Wording::Spanish, kTitolCarrega);
+    }
+
+    if (online.IniciarPrograma)
+        online.IniciarPrograma(kIdPrograma, main);
+    else
+        main.Mostrar();
+    return true;
+}
+
+} // namespace vorlu

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QThread>
+#include <QToolBar>
+
+#include "database/modBDvorlu.h"
+#include "platform/error/ErrorScope.h"
+#include "shell/CertificateTypes.h"
+#include "shell/Edition.h"
+#include "shell/gui/BackdropPicture.h"
+#include "shell/gui/frmPrincipal.h"
+#include "shell/gui/PendingWindow.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+#include "shell/Toolbar.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/support/LoopbackListener.h"
+
+using namespace vorlu;
+
+namespace {
+
+class MainWindow : public test::ShellFixture
+{
+protected:
+    PendingWindow* pending(const QString& name) { return qobject_cast<PendingWindow*>(window(name)); }
+    void click(QWidget* w, const char* button)
+    {
+        auto* b = w->findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_NE(b, nullptr) << button;
+        b->click();
+    }
+    // Internet checks reach a listening loopback port, or a closed one.
+    void internet(bool reachable)
+    {
+        if (reachable && !listener)
+            listener = std::make_unique<test::LoopbackListener>();
+        const quint16 port = reachable ? listener->port() : 1;
+        writeSetting(QStringLiteral("Web"), QStringLiteral("127.0.0.1:%1").arg(port));
+    }
+    std::unique_ptr<test::LoopbackListener> listener;
+};
+
+TEST_F(MainWindow, EditionLook)
+{
+    struct Case
+    {
+        QString esBal;
+        QString caption;
+        bool balearic;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Vorlu Catalunya   v 3.24"), false},
+        {QStringLiteral("0"), QStringLiteral("Vorlu Catalunya   v 3.24"), false},
+        {QStringLiteral("2"), QStringLiteral("Vorlu Catalunya   v 3.24"), false},
+        {QStringLiteral("1"), QStringLiteral("Vorlu Balear   v 3.24"), true},
+    };
+    for (const Case& c : cases) {
+        MDIfrmMain* w = makeMainWindow(c.esBal);
+        const std::string label = c.esBal.toStdString();
+        EXPECT_EQ(w->windowTitle(), c.caption) << label;
+        EXPECT_EQ(w->pctCat->isHidden(), c.balearic) << label;
+        EXPECT_EQ(w->pctBal->isHidden(), !c.balearic) << label;
+        EXPECT_EQ(w->toolbarButton(QStringLiteral("CanalEmpresa"))->isVisible(), !c.balearic) << label;
+        EXPECT_EQ(w->toolbarButton(QStringLiteral("TramitGremis"))->isVisible(), !c.balearic) << label;
+        for (const Operation& op : operations()) {
+            EXPECT_EQ(w->menuItem(QStringLiteral("Frigo") + op.suffix)->isVisible(), !c.balearic) << label;
+            EXPECT_FALSE(w->menuItem(QStringLiteral("Siete") + op.suffix)->isVisible()) << label;
+            EXPECT_TRUE(w->menuItem(QStringLiteral("RiteES") + op.suffix)->isVisible()) << label;
+        }
+        EXPECT_TRUE(w->toolbarButton(QStringLiteral("Remoto"))->isVisible()) << label;
+    }
+}
+
+TEST_F(MainWindow, MenusAndToolbarAsDesigned)
+{
+    MDIfrmMain* w = makeMainWindow();
+    QStringList titles;
+    for (QAction* a : w->menuBar()->actions())
+        titles.append(a->text());
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Gestió"), QStringLiteral("Projectes"), QStringLiteral("Versió"),
+                           QStringLiteral("Info"), QStringLiteral("Sortir")}));
+    EXPECT_EQ(w->menuItem(QStringLiteral("RiteESCre"))->text(), QStringLiteral("Certificat ITE "));
+    EXPECT_EQ(w->menuItem(QStringLiteral("RiteESMod"))->text(), QStringLiteral("Certificat ITE"));
+    EXPECT_EQ(w->menuItem(QStringLiteral("CopiarProjecte"))->text(), QStringLiteral("Copiar Projecte"));
+
+    QStringList keys;
+    for (QAction* a : w->Toolbar1->actions())
+        keys.append(a->data().toString());
+    EXPECT_EQ(keys, (QStringList{QStringLiteral("GestioClients"), QStringLiteral("CrearProjecte"),
+                                 QStringLiteral("VisualitzarProjecte"), QStringLiteral("ImprimirProjecte"),
+                                 QStringLiteral("Croquis"), QStringLiteral("Remoto"),
+                                 QStringLiteral("Actualitzar"), QStringLiteral("CanalEmpresa"),
+                                 QStringLiteral("TramitGremis"), QStringLiteral("Sortir")}));
+    EXPECT_EQ(w->toolbarButton(QStringLiteral("VisualitzarProjecte"))->text(), QStringLiteral("Veure"));
+    EXPECT_EQ(w->toolbarButton(QStringLiteral("Remoto"))->toolTip(), QStringLiteral("Assistència Remota"));
+
+    w->Toolbar1_ButtonClick(QStringLiteral("NoExisteix"));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_TRUE(otherOpenWindows().isEmpty());
+}
+
+TEST_F(MainWindow, LoadUpgradesTheDatabaseAndMakesTheWorkingFolders)
+{
+    openBaseDatabase();
+    ASSERT_EQ(ExisteixCamp(gConexion, QStringLiteral("Empresa"), QStringLiteral("Email")), 0);
+    makeMainWindow();
+    EXPECT_EQ(ExisteixCamp(gConexion, QStringLiteral("Empresa"), QStringLiteral("Email")), -1);
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Butlletins"))).isDir());
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("emplaçaments"))).isDir());
+    EXPECT_EQ(QDir::currentPath(), folder.path());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_FALSE(ErrorScope::current().pending());
+}
+
+TEST_F(MainWindow, LoadLeavesExistingWorkingFoldersAlone)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("butlletins"));
+    folder.write(QStringLiteral("butlletins/Rite_1/doc.pdf"), "pdf");
+    folder.write(QStringLiteral("EMPLAÇAMENTS"), "a file of that name");
+    makeMainWindow();
+    const QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(entries.contains(QStringLiteral("butlletins")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("Butlletins")));
+    EXPECT_FALSE(entries.contains(QStringLiteral("emplaçaments")));
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("butlletins/Rite_1/doc.pdf"))));
+}
+
+TEST_F(MainWindow, LoadWithoutADatabaseShowsNothing)
+{
+    makeMainWindow();
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_FALSE(ErrorScope::current().pending());
+}
+
+TEST_F(MainWindow, CreateFromTheToolbarGoesThroughThePanelHubAndChooser)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->Toolbar1_ButtonClick(QStringLiteral("CrearProjecte"));
+    EXPECT_EQ(gTipoAccion, accio::Crear);
+    auto* panel = qobject_cast<frmPrincipal*>(window(QStringLiteral("frmPrincipal")));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Certificats-CREAR-"));
+    EXPECT_FALSE(w->isEnabled());
+
+    panel->cmdRiteES->click();
+    EXPECT_EQ(gTipoCertificado, tipus::ITE);
+    EXPECT_EQ(window(QStringLiteral("frmPrincipal")), nullptr);
+    PendingWindow* hub = pending(QStringLiteral("frmRiteES"));
+    PendingWindow* chooser = pending(QStringLiteral("frmTecnicos"));
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_FALSE(hub->isEnabled());
+
+    click(chooser, "cmdAceptar");
+    EXPECT_TRUE(hub->isEnabled());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(window(QStringLiteral("frmTecnicos")), nullptr);
+
+    click(hub, "cmdAceptar");
+    EXPECT_TRUE(w->isEnabled());
+    EXPECT_EQ(window(QStringLiteral("frmRiteES")), nullptr);
+}
+
+TEST_F(MainWindow, MenuItemGoesStraightToTheListWithoutThePanel)
+{
+    MDIfrmMain* w = makeMainWindow();
+    for (int use = 0; use < 2; ++use) {
+        w->menuItem(QStringLiteral("PetroVis"))->trigger();
+        EXPECT_EQ(gTipoAccion, accio::Visualitzar);
+        EXPECT_EQ(gTipoCertificado, tipus::Petrolis);
+        EXPECT_EQ(window(QStringLiteral("frmPrincipal")), nullptr);
+        QWidget* list = window(kProjectList);
+        ASSERT_NE(list, nullptr);
+        // One suffix each time: the list starts from its design caption.
+        EXPECT_EQ(list->windowTitle(),
+                  QStringLiteral("Llista de Projectes Certificat Petrolíferes -VISUALITZAR-"));
+        EXPECT_FALSE(w->isEnabled());
+        list->close();
+        EXPECT_TRUE(w->isEnabled());
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(MainWindow, PanelGivesTheMainWindowBackWhenCancelledOrClosed)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->Toolbar1_ButtonClick(QStringLiteral("ImprimirProjecte"));
+    auto* panel = qobject_cast<frmPrincipal*>(window(QStringLiteral("frmPrincipal")));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->windowTitle(), QStringLiteral("Certificats-IMPRIMIR-"));
+    EXPECT_FALSE(w->isEnabled());
+    panel->cmdCancelar->click();
+    EXPECT_TRUE(w->isEnabled());
+
+    w->Toolbar1_ButtonClick(QStringLiteral("VisualitzarProjecte"));
+    panel = qobject_cast<frmPrincipal*>(window(QStringLiteral("frmPrincipal")));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    panel->close();
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(MainWindow, ChooserCancelClosesTheHubAndGivesTheMainWindowBack)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->menuItem(QStringLiteral("ManteCre"))->trigger();
+    PendingWindow* chooser = pending(QStringLiteral("frmTecnicos"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_NE(pending(QStringLiteral("frmManteniment")), nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    click(chooser, "cmdCancelar");
+    EXPECT_EQ(window(QStringLiteral("frmManteniment")), nullptr);
+    EXPECT_EQ(window(QStringLiteral("frmTecnicos")), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(MainWindow, RefrigerationHubThatRefusesKeepsTheMainWindowDisabled)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->menuItem(QStringLiteral("FrigoCre"))->trigger();
+    dialogs.answer(MsgResult::No);
+    click(pending(QStringLiteral("frmTecnicos")), "cmdCancelar");
+    const MessageRequest question = dialogs.lastMessage();
+    EXPECT_EQ(question.text,
+              QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?"));
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.defaultButton, 2);
+    QWidget* hub = window(QStringLiteral("frmFrigorifica"));
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isEnabled());
+    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(window(QStringLiteral("frmTecnicos")), nullptr);
+
+    dialogs.answer(MsgResult::Yes);
+    hub->close();
+    EXPECT_EQ(window(QStringLiteral("frmFrigorifica")), nullptr);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(MainWindow, ExitStopsWhileAWindowRefusesToClose)
+{
+    openBaseDatabase();
+    MDIfrmMain* w = makeMainWindow();
+    w->show();
+    w->Version_Click();
+    w->menuItem(QStringLiteral("FrigoCre"))->trigger();
+    click(pending(QStringLiteral("frmTecnicos")), "cmdAceptar");
+
+    dialogs.answer(MsgResult::No);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(gConexion.isOpen());
+    EXPECT_NE(window(QStringLiteral("frmFrigorifica")), nullptr);
+    EXPECT_EQ(window(QStringLiteral("frmVersion")), nullptr);
+    EXPECT_FALSE(w->isEnabled());
+
+    dialogs.answer(MsgResult::Yes);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(otherOpenWindows().isEmpty());
+    EXPECT_FALSE(gConexion.isOpen());
+}
+
+TEST_F(MainWindow, ExitClosesTheOtherWindowsAndTheConnection)
+{
+    openBaseDatabase();
+    MDIfrmMain* w = makeMainWindow();
+    w->show();
+    w->Version_Click();
+    w->Info_Click();
+    w->Info_Click();
+    EXPECT_EQ(otherOpenWindows().size(), 2);
+    w->Toolbar1_ButtonClick(QStringLiteral("Sortir"));
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(otherOpenWindows().isEmpty());
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(MainWindow, UpdateNeedsTheInternet)
+{
+    MDIfrmMain* w = makeMainWindow(QStringLiteral("1"));
+    internet(false);
+    w->Toolbar1_ButtonClick(QStringLiteral("Actualitzar"));
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Atenció, no hi ha connexió a Internet ..."));
+    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
+
+    dialogs.clear();
+    internet(true);
+    QString heading;
+    dialogs.onModal([&](QWidget* update) {
+        if (auto* label = update->findChild<QLabel*>(QStringLiteral("lblActu")))
+            heading = label->text();
+        return 0;
+    });
+    w->Toolbar1_ButtonClick(QStringLiteral("Actualitzar"));
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].kind, test::DialogCall::Modal);
+    EXPECT_EQ(dialogs.calls()[0].objectName, QStringLiteral("frmActualizar"));
+    EXPECT_EQ(heading, QStringLiteral("ACTUALITZACIÓ VORLU BALEAR"));
+}
+
+TEST_F(MainWindow, PortalLauncherNeedsTheInternetAndDisablesTheMainWindow)
+{
+    MDIfrmMain* w = makeMainWindow();
+    internet(false);
+    w->Toolbar1_ButtonClick(QStringLiteral("CanalEmpresa"));
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Atenció, no hi ha conexió a Internet ..."));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
+
+    dialogs.clear();
+    internet(true);
+    bool disabledWhileOpen = false;
+    dialogs.onModal([&](QWidget*) {
+        disabledWhileOpen = !w->isEnabled();
+        return 0;
+    });
+    w->Toolbar1_ButtonClick(QStringLiteral("CanalEmpresa"));
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].objectName, QStringLiteral("frmCanalEmpresa"));
+    EXPECT_TRUE(disabledWhileOpen);
+    EXPECT_TRUE(w->isEnabled());
+}
+
+TEST_F(MainWindow, FilingInstructionsOpenModally)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->Toolbar1_ButtonClick(QStringLiteral("TramitGremis"));
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls()[0].objectName, QStringLiteral("frmTramiteGremios"));
+}
+
+TEST_F(MainWindow, MissingOutsideProgramsShowTheCommonBox)
+{
+    MDIfrmMain* w = makeMainWindow();
+    for (const QString& key : {QStringLiteral("Croquis"), QStringLiteral("Remoto")}) {
+        dialogs.clear();
+        w->Toolbar1_ButtonClick(key);
+        ASSERT_EQ(dialogs.messages().size(), 1) << key.toStdString();
+        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("S\u00B4ha produït el següent error:\r\n53, ") +
+                                                  runtimeErrorText(err::FileNotFound));
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Vorlu Catalunya   v 3.24"));
+    }
+}
+
+TEST_F(MainWindow, SketchDesignerStartsFromTheProgramFolder)
+{
+    const QString marker = folder.file(QStringLiteral("croquis-started"));
+    const QString script =
+        folder.write(QStringLiteral("Croquis"), "#!/bin/sh\ntouch \"$PWD/croquis-started\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    MDIfrmMain* w = makeMainWindow();
+    QDir::setCurrent(QDir::tempPath());
+    w->menuItem(QStringLiteral("Croquis"))->trigger();
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(QDir::currentPath(), folder.path());
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(marker) && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFile::exists(marker));
+}
+
+TEST_F(MainWindow, OnlineNoticeMarks)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->MarcarActualitzacio();
+    EXPECT_EQ(w->toolbarButton(QStringLiteral("Actualitzar"))->text(), QStringLiteral("(1) Actualitzar"));
+
+    w->NomesActualitzar();
+    for (QAction* menu : w->menuBar()->actions())
+        EXPECT_FALSE(menu->isVisible()) << menu->text().toStdString();
+    QStringList shown;
+    for (QAction* button : w->Toolbar1->actions())
+        if (button->isVisible())
+            shown.append(button->data().toString());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Actualitzar"), QStringLiteral("Sortir")}));
+}
+
+TEST_F(MainWindow, CompanyAndClientWindowsDisableTheMainWindowWhileOpen)
+{
+    MDIfrmMain* w = makeMainWindow();
+    w->menuItem(QStringLiteral("Empresa"))->trigger();
+    QWidget* company = window(QStringLiteral("frmEmpresa"));
+    ASSERT_NE(company, nullptr);
+    EXPECT_EQ(company->windowTitle(), QStringLiteral("Empresa"));
+    EXPECT_FALSE(w->isEnabled());
+    company->close();
+    EXPECT_TRUE(w->isEnabled());
+
+    w->Toolbar1_ButtonClick(QStringLiteral("GestioClients"));
+    QWidget* clients = window(QStringLiteral("frmClientes"));
+    ASSERT_NE(clients, nullptr);
+    EXPECT_FALSE(w->isEnabled());
+    click(clients, "cmdCancelar");
+    EXPECT_TRUE(w->isEnabled());
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "online/StartupStandIns.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/Edition.h"
+#include "shell/gui/MainWindowHost.h"
+#include "shell/mPrincipal.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "tests/shell/ShellFixture.h"
+
+using namespace vorlu;
+
+namespace {
+
+// A main window that only records what the start-up asks of it.
+class RecordingMain final : public MainWindowControl
+{
+public:
+    explicit RecordingMain(QStringList& log) : m_log(log) {}
+    void Mostrar() override { m_log.append(QStringLiteral("mostrar")); }
+    void MarcarActualitzacio() override { m_log.append(QStringLiteral("marcar")); }
+    void NomesActualitzar() override { m_log.append(QStringLiteral("obligatoria")); }
+
+private:
+    QStringList& m_log;
+};
+
+class Startup : public test::ShellFixture
+{
+protected:
+    QString ini() const { return folder.file(QStringLiteral("vorlu.ini")); }
+
+    // Online steps that log their call and what the start-up had done by then.
+    OnlineStartup recordingOnline(qint16 driverResult = 0, bool settingsReady = true)
+    {
+        OnlineStartup online;
+        online.InstallarDriverODBC = [this, driverResult](const QString& systemFolder) {
+            log.append(QStringLiteral("driver ") + systemFolder);
+            log.append(QStringLiteral("ini present: ") + (QFile::exists(ini()) ? "yes" : "no"));
+            return driverResult;
+        };
+        online.CrearRutesOnline = [this, settingsReady] {
+            log.append(QStringLiteral("rutes ") + gRutaIni);
+            log.append(QStringLiteral("edition read: ") + (gEsBal.isNull() ? "no" : "yes"));
+            return settingsReady;
+        };
+        online.IniciarPrograma = [this](const QString& programId, MainWindowControl& main) {
+            log.append(QStringLiteral("iniciar ") + programId);
+            log.append(QStringLiteral("connection open: ") + (gConexion.isOpen() ? "yes" : "no"));
+            main.Mostrar();
+        };
+        return online;
+    }
+
+    QStringList log;
+    RecordingMain recorder{log};
+};
+
+TEST_F(Startup, RunsItsStepsInOrderAndOpensTheSharedConnection)
+{
+    openBaseDatabase();
+    gConexion.close();
+    folder.write(QStringLiteral("Backup.exe"), "old program");
+
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+
+    const QStringList expected = {
+        QStringLiteral("driver ") + folder.file(QStringLiteral("System")),
+        QStringLiteral("ini present: no"),
+        QStringLiteral("rutes ") + folder.file(QStringLiteral("vorlu.ini")),
+        QStringLiteral("edition read: no"),
+        QStringLiteral("iniciar Vorlu"),
+        QStringLiteral("connection open: yes"),
+        QStringLiteral("mostrar"),
+    };
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(gFechaVersion, QStringLiteral("02/05/19"));
+    EXPECT_EQ(gVersion, QStringLiteral("3.24"));
+    EXPECT_EQ(gRutaBD, folder.file(QStringLiteral("vorlu.mdb")));
+    EXPECT_EQ(gCadenaConexion, QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                                   folder.file(QStringLiteral("vorlu.mdb")));
+    EXPECT_EQ(gConexion.path(), folder.file(QStringLiteral("vorlu.mdb")));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Backup.exe"))));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(Startup, MissingDatabaseShowsOneBoxAndTheWindowStillOpens)
+{
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const MessageRequest box = dialogs.lastMessage();
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("Se ha producido el siguiente error:\r\n") +
+                                    QString::number(err::DbCannotOpen) + QStringLiteral(", ")))
+        << box.text.toStdString();
+    EXPECT_EQ(box.title, kTitolCarrega);
+    EXPECT_EQ(box.icon, MsgIcon::None);
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
+    EXPECT_FALSE(ErrorScope::current().pending());
+}
+
+TEST_F(Startup, FailedDriverInstallationEndsBeforeTheIniIsWritten)
+{
+    writeSetting(QStringLiteral("Telefono"), QStringLiteral("972 11 22 33"));
+    const QByteArray before = [&] {
+        QFile f(ini());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    EXPECT_FALSE(CarregaSistema(recordingOnline(-1), recorder));
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const MessageRequest box = dialogs.lastMessage();
+    EXPECT_EQ(box.text, QStringLiteral("Atenció. S'han produït errors en la càrrega del sistema ...\n"
+                                       "        Truqui al Servei Tècnic al 972 11 22 33"));
+    EXPECT_EQ(box.icon, MsgIcon::Critical);
+    EXPECT_EQ(box.title, QStringLiteral("Info"));
+    EXPECT_EQ(box.buttons, MsgButtons::OK);
+    EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+    EXPECT_EQ(log.size(), 2); // the driver step only
+    QFile after(ini());
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), before);
+    EXPECT_TRUE(gRutaIni.isEmpty());
+    EXPECT_FALSE(gConexion.isOpen());
+}
+
+TEST_F(Startup, DriverMessageUsesTheDefaultTelephoneWithoutASetting)
+{
+    EXPECT_FALSE(CarregaSistema(recordingOnline(-1), recorder));
+    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(QStringLiteral("al 93 000 00 00")));
+    EXPECT_FALSE(QFile::exists(ini()));
+}
+
+TEST_F(Startup, UnusableOnlineSettingsEndTheProgramWithoutABoxOfItsOwn)
+{
+    openBaseDatabase();
+    gConexion.close();
+    EXPECT_FALSE(CarregaSistema(recordingOnline(0, false), recorder));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_EQ(LlegirIni(ini(), QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta")), QString());
+}
+
+TEST_F(Startup, DatabasePathIsAlwaysRewrittenBeforeItIsRead)
+{
+    openBaseDatabase();
+    gConexion.close();
+    EscriureIni(ini(), QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"),
+                QStringLiteral("\\altra.mdb"));
+
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+
+    EXPECT_EQ(LlegirIni(ini(), QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta")),
+              QStringLiteral("\\vorlu.mdb"));
+    EXPECT_EQ(gRutaBD, folder.file(QStringLiteral("vorlu.mdb")));
+    EXPECT_TRUE(gConexion.isOpen());
+}
+
+TEST_F(Startup, EditionFlagStates)
+{
+    struct Case
+    {
+        std::optional<QString> file; // config.ini's EsBal; nullopt: no file
+        bool keyMissing;
+        QString esBal;
+        bool balearic;
+        bool questions;
+    };
+    const Case cases[] = {
+        {std::nullopt, false, QString(), false, false},
+        {QStringLiteral("1"), true, QString(), false, false},
+        {QStringLiteral("0"), false, QStringLiteral("0"), false, true},
+        {QStringLiteral("1"), false, QStringLiteral("1"), true, false},
+        {QStringLiteral("2"), false, QStringLiteral("2"), false, false},
+    };
+    for (const Case& c : cases) {
+        writeEdition(c.file);
+        if (c.keyMissing)
+            folder.write(QStringLiteral("config.ini"), "[PLAVERDA]\r\nAltra=1\r\n");
+        gEsBal = QStringLiteral("sentinel");
+        ASSERT_TRUE(CarregaSistema(onlineStartup(), recorder));
+        const std::string label = c.file.value_or(QStringLiteral("<no file>")).toStdString();
+        EXPECT_EQ(gEsBal, c.esBal) << label;
+        EXPECT_EQ(isBalearic(gEsBal), c.balearic) << label;
+        EXPECT_EQ(asksDeclarationQuestions(gEsBal), c.questions) << label;
+        dialogs.clear();
+    }
+}
+
+TEST_F(Startup, MainWindowOpensMaximisedInTheEditionsLookAfterTheDatabaseBox)
+{
+    for (const QString& esBal : {QStringLiteral("0"), QStringLiteral("1")}) {
+        writeEdition(esBal);
+        dialogs.clear();
+        MainWindowHost host;
+        ASSERT_TRUE(CarregaSistema(onlineStartup(), host));
+        EXPECT_EQ(dialogs.messages().size(), 1); // no vorlu.mdb in the folder
+        ASSERT_NE(host.window(), nullptr);
+        EXPECT_TRUE(host.window()->isVisible());
+        EXPECT_TRUE(host.window()->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(host.window()->windowTitle(), esBal == QLatin1String("1")
+                                                    ? QStringLiteral("Vorlu Balear   v 3.24")
+                                                    : QStringLiteral("Vorlu Catalunya   v 3.24"));
+    }
+}
+
+TEST_F(Startup, StandInsLetTheStartUpShowTheWindow)
+{
+    openBaseDatabase();
+    gConexion.close();
+    ASSERT_TRUE(CarregaSistema(onlineStartup(), recorder));
+    EXPECT_EQ(log, QStringList{QStringLiteral("mostrar")});
+    EXPECT_TRUE(gConexion.isOpen());
+}
+
+} // namespace
