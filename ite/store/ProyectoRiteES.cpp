@@ -1,0 +1,126 @@
+#include "ite/store/ProyectoRiteES.h"
+
+#include "ite/store/PaginasITE.h"
+#include "ite/store/TablasRiteES.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+
+namespace vorlu {
+
+using db::records::RowLoad;
+
+namespace {
+
+// Loads one table of the certificate under the loaders' box.
+template <class AfterLoad>
+void carregar(db::Connection& cn, const IteTable& table, qint16 IdProyecto, AfterLoad afterLoad)
+{
+    ErrorScope scope;
+    IteRecords records = registrosITE();
+    if (table.load(cn, records, {IdProyecto}) == RowLoad::One)
+        afterLoad();
+    MostrarError(Wording::Catalan, kTituloCargarRite);
+}
+
+bool escriure(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
+{
+    return numeroProyectoValido(IdProyecto) && table.save(cn, registrosITE(), {IdProyecto});
+}
+
+bool grabar(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
+{
+    ErrorScope scope;
+    const bool ok = escriure(cn, table, IdProyecto);
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
+    return ok;
+}
+
+} // namespace
+
+bool numeroProyectoValido(qint16 IdProyecto)
+{
+    if (IdProyecto >= 1)
+        return true;
+    raiseRuntimeError(err::InvalidCall);
+    return false;
+}
+
+void IniciarProyectoRiteES()
+{
+    IteRecords records = registrosITE();
+    for (const IteTable* table : {&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3()})
+        table->clear<DatosProyecto, DatosTitular, ProyectoITE>(records);
+    gITE.CliePersonaFisica = true;
+    gITE.Pagina1 = 0;
+    gITE.Pagina2 = 0;
+    gITE.Pagina3 = 0;
+    gITE.Pagina4 = 0;
+    gITE.Pagina5 = 0;
+    gITE.Pagina6 = 0;
+    // No current table stores them, but a load must leave nothing of an
+    // earlier-format certificate opened before.
+    gITE.Sub11 = 0;
+    gITE.Sub12 = 0;
+}
+
+void CargarProyectoRiteES(db::Connection& cn, qint16 IdProyecto)
+{
+    IniciarProyectoRiteES();
+    carregar(cn, tablaRiteES(), IdProyecto, [] { marcarPaginasCompletas(gITE, gTitular, gProyecto); });
+}
+
+void CargarProyectoRiteES2(db::Connection& cn, qint16 IdProyecto)
+{
+    carregar(cn, tablaRiteES2(), IdProyecto, [] {
+        if (gITE.SolCalefaccio == -1 || gITE.SolAcs == -1)
+            gITE.Pagina3 = -1;
+    });
+}
+
+void CargarProyectoRiteES3(db::Connection& cn, qint16 IdProyecto)
+{
+    carregar(cn, tablaRiteES3(), IdProyecto, [] {
+        if (gITE.SolRefrigera == -1)
+            gITE.Pagina3 = -1;
+    });
+}
+
+void CargarCertificadoRiteES(db::Connection& cn, qint16 IdProyecto)
+{
+    CargarProyectoRiteES(cn, IdProyecto);
+    CargarProyectoRiteES2(cn, IdProyecto);
+    CargarProyectoRiteES3(cn, IdProyecto);
+}
+
+bool GrabarProyectoRiteES(db::Connection& cn, qint16 IdProyecto)
+{
+    return grabar(cn, tablaRiteES(), IdProyecto);
+}
+
+bool GrabarProyectoRiteES2(db::Connection& cn, qint16 IdProyecto)
+{
+    return grabar(cn, tablaRiteES2(), IdProyecto);
+}
+
+bool GrabarProyectoRiteES3(db::Connection& cn, qint16 IdProyecto)
+{
+    return grabar(cn, tablaRiteES3(), IdProyecto);
+}
+
+bool GrabarCertificadoRiteES(db::Connection& cn, qint16 IdProyecto)
+{
+    ErrorScope scope;
+    bool ok = false;
+    if (numeroProyectoValido(IdProyecto)) {
+        db::Transaction transaction(cn);
+        ok = transaction.active() && escriure(cn, tablaRiteES(), IdProyecto) &&
+             escriure(cn, tablaRiteES2(), IdProyecto) && escriure(cn, tablaRiteES3(), IdProyecto) &&
+             transaction.commit();
+    }
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
+    return ok;
+}
+
+} // namespace vorlu

@@ -1,0 +1,9 @@
+#include "ite/store/Registros.h"
+
+namespace vorlu {
+
+DatosTitular gTitular;
+DatosProyecto gProyecto;
+ProyectoITE gITE;
+
+} // namespace vorlu

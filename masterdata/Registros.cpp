@@ -1,0 +1,8 @@
+#include "masterdata/Registros.h"
+
+namespace vorlu {
+
+DatosEmpresa gEmpresa;
+DatosTecnico gTecnico;
+
+} // namespace vorlu

@@ -1,0 +1,330 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <cstring>
+#include <initializer_list>
+#include <span>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace vorlu::db {
+class Connection;
+}
+
+// Tables described once as a list of columns, each bound to a member of a record,
+// and moved between a table row and the records by that one list: the load, the
+// save, the reset of the members and the tests all walk the same entries, so a
+// column and its member cannot drift apart.
+//
+// A store declares its records as a group (RecordGroup), its table as a
+// RecordTable over that group, and calls load() and save() with the key values:
+//
+//     using Group = RecordGroup<Cert, Client, Tech, Company>;
+//     const RecordTable<Group> table{"Cert", {"IdProyecto"}, {
+//         {"Fecha", &Cert::Fecha},                          // read and written
+//         {"Via", &Client::Via, Use::Guarded},              // a Null keeps the member
+//         {"Nova", &Cert::Nova, Use::Flag},                 // qint16 held as -1/0
+//         {"Carnet", &Tech::carnet, Use::SaveOnly},         // written, never read
+//         {"Poblacion", &Company::town, Use::LoadOnly},      // read, never written
+//         Column<Group>::constant("PotEquivalent", QString()), // always written as given
+//     }};
+//     Group g{gCert, gClient, gTech, gCompany};
+//     table.load(cn, g, {id});
+//     table.save(cn, g, {id});
+//
+// A group of one record may be the record itself (RecordTable<ProyectoX>).
+//
+// Where the column bears its member's name, VORLU_COLUMN writes the name once, so
+// the two cannot differ: VORLU_COLUMN(Cert, Via, Use::Guarded) is
+// {"Via", &Cert::Via, Use::Guarded}.
+// clang-format off
+#define VORLU_COLUMN(Record, Member, ...) {#Member, &Record::Member __VA_OPT__(,) __VA_ARGS__}
+// clang-format on
+
+namespace vorlu::db::records {
+
+// What a member holds, and so how a stored value converts into it on load (VB's
+// conversions of FieldValue.h) and what the save writes.
+enum class Kind : quint8
+{
+    Text,    // QString; CStr
+    Integer, // qint16; CInt
+    Flag,    // qint16 holding -1 or 0 (a Yes/No column); any nonzero is saved as -1
+    Long,    // qint32; CLng
+    Single,  // float; CSng
+    Double,  // double; CDbl
+    Boolean, // bool; CBool; saved as -1/0
+};
+
+// How a column takes part in load and save; entries combine with |.
+enum class Use : quint8
+{
+    Always = 0,   // read and written; on load a Null is failure 94 and the member keeps its value
+    Guarded = 1,  // on load a Null keeps the member, without a failure
+    SaveOnly = 2, // written, never read
+    LoadOnly = 4, // read, never written (a column that another entry writes)
+    Flag = 8,     // the qint16 member is a Yes/No flag (Kind::Flag)
+};
+
+constexpr Use operator|(Use a, Use b)
+{
+    return Use(quint8(a) | quint8(b));
+}
+constexpr bool has(Use set, Use bit)
+{
+    return (quint8(set) & quint8(bit)) != 0;
+}
+
+// The outcome of a load.
+enum class RowLoad : quint8
+{
+    One,     // exactly one row: its columns were copied
+    None,    // no row: nothing copied
+    Several, // more than one row: nothing copied
+    Failed,  // the query failed (reported): nothing copied
+};
+
+namespace detail {
+
+// A distinct address per record type, to tell which record an entry writes.
+template <class T> inline constexpr char kRecordTag = 0;
+
+template <class M> constexpr Kind kindOf()
+{
+    if constexpr (std::is_same_v<M, QString>)
+        return Kind::Text;
+    else if constexpr (std::is_same_v<M, qint16>)
+        return Kind::Integer;
+    else if constexpr (std::is_same_v<M, qint32>)
+        return Kind::Long;
+    else if constexpr (std::is_same_v<M, float>)
+        return Kind::Single;
+    else if constexpr (std::is_same_v<M, double>)
+        return Kind::Double;
+    else if constexpr (std::is_same_v<M, bool>)
+        return Kind::Boolean;
+    else
+        static_assert(sizeof(M) == 0, "a member must be QString, qint16, qint32, float, double or bool");
+}
+
+template <class T, class Group> T& recordOf(Group& group)
+{
+    if constexpr (std::is_same_v<T, Group>)
+        return group;
+    else
+        return group.template get<T>();
+}
+
+} // namespace detail
+
+// One column of a table and the member it moves to and from. The table keeps
+// them type-erased; Column<Group> below makes them.
+struct ColumnSpec
+{
+    QString name;
+    Kind kind = Kind::Text;
+    Use use = Use::Always;
+    // The record type's tag; nullptr for a constant column.
+    const void* record = nullptr;
+    // The member's address within a group; nullptr for a constant column.
+    void* (*locate)(void* group, const ColumnSpec& self) = nullptr;
+    // The pointer to member, kept as bytes for locate.
+    alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
+    // What a constant column is always saved as.
+    QVariant constantValue;
+
+    bool isConstant() const { return locate == nullptr; }
+    // Whether the column's member is one of record type T.
+    template <class T> bool isMemberOf() const { return record == &detail::kRecordTag<T>; }
+    bool loads() const { return !isConstant() && !has(use, Use::SaveOnly); }
+    bool saves() const { return !has(use, Use::LoadOnly); }
+    bool guarded() const { return has(use, Use::Guarded); }
+    // The member's address in `group`, a Group of the table the column belongs to.
+    void* address(void* group) const { return locate(group, *this); }
+};
+
+template <class Group> struct Column : ColumnSpec
+{
+    // The column `name` bound to `member` of the group's record T.
+    template <class T, class M> Column(const char* name, M T::*member, Use use = Use::Always)
+    {
+        static_assert(sizeof(member) <= sizeof(ColumnSpec::member));
+        this->name = QString::fromUtf8(name);
+        this->kind = detail::kindOf<M>();
+        // Use::Flag only means something for a qint16 member.
+        Q_ASSERT(!has(use, Use::Flag) || (std::is_same_v<M, qint16>));
+        if constexpr (std::is_same_v<M, qint16>)
+            if (has(use, Use::Flag))
+                this->kind = Kind::Flag;
+        this->use = use;
+        this->record = &detail::kRecordTag<T>;
+        std::memcpy(this->member, &member, sizeof(member));
+        this->locate = [](void* group, const ColumnSpec& self) -> void* {
+            M T::*m;
+            std::memcpy(&m, self.member, sizeof(m));
+            return &(detail::recordOf<T>(*static_cast<Group*>(group)).*m);
+        };
+    }
+
+    // A column with no member, written as `value` at every save and never read.
+    static Column constant(const char* name, const QVariant& value) { return Column(name, value); }
+
+private:
+    Column(const char* name, const QVariant& value)
+    {
+        this->name = QString::fromUtf8(name);
+        this->kind = Kind::Text;
+        this->use = Use::SaveOnly;
+        this->constantValue = value;
+    }
+};
+
+// The records a table writes into, held by reference: get<T>() gives the one of type T.
+template <class... Rs> class RecordGroup
+{
+public:
+    explicit RecordGroup(Rs&... records) : m_records(&records...) {}
+    template <class T> T& get() const { return *std::get<T*>(m_records); }
+
+private:
+    std::tuple<Rs*...> m_records;
+};
+
+namespace detail {
+
+// A prepared statement kept for the next call on the same connection. A cached
+// statement keeps a closed connection's handle alive until the statement is made
+// again for another connection or the table goes (SQLite closes it then), so a
+// new connection never meets a statement of an old one.
+class CachedStatement
+{
+public:
+    CachedStatement() = default;
+    ~CachedStatement();
+    CachedStatement(const CachedStatement&) = delete;
+    CachedStatement& operator=(const CachedStatement&) = delete;
+
+    // The statement for the connection, prepared when it has none yet; nullptr when
+    // it cannot be prepared (the failure reported).
+    sqlite3_stmt* get(Connection& cn, const QString& sql);
+    void drop();
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+} // namespace detail
+
+// The untyped work of a RecordTable. Its statements are kept prepared between
+// calls, so a table serves one thread.
+class TableCore
+{
+public:
+    TableCore(QString table, QStringList keys, std::vector<ColumnSpec> columns);
+    TableCore(const TableCore&) = delete;
+    TableCore& operator=(const TableCore&) = delete;
+
+    const QString& table() const { return m_table; }
+    const QStringList& keys() const { return m_keys; }
+    std::span<const ColumnSpec> columns() const { return m_columns; }
+
+    RowLoad load(Connection& cn, void* group, const QVariantList& key) const;
+    bool save(Connection& cn, const void* group, const QVariantList& key) const;
+    void clear(void* group, std::initializer_list<const void*> records) const;
+
+    // The value a save writes for the column.
+    static QVariant savedValue(const ColumnSpec& column, const void* group);
+    // Converts a stored value into the member as a load does; false (reported) when
+    // it cannot, the member keeping its value. Null counts as a failure here.
+    static bool assign(const ColumnSpec& column, void* group, const QVariant& value);
+
+private:
+    enum class Fast
+    {
+        Done,
+        Failed,   // reported
+        FallBack, // the statement does not fit the table: nothing reported, nothing written
+    };
+    Fast saveFast(Connection& cn, const QVariantList& values) const;
+    bool saveByColumn(Connection& cn, const void* group, const QVariantList& key) const;
+
+    QString m_table;
+    QStringList m_keys;
+    std::vector<ColumnSpec> m_columns;
+    std::vector<QByteArray> m_names; // column names in UTF-8, to match the statement's
+    QString m_select;
+    QString m_update;
+    QString m_insert;
+    mutable detail::CachedStatement m_selectStatement;
+    mutable detail::CachedStatement m_updateStatement;
+    mutable detail::CachedStatement m_insertStatement;
+};
+
+// A table described by its columns over the records of Group.
+template <class Group> class RecordTable
+{
+public:
+    // `keys`: the key columns, set from the key values on every save and matched on
+    // load; they have no entry of their own.
+    RecordTable(QString table, QStringList keys, std::initializer_list<Column<Group>> columns)
+        : m_core(std::move(table), std::move(keys), std::vector<ColumnSpec>(columns.begin(), columns.end()))
+    {
+    }
+
+    const QString& table() const { return m_core.table(); }
+    const QStringList& keys() const { return m_core.keys(); }
+    std::span<const ColumnSpec> columns() const { return m_core.columns(); }
+
+    // Reads the row whose keys equal `key` ("SELECT * FROM table WHERE k = ?").
+    // With exactly one row, every loaded column is copied into its member in list
+    // order: a guarded Null is skipped; an unguarded Null (94), a value that does
+    // not convert (13, 6) and a column the table lacks (3265) are reported and
+    // leave the member as it was, and the copying goes on. With no row or several,
+    // nothing is copied and nothing reported. Failures go to the innermost
+    // ErrorScope; nothing is shown.
+    RowLoad load(Connection& cn, Group& group, const QVariantList& key) const
+    {
+        return m_core.load(cn, &group, key);
+    }
+
+    // Writes the key columns and every saved column into the first row whose keys
+    // equal `key`, adding the row when there is none. When the table lacks a
+    // column, the others are still written and the lack is reported. Gives false
+    // when anything failed (reported into the innermost ErrorScope).
+    bool save(Connection& cn, const Group& group, const QVariantList& key) const
+    {
+        return m_core.save(cn, &group, key);
+    }
+
+    // Gives every member of the records Rs that a column of the table is bound to
+    // its empty value: empty text, 0, false.
+    template <class... Rs> void clear(Group& group) const
+    {
+        m_core.clear(&group, {&detail::kRecordTag<Rs>...});
+    }
+
+    // The value save() writes for the column.
+    QVariant value(const ColumnSpec& column, const Group& group) const
+    {
+        return TableCore::savedValue(column, &group);
+    }
+    // Puts a stored value into the column's member as load() converts it.
+    bool assign(const ColumnSpec& column, Group& group, const QVariant& value) const
+    {
+        return TableCore::assign(column, &group, value);
+    }
+
+private:
+    TableCore m_core;
+};
+
+} // namespace vorlu::db::records
