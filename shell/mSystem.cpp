@@ -4,7 +4,7 @@
 
 #include "platform/error/ErrorScope.h"
 #include "platform/files/FileSearch.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/KnownFolders.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/net/InternetCheck.h"
 #include "platform/process/Process.h"

@@ -4,30 +4,12 @@
 #include "ite/store/PaginasITE.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 
 namespace vorlu {
 
 using db::records::RowLoad;
-
-namespace {
-
-bool escriure(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
-{
-    return numeroProyectoValido(IdProyecto) && table.save(cn, registrosITE(), {IdProyecto});
-}
-
-bool grabar(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
-{
-    ErrorScope scope;
-    const bool ok = escriure(cn, table, IdProyecto);
-    MostrarError(Wording::Catalan, kTituloGrabarRite);
-    return ok;
-}
-
-} // namespace
 
 void IniciarProyectoRite()
 {
@@ -72,25 +54,17 @@ void CargarCertificadoRite(db::Connection& cn, qint16 IdProyecto)
 
 bool GrabarProyectoRite(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabar(cn, tablaRite(), IdProyecto);
+    return grabarTaula(cn, tablaRite(), IdProyecto);
 }
 
 bool GrabarProyectoRite2(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabar(cn, tablaRite2(), IdProyecto);
+    return grabarTaula(cn, tablaRite2(), IdProyecto);
 }
 
 bool GrabarCertificadoRite(db::Connection& cn, qint16 IdProyecto)
 {
-    ErrorScope scope;
-    bool ok = false;
-    if (numeroProyectoValido(IdProyecto)) {
-        db::Transaction transaction(cn);
-        ok = transaction.active() && escriure(cn, tablaRite(), IdProyecto) &&
-             escriure(cn, tablaRite2(), IdProyecto) && transaction.commit();
-    }
-    MostrarError(Wording::Catalan, kTituloGrabarRite);
-    return ok;
+    return grabarCertificat(cn, {&tablaRite(), &tablaRite2()}, IdProyecto);
 }
 
 } // namespace vorlu

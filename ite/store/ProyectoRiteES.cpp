@@ -29,7 +29,9 @@ bool escriure(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
     return numeroProyectoValido(IdProyecto) && table.save(cn, registrosITE(), {IdProyecto});
 }
 
-bool grabar(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
+} // namespace
+
+bool grabarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
 {
     ErrorScope scope;
     const bool ok = escriure(cn, table, IdProyecto);
@@ -37,7 +39,20 @@ bool grabar(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
     return ok;
 }
 
-} // namespace
+bool grabarCertificat(db::Connection& cn, std::initializer_list<const IteTable*> tables, qint16 IdProyecto)
+{
+    ErrorScope scope;
+    bool ok = false;
+    if (numeroProyectoValido(IdProyecto)) {
+        db::Transaction transaction(cn);
+        ok = transaction.active();
+        for (const IteTable* table : tables)
+            ok = ok && escriure(cn, *table, IdProyecto);
+        ok = ok && transaction.commit();
+    }
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
+    return ok;
+}
 
 bool numeroProyectoValido(qint16 IdProyecto)
 {
@@ -96,31 +111,22 @@ void CargarCertificadoRiteES(db::Connection& cn, qint16 IdProyecto)
 
 bool GrabarProyectoRiteES(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabar(cn, tablaRiteES(), IdProyecto);
+    return grabarTaula(cn, tablaRiteES(), IdProyecto);
 }
 
 bool GrabarProyectoRiteES2(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabar(cn, tablaRiteES2(), IdProyecto);
+    return grabarTaula(cn, tablaRiteES2(), IdProyecto);
 }
 
 bool GrabarProyectoRiteES3(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabar(cn, tablaRiteES3(), IdProyecto);
+    return grabarTaula(cn, tablaRiteES3(), IdProyecto);
 }
 
 bool GrabarCertificadoRiteES(db::Connection& cn, qint16 IdProyecto)
 {
-    ErrorScope scope;
-    bool ok = false;
-    if (numeroProyectoValido(IdProyecto)) {
-        db::Transaction transaction(cn);
-        ok = transaction.active() && escriure(cn, tablaRiteES(), IdProyecto) &&
-             escriure(cn, tablaRiteES2(), IdProyecto) && escriure(cn, tablaRiteES3(), IdProyecto) &&
-             transaction.commit();
-    }
-    MostrarError(Wording::Catalan, kTituloGrabarRite);
-    return ok;
+    return grabarCertificat(cn, {&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3()}, IdProyecto);
 }
 
 } // namespace vorlu

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+
+#include "ite/store/TablasRiteES.h"
 
 namespace vorlu::db {
 class Connection;
@@ -19,6 +22,13 @@ inline const QString kTituloGrabarRite = QStringLiteral("Funciones - GrabarProye
 // Whether a project number can be saved under: false below 1, after reporting
 // failure 5 into the caller's error scope (0 is what a failed number gives).
 bool numeroProyectoValido(qint16 IdProyecto);
+
+// One table's save under the savers' box, without a transaction; true when
+// nothing failed. Shared by the savers of both formats.
+bool grabarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto);
+// A certificate's save: its tables in one transaction, one box on failure, in
+// which case nothing is written and the result is false.
+bool grabarCertificat(db::Connection& cn, std::initializer_list<const IteTable*> tables, qint16 IdProyecto);
 
 // The state of a new certificate: every member the three tables store empty or 0,
 // gITE.CliePersonaFisica true, the six page flags, gITE.Sub11 and gITE.Sub12 0.

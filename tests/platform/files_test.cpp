@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "platform/files/FileSearch.h"
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/KnownFolders.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace vorlu;

@@ -1,4 +1,4 @@
-#include "platform/files/SpecialFolder.h"
+#include "platform/files/KnownFolders.h"
 
 #include <QStandardPaths>
 
