@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "masterdata/gui/frmTecnicos.h"
 #include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MainWindowHost.h"
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     vorlu::QtDialogService dialogService;
     vorlu::setDefaultDialogService(&dialogService);
+    // Windows that have replaced their stand-ins.
+    vorlu::registrarFrmTecnicos();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

@@ -1,0 +1,87 @@
+#include "masterdata/Lookups.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kCarrer = QStringLiteral("Carrer");
+
+// The trimmed text of the column of the only row the query gives, or nothing.
+std::optional<QString> singleValue(const QString& sql, const QVariant& param, const char* column)
+{
+    ErrorScope scope; // a failed query is no match, not an error
+    db::Recordset rs = gConexion.openRecordset(sql, {param});
+    if (!rs.isOpen() || rs.RecordCount() != 1)
+        return std::nullopt;
+    const QString value = rs.asString(column).trimmed();
+    if (scope.pending())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<QString> BuscarPoblacionCP(const QString& codigoPostal)
+{
+    return singleValue(QStringLiteral("SELECT * FROM Poblaciones WHERE IdCodigoPostal = ?"), codigoPostal,
+                       "Nombre");
+}
+
+QString NombreVia(const QVariant& via)
+{
+    if (via.isNull())
+        return kCarrer;
+    const QString key = via.toString().trimmed();
+    if (const auto nombre = singleValue(QStringLiteral("SELECT * FROM Vias WHERE Id = ?"), key, "Nombre"))
+        return *nombre;
+    // The client register stores the name itself.
+    if (const auto id = singleValue(QStringLiteral("SELECT * FROM Vias WHERE Nombre = ?"), key, "Id"))
+        return singleValue(QStringLiteral("SELECT * FROM Vias WHERE Id = ?"), *id, "Nombre")
+            .value_or(kCarrer);
+    return kCarrer;
+}
+
+QString IdVia(const QString& nombre)
+{
+    return singleValue(QStringLiteral("SELECT * FROM Vias WHERE Nombre = ?"), nombre.trimmed(), "Id")
+        .value_or(QString());
+}
+
+QString NormalizarDocumento(const QString& text)
+{
+    QString n = text.trimmed();
+    n.remove(QLatin1Char(' '));
+    n.remove(QLatin1Char('-'));
+    n.remove(QLatin1Char('.'));
+    return n.toUpper();
+}
+
+DocumentoValidado ValidarDocumento(const QString& text, const QString& sujeto, bool obligatorio)
+{
+    const QString numero = NormalizarDocumento(text);
+    QString kind;
+    if (numero.size() == 9) {
+        const bool digit = numero.at(0).isDigit() && numero.at(0).unicode() < 128;
+        if (digit ? ValidarNIF(numero) : ValidarCIF(numero))
+            return {true, numero};
+        kind = digit ? QStringLiteral("El DNI/NIF") : QStringLiteral("El CIF o NIE");
+    } else {
+        if (obligatorio && numero.isEmpty()) {
+            MsgBox(QStringLiteral("El DNI/NIF/NIE/CIF") + sujeto + QStringLiteral(" és obligatori"),
+                   MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+            return {false, numero};
+        }
+        kind = QStringLiteral("El DNI/NIF/NIE/CIF");
+    }
+    const MsgResult r = MsgBox(kind + sujeto + QStringLiteral(" no és correcte, vol continuar?"),
+                               MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Error"), 1);
+    return {r == MsgResult::Yes, numero};
+}
+
+} // namespace vorlu

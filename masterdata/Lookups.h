@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+#include <QVariant>
+
+// Address and identity lookups shared by the company window, the client register
+// and the certificate pages. The queries run on the shared connection; a failed
+// query counts as finding no single row. None shows an error box.
+namespace vorlu {
+
+// The town of the postcode, matched exactly as typed; nothing when it matches no
+// town or several.
+std::optional<QString> BuscarPoblacionCP(const QString& codigoPostal);
+
+// The street type's name for a stored key: a Vias Id or, as the client register
+// stores it, a street-type name. "Carrer" for a Null key or one matching neither.
+QString NombreVia(const QVariant& via);
+
+// The Vias Id of a street-type name; empty when no single row has that name.
+QString IdVia(const QString& nombre);
+
+// Blanks around removed, every blank, "-" and "." removed, upper case.
+QString NormalizarDocumento(const QString& text);
+
+struct DocumentoValidado
+{
+    bool continuar = false; // false: the caller stops its save
+    QString numero;         // the normalised number
+};
+
+// Checks an identity number (DNI/NIF with ValidarNIF, CIF and NIE with ValidarCIF)
+// and, when it does not pass, asks through the dialog service whether to go on.
+// sujeto: "", " de l'empresa" or " del tècnic n". obligatorio: an empty number is refused.
+DocumentoValidado ValidarDocumento(const QString& text, const QString& sujeto, bool obligatorio);
+
+} // namespace vorlu

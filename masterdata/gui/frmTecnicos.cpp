@@ -1,0 +1,145 @@
+#include "masterdata/gui/frmTecnicos.h"
+
+#include "masterdata/Cargar.h"
+#include "masterdata/gui/HubCertificado.h"
+#include "masterdata/ListaTecnicos.h"
+#include "masterdata/Registros.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlu {
+
+frmTecnicos::frmTecnicos(HubLookup hub, QWidget* parent)
+    : QWidget(parent,
+              Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_hub(std::move(hub))
+{
+    setObjectName(QStringLiteral("frmTecnicos"));
+    setWindowTitle(QStringLiteral("Tècnics"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    Label1 = new QLabel(QStringLiteral("Seleccioni el Tècnic :"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+    cboTecnico = new QComboBox(this);
+    cboTecnico->setObjectName(QStringLiteral("cboTecnico"));
+    cboTecnico->setEditable(true);
+    cboTecnico->setInsertPolicy(QComboBox::NoInsert);
+    cboTecnico->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    cboTecnico->installEventFilter(this);
+    cboTecnico->lineEdit()->installEventFilter(this);
+    cmdAceptar = new QPushButton(QStringLiteral("Acceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar = new QPushButton(QStringLiteral("Cancel·lar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    for (QPushButton* b : {cmdAceptar, cmdCancelar})
+        b->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdAceptar);
+    buttons->addStretch();
+    buttons->addWidget(cmdCancelar);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(cboTecnico);
+    layout->addLayout(buttons);
+
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+}
+
+QWidget* frmTecnicos::hub() const
+{
+    if (m_hub)
+        return m_hub();
+    const QString name = NombreHub(gTipoCertificado);
+    return name.isEmpty() ? nullptr : findOpenWindow(name);
+}
+
+void frmTecnicos::setHubEnabled(bool enabled)
+{
+    QWidget* w = hub();
+    if (!w)
+        return;
+    if (auto* h = dynamic_cast<HubCertificado*>(w))
+        h->setHubEnabled(enabled);
+    else
+        w->setEnabled(enabled);
+}
+
+// Typed characters are discarded: only the listed technicians can be chosen.
+bool frmTecnicos::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_Tab)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTecnicos::Form_Load()
+{
+    ErrorScope scope;
+    QuitarBotonCerrar(this);
+    const ListaTecnicos lista = CargarListaTecnicos(gTecnico.NombreCompleto);
+    for (const EntradaTecnico& e : lista.entradas)
+        cboTecnico->addItem(e.texto, QVariant::fromValue<int>(e.IdTecnico));
+    cboTecnico->setCurrentIndex(lista.entradas.isEmpty() ? -1 : 0);
+    setHubEnabled(false);
+    if (lista.preseleccion >= 0) {
+        cboTecnico->setCurrentIndex(lista.preseleccion);
+        gTecnico.IdTecnico = lista.entradas.at(lista.preseleccion).IdTecnico;
+    }
+    MostrarError(Wording::Spanish, QStringLiteral("Tècnics"));
+}
+
+void frmTecnicos::cmdAceptar_Click()
+{
+    ErrorScope scope;
+    if (cboTecnico->currentIndex() < 0) {
+        MsgBox(QStringLiteral("Falta SELECCIONAR Tècnic"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("Error"));
+        return;
+    }
+    gTecnico.IdTecnico = qint16(cboTecnico->currentData().toInt());
+    CargarDatosTecnico(gTecnico.IdTecnico);
+    setHubEnabled(true);
+    close();
+    MostrarError(Wording::Catalan, QStringLiteral("Tècnics"));
+}
+
+void frmTecnicos::cmdCancelar_Click()
+{
+    setMainWindowEnabled(true);
+    if (QWidget* w = hub()) {
+        setHubEnabled(true);
+        if (auto* h = dynamic_cast<HubCertificado*>(w))
+            h->closeHub();
+        else
+            w->close();
+    }
+    close();
+}
+
+void registrarFrmTecnicos()
+{
+    setWindowFactory(QStringLiteral("frmTecnicos"), [] {
+        auto* w = new frmTecnicos;
+        w->Form_Load();
+        return static_cast<QWidget*>(w);
+    });
+}
+
+} // namespace vorlu

@@ -1,0 +1,158 @@
+#include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/Registros.h"
+#include "tests/masterdata/MasterdataFixture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+// A hub that may refuse to close.
+class TestHub : public QWidget
+{
+public:
+    bool refuse = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (refuse)
+            e->ignore();
+        else
+            e->accept();
+    }
+};
+
+class FrmTecnicosTest : public MasterdataTest
+{
+protected:
+    void SetUp() override
+    {
+        MasterdataTest::SetUp();
+        hubWidget.show();
+    }
+    void addTechnicians()
+    {
+        exec(QStringLiteral(
+            "INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (1, 'Joan', ' ', '1A')"));
+        exec(QStringLiteral(
+            "INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (3, 'Anna', 'Puig', '3C')"));
+    }
+    // A loaded chooser acting on the test hub.
+    frmTecnicos* chooser()
+    {
+        auto* w = new frmTecnicos([this] { return static_cast<QWidget*>(&hubWidget); });
+        w->Form_Load();
+        w->show();
+        return w;
+    }
+    QStringList entries(frmTecnicos* w)
+    {
+        QStringList t;
+        for (int i = 0; i < w->cboTecnico->count(); ++i)
+            t << w->cboTecnico->itemText(i);
+        return t;
+    }
+    TestHub hubWidget;
+};
+
+TEST_F(FrmTecnicosTest, ListsInNumberOrderAndAcceptarLoadsTheChosenOne)
+{
+    addTechnicians();
+    QPointer<frmTecnicos> w = chooser();
+    EXPECT_EQ(entries(w), QStringList({"JOAN  ", "ANNA PUIG"}));
+    EXPECT_EQ(w->cboTecnico->currentIndex(), 0);
+    EXPECT_FALSE(hubWidget.isEnabled());
+    EXPECT_EQ(gTecnico.IdTecnico, 0); // no preselection: left alone
+    w->cboTecnico->setCurrentIndex(1);
+    w->cmdAceptar->click();
+    EXPECT_EQ(gTecnico.IdTecnico, 3);
+    EXPECT_EQ(gTecnico.dni, "3C");
+    EXPECT_TRUE(hubWidget.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull()); // closed and discarded
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(FrmTecnicosTest, PreselectsTheStatedTechnicianByName)
+{
+    addTechnicians();
+    gTecnico.NombreCompleto = QStringLiteral("Joan  ");
+    frmTecnicos* w = chooser();
+    EXPECT_EQ(w->cboTecnico->currentIndex(), 0);
+    EXPECT_EQ(gTecnico.IdTecnico, 1);
+    delete w;
+    gTecnico.NombreCompleto = QStringLiteral("Anna Puig");
+    w = chooser();
+    EXPECT_EQ(w->cboTecnico->currentIndex(), 1);
+    EXPECT_EQ(gTecnico.IdTecnico, 3);
+    delete w;
+}
+
+TEST_F(FrmTecnicosTest, TypingChangesNothing)
+{
+    addTechnicians();
+    frmTecnicos* w = chooser();
+    for (const QChar c : QStringLiteral("anna")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w->cboTecnico->lineEdit(), &press);
+        QApplication::sendEvent(w->cboTecnico, &press);
+    }
+    EXPECT_EQ(w->cboTecnico->currentIndex(), 0);
+    EXPECT_EQ(w->cboTecnico->currentText(), QStringLiteral("JOAN  "));
+    delete w;
+}
+
+TEST_F(FrmTecnicosTest, AcceptarWithAnEmptyListAsksForAChoice)
+{
+    QPointer<frmTecnicos> w = chooser();
+    EXPECT_EQ(w->cboTecnico->count(), 0);
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Falta SELECCIONAR Tècnic"));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+    EXPECT_FALSE(w.isNull());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(hubWidget.isEnabled());
+    delete w;
+}
+
+TEST_F(FrmTecnicosTest, FailedReadShowsTheLoadBox)
+{
+    exec(QStringLiteral("DROP TABLE Tecnicos"));
+    frmTecnicos* w = chooser();
+    EXPECT_EQ(w->cboTecnico->count(), 0);
+    EXPECT_FALSE(hubWidget.isEnabled());
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Tècnics"));
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+    delete w;
+}
+
+TEST_F(FrmTecnicosTest, CancelarClosesTheHubUnlessItRefuses)
+{
+    for (const bool refuse : {false, true}) {
+        hubWidget.refuse = refuse;
+        hubWidget.show();
+        addTechnicians();
+        QPointer<frmTecnicos> w = chooser();
+        const qint16 before = gTecnico.IdTecnico;
+        w->cmdCancelar->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(hubWidget.isVisible(), refuse);
+        EXPECT_TRUE(hubWidget.isEnabled());
+        EXPECT_EQ(gTecnico.IdTecnico, before);
+        exec(QStringLiteral("DELETE FROM Tecnicos"));
+    }
+}
+
+} // namespace
+} // namespace vorlu::test
