@@ -13,16 +13,7 @@ using db::records::RowLoad;
 
 void IniciarProyectoRite()
 {
-    IteRecords records = registrosITE();
-    for (const IteTable* table : {&tablaRite(), &tablaRite2()})
-        table->clear<DatosProyecto, DatosTitular, ProyectoITE>(records);
-    gITE.CliePersonaFisica = true;
-    gITE.Pagina1 = 0;
-    gITE.Pagina2 = 0;
-    gITE.Pagina3 = 0;
-    gITE.Pagina4 = 0;
-    gITE.Pagina5 = 0;
-    gITE.Pagina6 = 0;
+    reiniciarRegistresITE({&tablaRite(), &tablaRite2()});
 }
 
 void CargarProyectoRite(db::Connection& cn, qint16 IdProyecto)

@@ -62,10 +62,10 @@ bool numeroProyectoValido(qint16 IdProyecto)
     return false;
 }
 
-void IniciarProyectoRiteES()
+void reiniciarRegistresITE(std::initializer_list<const IteTable*> tables)
 {
     IteRecords records = registrosITE();
-    for (const IteTable* table : {&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3()})
+    for (const IteTable* table : tables)
         table->clear<DatosProyecto, DatosTitular, ProyectoITE>(records);
     gITE.CliePersonaFisica = true;
     gITE.Pagina1 = 0;
@@ -74,6 +74,11 @@ void IniciarProyectoRiteES()
     gITE.Pagina4 = 0;
     gITE.Pagina5 = 0;
     gITE.Pagina6 = 0;
+}
+
+void IniciarProyectoRiteES()
+{
+    reiniciarRegistresITE({&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3()});
     // No current table stores them, but a load must leave nothing of an
     // earlier-format certificate opened before.
     gITE.Sub11 = 0;

@@ -23,6 +23,10 @@ inline const QString kTituloGrabarRite = QStringLiteral("Funciones - GrabarProye
 // failure 5 into the caller's error scope (0 is what a failed number gives).
 bool numeroProyectoValido(qint16 IdProyecto);
 
+// The reset shared by both formats: clears what the tables store, then a natural
+// person as titular and no page visited.
+void reiniciarRegistresITE(std::initializer_list<const IteTable*> tables);
+
 // One table's save under the savers' box, without a transaction; true when
 // nothing failed. Shared by the savers of both formats.
 bool grabarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto);
