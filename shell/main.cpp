@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
     vorlu::setDefaultDialogService(&dialogService);
     // Windows that have replaced their stand-ins.
     vorlu::registrarFrmTecnicos();
+    vorlu::registrarFrmEmpresa();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

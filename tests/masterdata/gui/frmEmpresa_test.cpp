@@ -1,0 +1,219 @@
+#include "masterdata/gui/frmEmpresa.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/VbColor.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+#include "tests/masterdata/MasterdataFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+class FrmEmpresaTest : public MasterdataTest
+{
+protected:
+    void SetUp() override
+    {
+        MasterdataTest::SetUp();
+        gEsBal = QString();
+        setMainWindow(&main);
+        main.show();
+    }
+    void TearDown() override
+    {
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setMainWindow(nullptr);
+        gEsBal = QString();
+        MasterdataTest::TearDown();
+    }
+    // A loaded company window whose end of the program is counted.
+    frmEmpresa* open()
+    {
+        window = new frmEmpresa([this] { ++ended; });
+        window->Form_Load();
+        window->show();
+        return window;
+    }
+    void fillValid(frmEmpresa* w)
+    {
+        w->txtEmpresa->setText(QStringLiteral("Calor SL"));
+        w->txtDniCif->setText(QStringLiteral("B12345674"));
+        w->txtNombre[0]->setText(QStringLiteral("Joan"));
+        w->txtDni[0]->setText(QStringLiteral("12345678Z"));
+        w->txtCarnet[0]->setText(QStringLiteral("C1"));
+    }
+    QString stored(const QString& sql, const char* column)
+    {
+        db::Recordset rs = gConexion.openRecordset(sql);
+        return rs.RecordCount() == 1 ? rs.asString(column) : QStringLiteral("<no row>");
+    }
+
+    QWidget main;
+    QPointer<frmEmpresa> window;
+    int ended = 0;
+};
+
+TEST_F(FrmEmpresaTest, LoadFillsTheControlsAndLooksUpThePostcode)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Empresa (IdEmpresa, nombre, Dni, registro, categoria, via, calle, numero, piso, puerta, "
+        "codigopostal, poblacion, provincia, Telefono, Fax, movil, inscrita, especialidad, Email) VALUES "
+        "(1, 'Calor SL', 'B12345674', '000000123', ' IMCA ', 'PG', 'Gracia', '12', '3', '2a', '17190', "
+        "'Girona', 'Girona', '972000000', NULL, '600000000', 'Gencat', 'Calefaccio', 'info@calor.cat')"));
+    exec(QStringLiteral(
+        "INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni, Carnet, Categoria, Expedit1, "
+        "Identificador, Expedit2) VALUES (3, 'Anna', 'Puig', '12345678Z', 'C3', ' ITE ', "
+        "'Gencat', 'PE-3', 'ICAEN')"));
+    frmEmpresa* w = open();
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(w->txtEmpresa->text(), "Calor SL");
+    EXPECT_EQ(w->txtReic->text(), "000000123");
+    EXPECT_EQ(w->cboCategoria->currentText(), "IMCA");
+    EXPECT_EQ(w->cboVia->currentText(), "Passeig");
+    EXPECT_EQ(w->txtCp->text(), "17190");
+    EXPECT_EQ(w->txtPoblacion->text(), "Salt"); // the postcode's only town replaces the stored one
+    EXPECT_EQ(w->txtFax->text(), "");
+    EXPECT_EQ(w->txtInscrita->text(), "Gencat");
+    EXPECT_EQ(w->txtEspecialitat->text(), "Calefaccio");
+    EXPECT_FALSE(w->txtEspecialitat->isVisible());
+    EXPECT_EQ(w->txtEmail->text(), "info@calor.cat");
+
+    EXPECT_EQ(w->txtNombre[0]->text(), "");
+    EXPECT_EQ(w->txtNombre[2]->text(), "Anna");
+    EXPECT_EQ(w->cboCatTecnico[2]->currentText(), "ITE");
+    EXPECT_EQ(w->txtExpeditSoldador[2]->text(), "ICAEN");
+    EXPECT_EQ(w->cboCatTecnico[2]->count(), 3);
+    EXPECT_TRUE(w->txtNombre[0]->isVisible());
+    EXPECT_FALSE(w->txtNombre[2]->isVisible());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(FrmEmpresaTest, EmptyDatabaseOpensEmptyWithCarrer)
+{
+    frmEmpresa* w = open();
+    EXPECT_EQ(w->cboVia->currentText(), "Carrer");
+    EXPECT_EQ(w->txtEmpresa->text(), "");
+    EXPECT_EQ(w->cboCategoria->currentText(), "");
+    EXPECT_EQ(w->cboCategoria->count(), 3);
+    EXPECT_TRUE(w->lblInscrita->isVisible());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(FrmEmpresaTest, BalearicEditionHidesAndEmptiesTheInscription)
+{
+    exec(QStringLiteral("INSERT INTO Empresa (IdEmpresa, inscrita) VALUES (1, 'Gencat')"));
+    gEsBal = QStringLiteral("1");
+    frmEmpresa* w = open();
+    EXPECT_FALSE(w->lblInscrita->isVisible());
+    EXPECT_FALSE(w->txtInscrita->isVisible());
+    EXPECT_EQ(w->txtInscrita->text(), "");
+}
+
+TEST_F(FrmEmpresaTest, TabsShowOneSlotAndMarkItsButtonWhite)
+{
+    frmEmpresa* w = open();
+    w->cmdTecnico[3]->click();
+    for (int i = 0; i < kSlotsTecnico; ++i) {
+        EXPECT_EQ(w->txtApellidos[i]->isVisible(), i == 3) << i;
+        EXPECT_EQ(w->txtExpeditSoldador[i]->isVisible(), i == 3) << i;
+        EXPECT_EQ(w->cmdTecnico[i]->palette().color(QPalette::Button),
+                  vb::color(i == 3 ? 0xFFFFFF : vb::kButtonFace))
+            << i;
+    }
+}
+
+TEST_F(FrmEmpresaTest, TypedPostcodeFillsTheTownOnlyForOneTown)
+{
+    frmEmpresa* w = open();
+    w->txtPoblacion->setText(QStringLiteral("typed"));
+    w->txtCp->setText(QStringLiteral("17852")); // several towns
+    EXPECT_EQ(w->txtPoblacion->text(), "typed");
+    w->txtCp->setText(QStringLiteral("17190"));
+    EXPECT_EQ(w->txtPoblacion->text(), "Salt");
+    w->txtCp->setText(QStringLiteral("99999"));
+    EXPECT_EQ(w->txtPoblacion->text(), "Salt");
+}
+
+TEST_F(FrmEmpresaTest, CompletedSaveShowsTheBlankSurnameAndEndsTheProgram)
+{
+    exec(QStringLiteral("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni, Carnet) "
+                        "VALUES (2, 'Pere', 'Roca', '87654321X', 'C2')"));
+    frmEmpresa* w = open();
+    fillValid(w);
+    w->txtReic->setText(QStringLiteral("123"));
+    w->cboVia->setCurrentText(QStringLiteral("Avinguda"));
+    w->txtNombre[1]->clear();
+    w->txtDni[1]->clear();
+    w->txtCarnet[1]->clear();
+    dialogs.answer(MsgResult::Yes);
+    w->cmdAceptar->click();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(dialogs.lastMessage().text, kAvisoReiniciar);
+    EXPECT_EQ(w->txtApellidos[0]->text(), " ");
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "registro"), "000000123");
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "via"), "AV");
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=1"), "Apellidos"), " ");
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=2"), "Nombre"), "<no row>");
+}
+
+TEST_F(FrmEmpresaTest, StoppedOrFailedSaveKeepsTheWindowOpen)
+{
+    frmEmpresa* w = open();
+    fillValid(w);
+    dialogs.answer(MsgResult::No);
+    w->cmdAceptar->click();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->txtNombre[0]->text(), "Joan");
+
+    exec(QStringLiteral("DROP TABLE Tecnicos"));
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    w->cmdAceptar->click();
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(dialogs.lastMessage().title, "Empresa");
+    EXPECT_FALSE(dialogs.messageTexts().contains(kAvisoReiniciar));
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa"), "nombre"), "<no row>");
+}
+
+TEST_F(FrmEmpresaTest, CancelarAndAnyOtherClosingGiveTheMainWindowBack)
+{
+    exec(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre) VALUES (1, 'Calor SL')"));
+    frmEmpresa* w = open();
+    w->txtEmpresa->setText(QStringLiteral("Changed"));
+    w->cmdCancelar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa"), "nombre"), "Calor SL");
+
+    w = open();
+    EXPECT_FALSE(main.isEnabled());
+    w->close(); // as the main window's exit closes it
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(FrmEmpresaTest, TheShellOpensTheRealWindow)
+{
+    registrarFrmEmpresa();
+    QWidget* w = openWindow(QStringLiteral("frmEmpresa"));
+    window = dynamic_cast<frmEmpresa*>(w);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Empresa");
+    EXPECT_FALSE(main.isEnabled()); // loaded
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    setWindowFactory(QStringLiteral("frmEmpresa"), {});
+}
+
+} // namespace
+} // namespace vorlu::test
