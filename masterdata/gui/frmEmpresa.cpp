@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -178,8 +179,6 @@ void frmEmpresa::buildCompany(QWidget* group)
     txtEspecialitat = box(QStringLiteral("txtEspecialitat"), 15, g);
     lblEspecialitat->hide();
     txtEspecialitat->hide();
-    for (QWidget* w : g->findChildren<QWidget*>())
-        w->setFont(plain);
 
     const int first = QFontMetrics(plain).horizontalAdvance(QStringLiteral("Nº Registre")) + 10;
     auto* rows = new QVBoxLayout(g);
@@ -217,6 +216,8 @@ void frmEmpresa::buildCompany(QWidget* group)
     inscrita->addWidget(txtEspecialitat);
     inscrita->addStretch();
     rows->addLayout(inscrita);
+    for (QWidget* w : g->findChildren<QWidget*>())
+        w->setFont(plain);
 
     connect(txtCp, &QLineEdit::textChanged, this, [this] { txtCp_Change(); });
 }
@@ -224,13 +225,11 @@ void frmEmpresa::buildCompany(QWidget* group)
 void frmEmpresa::buildTechnicians(QWidget* group)
 {
     QWidget* g = group;
-    const QFont plain = tahoma(9);
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(2);
     for (int i = 0; i < kSlotsTecnico; ++i) {
         cmdTecnico[i] = new QPushButton(QStringLiteral("Tècnic %1").arg(i + 1), g);
         cmdTecnico[i]->setObjectName(indexed("cmdTecnico", i));
-        cmdTecnico[i]->setAutoFillBackground(true);
         cmdTecnico[i]->setMinimumWidth(96);
         connect(cmdTecnico[i], &QPushButton::clicked, this, [this, i] { cmdTecnico_Click(i); });
         tabs->addWidget(cmdTecnico[i]);
@@ -238,7 +237,7 @@ void frmEmpresa::buildTechnicians(QWidget* group)
     tabs->addStretch();
 
     for (int i = 0; i < kSlotsTecnico; ++i) {
-        txtApellidos[i] = box(indexed("txtApellidos", i), 45, g, 34);
+        txtApellidos[i] = box(indexed("txtApellidos", i), 45, g, 30);
         txtNombre[i] = box(indexed("txtNombre", i), 25, g);
         txtDni[i] = box(indexed("txtDni", i), 50, g, 14);
         txtCarnet[i] = box(indexed("txtCarnet", i), 50, g, 14);
@@ -247,59 +246,58 @@ void frmEmpresa::buildTechnicians(QWidget* group)
         txtIdentificadorSoldador[i] = box(indexed("txtIdentificadorSoldador", i), 25, g, 16);
         txtExpeditSoldador[i] = box(indexed("txtExpeditSoldador", i), 9, g, 12);
     }
-    for (QWidget* w : g->findChildren<QWidget*>())
-        w->setFont(plain);
 
-    // The five slots share every place; only the selected slot's controls show.
-    const int first =
-        QFontMetrics(plain).horizontalAdvance(QStringLiteral("Identificador soldador PE acreditat")) + 10;
-    auto* rows = new QVBoxLayout(g);
-    rows->setSpacing(6);
-    rows->addLayout(tabs);
-    auto place = [&](QHBoxLayout* r, const auto& controls) {
-        for (QWidget* c : controls)
-            r->addWidget(c);
+    // The five slots share every cell; only the selected slot's controls show.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+    auto cell = [&](int r, int c, const auto& controls) {
+        for (QWidget* w : controls)
+            grid->addWidget(w, r, c, Qt::AlignLeft);
     };
-    auto opcional = [&] {
+    auto text = [&](int r, int c, const QString& t) { grid->addWidget(label(t, g), r, c); };
+    // An optional box with its red note right after it.
+    auto opcional = [&](int r, int c, const auto& controls) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(8);
+        for (QWidget* w : controls)
+            h->addWidget(w);
         QLabel* l = label(QStringLiteral("* Opcional"), g);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, vb::color(0x0000FF));
         l->setPalette(p);
-        return l;
+        h->addWidget(l);
+        h->addStretch();
+        grid->addLayout(h, r, c);
     };
-    auto row = [&](auto cells, QWidget* note1 = nullptr, QWidget* note2 = nullptr) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(6);
-        int n = 0;
-        for (const auto& [text, controls] : cells) {
-            if (n > 0)
-                r->addSpacing(10);
-            r->addWidget(label(text, g, n == 0 ? first : 0));
-            place(r, *controls);
-            if (QWidget* note = n == 0 ? note1 : note2)
-                r->addWidget(note);
-            ++n;
-        }
-        r->addStretch();
-        rows->addLayout(r);
-    };
-    using Cells = std::vector<std::pair<QString, const std::array<QLineEdit*, kSlotsTecnico>*>>;
-    row(Cells{{QStringLiteral("Cognoms"), &txtApellidos}, {QStringLiteral("Nom"), &txtNombre}});
-    row(Cells{{QStringLiteral("DNI"), &txtDni}, {QStringLiteral("Carnet"), &txtCarnet}});
-    {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(6);
-        r->addWidget(label(QStringLiteral("Categoria"), g, first));
-        place(r, cboCatTecnico);
-        r->addSpacing(10);
-        r->addWidget(label(QStringLiteral("Expedit per"), g));
-        place(r, txtExpedit);
-        r->addStretch();
-        rows->addLayout(r);
-    }
-    row(Cells{{QStringLiteral("Identificador soldador PE acreditat"), &txtIdentificadorSoldador},
-              {QStringLiteral("Expedit per"), &txtExpeditSoldador}},
-        opcional(), opcional());
+    text(0, 0, QStringLiteral("Cognoms"));
+    cell(0, 1, txtApellidos);
+    text(0, 2, QStringLiteral("Nom"));
+    cell(0, 3, txtNombre);
+    text(1, 0, QStringLiteral("DNI"));
+    cell(1, 1, txtDni);
+    text(1, 2, QStringLiteral("Carnet"));
+    cell(1, 3, txtCarnet);
+    text(2, 0, QStringLiteral("Categoria"));
+    cell(2, 1, cboCatTecnico);
+    text(2, 2, QStringLiteral("Expedit per"));
+    cell(2, 3, txtExpedit);
+    QLabel* soldador = label(QStringLiteral("Identificador soldador PE acreditat"), g);
+    soldador->setWordWrap(true);
+    soldador->setFixedWidth(
+        QFontMetrics(tahoma(9)).horizontalAdvance(QStringLiteral("Identificador soldador")) + 8);
+    grid->addWidget(soldador, 3, 0);
+    opcional(3, 1, txtIdentificadorSoldador);
+    text(3, 2, QStringLiteral("Expedit per"));
+    opcional(3, 3, txtExpeditSoldador);
+    grid->setColumnStretch(4, 1);
+
+    auto* rows = new QVBoxLayout(g);
+    rows->setSpacing(8);
+    rows->addLayout(tabs);
+    rows->addLayout(grid);
+    for (QWidget* w : g->findChildren<QWidget*>())
+        w->setFont(tahoma(9));
 }
 
 QList<QWidget*> frmEmpresa::slotControls(int i) const
@@ -389,9 +387,15 @@ void frmEmpresa::Form_Load()
 void frmEmpresa::cmdTecnico_Click(int Index)
 {
     for (int j = 0; j < kSlotsTecnico; ++j) {
+        const bool selected = j == Index;
+        const QColor colour = vb::color(selected ? kWhite : vb::kButtonFace);
         QPalette p = cmdTecnico[j]->palette();
-        p.setColor(QPalette::Button, vb::color(j == Index ? kWhite : vb::kButtonFace));
+        p.setColor(QPalette::Button, colour);
         cmdTecnico[j]->setPalette(p);
+        // A plain fill, so white and the button face tell apart (the style's shading hides it).
+        cmdTecnico[j]->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 4px 12px; }")
+                .arg(colour.name(), selected ? QStringLiteral("#505050") : QStringLiteral("#a8a8a8")));
     }
     showOnlySlot(Index);
 }

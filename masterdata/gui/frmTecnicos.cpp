@@ -7,6 +7,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/Pictures.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
@@ -39,21 +40,29 @@ frmTecnicos::frmTecnicos(HubLookup hub, QWidget* parent)
     cboTecnico->setFont(QFont(QStringLiteral("Tahoma"), 12));
     cboTecnico->installEventFilter(this);
     cboTecnico->lineEdit()->installEventFilter(this);
-    cmdAceptar = new QPushButton(QStringLiteral("Acceptar"), this);
+    cboTecnico->setMinimumWidth(320);
+    cmdAceptar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Acceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar = new QPushButton(QStringLiteral("Cancel·lar"), this);
+    cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* b : {cmdAceptar, cmdCancelar})
+    for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
         b->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
+        b->setIconSize(QSize(24, 24));
+        b->setMinimumSize(140, 40);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdAceptar);
     buttons->addStretch();
     buttons->addWidget(cmdCancelar);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->setSpacing(10);
     layout->addWidget(Label1);
     layout->addWidget(cboTecnico);
+    layout->addSpacing(6);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
@@ -138,6 +147,8 @@ void registrarFrmTecnicos()
     setWindowFactory(QStringLiteral("frmTecnicos"), [] {
         auto* w = new frmTecnicos;
         w->Form_Load();
+        w->adjustSize();
+        centreOnScreen(w);
         return static_cast<QWidget*>(w);
     });
 }

@@ -1,5 +1,8 @@
 #include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/gui/HubCertificado.h"
 #include "masterdata/Registros.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
 #include "tests/masterdata/MasterdataFixture.h"
 
 #include <QApplication>
@@ -27,6 +30,31 @@ protected:
         else
             e->accept();
     }
+};
+
+// A hub through the hubs' interface, found by its object name as the program
+// finds the hub of gTipoCertificado; its closing may refuse, as the refrigeration
+// hub's question answered No does.
+class InterfaceHub : public QWidget, public HubCertificado
+{
+public:
+    explicit InterfaceHub(const QString& name) { setObjectName(name); }
+    void setHubEnabled(bool enabled) override
+    {
+        calls << (enabled ? "enable" : "disable");
+        setEnabled(enabled);
+    }
+    bool closeHub() override
+    {
+        calls << "close";
+        if (refuse) {
+            setMainWindowEnabled(false);
+            return false;
+        }
+        return close();
+    }
+    bool refuse = false;
+    QStringList calls;
 };
 
 class FrmTecnicosTest : public MasterdataTest
@@ -152,6 +180,33 @@ TEST_F(FrmTecnicosTest, CancelarClosesTheHubUnlessItRefuses)
         EXPECT_EQ(gTecnico.IdTecnico, before);
         exec(QStringLiteral("DELETE FROM Tecnicos"));
     }
+}
+
+TEST_F(FrmTecnicosTest, ActsOnTheHubOfTheCertificateTypeThroughItsInterface)
+{
+    addTechnicians();
+    QWidget main;
+    setMainWindow(&main);
+    for (const bool refuse : {false, true}) {
+        main.setEnabled(false); // as the hub's load leaves it
+        InterfaceHub hub(QStringLiteral("frmFrigorifica"));
+        hub.refuse = refuse;
+        hub.show();
+        gTipoCertificado = 6;
+        QPointer<frmTecnicos> w = new frmTecnicos; // finds the hub by the type
+        w->Form_Load();
+        w->show();
+        EXPECT_FALSE(hub.isEnabled());
+        w->cmdCancelar->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+        EXPECT_EQ(hub.calls, QStringList({"disable", "enable", "close"}));
+        EXPECT_EQ(hub.isVisible(), refuse);
+        EXPECT_TRUE(hub.isEnabled());
+        EXPECT_EQ(main.isEnabled(), !refuse); // a refusing hub keeps the main window disabled
+    }
+    gTipoCertificado = 0;
+    setMainWindow(nullptr);
 }
 
 } // namespace
