@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "online/StartupStandIns.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     // Windows that have replaced their stand-ins.
     vorlu::registrarFrmTecnicos();
     vorlu::registrarFrmEmpresa();
+    vorlu::registrarFrmClientes();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

@@ -1,0 +1,293 @@
+#include "masterdata/Clientes.h"
+
+#include "masterdata/Lookups.h"
+#include "platform/db/FieldValue.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TableWriter.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/vb/VbText.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kCarrer = QStringLiteral("Carrer");
+
+// The certificate tables that keep a client's key in their IdCliente.
+const char* const kTablasCertificado[] = {"Rite", "RiteES", "Mante", "Petroleos", "Siete", "Frigo"};
+
+void avisar(const QString& text, MsgIcon icon = MsgIcon::Critical)
+{
+    MsgBox(text, MsgButtons::OK, icon, kTituloClientes);
+}
+
+// Runs work in a scope of its own and hands a failure on to the caller's scope;
+// tells whether work went through without one.
+template <typename Work> bool sinFallo(Work work)
+{
+    std::optional<Failure> failed;
+    {
+        ErrorScope scope;
+        work();
+        if (scope.pending())
+            failed = scope.failure();
+    }
+    if (failed)
+        raiseError(failed->number, failed->description);
+    return !failed;
+}
+
+// A text column of the current row; a Null column reads as empty.
+QString texto(const db::Recordset& rs, const char* column)
+{
+    return rs.IsNull(column) ? QString() : rs.asString(column);
+}
+
+// Sets the thirteen columns the register writes, in its order.
+void escribirColumnas(db::TableWriter& w, const CamposCliente& c, const QString& dni)
+{
+    w.set("titular", vb::Trim(c.titular).toUpper());
+    w.set("dni", dni);
+    w.set("tipusvia", c.tipusvia);
+    w.set("direccion", vb::Trim(c.direccion));
+    w.set("numero", vb::Trim(c.numero));
+    w.set("piso", vb::Trim(c.piso));
+    w.set("puerta", vb::Trim(c.puerta));
+    w.set("poblacion", vb::Trim(c.poblacion).toUpper());
+    w.set("codigopostal", vb::Trim(c.codigopostal));
+    w.set("provincia", vb::Trim(c.provincia).toUpper());
+    w.set("telefono", LimpiarTelefonoCliente(c.telefono));
+    w.set("fax", LimpiarTelefonoCliente(c.fax));
+    w.set("movil", LimpiarTelefonoCliente(c.movil));
+}
+
+// Writes a new client under the key; false when nothing was written.
+bool afegir(qint16 clave, const CamposCliente& campos, const QString& dni)
+{
+    db::TableWriter w;
+    if (!w.openByKey(gConexion, QStringLiteral("Clientes"), {{QStringLiteral("IdCliente"), clave}}))
+        return false;
+    if (!w.isNew()) {
+        w.Close();
+        avisar(QStringLiteral("Atenció, el titular ja existeix"));
+        return false;
+    }
+    const bool columnas = sinFallo([&] { escribirColumnas(w, campos, dni); });
+    if (!w.Update())
+        return false;
+    if (columnas)
+        avisar(QStringLiteral("Client Afegit"), MsgIcon::Information);
+    return true;
+}
+
+// Rewrites the client of the key; nothing when no single row has it.
+ResultadoAceptar modificar(qint16 clave, const CamposCliente& campos, const QString& dni)
+{
+    db::TableWriter w;
+    if (!w.open(gConexion, QStringLiteral("Clientes"), QStringLiteral("IdCliente = ?"), {clave}))
+        return ResultadoAceptar::Rechazado;
+    if (w.RecordCount() != 1) {
+        w.Close();
+        return ResultadoAceptar::SinEscribir;
+    }
+    const bool columnas = sinFallo([&] { escribirColumnas(w, campos, dni); });
+    if (!w.Update())
+        return ResultadoAceptar::Rechazado;
+    if (columnas)
+        avisar(QStringLiteral("Client Actualitzat"), MsgIcon::Information);
+    return ResultadoAceptar::Guardado;
+}
+
+} // namespace
+
+ConsultaClientes ConsultaBusqueda(const QString& texto)
+{
+    QString patron;
+    patron.reserve(texto.size() + 8);
+    patron += QLatin1Char('%');
+    for (const QChar c : texto) {
+        if (QStringView(u"%_*?#\\").contains(c))
+            patron += QLatin1Char('\\');
+        patron += c;
+    }
+    patron += QLatin1Char('%');
+    // A Null column reads as empty text, so the grid shows an empty cell and
+    // the empty search lists every client.
+    return {
+        QStringLiteral("SELECT IdCliente as Id, COALESCE(Dni, '') as Dni, COALESCE(Titular, '') as Titular, "
+                       "COALESCE(Direccion, '') as Direcció, COALESCE(Numero, '') as Núm, "
+                       "COALESCE(Piso, '') as Pis, COALESCE(Puerta, '') as Porta, "
+                       "COALESCE(Poblacion, '') as Població, COALESCE(Telefono, '') as Telèfon "
+                       "FROM Clientes WHERE COALESCE(Titular, '') LIKE ? ESCAPE '\\' "
+                       "OR COALESCE(Dni, '') LIKE ? ESCAPE '\\'"),
+        {patron, patron}};
+}
+
+bool HayClienteElegido(const QString& idCliente)
+{
+    if (!idCliente.isEmpty())
+        return true;
+    avisar(QStringLiteral("No ha seleccionat cap Client"));
+    return false;
+}
+
+std::optional<qint16> ClaveCliente(const QString& idCliente)
+{
+    qint16 clave = 0;
+    const db::Conversion c = db::toInteger(idCliente, clave);
+    if (c != db::Conversion::Ok) {
+        db::reportConversion(c == db::Conversion::Null ? db::Conversion::Mismatch : c);
+        return std::nullopt;
+    }
+    return clave;
+}
+
+std::optional<ClienteLeido> LeerCliente(qint16 idCliente)
+{
+    db::Recordset rs;
+    if (!rs.open(gConexion, QStringLiteral("SELECT * FROM Clientes WHERE IdCliente = ?"), {idCliente}) ||
+        rs.RecordCount() < 1)
+        return std::nullopt;
+    ClienteLeido l;
+    l.IdCliente = texto(rs, "IdCliente");
+    l.campos.titular = texto(rs, "titular");
+    l.campos.dni = texto(rs, "dni");
+    l.tipusvia = rs.value("tipusvia");
+    l.campos.direccion = texto(rs, "direccion");
+    l.campos.numero = texto(rs, "numero");
+    l.campos.piso = texto(rs, "piso");
+    l.campos.puerta = texto(rs, "puerta");
+    l.campos.poblacion = texto(rs, "poblacion");
+    l.campos.codigopostal = texto(rs, "codigopostal");
+    l.campos.provincia = texto(rs, "provincia");
+    l.campos.telefono = texto(rs, "telefono");
+    l.campos.fax = texto(rs, "fax");
+    l.campos.movil = texto(rs, "movil");
+    return l;
+}
+
+QString ViaModificar(const QVariant& tipusvia)
+{
+    if (db::isNullValue(tipusvia))
+        return kCarrer;
+    db::Recordset rs;
+    if (!rs.open(gConexion, QStringLiteral("SELECT * FROM Vias WHERE Nombre = ?"),
+                 {vb::Trim(tipusvia.toString())}) ||
+        rs.RecordCount() != 1)
+        return kCarrer;
+    return vb::Trim(rs.asString("Nombre"));
+}
+
+QString LimpiarTelefonoCliente(const QString& telefono)
+{
+    QString t = vb::Trim(telefono);
+    t.remove(QLatin1Char(' '));
+    t.remove(QLatin1Char('-'));
+    t.remove(QLatin1Char('.'));
+    return t;
+}
+
+std::optional<qint16> NuevoIdCliente()
+{
+    qint16 clave = 0;
+    const bool ok = sinFallo([&] {
+        db::Recordset rs;
+        if (!rs.open(gConexion, QStringLiteral("SELECT max(IdCliente) as ultimId FROM Clientes")))
+            return;
+        const QVariant ultimo = rs.value("ultimId");
+        if (db::isNullValue(ultimo)) {
+            clave = 1;
+            return;
+        }
+        double mayor = 0;
+        db::Conversion c = db::toDouble(ultimo, mayor);
+        if (c == db::Conversion::Ok)
+            c = db::toInteger(QVariant(mayor + 1), clave);
+        // Only rows written outside the program can hold keys below 1.
+        if (c == db::Conversion::Ok && clave < 1)
+            c = db::Conversion::Overflow;
+        db::reportConversion(c);
+    });
+    if (!ok)
+        return std::nullopt;
+    return clave;
+}
+
+Aceptacion AceptarCliente(qint16 Modo, const QString& idCliente, const CamposCliente& campos)
+{
+    Aceptacion a{ResultadoAceptar::Rechazado, idCliente};
+    if (campos.dni.isEmpty()) {
+        avisar(QStringLiteral("El DNI/CIF no pot estar buit"));
+        return a;
+    }
+    if (campos.titular.isEmpty()) {
+        avisar(QStringLiteral("El Titular no pot estar buit"));
+        return a;
+    }
+    const DocumentoValidado documento = ValidarDocumento(campos.dni, QString(), false);
+    if (!documento.continuar)
+        return a;
+
+    std::optional<qint16> nueva;
+    if (Modo == modo::Afegir) {
+        nueva = NuevoIdCliente();
+        if (!nueva)
+            return a;
+        a.idCliente = QString::number(*nueva);
+    }
+    if (a.idCliente.isEmpty()) {
+        avisar(QStringLiteral("No ha seleccionat cap opció (afegir, eliminar, modificar)"));
+        return a;
+    }
+
+    if (Modo == modo::Afegir) {
+        if (afegir(*nueva, campos, documento.numero))
+            a.resultado = ResultadoAceptar::Guardado;
+    } else if (Modo == modo::Modificar) {
+        if (const auto clave = ClaveCliente(a.idCliente))
+            a.resultado = modificar(*clave, campos, documento.numero);
+    } else {
+        a.resultado = ResultadoAceptar::SinEscribir;
+    }
+    return a;
+}
+
+QString TablaQueUsaCliente(qint16 idCliente)
+{
+    for (const char* nombre : kTablasCertificado) {
+        const QString tabla = QString::fromLatin1(nombre);
+        ErrorScope scope; // a check that cannot run refuses; its failure is not shown
+        db::Recordset rs;
+        if (!rs.open(gConexion, QStringLiteral("SELECT IdCliente FROM %1 WHERE IdCliente = ?").arg(tabla),
+                     {idCliente}) ||
+            rs.RecordCount() > 0)
+            return tabla;
+    }
+    return {};
+}
+
+ResultadoEliminar EliminarCliente(const QString& idCliente, const QString& titular, qint16& Modo)
+{
+    if (!HayClienteElegido(idCliente))
+        return ResultadoEliminar::SinCliente;
+    const auto clave = ClaveCliente(idCliente);
+    if (!clave)
+        return ResultadoEliminar::Fallido;
+    const QString nombre = titular.toUpper();
+    if (!TablaQueUsaCliente(*clave).isEmpty()) {
+        avisar(QStringLiteral("El Client ") + nombre + QStringLiteral(" no es pot eliminar"));
+        return ResultadoEliminar::EnUso;
+    }
+    Modo = modo::Eliminar;
+    if (MsgBox(QStringLiteral("Atenció, el Client  ") + nombre + QStringLiteral("  s'eliminarà. Continuar?"),
+               MsgButtons::YesNo, MsgIcon::Question, QString(), 1) != MsgResult::Yes)
+        return ResultadoEliminar::NoConfirmado;
+    if (!gConexion.execute(QStringLiteral("DELETE FROM Clientes WHERE IdCliente = ?"), {*clave}))
+        return ResultadoEliminar::Fallido;
+    avisar(QStringLiteral("Client Eliminat"), MsgIcon::Information);
+    return ResultadoEliminar::Eliminado;
+}
+
+} // namespace vorlu

@@ -1,0 +1,491 @@
+#include "ite/store/Registros.h"
+#include "masterdata/Clientes.h"
+#include "masterdata/gui/CompartirPendent.h"
+#include "masterdata/gui/frmClientes.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+#include "tests/masterdata/MasterdataFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QWheelEvent>
+
+namespace vorlu::test {
+namespace {
+
+class FrmClientesTest : public MasterdataTest
+{
+protected:
+    void SetUp() override
+    {
+        MasterdataTest::SetUp();
+        gTitular = {};
+        main.show();
+        setMainWindow(&main);
+    }
+    void TearDown() override
+    {
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setMainWindow(nullptr);
+        setCompartirClient({});
+        MasterdataTest::TearDown();
+    }
+    void addClient(int id, const QString& titular, const QString& dni = QStringLiteral("12345678Z"),
+                   const QVariant& tipusvia = QStringLiteral("Carrer"),
+                   const QString& cp = QStringLiteral("08001"))
+    {
+        exec(QStringLiteral(
+                 "INSERT INTO Clientes (IdCliente, titular, dni, tipusvia, direccion, numero, piso, "
+                 "puerta, poblacion, codigopostal, provincia, telefono, fax, movil) VALUES "
+                 "(?, ?, ?, ?, 'Major', '5', '1', 'A', 'BARCELONA', ?, 'BARCELONA', '931112233', '', "
+                 "'600111222')"),
+             {id, titular, dni, tipusvia, cp});
+    }
+    frmClientes* open()
+    {
+        w = new frmClientes(&main);
+        w->Form_Load();
+        w->show();
+        return w;
+    }
+    // The grid row of the client, or -1.
+    int gridRow(const QString& id) const
+    {
+        for (int r = 0; r < w->MSHFlexGrid1->rowCount(); ++r)
+            if (w->MSHFlexGrid1->item(r, 0) && w->MSHFlexGrid1->item(r, 0)->text() == id)
+                return r;
+        return -1;
+    }
+    void clickRow(int row)
+    {
+        w->MSHFlexGrid1->setCurrentCell(row, 0);
+        Q_EMIT w->MSHFlexGrid1->cellClicked(row, 0);
+    }
+    QStringList gridColumn(int column) const
+    {
+        QStringList out;
+        for (int r = 0; r < w->MSHFlexGrid1->rowCount(); ++r) {
+            const QTableWidgetItem* item = w->MSHFlexGrid1->item(r, column);
+            out << (item ? item->text() : QString());
+        }
+        return out;
+    }
+    bool rowButtonsEnabled() const
+    {
+        const bool m = w->cmdModificar->isEnabled();
+        EXPECT_EQ(w->cmdCopiar->isEnabled(), m);
+        EXPECT_EQ(w->cmdEliminar->isEnabled(), m);
+        EXPECT_EQ(w->cmdCompartir->isEnabled(), m);
+        return m;
+    }
+    bool editMode() const
+    {
+        const bool edit = w->Frame1->isVisibleTo(w);
+        EXPECT_EQ(w->cmdAceptar->isVisibleTo(w), edit);
+        EXPECT_EQ(w->cmdDescartar->isVisibleTo(w), edit);
+        EXPECT_EQ(w->cmdCancelar->isVisibleTo(w), !edit);
+        EXPECT_EQ(w->MSHFlexGrid1->isEnabled(), !edit);
+        EXPECT_EQ(w->txtBusqueda->isEnabled(), !edit);
+        EXPECT_EQ(w->cmdAñadir->isEnabled(), !edit);
+        return edit;
+    }
+    QString stored(int id, const char* column)
+    {
+        ErrorScope scope;
+        db::Recordset rs =
+            gConexion.openRecordset(QStringLiteral("SELECT * FROM Clientes WHERE IdCliente = ?"), {id});
+        if (rs.RecordCount() != 1)
+            return QStringLiteral("<none>");
+        return rs.IsNull(column) ? QStringLiteral("<null>") : rs.asString(column);
+    }
+    int clients() { return gConexion.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(); }
+
+    QWidget main;
+    QPointer<frmClientes> w;
+};
+
+TEST_F(FrmClientesTest, OpensInBrowseModeListingEveryClient)
+{
+    addClient(2, QStringLiteral("PERE"));
+    addClient(1, QStringLiteral("ANNA"));
+    open();
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Clients"));
+    EXPECT_FALSE(editMode());
+    EXPECT_FALSE(rowButtonsEnabled());
+    EXPECT_EQ(w->Modo, modo::Modificar);
+    EXPECT_EQ(w->cboVia->currentText(), QStringLiteral("Carrer"));
+    QStringList header;
+    for (int c = 0; c < w->MSHFlexGrid1->columnCount(); ++c)
+        header << w->MSHFlexGrid1->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(header, (QStringList{"Id", "Dni", "Titular", "Direcció", "Núm", "Pis", "Porta", "Població",
+                                   "Telèfon"}));
+    // The table's own order, then the closing row.
+    EXPECT_EQ(gridColumn(0), (QStringList{"2", "1", "0"}));
+    EXPECT_EQ(gridColumn(2), (QStringList{"PERE", "ANNA", ""}));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(FrmClientesTest, ClickChoosesAndTypingUnchooses)
+{
+    addClient(4, QStringLiteral("ANNA PUIG"));
+    addClient(9, QStringLiteral("PERE ROCA"), QStringLiteral("87654321X"));
+    open();
+    clickRow(gridRow(QStringLiteral("9")));
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("9"));
+    EXPECT_EQ(w->txtTitular->text(), QStringLiteral("PERE ROCA"));
+    EXPECT_EQ(gTitular.IdCliente, 9);
+    EXPECT_TRUE(rowButtonsEnabled());
+
+    w->txtBusqueda->setText(QStringLiteral("8765"));
+    EXPECT_EQ(gridColumn(2), (QStringList{"PERE ROCA", ""}));
+    EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+    EXPECT_FALSE(rowButtonsEnabled());
+    EXPECT_EQ(gTitular.IdCliente, 9); // the search leaves it
+    w->txtBusqueda->clear();
+    EXPECT_EQ(gridColumn(0), (QStringList{"4", "9", "0"}));
+}
+
+TEST_F(FrmClientesTest, AddRoundTrip)
+{
+    addClient(3, QStringLiteral("ANNA"));
+    open();
+    w->cmdAñadir->click();
+    EXPECT_TRUE(editMode());
+    EXPECT_EQ(w->Modo, modo::Afegir);
+    EXPECT_EQ(gTitular.IdCliente, -1);
+    w->txtDniCif->setText(QStringLiteral("12345678-z"));
+    w->txtTitular->setText(QStringLiteral(" nou client "));
+    w->cboVia->setCurrentIndex(w->cboVia->findText(QStringLiteral("Avinguda")));
+    w->txtCp->setText(QStringLiteral("17190"));
+    EXPECT_EQ(w->txtPoblacion->text(), QStringLiteral("Salt")); // the postcode's town
+    w->txtTelefono->setText(QStringLiteral("972 00.00-00"));
+    w->cmdAceptar->click();
+
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Client Afegit")});
+    EXPECT_EQ(stored(4, "titular"), QStringLiteral("NOU CLIENT"));
+    EXPECT_EQ(stored(4, "dni"), QStringLiteral("12345678Z"));
+    EXPECT_EQ(stored(4, "tipusvia"), QStringLiteral("Avinguda"));
+    EXPECT_EQ(stored(4, "poblacion"), QStringLiteral("SALT"));
+    EXPECT_EQ(stored(4, "telefono"), QStringLiteral("972000000"));
+    EXPECT_EQ(stored(4, "provincia"), QString());
+    EXPECT_FALSE(editMode());
+    EXPECT_EQ(w->Modo, modo::Modificar);
+    EXPECT_FALSE(rowButtonsEnabled());
+    EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+    EXPECT_TRUE(w->txtTitular->text().isEmpty());
+    EXPECT_EQ(gridColumn(2), (QStringList{"ANNA", "NOU CLIENT", ""}));
+}
+
+TEST_F(FrmClientesTest, RefusedAcceptKeepsEditMode)
+{
+    open();
+    w->cmdAñadir->click();
+    w->txtTitular->setText(QStringLiteral("SENSE DNI"));
+    w->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("El DNI/CIF no pot estar buit")});
+    EXPECT_TRUE(editMode());
+    EXPECT_EQ(w->Modo, modo::Afegir);
+    EXPECT_EQ(w->txtTitular->text(), QStringLiteral("SENSE DNI"));
+    EXPECT_EQ(clients(), 0);
+
+    w->cmdDescartar->click();
+    EXPECT_FALSE(editMode());
+    EXPECT_EQ(w->Modo, modo::Modificar);
+    EXPECT_TRUE(w->txtTitular->text().isEmpty());
+    EXPECT_EQ(clients(), 0);
+}
+
+TEST_F(FrmClientesTest, NoKeyLeftShowsTheErrorBoxAndKeepsTheTypedClient)
+{
+    addClient(32767, QStringLiteral("DARRER"));
+    open();
+    w->cmdAñadir->click();
+    w->txtDniCif->setText(QStringLiteral("12345678Z"));
+    w->txtTitular->setText(QStringLiteral("UN MÉS"));
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Clients"));
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Se ha producido el siguiente error:\r\n6, Desbordamiento"));
+    EXPECT_TRUE(editMode());
+    EXPECT_EQ(w->txtTitular->text(), QStringLiteral("UN MÉS"));
+    EXPECT_EQ(clients(), 1);
+}
+
+TEST_F(FrmClientesTest, ModifyRoundTripWithThePostcodeTown)
+{
+    addClient(5, QStringLiteral("ANNA"), QStringLiteral("12345678Z"), QStringLiteral("passeig"),
+              QStringLiteral("17190"));
+    open();
+    clickRow(gridRow(QStringLiteral("5")));
+    w->cmdModificar->click();
+    EXPECT_TRUE(editMode());
+    EXPECT_FALSE(rowButtonsEnabled());
+    EXPECT_EQ(w->Modo, modo::Modificar);
+    EXPECT_EQ(w->cboVia->currentText(), QStringLiteral("Passeig"));
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("5"));
+    EXPECT_EQ(w->txtTitular->text(), QStringLiteral("ANNA"));
+    EXPECT_EQ(w->txtDireccion->text(), QStringLiteral("Major"));
+    EXPECT_EQ(w->txtMovil->text(), QStringLiteral("600111222"));
+    EXPECT_EQ(w->txtPoblacion->text(), QStringLiteral("Salt")); // not the stored BARCELONA
+    w->txtTitular->setText(QStringLiteral("anna vidal"));
+    w->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Client Actualitzat")});
+    EXPECT_EQ(stored(5, "titular"), QStringLiteral("ANNA VIDAL"));
+    EXPECT_EQ(stored(5, "poblacion"), QStringLiteral("SALT"));
+    EXPECT_EQ(stored(5, "tipusvia"), QStringLiteral("Passeig"));
+    EXPECT_EQ(clients(), 1);
+    EXPECT_FALSE(editMode());
+    EXPECT_EQ(gridColumn(2), (QStringList{"ANNA VIDAL", ""}));
+}
+
+TEST_F(FrmClientesTest, ModifyFallsBackToCarrerOrTheFirstStreetType)
+{
+    addClient(5, QStringLiteral("ANNA"), QStringLiteral("12345678Z"), QStringLiteral("AV"));
+    open();
+    w->cboVia->setCurrentIndex(0);
+    clickRow(gridRow(QStringLiteral("5")));
+    w->cmdModificar->click();
+    EXPECT_EQ(w->cboVia->currentText(), QStringLiteral("Carrer")); // an Id names no street type here
+    w->cmdDescartar->click();
+    w->close();
+
+    exec(QStringLiteral("DELETE FROM Vias WHERE Nombre = 'Carrer'"));
+    open();
+    EXPECT_EQ(w->cboVia->currentIndex(), 0); // no "Carrer": the first entry
+    clickRow(gridRow(QStringLiteral("5")));
+    w->cmdModificar->click();
+    EXPECT_EQ(w->cboVia->currentIndex(), 0);
+}
+
+TEST_F(FrmClientesTest, ClosingRowChoosesKeyZeroAndModifyFindsNothing)
+{
+    addClient(1, QStringLiteral("ANNA"));
+    open();
+    clickRow(w->MSHFlexGrid1->rowCount() - 1);
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("0"));
+    EXPECT_EQ(gTitular.IdCliente, 0);
+    w->cmdModificar->click();
+    EXPECT_FALSE(editMode());
+    EXPECT_TRUE(rowButtonsEnabled());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+TEST_F(FrmClientesTest, NullColumnsShowAsEmpty)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (6, 'NOMÉS NOM', '12345678Z')"));
+    open();
+    const int r = gridRow(QStringLiteral("6"));
+    ASSERT_GE(r, 0);
+    EXPECT_EQ(w->MSHFlexGrid1->item(r, 3)->text(), QString());
+    EXPECT_EQ(w->MSHFlexGrid1->item(r, 8)->text(), QString());
+    clickRow(r);
+    w->cmdModificar->click();
+    EXPECT_TRUE(editMode());
+    EXPECT_EQ(w->cboVia->currentText(), QStringLiteral("Carrer"));
+    EXPECT_TRUE(w->txtDireccion->text().isEmpty());
+    EXPECT_TRUE(w->txtMovil->text().isEmpty());
+    EXPECT_TRUE(dialogs.calls().isEmpty()); // no error box
+    w->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Client Actualitzat")});
+    EXPECT_EQ(stored(6, "direccion"), QString());
+    EXPECT_EQ(stored(6, "tipusvia"), QStringLiteral("Carrer"));
+}
+
+TEST_F(FrmClientesTest, CopyStoresASecondClientWithTheNextKey)
+{
+    addClient(2, QStringLiteral("ANNA"), QStringLiteral("12345678Z"), QStringLiteral("PG"));
+    open();
+    clickRow(gridRow(QStringLiteral("2")));
+    w->cmdCopiar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Client Afegit")});
+    EXPECT_EQ(clients(), 2);
+    for (const char* c : {"titular", "dni", "direccion", "numero", "piso", "puerta", "codigopostal",
+                          "provincia", "telefono", "fax", "movil"})
+        EXPECT_EQ(stored(3, c), stored(2, c)) << c;
+    EXPECT_EQ(stored(3, "tipusvia"), QStringLiteral("Passeig")); // the name of the stored Id
+    EXPECT_FALSE(editMode());
+    EXPECT_EQ(w->Modo, modo::Modificar);
+    EXPECT_EQ(gridColumn(0), (QStringList{"2", "3", "0"}));
+}
+
+TEST_F(FrmClientesTest, CopyOfAClientWithoutIdentityNumberStoresNothing)
+{
+    addClient(2, QStringLiteral("ANNA"), QString());
+    open();
+    clickRow(gridRow(QStringLiteral("2")));
+    w->cmdCopiar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("El DNI/CIF no pot estar buit")});
+    EXPECT_EQ(clients(), 1);
+    EXPECT_FALSE(editMode());
+    EXPECT_EQ(w->Modo, modo::Afegir);
+    EXPECT_FALSE(rowButtonsEnabled());
+}
+
+TEST_F(FrmClientesTest, RowButtonsWithoutAChoice)
+{
+    addClient(2, QStringLiteral("ANNA"));
+    open();
+    for (QPushButton* b : {w->cmdModificar, w->cmdCopiar, w->cmdEliminar}) {
+        dialogs.clear();
+        b->setEnabled(true); // reached without a grid click
+        b->click();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("No ha seleccionat cap Client")})
+            << b->objectName().toStdString();
+        EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+    }
+    EXPECT_FALSE(editMode());
+    EXPECT_EQ(clients(), 1);
+}
+
+TEST_F(FrmClientesTest, DeleteRefreshesOrRefuses)
+{
+    addClient(1, QStringLiteral("ANNA"));
+    addClient(2, QStringLiteral("PERE"));
+    exec(QStringLiteral("INSERT INTO Frigo (IdProyecto, IdCliente) VALUES (1, 2)"));
+    open();
+
+    clickRow(gridRow(QStringLiteral("2")));
+    w->cmdEliminar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("El Client PERE no es pot eliminar")});
+    EXPECT_FALSE(rowButtonsEnabled());
+
+    dialogs.clear();
+    clickRow(gridRow(QStringLiteral("1")));
+    dialogs.answer(MsgResult::No);
+    w->cmdEliminar->click();
+    EXPECT_EQ(w->Modo, modo::Eliminar);
+    EXPECT_FALSE(rowButtonsEnabled());
+    EXPECT_EQ(gridColumn(0), (QStringList{"1", "2", "0"}));
+
+    dialogs.clear();
+    clickRow(gridRow(QStringLiteral("1")));
+    dialogs.answer(MsgResult::Yes);
+    w->cmdEliminar->click();
+    EXPECT_EQ(dialogs.messageTexts(),
+              (QStringList{QStringLiteral("Atenció, el Client  ANNA  s'eliminarà. Continuar?"),
+                           QStringLiteral("Client Eliminat")}));
+    EXPECT_EQ(gridColumn(0), (QStringList{"2", "0"}));
+    EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+    EXPECT_FALSE(rowButtonsEnabled());
+}
+
+TEST_F(FrmClientesTest, EmptyStreetTypesStoreAnEmptyType)
+{
+    exec(QStringLiteral("DELETE FROM Vias"));
+    open();
+    EXPECT_EQ(w->cboVia->count(), 0);
+    EXPECT_EQ(w->cboVia->currentIndex(), -1);
+    w->cmdAñadir->click();
+    w->txtDniCif->setText(QStringLiteral("12345678Z"));
+    w->txtTitular->setText(QStringLiteral("ANNA"));
+    w->cmdAceptar->click();
+    EXPECT_EQ(stored(1, "tipusvia"), QString());
+}
+
+TEST_F(FrmClientesTest, WheelScrollsTheGridOneLinePerNotch)
+{
+    for (int i = 1; i <= 60; ++i)
+        addClient(i, QStringLiteral("CLIENT %1").arg(i));
+    open();
+    QScrollBar* bar = w->MSHFlexGrid1->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 3);
+    const int before = bar->value();
+    QWidget* viewport = w->MSHFlexGrid1->viewport();
+    const QPointF at(20, 20);
+    QWheelEvent towards(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &towards);
+    EXPECT_EQ(bar->value(), before + bar->singleStep());
+    QWheelEvent away(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &away);
+    EXPECT_EQ(bar->value(), before);
+}
+
+TEST_F(FrmClientesTest, CancelarClosesAndEnablesTheMainWindow)
+{
+    open();
+    EXPECT_FALSE(main.isEnabled());
+    w->cmdCancelar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(FrmClientesTest, CompartirHandsTheChosenClientToTheSharing)
+{
+    addClient(7, QStringLiteral("ANNA PUIG"));
+    open();
+    clickRow(gridRow(QStringLiteral("7")));
+    QString shown;
+    dialogs.onModal([&](QWidget* dialog) {
+        shown = dialog->findChild<QLabel*>(QStringLiteral("lblClient"))->text();
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Compartir"));
+        return 0;
+    });
+    w->cmdCompartir->click();
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls().first().kind, DialogCall::Modal);
+    EXPECT_EQ(dialogs.calls().first().objectName, QStringLiteral("frmCompartir"));
+    EXPECT_EQ(shown, QStringLiteral("Client: ANNA PUIG (núm. 7)"));
+
+    // The sharing, once installed, takes the stand-in's place.
+    qint16 handed = 0;
+    setCompartirClient([&](QWidget* owner) {
+        EXPECT_EQ(owner, w.data());
+        handed = gTitular.IdCliente;
+    });
+    w->cmdCompartir->click();
+    EXPECT_EQ(handed, 7);
+    EXPECT_EQ(dialogs.calls().size(), 1);
+}
+
+TEST_F(FrmClientesTest, ModalOpeningWaitsForTheRegisterToClose)
+{
+    addClient(1, QStringLiteral("ANNA"));
+    QWidget page;
+    page.show();
+    bool sawRegister = false;
+    dialogs.onModal([&](QWidget* window) {
+        auto* r = dynamic_cast<frmClientes*>(window);
+        sawRegister = r != nullptr && r->objectName() == QStringLiteral("frmClientes");
+        if (!r)
+            return -1;
+        EXPECT_FALSE(main.isEnabled());
+        r->cmdAñadir->click();
+        r->txtDniCif->setText(QStringLiteral("12345678Z"));
+        r->txtTitular->setText(QStringLiteral("DES DE LA PÀGINA"));
+        r->cmdAceptar->click();
+        r->cmdCancelar->click();
+        return 0;
+    });
+    EXPECT_EQ(MostrarClientesModal(&page), 0);
+    EXPECT_TRUE(sawRegister);
+    EXPECT_EQ(stored(2, "titular"), QStringLiteral("DES DE LA PÀGINA"));
+    EXPECT_TRUE(main.isEnabled());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(findOpenWindow(QStringLiteral("frmClientes")), nullptr);
+
+    // A service that returns with the register still open: it is closed all the same.
+    dialogs.onModal([](QWidget*) { return 3; });
+    EXPECT_EQ(MostrarClientesModal(&page), 3);
+    EXPECT_TRUE(main.isEnabled());
+}
+
+} // namespace
+} // namespace vorlu::test
