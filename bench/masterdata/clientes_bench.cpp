@@ -1,0 +1,208 @@
+// The client register's search with 10,000 clients: the search box's change runs
+// the grid query and fills the register's grid (every client for the empty text,
+// about one in sixteen for "puig"), against the same query stepped on the SQLite
+// C API with every cell read as text, in one run on the same database file.
+// Goal: the register at most 3 times the raw query; the last lines printed give
+// the ratios (thread processor time, best of alternating runs).
+#include "database/BaseDatabase.h"
+#include "database/modBDvorlu.h"
+#include "masterdata/Clientes.h"
+#include "masterdata/gui/frmClientes.h"
+#include "platform/dialogs/DialogService.h"
+#include "shell/mVariables.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <time.h>
+
+using namespace vorlu;
+
+namespace {
+
+constexpr int kClients = 10000;
+
+// Counts the boxes the register shows; a run must show none.
+class CountingDialogs final : public DialogService
+{
+public:
+    MsgResult message(const MessageRequest&) override
+    {
+        ++boxes;
+        return MsgResult::OK;
+    }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFile(const FileRequest&) override { return {}; }
+    QString browseFolder(const QString&, const QString&) override { return {}; }
+    int runModal(QWidget*) override { return 0; }
+    int boxes = 0;
+};
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    sqlite3* raw = nullptr;
+    frmClientes* window = nullptr;
+
+    Fixture()
+    {
+        const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
+        createBaseDatabase(path);
+        gConexion.open(path);
+        ActualizarBaseDatos(gConexion);
+        setDialogService(&dialogs);
+        const char* const noms[] = {"ANNA",  "JORDI", "MONTSERRAT", "JOAN",
+                                    "NÚRIA", "PERE",  "MERCÈ",      "XAVIER"};
+        const char* const cognoms[] = {"PUIG",  "VIDAL", "FERRER", "SOLER", "ROCA", "SERRA",
+                                       "CASAS", "MARTÍ", "FONT",   "PUJOL", "VILÀ", "BOSCH",
+                                       "RIERA", "COMAS", "CORTÈS", "SALA"};
+        gConexion.BeginTrans();
+        for (int i = 1; i <= kClients; ++i) {
+            const QString titular = QString::fromUtf8(noms[i % 8]) + QLatin1Char(' ') +
+                                    QString::fromUtf8(cognoms[i * 7 % 16]) + QLatin1Char(' ') +
+                                    QString::fromUtf8(cognoms[i % 16]);
+            gConexion.execute(
+                QStringLiteral(
+                    "INSERT INTO Clientes (IdCliente, titular, dni, tipusvia, direccion, numero, piso, "
+                    "puerta, poblacion, codigopostal, provincia, telefono, fax, movil) VALUES "
+                    "(?, ?, ?, 'Carrer', 'de la Riera', ?, '2', '1a', 'GIRONA', '17001', 'GIRONA', "
+                    "?, '', '')"),
+                {i, titular, QString::number(10000000 + i * 7919), QString::number(i % 120),
+                 QString::number(972000000 + i)});
+        }
+        gConexion.CommitTrans();
+        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+        window = new frmClientes;
+        window->Form_Load();
+    }
+};
+
+Fixture& fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The register's search, as a change of its search box runs it.
+int throughRegister(const QString& text)
+{
+    frmClientes* w = fixture().window;
+    {
+        const QSignalBlocker quiet(w->txtBusqueda);
+        w->txtBusqueda->setText(text);
+    }
+    w->txtBusqueda_Change();
+    return w->MSHFlexGrid1->rowCount() - 1;
+}
+
+// The same query and parameters, each cell read as text.
+int rawSqlite(const QString& text)
+{
+    const ConsultaClientes q = ConsultaBusqueda(text);
+    const QByteArray sql = q.sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(fixture().raw, sql.constData(), -1, &st, nullptr);
+    for (int i = 0; i < q.params.size(); ++i) {
+        const QByteArray p = q.params.at(i).toString().toUtf8();
+        sqlite3_bind_text(st, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
+    }
+    int rows = 0;
+    QStringList cells;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(st); ++c)
+            cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
+                                           sqlite3_column_bytes(st, c)));
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    benchmark::DoNotOptimize(cells);
+    return rows;
+}
+
+const QString kTodos;
+const QString kPuig = QStringLiteral("puig");
+
+void run(benchmark::State& state, int (*work)(const QString&), const QString& text)
+{
+    fixture();
+    int rows = 0;
+    for (auto _ : state)
+        rows = work(text);
+    state.counters["rows"] = rows;
+}
+
+void BM_RegisterEveryClient(benchmark::State& s)
+{
+    run(s, throughRegister, kTodos);
+}
+void BM_RawEveryClient(benchmark::State& s)
+{
+    run(s, rawSqlite, kTodos);
+}
+void BM_RegisterSearchPuig(benchmark::State& s)
+{
+    run(s, throughRegister, kPuig);
+}
+void BM_RawSearchPuig(benchmark::State& s)
+{
+    run(s, rawSqlite, kPuig);
+}
+BENCHMARK(BM_RegisterEveryClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawEveryClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RegisterSearchPuig)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSearchPuig)->Unit(benchmark::kMillisecond);
+
+// Processor time of the thread, less disturbed than wall time on a busy machine.
+double cpuMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double milliseconds(int (*work)(const QString&), const QString& text)
+{
+    const double start = cpuMilliseconds();
+    work(text);
+    return cpuMilliseconds() - start;
+}
+
+void compare(const char* name, const QString& text)
+{
+    double reg = 1e300;
+    double raw = 1e300;
+    for (int i = 0; i < 7; ++i) {
+        reg = std::min(reg, milliseconds(throughRegister, text));
+        raw = std::min(raw, milliseconds(rawSqlite, text));
+    }
+    std::printf(
+        "%s: register %.1f ms (%d rows in the grid), raw query %.1f ms (%d rows), ratio %.2f (goal <= 3)\n",
+        name, reg, throughRegister(text), raw, rawSqlite(text), reg / raw);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    compare("every client", kTodos);
+    compare("search \"puig\"", kPuig);
+    if (fixture().dialogs.boxes != 0) {
+        std::printf("the register showed %d boxes\n", fixture().dialogs.boxes);
+        return 1;
+    }
+    return 0;
+}
