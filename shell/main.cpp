@@ -3,7 +3,7 @@
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
-#include "online/StartupStandIns.h"
+#include "online/OnlineStartup.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"

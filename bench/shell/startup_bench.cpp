@@ -21,7 +21,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"
@@ -70,7 +69,8 @@ int runChild(const std::string& which, int argc, char** argv)
     vorlu::QtDialogService dialogService;
     vorlu::setDefaultDialogService(&dialogService);
     vorlu::MainWindowHost host;
-    if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()) || !host.window())
+    // The local start-up only: the online work waits on the network.
+    if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}) || !host.window())
         return 1;
     host.window()->installEventFilter(&firstPaint);
     return app.exec();

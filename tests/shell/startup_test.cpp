@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 
-#include "online/StartupStandIns.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/Edition.h"
@@ -186,7 +185,7 @@ TEST_F(Startup, EditionFlagStates)
         if (c.keyMissing)
             folder.write(QStringLiteral("config.ini"), "[PLAVERDA]\r\nAltra=1\r\n");
         gEsBal = QStringLiteral("sentinel");
-        ASSERT_TRUE(CarregaSistema(onlineStartup(), recorder));
+        ASSERT_TRUE(CarregaSistema(OnlineStartup{}, recorder));
         const std::string label = c.file.value_or(QStringLiteral("<no file>")).toStdString();
         EXPECT_EQ(gEsBal, c.esBal) << label;
         EXPECT_EQ(isBalearic(gEsBal), c.balearic) << label;
@@ -201,7 +200,7 @@ TEST_F(Startup, MainWindowOpensMaximisedInTheEditionsLookAfterTheDatabaseBox)
         writeEdition(esBal);
         dialogs.clear();
         MainWindowHost host;
-        ASSERT_TRUE(CarregaSistema(onlineStartup(), host));
+        ASSERT_TRUE(CarregaSistema(OnlineStartup{}, host));
         EXPECT_EQ(dialogs.messages().size(), 1); // no vorlu.mdb in the folder
         ASSERT_NE(host.window(), nullptr);
         EXPECT_TRUE(host.window()->isVisible());
@@ -212,11 +211,11 @@ TEST_F(Startup, MainWindowOpensMaximisedInTheEditionsLookAfterTheDatabaseBox)
     }
 }
 
-TEST_F(Startup, StandInsLetTheStartUpShowTheWindow)
+TEST_F(Startup, WithoutOnlineWorkTheStartUpShowsTheWindow)
 {
     openBaseDatabase();
     gConexion.close();
-    ASSERT_TRUE(CarregaSistema(onlineStartup(), recorder));
+    ASSERT_TRUE(CarregaSistema(OnlineStartup{}, recorder));
     EXPECT_EQ(log, QStringList{QStringLiteral("mostrar")});
     EXPECT_TRUE(gConexion.isOpen());
 }

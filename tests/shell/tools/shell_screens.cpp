@@ -13,7 +13,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/frmCanalEmpresa.h"
 #include "shell/gui/frmInformacion.h"
@@ -71,7 +70,8 @@ int main(int argc, char** argv)
     vorlu::QtDialogService dialogService;
     vorlu::setDefaultDialogService(&dialogService);
     vorlu::MainWindowHost host;
-    if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
+    // The local start-up only: no driver, settings or notice work online.
+    if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}))
         return 1;
     MDIfrmMain* main = host.window();
     main->showNormal();

@@ -1,0 +1,17 @@
+#include "online/OnlineStartup.h"
+
+#include "online/RutesOnline.h"
+#include "online/StartupStandIns.h"
+
+namespace vorlu {
+
+OnlineStartup onlineStartup()
+{
+    OnlineStartup online;
+    online.InstallarDriverODBC = &InstallarDriverODBC;
+    online.CrearRutesOnline = &CrearRutesOnline;
+    online.IniciarPrograma = &IniciarPrograma;
+    return online;
+}
+
+} // namespace vorlu

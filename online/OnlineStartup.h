@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/mPrincipal.h"
+
+namespace vorlu {
+
+// The online work of the start-up: the remote database's driver installation,
+// the online settings and the start-up notice with the version check.
+OnlineStartup onlineStartup();
+
+} // namespace vorlu

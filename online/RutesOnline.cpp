@@ -1,0 +1,160 @@
+#include "online/RutesOnline.h"
+
+#include <optional>
+
+#include "online/mXifrar.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "shell/Settings.h"
+
+namespace vorlu {
+
+DuesAlternatives gMysqlRuta;
+DuesAlternatives gMysqlUsuario;
+DuesAlternatives gMysqlPassword;
+DuesAlternatives gMysqlBaseDatos;
+DuesAlternatives gMysqlConexion;
+DuesAlternatives gFtpRuta;
+DuesAlternatives gFtpRutaClientes;
+DuesAlternatives gFtpRutaDescargas;
+DuesAlternatives gFtpUsuario;
+DuesAlternatives gFtpPassword;
+
+namespace {
+
+const QString kMysql = QStringLiteral("MYSQL");
+const QString kFtp = QStringLiteral("FTP");
+
+// The default values, enciphered under the default key with vorlu_xifrar. Both
+// alternatives alike: MYSQL server "remot1.vorlu.invalid" / "remot2.vorlu.invalid",
+// user and database "vorlu"; FTP host "ftp1.vorlu.invalid" / "ftp2.vorlu.invalid",
+// folders "/clients" and "/descarregues", user "vorlu".
+const std::array<ValorProtegit, 9> kValors = {{
+    {kMysql, QStringLiteral("Ruta"), QStringLiteral("MysqlRuta"),
+     QStringLiteral("9BDD409CF36B143429A0C9D50E67890F63E048400B6314167552AAB64A8FF983B09B01F6FAC73F8EDA"),
+     &gMysqlRuta},
+    {kMysql, QStringLiteral("Usuario"), QStringLiteral("MysqlUsuario"),
+     QStringLiteral("9FD75F9FF2614C2D34BED0"), &gMysqlUsuario},
+    {kMysql, QStringLiteral("Password"), QStringLiteral("MysqlPassword"),
+     QStringLiteral("A1CE1980AA0A4B7A32E9EDD6147DCA2973B455"), &gMysqlPassword},
+    {kMysql, QStringLiteral("BaseDatos"), QStringLiteral("MysqlBaseDatos"),
+     QStringLiteral("9FD75F9FF2614C2D34BED0"), &gMysqlBaseDatos},
+    {kFtp, QStringLiteral("Ruta"), QStringLiteral("FtpRuta"),
+     QStringLiteral("8FCC5DC2A92C55302AA78BC94E7886156BE81A42446143556C49EAF449CEE281B3D404F1E8"), &gFtpRuta},
+    {kFtp, QStringLiteral("RutaClientes"), QStringLiteral("FtpRutaClientes"),
+     QStringLiteral("C6DB419AE2344E317DFDC6CC496B890D71"), &gFtpRutaClientes},
+    {kFtp, QStringLiteral("RutaDescargas"), QStringLiteral("FtpRutaDescargas"),
+     QStringLiteral("C6DC4880E43B483023B5D0C55335C81D67FF42454263141C6F43EB"), &gFtpRutaDescargas},
+    {kFtp, QStringLiteral("Usuario"), QStringLiteral("FtpUsuario"), QStringLiteral("9FD75F9FF2614C2D34BED0"),
+     &gFtpUsuario},
+    {kFtp, QStringLiteral("Password"), QStringLiteral("FtpPassword"),
+     QStringLiteral("AFCC1A9EAA11487031E9E3D41763CA3270BE56"), &gFtpPassword},
+}};
+
+QString ajust(const QString& key, const QString& defaultValue)
+{
+    return LlegirIni(gRutaIni, kSeccioConfiguracio, key, defaultValue).trimmed();
+}
+
+// Steps 1 to 5 of one value: write, read back, decipher, split.
+void prepararValor(const ValorProtegit& valor, const QString& clau)
+{
+    *valor.global = {};
+    EscriureIni(gRutaIni, valor.seccio, valor.clau, ajust(valor.ajust, valor.perDefecte));
+    const QString llegit = LlegirIni(gRutaIni, valor.seccio, valor.clau);
+
+    QString text;
+    std::optional<Failure> mismatch;
+    {
+        ErrorScope hex;
+        text = HexATexte(llegit);
+        if (hex.pending()) {
+            mismatch = hex.failure();
+            hex.clear();
+        }
+    }
+    if (mismatch) {
+        // Nothing to split: the mismatch is the failure to show.
+        raiseError(mismatch->number, mismatch->description);
+        return;
+    }
+    *valor.global = SepararAlternatives(Desxifrar(text, clau));
+}
+
+bool completa(int i)
+{
+    return !gMysqlRuta[i].isEmpty() && !gMysqlUsuario[i].isEmpty() && !gMysqlPassword[i].isEmpty() &&
+           !gMysqlBaseDatos[i].isEmpty();
+}
+
+QString valorConnexio(const QString& value)
+{
+    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{')) ||
+                             value.contains(QLatin1Char('}')) || value.trimmed() != value;
+    if (!needsBraces)
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + quoted + QLatin1Char('}');
+}
+
+} // namespace
+
+const std::array<ValorProtegit, 9>& valorsProtegits()
+{
+    return kValors;
+}
+
+DuesAlternatives SepararAlternatives(const QString& text)
+{
+    const qsizetype cut = text.indexOf(QLatin1Char(';'));
+    if (cut < 0) {
+        raiseRuntimeError(err::InvalidCall);
+        return {QString(), text};
+    }
+    return {text.left(cut), text.mid(cut + 1)};
+}
+
+QString CadenaConnexio(const QString& servidor, const QString& usuari, const QString& password,
+                       const QString& baseDades)
+{
+    if (servidor.isEmpty() || usuari.isEmpty() || password.isEmpty() || baseDades.isEmpty())
+        return {};
+    return QStringLiteral("DRIVER={") + kNomDriverODBC + QStringLiteral("};SERVER=") +
+           valorConnexio(servidor) + QStringLiteral(";DATABASE=") + valorConnexio(baseDades) +
+           QStringLiteral(";PWD=") + valorConnexio(password) + QStringLiteral(";UID=") +
+           valorConnexio(usuari) + QStringLiteral(";OPTION=3;");
+}
+
+bool CrearRutesOnline()
+{
+    ErrorScope scope;
+    const QString clau = ajust(config::kClau, config::kClauPerDefecte);
+
+    for (int i = 0; i < 4; ++i)
+        prepararValor(kValors[i], clau);
+
+    if (!completa(0) && !completa(1))
+        scope.raise(kErrorRutesOnline, kTextErrorRutesOnline);
+
+    gMysqlConexion = {};
+    for (int i = 0; i < 2; ++i)
+        gMysqlConexion[i] =
+            CadenaConnexio(gMysqlRuta[i], gMysqlUsuario[i], gMysqlPassword[i], gMysqlBaseDatos[i]);
+
+    for (size_t i = 4; i < kValors.size(); ++i)
+        prepararValor(kValors[i], clau);
+
+    if (!scope.pending())
+        return true;
+    const Failure f = scope.failure();
+    scope.clear();
+    MsgBox(failureBoxText(Wording::CatalanPlain, f.number, f.description), MsgButtons::OK,
+           MsgIcon::Exclamation, kTitolErrorRutes);
+    return false;
+}
+
+} // namespace vorlu
