@@ -14,7 +14,6 @@
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
-#include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"
@@ -74,7 +73,8 @@ int main(int argc, char** argv)
     vorlu::registrarFrmTecnicos();
     vorlu::registrarFrmEmpresa();
     vorlu::MainWindowHost host;
-    if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
+    // The local start-up only: no driver, settings or notice work online.
+    if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}))
         return 1;
     host.window()->showNormal();
     host.window()->resize(1200, 900);
