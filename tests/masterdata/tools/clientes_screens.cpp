@@ -17,7 +17,6 @@
 
 #include "masterdata/gui/CompartirPendent.h"
 #include "masterdata/gui/frmClientes.h"
-#include "online/StartupStandIns.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/MDIfrmMain.h"
@@ -104,7 +103,8 @@ int main(int argc, char** argv)
     vorlu::setDefaultDialogService(&dialogService);
     vorlu::registrarFrmClientes();
     vorlu::MainWindowHost host;
-    if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
+    // The local start-up only: no driver, settings or notice work online.
+    if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}))
         return 1;
     MDIfrmMain* main = host.window();
     main->showNormal();
