@@ -1,0 +1,31 @@
+#include "reports/CamposITE.h"
+
+#include "masterdata/Lookups.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+
+namespace vorlu {
+
+namespace {
+
+QVariant columna(const db::Recordset& fila, const char* nombre)
+{
+    const int i = fila.fieldIndex(QLatin1String(nombre));
+    return i < 0 || fila.IsEOF() ? QVariant() : fila.valueAt(i);
+}
+
+} // namespace
+
+void camposITE(const db::Recordset& fila, QHash<QString, QVariant>& campos)
+{
+    const QString desc = columna(fila, "DescVia").toString().trimmed();
+    if (!desc.isEmpty()) {
+        campos.insert(QStringLiteral("NomVia"), desc);
+        return;
+    }
+    // A lookup that fails only leaves the default name.
+    ErrorScope propio;
+    campos.insert(QStringLiteral("NomVia"), NombreVia(columna(fila, "Via")));
+}
+
+} // namespace vorlu

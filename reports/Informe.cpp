@@ -1,0 +1,191 @@
+#include "reports/Informe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "projects/FirmarPDF.h"
+#include "reports/PlantillaInforme.h"
+
+namespace vorlu {
+
+namespace {
+
+struct TablaCargada
+{
+    QString nombre;
+    db::Recordset rs;
+};
+
+// The values of one filling: the extra values, then the tables' current rows.
+class FuenteCarga final : public FuenteCampos
+{
+public:
+    FuenteCarga(const std::vector<TablaCargada>& tablas, const QHash<QString, QVariant>& extras)
+        : m_tablas(tablas), m_extras(extras)
+    {
+    }
+
+    std::optional<QVariant> valor(const QString& tabla, const QString& campo) const override
+    {
+        if (tabla.isEmpty()) {
+            for (auto it = m_extras.cbegin(); it != m_extras.cend(); ++it)
+                if (it.key().compare(campo, Qt::CaseInsensitive) == 0)
+                    return it.value();
+            return m_tablas.empty() ? std::nullopt : deFila(m_tablas.front().rs, campo);
+        }
+        for (const TablaCargada& t : m_tablas)
+            if (t.nombre.compare(tabla, Qt::CaseInsensitive) == 0)
+                return deFila(t.rs, campo);
+        return std::nullopt;
+    }
+
+private:
+    static std::optional<QVariant> deFila(const db::Recordset& rs, const QString& campo)
+    {
+        const int i = rs.fieldIndex(campo);
+        if (i < 0)
+            return std::nullopt;
+        if (rs.IsEOF())
+            return QVariant();
+        return rs.valueAt(i);
+    }
+
+    const std::vector<TablaCargada>& m_tablas;
+    const QHash<QString, QVariant>& m_extras;
+};
+
+void rellenarPaginas(const PlantillaInforme& plantilla, const FuenteCampos& fuente,
+                     DocumentoInforme& documento)
+{
+    for (int p = 0; p < plantilla.paginas(); ++p)
+        documento.anadirPagina(plantilla.rellenar(p, fuente), plantilla.estilo(), plantilla.margen(p));
+}
+
+} // namespace
+
+std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v, qint16 numero, qint16 tipo,
+                                                  const EntornoInforme& entorno)
+{
+    const QString ruta = QDir(entorno.carpetaPlantillas).filePath(v.plantilla);
+    if (!QFile::exists(ruta)) {
+        raiseError(errInforme::SinPlantilla, QStringLiteral("No s'ha trobat la plantilla %1").arg(ruta));
+        return nullptr;
+    }
+    QString motivo;
+    std::optional<PlantillaInforme> plantilla = PlantillaInforme::leer(ruta, &motivo);
+    if (!plantilla) {
+        raiseError(errInforme::PlantillaMala,
+                   QStringLiteral("La plantilla %1 no és vàlida: %2").arg(ruta, motivo));
+        return nullptr;
+    }
+
+    std::vector<TablaCargada> tablas;
+    const QList<ConsultaCarga> consultas = consultasInforme(v, numero, tipo);
+    if (!consultas.isEmpty()) {
+        db::Connection cn;
+        if (!cn.open(entorno.cadenaConexion))
+            return nullptr;
+        for (const ConsultaCarga& c : consultas) {
+            TablaCargada t{c.tabla, cn.openRecordset(c.sql)};
+            if (!t.rs.isOpen())
+                return nullptr;
+            if (c.requiereFila && t.rs.RecordCount() == 0) {
+                raiseError(errInforme::SinDatos,
+                           QStringLiteral("El projecte %1 no té dades per a aquest document.").arg(numero));
+                return nullptr;
+            }
+            tablas.push_back(std::move(t));
+        }
+    }
+
+    QHash<QString, QVariant> extras;
+    auto documento = std::make_shared<DocumentoInforme>();
+    auto rellenarFila = [&] {
+        extras.clear();
+        extras.insert(QStringLiteral("NumProjecte"), qint64(numero));
+        extras.insert(QStringLiteral("TipusCertificat"), qint64(tipo));
+        if (v.extras && !tablas.empty())
+            v.extras(tablas.front().rs, extras);
+        rellenarPaginas(*plantilla, FuenteCarga(tablas, extras), *documento);
+    };
+    if (tablas.empty()) {
+        rellenarFila();
+    } else {
+        // One document per row of the first query.
+        for (db::Recordset& rs = tablas.front().rs; !rs.IsEOF(); rs.MoveNext())
+            rellenarFila();
+    }
+    for (TablaCargada& t : tablas)
+        t.rs.Close();
+    return documento;
+}
+
+bool EscribirPDF(const DocumentoInforme& documento, const QString& ruta, const QString& titulo)
+{
+    QSaveFile archivo(ruta);
+    QString motivo;
+    bool ok = archivo.open(QIODevice::WriteOnly);
+    if (ok) {
+        QPdfWriter pdf(&archivo);
+        pdf.setCreator(QStringLiteral("Vorlu"));
+        pdf.setTitle(titulo);
+        ok = documento.pintar(pdf, &motivo);
+    } else {
+        motivo = archivo.errorString();
+    }
+    if (ok && !archivo.commit()) {
+        ok = false;
+        motivo = archivo.errorString();
+    }
+    if (!ok)
+        raiseError(errInforme::EscrituraPDF,
+                   QStringLiteral("No s'ha pogut escriure el fitxer %1: %2").arg(ruta, motivo));
+    return ok;
+}
+
+bool FirmarExportado(const QString& ruta, const EntornoInforme& entorno)
+{
+    const qint16 resultado = entorno.firmador
+                                 ? entorno.firmador(entorno.certIdentificador, entorno.certSubjecte,
+                                                    entorno.firmaEmpresa, entorno.firmaPoblacio, ruta)
+                                 : qint16(1);
+    const QString firmado = RutaPDFSignat(ruta);
+    bool ok = resultado == 0 && !firmado.isEmpty() && QFile::exists(firmado);
+    QFile::remove(ruta);
+    if (ok)
+        ok = QFile::rename(firmado, ruta);
+    if (!firmado.isEmpty())
+        QFile::remove(firmado);
+    if (!ok) {
+        QFile::remove(ruta);
+        raiseError(errInforme::Firma, QStringLiteral("No s'ha pogut signar el document %1").arg(ruta));
+    }
+    return ok;
+}
+
+bool SacarDocumento(const VentanaInforme& v, const DocumentoInforme& documento, qint16 numero, qint16 tipo,
+                    qint16 copias, const QString& carpeta, const EntornoInforme& entorno)
+{
+    if (carpeta.trimmed().isEmpty()) {
+        QString motivo = QStringLiteral("no hi ha cap impressora");
+        if (!entorno.impresora || !entorno.impresora->imprimir(documento, v.titulo, copias, false, &motivo)) {
+            raiseError(errInforme::Impresion,
+                       QStringLiteral("No s'ha pogut imprimir el document: %1").arg(motivo));
+            return false;
+        }
+        return true;
+    }
+    const QString ruta = rutaPDF(carpeta, numero, sufijoPDF(v, tipo));
+    if (!EscribirPDF(documento, ruta, v.titulo))
+        return false;
+    if (entorno.certIdentificador.trimmed().isEmpty())
+        return true;
+    return FirmarExportado(ruta, entorno);
+}
+
+} // namespace vorlu

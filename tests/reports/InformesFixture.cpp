@@ -1,0 +1,142 @@
+#include "tests/reports/InformesFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
+#include "platform/db/Connection.h"
+#include "projects/FirmarPDF.h"
+#include "reports/DocumentoInforme.h"
+#include "shell/mVariables.h"
+#include "tests/reports/ProyectoCompleto.h"
+
+namespace vorlu::test {
+
+bool ImpresoraFalsa::imprimir(const DocumentoInforme& documento, const QString& titulo, qint16 copias,
+                              bool intercaladas, QString* error)
+{
+    if (falla) {
+        if (error)
+            *error = QStringLiteral("impressora apagada");
+        return false;
+    }
+    trabajos.append({titulo, copias, intercaladas, documento.hojas()});
+    return true;
+}
+
+FirmadorPDF FirmadorFalso::funcion()
+{
+    return [this](const QString& id, const QString& sujeto, const QString& empresa, const QString& lugar,
+                  const QString& ruta) {
+        llamadas.append({{id, sujeto, empresa, lugar, ruta}, QFile::exists(ruta)});
+        if (escribeCopia) {
+            QFile origen(ruta);
+            QFile copia(RutaPDFSignat(ruta));
+            if (origen.open(QIODevice::ReadOnly) && copia.open(QIODevice::WriteOnly))
+                copia.write(origen.readAll() + "%signat\n");
+        }
+        return resultado;
+    };
+}
+
+void InformesTest::SetUp()
+{
+    const QString base = folder.file(QStringLiteral("vorlu.mdb"));
+    ASSERT_TRUE(copiarBaseActualizada(base));
+    gRutaBD = base;
+    gCadenaConexion = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + base;
+    ASSERT_TRUE(gConexion.open(gCadenaConexion));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("rpt")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("pdf")));
+    gITE = {};
+    gProyecto = {};
+    gTitular = {};
+    gEmpresa = {};
+    gTecnico = {};
+    gCertIdentificador.clear();
+    gCertSubjecte.clear();
+    gFirmaEmpresa.clear();
+    gFirmaPoblacio.clear();
+}
+
+void InformesTest::TearDown()
+{
+    gConexion.close();
+}
+
+void InformesTest::plantilla(const QString& nombre, const QString& texto)
+{
+    folder.write(QStringLiteral("rpt/") + nombre, texto.toUtf8());
+}
+
+void InformesTest::copiarPlantillas()
+{
+    const QDir fuente(QStringLiteral(VORLU_RPT_SOURCE));
+    for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files)) {
+        QFile::remove(folder.file(QStringLiteral("rpt/") + f));
+        ASSERT_TRUE(QFile::copy(fuente.filePath(f), folder.file(QStringLiteral("rpt/") + f)))
+            << f.toStdString();
+    }
+}
+
+void InformesTest::exec(const QStringList& sql)
+{
+    for (const QString& s : sql)
+        ASSERT_TRUE(gConexion.execute(s)) << s.toStdString();
+}
+
+EntornoInforme InformesTest::entorno()
+{
+    EntornoInforme e;
+    e.cadenaConexion = gCadenaConexion;
+    e.carpetaPlantillas = folder.file(QStringLiteral("rpt"));
+    e.impresora = &impresora;
+    e.firmador = firmador.funcion();
+    return e;
+}
+
+QString InformesTest::carpetaPDF() const
+{
+    return folder.file(QStringLiteral("pdf"));
+}
+
+QString textoPDF(const QString& ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    // Ligatures of fonts that have them, as plain letters.
+    QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    texto.replace(QChar(0xFB01), QLatin1String("fi"));
+    texto.replace(QChar(0xFB02), QLatin1String("fl"));
+    texto.replace(QChar(0xFB00), QLatin1String("ff"));
+    return texto;
+}
+
+int paginasPDF(const QString& ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {ruta});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return -1;
+    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList fuentesPDF(const QString& ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {ruta});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList lineas =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lineas.mid(2);
+}
+
+} // namespace vorlu::test

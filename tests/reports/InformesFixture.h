@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include "reports/Informe.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempProgramFolder.h"
+
+namespace vorlu::test {
+
+// A printer that prints nothing and keeps what it was asked.
+class ImpresoraFalsa final : public ImpresoraInformes
+{
+public:
+    struct Trabajo
+    {
+        QString titulo;
+        qint16 copias = 0;
+        bool intercaladas = true;
+        int hojas = 0;
+    };
+    bool imprimir(const DocumentoInforme& documento, const QString& titulo, qint16 copias, bool intercaladas,
+                  QString* error) override;
+    QList<Trabajo> trabajos;
+    bool falla = false;
+};
+
+// A signer that keeps its calls and, when told to succeed, writes the signed
+// copy as the real one would: the file's bytes with a mark, under the signed name.
+struct FirmadorFalso
+{
+    struct Llamada
+    {
+        QStringList argumentos;
+        bool existia = false; // the file was there when it was called
+    };
+    qint16 resultado = 0;
+    bool escribeCopia = true;
+    QList<Llamada> llamadas;
+    FirmadorPDF funcion();
+};
+
+// Report loads over a copy of the program's upgraded database in a fresh program
+// folder: gCadenaConexion and gConexion point at it, the shared records are
+// empty, the folder has an empty rpt folder and dialogs are scripted.
+class InformesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a template into the program folder's rpt folder.
+    void plantilla(const QString& nombre, const QString& texto);
+    // Copies the program's templates into the program folder's rpt folder.
+    void copiarPlantillas();
+    // Runs statements (Jet SQL) on gConexion; fails the test when one fails.
+    void exec(const QStringList& sql);
+    // The load environment of the program folder, with the fake printer and signer.
+    EntornoInforme entorno();
+    // A folder for PDF files.
+    QString carpetaPDF() const;
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    ImpresoraFalsa impresora;
+    FirmadorFalso firmador;
+};
+
+// The text of a PDF file as pdftotext lays it out, ligatures as plain letters;
+// empty when it cannot be read.
+QString textoPDF(const QString& ruta);
+// The page count pdfinfo gives; -1 when it cannot be read.
+int paginasPDF(const QString& ruta);
+// The lines of pdffonts for the file's fonts (name ... emb sub uni ...).
+QStringList fuentesPDF(const QString& ruta);
+
+} // namespace vorlu::test

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+#include <QFile>
+
+#include "platform/error/ErrorScope.h"
+#include "projects/FirmarPDF.h"
+#include "reports/Informe.h"
+#include "shell/mVariables.h"
+#include "tests/reports/InformesFixture.h"
+
+using namespace vorlu;
+using vorlu::test::InformesTest;
+using vorlu::test::paginasPDF;
+using vorlu::test::textoPDF;
+
+namespace {
+
+const VentanaInforme& ventana(const char* nombre)
+{
+    return *ventanaInforme(QString::fromLatin1(nombre));
+}
+
+QByteArray leer(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class CargaInforme : public InformesTest
+{
+protected:
+    void SetUp() override
+    {
+        InformesTest::SetUp();
+        plantilla(QStringLiteral("rptRiteES1.rpt"),
+                  QStringLiteral("<page><p>TITULAR {{Cliente}} NUM {{NumProjecte}}</p></page>"
+                                 "<page><p>SEGON FULL {{Poblacion}}</p></page>"));
+        exec({"INSERT INTO RiteES (IdProyecto, Cliente, Poblacion) VALUES (1, 'Ca l''Anna', 'Olot')",
+              "INSERT INTO RiteES (IdProyecto, Cliente, Poblacion) VALUES (2, 'Cal Bernat', 'Vic')"});
+    }
+
+    std::shared_ptr<DocumentoInforme> cargar(const char* nombre, qint16 numero, qint16 tipo = 0)
+    {
+        return CargarDocumento(ventana(nombre), numero, tipo, entorno());
+    }
+
+    // Writes the document and gives its text.
+    QString texto(const DocumentoInforme& doc, const QString& nombre)
+    {
+        const QString ruta = carpetaPDF() + QLatin1Char('/') + nombre;
+        EXPECT_TRUE(EscribirPDF(doc, ruta, QStringLiteral("prova")));
+        return textoPDF(ruta);
+    }
+};
+
+TEST_F(CargaInforme, FillsEveryPageFromTheProjectsRow)
+{
+    ErrorScope scope;
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(scope.pending());
+    EXPECT_EQ(doc->hojas(), 2);
+    const QString t = texto(*doc, QStringLiteral("a.pdf"));
+    EXPECT_TRUE(t.contains(QStringLiteral("TITULAR Ca l'Anna NUM 1"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("SEGON FULL Olot")));
+}
+
+TEST_F(CargaInforme, TwoLoadsKeepTheirOwnData)
+{
+    ErrorScope scope;
+    auto primero = cargar("frmRptRiteES", 1);
+    auto segundo = cargar("frmRptRiteES", 2);
+    ASSERT_TRUE(primero && segundo);
+    EXPECT_TRUE(texto(*primero, QStringLiteral("1.pdf")).contains(QStringLiteral("TITULAR Ca l'Anna")));
+    EXPECT_TRUE(texto(*segundo, QStringLiteral("2.pdf")).contains(QStringLiteral("TITULAR Cal Bernat")));
+}
+
+TEST_F(CargaInforme, FailuresGiveNoDocument)
+{
+    struct Caso
+    {
+        const char* descripcion;
+        std::function<void()> preparar;
+        const char* ventana;
+        qint16 numero;
+        qint32 error;
+    };
+    const Caso casos[] = {
+        {"no row for the project", [] {}, "frmRptRiteES", 3, errInforme::SinDatos},
+        {"missing template", [] {}, "frmRptRiteES2", 1, errInforme::SinPlantilla},
+        {"template not well formed",
+         [this] {
+             plantilla(QStringLiteral("rptRiteES1.rpt"), QStringLiteral("<page>{{Cliente|negreta}}</page>"));
+         },
+         "frmRptRiteES", 1, errInforme::PlantillaMala},
+        {"failed query", [this] { exec({"DROP TABLE RiteES3"}); }, "frmRptRiteES", 1, 0},
+    };
+    for (const Caso& c : casos) {
+        c.preparar();
+        ErrorScope scope;
+        EXPECT_FALSE(cargar(c.ventana, c.numero)) << c.descripcion;
+        ASSERT_TRUE(scope.pending()) << c.descripcion;
+        if (c.error) {
+            EXPECT_EQ(scope.failure().number, c.error) << c.descripcion;
+        }
+    }
+}
+
+TEST_F(CargaInforme, FailedConnectionGivesNoDocument)
+{
+    EntornoInforme e = entorno();
+    e.cadenaConexion =
+        QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + folder.file("no.mdb");
+    ErrorScope scope;
+    EXPECT_FALSE(CargarDocumento(ventana("frmRptRiteES"), 1, 0, e));
+    EXPECT_TRUE(scope.pending());
+}
+
+TEST_F(CargaInforme, DocumentWithoutDataLoadsForAnyNumber)
+{
+    plantilla(QStringLiteral("rptManteniment2.rpt"), QStringLiteral("<page>CONDICIONS GENERALS</page>"));
+    ErrorScope scope;
+    auto doc = cargar("frmRptManteniment2", 999);
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(scope.pending());
+    EXPECT_EQ(doc->hojas(), 1);
+}
+
+TEST_F(CargaInforme, EachRowOfTheFirstQueryGetsItsPages)
+{
+    plantilla(QStringLiteral("rptManteniment1.rpt"),
+              QStringLiteral("<page>CONTRACTE {{titular|default:(sense client)}}</page>"));
+    exec({"INSERT INTO Mante (IdProyecto, Dni) VALUES (8, '12345678Z')",
+          "INSERT INTO Mante (IdProyecto, Dni) VALUES (9, '99999999R')",
+          "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (1, 'Pere Pou', '12345678Z')",
+          "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (2, 'Pere Pou Fill', '12345678Z')"});
+    ErrorScope scope;
+    auto dos = cargar("frmRptManteniment", 8);
+    ASSERT_TRUE(dos);
+    EXPECT_EQ(dos->hojas(), 2);
+    const QString t = texto(*dos, QStringLiteral("m.pdf"));
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTRACTE Pere Pou\n")) ||
+                t.contains(QStringLiteral("CONTRACTE Pere Pou ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTRACTE Pere Pou Fill")));
+    auto sinCliente = cargar("frmRptManteniment", 9);
+    ASSERT_TRUE(sinCliente);
+    EXPECT_TRUE(
+        texto(*sinCliente, QStringLiteral("n.pdf")).contains(QStringLiteral("CONTRACTE (sense client)")));
+}
+
+TEST_F(CargaInforme, RefrigerationReadsItsFourRecordsets)
+{
+    plantilla(
+        QStringLiteral("rptCertificatInstalacioFrigo.rpt"),
+        QStringLiteral("<page>{{NombreCliente}} SF1={{SF1:Camp1|default:cap}} SF2={{SF2:Camp1|default:cap}}"
+                       " SF3={{SF3:Camp1|default:cap}}</page>"));
+    exec({"INSERT INTO Frigo (IdProyecto, NombreCliente) VALUES (4, 'Frigorífics Rubí')",
+          "INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF, Camp1) VALUES (1, 4, 'SF2', '24')"});
+    ErrorScope scope;
+    auto doc = cargar("frmRptFrigo1", 4);
+    ASSERT_TRUE(doc) << scope.failure().description.toStdString();
+    const QString t = texto(*doc, QStringLiteral("f.pdf"));
+    EXPECT_TRUE(t.contains(QStringLiteral("Frigorífics Rubí SF1=cap SF2=24 SF3=cap"))) << t.toStdString();
+}
+
+TEST_F(CargaInforme, PrintsTheCopiesAskedNotCollated)
+{
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    for (qint16 copias : {qint16(3), qint16(1), qint16(-2)}) {
+        for (const char* carpeta : {"", "   "}) {
+            impresora.trabajos.clear();
+            ErrorScope scope;
+            EXPECT_TRUE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, copias,
+                                       QString::fromLatin1(carpeta), entorno()));
+            ASSERT_EQ(impresora.trabajos.size(), 1);
+            EXPECT_EQ(impresora.trabajos[0].copias, copias);
+            EXPECT_FALSE(impresora.trabajos[0].intercaladas);
+            EXPECT_EQ(impresora.trabajos[0].hojas, 2);
+            EXPECT_EQ(impresora.trabajos[0].titulo, QStringLiteral("Imprimir RITE Energia Solar - 1"));
+        }
+    }
+    impresora.falla = true;
+    ErrorScope scope;
+    EXPECT_FALSE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, QString(), entorno()));
+    EXPECT_EQ(scope.failure().number, errInforme::Impresion);
+}
+
+TEST_F(CargaInforme, ExportsIntoTheFolderUnderTheWindowsName)
+{
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    ErrorScope scope;
+    EXPECT_TRUE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1,
+                               QStringLiteral("  ") + carpetaPDF() + "  ", entorno()));
+    const QString ruta = carpetaPDF() + QStringLiteral("/1_RiES1.pdf");
+    EXPECT_EQ(paginasPDF(ruta), 2);
+    EXPECT_TRUE(textoPDF(ruta).contains(QStringLiteral("Ca l'Anna")));
+    EXPECT_TRUE(impresora.trabajos.isEmpty());
+    EXPECT_TRUE(firmador.llamadas.isEmpty());
+
+    // A folder ending in a separator, and the calculation windows' names by kind.
+    plantilla(QStringLiteral("rptGeneradors.rpt"), QStringLiteral("<page>{{Cliente}}</page>"));
+    exec({"INSERT INTO Rite (IdProyecto, Cliente) VALUES (1, 'Antic')",
+          "INSERT INTO Generadores (IdProyecto, TipoP) VALUES (1, 1)",
+          "INSERT INTO Generadores (IdProyecto, TipoP) VALUES (1, -2)"});
+    for (qint16 tipo : {qint16(1), qint16(-2)}) {
+        auto calc = cargar("frmRptGeneradors", 1, tipo);
+        ASSERT_TRUE(calc);
+        EXPECT_TRUE(
+            SacarDocumento(ventana("frmRptGeneradors"), *calc, 1, tipo, 1, carpetaPDF() + "/", entorno()));
+    }
+    EXPECT_TRUE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiteGeneradors.pdf")));
+    EXPECT_TRUE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiESGeneradors.pdf")));
+    EXPECT_FALSE(scope.pending());
+}
+
+TEST_F(CargaInforme, ExportOverAnOlderFileReplacesIt)
+{
+    const QString ruta = carpetaPDF() + QStringLiteral("/1_RiES1.pdf");
+    folder.write(QStringLiteral("pdf/1_RiES1.pdf"), "antic");
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    ErrorScope scope;
+    EXPECT_TRUE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, carpetaPDF(), entorno()));
+    EXPECT_TRUE(leer(ruta).startsWith("%PDF"));
+}
+
+TEST_F(CargaInforme, FailedExportSignsNothing)
+{
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    EntornoInforme e = entorno();
+    e.certIdentificador = QStringLiteral("cert-1");
+    ErrorScope scope;
+    EXPECT_FALSE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, folder.file("no/existeix"), e));
+    EXPECT_EQ(scope.failure().number, errInforme::EscrituraPDF);
+    EXPECT_TRUE(firmador.llamadas.isEmpty());
+}
+
+TEST_F(CargaInforme, SignsTheFileItJustWrote)
+{
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    const QString ruta = carpetaPDF() + QStringLiteral("/1_RiES1.pdf");
+    const QString signat = carpetaPDF() + QStringLiteral("/1_RiES1-Signat.pdf");
+
+    // A blank identifier signs nothing.
+    EntornoInforme e = entorno();
+    e.certIdentificador = QStringLiteral("   ");
+    EXPECT_TRUE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, carpetaPDF(), e));
+    EXPECT_TRUE(firmador.llamadas.isEmpty());
+    EXPECT_FALSE(leer(ruta).contains("%signat"));
+
+    // A signature that verifies: the signed copy takes the file's place.
+    e.certIdentificador = QStringLiteral("cert-1");
+    e.certSubjecte = QStringLiteral(" Jordi Soler ");
+    e.firmaEmpresa = QStringLiteral("ITV, SL");
+    e.firmaPoblacio = QStringLiteral("Sabadell");
+    ErrorScope scope;
+    EXPECT_TRUE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, carpetaPDF(), e));
+    EXPECT_FALSE(scope.pending());
+    ASSERT_EQ(firmador.llamadas.size(), 1);
+    EXPECT_EQ(firmador.llamadas[0].argumentos,
+              (QStringList{"cert-1", " Jordi Soler ", "ITV, SL", "Sabadell", ruta}));
+    EXPECT_TRUE(firmador.llamadas[0].existia);
+    EXPECT_TRUE(leer(ruta).endsWith("%signat\n"));
+    EXPECT_FALSE(QFile::exists(signat));
+
+    // A signature that fails leaves nothing of the document.
+    firmador.resultado = 1;
+    EXPECT_FALSE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, carpetaPDF(), e));
+    EXPECT_EQ(scope.failure().number, errInforme::Firma);
+    EXPECT_FALSE(QFile::exists(ruta));
+    EXPECT_FALSE(QFile::exists(signat));
+
+    // Success reported without a signed copy written is a failure too.
+    scope.clear();
+    firmador.resultado = 0;
+    firmador.escribeCopia = false;
+    EXPECT_FALSE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, carpetaPDF(), e));
+    EXPECT_FALSE(QFile::exists(ruta));
+}
+
+TEST_F(CargaInforme, SigningStandInLeavesNoUnsignedFile)
+{
+    auto doc = cargar("frmRptRiteES", 1);
+    ASSERT_TRUE(doc);
+    EntornoInforme e = entorno();
+    e.firmador = FirmarPDF;
+    e.certIdentificador = QStringLiteral("cert-1");
+    ErrorScope scope;
+    EXPECT_FALSE(SacarDocumento(ventana("frmRptRiteES"), *doc, 1, 0, 1, carpetaPDF(), e));
+    EXPECT_EQ(scope.failure().number, errInforme::Firma);
+    EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiES1.pdf")));
+}
