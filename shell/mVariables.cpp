@@ -11,5 +11,6 @@ QString gCadenaConexion;
 db::Connection gConexion;
 qint16 gTipoAccion = 0;
 qint16 gTipoCertificado = 0;
+qint16 gIdProyecto = 0;
 
 } // namespace vorlu

@@ -29,5 +29,7 @@ extern db::Connection gConexion;
 // The current operation (accio:: codes) and certificate type (tipus:: codes).
 extern qint16 gTipoAccion;
 extern qint16 gTipoCertificado;
+// The project number the project list chose; the hubs open it for modification.
+extern qint16 gIdProyecto;
 
 } // namespace vorlu

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmTecnicos();
     vorlu::registrarFrmEmpresa();
     vorlu::registrarFrmClientes();
+    vorlu::registrarFrmRiteES();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace vorlu::db {
+class Connection;
+}
+
+// The calculations an ITE project can carry (thermal loads, solar hot water,
+// heating), as the ITE hub resets, loads and saves them. Each is stored under the
+// project number and the certificate kind (column TipoP).
+namespace vorlu {
+
+// Whether the open project carries each calculation: -1 yes, 0 no.
+extern qint16 gCalculGeneradores;
+extern qint16 gCalculACSSolar;
+extern qint16 gCalculCalefaccion;
+
+struct CalculITE
+{
+    qint16* presente = nullptr; // its presence flag
+    QStringList taules;         // its tables, keyed by IdProyecto and TipoP
+    // Clears its record; the flag 0.
+    std::function<void()> iniciar;
+    // Reads its rows of the number and kind; sets the flag when they are stored.
+    std::function<void(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)> carregar;
+    // Writes its rows under the number and kind; true when nothing failed. Runs
+    // inside the hub's transaction and shows no box of its own.
+    std::function<bool(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)> grabar;
+};
+
+// The three calculations in the hub's reset order: solar hot water, thermal
+// loads, heating.
+QList<CalculITE> calculsITE();
+
+} // namespace vorlu

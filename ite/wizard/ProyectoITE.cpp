@@ -1,0 +1,172 @@
+#include "ite/wizard/ProyectoITE.h"
+
+#include "database/modBDvorlu.h"
+#include "ite/legacy/ProyectoRite.h"
+#include "ite/store/ProyectoRiteES.h"
+#include "ite/store/Registros.h"
+#include "masterdata/Cargar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+bool completa(qint16 flag)
+{
+    return flag == -1;
+}
+
+// Removes a calculation's rows of the number stored under a kind.
+bool esborrarCalcul(db::Connection& cn, const CalculITE& calcul, qint16 IdProyecto, qint16 TipoP)
+{
+    for (const QString& taula : calcul.taules)
+        if (!cn.execute(QStringLiteral("DELETE FROM %1 WHERE IdProyecto = ? AND TipoP = ?").arg(taula),
+                        {IdProyecto, TipoP}))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QString TitolITE(qint16 tipus)
+{
+    switch (tipus) {
+    case tipus::ITESenseSolar:
+        return QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR");
+    case tipus::ITE:
+        return QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR");
+    default:
+        return QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO ANTIGA");
+    }
+}
+
+bool Pagina2Completa()
+{
+    return completa(gITE.Pagina2) || gCalculGeneradores != 0 || gCalculACSSolar != 0 ||
+           gCalculCalefaccion != 0;
+}
+
+QList<hub::PageRule> reglesPaginesITE()
+{
+    using hub::CancelLock;
+    using hub::Closing;
+    hub::PageRule pagina2;
+    // With solar collectors page 2 leads to page 3; without, straight to page 4.
+    pagina2.unlocks = [](qint16 kind, Closing how) -> hub::Unlock {
+        if (kind == tipus::ITE)
+            return {{3}, {}};
+        if (kind == tipus::ITESenseSolar && how == Closing::Accepted)
+            return {{4}, {3}};
+        return {{4}, {}};
+    };
+    pagina2.cancelLock = CancelLock::Never;
+    hub::PageRule pagina3 = hub::unlocking({4}, CancelLock::Always);
+    pagina3.available = [](qint16 kind) { return kind == tipus::ITE; };
+    return {
+        hub::unlocking({2}, CancelLock::Always),
+        pagina2,
+        pagina3,
+        hub::unlocking({5, hub::kAccept}, CancelLock::Always),
+        hub::unlocking({6}, CancelLock::Always),
+        hub::unlocking({}, CancelLock::Always),
+    };
+}
+
+QList<hub::AcceptCheck> comprovacionsITE()
+{
+    using C = hub::AcceptCheck;
+    return {
+        {C::Missing, QStringLiteral("Falten Dades de la Instal·lació"),
+         [] { return completa(gITE.Pagina1); }},
+        {C::Missing, QStringLiteral("Falten Característiques Generals de la Instal·lació"), &Pagina2Completa},
+        {C::Missing, QStringLiteral("Falten Característiques Específiques de la Instal·lació Solar"),
+         [] { return gTipoCertificado != tipus::ITE || completa(gITE.Pagina3); }},
+        {C::Missing, QStringLiteral("Falta Empresa Instal·ladora-Mantenidora"),
+         [] { return completa(gITE.Pagina4); }},
+        {C::Question, QStringLiteral("Falten les Proves, vol continuar?"),
+         [] { return completa(gITE.Pagina5); }},
+        {C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
+         [] { return completa(gITE.Pagina6); }},
+    };
+}
+
+void netejarIndicadorsITE(const QList<CalculITE>& calculs)
+{
+    gITE.Pagina1 = 0;
+    gITE.Pagina2 = 0;
+    gITE.Pagina3 = 0;
+    gITE.Pagina4 = 0;
+    gITE.Pagina5 = 0;
+    gITE.Pagina6 = 0;
+    for (const CalculITE& c : calculs)
+        *c.presente = 0;
+}
+
+void IniciarProyectoITE(const QList<CalculITE>& calculs)
+{
+    CargarDatosEmpresa();
+    IniciarProyectoRite();
+    IniciarProyectoRiteES();
+    for (const CalculITE& c : calculs)
+        c.iniciar();
+}
+
+qint16 SiguienteNumeroITE(db::Connection& cn, qint16 tipus)
+{
+    return ObtenerNumProyecto(cn, tipus == tipus::ITEAntic
+                                      ? QStringLiteral("SELECT MAX(IdProyecto) as m FROM Rite")
+                                      : QStringLiteral("SELECT MAX(IdProyecto) as m FROM RiteES"));
+}
+
+QString CargarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus,
+                          const QList<CalculITE>& calculs)
+{
+    if (tipus == tipus::ITEAntic)
+        CargarCertificadoRite(cn, IdProyecto);
+    else
+        CargarCertificadoRiteES(cn, IdProyecto);
+    for (const CalculITE& c : calculs)
+        c.carregar(cn, IdProyecto, tipus);
+    return gProyecto.Fecha;
+}
+
+bool GrabarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus, const QList<CalculITE>& calculs)
+{
+    std::optional<db::Transaction> transaction;
+    {
+        ErrorScope scope;
+        transaction.emplace(cn);
+        MostrarError(Wording::Catalan, kTituloGrabarRite);
+    }
+    if (!transaction->active())
+        return false;
+    // The certificate's tables: their own savepoint and box.
+    if (!(tipus == tipus::ITEAntic ? GrabarCertificadoRite(cn, IdProyecto)
+                                   : GrabarCertificadoRiteES(cn, IdProyecto)))
+        return false;
+    ErrorScope scope;
+    // Another current-format kind may hold this project's calculations from before
+    // page 2 changed the kind: they move to the kind in force.
+    const bool actual = tipus == tipus::ITE || tipus == tipus::ITESenseSolar;
+    bool ok = true;
+    for (const CalculITE& c : calculs) {
+        if (*c.presente != -1)
+            continue;
+        ok =
+            c.grabar(cn, IdProyecto, tipus) && (!actual || esborrarCalcul(cn, c, IdProyecto, qint16(-tipus)));
+        if (!ok)
+            break;
+    }
+    ok = ok && transaction->commit();
+    if (!ok && !scope.pending())
+        raiseRuntimeError(err::InvalidCall);
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
+    return ok;
+}
+
+} // namespace vorlu

@@ -1,0 +1,91 @@
+#include "ite/wizard/gui/frmRiteES.h"
+
+#include "ite/store/Registros.h"
+#include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/PaginesPendents.h"
+#include "ite/wizard/ProyectoITE.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+HubConfig configITE(const QList<CalculITE>& calculs)
+{
+    const QList<hub::PageRule> regles = reglesPaginesITE();
+    struct Pagina
+    {
+        const char* caption;
+        qint16* flag;
+    };
+    const Pagina pagines[] = {
+        {"Dades de la Instal·lació", &gITE.Pagina1},
+        {"Característiques de la Instal·lació", &gITE.Pagina2},
+        {"Característiques Específiques de la Instal·lació Solar", &gITE.Pagina3},
+        {"Empresa Instal·ladora", &gITE.Pagina4},
+        {"Proves", &gITE.Pagina5},
+        {"Observacions", &gITE.Pagina6},
+    };
+
+    HubConfig c;
+    c.objectName = QStringLiteral("frmRiteES");
+    c.caption = [] { return TitolITE(gTipoCertificado); };
+    c.wording = Wording::Catalan;
+    for (int i = 0; i < 6; ++i) {
+        HubPageSpec p;
+        p.caption = QString::fromUtf8(pagines[i].caption);
+        qint16* flag = pagines[i].flag;
+        p.complete = [flag] { return *flag == -1; };
+        p.markComplete = [flag] { *flag = -1; };
+        p.rule = regles.at(i);
+        const int page = i + 1;
+        if (page == 1)
+            p.open = [](HubWindow& hub) -> QWidget* {
+                auto* w = new frmRiteESP1(hub);
+                w->Form_Load();
+                return w;
+            };
+        else
+            p.open = [page](HubWindow& hub) -> QWidget* { return new PaginaPendentITE(hub, page); };
+        c.pages.append(p);
+    }
+    c.pages[1].complete = &Pagina2Completa;
+    c.closePolicy = HubClosePolicy::RemoveClose;
+    c.modifyEnable = hub::ModifyEnable::All;
+    c.kind = [] { return gTipoCertificado; };
+    c.clearFlags = [calculs] { netejarIndicadorsITE(calculs); };
+    c.create = [calculs] { IniciarProyectoITE(calculs); };
+    c.nextNumber = [] { return SiguienteNumeroITE(gConexion, gTipoCertificado); };
+    c.load = [calculs](qint16 n) { return CargarProyectoITE(gConexion, n, gTipoCertificado, calculs); };
+    c.checks = comprovacionsITE();
+    c.save = [calculs](qint16 n, const QString& fecha) {
+        gProyecto.Fecha = fecha;
+        return GrabarProyectoITE(gConexion, n, gTipoCertificado, calculs);
+    };
+    return c;
+}
+
+} // namespace
+
+frmRiteES::frmRiteES(QList<CalculITE> calculs, QWidget* parent) : HubWindow(configITE(calculs), parent)
+{
+    setWindowTitle(QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE"));
+    cmd1 = pageButton(1);
+    cmd2 = pageButton(2);
+    cmd3 = pageButton(3);
+    cmd4 = pageButton(4);
+    cmd5 = pageButton(5);
+    cmd6 = pageButton(6);
+}
+
+void registrarFrmRiteES()
+{
+    setWindowFactory(QStringLiteral("frmRiteES"), [] {
+        auto* w = new frmRiteES;
+        w->Form_Load();
+        return static_cast<QWidget*>(w);
+    });
+}
+
+} // namespace vorlu

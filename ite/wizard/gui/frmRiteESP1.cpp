@@ -1,0 +1,452 @@
+#include "ite/wizard/gui/frmRiteESP1.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ite/store/Registros.h"
+#include "masterdata/gui/picker/ClientPicker.h"
+#include "masterdata/gui/picker/SeleccionarImagen.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "platform/vb/VbColor.h"
+#include "shell/gui/mCombos.h"
+#include "shell/gui/Pictures.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kCaption = QStringLiteral("DADES DE LA INSTAL·LACIÓ");
+constexpr qint64 kGroc = 12648447; // &HC0FFFF light yellow
+
+QLabel* etiqueta(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(tahoma(9));
+    return l;
+}
+
+QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, int width = 0, bool centred = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (width > 0)
+        e->setFixedWidth(width);
+    if (centred)
+        e->setAlignment(Qt::AlignCenter);
+    e->setFont(tahoma(8.25));
+    return e;
+}
+
+QPushButton* boto(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFont(tahoma(8.25));
+    return b;
+}
+
+void groc(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, vb::color(kGroc));
+    p.setColor(QPalette::Button, vb::color(kGroc)); // a drop-down list's face
+    w->setPalette(p);
+}
+
+// A heading label with room above its capitals' accents, which the font draws
+// above its ascent.
+QLabel* encapcalament(const QString& text, qreal pointSize, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(tahoma(pointSize, true));
+    l->setMinimumHeight(l->sizeHint().height() + 6);
+    return l;
+}
+
+QFrame* marc(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    return f;
+}
+
+} // namespace
+
+frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
+{
+    setObjectName(QStringLiteral("frmRiteESP1"));
+    setWindowTitle(kCaption);
+
+    cboTitular = new QComboBox(this);
+    cboTitular->setObjectName(QStringLiteral("cboTitular"));
+    cboTitular->setFont(tahoma(8.25));
+    cboTitular->setFixedWidth(317);
+    groc(cboTitular);
+    cboIdTitular = new QComboBox(this);
+    cboIdTitular->setObjectName(QStringLiteral("cboIdTitular"));
+    cboIdTitular->hide();
+    cmdAddTitular = boto(QStringLiteral("cmdAddTitular"), QStringLiteral("+"), this);
+    cmdAddTitular->setToolTip(QStringLiteral("Afegir Client"));
+    cmdAddTitular->setFixedWidth(24);
+    txtDni = caixa(QStringLiteral("txtDni"), 50, this, 130);
+    txtDni->setReadOnly(true);
+    groc(txtDni);
+    optFisica = new QRadioButton(QStringLiteral("Persona física"), this);
+    optFisica->setObjectName(QStringLiteral("optFisica"));
+    optJuridica = new QRadioButton(QStringLiteral("Persona jurídica"), this);
+    optJuridica->setObjectName(QStringLiteral("optJuridica"));
+    auto* persona = new QButtonGroup(this);
+    persona->addButton(optFisica);
+    persona->addButton(optJuridica);
+    optFisica->setChecked(true);
+    for (QRadioButton* o : {optFisica, optJuridica})
+        o->setFont(tahoma(9));
+
+    cboVia = new QComboBox(this);
+    cboVia->setObjectName(QStringLiteral("cboVia"));
+    cboVia->setFont(tahoma(8.25));
+    cboVia->setFixedWidth(110);
+    txtDireccionInstalacion = caixa(QStringLiteral("txtDireccionInstalacion"), 50, this);
+    txtNumeroInstalacion = caixa(QStringLiteral("txtNumeroInstalacion"), 5, this, 44, true);
+    txtBloqueInstalacion = caixa(QStringLiteral("txtBloqueInstalacion"), 20, this, 60, true);
+    txtEscaleraInstalacion = caixa(QStringLiteral("txtEscaleraInstalacion"), 5, this, 44, true);
+    txtPisoInstalacion = caixa(QStringLiteral("txtPisoInstalacion"), 5, this, 44, true);
+    txtPuertaInstalacion = caixa(QStringLiteral("txtPuertaInstalacion"), 5, this, 44, true);
+    txtPoligonoInstalacion = caixa(QStringLiteral("txtPoligonoInstalacion"), 100, this);
+    txtNaveInstalacion = caixa(QStringLiteral("txtNaveInstalacion"), 50, this);
+    txtCPostal = caixa(QStringLiteral("txtCPostal"), 5, this, 60, true);
+    txtMunicipioInstalacion = caixa(QStringLiteral("txtMunicipioInstalacion"), 100, this);
+    txtPoblacion = caixa(QStringLiteral("txtPoblacion"), 50, this);
+    txtComarcaInstalacion = caixa(QStringLiteral("txtComarcaInstalacion"), 50, this);
+    txtProvincia = caixa(QStringLiteral("txtProvincia"), 50, this);
+    txtPaisInstalacion = caixa(QStringLiteral("txtPaisInstalacion"), 50, this);
+    txtTelefono = caixa(QStringLiteral("txtTelefono"), 50, this);
+    txtFax = caixa(QStringLiteral("txtFax"), 50, this);
+    txtEmail = caixa(QStringLiteral("txtEmail"), 50, this);
+    txtNombreRepre = caixa(QStringLiteral("txtNombreRepre"), 50, this);
+    txtDniRepre = caixa(QStringLiteral("txtDniRepre"), 20, this, 130);
+
+    txtCroquis = caixa(QStringLiteral("txtCroquis"), 0, this);
+    txtCroquis->setReadOnly(true);
+    chkCroquis = boto(QStringLiteral("chkCroquis"), QStringLiteral("..."), this);
+    cmdLimpia = boto(QStringLiteral("cmdLimpia"), QStringLiteral("Neteja"), this);
+    txtEmplaza = caixa(QStringLiteral("txtEmplaza"), 0, this);
+    txtEmplaza->setReadOnly(true);
+    cmdEmplaza = boto(QStringLiteral("cmdEmplaza"), QStringLiteral("..."), this);
+    cmdLimpia2 = boto(QStringLiteral("cmdLimpia2"), QStringLiteral("Neteja"), this);
+    for (QPushButton* b : {chkCroquis, cmdEmplaza})
+        b->setFixedWidth(30);
+
+    cmdAceptar = boto(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), this);
+    cmdAceptar->setIcon(pictures::acceptIcon());
+    cmdCancelar = boto(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), this);
+    cmdCancelar->setIcon(pictures::cancelIcon());
+    for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
+        b->setFont(tahoma(12, true));
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(133, 56);
+    }
+
+    ClientPickerConfig c;
+    c.caselles = {{txtDni, QStringLiteral("dni")},
+                  {txtDireccionInstalacion, QStringLiteral("direccion")},
+                  {txtNumeroInstalacion, QStringLiteral("numero")},
+                  {txtPisoInstalacion, QStringLiteral("piso")},
+                  {txtPuertaInstalacion, QStringLiteral("puerta")},
+                  {txtPoblacion, QStringLiteral("poblacion")},
+                  {txtTelefono, QStringLiteral("telefono")},
+                  {txtFax, QStringLiteral("fax")},
+                  {txtCPostal, QStringLiteral("codigopostal")},
+                  {txtProvincia, QStringLiteral("provincia")}};
+    c.buidaSenseClient = {
+        txtNombreRepre,         txtDniRepre,        txtBloqueInstalacion,    txtEscaleraInstalacion,
+        txtPoligonoInstalacion, txtNaveInstalacion, txtMunicipioInstalacion, txtComarcaInstalacion,
+        txtPaisInstalacion};
+    c.despresDeBuidar = [this] { optFisica->setChecked(true); };
+    // The representative is the titular until the user says otherwise.
+    c.despresDeTriar = [this] {
+        txtNombreRepre->setText(cboTitular->currentText());
+        txtDniRepre->setText(txtDni->text());
+    };
+    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
+    c.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
+    c.via = Coincidencia::Darrera;
+    c.txtCPostal = txtCPostal;
+    c.txtPoblacion = txtPoblacion;
+    c.titol = kCaption;
+    c.wording = Wording::Catalan;
+    picker = new ClientPicker(cboTitular, cboIdTitular, cmdAddTitular, cboVia, std::move(c));
+
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(chkCroquis, &QPushButton::clicked, this, [this] { chkCroquis_Click(); });
+    connect(cmdEmplaza, &QPushButton::clicked, this, [this] { cmdEmplaza_Click(); });
+    connect(cmdLimpia, &QPushButton::clicked, this, [this] { cmdLimpia_Click(); });
+    connect(cmdLimpia2, &QPushButton::clicked, this, [this] { cmdLimpia2_Click(); });
+
+    buildLayout();
+    QuitarBotonCerrar(this);
+}
+
+void frmRiteESP1::buildLayout()
+{
+    QLabel* titol = encapcalament(QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE"), 12, this);
+    titol->setAlignment(Qt::AlignCenter);
+    QLabel* encap = encapcalament(kCaption, 9.75, this);
+
+    // The titular and the address.
+    QFrame* titular = marc(this);
+    auto* fila1 = new QHBoxLayout;
+    fila1->addWidget(etiqueta(QStringLiteral("Nom o raó social del titular"), this));
+    fila1->addWidget(cboTitular);
+    fila1->addWidget(cmdAddTitular);
+    fila1->addSpacing(12);
+    fila1->addWidget(etiqueta(QStringLiteral("DNI / NIF"), this));
+    fila1->addWidget(txtDni);
+    fila1->addStretch(1);
+    auto* persona = new QVBoxLayout;
+    persona->setSpacing(0);
+    persona->addWidget(optFisica);
+    persona->addWidget(optJuridica);
+    fila1->addLayout(persona);
+
+    auto* fila2 = new QHBoxLayout;
+    fila2->addWidget(etiqueta(QStringLiteral("Adreça"), this));
+    fila2->addWidget(cboVia);
+    fila2->addWidget(txtDireccionInstalacion, 1);
+    const std::pair<const char*, QLineEdit*> petites[] = {{"Núm.", txtNumeroInstalacion},
+                                                          {"Bloc", txtBloqueInstalacion},
+                                                          {"Esc.", txtEscaleraInstalacion},
+                                                          {"Pis", txtPisoInstalacion},
+                                                          {"Porta", txtPuertaInstalacion}};
+    for (const auto& [text, box] : petites) {
+        fila2->addSpacing(6);
+        fila2->addWidget(etiqueta(QString::fromUtf8(text), this));
+        fila2->addWidget(box);
+    }
+
+    // Rows of four label and box pairs, aligned in columns.
+    auto* graella = new QGridLayout;
+    graella->setHorizontalSpacing(6);
+    const std::pair<const char*, QLineEdit*> files[3][4] = {
+        {{"Polígon", txtPoligonoInstalacion},
+         {"Nau", txtNaveInstalacion},
+         {"C.Postal", txtCPostal},
+         {"Municipi", txtMunicipioInstalacion}},
+        {{"Població", txtPoblacion},
+         {"Comarca", txtComarcaInstalacion},
+         {"Província", txtProvincia},
+         {"País", txtPaisInstalacion}},
+        {{"Telèfon", txtTelefono}, {"Fax", txtFax}, {"E-mail", txtEmail}, {nullptr, nullptr}},
+    };
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) {
+            const auto& [text, box] = files[r][c];
+            if (!text)
+                continue;
+            graella->addWidget(etiqueta(QString::fromUtf8(text), this), r, 2 * c);
+            // The e-mail takes the rest of its row.
+            graella->addWidget(box, r, 2 * c + 1, 1, (r == 2 && c == 2) ? 3 : 1);
+        }
+    for (int c : {1, 3, 7})
+        graella->setColumnStretch(c, 1);
+    graella->setColumnStretch(5, 0);
+
+    auto* dins = new QVBoxLayout(titular);
+    dins->setContentsMargins(10, 8, 10, 8);
+    dins->setSpacing(6);
+    dins->addLayout(fila1);
+    dins->addLayout(fila2);
+    dins->addLayout(graella);
+
+    // The representative.
+    QFrame* repre = marc(this);
+    auto* filaRepre = new QHBoxLayout(repre);
+    filaRepre->setContentsMargins(10, 6, 10, 6);
+    filaRepre->addWidget(etiqueta(QStringLiteral("Nom o raó social del representant"), this));
+    filaRepre->addWidget(txtNombreRepre, 1);
+    filaRepre->addSpacing(12);
+    filaRepre->addWidget(etiqueta(QStringLiteral("DNI o NIF"), this));
+    filaRepre->addWidget(txtDniRepre);
+
+    // The two pictures.
+    auto imatge = [this](const QString& heading, QLineEdit* ruta, QPushButton* tria, QPushButton* neteja) {
+        QFrame* f = marc(this);
+        QLabel* cap = encapcalament(heading, 9.75, this);
+        auto* dalt = new QHBoxLayout;
+        dalt->addWidget(cap);
+        dalt->addStretch(1);
+        dalt->addWidget(neteja);
+        auto* baix = new QHBoxLayout;
+        baix->addWidget(ruta, 1);
+        baix->addWidget(tria);
+        auto* v = new QVBoxLayout(f);
+        v->setContentsMargins(10, 6, 10, 8);
+        v->addLayout(dalt);
+        v->addLayout(baix);
+        return f;
+    };
+    auto* imatges = new QHBoxLayout;
+    imatges->addWidget(
+        imatge(QStringLiteral("CROQUIS DE LA INSTAL·LACIÓ"), txtCroquis, chkCroquis, cmdLimpia), 1);
+    imatges->addWidget(imatge(QStringLiteral("PLÀNOL EMPLAÇAMENT"), txtEmplaza, cmdEmplaza, cmdLimpia2), 1);
+
+    auto* botons = new QHBoxLayout;
+    botons->addStretch(1);
+    botons->addWidget(cmdAceptar);
+    botons->addSpacing(12);
+    botons->addWidget(cmdCancelar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(8);
+    layout->addWidget(titol);
+    layout->addWidget(encap);
+    layout->addWidget(titular);
+    layout->addWidget(repre);
+    layout->addLayout(imatges);
+    layout->addLayout(botons);
+    layout->activate();
+    setFixedSize(qMax(sizeHint().width(), 860), sizeHint().height());
+    centreOnScreen(this);
+}
+
+void frmRiteESP1::Form_Load()
+{
+    ErrorScope scope;
+    picker->carregarLlistes();
+    CarregarComboVies(cboVia);
+    picker->IdTitular = -1;
+    CarregarDades();
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+void frmRiteESP1::CarregarDades()
+{
+    ErrorScope scope;
+    // Selecting the stored client runs the choice, which fills the titular's boxes
+    // from the register; the certificate's own values then go over them.
+    picker->seleccionar(gTitular.IdCliente);
+    const DadesPagina1 d = LlegirPagina1();
+    mostrar(d);
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+DadesPagina1 frmRiteESP1::dades() const
+{
+    DadesPagina1 d;
+    d.Dni = txtDni->text();
+    d.Fisica = optFisica->isChecked();
+    d.Via = cboVia->currentText();
+    d.Direccion = txtDireccionInstalacion->text();
+    d.Num = txtNumeroInstalacion->text();
+    d.Bloque = txtBloqueInstalacion->text();
+    d.Escalera = txtEscaleraInstalacion->text();
+    d.Piso = txtPisoInstalacion->text();
+    d.Puerta = txtPuertaInstalacion->text();
+    d.Poligono = txtPoligonoInstalacion->text();
+    d.Nave = txtNaveInstalacion->text();
+    d.CPostal = txtCPostal->text();
+    d.Municipio = txtMunicipioInstalacion->text();
+    d.Poblacion = txtPoblacion->text();
+    d.Comarca = txtComarcaInstalacion->text();
+    d.Provincia = txtProvincia->text();
+    d.Pais = txtPaisInstalacion->text();
+    d.Telefono = txtTelefono->text();
+    d.Fax = txtFax->text();
+    d.Email = txtEmail->text();
+    d.NomRepre = txtNombreRepre->text();
+    d.DniRepre = txtDniRepre->text();
+    d.Croquis = txtCroquis->text();
+    d.Emplaza = txtEmplaza->text();
+    return d;
+}
+
+void frmRiteESP1::mostrar(const DadesPagina1& d)
+{
+    txtDni->setText(d.Dni);
+    optFisica->setChecked(d.Fisica);
+    optJuridica->setChecked(!d.Fisica);
+    seleccionarVia(cboVia, d.Via, Coincidencia::Primera);
+    txtDireccionInstalacion->setText(d.Direccion);
+    txtNumeroInstalacion->setText(d.Num);
+    txtPisoInstalacion->setText(d.Piso);
+    txtPuertaInstalacion->setText(d.Puerta);
+    txtPoblacion->setText(d.Poblacion);
+    txtEmail->setText(d.Email);
+    txtTelefono->setText(d.Telefono);
+    txtFax->setText(d.Fax);
+    txtCroquis->setText(d.Croquis);
+    // After the town: a postcode of exactly one town shows that town's name.
+    txtCPostal->setText(d.CPostal);
+    txtProvincia->setText(d.Provincia);
+    txtEmplaza->setText(d.Emplaza);
+    txtNombreRepre->setText(d.NomRepre);
+    txtDniRepre->setText(d.DniRepre);
+    txtBloqueInstalacion->setText(d.Bloque);
+    txtEscaleraInstalacion->setText(d.Escalera);
+    txtPoligonoInstalacion->setText(d.Poligono);
+    txtNaveInstalacion->setText(d.Nave);
+    txtMunicipioInstalacion->setText(d.Municipio);
+    txtComarcaInstalacion->setText(d.Comarca);
+    txtPaisInstalacion->setText(d.Pais);
+}
+
+void frmRiteESP1::cmdAceptar_Click()
+{
+    ErrorScope scope;
+    if (const auto missatge =
+            ComprovarPagina1(txtCroquis->text(), txtEmplaza->text(), cboTitular->currentText())) {
+        MsgBox(*missatge, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+        return;
+    }
+    EscriurePagina1(dades(), picker->IdTitular, picker->nomClient());
+    acceptPage();
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+void frmRiteESP1::cmdCancelar_Click()
+{
+    ErrorScope scope;
+    cancelPage();
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+void frmRiteESP1::chkCroquis_Click()
+{
+    SeleccionarImagen(txtCroquis);
+}
+
+void frmRiteESP1::cmdEmplaza_Click()
+{
+    SeleccionarImagen(txtEmplaza);
+}
+
+void frmRiteESP1::cmdLimpia_Click()
+{
+    txtCroquis->clear();
+}
+
+void frmRiteESP1::cmdLimpia2_Click()
+{
+    txtEmplaza->clear();
+}
+
+} // namespace vorlu

@@ -1,0 +1,367 @@
+#include "ite/store/Registros.h"
+#include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/PaginesPendents.h"
+#include "ite/wizard/ProyectoITE.h"
+#include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/gui/picker/ClientPicker.h"
+#include "masterdata/Registros.h"
+#include "platform/db/Recordset.h"
+#include "platform/vb/VbDate.h"
+#include "shell/CertificateTypes.h"
+#include "shell/gui/frmPrincipal.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+#include "tests/ite/wizard/WizardWindowFixture.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+QString buttons(const HubWindow* hub)
+{
+    QStringList t;
+    for (int n = 1; n <= hub->pageCount(); ++n) {
+        const qint64 c = hub->pageButton(n)->BackColor();
+        t << QString(c == hub::kComplete ? QStringLiteral("G")
+                     : c == hub::kOpen   ? QStringLiteral("R")
+                                         : QStringLiteral("F")) +
+                 (hub->pageButton(n)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+    }
+    t << QStringLiteral("A") + (hub->cmdAceptar->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+    return t.join(QLatin1Char(' '));
+}
+
+// A calculation stored in Generadores whose save writes one row under the kind.
+struct TestCalcul
+{
+    qint16 flag = 0;
+    CalculITE calcul()
+    {
+        CalculITE c;
+        c.presente = &flag;
+        c.taules = {QStringLiteral("Generadores")};
+        c.iniciar = [this] { flag = 0; };
+        c.carregar = [this](db::Connection& cn, qint16 id, qint16 tipo) {
+            db::Recordset rs = cn.openRecordset(
+                QStringLiteral("SELECT * FROM Generadores WHERE IdProyecto = ? AND TipoP = ?"), {id, tipo});
+            if (rs.isOpen() && rs.RecordCount() == 1)
+                flag = -1;
+        };
+        c.grabar = [](db::Connection& cn, qint16 id, qint16 tipo) {
+            return cn.execute(QStringLiteral("INSERT INTO Generadores (IdProyecto, TipoP) VALUES (?, ?)"),
+                              {id, tipo});
+        };
+        return c;
+    }
+};
+
+class HubWindowTest : public WizardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardWindowTest::SetUp();
+        addClient(1, QStringLiteral("Anna Puig"), QStringLiteral("11111111H"), QStringLiteral("2"),
+                  QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
+    }
+
+    // The hub as its opener shows it, for gTipoAccion and gTipoCertificado.
+    frmRiteES* openHub(qint16 accio, qint16 tipus, QList<CalculITE> calculs = calculsITE())
+    {
+        gTipoAccion = accio;
+        gTipoCertificado = tipus;
+        auto* hub = new frmRiteES(std::move(calculs));
+        hub->Form_Load();
+        hub->show();
+        return hub;
+    }
+
+    // Opens page n from the hub; the page does what the action says.
+    void onPage(frmRiteES* hub, int n, std::function<void(QWidget*)> action)
+    {
+        dialogs.onModal([action](QWidget* page) {
+            action(page);
+            return 0;
+        });
+        hub->cmdPagina_Click(n);
+    }
+
+    // Page 1 accepted with the first client of the register.
+    void acceptPage1(frmRiteES* hub, std::function<void(frmRiteESP1*)> edit = {})
+    {
+        onPage(hub, 1, [edit](QWidget* w) {
+            auto* page = static_cast<frmRiteESP1*>(w);
+            page->cboTitular->setCurrentIndex(0);
+            page->picker->cboTitular_Click();
+            if (edit)
+                edit(page);
+            page->cmdAceptar->click();
+        });
+    }
+
+    // A stand-in page accepted, after writing what the real page would.
+    void acceptStandIn(frmRiteES* hub, int n, std::function<void()> writes = {})
+    {
+        onPage(hub, n, [writes](QWidget* w) {
+            if (writes)
+                writes();
+            static_cast<PaginaPendentITE*>(w)->cmdAceptar->click();
+        });
+    }
+
+    // Pages 1 to 6 accepted, each writing what makes it complete when loaded again.
+    void completeAllPages(frmRiteES* hub)
+    {
+        acceptPage1(hub);
+        acceptStandIn(hub, 2, [] { gITE.Subclase1 = -1; });
+        if (gTipoCertificado == tipus::ITE)
+            acceptStandIn(hub, 3, [] { gITE.SolAcs = -1; });
+        acceptStandIn(hub, 4, [] { gProyecto.NomEmpresa = QStringLiteral("Instal·lacions Vall"); });
+        acceptStandIn(hub, 5, [] { gITE.Proves1 = QStringLiteral("01/02/2024"); });
+        acceptStandIn(hub, 6, [] { gProyecto.ObservacionsRite = QStringLiteral("Cap"); });
+    }
+
+    bool isOpen(const QPointer<frmRiteES>& hub)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return hub && hub->isVisible();
+    }
+
+    int riteES(const QString& where) { return count(QStringLiteral("RiteES"), where); }
+};
+
+TEST_F(HubWindowTest, NewCertificateIsNumberedDatedAndLocked)
+{
+    for (int n : {1, 2, 7})
+        exec(QStringLiteral("INSERT INTO RiteES (IdProyecto) VALUES (?)"), {n});
+    gITE.Pagina3 = -1;
+    gTitular.Cliente = QStringLiteral("from before");
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR"));
+    EXPECT_EQ(hub->lbNum->text(), QStringLiteral("8"));
+    EXPECT_EQ(hub->txtData->text(), vb::dateText(QDate::currentDate()));
+    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_TRUE(hub->cmdCancelar->isEnabled());
+    EXPECT_FALSE(mainWindow.isEnabled());
+    EXPECT_EQ(gITE.Pagina3, 0);
+    EXPECT_TRUE(gTitular.Cliente.isEmpty());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// A page opens modally through the dialog service, its button light red while open.
+TEST_F(HubWindowTest, PageOpensModallyAndCancelOfANewPageLocksTheNext)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    qint64 whileOpen = 0;
+    onPage(hub, 1, [&](QWidget* page) {
+        whileOpen = hub->cmd1->BackColor();
+        static_cast<frmRiteESP1*>(page)->cmdCancelar->click();
+    });
+    EXPECT_EQ(whileOpen, hub::kOpen);
+    ASSERT_EQ(dialogs.calls().size(), 1);
+    EXPECT_EQ(dialogs.calls().first().kind, DialogCall::Modal);
+    EXPECT_EQ(dialogs.calls().first().objectName, QStringLiteral("frmRiteESP1"));
+    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_EQ(gITE.Pagina1, 0);
+}
+
+TEST_F(HubWindowTest, CreateThenModifyTheSameProject)
+{
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    EXPECT_EQ(buttons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
+    completeAllPages(hub);
+    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    hub->txtData->setText(QStringLiteral("5/3/2024"));
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Vol guardar el Projecte Actual?")});
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(riteES(QStringLiteral("IdProyecto = 1")), 1);
+    EXPECT_EQ(stored(QStringLiteral("RiteES"), QStringLiteral("Cliente"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("Anna Puig"));
+    EXPECT_EQ(stored(QStringLiteral("RiteES"), QStringLiteral("Fecha"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("05/03/2024"));
+    EXPECT_EQ(count(QStringLiteral("RiteES3"), QStringLiteral("IdProyecto = 1")), 1);
+
+    // Modify: the stored project, every page open and complete.
+    gITE = {};
+    gTitular = {};
+    gProyecto = {};
+    gIdProyecto = 1;
+    hub = openHub(accio::Modificar, tipus::ITE);
+    EXPECT_EQ(hub->windowTitle(),
+              QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR -MODIFICACIÓ-"));
+    EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
+    EXPECT_EQ(hub->txtData->text(), QStringLiteral("05/03/2024"));
+    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    acceptPage1(hub,
+                [](frmRiteESP1* page) { page->txtDireccionInstalacion->setText(QStringLiteral("Nova 1")); });
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_EQ(riteES(QStringLiteral("1 = 1")), 1);
+    EXPECT_EQ(stored(QStringLiteral("RiteES"), QStringLiteral("Direccion"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("Nova 1"));
+}
+
+// A failed save leaves the hub open with what was typed; the next Acceptar saves it.
+TEST_F(HubWindowTest, FailedSaveKeepsTheHubOpen)
+{
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
+    completeAllPages(hub);
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE RiteES3 RENAME TO Aparcada")));
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - GrabarProyectoRite"));
+    EXPECT_TRUE(isOpen(hub));
+    EXPECT_FALSE(mainWindow.isEnabled());
+    EXPECT_EQ(riteES(QStringLiteral("1 = 1")), 0);
+    EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig"));
+    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE Aparcada RENAME TO RiteES3")));
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_EQ(riteES(QStringLiteral("IdProyecto = 1")), 1);
+}
+
+// When no number could be had as the hub opened, Acceptar tries again and never
+// saves under 0.
+TEST_F(HubWindowTest, NoNumberIsRetriedAndNeverZero)
+{
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE RiteES RENAME TO Aparcada")));
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
+    EXPECT_EQ(hub->lbNum->text(), QStringLiteral("0"));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - ObtenerNumProyecto"));
+    completeAllPages(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - ObtenerNumProyecto"));
+    EXPECT_TRUE(isOpen(hub));
+
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE Aparcada RENAME TO RiteES")));
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_EQ(riteES(QStringLiteral("IdProyecto = 1")), 1);
+    EXPECT_EQ(riteES(QStringLiteral("IdProyecto = 0")), 0);
+}
+
+// Page 2 changes a stored solar certificate to one without: caption, page 3
+// locked, page 4 open; the calculation moves to the new kind on save.
+TEST_F(HubWindowTest, KindChangeOnPageTwo)
+{
+    gTitular.Cliente = QStringLiteral("Anna Puig");
+    gITE.Subclase1 = gITE.SolAcs = -1;
+    gProyecto.NomEmpresa = QStringLiteral("Vall");
+    ASSERT_TRUE(GrabarProyectoITE(gConexion, 5, tipus::ITE, {}));
+    exec(QStringLiteral("INSERT INTO Generadores (IdProyecto, TipoP) VALUES (5, 2)"));
+    gITE = {};
+    gIdProyecto = 5;
+    TestCalcul calc;
+    QPointer<frmRiteES> hub = openHub(accio::Modificar, tipus::ITE, {calc.calcul()});
+    EXPECT_EQ(calc.flag, -1);
+    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ F+ F+ A+"));
+
+    acceptStandIn(hub, 2, [] { gTipoCertificado = tipus::ITESenseSolar; });
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
+    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G- G+ F+ F+ A+"));
+
+    dialogs.clear();
+    for (int i = 0; i < 3; ++i)
+        dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList{QStringLiteral("Falten les Proves, vol continuar?"),
+                                                   QStringLiteral("Falten les Observacions, vol continuar?"),
+                                                   QStringLiteral("Vol guardar el Projecte Actual?")}));
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = 5 AND TipoP = -2")), 1);
+    EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = 5 AND TipoP = 2")), 0);
+}
+
+TEST_F(HubWindowTest, ModifyOfAProjectNoLongerStored)
+{
+    gIdProyecto = 42;
+    QPointer<frmRiteES> hub = openHub(accio::Modificar, tipus::ITESenseSolar);
+    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F+ F- F+ F+ F+ A+"));
+    hub->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falten Dades de la Instal·lació")});
+    EXPECT_TRUE(isOpen(hub));
+}
+
+TEST_F(HubWindowTest, CancelAsksAndClosesOnYes)
+{
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::No);
+    hub->cmdCancelar->click();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?"));
+    EXPECT_TRUE(isOpen(hub));
+    EXPECT_FALSE(mainWindow.isEnabled());
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdCancelar->click();
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_TRUE(mainWindow.isEnabled());
+    EXPECT_EQ(riteES(QStringLiteral("1 = 1")), 0);
+    EXPECT_EQ(gITE.Pagina1, -1); // the records keep what the pages wrote
+}
+
+// The certificate-type panel opens the hub and the technician chooser above it;
+// the chooser holds the hub until a technician is chosen, and its Cancel·lar
+// closes the hub without a question.
+TEST_F(HubWindowTest, PanelOpensHubAndChooser)
+{
+    exec(QStringLiteral(
+        "INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (1, 'Joan', 'Roca', '1A')"));
+    registrarFrmRiteES();
+    registrarFrmTecnicos();
+    gTipoAccion = accio::Crear;
+    for (bool choose : {true, false}) {
+        auto* panel = new frmPrincipal;
+        panel->show();
+        panel->cmdRiteES_Click();
+        QPointer<frmRiteES> hub = dynamic_cast<frmRiteES*>(findOpenWindow(QStringLiteral("frmRiteES")));
+        auto* chooser = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
+        ASSERT_TRUE(hub);
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(gTipoCertificado, tipus::ITE);
+        EXPECT_FALSE(hub->isEnabled());
+        EXPECT_FALSE(mainWindow.isEnabled());
+        if (choose) {
+            chooser->cmdAceptar->click();
+            EXPECT_TRUE(hub->isEnabled());
+            EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Joan Roca"));
+            dialogs.answer(MsgResult::Yes);
+            hub->cmdCancelar->click();
+        } else {
+            dialogs.clear();
+            chooser->cmdCancelar->click();
+            EXPECT_TRUE(dialogs.messages().isEmpty());
+        }
+        EXPECT_FALSE(isOpen(hub));
+        EXPECT_TRUE(mainWindow.isEnabled());
+    }
+    setWindowFactory(QStringLiteral("frmRiteES"), {});
+    setWindowFactory(QStringLiteral("frmTecnicos"), {});
+}
+
+} // namespace
+} // namespace vorlu::test
