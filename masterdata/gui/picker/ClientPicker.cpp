@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/picker/FitxaClient.h"
 #include "masterdata/Lookups.h"
-#include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "shell/gui/mCombos.h"
 #include "shell/gui/Windows.h"
@@ -50,9 +50,7 @@ void seleccionarVia(QComboBox* cboVia, const QString& nom, Coincidencia coincide
 
 void obrirRegistreClients(QWidget* owner)
 {
-    Q_UNUSED(owner);
-    if (QWidget* registre = openWindow(QStringLiteral("frmClientes")))
-        dialogs().runModal(registre);
+    MostrarClientesModal(owner);
 }
 
 ClientPicker::ClientPicker(QComboBox* cboTitular, QComboBox* cboIdTitular, QPushButton* cmdAddTitular,

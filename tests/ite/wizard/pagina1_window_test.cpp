@@ -1,6 +1,7 @@
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
+#include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/CertificateTypes.h"
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 
 namespace vorlu::test {
 namespace {
@@ -240,10 +242,19 @@ TEST_F(Pagina1Window, PlusKeepsTheTitularAndChoosesTheClientAgain)
     gTitular.Cliente = QStringLiteral("Anna Puig");
     gTitular.Dni = QStringLiteral("STORED");
     frmRiteESP1* page = openPage();
-    dialogs.onModal([this](QWidget* registre) {
-        EXPECT_FALSE(mainWindow.isEnabled());
-        // The register's own choice and its client sharing write into gTitular.
-        gTitular.IdCliente = 2;
+    dialogs.onModal([this](QWidget* w) {
+        auto* registre = dynamic_cast<frmClientes*>(w);
+        EXPECT_TRUE(registre);
+        if (!registre)
+            return 0;
+        EXPECT_EQ(gTitular.IdCliente, 1); // the register starts on the certificate's client
+        // A click in the register's list makes that client its own; its sharing
+        // reads a client into gTitular.
+        for (int row = 0; row < registre->MSHFlexGrid1->rowCount(); ++row)
+            if (registre->MSHFlexGrid1->item(row, 0)->text() == QLatin1String("2"))
+                registre->MSHFlexGrid1->setCurrentCell(row, 0);
+        registre->MSHFlexGrid1_Click();
+        EXPECT_EQ(gTitular.IdCliente, 2);
         gTitular.Cliente = QStringLiteral("Pere Vila");
         gTitular.Dni = QStringLiteral("shared");
         exec(QStringLiteral("UPDATE Clientes SET direccion = 'Nova', titular = 'Anna Puig Soler' "
