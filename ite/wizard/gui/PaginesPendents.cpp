@@ -57,10 +57,7 @@ PaginaPendentITE::PaginaPendentITE(HubWindow& hub, int page) : HubPage(hub, page
 
 void PaginaPendentITE::cmdAceptar_Click()
 {
-    HubWindow* hub = hubWindow();
     acceptPage();
-    if (pageNumber() == 2 && hub)
-        hub->actualitzarTitol();
 }
 
 void PaginaPendentITE::cmdCancelar_Click()

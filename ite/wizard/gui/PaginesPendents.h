@@ -6,10 +6,10 @@ class QPushButton;
 
 namespace vorlu {
 
-// Stand-in for ITE pages 2 to 6 (frmRiteESP2 ... frmRiteESP6) until their issues
+// Stand-in for ITE pages 3 to 6 (frmRiteESP3 ... frmRiteESP6) until their issues
 // land: it carries the page's name, says the page is on its way, and closes as a
 // page does. Its Acceptar writes nothing but marks the page complete, so a
-// certificate can be gone through and saved; page 2's also renews the hub's caption.
+// certificate can be gone through and saved.
 class PaginaPendentITE : public HubPage
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
 #include "ite/wizard/gui/PaginesPendents.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "shell/gui/Windows.h"
@@ -43,6 +44,12 @@ HubConfig configITE(const QList<CalculITE>& calculs)
         if (page == 1)
             p.open = [](HubWindow& hub) -> QWidget* {
                 auto* w = new frmRiteESP1(hub);
+                w->Form_Load();
+                return w;
+            };
+        else if (page == 2)
+            p.open = [](HubWindow& hub) -> QWidget* {
+                auto* w = new frmRiteESP2(hub);
                 w->Form_Load();
                 return w;
             };

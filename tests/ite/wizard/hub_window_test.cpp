@@ -2,6 +2,7 @@
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
 #include "ite/wizard/gui/PaginesPendents.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/gui/frmTecnicos.h"
@@ -107,6 +108,16 @@ protected:
         });
     }
 
+    // Page 2 accepted after the edit; the kind follows its "Captadors solars".
+    void acceptPage2(frmRiteES* hub, std::function<void(frmRiteESP2*)> edit)
+    {
+        onPage(hub, 2, [edit](QWidget* w) {
+            auto* page = static_cast<frmRiteESP2*>(w);
+            edit(page);
+            page->cmdAceptar->click();
+        });
+    }
+
     // A stand-in page accepted, after writing what the real page would.
     void acceptStandIn(frmRiteES* hub, int n, std::function<void()> writes = {})
     {
@@ -121,7 +132,10 @@ protected:
     void completeAllPages(frmRiteES* hub)
     {
         acceptPage1(hub);
-        acceptStandIn(hub, 2, [] { gITE.Subclase1 = -1; });
+        acceptPage2(hub, [](frmRiteESP2* page) {
+            page->chk11->setChecked(true);
+            page->chkGenCaptador->setChecked(gTipoCertificado == tipus::ITE);
+        });
         if (gTipoCertificado == tipus::ITE)
             acceptStandIn(hub, 3, [] { gITE.SolAcs = -1; });
         acceptStandIn(hub, 4, [] { gProyecto.NomEmpresa = QStringLiteral("Instal·lacions Vall"); });
@@ -279,7 +293,7 @@ TEST_F(HubWindowTest, KindChangeOnPageTwo)
     EXPECT_EQ(calc.flag, -1);
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ F+ F+ A+"));
 
-    acceptStandIn(hub, 2, [] { gTipoCertificado = tipus::ITESenseSolar; });
+    acceptPage2(hub, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(false); });
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G- G+ F+ F+ A+"));
 

@@ -1,0 +1,405 @@
+#include "ite/wizard/gui/frmRiteESP2.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ite/store/Registros.h"
+#include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/gui/frmInfo.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/CertificateTypes.h"
+#include "shell/gui/FiltreTecles.h"
+#include "shell/gui/Pictures.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kCaption = QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE");
+
+bool hiHaCalcul()
+{
+    return gCalculGeneradores != 0 || gCalculACSSolar != 0 || gCalculCalefaccion != 0;
+}
+
+QCheckBox* nouCasella(const QString& name, const QString& caption, QWidget* parent, qreal points = 9)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(name);
+    c->setFont(tahoma(points));
+    return c;
+}
+
+QLineEdit* nouCaixa(const QString& name, QWidget* parent, int maxLength = 0, bool numero = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setFont(tahoma(8.25));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    if (numero)
+        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return e;
+}
+
+// A section heading, with room above its capitals' accents.
+QLabel* encapcalament(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(tahoma(9.75, true));
+    l->setMinimumHeight(l->sizeHint().height() + 4);
+    return l;
+}
+
+QLabel* etiqueta(const QString& text, QWidget* parent, qreal points = 9)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(tahoma(points));
+    return l;
+}
+
+QFrame* rectangle(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    return f;
+}
+
+// Row n (0 to 4) of a plant column: the stem, then n + first unless that is 1.
+QString nomFila(const char* stem, int n, int first = 1)
+{
+    const int number = n + first;
+    return number == 1 ? QString::fromLatin1(stem) : QString::fromLatin1(stem) + QString::number(number);
+}
+
+} // namespace
+
+frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
+{
+    setObjectName(QStringLiteral("frmRiteESP2"));
+    setWindowTitle(kCaption);
+
+    auto* titol = new QLabel(kCaption, this);
+    titol->setFont(tahoma(12, true));
+    titol->setAlignment(Qt::AlignCenter);
+    titol->setMinimumHeight(titol->sizeHint().height() + 6);
+    auto* subtitol = new QLabel(QStringLiteral("CARACTERÍSTIQUES  DE LA INSTAL·LACIÓ"), this);
+    subtitol->setFont(tahoma(9.75, true));
+    subtitol->setAlignment(Qt::AlignCenter);
+    subtitol->setMinimumHeight(subtitol->sizeHint().height() + 4);
+
+    // Characteristics.
+    QFrame* caracteristiques = rectangle(this);
+    QWidget* c = caracteristiques;
+    chk11 = nouCasella(QStringLiteral("chk11"), QStringLiteral("Nova instal·lació"), c);
+    chk12 = nouCasella(QStringLiteral("chk12"), QStringLiteral("Reforma d'instal·lació"), c);
+    chkSolAlternativa =
+        nouCasella(QStringLiteral("chkSolAlternativa"), QStringLiteral("Solucions Alternatives"), c, 9.75);
+    chkCalefaccion = nouCasella(QStringLiteral("chkCalefaccion"), QStringLiteral("Calefacció"), c);
+    chkRefrigeracion = nouCasella(QStringLiteral("chkRefrigeracion"), QStringLiteral("Refrigeració"), c);
+    chkAcs = nouCasella(QStringLiteral("chkAcs"), QStringLiteral("ACS"), c);
+    chkPlanol = nouCasella(QStringLiteral("chkPlanol"), QStringLiteral("S'adjunta PLÀNOL o ESQUEMA"), c);
+    chk5Si = nouCasella(QStringLiteral("chk5Si"), QStringLiteral("Sí"), c);
+    chk5No = nouCasella(QStringLiteral("chk5No"), QStringLiteral("No"), c);
+    txtProcediment = nouCaixa(QStringLiteral("txtProcediment"), c, 150);
+    txtProcediment->setFont(tahoma(9));
+    cmdCalcul = new PageButton(QStringLiteral("Càlcul"), c);
+    cmdCalcul->setObjectName(QStringLiteral("cmdCalcul"));
+    cmdCalcul->setFont(tahoma(9));
+    cmdCalcul->setAutoDefault(false);
+    cmdCalcul->setFixedSize(72, 24);
+    cmdCalcul->setBackColor(kCalculSense);
+    chkGas = nouCasella(QStringLiteral("chkGas"), QStringLiteral("Comb. gasós"), c);
+    chkCombustible = nouCasella(QStringLiteral("chkCombustible"), QStringLiteral("Comb. líquid"), c);
+    chkElectricitat = nouCasella(QStringLiteral("chkElectricitat"), QStringLiteral("Elèctrica"), c);
+    chkBiomassa = nouCasella(QStringLiteral("chkBiomassa"), QStringLiteral("Biomassa"), c);
+    chkAltres4 = nouCasella(QStringLiteral("chkAltres4"), QStringLiteral("Altres"), c);
+    chkHabitatges = nouCasella(QStringLiteral("chkHabitatges"), QStringLiteral("Habitatges"), c);
+    chkPublica = nouCasella(QStringLiteral("chkPublica"), QStringLiteral("Pública concurrència"), c);
+    chkAltres1 = nouCasella(QStringLiteral("chkAltres1"), QStringLiteral("Altres"), c);
+    chkIndividual = nouCasella(QStringLiteral("chkIndividual"), QStringLiteral("Individual"), c);
+    chkCentralitzada = nouCasella(QStringLiteral("chkCentralitzada"), QStringLiteral("Centralitzada"), c);
+    chkAfectada = nouCasella(QStringLiteral("chkAfectada"), QStringLiteral("Afectada"), c);
+    chkNoAfectada = nouCasella(QStringLiteral("chkNoAfectada"), QStringLiteral("No afectada"), c);
+    chkCaldera = nouCasella(QStringLiteral("chkCaldera"), QStringLiteral("Caldera"), c);
+    chkCalderaMixta = nouCasella(QStringLiteral("chkCalderaMixta"), QStringLiteral("Caldera mixta"), c);
+    chkBomba = nouCasella(QStringLiteral("chkBomba"), QStringLiteral("Bomba de calor"), c);
+    chkUnitatComp = nouCasella(QStringLiteral("chkUnitatComp"), QStringLiteral("Unitat autòn. compacta"), c);
+    chkUnitatPar = nouCasella(QStringLiteral("chkUnitatPar"), QStringLiteral("Unitat autòn. partida"), c);
+    chkGenPlanta = nouCasella(QStringLiteral("chkGenPlanta"), QStringLiteral("Planta refredadora"), c);
+    chkGenCaptador = nouCasella(QStringLiteral("chkGenCaptador"), QStringLiteral("Captadors solars"), c);
+    chkGenEscalfador =
+        nouCasella(QStringLiteral("chkGenEscalfador"), QStringLiteral("Escalfadors (P > 70kW)"), c);
+    chkAltres3 = nouCasella(QStringLiteral("chkAltres3"), QStringLiteral("Altres"), c);
+
+    auto* g = new QGridLayout(caracteristiques);
+    g->setContentsMargins(8, 4, 8, 6);
+    g->setHorizontalSpacing(2);
+    g->setVerticalSpacing(1);
+    int r = 0;
+    auto fila = [&](const QString& heading, std::initializer_list<QWidget*> boxes) {
+        if (!heading.isEmpty()) {
+            QLabel* l = encapcalament(heading, c);
+            l->setContentsMargins(0, 0, 8, 0);
+            g->addWidget(l, r, 0);
+        }
+        int col = 1;
+        for (QWidget* w : boxes)
+            g->addWidget(w, r, col++);
+        ++r;
+    };
+    fila(QStringLiteral("TIPUS DE TRAMIT"), {chk11, chk12});
+    g->addWidget(chkSolAlternativa, r - 1, 3, 1, 2);
+    fila(QStringLiteral("OBJECTE"), {chkCalefaccion, chkRefrigeracion, chkAcs});
+    g->addWidget(chkPlanol, r - 1, 4, 1, 2);
+    g->addWidget(encapcalament(QStringLiteral("ECOEFICIÈNCIA ENERGÈTICA (DECRET 21/2006)"), c), r, 0, 1, 3);
+    auto* eco = new QHBoxLayout;
+    eco->addStretch(1);
+    eco->addWidget(etiqueta(QStringLiteral("Instal·lació afectada:"), c));
+    eco->addSpacing(6);
+    eco->addWidget(chk5Si);
+    eco->addSpacing(6);
+    eco->addWidget(chk5No);
+    g->addLayout(eco, r++, 3, 1, 3);
+    g->addWidget(encapcalament(QStringLiteral("CÀLCUL POTÈNCIA TÈRMICA INSTAL·LADA"), c), r++, 0, 1, 6);
+    auto* procediment = new QHBoxLayout;
+    procediment->addWidget(etiqueta(QStringLiteral("Procediment emprat:"), c));
+    procediment->addWidget(txtProcediment, 1);
+    procediment->addWidget(cmdCalcul);
+    g->addLayout(procediment, r++, 0, 1, 6);
+    fila(QStringLiteral("TIPUS D'ENERGIA"),
+         {chkGas, chkCombustible, chkElectricitat, chkBiomassa, chkAltres4});
+    fila(QStringLiteral("TIPUS D'ÚS D'EDIFICI"), {chkHabitatges});
+    g->addWidget(chkPublica, r - 1, 2, 1, 2);
+    g->addWidget(chkAltres1, r - 1, 4);
+    fila(QStringLiteral("TIPUS D'INSTAL·LACIÓ"), {chkIndividual, chkCentralitzada});
+    fila(QStringLiteral("LEGIONEL·LOSI"), {chkAfectada, chkNoAfectada});
+    g->addWidget(encapcalament(QStringLiteral("CENTRALS DE PRODUCCIÓ DE CALOR O FRED"), c), r++, 0, 1, 6);
+    auto* generadors1 = new QHBoxLayout;
+    auto* generadors2 = new QHBoxLayout;
+    for (QWidget* w : {chkCaldera, chkCalderaMixta, chkBomba, chkUnitatComp, chkUnitatPar})
+        generadors1->addWidget(w);
+    for (QWidget* w : {chkGenPlanta, chkGenCaptador, chkGenEscalfador, chkAltres3})
+        generadors2->addWidget(w);
+    generadors2->addStretch(1);
+    g->addLayout(generadors1, r++, 0, 1, 6);
+    g->addLayout(generadors2, r++, 0, 1, 6);
+    g->setColumnStretch(6, 1);
+
+    // Plant tables.
+    auto taula = [&](const QString& heading, QLineEdit*& tipusEnergia, const QString& tipusNom, bool fred) {
+        QFrame* f = rectangle(this);
+        auto* t = new QGridLayout(f);
+        t->setContentsMargins(8, 4, 8, 6);
+        t->setHorizontalSpacing(4);
+        t->setVerticalSpacing(2);
+        auto* cap = new QHBoxLayout;
+        cap->addWidget(encapcalament(heading, f));
+        cap->addStretch(1);
+        cap->addWidget(etiqueta(QStringLiteral("Tipus d'energia"), f));
+        cap->addSpacing(4);
+        tipusEnergia = nouCaixa(tipusNom, f);
+        tipusEnergia->setFixedWidth(200);
+        cap->addWidget(tipusEnergia);
+        const int columnes = fred ? 5 : 4;
+        t->addLayout(cap, 0, 0, 1, columnes);
+        // The heads break where the narrow columns need it.
+        QStringList caps = {QStringLiteral("MARCA"), QStringLiteral("MODEL"),
+                            QStringLiteral("POTENCIA ÚTIL\nNOMINAL (kW)"), QStringLiteral("QUANTITAT")};
+        if (fred)
+            caps << QStringLiteral("REFRIGERANT FLUORAT\nCÀRREGA (Kg)");
+        for (int i = 0; i < caps.size(); ++i) {
+            QLabel* l = etiqueta(caps[i], f, 7);
+            l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+            l->setContentsMargins(0, 3, 0, 0);
+            t->addWidget(l, 1, i);
+        }
+        const int base = fred ? 5 : 0;
+        for (int n = 0; n < 5; ++n) {
+            const int k = base + n;
+            // The heat table's brand and model take up to 50 characters; the cold one's any.
+            txtIdentificacio[k] = nouCaixa(nomFila("txtIdentificacio", k), f, fred ? 0 : 50);
+            txtModel[k] = nouCaixa(nomFila("txtModel", k), f, fred ? 0 : 50);
+            QLineEdit* potencia = fred ? (txtFred[n] = nouCaixa(nomFila("txtFred", n), f, 0, true))
+                                       : (txtCalor[n] = nouCaixa(nomFila("txtCalor", n), f, 0, true));
+            txtNombreCentrals[k] = nouCaixa(nomFila("txtNombreCentrals", k), f, 0, true);
+            InstallarFiltreDecimal(potencia);
+            InstallarFiltreEnter(txtNombreCentrals[k]);
+            t->addWidget(txtIdentificacio[k], n + 2, 0);
+            t->addWidget(txtModel[k], n + 2, 1);
+            t->addWidget(potencia, n + 2, 2);
+            t->addWidget(txtNombreCentrals[k], n + 2, 3);
+            if (fred) {
+                txtRefrigerant[n] = nouCaixa(QStringLiteral("txtRefrigerant%1").arg(n + 1), f, 0, true);
+                InstallarFiltreDecimal(txtRefrigerant[n]);
+                t->addWidget(txtRefrigerant[n], n + 2, 4);
+            }
+        }
+        t->setColumnStretch(0, 3);
+        t->setColumnStretch(1, 3);
+        for (int i = 2; i < columnes; ++i)
+            t->setColumnStretch(i, 2);
+        return f;
+    };
+    QFrame* calor = taula(QStringLiteral("CENTRALS DE PRODUCCIÓ DE CALOR"), txtTipusEnergiaCalor,
+                          "txtTipusEnergiaCalor", false);
+    QFrame* fred = taula(QStringLiteral("CENTRALS DE PRODUCCIÓ DE FRED"), txtTipusEnergiaFred,
+                         "txtTipusEnergiaFred", true);
+
+    cmdAceptar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Acceptar"), this);
+    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
+        b->setFont(tahoma(12, true));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoDefault(false);
+        b->setFixedSize(133, 50);
+    }
+    cmdInfo = new PageButton(QStringLiteral("Info"), this);
+    cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
+    cmdInfo->setFont(tahoma(9.75));
+    cmdInfo->setBackColor(8454143); // &H80FFFF light yellow
+    cmdInfo->hide();
+
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    connect(cmdCalcul, &QPushButton::clicked, this, [this] { cmdCalcul_Click(); });
+    connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
+
+    auto* botons = new QHBoxLayout;
+    botons->addStretch(1);
+    botons->addWidget(cmdAceptar);
+    botons->addWidget(cmdCancelar);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 8, 10, 10);
+    layout->setSpacing(6);
+    layout->addWidget(titol);
+    layout->addWidget(subtitol);
+    layout->addWidget(caracteristiques);
+    layout->addWidget(calor);
+    layout->addWidget(fred);
+    layout->addLayout(botons);
+
+    // The design size, unless the fonts at hand need more.
+    const QSize minimum = minimumSizeHint();
+    setFixedSize(qMax(624, minimum.width()), qMax(712, minimum.height()));
+    centreOnScreen(this);
+    QuitarBotonCerrar(this);
+}
+
+QCheckBox* frmRiteESP2::casella(const QString& name) const
+{
+    return findChild<QCheckBox*>(name);
+}
+
+QLineEdit* frmRiteESP2::caixa(const QString& name) const
+{
+    return findChild<QLineEdit*>(name);
+}
+
+void frmRiteESP2::Form_Load()
+{
+    ErrorScope scope;
+    if (gTipoAccion == accio::Crear && gITE.Pagina2 == 0)
+        mostrar(DefectesPagina2());
+    else if (gTipoAccion == accio::Crear || gTipoAccion == accio::Modificar)
+        CarregarDades();
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+void frmRiteESP2::CarregarDades()
+{
+    ErrorScope scope;
+    mostrar(LlegirPagina2(gITE, gProyecto, gTipoCertificado, hiHaCalcul()));
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+Pagina2 frmRiteESP2::pagina() const
+{
+    Pagina2 p;
+    for (const CampPagina2& c : campsPagina2()) {
+        if (c.tipus == CampTipus::Casella)
+            p.caselles.insert(c.control, casella(c.control)->isChecked());
+        else
+            p.textos.insert(c.control, caixa(c.control)->text());
+    }
+    p.caselles.insert(kDerivatEco, chk5No->isChecked());
+    p.caselles.insert(kDerivatLegionelosi, chkNoAfectada->isChecked());
+    p.ocults = ocults;
+    p.colorCalcul = cmdCalcul->BackColor();
+    return p;
+}
+
+void frmRiteESP2::mostrar(const Pagina2& p)
+{
+    for (auto it = p.caselles.cbegin(); it != p.caselles.cend(); ++it)
+        casella(it.key())->setChecked(it.value());
+    for (auto it = p.textos.cbegin(); it != p.textos.cend(); ++it)
+        caixa(it.key())->setText(it.value());
+    ocults = p.ocults;
+    cmdCalcul->setBackColor(p.colorCalcul);
+}
+
+void frmRiteESP2::cmdAceptar_Click()
+{
+    ErrorScope scope;
+    EscriurePagina2(pagina(), gITE, gProyecto);
+    gTipoCertificado = TipusPagina2(gTipoCertificado, chkGenCaptador->isChecked());
+    HubWindow* hub = hubWindow();
+    // The page flag, its button, the buttons of the kind now in force, the hub's
+    // normal state; the page closes.
+    acceptPage();
+    if (hub)
+        hub->actualitzarTitol();
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+void frmRiteESP2::cmdCancelar_Click()
+{
+    ErrorScope scope;
+    cancelPage();
+    MostrarError(Wording::Catalan, kCaption);
+}
+
+void frmRiteESP2::cmdCalcul_Click()
+{
+    if (const ObrirMenuCalcul& obrir = menuCalcul())
+        obrir(this, *this);
+}
+
+void frmRiteESP2::cmdInfo_Click()
+{
+    frmInfo info(this);
+    dialogs().runModal(&info);
+}
+
+QString frmRiteESP2::procediment() const
+{
+    return txtProcediment->text();
+}
+
+void frmRiteESP2::setProcediment(const QString& text)
+{
+    txtProcediment->setText(text);
+}
+
+void frmRiteESP2::setColorCalcul(qint64 colour)
+{
+    cmdCalcul->setBackColor(colour);
+}
+
+} // namespace vorlu

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "ite/wizard/gui/MenuCalcul.h"
+#include "ite/wizard/Pagina2.h"
+#include "shell/gui/hub/HubPage.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace vorlu {
+
+class PageButton;
+
+// Page 2 of the ITE certificate: the general characteristics of the installation
+// and its two tables of heat and cold production plants. Its Acceptar decides
+// whether the certificate carries solar collectors; its Càlcul opens the
+// calculation menu, which writes the method used into the page. The members the
+// page holds without showing them are in `ocults`.
+class frmRiteESP2 : public HubPage, public PaginaMetode
+{
+public:
+    explicit frmRiteESP2(HubWindow& hub);
+
+    // Characteristics.
+    QCheckBox* chk11;
+    QCheckBox* chk12;
+    QCheckBox* chkSolAlternativa;
+    QCheckBox* chkCalefaccion;
+    QCheckBox* chkRefrigeracion;
+    QCheckBox* chkAcs;
+    QCheckBox* chkPlanol;
+    QCheckBox* chk5Si;
+    QCheckBox* chk5No;
+    QLineEdit* txtProcediment;
+    PageButton* cmdCalcul;
+    QCheckBox* chkGas;
+    QCheckBox* chkCombustible;
+    QCheckBox* chkElectricitat;
+    QCheckBox* chkBiomassa;
+    QCheckBox* chkAltres4;
+    QCheckBox* chkHabitatges;
+    QCheckBox* chkPublica;
+    QCheckBox* chkAltres1;
+    QCheckBox* chkIndividual;
+    QCheckBox* chkCentralitzada;
+    QCheckBox* chkAfectada;
+    QCheckBox* chkNoAfectada;
+    QCheckBox* chkCaldera;
+    QCheckBox* chkCalderaMixta;
+    QCheckBox* chkBomba;
+    QCheckBox* chkUnitatComp;
+    QCheckBox* chkUnitatPar;
+    QCheckBox* chkGenPlanta;
+    QCheckBox* chkGenCaptador;
+    QCheckBox* chkGenEscalfador;
+    QCheckBox* chkAltres3;
+
+    // Plant tables: row i (0 to 4) of the heat table is txtIdentificacio,
+    // txtIdentificacio2 ... (index i), of the cold table txtIdentificacio6 ...
+    QLineEdit* txtTipusEnergiaCalor;
+    QLineEdit* txtTipusEnergiaFred;
+    QLineEdit* txtIdentificacio[10];
+    QLineEdit* txtModel[10];
+    QLineEdit* txtNombreCentrals[10];
+    QLineEdit* txtCalor[5];
+    QLineEdit* txtFred[5];
+    QLineEdit* txtRefrigerant[5];
+
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+    // Not shown: the page offers no way to press it.
+    PageButton* cmdInfo;
+
+    // What the page holds without showing it.
+    OcultsPagina2 ocults;
+
+    void Form_Load();
+    void CarregarDades();
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+    void cmdCalcul_Click();
+    void cmdInfo_Click();
+
+    // The controls and the held members, and setting them.
+    Pagina2 pagina() const;
+    void mostrar(const Pagina2& p);
+
+    // PaginaMetode
+    QString procediment() const override;
+    void setProcediment(const QString& text) override;
+    void setColorCalcul(qint64 colour) override;
+
+private:
+    QCheckBox* casella(const QString& name) const;
+    QLineEdit* caixa(const QString& name) const;
+};
+
+} // namespace vorlu

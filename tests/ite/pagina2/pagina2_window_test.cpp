@@ -1,0 +1,366 @@
+#include "calc/thermal/gui/frmCalculPendent.h"
+#include "ite/store/Registros.h"
+#include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "ite/wizard/gui/MenuCalcul.h"
+#include "platform/error/MostrarError.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mVariables.h"
+#include "tests/ite/wizard/WizardWindowFixture.h"
+
+#include <functional>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+const QString kPageCaption = QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE");
+
+// Types the text into the box key by key.
+void teclejar(QLineEdit* box, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent event(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &event);
+    }
+}
+
+class Pagina2Window : public WizardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardWindowTest::SetUp();
+        setMenuCalcul({});
+    }
+    void TearDown() override
+    {
+        setMenuCalcul({});
+        WizardWindowTest::TearDown();
+    }
+
+    // The hub of a new certificate (kind 2), or of a stored one of that kind.
+    frmRiteES* openHub(qint16 accio = accio::Crear, qint16 tipus = tipus::ITE)
+    {
+        gTipoAccion = accio;
+        gTipoCertificado = tipus;
+        gIdProyecto = 1;
+        auto* hub = new frmRiteES;
+        hub->Form_Load();
+        hub->show();
+        return hub;
+    }
+
+    // Opens page 2 from the hub's button; the page does what the action says.
+    void onPage2(frmRiteES* hub, std::function<void(frmRiteESP2*)> action)
+    {
+        dialogs.onModal([action](QWidget* w) {
+            auto* page = qobject_cast<QDialog*>(w) ? dynamic_cast<frmRiteESP2*>(w) : nullptr;
+            EXPECT_NE(page, nullptr);
+            if (page)
+                action(page);
+            return 0;
+        });
+        hub->cmd2_Click();
+    }
+
+    // The page's check boxes (shown ones) that are ticked.
+    static QStringList ticked(frmRiteESP2* page)
+    {
+        QStringList t;
+        for (QCheckBox* c : page->findChildren<QCheckBox*>())
+            if (c->isChecked())
+                t << c->objectName();
+        t.sort();
+        return t;
+    }
+
+    // A fake calculation menu: the calculations it "makes", then what the real
+    // menu's Acceptar writes into the page.
+    void menuThatCalculates(qint16* flag)
+    {
+        setMenuCalcul([flag](QWidget*, PaginaMetode& pagina) {
+            *flag = -1;
+            pagina.setProcediment(QStringLiteral("Mètode F-Chart"));
+            pagina.setColorCalcul(kCalculAmb);
+        });
+    }
+};
+
+TEST_F(Pagina2Window, NewCertificateShowsTheDefaults)
+{
+    frmRiteES* hub = openHub();
+    gCalculGeneradores = -1; // the defaults do not look at the calculations
+    onPage2(hub, [this](frmRiteESP2* page) {
+        EXPECT_EQ(page->windowTitle(), kPageCaption);
+        EXPECT_TRUE(ticked(page).isEmpty()) << ticked(page).join(QLatin1Char(' ')).toStdString();
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculSense);
+        EXPECT_EQ(page->ocults.txtNumIdentificacio, QStringLiteral("."));
+        EXPECT_FALSE(page->cmdInfo->isVisibleTo(page));
+        page->cmdCancelar->click();
+    });
+    // Cancelled, but a calculation exists: page 2 counts as done.
+    EXPECT_EQ(hub->cmd2->BackColor(), hub::kComplete);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(Pagina2Window, AcceptingDecidesTheKindAndTheHubFollows)
+{
+    frmRiteES* hub = openHub();
+    gITE.NumIdentificacio = QStringLiteral("before");
+    onPage2(hub, [](frmRiteESP2* page) { page->cmdAceptar->click(); });
+    EXPECT_EQ(gTipoCertificado, tipus::ITESenseSolar);
+    EXPECT_EQ(gITE.Pagina2, -1);
+    EXPECT_EQ(gITE.GeneradorCaptador, 0);
+    EXPECT_EQ(gITE.NumIdentificacio, QStringLiteral(".")); // the hidden defaults are stored
+    EXPECT_EQ(hub->cmd2->BackColor(), hub::kComplete);
+    EXPECT_FALSE(hub->cmd3->isEnabled());
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
+
+    // Reopened: filled from the records, the "No" boxes ticked for the unset pairs.
+    onPage2(hub, [this](frmRiteESP2* page) {
+        EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5No"), QStringLiteral("chkNoAfectada")}));
+        EXPECT_TRUE(page->ocults.chkNoNova);
+        page->chkGenCaptador->setChecked(true);
+        page->cmdAceptar->click();
+    });
+    EXPECT_EQ(gTipoCertificado, tipus::ITE);
+    EXPECT_EQ(gITE.GeneradorCaptador, -1);
+    EXPECT_TRUE(hub->cmd3->isEnabled());
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(Pagina2Window, EarlierFormatKeepsItsKind)
+{
+    frmRiteES* hub = openHub(accio::Modificar, tipus::ITEAntic);
+    EXPECT_TRUE(hub->windowTitle().endsWith(QStringLiteral(" -MODIFICACIÓ-")));
+    onPage2(hub, [](frmRiteESP2* page) {
+        page->chkGenCaptador->setChecked(true);
+        page->cmdAceptar->click();
+    });
+    EXPECT_EQ(gTipoCertificado, tipus::ITEAntic);
+    EXPECT_EQ(gITE.GeneradorCaptador, -1);
+    EXPECT_FALSE(hub->cmd3->isEnabled());
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO ANTIGA"));
+}
+
+TEST_F(Pagina2Window, StoredCertificateIsShownAsStored)
+{
+    frmRiteES* hub = openHub(accio::Modificar, tipus::ITESenseSolar);
+    gITE.Calor = 12.5;
+    gITE.NombreCentrals = 0;
+    gITE.Identificacio = QStringLiteral("Roca");
+    gITE.Fred = 3;
+    gITE.Eco = -1;
+    gITE.Nova = -1;
+    gITE.CanviUs = -1;
+    gITE.Procediment = QStringLiteral("Mètode Estandard Calefacció");
+    gProyecto.ObjAcs = -1;
+    gCalculCalefaccion = -1;
+    onPage2(hub, [this](frmRiteESP2* page) {
+        EXPECT_EQ(page->txtCalor[0]->text(), QStringLiteral("12,5"));
+        EXPECT_EQ(page->txtNombreCentrals[0]->text(), QString());
+        EXPECT_EQ(page->txtFred[0]->text(), QStringLiteral("3"));
+        // A current-format certificate's first heat row stays where it is.
+        EXPECT_EQ(page->txtIdentificacio[0]->text(), QStringLiteral("Roca"));
+        EXPECT_EQ(page->txtIdentificacio[5]->text(), QString());
+        EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode Estandard Calefacció"));
+        EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5Si"), QStringLiteral("chkAcs"),
+                                             QStringLiteral("chkNoAfectada")}));
+        EXPECT_TRUE(page->ocults.chkSiNova);
+        EXPECT_TRUE(page->ocults.chkCanviUs);
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
+        page->cmdCancelar->click();
+    });
+    EXPECT_EQ(gITE.Identificacio, QStringLiteral("Roca"));
+    EXPECT_TRUE(gITE.Identificacio6.isEmpty());
+}
+
+TEST_F(Pagina2Window, EarlierFormatFirstPlantMovesEvenWhenCancelled)
+{
+    frmRiteES* hub = openHub(accio::Modificar, tipus::ITEAntic);
+    gITE.Identificacio = QStringLiteral("Carrier");
+    gITE.Model = QStringLiteral("30RB");
+    gITE.NombreCentrals = 2;
+    gITE.Calor = 20;
+    gITE.Fred = 3;
+    onPage2(hub, [](frmRiteESP2* page) {
+        EXPECT_EQ(page->txtIdentificacio[5]->text(), QStringLiteral("Carrier"));
+        EXPECT_EQ(page->txtModel[5]->text(), QStringLiteral("30RB"));
+        EXPECT_EQ(page->txtNombreCentrals[5]->text(), QStringLiteral("2"));
+        EXPECT_EQ(page->txtIdentificacio[0]->text(), QString());
+        EXPECT_EQ(page->txtCalor[0]->text(), QStringLiteral("20"));
+        page->cmdCancelar->click();
+    });
+    EXPECT_EQ(gITE.Identificacio6, QStringLiteral("Carrier"));
+    EXPECT_TRUE(gITE.Identificacio.isEmpty());
+}
+
+TEST_F(Pagina2Window, ABadNumberStillAcceptsAndReportsAfterClosing)
+{
+    frmRiteES* hub = openHub();
+    gITE.Calor = 9;
+    onPage2(hub, [](frmRiteESP2* page) {
+        page->txtCalor[0]->setText(QStringLiteral("1,2,3"));
+        page->txtFred[1]->setText(QStringLiteral("12,5"));
+        page->txtRefrigerant[4]->setText(QStringLiteral("  "));
+        page->cmdAceptar->click();
+        EXPECT_FALSE(page->isVisible());
+    });
+    EXPECT_EQ(gITE.Calor, 0);
+    EXPECT_EQ(gITE.Fred2, 12.5);
+    EXPECT_EQ(gITE.Refrigerant5, 0);
+    EXPECT_EQ(gITE.Pagina2, -1);
+    EXPECT_EQ(gTipoCertificado, tipus::ITESenseSolar);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const MessageRequest box = dialogs.lastMessage();
+    EXPECT_EQ(box.title, kPageCaption);
+    EXPECT_TRUE(box.text.startsWith(wordingText(Wording::Catalan) + QStringLiteral("\r\n13, ")))
+        << box.text.toStdString();
+}
+
+TEST_F(Pagina2Window, CancelAfterACalculationCountsThePageDone)
+{
+    frmRiteES* hub = openHub();
+    gITE.Procediment = QStringLiteral("old");
+    menuThatCalculates(&gCalculACSSolar);
+    onPage2(hub, [](frmRiteESP2* page) {
+        page->cmdCalcul->click();
+        EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode F-Chart"));
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
+        page->cmdCancelar->click();
+    });
+    EXPECT_EQ(hub->cmd2->BackColor(), hub::kComplete);
+    EXPECT_TRUE(hub->cmd3->isEnabled()); // kind 2
+    EXPECT_EQ(gITE.Pagina2, 0);
+    EXPECT_EQ(gITE.Procediment, QStringLiteral("old"));
+
+    // Reopened, the page of a new certificate shows the defaults again.
+    onPage2(hub, [](frmRiteESP2* page) {
+        EXPECT_TRUE(page->txtProcediment->text().isEmpty());
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculSense);
+        page->cmdCancelar->click();
+    });
+}
+
+TEST_F(Pagina2Window, CancelWithNothingDoneGivesTheButtonBack)
+{
+    frmRiteES* hub = openHub();
+    onPage2(hub, [hub](frmRiteESP2* page) {
+        EXPECT_EQ(hub->cmd2->BackColor(), hub::kOpen);
+        page->chk11->setChecked(true);
+        page->cmdCancelar->click();
+    });
+    EXPECT_EQ(hub->cmd2->BackColor(), hub::kFace);
+    EXPECT_EQ(gITE.Subclase1, 0);
+    EXPECT_EQ(gTipoCertificado, tipus::ITE);
+    EXPECT_FALSE(hub->cmd3->isEnabled());
+    EXPECT_FALSE(hub->cmd4->isEnabled());
+}
+
+TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
+{
+    frmRiteES* hub = openHub();
+    onPage2(hub, [](frmRiteESP2* page) {
+        struct Cas
+        {
+            QLineEdit* box;
+            const char* typed;
+            const char* kept;
+        };
+        const Cas casos[] = {
+            {page->txtCalor[0], "1.2,5a-", "12,5-"},
+            {page->txtRefrigerant[2], "-0,7x", "-0,7"},
+            {page->txtNombreCentrals[7], "1,5-.", "15-"},
+            {page->txtIdentificacio[0], "A.1,b", "A.1,b"},
+        };
+        for (const Cas& c : casos) {
+            teclejar(c.box, QString::fromLatin1(c.typed));
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(c.kept)) << c.box->objectName().toStdString();
+        }
+        page->cmdCancelar->click();
+    });
+}
+
+TEST_F(Pagina2Window, CalculationMenuStandInWritesTheMethods)
+{
+    registrarMenuCalculPendent();
+    frmRiteES* hub = openHub();
+    gCalculACSSolar = -1;
+    gCalculCalefaccion = -1;
+    onPage2(hub, [this](frmRiteESP2* page) {
+        page->txtProcediment->setText(QStringLiteral("typed"));
+        // Closed by its Close box: nothing changes.
+        dialogs.onModal([](QWidget*) { return 0; });
+        page->cmdCalcul->click();
+        EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("typed"));
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculSense);
+
+        dialogs.onModal([](QWidget* menu) {
+            EXPECT_EQ(menu->objectName(), QStringLiteral("frmCalcul"));
+            static_cast<frmCalculPendent*>(menu)->cmdAceptar->click();
+            return 0;
+        });
+        page->cmdCalcul->click();
+        EXPECT_EQ(page->txtProcediment->text(),
+                  QStringLiteral("Mètode F-Chart / Mètode Estandard Calefacció"));
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
+        page->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.Procediment, QStringLiteral("Mètode F-Chart / Mètode Estandard Calefacció"));
+}
+
+TEST(CalculMenuStandIn, MethodsByCalculation)
+{
+    const QString aire = QStringLiteral("Mètode Estandard Acondicionament Aire");
+    const QString calef = QStringLiteral("Mètode Estandard Calefacció");
+    const QString sep = QStringLiteral(" / ");
+    struct Cas
+    {
+        bool g, a, c;
+        QString text;
+    };
+    const Cas casos[] = {
+        {false, false, false, QString()},
+        {true, false, false, aire},
+        {false, true, false, QStringLiteral("Mètode F-Chart")},
+        {false, false, true, calef},
+        {true, true, false, aire + sep + QStringLiteral("Mètode F-Chart Solar")},
+        {true, false, true, aire + sep + calef},
+        {false, true, true, QStringLiteral("Mètode F-Chart") + sep + calef},
+        {true, true, true, aire + sep + QStringLiteral("Mètode F-Chart Solar") + sep + calef},
+    };
+    for (const Cas& c : casos)
+        EXPECT_EQ(metodesCalcul(c.g, c.a, c.c), c.text) << c.g << c.a << c.c;
+}
+
+TEST_F(Pagina2Window, InfoOpensTheSubClassWindow)
+{
+    frmRiteES* hub = openHub();
+    onPage2(hub, [this](frmRiteESP2* page) {
+        dialogs.onModal([](QWidget* info) {
+            EXPECT_EQ(info->windowTitle(), QStringLiteral("Info SubClasse"));
+            return 0;
+        });
+        page->cmdInfo_Click();
+        page->cmdCancelar->click();
+    });
+    QStringList modals;
+    for (const DialogCall& c : dialogs.calls())
+        if (c.kind == DialogCall::Modal)
+            modals << c.objectName;
+    EXPECT_EQ(modals, (QStringList{QStringLiteral("frmRiteESP2"), QStringLiteral("frmInfo")}));
+}
+
+} // namespace
+} // namespace vorlu::test

@@ -1,0 +1,137 @@
+// Writes pictures of ITE page 2, for looking at them: the page of a new
+// certificate, the page of a filled certificate with a calculation, the
+// sub-class window and the hub once the page is accepted. Usage: pagina2_screens <output folder>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include "database/modBDvorlu.h"
+#include "ite/store/Registros.h"
+#include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/gui/frmInfo.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "platform/dialogs/qt/QtDialogService.h"
+#include "shell/CertificateTypes.h"
+#include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
+
+namespace {
+
+void save(QWidget* w, const QString& folder, const QString& name)
+{
+    w->show();
+    w->raise();
+    QElapsedTimer shown;
+    shown.start();
+    while (shown.elapsed() < 400)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const QRect frame = w->frameGeometry();
+        w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
+    } else {
+        w->grab().save(file);
+    }
+    w->hide();
+}
+
+// A stored certificate of a block of flats with a boiler room and two chillers.
+void omplir()
+{
+    using namespace vorlu;
+    gITE.Pagina2 = -1;
+    gITE.Subclase2 = -1;
+    gProyecto.ObjCalefaccion = -1;
+    gProyecto.ObjAcs = -1;
+    gITE.TipusPlanol = -1;
+    gITE.Eco = -1;
+    gITE.Procediment = QStringLiteral("Mètode Estandard Acondicionament Aire / Mètode Estandard Calefacció");
+    gITE.FontGas = -1;
+    gITE.FontElec = -1;
+    gITE.UtilHabitatge = -1;
+    gITE.TipusCentralizada = -1;
+    gITE.Caldera = -1;
+    gITE.BombaCalor = -1;
+    gITE.GeneradorPlanta = -1;
+    gITE.TipusEnergiaCalor = QStringLiteral("Gas natural");
+    gITE.Identificacio = QStringLiteral("Viessmann");
+    gITE.Model = QStringLiteral("Vitocrossal 200 CM2");
+    gITE.Calor = 187.5;
+    gITE.NombreCentrals = 2;
+    gITE.Identificacio2 = QStringLiteral("Saunier Duval");
+    gITE.Model2 = QStringLiteral("ThemaFast Condens 25");
+    gITE.Calor2 = 24.7;
+    gITE.NombreCentrals2 = 1;
+    gITE.TipusEnergiaFred = QStringLiteral("Electricitat");
+    gITE.Identificacio6 = QStringLiteral("Daikin");
+    gITE.Model6 = QStringLiteral("EWAT-B-XS 085");
+    gITE.Fred = 85.3;
+    gITE.NombreCentrals6 = 2;
+    gITE.Refrigerant1 = 12.5;
+    gITE.Identificacio7 = QStringLiteral("Mitsubishi Electric");
+    gITE.Model7 = QStringLiteral("PUHZ-ZRP100");
+    gITE.Fred2 = 10;
+    gITE.NombreCentrals7 = 4;
+    gITE.Refrigerant2 = 4.1;
+    gCalculGeneradores = -1;
+    gCalculCalefaccion = -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace vorlu;
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    QTemporaryDir home;
+    for (const char* f : {"vorlu.mdb", "Tahoma.ttf"})
+        QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/") + QLatin1String(f),
+                    home.filePath(QLatin1String(f)));
+    QFile::setPermissions(home.filePath(QStringLiteral("vorlu.mdb")), QFile::ReadOwner | QFile::WriteOwner);
+    qputenv("VORLU_HOME", home.path().toLocal8Bit());
+    QDir::setCurrent(home.path());
+    QFontDatabase::addApplicationFont(home.filePath(QStringLiteral("Tahoma.ttf")));
+    QtDialogService dialogService;
+    setDefaultDialogService(&dialogService);
+    if (!gConexion.open(home.filePath(QStringLiteral("vorlu.mdb"))))
+        return 1;
+    ActualizarBaseDatos(gConexion);
+
+    QWidget main;
+    setMainWindow(&main);
+
+    gTipoAccion = accio::Crear;
+    gTipoCertificado = tipus::ITE;
+    auto* hub = new frmRiteES;
+    hub->Form_Load();
+
+    auto* nova = new frmRiteESP2(*hub);
+    nova->Form_Load();
+    save(nova, out, QStringLiteral("page2_new"));
+    delete nova;
+
+    omplir();
+    auto* plena = new frmRiteESP2(*hub);
+    plena->Form_Load();
+    save(plena, out, QStringLiteral("page2_filled"));
+
+    frmInfo info(plena);
+    plena->show();
+    save(&info, out, QStringLiteral("info"));
+
+    // Accepted without solar collectors: the hub's caption and buttons follow.
+    plena->cmdAceptar_Click();
+    save(hub, out, QStringLiteral("hub_after_page2"));
+    return 0;
+}
