@@ -12,7 +12,9 @@ namespace {
 class CloseRequestBlocker final : public QObject
 {
 public:
-    explicit CloseRequestBlocker(QWidget* window) : QObject(window) {}
+    static constexpr const char* kName = "vorlu_close_request_blocker";
+
+    explicit CloseRequestBlocker(QWidget* window) : QObject(window) { setObjectName(QLatin1String(kName)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -29,7 +31,10 @@ protected:
 
 void QuitarBotonCerrar(QWidget* window)
 {
-    if (!window || window->findChild<CloseRequestBlocker*>(QString(), Qt::FindDirectChildrenOnly))
+    // Found by name: the class has no meta-object of its own, so a search by type
+    // would match any child.
+    if (!window ||
+        window->findChild<QObject*>(QLatin1String(CloseRequestBlocker::kName), Qt::FindDirectChildrenOnly))
         return;
     const bool wasVisible = window->isVisible();
     Qt::WindowFlags flags = window->windowFlags();

@@ -56,6 +56,19 @@ TEST(QuitarBotonCerrar, TheWindowsOwnButtonsStillClose)
     EXPECT_EQ(page.result(), QDialog::Accepted);
 }
 
+// Windows call it once their controls exist.
+TEST(QuitarBotonCerrar, WindowWithControlsIgnoresTheCloseBox)
+{
+    QWidget hub;
+    new QPushButton(QStringLiteral("Acceptar"), &hub);
+    QuitarBotonCerrar(&hub);
+    QuitarBotonCerrar(&hub);
+    hub.show();
+    requestCloseFromWindowSystem(&hub);
+    EXPECT_TRUE(hub.isVisible());
+    EXPECT_FALSE(hub.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
 TEST(QuitarBotonCerrar, VisibleWindowStaysShownAndKeepsItsOtherButtons)
 {
     QWidget hub;

@@ -16,15 +16,26 @@
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
 
 namespace vorlu::test {
 namespace {
+
+// What the window system does for the close box or Alt+F4.
+void closeBox(QWidget* window)
+{
+    QCloseEvent event;
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
 
 QString buttons(const HubWindow* hub)
 {
@@ -375,6 +386,77 @@ TEST_F(HubWindowTest, PanelOpensHubAndChooser)
     }
     setWindowFactory(QStringLiteral("frmRiteES"), {});
     setWindowFactory(QStringLiteral("frmTecnicos"), {});
+}
+
+TEST_F(HubWindowTest, CloseBoxDoesNothing)
+{
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(hub->windowHandle());
+    closeBox(hub);
+    EXPECT_TRUE(isOpen(hub));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The refrigeration hub's policy: Close kept; the user's closing (Close or
+// Cancel·lar) asks while nothing was saved; the technician chooser's and a
+// saved hub's closing ask nothing. Every closing gives the main window back,
+// a refused one takes it again.
+TEST_F(HubWindowTest, AskOnClosePolicy)
+{
+    bool saves = true;
+    auto open = [&] {
+        HubConfig c;
+        c.objectName = QStringLiteral("frmFrigorifica");
+        c.caption = [] { return QStringLiteral("CERTIFICAT D'INSTAL·LACIÓ FRIGORÍFICA"); };
+        c.closePolicy = HubClosePolicy::AskOnClose;
+        c.nextNumber = [] { return qint16(3); };
+        c.save = [&](qint16, const QString&) { return saves; };
+        HubPageSpec page;
+        page.caption = QStringLiteral("Dades de la Instal·lació");
+        page.rule = hub::unlocking({hub::kAccept}, hub::CancelLock::Never);
+        c.pages = {page};
+        gTipoAccion = accio::Crear;
+        auto* hub = new HubWindow(c);
+        hub->Form_Load();
+        hub->show();
+        QCoreApplication::processEvents();
+        return QPointer<HubWindow>(hub);
+    };
+    const QString question =
+        QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
+
+    QPointer<HubWindow> hub = open();
+    dialogs.answer(MsgResult::No);
+    hub->cmdCancelar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{question});
+    EXPECT_TRUE(hub && hub->isVisible());
+    EXPECT_FALSE(mainWindow.isEnabled());
+    dialogs.answer(MsgResult::Yes);
+    closeBox(hub);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hub);
+    EXPECT_TRUE(mainWindow.isEnabled());
+
+    hub = open();
+    dialogs.clear();
+    EXPECT_TRUE(hub->closeHub());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // A failed save keeps it open and unsaved; a save closes it without the question.
+    hub = open();
+    dialogs.clear();
+    saves = false;
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar_Click();
+    EXPECT_TRUE(hub && hub->isVisible());
+    saves = true;
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(hub);
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList{hub::kSaveQuestion, hub::kSaveQuestion}));
+    EXPECT_TRUE(mainWindow.isEnabled());
 }
 
 } // namespace
