@@ -93,8 +93,8 @@ int main(int argc, char** argv)
     page->txtCroquis->setText(QStringLiteral("/home/instal·lador/projectes/rambla14/croquis.jpg"));
     save(page, out, QStringLiteral("page1_client"));
     page->cmdAceptar_Click();
-    auto* standIn = new PaginaPendentITE(*hub, 2);
-    save(standIn, out, QStringLiteral("page2_standin"));
+    auto* standIn = new PaginaPendentITE(*hub, 3);
+    save(standIn, out, QStringLiteral("page3_standin"));
     delete standIn;
     hub->pageAccepted(2);
     hub->pageAccepted(3);
