@@ -1,5 +1,6 @@
 #include "online/OnlineStartup.h"
 
+#include "online/DriverODBC.h"
 #include "online/RutesOnline.h"
 #include "online/StartupStandIns.h"
 

@@ -23,7 +23,7 @@ bool HiHaInternet(QString& address);
 
 // The path of a Windows special folder (CSIDL number), or the empty text for a
 // number this platform does not know. 37, the system folder, is the program
-// folder's "System" folder, where the remote database's driver is placed.
+// folder's "odbc" folder, where the remote database's driver is installed.
 QString CarpetaEspecial(qint32 folder);
 
 // Window styles of ExecutarIEsperar's callers; they have no effect on this platform.

@@ -10,7 +10,7 @@ QString specialFolder(qint32 number)
 {
     switch (number) {
     case csidl::System:
-        return programFolder() + QStringLiteral("/System");
+        return programFolder() + QStringLiteral("/odbc");
     case csidl::Desktop:
         return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     case csidl::Personal:

@@ -13,9 +13,10 @@ constexpr qint32 System = 37;
 
 // The path of a special folder, without a trailing separator, or the empty text
 // for a number this platform does not know.
-// System (37) is the program's own "System" folder in the program folder: the
-// stand-in for the Windows system folder, where the remote database's driver is
-// placed. Desktop and Personal are the user's desktop and documents folders.
+// System (37) is the program folder's "odbc" folder: in place of the Windows
+// system folder, it receives the remote database's driver from the program
+// folder's "System" folder and holds the program's own ODBC configuration.
+// Desktop and Personal are the user's desktop and documents folders.
 QString specialFolder(qint32 number);
 
 } // namespace vorlu

@@ -54,7 +54,7 @@ TEST(FileSearch, BracketsAreLiteral)
 TEST(SpecialFolder, SystemFolderIsInTheProgramFolder)
 {
     test::TempProgramFolder home;
-    EXPECT_EQ(specialFolder(csidl::System), home.path() + QStringLiteral("/System"));
+    EXPECT_EQ(specialFolder(csidl::System), home.path() + QStringLiteral("/odbc"));
     EXPECT_FALSE(specialFolder(csidl::Desktop).endsWith(QLatin1Char('/')));
     EXPECT_EQ(specialFolder(12345), QString());
 }

@@ -49,7 +49,7 @@ TEST(DialogAPI, RootMayBeAPathOrASpecialFolderNumber)
     SeleccionarCarpeta(QStringLiteral("t"), QStringLiteral("/srv/docs"));
     EXPECT_EQ(service.root, QStringLiteral("/srv/docs"));
     SeleccionarCarpeta(QStringLiteral("t"), QStringLiteral("37"));
-    EXPECT_EQ(service.root, home.path() + QStringLiteral("/System"));
+    EXPECT_EQ(service.root, home.path() + QStringLiteral("/odbc"));
     SeleccionarCarpeta(QStringLiteral("t"));
     EXPECT_EQ(service.root, QString());
 }

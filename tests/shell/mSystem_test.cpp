@@ -169,7 +169,7 @@ TEST(mSystem, HiHaInternetReportsNothing)
 TEST(mSystem, CarpetaEspecial)
 {
     test::TempProgramFolder home;
-    EXPECT_EQ(CarpetaEspecial(37), home.path() + QStringLiteral("/System"));
+    EXPECT_EQ(CarpetaEspecial(37), home.path() + QStringLiteral("/odbc"));
     EXPECT_EQ(CarpetaEspecial(-1), QString());
 }
 

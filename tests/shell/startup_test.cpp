@@ -69,7 +69,7 @@ TEST_F(Startup, RunsItsStepsInOrderAndOpensTheSharedConnection)
     ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
 
     const QStringList expected = {
-        QStringLiteral("driver ") + folder.file(QStringLiteral("System")),
+        QStringLiteral("driver ") + folder.file(QStringLiteral("odbc")),
         QStringLiteral("ini present: no"),
         QStringLiteral("rutes ") + folder.file(QStringLiteral("vorlu.ini")),
         QStringLiteral("edition read: no"),

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The remote database's ODBC driver: shipped in the program folder's "System"
+// folder, installed into the system folder and registered at every start.
+namespace vorlu {
+
+// The driver's files, shipped in the program folder's "System" folder: the
+// MariaDB ODBC driver library under the program's name for it.
+const QStringList& fitxersDriverODBC();
+
+// The command lines of the driver installer for the system folder.
+QString ordreRegistrarDriver(const QString& systemFolder);
+QString ordreDesregistrarDriver();
+
+// Makes the system folder the driver manager's configuration for this process and
+// the installer; removes an earlier installation (when the driver library is
+// there), copies the driver's files into the folder (created when missing) and,
+// when all are there, registers the driver with the installer. 0 when the
+// installer ran, -1 when a file is missing afterwards or the installer (or the
+// earlier removal) could not start. Shows nothing, leaves nothing pending.
+qint16 InstallarDriverODBC(const QString& systemFolder);
+
+// Runs the installer's removal and deletes the driver's files from the system
+// folder. The installer's result: 0 when it ran, -1 when it could not start.
+qint16 DesinstallarDriverODBC(const QString& systemFolder);
+
+} // namespace vorlu

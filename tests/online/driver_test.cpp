@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "online/DriverODBC.h"
+#include "online/OnlineStartup.h"
+#include "online/RutesOnline.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/files/KnownFolders.h"
+#include "platform/odbc/OdbcConnection.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "tests/support/MariaDbServer.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempProgramFolder.h"
+
+using namespace vorlu;
+
+namespace {
+
+const QString kBuiltFolder = QStringLiteral(VORLU_PROGRAM_DIR);
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every test is a process of its own, so the driver manager reads the
+// configuration of this test's folder.
+class Driver : public ::testing::Test
+{
+protected:
+    QString system() const { return specialFolder(csidl::System); }
+    QString installed() const { return system() + QStringLiteral("/kmoodbc5.so"); }
+    QString shipped() const { return folder.file(QStringLiteral("System/kmoodbc5.so")); }
+    QString log() const { return folder.file(QStringLiteral("installer.log")); }
+
+    void shipDriver() { QFile::copy(kBuiltFolder + QStringLiteral("/System/kmoodbc5.so"), shipped()); }
+    void shipInstaller()
+    {
+        QFile::remove(folder.file(QStringLiteral("kmoinstaller")));
+        ASSERT_TRUE(QFile::copy(kBuiltFolder + QStringLiteral("/kmoinstaller"),
+                                folder.file(QStringLiteral("kmoinstaller"))));
+    }
+    // An installer that only writes down its arguments, one run a line, and ends
+    // with the given status.
+    void recordingInstaller(int status = 0)
+    {
+        const QString path = folder.write(
+            QStringLiteral("kmoinstaller"),
+            QStringLiteral(
+                "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '%1'\necho >> '%1'\nexit %2\n")
+                .arg(log())
+                .arg(status)
+                .toLocal8Bit());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QStringList runs() const
+    {
+        const QString text = QString::fromLocal8Bit(contents(log()));
+        return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    QString registered(const QString& key) const
+    {
+        return LlegirIni(system() + QStringLiteral("/odbcinst.ini"), kNomDriverODBC, key);
+    }
+
+    void SetUp() override { QDir().mkpath(folder.file(QStringLiteral("System"))); }
+
+    test::TempProgramFolder folder;
+};
+
+QString addRun(const QString& library)
+{
+    return QStringLiteral("[-d][-a][-n][ZEVURO ODBC 5.1 Driver][-t][DRIVER=") + library + QStringLiteral("]");
+}
+const QString kRemoveRun = QStringLiteral("[-d][-r][-n][ZEVURO ODBC 5.1 Driver]");
+
+TEST_F(Driver, FirstStartCopiesTheDriverAndRegistersItOnce)
+{
+    shipDriver();
+    recordingInstaller();
+
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_EQ(contents(installed()), contents(shipped()));
+    EXPECT_EQ(runs(), QStringList{addRun(installed())});
+    EXPECT_FALSE(ErrorScope::current().pending());
+}
+
+TEST_F(Driver, LaterStartsRemoveAndRegisterAgain)
+{
+    shipDriver();
+    recordingInstaller();
+    ASSERT_EQ(InstallarDriverODBC(system()), 0);
+    // A stale library in the system folder gives way to the shipped one.
+    folder.write(QStringLiteral("odbc/kmoodbc5.so"), "old driver");
+
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_EQ(runs(), (QStringList{addRun(installed()), kRemoveRun, addRun(installed())}));
+    EXPECT_EQ(contents(installed()), contents(shipped()));
+}
+
+TEST_F(Driver, TheDriverManagerFindsTheRegisteredDriver)
+{
+    shipDriver();
+    shipInstaller();
+    ASSERT_EQ(InstallarDriverODBC(system()), 0);
+    ASSERT_EQ(InstallarDriverODBC(system()), 0);
+    ASSERT_EQ(InstallarDriverODBC(system()), 0);
+
+    // Registered once, whatever the number of starts, in the program's own file.
+    EXPECT_EQ(registered(QStringLiteral("DRIVER")), installed());
+    EXPECT_EQ(registered(QStringLiteral("UsageCount")), QStringLiteral("1"));
+
+    // Nothing listens there: the driver itself, not the driver manager, refuses.
+    const QString nowhere = test::freeLoopbackAddress();
+    ASSERT_FALSE(nowhere.isEmpty());
+    ErrorScope scope;
+    odbc::Connection connection;
+    EXPECT_FALSE(connection.open(
+        CadenaConnexio(nowhere, QStringLiteral("u"), QStringLiteral("p"), QStringLiteral("bd")),
+        odbc::Timeouts{2, 2}));
+    ASSERT_TRUE(scope.pending());
+    const QString message = scope.failure().description;
+    EXPECT_TRUE(message.contains(nowhere)) << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("Driver Manager"))) << message.toStdString();
+}
+
+TEST_F(Driver, OnlyTheProgramsOwnRegistrationsCount)
+{
+    shipDriver();
+    shipInstaller();
+    ASSERT_EQ(InstallarDriverODBC(system()), 0);
+
+    ErrorScope scope;
+    odbc::Connection connection;
+    // Registered in /etc by the driver's package, unknown to the program's own file.
+    EXPECT_FALSE(
+        connection.open(QStringLiteral("DRIVER={MariaDB Unicode};SERVER=127.0.0.1;"), odbc::Timeouts{2, 2}));
+    ASSERT_TRUE(scope.pending());
+    EXPECT_TRUE(scope.failure().description.startsWith(QStringLiteral("[unixODBC][Driver Manager]")))
+        << scope.failure().description.toStdString();
+}
+
+TEST_F(Driver, AProgramFolderWithBlanksInItsPath)
+{
+    QTemporaryDir parent;
+    const QString home = parent.filePath(QStringLiteral("Vorlu Catalunya"));
+    QDir().mkpath(home + QStringLiteral("/System"));
+    qputenv("VORLU_HOME", home.toLocal8Bit());
+    QFile::copy(kBuiltFolder + QStringLiteral("/System/kmoodbc5.so"),
+                home + QStringLiteral("/System/kmoodbc5.so"));
+    QFile::copy(kBuiltFolder + QStringLiteral("/kmoinstaller"), home + QStringLiteral("/kmoinstaller"));
+
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_EQ(registered(QStringLiteral("DRIVER")), home + QStringLiteral("/odbc/kmoodbc5.so"));
+}
+
+TEST_F(Driver, AFileMissingFromTheSystemFolderFailsWithoutRunningTheInstaller)
+{
+    recordingInstaller();
+
+    EXPECT_EQ(InstallarDriverODBC(system()), -1);
+    EXPECT_TRUE(runs().isEmpty());
+    EXPECT_FALSE(QFile::exists(installed()));
+    EXPECT_FALSE(ErrorScope::current().pending());
+}
+
+TEST_F(Driver, AMissingInstallerFailsEveryStartUntilItIsBack)
+{
+    shipDriver();
+    recordingInstaller();
+    ASSERT_EQ(InstallarDriverODBC(system()), 0);
+    QFile::remove(folder.file(QStringLiteral("kmoinstaller")));
+
+    // The removal cannot start: the files go all the same, nothing is copied.
+    EXPECT_EQ(InstallarDriverODBC(system()), -1);
+    EXPECT_FALSE(QFile::exists(installed()));
+    // Next start: copied, but the registration cannot start.
+    EXPECT_EQ(InstallarDriverODBC(system()), -1);
+    EXPECT_TRUE(QFile::exists(installed()));
+
+    recordingInstaller();
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+}
+
+TEST_F(Driver, ARegistrationTheInstallerRefusesGoesUnnoticed)
+{
+    shipDriver();
+    recordingInstaller(1);
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_EQ(runs().size(), 1);
+}
+
+// A main window that only notes that it was shown.
+class NoWindow final : public MainWindowControl
+{
+public:
+    void Mostrar() override { shown = true; }
+    void MarcarActualitzacio() override {}
+    void NomesActualitzar() override {}
+    bool shown = false;
+};
+
+TEST_F(Driver, AFailedInstallationEndsTheStartUpBeforeTheSettingsFile)
+{
+    test::ScriptedDialogs dialogs;
+    NoWindow main;
+
+    EXPECT_FALSE(CarregaSistema(onlineStartup(), main));
+    EXPECT_FALSE(main.shown);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.lastMessage().text.startsWith(QStringLiteral("Atenció. S'han produït errors en la càrrega")));
+    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("vorlu.ini"))));
+    gFechaVersion.clear();
+    gVersion.clear();
+}
+
+} // namespace
