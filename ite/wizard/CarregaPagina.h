@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace vorlu {
+
+// What an ITE page from 3 on opens with.
+enum class CarregaPagina
+{
+    Omplir,     // the values of the record
+    PerDefecte, // a new certificate's defaults
+    Res,        // nothing: the page as designed
+};
+
+// Creating, the page shows the record once it was accepted for this certificate
+// (its flag set) and its defaults before; modifying, always the record; under any
+// other operation nothing is filled.
+CarregaPagina carregaPagina(qint16 tipoAccion, qint16 flagPagina);
+
+} // namespace vorlu

@@ -1,0 +1,276 @@
+#include "ite/wizard/Pagina4.h"
+#include "shell/CertificateTypes.h"
+#include "tests/masterdata/MasterdataFixture.h"
+
+namespace vorlu::test {
+namespace {
+
+class Pagina4Test : public MasterdataTest
+{
+protected:
+    void SetUp() override
+    {
+        MasterdataTest::SetUp();
+        addTown(QStringLiteral("SANT CUGAT DEL VALLES"), QStringLiteral(" Sant Cugat del Vallès "),
+                QStringLiteral("99190"));
+        addTown(QStringLiteral("VALLDOREIX"), QStringLiteral("Valldoreix"), QStringLiteral("99197"));
+        addTown(QStringLiteral("LAFLORESTA"), QStringLiteral("La Floresta"), QStringLiteral("99197"));
+    }
+
+    void addTown(const QString& key, const QString& name, const QString& postcode)
+    {
+        exec(QStringLiteral(
+                 "INSERT INTO Poblaciones (Poblacion, Provincia, IdPoblacion, Nombre, IdCodigoPostal) "
+                 "VALUES (?, 'Barcelona', ?, ?, ?)"),
+             {key, key, name, postcode});
+    }
+
+    static DatosEmpresa company()
+    {
+        DatosEmpresa e;
+        e.nombre = QStringLiteral(" Clima Vallès SL");
+        e.dni = QStringLiteral("b-1234567-4");
+        e.registro = QStringLiteral("000004521");
+        e.calle = QStringLiteral(" Major ");
+        e.numero = QStringLiteral("12");
+        e.codigopostal = QStringLiteral(" 99190 ");
+        e.poblacion = QStringLiteral(" Sant Cugat ");
+        e.telefono = QStringLiteral(" 93 589.00-11 ");
+        e.email = QStringLiteral(" info@clima.cat ");
+        e.especialidad = QStringLiteral("Calefacció");
+        return e;
+    }
+
+    static DatosTecnico technician(const QString& categoria)
+    {
+        DatosTecnico t;
+        t.NombreCompleto = QStringLiteral("Joan Puig");
+        t.dni = QStringLiteral("12 345 678-Z");
+        t.categoria = categoria;
+        return t;
+    }
+};
+
+TEST_F(Pagina4Test, PrefillFromTheCompanyAndTheTechnician)
+{
+    ProyectoITE ite;
+    const DadesPagina4 d = PrefillPagina4(company(), technician(QStringLiteral("ITE")), ite);
+    EXPECT_EQ(d.Nombre1, QStringLiteral(" Clima Vallès SL"));
+    EXPECT_EQ(d.Dni, QStringLiteral("b-1234567-4"));
+    EXPECT_FALSE(d.Fisica);
+    EXPECT_EQ(d.Direccion1, QStringLiteral("Major 12  ")); // no floor, no door
+    EXPECT_EQ(d.CPostal1, QStringLiteral("99190"));
+    EXPECT_EQ(d.Poblacion1, QStringLiteral("Sant Cugat")); // the company's, not the postcode's town
+    EXPECT_EQ(d.Telefono1, QStringLiteral("93 589.00-11"));
+    EXPECT_EQ(d.Email1, QStringLiteral("info@clima.cat"));
+    EXPECT_EQ(d.Registro, QStringLiteral("000004521"));
+    EXPECT_EQ(d.Especialitat, QStringLiteral("Calefacció"));
+    EXPECT_EQ(d.Nombre2, QStringLiteral("."));
+    EXPECT_TRUE(d.Nif2.isEmpty());
+    EXPECT_TRUE(d.Direccion2.isEmpty());
+    EXPECT_EQ(d.NombreTecnico, QStringLiteral("Joan Puig"));
+    EXPECT_EQ(d.NifTecnico, QStringLiteral("12 345 678-Z"));
+    EXPECT_TRUE(d.Instalador);
+    EXPECT_FALSE(d.Tecnic);
+    EXPECT_TRUE(d.Colegio.isEmpty());
+
+    // Through the load of a new certificate whose page was never accepted.
+    EXPECT_EQ(
+        CarregarPagina4(accio::Crear, DatosProyecto{}, ite, company(), technician(QStringLiteral("ITE"))), d);
+}
+
+TEST_F(Pagina4Test, PrefilledCardFollowsTheTechniciansCategory)
+{
+    struct Case
+    {
+        const char* categoria;
+        bool ite, imca, imcl;
+    };
+    const Case cases[] = {
+        {"ITE", true, false, false},   {" IMCA ", false, true, false}, {"IMCL", false, false, true},
+        {"imcl", false, false, false}, {"", false, false, false},      {"ITE IMCA", false, false, false},
+    };
+    for (const Case& k : cases) {
+        const DadesPagina4 d = PrefillPagina4(company(), technician(QString::fromUtf8(k.categoria)), {});
+        EXPECT_EQ(d.CarnetITE, k.ite) << k.categoria;
+        EXPECT_EQ(d.CarnetIMCA, k.imca) << k.categoria;
+        EXPECT_EQ(d.CarnetIMCL, k.imcl) << k.categoria;
+    }
+}
+
+TEST_F(Pagina4Test, TitledTechnicianOpensWithTheCollegeAndNoCards)
+{
+    ProyectoITE ite;
+    ite.EsTitulat = -1;
+    ite.ColegiTec = QStringLiteral("COEIC");
+    const DadesPagina4 d = PrefillPagina4(company(), technician(QStringLiteral("ITE")), ite);
+    EXPECT_TRUE(d.Tecnic);
+    EXPECT_FALSE(d.Instalador);
+    EXPECT_EQ(d.Colegio, QStringLiteral("COEIC"));
+    EXPECT_FALSE(d.CarnetITE || d.CarnetIMCA || d.CarnetIMCL);
+    EXPECT_EQ(EtiquetaNifTecnic(d.Tecnic), QStringLiteral("Núm."));
+
+    // Not titled: the stored college is not shown.
+    ite.EsTitulat = 0;
+    const DadesPagina4 i = PrefillPagina4(company(), technician(QStringLiteral("ITE")), ite);
+    EXPECT_TRUE(i.Instalador);
+    EXPECT_TRUE(i.Colegio.isEmpty());
+    EXPECT_TRUE(i.CarnetITE);
+    EXPECT_EQ(EtiquetaNifTecnic(i.Tecnic), QStringLiteral("NIF/NIE"));
+}
+
+TEST_F(Pagina4Test, RoleBoxesInterlock)
+{
+    DadesPagina4 d;
+    MarcarInstalador(d, true);
+    d.CarnetIMCA = true;
+    d.Colegio = QStringLiteral("typed before");
+
+    MarcarTecnic(d, true); // the cards go, the college stays
+    EXPECT_TRUE(d.Tecnic);
+    EXPECT_FALSE(d.Instalador);
+    EXPECT_FALSE(d.CarnetITE || d.CarnetIMCA || d.CarnetIMCL);
+    EXPECT_EQ(d.Colegio, QStringLiteral("typed before"));
+
+    MarcarTecnic(d, false); // both unticked, the college emptied
+    EXPECT_FALSE(d.Tecnic);
+    EXPECT_FALSE(d.Instalador);
+    EXPECT_TRUE(d.Colegio.isEmpty());
+
+    d.Colegio = QStringLiteral("COEIC");
+    MarcarTecnic(d, true);
+    MarcarInstalador(d, true); // unticks the titled technician and empties the college
+    EXPECT_TRUE(d.Instalador);
+    EXPECT_FALSE(d.Tecnic);
+    EXPECT_TRUE(d.Colegio.isEmpty());
+
+    d.CarnetITE = true;
+    MarcarInstalador(d, false); // nothing else changes
+    EXPECT_FALSE(d.Instalador);
+    EXPECT_FALSE(d.Tecnic);
+    EXPECT_TRUE(d.CarnetITE);
+}
+
+TEST_F(Pagina4Test, FillShowsTheCertificateAndThePostcodesOneTown)
+{
+    DatosProyecto p;
+    p.NomEmpresa = QStringLiteral("Clima");
+    p.DniEmpresa = QStringLiteral("B12345674");
+    p.DireccionEmpresa = QStringLiteral("Major 12");
+    p.PoblacionEmpresa = QStringLiteral("Sant Cugat");
+    p.CPostalEmpresa = QStringLiteral("99190");
+    p.TelfEmpresa = QStringLiteral("935890011");
+    p.EmailEmpresa = QStringLiteral("a@b.cat");
+    p.NumRegistre = QStringLiteral("000004521");
+    p.Especialitat = QStringLiteral("Fred");
+    p.CarnetIMCA = -1;
+    ProyectoITE ite;
+    ite.EmprePersonaFisica = true;
+    ite.NomEmpresa2 = QStringLiteral("Subministres SA");
+    ite.NifEmpresa2 = QStringLiteral("A58818501");
+    ite.DireccionEmpresa2 = QStringLiteral("Gran Via 1");
+    ite.Pagina4 = -1;
+    DatosTecnico t = technician(QString());
+
+    DadesPagina4 d = CarregarPagina4(accio::Crear, p, ite, company(), t);
+    EXPECT_EQ(d.Nombre1, QStringLiteral("Clima"));
+    EXPECT_EQ(d.Poblacion1, QStringLiteral("Sant Cugat del Vallès")); // the one town of 99190, trimmed
+    EXPECT_TRUE(d.Fisica);
+    EXPECT_EQ(d.Nombre2, QStringLiteral("Subministres SA"));
+    EXPECT_EQ(d.Nif2, QStringLiteral("A58818501"));
+    EXPECT_EQ(d.Direccion2, QStringLiteral("Gran Via 1"));
+    EXPECT_EQ(d.Especialitat, QStringLiteral("Fred"));
+    EXPECT_TRUE(d.CarnetIMCA);
+    EXPECT_FALSE(d.CarnetITE);
+    EXPECT_EQ(d.NifTecnico, QStringLiteral("12 345 678-Z"));
+
+    // Several towns, none, or the postcode not as stored: the stored town stays.
+    for (const char* cp : {"99197", "99999", " 99190", ""}) {
+        p.CPostalEmpresa = QString::fromUtf8(cp);
+        ite.Pagina4 = 0;
+        d = CarregarPagina4(accio::Modificar, p, ite, company(), t);
+        EXPECT_EQ(d.Poblacion1, QStringLiteral("Sant Cugat")) << cp;
+        EXPECT_EQ(d.CPostal1, QString::fromUtf8(cp));
+    }
+
+    // Under any other operation the page stays as designed.
+    EXPECT_EQ(CarregarPagina4(accio::Visualitzar, p, ite, company(), t), DadesPagina4{});
+}
+
+TEST_F(Pagina4Test, BlankPostcodeStopsBeforeAnyQuestion)
+{
+    DadesPagina4 d;
+    d.CPostal1 = QStringLiteral("   ");
+    d.Dni = QStringLiteral("bad");
+    EXPECT_FALSE(ComprovarPagina4(d));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const MessageRequest m = dialogs.lastMessage();
+    EXPECT_EQ(m.text, QStringLiteral("Falta el CODI POSTAL de l'EMPRESA INSTAL·LADORA"));
+    EXPECT_EQ(m.icon, MsgIcon::Critical);
+    EXPECT_EQ(m.title, QStringLiteral("Error"));
+    EXPECT_EQ(m.buttons, MsgButtons::OK);
+}
+
+TEST_F(Pagina4Test, WrittenValues)
+{
+    DadesPagina4 d;
+    d.Nombre1 = QStringLiteral(" Clima ");
+    d.Dni = QStringLiteral(" 12.345.678-z ");
+    d.Direccion1 = QStringLiteral("Major 12  ");
+    d.CPostal1 = QStringLiteral("99190 ");
+    d.Poblacion1 = QStringLiteral("Sant Cugat");
+    d.Telefono1 = QStringLiteral(" 93 589.00-11 Ext ");
+    d.Email1 = QStringLiteral(" info@clima.cat ");
+    d.Registro = QStringLiteral(" 4521 ");
+    d.Especialitat = QStringLiteral("Fred");
+    d.Nombre2 = QStringLiteral(".");
+    d.Nif2 = QStringLiteral("a-5881.8501");
+    d.Fisica = true;
+    d.Tecnic = true;
+    d.Colegio = QStringLiteral("COEIC");
+    d.NombreTecnico = QStringLiteral("Anna Vila");
+    d.NifTecnico = QStringLiteral(" 1234 ");
+
+    DatosProyecto p;
+    p.CarnetITE = -1;
+    ProyectoITE ite;
+    DatosTecnico t = technician(QStringLiteral("ITE"));
+    EscriurePagina4(d, QStringLiteral("SANT CUGAT-99190"), p, ite, t);
+    EXPECT_EQ(p.NomEmpresa, QStringLiteral(" Clima "));
+    EXPECT_EQ(p.DniEmpresa, QStringLiteral("12345678Z"));
+    EXPECT_EQ(p.DireccionEmpresa, QStringLiteral("Major 12  "));
+    EXPECT_EQ(p.CPostalEmpresa, QStringLiteral("99190 "));
+    EXPECT_EQ(p.PoblacionEmpresa, QStringLiteral("Sant Cugat"));
+    EXPECT_EQ(p.IdPobEmpresa, QStringLiteral("SANT CUGAT-99190"));
+    EXPECT_EQ(p.TelfEmpresa, QStringLiteral("935890011Ext"));
+    EXPECT_EQ(p.EmailEmpresa, QStringLiteral("info@clima.cat"));
+    EXPECT_EQ(p.NumRegistre, QStringLiteral("000004521"));
+    EXPECT_EQ(p.Especialitat, QStringLiteral("Fred"));
+    EXPECT_EQ(p.CarnetITE, 0);
+    EXPECT_EQ(p.CarnetIMCA, 0);
+    EXPECT_EQ(p.CarnetIMCL, 0);
+    EXPECT_TRUE(ite.EmprePersonaFisica);
+    EXPECT_EQ(ite.NomEmpresa2, QStringLiteral("."));
+    EXPECT_EQ(ite.NifEmpresa2, QStringLiteral("A58818501"));
+    EXPECT_TRUE(ite.DireccionEmpresa2.isEmpty());
+    EXPECT_EQ(ite.ColegiTec, QStringLiteral("COEIC"));
+    EXPECT_EQ(ite.EsTitulat, -1);
+    EXPECT_EQ(t.NombreCompleto, QStringLiteral("Anna Vila"));
+    EXPECT_EQ(t.dni, QStringLiteral(" 1234 "));    // as typed
+    EXPECT_EQ(t.categoria, QStringLiteral("ITE")); // not the page's
+    EXPECT_EQ(ite.Pagina4, 0);                     // the hub's
+
+    // Registry numbers: whole numbers padded to nine digits, anything else as trimmed.
+    const std::pair<const char*, const char*> registres[] = {
+        {"4521", "000004521"}, {"123456789", "123456789"}, {"", ""}, {"  ", ""},
+        {"B-45", "B-45"},      {"12,5", "12,5"},
+    };
+    for (const auto& [typed, stored] : registres) {
+        d.Registro = QString::fromUtf8(typed);
+        EscriurePagina4(d, QString(), p, ite, t);
+        EXPECT_EQ(p.NumRegistre, QString::fromUtf8(stored)) << typed;
+    }
+}
+
+} // namespace
+} // namespace vorlu::test
