@@ -8,17 +8,23 @@ namespace vorlu {
 
 namespace {
 
+constexpr CampPagina3 casella(const char* control, bool visible, bool DadesPagina3::*valor,
+                              qint16 ProyectoITE::*membre)
+{
+    return {control, FormaCamp3::Casella, visible, valor, membre, nullptr, nullptr};
+}
+
+constexpr CampPagina3 text(const char* control, FormaCamp3 forma, bool visible, QString DadesPagina3::*valor,
+                           QString ProyectoITE::*membre)
+{
+    return {control, forma, visible, nullptr, nullptr, valor, membre};
+}
+
 // The page value and the record member bear the same name.
 #define CAMP_CASELLA(control, membre, visible)                                                               \
-    CampPagina3                                                                                              \
-    {                                                                                                        \
-        control, FormaCamp3::Casella, visible, &DadesPagina3::membre, &ProyectoITE::membre, nullptr, nullptr \
-    }
+    casella(control, visible, &DadesPagina3::membre, &ProyectoITE::membre)
 #define CAMP_TEXT(control, forma, membre, visible)                                                           \
-    CampPagina3                                                                                              \
-    {                                                                                                        \
-        control, forma, visible, nullptr, nullptr, &DadesPagina3::membre, &ProyectoITE::membre               \
-    }
+    text(control, forma, visible, &DadesPagina3::membre, &ProyectoITE::membre)
 
 constexpr bool kOcult = false;
 constexpr bool kVisible = true;
