@@ -2,6 +2,7 @@
 
 #include "ite/wizard/CarregaPagina.h"
 #include "masterdata/Empresa.h"
+#include "masterdata/gui/picker/Adreca.h"
 #include "masterdata/Lookups.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbText.h"
@@ -161,6 +162,14 @@ void EscriurePagina4(const DadesPagina4& d, const QString& IdPob, DatosProyecto&
     tecnico.dni = d.NifTecnico;
     ite.ColegiTec = d.Colegio;
     ite.EsTitulat = indicador(d.Tecnic);
+}
+
+bool AcceptarPagina4(const DadesPagina4& d)
+{
+    if (!ComprovarPagina4(d))
+        return false;
+    EscriurePagina4(d, ObtenerIdPob(d.Poblacion1, d.CPostal1), gProyecto, gITE, gTecnico);
+    return true;
 }
 
 } // namespace vorlu

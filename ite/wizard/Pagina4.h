@@ -91,4 +91,9 @@ bool ComprovarPagina4(const DadesPagina4& d);
 void EscriurePagina4(const DadesPagina4& d, const QString& IdPob, DatosProyecto& proyecto, ProyectoITE& ite,
                      DatosTecnico& tecnico);
 
+// Acceptar without the window: the checks, then the town key of the postcode
+// (ObtenerIdPob on the shared connection) and the writing into gProyecto, gITE
+// and gTecnico. False when a check stopped it, with nothing written.
+bool AcceptarPagina4(const DadesPagina4& d);
+
 } // namespace vorlu

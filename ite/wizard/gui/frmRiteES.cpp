@@ -3,7 +3,10 @@
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "ite/wizard/gui/PaginesPendents.h"
+#include "ite/wizard/gui/frmRiteESP3.h"
+#include "ite/wizard/gui/frmRiteESP4.h"
+#include "ite/wizard/gui/frmRiteESP5.h"
+#include "ite/wizard/gui/frmRiteESP6.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
@@ -12,6 +15,14 @@ namespace vorlu {
 
 namespace {
 
+// A page made afresh and loaded, not shown.
+template <class Pagina> QWidget* obrirPagina(HubWindow& hub)
+{
+    auto* w = new Pagina(hub);
+    w->Form_Load();
+    return w;
+}
+
 HubConfig configITE(const QList<CalculITE>& calculs)
 {
     const QList<hub::PageRule> regles = reglesPaginesITE();
@@ -19,14 +30,15 @@ HubConfig configITE(const QList<CalculITE>& calculs)
     {
         const char* caption;
         qint16* flag;
+        QWidget* (*open)(HubWindow& hub);
     };
     const Pagina pagines[] = {
-        {"Dades de la Instal·lació", &gITE.Pagina1},
-        {"Característiques de la Instal·lació", &gITE.Pagina2},
-        {"Característiques Específiques de la Instal·lació Solar", &gITE.Pagina3},
-        {"Empresa Instal·ladora", &gITE.Pagina4},
-        {"Proves", &gITE.Pagina5},
-        {"Observacions", &gITE.Pagina6},
+        {"Dades de la Instal·lació", &gITE.Pagina1, &obrirPagina<frmRiteESP1>},
+        {"Característiques de la Instal·lació", &gITE.Pagina2, &obrirPagina<frmRiteESP2>},
+        {"Característiques Específiques de la Instal·lació Solar", &gITE.Pagina3, &obrirPagina<frmRiteESP3>},
+        {"Empresa Instal·ladora", &gITE.Pagina4, &obrirPagina<frmRiteESP4>},
+        {"Proves", &gITE.Pagina5, &obrirPagina<frmRiteESP5>},
+        {"Observacions", &gITE.Pagina6, &obrirPagina<frmRiteESP6>},
     };
 
     HubConfig c;
@@ -40,21 +52,7 @@ HubConfig configITE(const QList<CalculITE>& calculs)
         p.complete = [flag] { return *flag == -1; };
         p.markComplete = [flag] { *flag = -1; };
         p.rule = regles.at(i);
-        const int page = i + 1;
-        if (page == 1)
-            p.open = [](HubWindow& hub) -> QWidget* {
-                auto* w = new frmRiteESP1(hub);
-                w->Form_Load();
-                return w;
-            };
-        else if (page == 2)
-            p.open = [](HubWindow& hub) -> QWidget* {
-                auto* w = new frmRiteESP2(hub);
-                w->Form_Load();
-                return w;
-            };
-        else
-            p.open = [page](HubWindow& hub) -> QWidget* { return new PaginaPendentITE(hub, page); };
+        p.open = pagines[i].open;
         c.pages.append(p);
     }
     c.pages[1].complete = &Pagina2Completa;

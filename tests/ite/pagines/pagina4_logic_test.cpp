@@ -1,28 +1,21 @@
+#include "ite/store/Registros.h"
 #include "ite/wizard/Pagina4.h"
 #include "shell/CertificateTypes.h"
-#include "tests/masterdata/MasterdataFixture.h"
+#include "tests/ite/wizard/WizardFixture.h"
 
 namespace vorlu::test {
 namespace {
 
-class Pagina4Test : public MasterdataTest
+class Pagina4Test : public WizardTest
 {
 protected:
     void SetUp() override
     {
-        MasterdataTest::SetUp();
+        WizardTest::SetUp();
         addTown(QStringLiteral("SANT CUGAT DEL VALLES"), QStringLiteral(" Sant Cugat del Vallès "),
                 QStringLiteral("99190"));
         addTown(QStringLiteral("VALLDOREIX"), QStringLiteral("Valldoreix"), QStringLiteral("99197"));
         addTown(QStringLiteral("LAFLORESTA"), QStringLiteral("La Floresta"), QStringLiteral("99197"));
-    }
-
-    void addTown(const QString& key, const QString& name, const QString& postcode)
-    {
-        exec(QStringLiteral(
-                 "INSERT INTO Poblaciones (Poblacion, Provincia, IdPoblacion, Nombre, IdCodigoPostal) "
-                 "VALUES (?, 'Barcelona', ?, ?, ?)"),
-             {key, key, name, postcode});
     }
 
     static DatosEmpresa company()
@@ -270,6 +263,121 @@ TEST_F(Pagina4Test, WrittenValues)
         EscriurePagina4(d, QString(), p, ite, t);
         EXPECT_EQ(p.NumRegistre, QString::fromUtf8(stored)) << typed;
     }
+}
+
+// The identity numbers of Acceptar: what is typed, what is stored, the question
+// asked (none for a number that passes), answered Yes and No.
+TEST_F(Pagina4Test, IdentityNumbersAnsweredYesAndNo)
+{
+    const QString dniNif = QStringLiteral("El DNI/NIF no és correcte, vol continuar?");
+    const QString cifNie = QStringLiteral("El CIF o NIE no és correcte, vol continuar?");
+    const QString length = QStringLiteral("El DNI/NIF/NIE/CIF no és correcte, vol continuar?");
+    struct Case
+    {
+        bool company; // else the technician's box
+        QString typed;
+        QString stored;
+        QString question;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("12.345.678-z"), QStringLiteral("12345678Z"), QString()},
+        {true, QStringLiteral("B-1234567-4"), QStringLiteral("B12345674"), QString()},
+        {true, QStringLiteral("x1234567l"), QStringLiteral("X1234567L"), QString()},
+        {true, QStringLiteral("B12345678"), QStringLiteral("B12345678"), cifNie},
+        {true, QStringLiteral("12345678A"), QStringLiteral("12345678A"), dniNif},
+        {true, QString(), QString(), length},
+        {true, QStringLiteral("B 1234567 4 5"), QStringLiteral("B123456745"), length},
+        {false, QStringLiteral("12 345 678-Z"), QStringLiteral("12 345 678-Z"), QString()},
+        {false, QStringLiteral("1234"), QStringLiteral("1234"), length},
+        {false, QStringLiteral("12345678-a"), QStringLiteral("12345678-a"), dniNif},
+    };
+    for (const Case& k : cases) {
+        for (const MsgResult answer : {MsgResult::Yes, MsgResult::No}) {
+            if (k.question.isEmpty() && answer == MsgResult::No)
+                continue;
+            gProyecto = {};
+            gTecnico = {};
+            gITE = {};
+            dialogs.clear();
+            DadesPagina4 d;
+            d.CPostal1 = QStringLiteral("99190");
+            d.Nombre1 = QStringLiteral("Clima");
+            d.Dni = k.company ? k.typed : QStringLiteral("B12345674");
+            d.NifTecnico = k.company ? QStringLiteral("12345678Z") : k.typed;
+            if (!k.question.isEmpty())
+                dialogs.answer(answer);
+
+            const bool written = AcceptarPagina4(d);
+            const QString what =
+                k.typed + (answer == MsgResult::Yes ? QStringLiteral(" Yes") : QStringLiteral(" No"));
+            if (k.question.isEmpty()) {
+                EXPECT_TRUE(dialogs.messages().isEmpty()) << what.toStdString();
+            } else {
+                ASSERT_EQ(dialogs.messages().size(), 1) << what.toStdString();
+                const MessageRequest m = dialogs.lastMessage();
+                EXPECT_EQ(m.text, k.question) << what.toStdString();
+                EXPECT_EQ(m.icon, MsgIcon::Critical);
+                EXPECT_EQ(m.title, QStringLiteral("Error"));
+                EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+                EXPECT_EQ(m.defaultButton, 1); // Yes
+            }
+            EXPECT_EQ(written, answer == MsgResult::Yes) << what.toStdString();
+            if (answer == MsgResult::No) {
+                EXPECT_TRUE(gProyecto.NomEmpresa.isEmpty()) << what.toStdString();
+                EXPECT_TRUE(gTecnico.dni.isEmpty()) << what.toStdString();
+                continue;
+            }
+            EXPECT_EQ(k.company ? gProyecto.DniEmpresa : gTecnico.dni, k.stored) << what.toStdString();
+            EXPECT_EQ(gProyecto.NomEmpresa, QStringLiteral("Clima"));
+            EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("SANT CUGAT DEL VALLES"));
+        }
+    }
+}
+
+// A company number refused with No asks nothing about the technician's.
+TEST_F(Pagina4Test, NoToTheCompanyNumberStopsBeforeTheTechnicians)
+{
+    DadesPagina4 d;
+    d.CPostal1 = QStringLiteral("99190");
+    d.Dni = QStringLiteral("bad");
+    d.NifTecnico = QStringLiteral("also bad");
+    dialogs.answer(MsgResult::No);
+    EXPECT_FALSE(AcceptarPagina4(d));
+    EXPECT_EQ(dialogs.messages().size(), 1);
+}
+
+TEST_F(Pagina4Test, TownKeyOfTheAcceptedPage)
+{
+    struct Case
+    {
+        const char* postcode;
+        const char* town;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"99190", "whatever", "SANT CUGAT DEL VALLES"}, // one town
+        {" 99190 ", "x", "SANT CUGAT DEL VALLES"},      // the postcode trimmed
+        {"99197", " Sant Cugat ", "SANT CUGAT-99197"},  // several towns
+        {"99999", "Sant Cugat", "SANT CUGAT-99999"},    // none
+    };
+    for (const Case& k : cases) {
+        DadesPagina4 d;
+        d.CPostal1 = QString::fromUtf8(k.postcode);
+        d.Poblacion1 = QString::fromUtf8(k.town);
+        d.Dni = QStringLiteral("B12345674");
+        d.NifTecnico = QStringLiteral("12345678Z");
+        ASSERT_TRUE(AcceptarPagina4(d));
+        EXPECT_EQ(gProyecto.IdPobEmpresa, QString::fromUtf8(k.key)) << k.postcode;
+    }
+    // An empty town key for the one town falls back too.
+    exec(QStringLiteral("UPDATE Poblaciones SET Poblacion = ' ' WHERE IdCodigoPostal = '99190'"));
+    DadesPagina4 d;
+    d.CPostal1 = QStringLiteral("99190");
+    d.Poblacion1 = QStringLiteral("Sant Cugat");
+    d.Dni = QStringLiteral("B12345674");
+    d.NifTecnico = QStringLiteral("12345678Z");
+    ASSERT_TRUE(AcceptarPagina4(d));
+    EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("SANT CUGAT-99190"));
 }
 
 } // namespace

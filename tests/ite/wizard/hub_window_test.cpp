@@ -3,7 +3,10 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "ite/wizard/gui/PaginesPendents.h"
+#include "ite/wizard/gui/frmRiteESP3.h"
+#include "ite/wizard/gui/frmRiteESP4.h"
+#include "ite/wizard/gui/frmRiteESP5.h"
+#include "ite/wizard/gui/frmRiteESP6.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/gui/picker/ClientPicker.h"
@@ -16,11 +19,13 @@
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest/qtestspontaneevent.h>
@@ -129,13 +134,13 @@ protected:
         });
     }
 
-    // A stand-in page accepted, after writing what the real page would.
-    void acceptStandIn(frmRiteES* hub, int n, std::function<void()> writes = {})
+    // Page n accepted after the edit.
+    template <class Pagina> void acceptPage(frmRiteES* hub, int n, std::function<void(Pagina*)> edit)
     {
-        onPage(hub, n, [writes](QWidget* w) {
-            if (writes)
-                writes();
-            static_cast<PaginaPendentITE*>(w)->cmdAceptar->click();
+        onPage(hub, n, [edit](QWidget* w) {
+            auto* page = static_cast<Pagina*>(w);
+            edit(page);
+            page->cmdAceptar->click();
         });
     }
 
@@ -148,10 +153,17 @@ protected:
             page->chkGenCaptador->setChecked(gTipoCertificado == tipus::ITE);
         });
         if (gTipoCertificado == tipus::ITE)
-            acceptStandIn(hub, 3, [] { gITE.SolAcs = -1; });
-        acceptStandIn(hub, 4, [] { gProyecto.NomEmpresa = QStringLiteral("Instal·lacions Vall"); });
-        acceptStandIn(hub, 5, [] { gITE.Proves1 = QStringLiteral("01/02/2024"); });
-        acceptStandIn(hub, 6, [] { gProyecto.ObservacionsRite = QStringLiteral("Cap"); });
+            acceptPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) { p->chkAcs->setChecked(true); });
+        acceptPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
+            p->txtNombre1->setText(QStringLiteral("Instal·lacions Vall"));
+            p->txtCPostal1->setText(QStringLiteral("08221"));
+            p->txtDni->setText(QStringLiteral("B12345674"));
+            p->txtNifTecnico->setText(QStringLiteral("12345678Z"));
+        });
+        acceptPage<frmRiteESP5>(
+            hub, 5, [](frmRiteESP5* p) { p->txtProva.at(0)->setText(QStringLiteral("01/02/2024")); });
+        acceptPage<frmRiteESP6>(hub, 6,
+                                [](frmRiteESP6* p) { p->txtObs->setPlainText(QStringLiteral("Cap")); });
     }
 
     bool isOpen(const QPointer<frmRiteES>& hub)

@@ -1,6 +1,6 @@
 // Writes pictures of the ITE wizard, for looking at them: the hub of a new
-// certificate, page 1 filled from a client, a stand-in page, the hub with pages
-// complete and the hub of a stored certificate.
+// certificate, page 1 filled from a client, the hub with pages complete and the
+// hub of a stored certificate.
 // Usage: ite_screens <output folder>
 
 #include <QApplication>
@@ -18,7 +18,6 @@
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
-#include "ite/wizard/gui/PaginesPendents.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "platform/dialogs/qt/QtDialogService.h"
@@ -93,9 +92,6 @@ int main(int argc, char** argv)
     page->txtCroquis->setText(QStringLiteral("/home/instal·lador/projectes/rambla14/croquis.jpg"));
     save(page, out, QStringLiteral("page1_client"));
     page->cmdAceptar_Click();
-    auto* standIn = new PaginaPendentITE(*hub, 3);
-    save(standIn, out, QStringLiteral("page3_standin"));
-    delete standIn;
     hub->pageAccepted(2);
     hub->pageAccepted(3);
     hub->pageAccepted(4);

@@ -1,0 +1,110 @@
+#include "ite/wizard/gui/ControlsPagina.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include "shell/gui/Pictures.h"
+#include "shell/gui/WindowStyle.h"
+
+namespace vorlu::pagina {
+
+namespace {
+
+QPushButton* botoPagina(const QString& name, const QString& text, const QIcon& icon, QWidget* parent)
+{
+    auto* b = new QPushButton(icon, text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFont(tahoma(12, true));
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(133, 56);
+    return b;
+}
+
+} // namespace
+
+QLabel* etiqueta(const QString& text, QWidget* parent, qreal pointSize, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(tahoma(pointSize, bold));
+    // Room above the capitals' accents, which the bold face draws above its ascent.
+    if (bold)
+        l->setContentsMargins(0, 3, 0, 0);
+    return l;
+}
+
+QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, Qt::Alignment alignment)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->setAlignment(alignment | Qt::AlignVCenter);
+    e->setFont(tahoma(8.25));
+    return e;
+}
+
+QCheckBox* casella(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    c->setFont(tahoma(8.25));
+    return c;
+}
+
+QFrame* marc(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    return f;
+}
+
+QLabel* titol(QWidget* parent)
+{
+    auto* l = new QLabel(QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE"), parent);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setFont(tahoma(12, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(l->sizeHint().height() + 6);
+    return l;
+}
+
+QPushButton* botoAcceptar(QWidget* parent)
+{
+    return botoPagina(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), pictures::acceptIcon(),
+                      parent);
+}
+
+QPushButton* botoCancelar(QWidget* parent)
+{
+    return botoPagina(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), pictures::cancelIcon(),
+                      parent);
+}
+
+void limitarLongitud(QPlainTextEdit* box, int maxLength)
+{
+    QTextDocument* doc = box->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, box,
+                     [doc, maxLength](int from, int removed, int added) {
+                         const int excess = doc->characterCount() - 1 - maxLength;
+                         if (excess <= 0 || added <= removed)
+                             return;
+                         // Only what this change added can go: the end of the insertion.
+                         // (A change at the start may count the closing paragraph among the added.)
+                         const int end = qMin(from + added, doc->characterCount() - 1);
+                         const int cut = qMin(excess, added - removed);
+                         QTextCursor c(doc);
+                         c.setPosition(qMax(0, end - cut));
+                         c.setPosition(end, QTextCursor::KeepAnchor);
+                         c.removeSelectedText();
+                     });
+}
+
+} // namespace vorlu::pagina

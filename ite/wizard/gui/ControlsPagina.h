@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// The controls the ITE pages 3 to 6 share: Tahoma boxes and labels, ruled
+// frames, the title label and the Acceptar and Cancel·lar buttons.
+namespace vorlu::pagina {
+
+// A label in Tahoma at the size given.
+QLabel* etiqueta(const QString& text, QWidget* parent, qreal pointSize = 8.25, bool bold = false);
+
+// A text box named name in Tahoma 8.25. maxLength: the most characters the user
+// can type; 0 for no limit.
+QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent,
+                 Qt::Alignment alignment = Qt::AlignLeft);
+
+// A check box named name in Tahoma 8.25.
+QCheckBox* casella(const QString& name, const QString& text, QWidget* parent);
+
+// A plain ruled frame.
+QFrame* marc(QWidget* parent);
+
+// The centred title label Label1 of pages 4 to 6, Tahoma 12 bold, with room above
+// its capitals' accents.
+QLabel* titol(QWidget* parent);
+
+// The page's cmdAceptar or cmdCancelar: Tahoma 12 bold with its picture; Enter
+// presses it only while it has the focus.
+QPushButton* botoAcceptar(QWidget* parent);
+QPushButton* botoCancelar(QWidget* parent);
+
+// Limits what the user types or pastes into a box of several lines to maxLength
+// characters, a line break counting one: the part of an insertion past the limit
+// is dropped.
+void limitarLongitud(QPlainTextEdit* box, int maxLength);
+
+} // namespace vorlu::pagina

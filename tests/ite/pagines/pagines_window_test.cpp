@@ -1,0 +1,380 @@
+#include "ite/store/Registros.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP3.h"
+#include "ite/wizard/gui/frmRiteESP4.h"
+#include "ite/wizard/gui/frmRiteESP5.h"
+#include "ite/wizard/gui/frmRiteESP6.h"
+#include "masterdata/Registros.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mVariables.h"
+#include "tests/ite/wizard/WizardWindowFixture.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+// Types text into a control as key presses; "\b" is backspace, "\n" Enter.
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        int key = c.toUpper().unicode();
+        QString t(c);
+        if (c == QLatin1Char('\b'))
+            key = Qt::Key_Backspace;
+        else if (c == QLatin1Char('\n')) {
+            key = Qt::Key_Return;
+            t = QStringLiteral("\r");
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
+        QCoreApplication::sendEvent(w, &press);
+    }
+}
+
+// A page button's colour: "G" light green, "R" light red (open), "F" face.
+QString colour(const HubWindow* hub, int n)
+{
+    const qint64 c = hub->pageButton(n)->BackColor();
+    return c == hub::kComplete ? QStringLiteral("G")
+           : c == hub::kOpen   ? QStringLiteral("R")
+                               : QStringLiteral("F");
+}
+
+// Its colour and "+" enabled or "-" disabled.
+QString button(const HubWindow* hub, int n)
+{
+    return colour(hub, n) + (hub->pageButton(n)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+}
+
+class PaginesWindowTest : public WizardWindowTest
+{
+protected:
+    frmRiteES* openHub(qint16 accio, qint16 tipus)
+    {
+        gTipoAccion = accio;
+        gTipoCertificado = tipus;
+        auto* hub = new frmRiteES;
+        hub->Form_Load();
+        hub->show();
+        return hub;
+    }
+
+    // Opens page n from the hub and runs the action on it while it is open.
+    template <class Pagina> void onPage(frmRiteES* hub, int n, std::function<void(Pagina*)> action)
+    {
+        dialogs.onModal([action](QWidget* w) {
+            auto* page = dynamic_cast<Pagina*>(w);
+            EXPECT_NE(page, nullptr);
+            if (page)
+                action(page);
+            return 0;
+        });
+        hub->cmdPagina_Click(n);
+    }
+};
+
+TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        type(p->txtSuperficieObertura, QStringLiteral("1.5a,2-"));
+        EXPECT_EQ(p->txtSuperficieObertura->text(), QStringLiteral("15,2-"));
+        type(p->txtPotEquivalent3, QStringLiteral("-3,x5"));
+        EXPECT_EQ(p->txtPotEquivalent3->text(), QStringLiteral("-3,5"));
+        type(p->txtNumCaptadors2, QStringLiteral("1,2a-"));
+        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("12-"));
+        type(p->txtNumCaptadors2, QStringLiteral("\b\b"));
+        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("1"));
+        type(p->txtMarcaCaptador, QStringLiteral("A.b,1-"));
+        EXPECT_EQ(p->txtMarcaCaptador->text(), QStringLiteral("A.b,1-"));
+        // Text that reaches a cell otherwise is taken as it is.
+        p->txtNumCaptadors3->setText(QStringLiteral("tres"));
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.SuperfObertura, QStringLiteral("15,2-"));
+    EXPECT_EQ(gITE.PotEquivalent3, QStringLiteral("-3,5"));
+    EXPECT_EQ(gITE.NumCaptadors2, QStringLiteral("1"));
+    EXPECT_EQ(gITE.NumCaptadors3, QStringLiteral("tres"));
+    EXPECT_EQ(gITE.MarcaCaptador, QStringLiteral("A.b,1-"));
+}
+
+TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndCarriesTheUnseenFields)
+{
+    gIdProyecto = 3; // nothing stored under it: the load leaves the reset records
+    frmRiteES* hub = openHub(accio::Modificar, tipus::ITE);
+    gITE.SolAcs = -1;
+    gITE.SuperfObertura = QStringLiteral(" 0 ");
+    gITE.NumCaptadors2 = QStringLiteral("0,0");
+    gITE.DemandaAnual = QStringLiteral("5400");
+    gITE.CtrlVisual = -1;
+    gITE.TxtProtAltres = QStringLiteral("vàlvula");
+    onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        EXPECT_TRUE(p->chkAcs->isChecked());
+        EXPECT_TRUE(p->txtSuperficieObertura->text().isEmpty());
+        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("0,0"));
+        EXPECT_EQ(p->findChildren<QLineEdit*>().size(), 15); // the unseen fields have no controls
+        p->chkRefrigera->setChecked(true);
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.SuperfObertura, QString());
+    EXPECT_EQ(gITE.NumCaptadors2, QStringLiteral("0,0"));
+    EXPECT_EQ(gITE.SolRefrigera, -1);
+    EXPECT_EQ(gITE.DemandaAnual, QStringLiteral("5400"));
+    EXPECT_EQ(gITE.CtrlVisual, -1);
+    EXPECT_EQ(gITE.TxtProtAltres, QStringLiteral("vàlvula"));
+    EXPECT_EQ(gITE.Pagina3, -1);
+    EXPECT_EQ(colour(hub, 3), QStringLiteral("G"));
+    EXPECT_EQ(button(hub, 4), QStringLiteral("F+"));
+}
+
+TEST_F(PaginesWindowTest, Page3AcceptAndCancelOnTheHub)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+
+    onPage<frmRiteESP3>(hub, 3, [hub](frmRiteESP3* p) {
+        EXPECT_EQ(colour(hub, 3), QStringLiteral("R"));
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(colour(hub, 3), QStringLiteral("F"));
+    EXPECT_EQ(button(hub, 4), QStringLiteral("F-"));
+    EXPECT_EQ(gITE.Pagina3, 0);
+
+    gITE.CirculaForcada = -1; // the page opens with the defaults, whatever the record holds
+    onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) { p->cmdAceptar->click(); });
+    EXPECT_EQ(gITE.Pagina3, -1);
+    EXPECT_EQ(gITE.CirculaForcada, 0);
+    EXPECT_EQ(gITE.GrupsCaptador, QStringLiteral("0"));
+    EXPECT_EQ(colour(hub, 3), QStringLiteral("G"));
+    EXPECT_EQ(button(hub, 4), QStringLiteral("F+"));
+
+    // Reopened, it shows what was accepted; Cancel·lar keeps it complete.
+    gITE.MarcaCaptador = QStringLiteral("Termicol");
+    onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        EXPECT_EQ(p->txtMarcaCaptador->text(), QStringLiteral("Termicol"));
+        p->txtMarcaCaptador->setText(QStringLiteral("not kept"));
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(gITE.MarcaCaptador, QStringLiteral("Termicol"));
+    EXPECT_EQ(colour(hub, 3), QStringLiteral("G"));
+    EXPECT_EQ(button(hub, 4), QStringLiteral("F+"));
+}
+
+class Pagina4WindowTest : public PaginesWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PaginesWindowTest::SetUp();
+        addTown(QStringLiteral("SANT CUGAT DEL VALLES"), QStringLiteral("Sant Cugat del Vallès"),
+                QStringLiteral("08173"));
+        gEmpresa.nombre = QStringLiteral("Clima Vallès SL");
+        gEmpresa.dni = QStringLiteral("B12345674");
+        gEmpresa.calle = QStringLiteral("Major");
+        gEmpresa.numero = QStringLiteral("12");
+        gEmpresa.codigopostal = QStringLiteral("08173");
+        gEmpresa.poblacion = QStringLiteral("Sant Cugat");
+        gEmpresa.registro = QStringLiteral("4521");
+        gTecnico.NombreCompleto = QStringLiteral("Joan Puig");
+        gTecnico.dni = QStringLiteral("12345678Z");
+        gTecnico.categoria = QStringLiteral("IMCA");
+    }
+};
+
+TEST_F(Pagina4WindowTest, PrefillAndTheRoleInterlock)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITESenseSolar);
+    onPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
+        EXPECT_EQ(p->Label1->text(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
+        EXPECT_EQ(p->txtNombre1->text(), QStringLiteral("Clima Vallès SL"));
+        EXPECT_EQ(p->txtDireccion1->text(), QStringLiteral("Major 12  "));
+        EXPECT_EQ(p->txtPoblacion1->text(), QStringLiteral("Sant Cugat")); // not the postcode's town
+        EXPECT_TRUE(p->optJuridica->isChecked());
+        EXPECT_EQ(p->txtNombre2->text(), QStringLiteral("."));
+        EXPECT_TRUE(p->chkCarnetIMCA->isChecked());
+        EXPECT_TRUE(p->chkInstalador->isChecked());
+        EXPECT_FALSE(p->txtColegio->isEnabled());
+        EXPECT_TRUE(p->txtNombre2->isHidden());
+
+        p->chkTecnic->click();
+        EXPECT_FALSE(p->chkInstalador->isChecked());
+        EXPECT_FALSE(p->chkCarnetIMCA->isChecked());
+        EXPECT_FALSE(p->chkCarnetIMCA->isEnabled());
+        EXPECT_EQ(p->Label18->text(), QStringLiteral("Núm."));
+        EXPECT_TRUE(p->txtColegio->isEnabled());
+        p->txtColegio->setText(QStringLiteral("COEIC"));
+
+        p->chkTecnic->click(); // unticked: the college goes, the installer stays unticked
+        EXPECT_TRUE(p->txtColegio->text().isEmpty());
+        EXPECT_FALSE(p->txtColegio->isEnabled());
+        EXPECT_FALSE(p->chkInstalador->isChecked());
+        EXPECT_TRUE(p->chkCarnetITE->isEnabled());
+        EXPECT_EQ(p->Label18->text(), QStringLiteral("NIF/NIE"));
+
+        p->chkTecnic->click();
+        p->txtColegio->setText(QStringLiteral("COEIC"));
+        p->chkInstalador->click(); // the installer unticks the titled technician
+        EXPECT_FALSE(p->chkTecnic->isChecked());
+        EXPECT_TRUE(p->txtColegio->text().isEmpty());
+
+        p->chkInstalador->click(); // both unticked
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.EsTitulat, 0);
+    EXPECT_EQ(gProyecto.CarnetIMCA, 0);
+    EXPECT_EQ(gProyecto.NumRegistre, QStringLiteral("000004521"));
+    EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("SANT CUGAT DEL VALLES"));
+    EXPECT_EQ(gITE.NomEmpresa2, QStringLiteral("."));
+    EXPECT_EQ(gITE.Pagina4, -1);
+    EXPECT_EQ(colour(hub, 4), QStringLiteral("G"));
+    EXPECT_EQ(button(hub, 5), QStringLiteral("F+"));
+    EXPECT_TRUE(hub->cmdAceptar->isEnabled());
+
+    // Opened again: the stored values, "Instal·lador" ticked for no role.
+    onPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
+        EXPECT_TRUE(p->chkInstalador->isChecked());
+        EXPECT_EQ(p->txtRegistro->text(), QStringLiteral("000004521"));
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(colour(hub, 4), QStringLiteral("G"));
+}
+
+TEST_F(Pagina4WindowTest, PostcodeFillsTheTownAndGivesTheTownKey)
+{
+    addTown(QStringLiteral("VALLDOREIX"), QStringLiteral("Valldoreix"), QStringLiteral("08197"));
+    addTown(QStringLiteral("LA FLORESTA"), QStringLiteral("La Floresta"), QStringLiteral("08197"));
+    struct Case
+    {
+        const char* typed;
+        const char* town; // shown once typed
+        const char* key;
+    };
+    const Case cases[] = {
+        {"08173", "Sant Cugat del Vallès", "SANT CUGAT DEL VALLES"},
+        {"08197", "Sant Cugat", "SANT CUGAT-08197"}, // several towns
+        {"08190", "Sant Cugat", "SANT CUGAT-08190"}, // none
+    };
+    for (const Case& k : cases) {
+        gITE = {};
+        frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+        onPage<frmRiteESP4>(hub, 4, [&k](frmRiteESP4* p) {
+            p->txtCPostal1->clear();
+            p->txtPoblacion1->setText(QStringLiteral("Sant Cugat"));
+            type(p->txtCPostal1, QString::fromUtf8(k.typed));
+            EXPECT_EQ(p->txtPoblacion1->text(), QString::fromUtf8(k.town)) << k.typed;
+            p->cmdAceptar->click();
+        });
+        EXPECT_EQ(gProyecto.IdPobEmpresa, QString::fromUtf8(k.key)) << k.typed;
+        EXPECT_EQ(gProyecto.CPostalEmpresa, QString::fromUtf8(k.typed));
+        hub->closeHub();
+    }
+}
+
+TEST_F(Pagina4WindowTest, BlankPostcodeKeepsThePageOpenWithNothingWritten)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    QString afterClick;
+    onPage<frmRiteESP4>(hub, 4, [&](frmRiteESP4* p) {
+        p->txtCPostal1->setText(QStringLiteral("  "));
+        p->txtNombre1->setText(QStringLiteral("typed"));
+        p->cmdAceptar->click();
+        afterClick = colour(hub, 4); // still light red: the page did not close
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Falta el CODI POSTAL de l'EMPRESA INSTAL·LADORA"));
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(afterClick, QStringLiteral("R"));
+    EXPECT_TRUE(gProyecto.NomEmpresa.isEmpty());
+    EXPECT_EQ(gITE.Pagina4, 0);
+    // Cancel·lar of a page never accepted locks "Proves" and the hub's Acceptar.
+    EXPECT_EQ(colour(hub, 4), QStringLiteral("F"));
+    EXPECT_EQ(button(hub, 5), QStringLiteral("F-"));
+    EXPECT_FALSE(hub->cmdAceptar->isEnabled());
+}
+
+TEST_F(Pagina4WindowTest, CancelOfAPageNeverAcceptedLocksOnModifyToo)
+{
+    gIdProyecto = 9; // nothing stored: page 4 counts as not done
+    frmRiteES* hub = openHub(accio::Modificar, tipus::ITE);
+    ASSERT_EQ(button(hub, 5), QStringLiteral("F+"));
+    ASSERT_TRUE(hub->cmdAceptar->isEnabled());
+    onPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) { p->cmdCancelar->click(); });
+    EXPECT_EQ(colour(hub, 4), QStringLiteral("F"));
+    EXPECT_EQ(button(hub, 5), QStringLiteral("F-"));
+    EXPECT_FALSE(hub->cmdAceptar->isEnabled());
+}
+
+TEST_F(PaginesWindowTest, Page5LengthLimitsAndFlow)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    onPage<frmRiteESP5>(hub, 5, [](frmRiteESP5* p) {
+        EXPECT_EQ(p->Label1->text(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR"));
+        for (int i = 0; i < kNumProves; ++i) {
+            type(p->txtProva.at(i), QStringLiteral("31-12-2020 extra"));
+            EXPECT_EQ(p->txtProva.at(i)->text(),
+                      i < 7 ? QStringLiteral("31-12-2020") : QStringLiteral("31-12-2020 extra"))
+                << "txtProva" << i + 1;
+        }
+        type(p->txtObsProves, QString(60, QLatin1Char('x')));
+        EXPECT_EQ(p->txtObsProves->text().size(), 50);
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.Proves1, QStringLiteral("31-12-2020"));
+    EXPECT_EQ(gITE.Proves10, QStringLiteral("31-12-2020 extra"));
+    EXPECT_EQ(gITE.ObservacionsProves, QString(50, QLatin1Char('x')));
+    EXPECT_EQ(colour(hub, 5), QStringLiteral("G"));
+    EXPECT_EQ(button(hub, 6), QStringLiteral("F+"));
+}
+
+TEST_F(PaginesWindowTest, Page5CancelOfANewPageLocksPage6)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    gITE.Proves3 = QStringLiteral("left from before");
+    onPage<frmRiteESP5>(hub, 5, [](frmRiteESP5* p) {
+        EXPECT_TRUE(p->txtProva.at(2)->text().isEmpty()); // a new page opens empty
+        p->cmdAceptar->click();
+    });
+    EXPECT_TRUE(gITE.Proves3.isEmpty()); // accepted empty, complete all the same
+    EXPECT_EQ(gITE.Pagina5, -1);
+    gITE.Pagina5 = 0;
+    onPage<frmRiteESP5>(hub, 5, [](frmRiteESP5* p) { p->cmdCancelar->click(); });
+    EXPECT_EQ(colour(hub, 5), QStringLiteral("F"));
+    EXPECT_EQ(button(hub, 6), QStringLiteral("F-"));
+}
+
+TEST_F(PaginesWindowTest, Page6LimitAndLineBreaks)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    onPage<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) {
+        type(p->txtObs, QStringLiteral("primera\nsegona"));
+        EXPECT_EQ(p->txtObs->toPlainText(), QStringLiteral("primera\nsegona"));
+        type(p->txtObs, QString(300, QLatin1Char('y')));
+        EXPECT_EQ(p->txtObs->toPlainText().size(), 255);
+        // A paste past the limit keeps what fits.
+        p->txtObs->selectAll();
+        p->txtObs->insertPlainText(QString(250, QLatin1Char('z')));
+        p->txtObs->moveCursor(QTextCursor::End);
+        p->txtObs->insertPlainText(QStringLiteral("0123456789"));
+        EXPECT_EQ(p->txtObs->toPlainText(), QString(250, QLatin1Char('z')) + QStringLiteral("01234"));
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gProyecto.ObservacionsRite, QString(250, QLatin1Char('z')) + QStringLiteral("01234"));
+    EXPECT_EQ(gITE.Pagina6, -1);
+    EXPECT_EQ(colour(hub, 6), QStringLiteral("G"));
+
+    gProyecto.ObservacionsRite = QStringLiteral("una\ndues\ntres");
+    onPage<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) {
+        EXPECT_EQ(p->txtObs->toPlainText(), QStringLiteral("una\ndues\ntres"));
+        p->txtObs->setPlainText(QStringLiteral("not kept"));
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(gProyecto.ObservacionsRite, QStringLiteral("una\ndues\ntres"));
+    EXPECT_EQ(colour(hub, 6), QStringLiteral("G"));
+}
+
+} // namespace
+} // namespace vorlu::test
