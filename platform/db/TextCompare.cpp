@@ -103,64 +103,159 @@ void toCodePoints(QStringView s, CodePoints& out)
     }
 }
 
-bool isAnyRun(char32_t c)
+// Code points of well-formed UTF-8 without a leading byte-order mark; false
+// otherwise, and the caller goes through QString, which replaces bad bytes.
+bool utf8CodePoints(const unsigned char* s, qsizetype n, CodePoints& out)
 {
-    return c == U'%' || c == U'*';
-}
-
-bool isOneChar(char32_t c)
-{
-    return c == U'_' || c == U'?';
-}
-
-// Greedy match with one backtrack point per run wildcard.
-bool likeCodePoints(const CodePoints& t, const CodePoints& p, char32_t escape)
-{
-    qsizetype ti = 0;
-    qsizetype pi = 0;
-    qsizetype starP = -1;
-    qsizetype starT = 0;
-    while (ti < t.size()) {
-        if (pi < p.size()) {
-            char32_t pc = p[pi];
-            bool literal = false;
-            qsizetype step = 1;
-            if (escape && pc == escape && pi + 1 < p.size()) {
-                pc = p[pi + 1];
-                literal = true;
-                step = 2;
-            }
-            if (!literal && isAnyRun(pc)) {
-                starP = pi++;
-                starT = ti;
-                continue;
-            }
-            bool ok;
-            if (!literal && isOneChar(pc))
-                ok = true;
-            else if (!literal && pc == U'#')
-                ok = t[ti] >= U'0' && t[ti] <= U'9';
-            else
-                ok = fold(pc) == fold(t[ti]);
-            if (ok) {
-                pi += step;
-                ++ti;
-                continue;
-            }
+    out.clear();
+    if (n >= 3 && s[0] == 0xEF && s[1] == 0xBB && s[2] == 0xBF)
+        return false;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char b = s[i];
+        if (b < 0x80) {
+            out.append(b);
+            ++i;
+            continue;
         }
-        if (starP < 0)
+        char32_t c;
+        char32_t least;
+        int length;
+        if (b >= 0xC2 && b <= 0xDF) {
+            c = b & 0x1F;
+            least = 0x80;
+            length = 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            c = b & 0x0F;
+            least = 0x800;
+            length = 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            c = b & 0x07;
+            least = 0x10000;
+            length = 4;
+        } else {
             return false;
-        pi = starP + 1;
-        ti = ++starT;
+        }
+        if (n - i < length)
+            return false;
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = s[i + k];
+            if ((next & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (next & 0x3F);
+        }
+        if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        out.append(c);
+        i += length;
     }
-    while (pi < p.size() && isAnyRun(p[pi]) && !(escape && p[pi] == escape))
-        ++pi;
-    return pi == p.size();
+    return true;
 }
 
 QString textArg(sqlite3_value* v)
 {
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+void textCodePoints(sqlite3_value* v, CodePoints& out)
+{
+    const auto* bytes = sqlite3_value_text(v);
+    const int n = sqlite3_value_bytes(v);
+    if (!utf8CodePoints(bytes, n, out))
+        toCodePoints(QString::fromUtf8(reinterpret_cast<const char*>(bytes), n), out);
+}
+
+// A LIKE pattern read once into its parts: "%" and "*" any run of characters,
+// "_" and "?" one character, "#" one digit, anything else (or escaped) one
+// character without regard to case.
+struct LikePattern
+{
+    enum Kind : quint8
+    {
+        AnyRun,
+        One,
+        Digit,
+        Literal
+    };
+    struct Part
+    {
+        char32_t folded; // the literal's character, case folded
+        Kind kind;
+        bool endsFree; // a run that may stay empty at the end of the text
+    };
+
+    LikePattern(const CodePoints& p, char32_t escape) : escape(escape)
+    {
+        parts.reserve(p.size());
+        for (qsizetype i = 0; i < p.size(); ++i) {
+            char32_t c = p[i];
+            if (escape && c == escape && i + 1 < p.size()) {
+                parts.append({fold(p[++i]), Literal, false});
+            } else if (c == U'%' || c == U'*') {
+                // An escape character at the very end is a run here but never
+                // an empty tail.
+                parts.append({0, AnyRun, !(escape && c == escape)});
+            } else if (c == U'_' || c == U'?') {
+                parts.append({0, One, false});
+            } else if (c == U'#') {
+                parts.append({0, Digit, false});
+            } else {
+                parts.append({fold(c), Literal, false});
+            }
+        }
+    }
+
+    // Greedy match with one backtrack point per run.
+    bool matches(const CodePoints& t) const
+    {
+        const qsizetype count = parts.size();
+        qsizetype ti = 0;
+        qsizetype pi = 0;
+        qsizetype starP = -1;
+        qsizetype starT = 0;
+        while (ti < t.size()) {
+            if (pi < count) {
+                const Part& part = parts[pi];
+                if (part.kind == AnyRun) {
+                    starP = pi++;
+                    starT = ti;
+                    continue;
+                }
+                bool ok;
+                switch (part.kind) {
+                case One:
+                    ok = true;
+                    break;
+                case Digit:
+                    ok = t[ti] >= U'0' && t[ti] <= U'9';
+                    break;
+                default:
+                    ok = part.folded == fold(t[ti]);
+                    break;
+                }
+                if (ok) {
+                    ++pi;
+                    ++ti;
+                    continue;
+                }
+            }
+            if (starP < 0)
+                return false;
+            pi = starP + 1;
+            ti = ++starT;
+        }
+        while (pi < count && parts[pi].endsFree)
+            ++pi;
+        return pi == count;
+    }
+
+    QVarLengthArray<Part, 32> parts;
+    char32_t escape;
+};
+
+void dropPattern(void* p)
+{
+    delete static_cast<LikePattern*>(p);
 }
 
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -172,16 +267,35 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             return;
         }
     }
-    QChar escape;
+    char32_t escape = 0;
     if (argc == 3) {
-        const QString e = textArg(argv[2]);
-        if (e.size() != 1) {
-            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-            return;
+        const auto* e = sqlite3_value_text(argv[2]);
+        if (sqlite3_value_bytes(argv[2]) == 1 && e[0] < 0x80) {
+            escape = e[0];
+        } else {
+            const QString text = textArg(argv[2]);
+            if (text.size() != 1) {
+                sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+                return;
+            }
+            escape = text[0].unicode();
         }
-        escape = e[0];
     }
-    sqlite3_result_int(ctx, likeMatch(textArg(argv[1]), textArg(argv[0]), escape) ? 1 : 0);
+    // The pattern is read once per statement while it stays the same (a bound
+    // parameter), not once per row.
+    auto* pattern = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
+    LikePattern* made = nullptr;
+    if (!pattern || pattern->escape != escape) {
+        CodePoints p;
+        textCodePoints(argv[0], p);
+        pattern = made = new LikePattern(p, escape);
+    }
+    CodePoints t;
+    textCodePoints(argv[1], t);
+    sqlite3_result_int(ctx, pattern->matches(t) ? 1 : 0);
+    // SQLite may drop it at once, so it is handed over last.
+    if (made)
+        sqlite3_set_auxdata(ctx, 0, made, dropPattern);
 }
 
 void caseFunction(sqlite3_context* ctx, sqlite3_value* v, bool upper)
@@ -222,7 +336,7 @@ bool likeMatch(QStringView text, QStringView pattern, QChar escape)
     CodePoints p;
     toCodePoints(text, t);
     toCodePoints(pattern, p);
-    return likeCodePoints(t, p, escape.unicode());
+    return LikePattern(p, escape.unicode()).matches(t);
 }
 
 bool registerTextFunctions(sqlite3* db)

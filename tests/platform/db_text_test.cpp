@@ -8,6 +8,7 @@
 
 #include <QCollator>
 #include <QRandomGenerator>
+#include <sqlite3.h>
 
 using namespace vorlu;
 using namespace vorlu::db;
@@ -79,6 +80,127 @@ TEST(DbText, LikeMatchesWithJetAndSqlWildcards)
             << c.text << " LIKE " << c.pattern;
     EXPECT_TRUE(likeMatch(u"50%", u"50!%", QLatin1Char('!')));
     EXPECT_FALSE(likeMatch(u"500", u"50!%", QLatin1Char('!')));
+}
+
+namespace {
+
+// A bare SQLite connection with the text functions, for statements kept and run again.
+struct TextDb
+{
+    TextDb()
+    {
+        sqlite3_open(":memory:", &db);
+        registerTextFunctions(db);
+    }
+    ~TextDb() { sqlite3_close(db); }
+    sqlite3* db = nullptr;
+};
+
+void bindText(sqlite3_stmt* st, int index, const char* text)
+{
+    if (text)
+        sqlite3_bind_text(st, index, text, -1, SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_null(st, index);
+}
+
+} // namespace
+
+// The pattern of a statement is read once while it stays bound; binding another
+// must not match with the old one.
+TEST(DbText, LikeInAStatementRunAgainFollowsEachBoundPattern)
+{
+    TextDb t;
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(t.db, "SELECT ?1 LIKE ?2 ESCAPE ?3", -1, &st, nullptr), SQLITE_OK);
+    const struct
+    {
+        const char* text;
+        const char* pattern;
+        const char* escape;
+        int result; // -1 Null, -2 an error
+    } cases[] = {
+        {"Josep Puig", "%puig%", "\\", 1},
+        {"Josep Puig", "%puix%", "\\", 0},
+        {"Josep Puig", "%PUIG", "\\", 1},
+        {"50%", "50\\%", "\\", 1},
+        {"500", "50\\%", "\\", 0},
+        {"a\\", "a\\", "\\", 1}, // an escape at the end is a plain character
+        {"a%b", "a%%b", "%", 1}, // "%%" is a literal "%" when "%" escapes
+        {"axb", "a%%b", "%", 0},
+        {"a", "a%", "%", 0}, // ... and a trailing lone "%" then needs a character
+        {"ab", "a%", "%", 1},
+        {"Àngels", "à%", "!", 1},
+        {"Àngels", "a%", "!", 0},
+        {"L·LEIDA", "l·l_ida", "!", 1},
+        {"a😀c", "a_c", "!", 1}, // one character past the 16-bit range
+        {"a1", "a#", "!", 1},
+        {"a#", "a!#", "!", 1},
+        {"ab", "a!#", "!", 0},
+        {"abc", "*B?", "!", 1},
+        {"abc", nullptr, "!", -1},
+        {"abc", "abc", "!!", -2},
+    };
+    for (const auto& c : cases) {
+        bindText(st, 1, c.text);
+        bindText(st, 2, c.pattern);
+        bindText(st, 3, c.escape);
+        const int rc = sqlite3_step(st);
+        int result = -2;
+        if (rc == SQLITE_ROW)
+            result = sqlite3_column_type(st, 0) == SQLITE_NULL ? -1 : sqlite3_column_int(st, 0);
+        EXPECT_EQ(result, c.result) << c.text << " LIKE " << (c.pattern ? c.pattern : "Null") << " ESCAPE "
+                                    << c.escape;
+        if (c.pattern && c.result >= 0) {
+            EXPECT_EQ(likeMatch(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern),
+                                QString::fromUtf8(c.escape).at(0)),
+                      c.result == 1)
+                << c.text << " LIKE " << c.pattern;
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+// Patterns and escapes that change from row to row, and texts that are not
+// well-formed UTF-8, which read as Qt reads them (a bad byte is one character,
+// a leading byte-order mark is dropped).
+TEST(DbText, LikeOverRowsWithTheirOwnPatternsAndTexts)
+{
+    TextDb t;
+    ASSERT_EQ(
+        sqlite3_exec(t.db,
+                     "CREATE TABLE c (n, t, p, e);"
+                     "INSERT INTO c VALUES (1, 'abc', 'a%', '!');"
+                     "INSERT INTO c VALUES (2, 'abc', 'A!%', '!');"
+                     "INSERT INTO c VALUES (3, 'a%', 'A!%', '!');"
+                     "INSERT INTO c VALUES (4, 'a!x', 'A!%', '%');"
+                     "INSERT INTO c VALUES (5, 'a!', 'A!%', '%');"
+                     "INSERT INTO c VALUES (6, CAST(x'61FF62' AS TEXT), 'a_b', '!');"
+                     "INSERT INTO c VALUES (7, CAST(x'61FF62' AS TEXT), 'a__b', '!');"
+                     "INSERT INTO c VALUES (8, CAST(x'EFBBBF616263' AS TEXT), 'abc', '!');"
+                     "INSERT INTO c VALUES (9, CAST(x'61EFBBBF62' AS TEXT), 'a_b', '!');"
+                     "INSERT INTO c VALUES (10, CAST(x'61C3' AS TEXT), 'a_', '!');"
+                     "INSERT INTO c VALUES (11, 'NÚRIA PUIG', CAST(x'EFBBBF25' AS TEXT) || 'puig', '!');",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    const auto rows = [&](const char* sql, const char* bound) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(t.db, sql, -1, &st, nullptr), SQLITE_OK);
+        if (bound)
+            bindText(st, 1, bound);
+        QString matched;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            matched +=
+                sqlite3_column_int(st, 1) ? QString::number(sqlite3_column_int(st, 0)) + u' ' : QString();
+        sqlite3_finalize(st);
+        return matched.trimmed();
+    };
+    EXPECT_EQ(rows("SELECT n, t LIKE p ESCAPE e FROM c ORDER BY n", nullptr),
+              QStringLiteral("1 3 4 6 8 9 10 11"));
+    // One pattern for every row, read with each row's escape.
+    EXPECT_EQ(rows("SELECT n, t LIKE ?1 ESCAPE e FROM c ORDER BY n", "A!%"), QStringLiteral("3 4"));
+    EXPECT_EQ(rows("SELECT n, t LIKE ?1 FROM c ORDER BY n", "a%"), QStringLiteral("1 2 3 4 5 6 7 8 9 10"));
 }
 
 TEST(DbText, QueriesCompareSortAndIndexWithoutCase)
