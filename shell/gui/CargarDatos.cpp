@@ -3,8 +3,10 @@
 #include <array>
 #include <optional>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
+#include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -16,14 +18,39 @@ namespace {
 constexpr std::array<int, 9> kWidths = {500, 1400, 2940, 2900, 500, 400, 600, 1500, 1100};
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
-void setCell(QTableWidget* grid, int row, int column, const QString& text)
+// Makes the grid's cells: read only, left aligned. Each is a copy of one
+// prototype, so its flags and alignment are not set item by item.
+class CellMaker
 {
-    if (column >= grid->columnCount())
-        return;
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setTextAlignment(kLeft);
-    grid->setItem(row, column, item);
+public:
+    CellMaker()
+    {
+        // An invalid display value, so every copy takes its text as given.
+        m_prototype.setData(Qt::DisplayRole, QVariant());
+        m_prototype.setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        m_prototype.setTextAlignment(kLeft);
+    }
+
+    void set(QTableWidget* grid, int row, int column, const QString& text) const
+    {
+        auto* item = new QTableWidgetItem(m_prototype);
+        item->setText(text);
+        grid->setItem(row, column, item);
+    }
+
+private:
+    QTableWidgetItem m_prototype;
+};
+
+// The field as text; a Null value reports 94 and reads as the empty text.
+QString cellText(const db::Recordset& rs, int index)
+{
+    QString text;
+    if (const db::Conversion c = db::toText(rs.valueAt(index), text); c != db::Conversion::Ok) {
+        db::reportConversion(c);
+        return QString();
+    }
+    return text;
 }
 
 } // namespace
@@ -57,7 +84,8 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
         if (f == 0)
             names.append(QString());
         grid->setHorizontalHeaderLabels(names);
-        setCell(grid, 0, 0, QStringLiteral("0"));
+        const CellMaker cells;
+        cells.set(grid, 0, 0, QStringLiteral("0"));
         for (int i = 0; i < int(kWidths.size()) && i < grid->columnCount(); ++i)
             grid->setColumnWidth(i, twipsToPixels(kWidths[i], grid));
 
@@ -66,16 +94,26 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
                 leftForCaller = scope.failure();
         } else {
             grid->setUpdatesEnabled(false);
+            // One change notice for the whole fill instead of one per cell; a
+            // sorting grid still gets them cell by cell, as it places each row.
+            QAbstractItemModel* model = grid->model();
+            const bool quiet = !grid->isSortingEnabled();
             int r = 0;
-            while (!rs.IsEOF()) {
-                // A Null value reports 94 and reads as the empty text.
-                for (int i = 0; i < f; ++i)
-                    setCell(grid, r, i, rs.asString(rs.fieldName(i)));
-                grid->setCurrentCell(r, 0);
-                rs.MoveNext();
-                ++r;
+            {
+                const QSignalBlocker blocker(quiet ? model : nullptr);
+                for (; !rs.IsEOF(); rs.MoveNext(), ++r) {
+                    for (int i = 0; i < f; ++i)
+                        cells.set(grid, r, i, cellText(rs, i));
+                }
+                cells.set(grid, r, 0, QStringLiteral("0"));
             }
-            setCell(grid, r, 0, QStringLiteral("0"));
+            if (quiet) {
+                // The view repaints; the grid's own per-cell signals stay quiet.
+                const QSignalBlocker gridBlocker(grid);
+                Q_EMIT model->dataChanged(model->index(0, 0), model->index(r, f - 1));
+            }
+            // The current row ends on the last record, as if set record by record.
+            grid->setCurrentCell(r - 1, 0);
             grid->setUpdatesEnabled(true);
             MostrarError(Wording::Spanish, QStringLiteral("CargarDatos"));
         }

@@ -163,6 +163,11 @@ TEST_F(Helpers, CargarDatosWritesEachRecordAndTheClosingRow)
     EXPECT_EQ(cell(grid, 2, 0), QStringLiteral("3"));
     EXPECT_EQ(cell(grid, 3, 0), QStringLiteral("0"));
     EXPECT_EQ(cell(grid, 3, 1), QString());
+    EXPECT_EQ(grid.currentRow(), 2); // the last record
+    for (const QTableWidgetItem* item : {grid.item(0, 0), grid.item(2, 4), grid.item(3, 0)}) {
+        EXPECT_EQ(item->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        EXPECT_EQ(item->flags(), Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
     EXPECT_TRUE(grid.updatesEnabled());
     EXPECT_TRUE(dialogs.calls().isEmpty());
 }
