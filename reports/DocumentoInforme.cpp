@@ -121,4 +121,14 @@ bool DocumentoInforme::pintar(QPagedPaintDevice& device, QString* error) const
     return true;
 }
 
+QString DocumentoInforme::textoPlano() const
+{
+    QString texto;
+    for (const Bloque& b : m_bloques) {
+        texto += b.doc->toPlainText();
+        texto += QLatin1Char('\n');
+    }
+    return texto;
+}
+
 } // namespace vorlu

@@ -41,6 +41,9 @@ public:
     // cannot be painted on.
     bool pintar(QPagedPaintDevice& device, QString* error) const;
 
+    // The text of every template page, one line per paragraph or table cell.
+    QString textoPlano() const;
+
 private:
     struct Bloque
     {

@@ -85,11 +85,11 @@ VisorInforme::VisorInforme(QWidget* parent) : QWidget(parent)
     barra->addWidget(cboZoom);
     barra->addSeparator();
     cmdImprimir =
-        barra->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Imprimir"));
+        barra->addAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("Imprimir"));
     cmdImprimir->setObjectName(QStringLiteral("cmdImprimir"));
     cmdImprimir->setShortcut(QKeySequence::Print);
-    cmdExportar =
-        barra->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon), QStringLiteral("Exportar a PDF"));
+    cmdExportar = barra->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")),
+                                   QStringLiteral("Exportar a PDF"));
     cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
 
     pagina = new HojaInforme;

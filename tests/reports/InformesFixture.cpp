@@ -114,6 +114,7 @@ QString textoPDF(const QString& ruta)
     texto.replace(QChar(0xFB01), QLatin1String("fi"));
     texto.replace(QChar(0xFB02), QLatin1String("fl"));
     texto.replace(QChar(0xFB00), QLatin1String("ff"));
+    texto.replace(QChar(0x00A0), QLatin1Char(' '));
     return texto;
 }
 
