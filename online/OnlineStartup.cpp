@@ -1,8 +1,8 @@
 #include "online/OnlineStartup.h"
 
+#include "online/AvisInici.h"
 #include "online/DriverODBC.h"
 #include "online/RutesOnline.h"
-#include "online/StartupStandIns.h"
 
 namespace vorlu {
 

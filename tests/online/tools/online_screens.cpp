@@ -1,0 +1,75 @@
+// Writes pictures of what the online start-up shows, for looking at them: the
+// main window with an update offered and with a compulsory update, each under its
+// notice box, and the box of unusable online settings.
+// Usage: online_screens <output folder>   (on a display: xvfb-run)
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "online/AvisInici.h"
+#include "online/mXifrar.h"
+#include "online/RutesOnline.h"
+#include "platform/dialogs/qt/QtDialogService.h"
+#include "shell/gui/MainWindowHost.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "shell/Settings.h"
+
+namespace {
+
+// Once the next box is up, takes the whole screen and closes the box.
+void grabNextBox(const QString& file)
+{
+    QTimer::singleShot(600, [file] {
+        QApplication::primaryScreen()->grabWindow(0).save(file);
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    QTemporaryDir home;
+    QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf"), home.filePath(QStringLiteral("Tahoma.ttf")));
+    qputenv("VORLU_HOME", home.path().toLocal8Bit());
+    vorlu::QtDialogService dialogService;
+    vorlu::setDefaultDialogService(&dialogService);
+    vorlu::gVersion = QStringLiteral("3.24");
+    vorlu::gEsBal = QStringLiteral("0");
+
+    vorlu::AvisRemot avis;
+    avis.missatge =
+        QStringLiteral("Hi ha disponible la versió 3.3 de Vorlu amb els nous models de certificat.");
+    avis.actualitzacio = 1;
+    avis.versioRemota = 3300;
+    avis.versioLocal = 3240;
+    for (const qint16 obligatoria : {0, 1}) {
+        vorlu::MainWindowHost host;
+        host.Mostrar();
+        host.window()->showNormal();
+        host.window()->resize(1100, 700);
+        avis.obligatoria = obligatoria;
+        grabNextBox(out + (obligatoria ? QStringLiteral("/obligatoria.png") : QStringLiteral("/oferta.png")));
+        vorlu::MostrarAvis(avis, host);
+    }
+
+    vorlu::gRutaIni = home.filePath(QStringLiteral("vorlu.ini"));
+    vorlu::EscriureIni(
+        vorlu::gRutaIni, vorlu::kSeccioConfiguracio, QStringLiteral("MysqlPassword"),
+        vorlu::TexteAHex(vorlu::Desxifrar(QStringLiteral(";"), vorlu::config::kClauPerDefecte)));
+    grabNextBox(out + QStringLiteral("/rutes.png"));
+    vorlu::CrearRutesOnline();
+    return 0;
+}
