@@ -5,45 +5,19 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "masterdata/gui/CompartirPendent.h"
 #include "masterdata/gui/frmClientes.h"
-#include "platform/dialogs/qt/QtDialogService.h"
-#include "shell/gui/MainWindowHost.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/gui/Programa.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
+#include "tests/support/Screens.h"
 
 namespace {
-
-// On a display, the picture is taken from the screen as the window server shows
-// it; offscreen, from the widget.
-void save(QWidget* w, const QString& folder, const QString& name)
-{
-    w->show();
-    w->raise();
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 400)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QRect frame = w->frameGeometry();
-        w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
-    } else {
-        w->grab().save(file);
-    }
-}
 
 void addClients(int n)
 {
@@ -86,57 +60,44 @@ void addClients(int n)
 
 int main(int argc, char** argv)
 {
+    using vorlu::test::saveWindow;
     QApplication app(argc, argv);
-    if (argc < 2)
+    const QString out = vorlu::test::screensFolder(argc, argv);
+    if (out.isEmpty())
         return 2;
-    const QString out = QString::fromLocal8Bit(argv[1]);
     const int n = argc > 2 ? QByteArray(argv[2]).toInt() : 300;
-    QDir().mkpath(out);
-
-    QTemporaryDir home;
-    for (const char* f : {"vorlu.mdb", "Tahoma.ttf", "Poblacions.txt", "TipusVia.txt"})
-        QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/") + QLatin1String(f),
-                    home.filePath(QLatin1String(f)));
-    qputenv("VORLU_HOME", home.path().toLocal8Bit());
-
-    vorlu::QtDialogService dialogService;
-    vorlu::setDefaultDialogService(&dialogService);
+    vorlu::test::LocalProgram program;
     vorlu::registrarFrmClientes();
-    vorlu::MainWindowHost host;
-    // The local start-up only: no driver, settings or notice work online.
-    if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}))
+    if (!program.start(QSize(1280, 900)))
         return 1;
-    MDIfrmMain* main = host.window();
-    main->showNormal();
-    main->resize(1280, 900);
+    MDIfrmMain* main = program.main();
     addClients(n);
 
     main->Clientes_Click();
     auto* w = dynamic_cast<vorlu::frmClientes*>(vorlu::findOpenWindow(QStringLiteral("frmClientes")));
     if (!w)
         return 1;
-    save(w, out, QStringLiteral("clientes_load"));
+    saveWindow(w, out, QStringLiteral("clientes_load"));
     w->MSHFlexGrid1->setCurrentCell(4, 0);
     w->MSHFlexGrid1_Click();
-    save(w, out, QStringLiteral("clientes_browse"));
+    saveWindow(w, out, QStringLiteral("clientes_browse"));
     w->txtBusqueda->setText(QStringLiteral("puig"));
-    save(w, out, QStringLiteral("clientes_search"));
+    saveWindow(w, out, QStringLiteral("clientes_search"));
     w->MSHFlexGrid1->setCurrentCell(1, 0);
     w->MSHFlexGrid1_Click();
     w->cmdModificar->click();
-    save(w, out, QStringLiteral("clientes_edit"));
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        main->screen()->grabWindow(0).save(out + QStringLiteral("/screen_with_clientes.png"));
+    saveWindow(w, out, QStringLiteral("clientes_edit"));
+    vorlu::test::saveScreen(main, out, QStringLiteral("screen_with_clientes"));
     w->cmdDescartar->click();
     w->cmdAñadir->click();
-    save(w, out, QStringLiteral("clientes_add"));
+    saveWindow(w, out, QStringLiteral("clientes_add"));
     w->cmdDescartar->click();
     w->MSHFlexGrid1->setCurrentCell(0, 0);
     w->MSHFlexGrid1_Click();
     // The sharing stand-in, closed by itself once pictured.
     QTimer::singleShot(600, [&] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            save(d, out, QStringLiteral("compartir_standin"));
+            saveWindow(d, out, QStringLiteral("compartir_standin"));
             d->accept();
         }
     });

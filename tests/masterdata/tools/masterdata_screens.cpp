@@ -4,41 +4,16 @@
 // Usage: masterdata_screens <output folder> [balear]
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPushButton>
-#include <QScreen>
-#include <QTemporaryDir>
 
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
-#include "platform/dialogs/qt/QtDialogService.h"
-#include "shell/gui/MainWindowHost.h"
-#include "shell/gui/Programa.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
+#include "tests/support/Screens.h"
 
 namespace {
-
-// On a display, the picture is taken from the screen as the window server shows
-// it; offscreen, from the widget.
-void save(QWidget* w, const QString& folder, const QString& name)
-{
-    vorlu::showOnce(w);
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 400)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QRect frame = w->frameGeometry();
-        w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
-    } else {
-        w->grab().save(file);
-    }
-}
 
 void run(const char* sql)
 {
@@ -49,38 +24,20 @@ void run(const char* sql)
 
 int main(int argc, char** argv)
 {
+    using vorlu::test::saveScreen;
+    using vorlu::test::saveWindow;
     QApplication app(argc, argv);
-    if (argc < 2)
+    const QString out = vorlu::test::screensFolder(argc, argv);
+    if (out.isEmpty())
         return 2;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const bool balear = argc > 2 && QByteArray(argv[2]) == "balear";
-    QDir().mkpath(out);
-
-    QTemporaryDir home;
-    for (const char* f : {"vorlu.mdb", "Tahoma.ttf", "Poblacions.txt", "TipusVia.txt"})
-        QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/") + QLatin1String(f),
-                    home.filePath(QLatin1String(f)));
-    QFile::setPermissions(home.filePath(QStringLiteral("vorlu.mdb")), QFile::ReadOwner | QFile::WriteOwner);
-    if (balear) {
-        QFile config(home.filePath(QStringLiteral("config.ini")));
-        if (config.open(QIODevice::WriteOnly))
-            config.write("[PLAVERDA]\r\nEsBal=1\r\n");
-    }
-    qputenv("VORLU_HOME", home.path().toLocal8Bit());
-
-    vorlu::QtDialogService dialogService;
-    vorlu::setDefaultDialogService(&dialogService);
+    vorlu::test::LocalProgram program(argc > 2 && QByteArray(argv[2]) == "balear");
     vorlu::registrarFrmTecnicos();
     vorlu::registrarFrmEmpresa();
-    vorlu::MainWindowHost host;
-    // The local start-up only: no driver, settings or notice work online.
-    if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}))
+    if (!program.start(QSize(1200, 900)))
         return 1;
-    host.window()->showNormal();
-    host.window()->resize(1200, 900);
 
     QWidget* empresa = vorlu::openWindow(QStringLiteral("frmEmpresa"));
-    save(empresa, out, QStringLiteral("empresa_empty"));
+    saveWindow(empresa, out, QStringLiteral("empresa_empty"));
     empresa->close();
 
     run("INSERT INTO Empresa (IdEmpresa, nombre, Dni, registro, categoria, via, calle, numero, piso, puerta, "
@@ -96,11 +53,10 @@ int main(int argc, char** argv)
         "(3, 'Anna', 'Ferrer i Roca', '87654321X', 'IT-17-6012', 'IMCL', 'Generalitat')");
 
     empresa = vorlu::openWindow(QStringLiteral("frmEmpresa"));
-    save(empresa, out, QStringLiteral("empresa_filled"));
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        empresa->screen()->grabWindow(0).save(out + QStringLiteral("/screen_with_empresa.png"));
+    saveWindow(empresa, out, QStringLiteral("empresa_filled"));
+    saveScreen(empresa, out, QStringLiteral("screen_with_empresa"));
     static_cast<vorlu::frmEmpresa*>(empresa)->cmdTecnico[2]->click();
-    save(empresa, out, QStringLiteral("empresa_filled_tab3"));
+    saveWindow(empresa, out, QStringLiteral("empresa_filled_tab3"));
     empresa->close();
 
     // The chooser over a new maintenance certificate's hub.
@@ -109,8 +65,7 @@ int main(int argc, char** argv)
     QWidget* hub = vorlu::openWindow(QStringLiteral("frmManteniment"));
     vorlu::showOnce(hub);
     QWidget* chooser = vorlu::openWindow(QStringLiteral("frmTecnicos"));
-    save(chooser, out, QStringLiteral("chooser"));
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        chooser->screen()->grabWindow(0).save(out + QStringLiteral("/screen_with_chooser.png"));
+    saveWindow(chooser, out, QStringLiteral("chooser"));
+    saveScreen(chooser, out, QStringLiteral("screen_with_chooser"));
     return 0;
 }

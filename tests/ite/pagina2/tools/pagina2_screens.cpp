@@ -3,43 +3,18 @@
 // sub-class window and the hub once the page is accepted. Usage: pagina2_screens <output folder>
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFontDatabase>
-#include <QScreen>
-#include <QTemporaryDir>
 
-#include "database/modBDvorlu.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
+#include "tests/support/Screens.h"
 
 namespace {
-
-void save(QWidget* w, const QString& folder, const QString& name)
-{
-    w->show();
-    w->raise();
-    QElapsedTimer shown;
-    shown.start();
-    while (shown.elapsed() < 400)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    const QString file = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        const QRect frame = w->frameGeometry();
-        w->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
-    } else {
-        w->grab().save(file);
-    }
-    w->hide();
-}
 
 // A stored certificate of a block of flats with a boiler room and two chillers.
 void omplir()
@@ -89,27 +64,17 @@ int main(int argc, char** argv)
 {
     using namespace vorlu;
     QApplication app(argc, argv);
-    if (argc < 2)
+    const QString out = test::screensFolder(argc, argv);
+    if (out.isEmpty())
         return 2;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-
-    QTemporaryDir home;
-    for (const char* f : {"vorlu.mdb", "Tahoma.ttf"})
-        QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/") + QLatin1String(f),
-                    home.filePath(QLatin1String(f)));
-    QFile::setPermissions(home.filePath(QStringLiteral("vorlu.mdb")), QFile::ReadOwner | QFile::WriteOwner);
-    qputenv("VORLU_HOME", home.path().toLocal8Bit());
-    QDir::setCurrent(home.path());
-    QFontDatabase::addApplicationFont(home.filePath(QStringLiteral("Tahoma.ttf")));
-    QtDialogService dialogService;
-    setDefaultDialogService(&dialogService);
-    if (!gConexion.open(home.filePath(QStringLiteral("vorlu.mdb"))))
+    test::LocalProgram program;
+    if (!program.start(QSize(1200, 900)))
         return 1;
-    ActualizarBaseDatos(gConexion);
-
-    QWidget main;
-    setMainWindow(&main);
+    // Each picture alone: the window is hidden once pictured.
+    const auto save = [&out](QWidget* w, const QString& name) {
+        test::saveWindow(w, out, name);
+        w->hide();
+    };
 
     gTipoAccion = accio::Crear;
     gTipoCertificado = tipus::ITE;
@@ -118,20 +83,20 @@ int main(int argc, char** argv)
 
     auto* nova = new frmRiteESP2(*hub);
     nova->Form_Load();
-    save(nova, out, QStringLiteral("page2_new"));
+    save(nova, QStringLiteral("page2_new"));
     delete nova;
 
     omplir();
     auto* plena = new frmRiteESP2(*hub);
     plena->Form_Load();
-    save(plena, out, QStringLiteral("page2_filled"));
+    save(plena, QStringLiteral("page2_filled"));
 
     frmInfo info(plena);
     plena->show();
-    save(&info, out, QStringLiteral("info"));
+    save(&info, QStringLiteral("info"));
 
     // Accepted without solar collectors: the hub's caption and buttons follow.
     plena->cmdAceptar_Click();
-    save(hub, out, QStringLiteral("hub_after_page2"));
+    save(hub, QStringLiteral("hub_after_page2"));
     return 0;
 }
