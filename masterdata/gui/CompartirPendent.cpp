@@ -4,13 +4,12 @@
 #include "masterdata/Clientes.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
+#include "shell/gui/PendingWindow.h"
 #include "shell/gui/WindowStyle.h"
 
 #include <memory>
-#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace vorlu {
 
@@ -55,39 +54,18 @@ frmCompartirPendent::frmCompartirPendent(QWidget* owner) : QDialog(owner)
     setWindowTitle(QStringLiteral("Compartir"));
     setFont(tahoma(9));
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    icon->setAlignment(Qt::AlignTop);
     lblClient = new QLabel(descripcioClient(gTitular.IdCliente), this);
     lblClient->setObjectName(QStringLiteral("lblClient"));
     lblClient->setFont(tahoma(9, true));
-    auto* text =
-        new QLabel(QStringLiteral("La còpia del client als altres programes instal·lats encara no està "
-                                  "disponible en aquesta versió del programa."),
-                   this);
-    text->setWordWrap(true);
-    text->setMinimumWidth(300);
     cmdAcceptar = new QPushButton(QStringLiteral("Acceptar"), this);
     cmdAcceptar->setObjectName(QStringLiteral("cmdAcceptar"));
     cmdAcceptar->setMinimumWidth(110);
     cmdAcceptar->setDefault(true);
     connect(cmdAcceptar, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* column = new QVBoxLayout;
-    column->addWidget(lblClient);
-    column->addWidget(text);
-    auto* body = new QHBoxLayout;
-    body->addWidget(icon);
-    body->addLayout(column, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdAcceptar);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->setSpacing(16);
-    layout->addLayout(body);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    layoutPending(this, lblClient,
+                  QStringLiteral("La còpia del client als altres programes instal·lats encara no està "
+                                 "disponible en aquesta versió del programa."),
+                  300, {cmdAcceptar});
 }
 
 } // namespace vorlu

@@ -69,12 +69,6 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    icon->setAlignment(Qt::AlignTop);
-    auto* text = new QLabel(this);
-    text->setWordWrap(true);
-    text->setMinimumWidth(300);
     if (role == PendingRole::Modal) {
         lblActu = new QLabel(this);
         lblActu->setObjectName(QStringLiteral("lblActu"));
@@ -82,43 +76,24 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
         bold.setBold(true);
         lblActu->setFont(bold);
     }
-    text->setText(kPendent);
-
-    auto* textColumn = new QVBoxLayout;
-    if (lblActu)
-        textColumn->addWidget(lblActu);
-    textColumn->addWidget(text);
-    auto* body = new QHBoxLayout;
-    body->addWidget(icon);
-    body->addLayout(textColumn, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
     switch (role) {
     case PendingRole::Hub:
     case PendingRole::RefrigerationHub:
     case PendingRole::Chooser:
         cmdAceptar = button(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), this);
         cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), this);
-        buttons->addWidget(cmdAceptar);
-        buttons->addWidget(cmdCancelar);
         break;
     case PendingRole::DisablesMain:
     case PendingRole::Modal:
         cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Tancar"), this);
-        buttons->addWidget(cmdCancelar);
         break;
     }
     if (cmdAceptar)
         connect(cmdAceptar, &QPushButton::clicked, this, &PendingWindow::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &PendingWindow::cmdCancelar_Click);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->setSpacing(16);
-    layout->addLayout(body);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    layoutPending(this, lblActu, kPendent, 300,
+                  cmdAceptar ? QList<QPushButton*>{cmdAceptar, cmdCancelar}
+                             : QList<QPushButton*>{cmdCancelar});
     centreOnScreen(this);
 
     // The load.
@@ -204,6 +179,37 @@ void PendingWindow::closeEvent(QCloseEvent* event)
         break;
     }
     event->accept();
+}
+
+void layoutPending(QWidget* window, QLabel* heading, const QString& text, int textWidth,
+                   const QList<QPushButton*>& buttons)
+{
+    auto* icon = new QLabel(window);
+    icon->setPixmap(window->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    icon->setAlignment(Qt::AlignTop);
+    auto* body = new QLabel(text, window);
+    body->setWordWrap(true);
+    body->setMinimumWidth(textWidth);
+
+    auto* textColumn = new QVBoxLayout;
+    if (heading)
+        textColumn->addWidget(heading);
+    textColumn->addWidget(body);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon);
+    row->addLayout(textColumn, 1);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    for (QPushButton* b : buttons)
+        buttonRow->addWidget(b);
+
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(18, 18, 18, 14);
+    layout->setSpacing(16);
+    layout->addLayout(row);
+    layout->addLayout(buttonRow);
+    window->setFixedSize(window->sizeHint());
 }
 
 QWidget* makePendingWindow(const QString& objectName)

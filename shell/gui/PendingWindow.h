@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -55,6 +56,13 @@ private:
     PendingRole m_role;
     bool m_saved = false;
 };
+
+// Lays out a stand-in window or dialog: the information icon beside its lines (the
+// heading, when there is one, above the text, which wraps and is at least
+// textWidth pixels wide), its buttons right-aligned below; the window then keeps
+// the size that needs.
+void layoutPending(QWidget* window, QLabel* heading, const QString& text, int textWidth,
+                   const QList<QPushButton*>& buttons);
 
 // The stand-in for a window of that object name (frmEmpresa, frmClientes, the five
 // hubs, frmTecnicos, frmListaProyectos, frmActualizar), or nullptr.

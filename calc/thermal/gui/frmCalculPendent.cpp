@@ -1,9 +1,6 @@
 #include "calc/thermal/gui/frmCalculPendent.h"
 
-#include <QBoxLayout>
-#include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/MenuCalcul.h"
@@ -12,6 +9,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbText.h"
+#include "shell/gui/PendingWindow.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/WindowStyle.h"
 
@@ -31,34 +29,17 @@ frmCalculPendent::frmCalculPendent(QWidget* page, PaginaMetode& pagina)
     setObjectName(QStringLiteral("frmCalcul"));
     setWindowTitle(kCaption);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    icon->setAlignment(Qt::AlignTop);
-    auto* text = new QLabel(QStringLiteral("Els càlculs justificatius encara no estan disponibles en aquesta "
-                                           "versió del programa."),
-                            this);
-    text->setWordWrap(true);
-    text->setMinimumWidth(320);
-    auto* body = new QHBoxLayout;
-    body->addWidget(icon);
-    body->addWidget(text, 1);
-
     cmdAceptar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Acceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
     cmdAceptar->setFont(tahoma(12, true));
     cmdAceptar->setIconSize(QSize(24, 24));
     cmdAceptar->setAutoDefault(false);
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdAceptar);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(18, 18, 18, 14);
-    layout->setSpacing(16);
-    layout->addLayout(body);
-    layout->addLayout(buttons);
-    setFixedSize(sizeHint());
+    layoutPending(
+        this, nullptr,
+        QStringLiteral("Els càlculs justificatius encara no estan disponibles en aquesta versió del "
+                       "programa."),
+        320, {cmdAceptar});
 }
 
 void frmCalculPendent::cmdAceptar_Click()
