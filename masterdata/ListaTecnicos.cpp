@@ -5,26 +5,6 @@
 
 namespace vorlu {
 
-QString NombreHub(qint16 tipoCertificado)
-{
-    switch (tipoCertificado) {
-    case 1:
-    case 2:
-    case -2:
-        return QStringLiteral("frmRiteES");
-    case 3:
-        return QStringLiteral("frmManteniment");
-    case 4:
-        return QStringLiteral("frmPetrolis");
-    case 5:
-        return QStringLiteral("frmSiete");
-    case 6:
-        return QStringLiteral("frmFrigorifica");
-    default:
-        return {};
-    }
-}
-
 ListaTecnicos CargarListaTecnicos(const QString& nombreCompleto)
 {
     ListaTecnicos lista;

@@ -18,9 +18,6 @@ struct ListaTecnicos
     int preseleccion = -1;          // the last entry equal to the upper-cased name; -1 when none
 };
 
-// The hub's object name for a certificate type (gTipoCertificado); empty for a type without one.
-QString NombreHub(qint16 tipoCertificado);
-
 // Reads Tecnicos on the shared connection: rows with both names, ascending
 // IdTecnico. A failed query leaves the list empty and its failure pending in the
 // caller's scope.

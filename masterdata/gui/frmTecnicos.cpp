@@ -7,6 +7,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/CertificateTypes.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
@@ -72,7 +73,7 @@ QWidget* frmTecnicos::hub() const
 {
     if (m_hub)
         return m_hub();
-    const QString name = NombreHub(gTipoCertificado);
+    const QString name = hubForType(gTipoCertificado);
     return name.isEmpty() ? nullptr : findOpenWindow(name);
 }
 

@@ -14,7 +14,7 @@ namespace vorlu {
 class frmTecnicos : public QWidget
 {
 public:
-    // Finds the hub to act on; by default the open window of NombreHub(gTipoCertificado).
+    // Finds the hub to act on; by default the open window of hubForType(gTipoCertificado).
     using HubLookup = std::function<QWidget*()>;
 
     explicit frmTecnicos(HubLookup hub = {}, QWidget* parent = nullptr);

@@ -47,17 +47,5 @@ TEST_F(ChooserListTest, EmptyTableAndFailedQueryGiveAnEmptyList)
     EXPECT_TRUE(scope.pending());
 }
 
-TEST(NombreHubTest, HubOfEachCertificateType)
-{
-    EXPECT_EQ(NombreHub(1), "frmRiteES");
-    EXPECT_EQ(NombreHub(-2), "frmRiteES");
-    EXPECT_EQ(NombreHub(3), "frmManteniment");
-    EXPECT_EQ(NombreHub(4), "frmPetrolis");
-    EXPECT_EQ(NombreHub(5), "frmSiete");
-    EXPECT_EQ(NombreHub(6), "frmFrigorifica");
-    EXPECT_EQ(NombreHub(0), QString());
-    EXPECT_EQ(NombreHub(7), QString());
-}
-
 } // namespace
 } // namespace vorlu::test

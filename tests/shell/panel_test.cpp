@@ -88,10 +88,23 @@ TEST_F(Panel, ClosingEnablesTheMainWindowOnlyWithoutAHubOrList)
     EXPECT_TRUE(panelClosingEnablesMain({QStringLiteral("MDIfrmMain"), QStringLiteral("frmVersion")}));
     EXPECT_FALSE(panelClosingEnablesMain({QStringLiteral("MDIfrmMain"), QStringLiteral("frmSiete")}));
     EXPECT_FALSE(panelClosingEnablesMain({QStringLiteral("frmListaProyectos")}));
-    EXPECT_EQ(hubForType(tipus::ITESenseSolar), QStringLiteral("frmRiteES"));
-    EXPECT_EQ(hubForType(tipus::ITEAntic), QStringLiteral("frmRiteES"));
-    EXPECT_EQ(hubForType(tipus::Frigo), QStringLiteral("frmFrigorifica"));
-    EXPECT_EQ(hubForType(0), QString());
+}
+
+TEST_F(Panel, HubOfEachCertificateType)
+{
+    const std::pair<qint16, const char*> cases[] = {
+        {tipus::ITEAntic, "frmRiteES"},
+        {tipus::ITE, "frmRiteES"},
+        {tipus::ITESenseSolar, "frmRiteES"},
+        {tipus::Manteniment, "frmManteniment"},
+        {tipus::Petrolis, "frmPetrolis"},
+        {tipus::Siete, "frmSiete"},
+        {tipus::Frigo, "frmFrigorifica"},
+        {0, ""},
+        {7, ""},
+    };
+    for (const auto& [tipo, hub] : cases)
+        EXPECT_EQ(hubForType(tipo), QString::fromLatin1(hub)) << tipo;
 }
 
 } // namespace
