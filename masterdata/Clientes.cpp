@@ -58,9 +58,9 @@ void escribirColumnas(db::TableWriter& w, const CamposCliente& c, const QString&
     w.set("poblacion", vb::Trim(c.poblacion).toUpper());
     w.set("codigopostal", vb::Trim(c.codigopostal));
     w.set("provincia", vb::Trim(c.provincia).toUpper());
-    w.set("telefono", LimpiarTelefonoCliente(c.telefono));
-    w.set("fax", LimpiarTelefonoCliente(c.fax));
-    w.set("movil", LimpiarTelefonoCliente(c.movil));
+    w.set("telefono", LimpiarTelefono(c.telefono));
+    w.set("fax", LimpiarTelefono(c.fax));
+    w.set("movil", LimpiarTelefono(c.movil));
 }
 
 // Writes a new client under the key; false when nothing was written.
@@ -178,15 +178,6 @@ QString ViaModificar(const QVariant& tipusvia)
         rs.RecordCount() != 1)
         return kCarrer;
     return vb::Trim(rs.asString("Nombre"));
-}
-
-QString LimpiarTelefonoCliente(const QString& telefono)
-{
-    QString t = vb::Trim(telefono);
-    t.remove(QLatin1Char(' '));
-    t.remove(QLatin1Char('-'));
-    t.remove(QLatin1Char('.'));
-    return t;
 }
 
 std::optional<qint16> NuevoIdCliente()

@@ -74,9 +74,6 @@ std::optional<ClienteLeido> LeerCliente(qint16 idCliente);
 // "Carrer" when the stored value is Null or names no single street type.
 QString ViaModificar(const QVariant& tipusvia);
 
-// A phone number as stored: blanks around removed, then every " ", "-" and ".".
-QString LimpiarTelefonoCliente(const QString& telefono);
-
 // The next client key: the largest + 1, or 1 for an empty table. Nothing, with the
 // failure reported (6 overflow when the largest key is already 32767), when no key
 // can be had; a key is never reused or 0.

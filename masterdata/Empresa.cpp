@@ -51,9 +51,9 @@ bool escribirEmpresa(const FichaEmpresa& f, const QString& dni)
     ok = rs.set("poblacion", vb::Trim(f.poblacion)) && ok;
     ok = rs.set("codigopostal", vb::Trim(f.codigopostal)) && ok;
     ok = rs.set("provincia", vb::Trim(f.provincia)) && ok;
-    ok = rs.set("Telefono", NormalizarTelefono(f.telefono)) && ok;
-    ok = rs.set("Fax", NormalizarTelefono(f.fax)) && ok;
-    ok = rs.set("movil", NormalizarTelefono(f.movil)) && ok;
+    ok = rs.set("Telefono", LimpiarTelefono(f.telefono)) && ok;
+    ok = rs.set("Fax", LimpiarTelefono(f.fax)) && ok;
+    ok = rs.set("movil", LimpiarTelefono(f.movil)) && ok;
     ok = rs.set("registro", FormatearRegistro(f.registro)) && ok;
     ok = rs.set("categoria", vb::Trim(f.categoria)) && ok;
     ok = rs.set("especialidad", vb::Trim(f.especialidad)) && ok;
@@ -164,15 +164,6 @@ bool TecnicoEnUso(const FichaTecnico& tecnico)
 {
     return !vb::Trim(tecnico.nombre).isEmpty() || !vb::Trim(tecnico.dni).isEmpty() ||
            !vb::Trim(tecnico.carnet).isEmpty();
-}
-
-QString NormalizarTelefono(const QString& text)
-{
-    QString t = vb::Trim(text);
-    t.remove(QLatin1Char(' '));
-    t.remove(QLatin1Char('-'));
-    t.remove(QLatin1Char('.'));
-    return t;
 }
 
 QString FormatearRegistro(const QString& text)

@@ -67,9 +67,6 @@ int EntradaVia(const QStringList& entradas, const QString& nombre);
 // A slot is in use when its first name, identity number or card is not blank.
 bool TecnicoEnUso(const FichaTecnico& tecnico);
 
-// Trimmed, without blanks, "-" or "."; the case stays (telephone, fax, mobile).
-QString NormalizarTelefono(const QString& text);
-
 // The registry number for the save: the trimmed text in the picture "000000000"
 // when it is all digits (123 gives 000000123); any other text stays as trimmed.
 QString FormatearRegistro(const QString& text);

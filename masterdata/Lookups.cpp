@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/vb/VbText.h"
 #include "shell/mSystem.h"
 #include "shell/mVariables.h"
 
@@ -60,6 +61,15 @@ QString NormalizarDocumento(const QString& text)
     n.remove(QLatin1Char('-'));
     n.remove(QLatin1Char('.'));
     return n.toUpper();
+}
+
+QString LimpiarTelefono(const QString& numero)
+{
+    QString n = vb::Trim(numero);
+    n.remove(QLatin1Char(' '));
+    n.remove(QLatin1Char('-'));
+    n.remove(QLatin1Char('.'));
+    return n;
 }
 
 DocumentoValidado ValidarDocumento(const QString& text, const QString& sujeto, bool obligatorio)

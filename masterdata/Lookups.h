@@ -23,6 +23,10 @@ QString IdVia(const QString& nombre);
 // Blanks around removed, every blank, "-" and "." removed, upper case.
 QString NormalizarDocumento(const QString& text);
 
+// A telephone, fax or mobile number as stored: blanks at both ends trimmed, then
+// every " ", "-" and "." removed; anything else stays, its case too.
+QString LimpiarTelefono(const QString& numero);
+
 struct DocumentoValidado
 {
     bool continuar = false; // false: the caller stops its save

@@ -148,7 +148,7 @@ void EscriurePagina4(const DadesPagina4& d, const QString& IdPob, DatosProyecto&
     proyecto.CPostalEmpresa = d.CPostal1;
     ite.EmprePersonaFisica = d.Fisica;
     proyecto.IdPobEmpresa = IdPob;
-    proyecto.TelfEmpresa = NormalizarTelefono(d.Telefono1);
+    proyecto.TelfEmpresa = LimpiarTelefono(d.Telefono1);
     proyecto.EmailEmpresa = vb::Trim(d.Email1);
     proyecto.NumRegistre = FormatearRegistro(d.Registro);
     proyecto.Especialitat = d.Especialitat;

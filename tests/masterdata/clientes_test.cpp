@@ -372,12 +372,5 @@ TEST_F(ClientesTest, SearchGridColumns)
                                   "Telèfon"}));
 }
 
-TEST_F(ClientesTest, PhoneNumbersLoseBlanksDashesAndPoints)
-{
-    EXPECT_EQ(LimpiarTelefonoCliente(QStringLiteral(" 93 123-45.67 ")), QStringLiteral("931234567"));
-    EXPECT_EQ(LimpiarTelefonoCliente(QStringLiteral("Ext. 12")), QStringLiteral("Ext12"));
-    EXPECT_EQ(LimpiarTelefonoCliente(QString()), QString());
-}
-
 } // namespace
 } // namespace vorlu::test

@@ -120,5 +120,18 @@ TEST(ValidarDocumentoRequired, AnEmptyRequiredNumberIsRefused)
     EXPECT_EQ(m.buttons, MsgButtons::OK);
 }
 
+TEST(LimpiarTelefono, LosesBlanksDashesAndPointsKeepsTheRest)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" 93 123-45.67 ", "931234567"},
+        {"+34 (93) 111-22-33 ext", "+34(93)1112233ext"}, // the case stays
+        {"Ext. 12", "Ext12"},
+        {"\t93 1\t", "\t931\t"}, // only blanks are trimmed
+        {"", ""},
+    };
+    for (const auto& [typed, stored] : cases)
+        EXPECT_EQ(LimpiarTelefono(QString::fromUtf8(typed)), QString::fromUtf8(stored)) << typed;
+}
+
 } // namespace
 } // namespace vorlu::test

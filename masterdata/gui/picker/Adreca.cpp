@@ -26,13 +26,4 @@ QString ObtenerIdPob(const QString& poblacion, const QString& codigoPostal)
     return vb::Trim(poblacion).toUpper() + QLatin1Char('-') + cp;
 }
 
-QString LimpiarTelefono(const QString& numero)
-{
-    QString n = vb::Trim(numero);
-    n.remove(QLatin1Char(' '));
-    n.remove(QLatin1Char('-'));
-    n.remove(QLatin1Char('.'));
-    return n;
-}
-
 } // namespace vorlu

@@ -12,8 +12,4 @@ namespace vorlu {
 // Shows no box; a failed lookup is not reported.
 QString ObtenerIdPob(const QString& poblacion, const QString& codigoPostal);
 
-// A telephone or fax number without separators: blanks at both ends trimmed, then
-// every " ", "-" and "." removed; anything else stays.
-QString LimpiarTelefono(const QString& numero);
-
 } // namespace vorlu

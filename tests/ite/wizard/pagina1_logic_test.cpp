@@ -43,13 +43,6 @@ TEST_F(Pagina1Logic, TownKeyFromThePostcodeOrTheTownAndPostcode)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST(LimpiarTelefono, KeepsEverythingButBlanksDashesAndPoints)
-{
-    EXPECT_EQ(LimpiarTelefono(QStringLiteral("  93 111.22-33 ")), QStringLiteral("931112233"));
-    EXPECT_EQ(LimpiarTelefono(QStringLiteral("+34 (93) 111-22-33 ext")), QStringLiteral("+34(93)1112233ext"));
-    EXPECT_EQ(LimpiarTelefono(QString()), QString());
-}
-
 // Acceptar's checks, in order: sketch path, site-plan path (at most 100
 // characters once trimmed), then a chosen client.
 TEST(ComprovarPagina1, PathsFirstThenTheClient)
