@@ -4,6 +4,7 @@
 #include "database/modBDvorlu.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
+#include "tests/support/UpgradedDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,22 +26,6 @@ QString baseFile()
         QString error;
         if (!createBaseDatabase(p, &error))
             ADD_FAILURE() << "base database: " << error.toStdString();
-        return p;
-    }();
-    return file;
-}
-
-// The base database after one upgrade run, made once per test program.
-QString upgradedFile()
-{
-    static const QString file = [] {
-        const QString p = filesDir().filePath(QStringLiteral("upgraded.mdb"));
-        QFile::copy(baseFile(), p);
-        QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner);
-        db::Connection c;
-        if (!c.open(p))
-            ADD_FAILURE() << "cannot open " << p.toStdString();
-        ActualizarBaseDatos(c);
         return p;
     }();
     return file;
@@ -70,7 +55,7 @@ void resetSharedRecords()
 void IteStoreTest::SetUp()
 {
     resetSharedRecords();
-    openCopy(cn, folder, upgradedFile());
+    openCopy(cn, folder, upgradedDatabase());
 }
 
 void IteStoreTest::TearDown()

@@ -6,8 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "shell/mVariables.h"
-
-#include <QFile>
+#include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {
 
@@ -32,9 +31,7 @@ void WizardTest::SetUp()
     gTipoCertificado = 0;
     gIdProyecto = 0;
     const QString path = folder.file(QStringLiteral("vorlu.mdb"));
-    // Made by the build (ite_wizard_db).
-    ASSERT_TRUE(QFile::copy(QStringLiteral(WIZARD_DB), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(copyUpgradedDatabase(path));
     ASSERT_TRUE(gConexion.open(path));
     for (const auto& [id, name] : {std::pair{"1", "Carrer"}, {"2", "Avinguda"}, {"3", "Plaça"}})
         exec(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES (?, ?)"),
