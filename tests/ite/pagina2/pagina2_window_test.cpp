@@ -43,29 +43,11 @@ protected:
         WizardWindowTest::TearDown();
     }
 
-    // The hub of a new certificate (kind 2), or of a stored one of that kind.
+    // The hub of a new certificate (kind 2), or of the stored one (number 1) of that kind.
     frmRiteES* openHub(qint16 accio = accio::Crear, qint16 tipus = tipus::ITE)
     {
-        gTipoAccion = accio;
-        gTipoCertificado = tipus;
         gIdProyecto = 1;
-        auto* hub = new frmRiteES;
-        hub->Form_Load();
-        hub->show();
-        return hub;
-    }
-
-    // Opens page 2 from the hub's button; the page does what the action says.
-    void onPage2(frmRiteES* hub, std::function<void(frmRiteESP2*)> action)
-    {
-        dialogs.onModal([action](QWidget* w) {
-            auto* page = qobject_cast<QDialog*>(w) ? dynamic_cast<frmRiteESP2*>(w) : nullptr;
-            EXPECT_NE(page, nullptr);
-            if (page)
-                action(page);
-            return 0;
-        });
-        hub->cmd2_Click();
+        return WizardWindowTest::openHub(accio, tipus);
     }
 
     // The page's check boxes (shown ones) that are ticked.
@@ -95,7 +77,7 @@ TEST_F(Pagina2Window, NewCertificateShowsTheDefaults)
 {
     frmRiteES* hub = openHub();
     gCalculGeneradores = -1; // the defaults do not look at the calculations
-    onPage2(hub, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         EXPECT_EQ(page->windowTitle(), kPageCaption);
         EXPECT_TRUE(ticked(page).isEmpty()) << ticked(page).join(QLatin1Char(' ')).toStdString();
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
@@ -114,7 +96,7 @@ TEST_F(Pagina2Window, AcceptingDecidesTheKindAndTheHubFollows)
 {
     frmRiteES* hub = openHub();
     gITE.NumIdentificacio = QStringLiteral("before");
-    onPage2(hub, [](frmRiteESP2* page) { page->cmdAceptar->click(); });
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->cmdAceptar->click(); });
     EXPECT_EQ(gTipoCertificado, tipus::ITESenseSolar);
     EXPECT_EQ(gITE.Pagina2, -1);
     EXPECT_EQ(gITE.GeneradorCaptador, 0);
@@ -125,7 +107,7 @@ TEST_F(Pagina2Window, AcceptingDecidesTheKindAndTheHubFollows)
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
 
     // Reopened: filled from the records, the "No" boxes ticked for the unset pairs.
-    onPage2(hub, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5No"), QStringLiteral("chkNoAfectada")}));
         EXPECT_TRUE(page->ocults.chkNoNova);
         page->chkGenCaptador->setChecked(true);
@@ -143,7 +125,7 @@ TEST_F(Pagina2Window, EarlierFormatKeepsItsKind)
 {
     frmRiteES* hub = openHub(accio::Modificar, tipus::ITEAntic);
     EXPECT_TRUE(hub->windowTitle().endsWith(QStringLiteral(" -MODIFICACIÓ-")));
-    onPage2(hub, [](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         page->chkGenCaptador->setChecked(true);
         page->cmdAceptar->click();
     });
@@ -167,7 +149,7 @@ TEST_F(Pagina2Window, StoredCertificateIsShownAsStored)
     gITE.Procediment = QStringLiteral("Mètode Estandard Calefacció");
     gProyecto.ObjAcs = -1;
     gCalculCalefaccion = -1;
-    onPage2(hub, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         EXPECT_EQ(page->txtCalor[0]->text(), QStringLiteral("12,5"));
         EXPECT_EQ(page->txtNombreCentrals[0]->text(), QString());
         EXPECT_EQ(page->txtFred[0]->text(), QStringLiteral("3"));
@@ -194,7 +176,7 @@ TEST_F(Pagina2Window, EarlierFormatFirstPlantMovesEvenWhenCancelled)
     gITE.NombreCentrals = 2;
     gITE.Calor = 20;
     gITE.Fred = 3;
-    onPage2(hub, [](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         EXPECT_EQ(page->txtIdentificacio[5]->text(), QStringLiteral("Carrier"));
         EXPECT_EQ(page->txtModel[5]->text(), QStringLiteral("30RB"));
         EXPECT_EQ(page->txtNombreCentrals[5]->text(), QStringLiteral("2"));
@@ -210,7 +192,7 @@ TEST_F(Pagina2Window, ABadNumberStillAcceptsAndReportsAfterClosing)
 {
     frmRiteES* hub = openHub();
     gITE.Calor = 9;
-    onPage2(hub, [](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         page->txtCalor[0]->setText(QStringLiteral("1,2,3"));
         page->txtFred[1]->setText(QStringLiteral("12,5"));
         page->txtRefrigerant[4]->setText(QStringLiteral("  "));
@@ -234,7 +216,7 @@ TEST_F(Pagina2Window, CancelAfterACalculationCountsThePageDone)
     frmRiteES* hub = openHub();
     gITE.Procediment = QStringLiteral("old");
     menuThatCalculates(&gCalculACSSolar);
-    onPage2(hub, [](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         page->cmdCalcul->click();
         EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode F-Chart"));
         EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
@@ -246,7 +228,7 @@ TEST_F(Pagina2Window, CancelAfterACalculationCountsThePageDone)
     EXPECT_EQ(gITE.Procediment, QStringLiteral("old"));
 
     // Reopened, the page of a new certificate shows the defaults again.
-    onPage2(hub, [](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         EXPECT_TRUE(page->txtProcediment->text().isEmpty());
         EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculSense);
         page->cmdCancelar->click();
@@ -256,7 +238,7 @@ TEST_F(Pagina2Window, CancelAfterACalculationCountsThePageDone)
 TEST_F(Pagina2Window, CancelWithNothingDoneGivesTheButtonBack)
 {
     frmRiteES* hub = openHub();
-    onPage2(hub, [hub](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [hub](frmRiteESP2* page) {
         EXPECT_EQ(hub->cmd2->BackColor(), hub::kOpen);
         page->chk11->setChecked(true);
         page->cmdCancelar->click();
@@ -271,7 +253,7 @@ TEST_F(Pagina2Window, CancelWithNothingDoneGivesTheButtonBack)
 TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
 {
     frmRiteES* hub = openHub();
-    onPage2(hub, [](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         struct Cas
         {
             QLineEdit* box;
@@ -298,7 +280,7 @@ TEST_F(Pagina2Window, CalculationMenuStandInWritesTheMethods)
     frmRiteES* hub = openHub();
     gCalculACSSolar = -1;
     gCalculCalefaccion = -1;
-    onPage2(hub, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         page->txtProcediment->setText(QStringLiteral("typed"));
         // Closed by its Close box: nothing changes.
         dialogs.onModal([](QWidget*) { return 0; });
@@ -347,7 +329,7 @@ TEST(CalculMenuStandIn, MethodsByCalculation)
 TEST_F(Pagina2Window, InfoOpensTheSubClassWindow)
 {
     frmRiteES* hub = openHub();
-    onPage2(hub, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         dialogs.onModal([](QWidget* info) {
             EXPECT_EQ(info->windowTitle(), QStringLiteral("Info SubClasse"));
             return 0;

@@ -42,28 +42,6 @@ protected:
         exec(QStringLiteral("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni, Categoria) "
                             "VALUES (1, 'Joan', 'Roca', '12345678Z', 'ITE')"));
     }
-
-    frmRiteES* openHub(qint16 accio)
-    {
-        gTipoAccion = accio;
-        gTipoCertificado = tipus::ITE;
-        auto* hub = new frmRiteES;
-        hub->Form_Load();
-        hub->show();
-        return hub;
-    }
-
-    template <class Pagina> void onPage(frmRiteES* hub, int n, std::function<void(Pagina*)> action)
-    {
-        dialogs.onModal([action, n](QWidget* w) {
-            auto* page = dynamic_cast<Pagina*>(w);
-            EXPECT_NE(page, nullptr) << "page " << n;
-            if (page)
-                action(page);
-            return 0;
-        });
-        hub->cmdPagina_Click(n);
-    }
 };
 
 // A new ITE certificate with solar collectors through its six pages, saved, then
@@ -71,7 +49,7 @@ protected:
 // it was given.
 TEST_F(CertificatITETest, CreateSaveAndReopenThroughEveryPage)
 {
-    QPointer<frmRiteES> hub = openHub(accio::Crear);
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
     gTecnico.IdTecnico = 1;
     CargarDatosTecnico(gTecnico.IdTecnico); // the technician chooser's Acceptar
 
@@ -143,7 +121,7 @@ TEST_F(CertificatITETest, CreateSaveAndReopenThroughEveryPage)
     gTitular = {};
     gTecnico = {};
     gIdProyecto = 1;
-    hub = openHub(accio::Modificar);
+    hub = openHub(accio::Modificar, tipus::ITE);
     for (int n = 1; n <= 6; ++n)
         EXPECT_EQ(hub->pageButton(n)->BackColor(), hub::kComplete) << "page " << n;
     EXPECT_TRUE(hub->cmdAceptar->isEnabled());

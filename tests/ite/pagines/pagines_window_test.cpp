@@ -36,47 +36,7 @@ void type(QWidget* w, const QString& text)
     }
 }
 
-// A page button's colour: "G" light green, "R" light red (open), "F" face.
-QString colour(const HubWindow* hub, int n)
-{
-    const qint64 c = hub->pageButton(n)->BackColor();
-    return c == hub::kComplete ? QStringLiteral("G")
-           : c == hub::kOpen   ? QStringLiteral("R")
-                               : QStringLiteral("F");
-}
-
-// Its colour and "+" enabled or "-" disabled.
-QString button(const HubWindow* hub, int n)
-{
-    return colour(hub, n) + (hub->pageButton(n)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
-}
-
-class PaginesWindowTest : public WizardWindowTest
-{
-protected:
-    frmRiteES* openHub(qint16 accio, qint16 tipus)
-    {
-        gTipoAccion = accio;
-        gTipoCertificado = tipus;
-        auto* hub = new frmRiteES;
-        hub->Form_Load();
-        hub->show();
-        return hub;
-    }
-
-    // Opens page n from the hub and runs the action on it while it is open.
-    template <class Pagina> void onPage(frmRiteES* hub, int n, std::function<void(Pagina*)> action)
-    {
-        dialogs.onModal([action](QWidget* w) {
-            auto* page = dynamic_cast<Pagina*>(w);
-            EXPECT_NE(page, nullptr);
-            if (page)
-                action(page);
-            return 0;
-        });
-        hub->cmdPagina_Click(n);
-    }
-};
+using PaginesWindowTest = WizardWindowTest;
 
 TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
 {
@@ -128,8 +88,8 @@ TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndCarriesTheUnseenFields)
     EXPECT_EQ(gITE.CtrlVisual, -1);
     EXPECT_EQ(gITE.TxtProtAltres, QStringLiteral("vàlvula"));
     EXPECT_EQ(gITE.Pagina3, -1);
-    EXPECT_EQ(colour(hub, 3), QStringLiteral("G"));
-    EXPECT_EQ(button(hub, 4), QStringLiteral("F+"));
+    EXPECT_EQ(pageColour(hub, 3), QStringLiteral("G"));
+    EXPECT_EQ(pageButton(hub, 4), QStringLiteral("F+"));
 }
 
 TEST_F(PaginesWindowTest, Page3AcceptAndCancelOnTheHub)
@@ -137,11 +97,11 @@ TEST_F(PaginesWindowTest, Page3AcceptAndCancelOnTheHub)
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
 
     onPage<frmRiteESP3>(hub, 3, [hub](frmRiteESP3* p) {
-        EXPECT_EQ(colour(hub, 3), QStringLiteral("R"));
+        EXPECT_EQ(pageColour(hub, 3), QStringLiteral("R"));
         p->cmdCancelar->click();
     });
-    EXPECT_EQ(colour(hub, 3), QStringLiteral("F"));
-    EXPECT_EQ(button(hub, 4), QStringLiteral("F-"));
+    EXPECT_EQ(pageColour(hub, 3), QStringLiteral("F"));
+    EXPECT_EQ(pageButton(hub, 4), QStringLiteral("F-"));
     EXPECT_EQ(gITE.Pagina3, 0);
 
     gITE.CirculaForcada = -1; // the page opens with the defaults, whatever the record holds
@@ -149,8 +109,8 @@ TEST_F(PaginesWindowTest, Page3AcceptAndCancelOnTheHub)
     EXPECT_EQ(gITE.Pagina3, -1);
     EXPECT_EQ(gITE.CirculaForcada, 0);
     EXPECT_EQ(gITE.GrupsCaptador, QStringLiteral("0"));
-    EXPECT_EQ(colour(hub, 3), QStringLiteral("G"));
-    EXPECT_EQ(button(hub, 4), QStringLiteral("F+"));
+    EXPECT_EQ(pageColour(hub, 3), QStringLiteral("G"));
+    EXPECT_EQ(pageButton(hub, 4), QStringLiteral("F+"));
 
     // Reopened, it shows what was accepted; Cancel·lar keeps it complete.
     gITE.MarcaCaptador = QStringLiteral("Termicol");
@@ -160,8 +120,8 @@ TEST_F(PaginesWindowTest, Page3AcceptAndCancelOnTheHub)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(gITE.MarcaCaptador, QStringLiteral("Termicol"));
-    EXPECT_EQ(colour(hub, 3), QStringLiteral("G"));
-    EXPECT_EQ(button(hub, 4), QStringLiteral("F+"));
+    EXPECT_EQ(pageColour(hub, 3), QStringLiteral("G"));
+    EXPECT_EQ(pageButton(hub, 4), QStringLiteral("F+"));
 }
 
 class Pagina4WindowTest : public PaginesWindowTest
@@ -230,8 +190,8 @@ TEST_F(Pagina4WindowTest, PrefillAndTheRoleInterlock)
     EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("SANT CUGAT DEL VALLES"));
     EXPECT_EQ(gITE.NomEmpresa2, QStringLiteral("."));
     EXPECT_EQ(gITE.Pagina4, -1);
-    EXPECT_EQ(colour(hub, 4), QStringLiteral("G"));
-    EXPECT_EQ(button(hub, 5), QStringLiteral("F+"));
+    EXPECT_EQ(pageColour(hub, 4), QStringLiteral("G"));
+    EXPECT_EQ(pageButton(hub, 5), QStringLiteral("F+"));
     EXPECT_TRUE(hub->cmdAceptar->isEnabled());
 
     // Opened again: the stored values, "Instal·lador" ticked for no role.
@@ -240,7 +200,7 @@ TEST_F(Pagina4WindowTest, PrefillAndTheRoleInterlock)
         EXPECT_EQ(p->txtRegistro->text(), QStringLiteral("000004521"));
         p->cmdCancelar->click();
     });
-    EXPECT_EQ(colour(hub, 4), QStringLiteral("G"));
+    EXPECT_EQ(pageColour(hub, 4), QStringLiteral("G"));
 }
 
 TEST_F(Pagina4WindowTest, PostcodeFillsTheTownAndGivesTheTownKey)
@@ -282,7 +242,7 @@ TEST_F(Pagina4WindowTest, BlankPostcodeKeepsThePageOpenWithNothingWritten)
         p->txtCPostal1->setText(QStringLiteral("  "));
         p->txtNombre1->setText(QStringLiteral("typed"));
         p->cmdAceptar->click();
-        afterClick = colour(hub, 4); // still light red: the page did not close
+        afterClick = pageColour(hub, 4); // still light red: the page did not close
         EXPECT_EQ(dialogs.lastMessage().text,
                   QStringLiteral("Falta el CODI POSTAL de l'EMPRESA INSTAL·LADORA"));
         p->cmdCancelar->click();
@@ -291,8 +251,8 @@ TEST_F(Pagina4WindowTest, BlankPostcodeKeepsThePageOpenWithNothingWritten)
     EXPECT_TRUE(gProyecto.NomEmpresa.isEmpty());
     EXPECT_EQ(gITE.Pagina4, 0);
     // Cancel·lar of a page never accepted locks "Proves" and the hub's Acceptar.
-    EXPECT_EQ(colour(hub, 4), QStringLiteral("F"));
-    EXPECT_EQ(button(hub, 5), QStringLiteral("F-"));
+    EXPECT_EQ(pageColour(hub, 4), QStringLiteral("F"));
+    EXPECT_EQ(pageButton(hub, 5), QStringLiteral("F-"));
     EXPECT_FALSE(hub->cmdAceptar->isEnabled());
 }
 
@@ -300,11 +260,11 @@ TEST_F(Pagina4WindowTest, CancelOfAPageNeverAcceptedLocksOnModifyToo)
 {
     gIdProyecto = 9; // nothing stored: page 4 counts as not done
     frmRiteES* hub = openHub(accio::Modificar, tipus::ITE);
-    ASSERT_EQ(button(hub, 5), QStringLiteral("F+"));
+    ASSERT_EQ(pageButton(hub, 5), QStringLiteral("F+"));
     ASSERT_TRUE(hub->cmdAceptar->isEnabled());
     onPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) { p->cmdCancelar->click(); });
-    EXPECT_EQ(colour(hub, 4), QStringLiteral("F"));
-    EXPECT_EQ(button(hub, 5), QStringLiteral("F-"));
+    EXPECT_EQ(pageColour(hub, 4), QStringLiteral("F"));
+    EXPECT_EQ(pageButton(hub, 5), QStringLiteral("F-"));
     EXPECT_FALSE(hub->cmdAceptar->isEnabled());
 }
 
@@ -326,8 +286,8 @@ TEST_F(PaginesWindowTest, Page5LengthLimitsAndFlow)
     EXPECT_EQ(gITE.Proves1, QStringLiteral("31-12-2020"));
     EXPECT_EQ(gITE.Proves10, QStringLiteral("31-12-2020 extra"));
     EXPECT_EQ(gITE.ObservacionsProves, QString(50, QLatin1Char('x')));
-    EXPECT_EQ(colour(hub, 5), QStringLiteral("G"));
-    EXPECT_EQ(button(hub, 6), QStringLiteral("F+"));
+    EXPECT_EQ(pageColour(hub, 5), QStringLiteral("G"));
+    EXPECT_EQ(pageButton(hub, 6), QStringLiteral("F+"));
 }
 
 TEST_F(PaginesWindowTest, Page5CancelOfANewPageLocksPage6)
@@ -342,8 +302,8 @@ TEST_F(PaginesWindowTest, Page5CancelOfANewPageLocksPage6)
     EXPECT_EQ(gITE.Pagina5, -1);
     gITE.Pagina5 = 0;
     onPage<frmRiteESP5>(hub, 5, [](frmRiteESP5* p) { p->cmdCancelar->click(); });
-    EXPECT_EQ(colour(hub, 5), QStringLiteral("F"));
-    EXPECT_EQ(button(hub, 6), QStringLiteral("F-"));
+    EXPECT_EQ(pageColour(hub, 5), QStringLiteral("F"));
+    EXPECT_EQ(pageButton(hub, 6), QStringLiteral("F-"));
 }
 
 TEST_F(PaginesWindowTest, Page6LimitAndLineBreaks)
@@ -364,7 +324,7 @@ TEST_F(PaginesWindowTest, Page6LimitAndLineBreaks)
     });
     EXPECT_EQ(gProyecto.ObservacionsRite, QString(250, QLatin1Char('z')) + QStringLiteral("01234"));
     EXPECT_EQ(gITE.Pagina6, -1);
-    EXPECT_EQ(colour(hub, 6), QStringLiteral("G"));
+    EXPECT_EQ(pageColour(hub, 6), QStringLiteral("G"));
 
     gProyecto.ObservacionsRite = QStringLiteral("una\ndues\ntres");
     onPage<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) {
@@ -373,7 +333,7 @@ TEST_F(PaginesWindowTest, Page6LimitAndLineBreaks)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(gProyecto.ObservacionsRite, QStringLiteral("una\ndues\ntres"));
-    EXPECT_EQ(colour(hub, 6), QStringLiteral("G"));
+    EXPECT_EQ(pageColour(hub, 6), QStringLiteral("G"));
 }
 
 } // namespace

@@ -45,13 +45,8 @@ void closeBox(QWidget* window)
 QString buttons(const HubWindow* hub)
 {
     QStringList t;
-    for (int n = 1; n <= hub->pageCount(); ++n) {
-        const qint64 c = hub->pageButton(n)->BackColor();
-        t << QString(c == hub::kComplete ? QStringLiteral("G")
-                     : c == hub::kOpen   ? QStringLiteral("R")
-                                         : QStringLiteral("F")) +
-                 (hub->pageButton(n)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
-    }
+    for (int n = 1; n <= hub->pageCount(); ++n)
+        t << pageButton(hub, n);
     t << QStringLiteral("A") + (hub->cmdAceptar->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
     return t.join(QLatin1Char(' '));
 }
@@ -90,57 +85,14 @@ protected:
                   QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
     }
 
-    // The hub as its opener shows it, for gTipoAccion and gTipoCertificado.
-    frmRiteES* openHub(qint16 accio, qint16 tipus, QList<CalculITE> calculs = calculsITE())
-    {
-        gTipoAccion = accio;
-        gTipoCertificado = tipus;
-        auto* hub = new frmRiteES(std::move(calculs));
-        hub->Form_Load();
-        hub->show();
-        return hub;
-    }
-
-    // Opens page n from the hub; the page does what the action says.
-    void onPage(frmRiteES* hub, int n, std::function<void(QWidget*)> action)
-    {
-        dialogs.onModal([action](QWidget* page) {
-            action(page);
-            return 0;
-        });
-        hub->cmdPagina_Click(n);
-    }
-
     // Page 1 accepted with the first client of the register.
     void acceptPage1(frmRiteES* hub, std::function<void(frmRiteESP1*)> edit = {})
     {
-        onPage(hub, 1, [edit](QWidget* w) {
-            auto* page = static_cast<frmRiteESP1*>(w);
+        acceptPage<frmRiteESP1>(hub, 1, [edit](frmRiteESP1* page) {
             page->cboTitular->setCurrentIndex(0);
             page->picker->cboTitular_Click();
             if (edit)
                 edit(page);
-            page->cmdAceptar->click();
-        });
-    }
-
-    // Page 2 accepted after the edit; the kind follows its "Captadors solars".
-    void acceptPage2(frmRiteES* hub, std::function<void(frmRiteESP2*)> edit)
-    {
-        onPage(hub, 2, [edit](QWidget* w) {
-            auto* page = static_cast<frmRiteESP2*>(w);
-            edit(page);
-            page->cmdAceptar->click();
-        });
-    }
-
-    // Page n accepted after the edit.
-    template <class Pagina> void acceptPage(frmRiteES* hub, int n, std::function<void(Pagina*)> edit)
-    {
-        onPage(hub, n, [edit](QWidget* w) {
-            auto* page = static_cast<Pagina*>(w);
-            edit(page);
-            page->cmdAceptar->click();
         });
     }
 
@@ -148,7 +100,7 @@ protected:
     void completeAllPages(frmRiteES* hub)
     {
         acceptPage1(hub);
-        acceptPage2(hub, [](frmRiteESP2* page) {
+        acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
             page->chk11->setChecked(true);
             page->chkGenCaptador->setChecked(gTipoCertificado == tipus::ITE);
         });
@@ -198,9 +150,9 @@ TEST_F(HubWindowTest, PageOpensModallyAndCancelOfANewPageLocksTheNext)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     qint64 whileOpen = 0;
-    onPage(hub, 1, [&](QWidget* page) {
+    onPage<frmRiteESP1>(hub, 1, [&](frmRiteESP1* page) {
         whileOpen = hub->cmd1->BackColor();
-        static_cast<frmRiteESP1*>(page)->cmdCancelar->click();
+        page->cmdCancelar->click();
     });
     EXPECT_EQ(whileOpen, hub::kOpen);
     ASSERT_EQ(dialogs.calls().size(), 1);
@@ -316,7 +268,8 @@ TEST_F(HubWindowTest, KindChangeOnPageTwo)
     EXPECT_EQ(calc.flag, -1);
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ F+ F+ A+"));
 
-    acceptPage2(hub, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(false); });
+    // The kind follows page 2's "Captadors solars".
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(false); });
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G- G+ F+ F+ A+"));
 
