@@ -11,8 +11,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// The controls the ITE pages 3 to 6 share: Tahoma boxes and labels, ruled
-// frames, the title label and the Acceptar and Cancel·lar buttons.
+// The controls the ITE pages share: Tahoma boxes and labels, ruled frames, the
+// title label and the Acceptar and Cancel·lar buttons.
 namespace vorlu::pagina {
 
 // A label in Tahoma at the size given.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "ite/store/Registros.h"
+#include "ite/wizard/gui/ControlsPagina.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/gui/picker/SeleccionarImagen.h"
 #include "platform/dialogs/DialogService.h"
@@ -18,7 +19,6 @@
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
 #include "shell/gui/mCombos.h"
-#include "shell/gui/Pictures.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
@@ -77,14 +77,6 @@ QLabel* encapcalament(const QString& text, qreal pointSize, QWidget* parent)
     l->setFont(tahoma(pointSize, true));
     l->setMinimumHeight(l->sizeHint().height() + 6);
     return l;
-}
-
-QFrame* marc(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(QFrame::Plain);
-    return f;
 }
 
 } // namespace
@@ -154,15 +146,8 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
     for (QPushButton* b : {chkCroquis, cmdEmplaza})
         b->setFixedWidth(30);
 
-    cmdAceptar = boto(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), this);
-    cmdAceptar->setIcon(pictures::acceptIcon());
-    cmdCancelar = boto(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), this);
-    cmdCancelar->setIcon(pictures::cancelIcon());
-    for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
-        b->setFont(tahoma(12, true));
-        b->setIconSize(QSize(24, 24));
-        b->setFixedSize(133, 56);
-    }
+    cmdAceptar = pagina::botoAcceptar(this);
+    cmdCancelar = pagina::botoCancelar(this);
 
     ClientPickerConfig c;
     c.caselles = {{txtDni, QStringLiteral("dni")},
@@ -212,7 +197,7 @@ void frmRiteESP1::buildLayout()
     QLabel* encap = encapcalament(kCaption, 9.75, this);
 
     // The titular and the address.
-    QFrame* titular = marc(this);
+    QFrame* titular = pagina::marc(this);
     auto* fila1 = new QHBoxLayout;
     fila1->addWidget(etiqueta(QStringLiteral("Nom o raó social del titular"), this));
     fila1->addWidget(cboTitular);
@@ -277,7 +262,7 @@ void frmRiteESP1::buildLayout()
     dins->addLayout(graella);
 
     // The representative.
-    QFrame* repre = marc(this);
+    QFrame* repre = pagina::marc(this);
     auto* filaRepre = new QHBoxLayout(repre);
     filaRepre->setContentsMargins(10, 6, 10, 6);
     filaRepre->addWidget(etiqueta(QStringLiteral("Nom o raó social del representant"), this));
@@ -288,7 +273,7 @@ void frmRiteESP1::buildLayout()
 
     // The two pictures.
     auto imatge = [this](const QString& heading, QLineEdit* ruta, QPushButton* tria, QPushButton* neteja) {
-        QFrame* f = marc(this);
+        QFrame* f = pagina::marc(this);
         QLabel* cap = encapcalament(heading, 9.75, this);
         auto* dalt = new QHBoxLayout;
         dalt->addWidget(cap);

@@ -10,13 +10,13 @@
 
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/gui/ControlsPagina.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/FiltreTecles.h"
-#include "shell/gui/Pictures.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
@@ -69,14 +69,6 @@ QLabel* etiqueta(const QString& text, QWidget* parent, qreal points = 9)
     return l;
 }
 
-QFrame* rectangle(QWidget* parent)
-{
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::Box);
-    f->setFrameShadow(QFrame::Plain);
-    return f;
-}
-
 // Row n (0 to 4) of a plant column: the stem, then n + first unless that is 1.
 QString nomFila(const char* stem, int n, int first = 1)
 {
@@ -101,7 +93,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     subtitol->setMinimumHeight(subtitol->sizeHint().height() + 4);
 
     // Characteristics.
-    QFrame* caracteristiques = rectangle(this);
+    QFrame* caracteristiques = pagina::marc(this);
     QWidget* c = caracteristiques;
     chk11 = nouCasella(QStringLiteral("chk11"), QStringLiteral("Nova instal·lació"), c);
     chk12 = nouCasella(QStringLiteral("chk12"), QStringLiteral("Reforma d'instal·lació"), c);
@@ -200,7 +192,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
 
     // Plant tables.
     auto taula = [&](const QString& heading, QLineEdit*& tipusEnergia, const QString& tipusNom, bool fred) {
-        QFrame* f = rectangle(this);
+        QFrame* f = pagina::marc(this);
         auto* t = new QGridLayout(f);
         t->setContentsMargins(8, 4, 8, 6);
         t->setHorizontalSpacing(4);
@@ -258,16 +250,11 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     QFrame* fred = taula(QStringLiteral("CENTRALS DE PRODUCCIÓ DE FRED"), txtTipusEnergiaFred,
                          "txtTipusEnergiaFred", true);
 
-    cmdAceptar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Acceptar"), this);
-    cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
-    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
-        b->setFont(tahoma(12, true));
-        b->setIconSize(QSize(24, 24));
-        b->setAutoDefault(false);
-        b->setFixedSize(133, 50);
-    }
+    cmdAceptar = pagina::botoAcceptar(this);
+    cmdCancelar = pagina::botoCancelar(this);
+    // This page's buttons are lower.
+    for (QPushButton* b : {cmdAceptar, cmdCancelar})
+        b->setFixedHeight(50);
     cmdInfo = new PageButton(QStringLiteral("Info"), this);
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdInfo->setFont(tahoma(9.75));
