@@ -4,6 +4,7 @@
 // SQLite C API. Both run on the program's upgraded database. Goal: the stores at
 // most 3 times the raw work; the last lines printed give the ratios (thread
 // processor time, best of alternating runs).
+#include "bench/support/BenchSupport.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "ite/legacy/ProyectoRite.h"
@@ -11,7 +12,6 @@
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/store/TablasRiteES.h"
 #include "platform/db/Connection.h"
-#include "platform/dialogs/DialogService.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -20,31 +20,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
-#include <time.h>
 
 using namespace vorlu;
+using bench::CountingDialogs;
+using bench::cpuMilliseconds;
 using db::records::ColumnSpec;
 using db::records::Kind;
 
 namespace {
 
 constexpr int kProjects = 1000;
-
-// Counts the boxes a store shows; a run must show none.
-class CountingDialogs final : public DialogService
-{
-public:
-    MsgResult message(const MessageRequest&) override
-    {
-        ++boxes;
-        return MsgResult::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const FileRequest&) override { return {}; }
-    QString browseFolder(const QString&, const QString&) override { return {}; }
-    int runModal(QWidget*) override { return 0; }
-    int boxes = 0;
-};
 
 struct Format
 {
@@ -301,14 +286,6 @@ BENCHMARK(BM_CurrentThroughStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurrentRawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EarlierThroughStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EarlierRawSqlite)->Unit(benchmark::kMillisecond);
-
-// Processor time of the thread, less disturbed than wall time on a busy machine.
-double cpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 double milliseconds(const Format& format, void (*work)(const Format&))
 {

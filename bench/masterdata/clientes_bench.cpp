@@ -4,11 +4,11 @@
 // C API with every cell read as text, in one run on the same database file.
 // Goal: the register at most 3 times the raw query; the last lines printed give
 // the ratios (thread processor time, best of alternating runs).
+#include "bench/support/BenchSupport.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "masterdata/Clientes.h"
 #include "masterdata/gui/frmClientes.h"
-#include "platform/dialogs/DialogService.h"
 #include "shell/mVariables.h"
 
 #include <algorithm>
@@ -19,29 +19,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <sqlite3.h>
-#include <time.h>
 
 using namespace vorlu;
+using bench::CountingDialogs;
+using bench::cpuMilliseconds;
 
 namespace {
 
 constexpr int kClients = 10000;
-
-// Counts the boxes the register shows; a run must show none.
-class CountingDialogs final : public DialogService
-{
-public:
-    MsgResult message(const MessageRequest&) override
-    {
-        ++boxes;
-        return MsgResult::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    QString openFile(const FileRequest&) override { return {}; }
-    QString browseFolder(const QString&, const QString&) override { return {}; }
-    int runModal(QWidget*) override { return 0; }
-    int boxes = 0;
-};
 
 struct Fixture
 {
@@ -157,14 +142,6 @@ BENCHMARK(BM_RegisterEveryClient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawEveryClient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterSearchPuig)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSearchPuig)->Unit(benchmark::kMillisecond);
-
-// Processor time of the thread, less disturbed than wall time on a busy machine.
-double cpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 double milliseconds(int (*work)(const QString&), const QString& text)
 {

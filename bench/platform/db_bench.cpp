@@ -2,6 +2,7 @@
 // through the recordset layer (open, walk, a typed read of every field by name)
 // and through the SQLite C API into the same C++ values. The layer should cost
 // at most 1.5 times the raw read; the last line printed gives the ratio.
+#include "bench/support/BenchSupport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -12,9 +13,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
-#include <time.h>
 
 using namespace vorlu::db;
+using vorlu::bench::cpuMilliseconds;
 
 namespace {
 
@@ -136,14 +137,6 @@ void BM_RawSqliteRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_RawSqliteRead)->Unit(benchmark::kMillisecond);
-
-// Processor time of the thread, less disturbed than wall time on a busy machine.
-double cpuMilliseconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 double milliseconds(Sink (*read)())
 {
