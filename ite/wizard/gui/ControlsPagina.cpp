@@ -1,5 +1,6 @@
 #include "ite/wizard/gui/ControlsPagina.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -86,6 +87,16 @@ QPushButton* botoCancelar(QWidget* parent)
 {
     return botoPagina(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), pictures::cancelIcon(),
                       parent);
+}
+
+QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar)
+{
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    fila->addWidget(acceptar);
+    fila->addSpacing(12);
+    fila->addWidget(cancelar);
+    return fila;
 }
 
 void limitarLongitud(QPlainTextEdit* box, int maxLength)

@@ -5,6 +5,7 @@
 
 class QCheckBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -37,6 +38,9 @@ QLabel* titol(QWidget* parent);
 // presses it only while it has the focus.
 QPushButton* botoAcceptar(QWidget* parent);
 QPushButton* botoCancelar(QWidget* parent);
+
+// The page's foot: Acceptar and Cancel·lar side by side at the right.
+QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar);
 
 // Limits what the user types or pastes into a box of several lines to maxLength
 // characters, a line break counting one: the part of an insertion past the limit

@@ -293,11 +293,7 @@ void frmRiteESP1::buildLayout()
         imatge(QStringLiteral("CROQUIS DE LA INSTAL·LACIÓ"), txtCroquis, chkCroquis, cmdLimpia), 1);
     imatges->addWidget(imatge(QStringLiteral("PLÀNOL EMPLAÇAMENT"), txtEmplaza, cmdEmplaza, cmdLimpia2), 1);
 
-    auto* botons = new QHBoxLayout;
-    botons->addStretch(1);
-    botons->addWidget(cmdAceptar);
-    botons->addSpacing(12);
-    botons->addWidget(cmdCancelar);
+    QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);

@@ -113,11 +113,7 @@ void frmRiteESP3::buildLayout()
             graella->addWidget(cells[r][c], r + 1, c);
     }
 
-    auto* botons = new QHBoxLayout;
-    botons->addStretch(1);
-    botons->addWidget(cmdAceptar);
-    botons->addSpacing(12);
-    botons->addWidget(cmdCancelar);
+    QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);

@@ -160,11 +160,7 @@ void frmRiteESP4::buildLayout()
     // The number label changes between "NIF/NIE" and "Núm.": room for the longer.
     Label18->setMinimumWidth(Label18->fontMetrics().horizontalAdvance(QStringLiteral("NIF/NIE")) + 4);
 
-    auto* botons = new QHBoxLayout;
-    botons->addStretch(1);
-    botons->addWidget(cmdAceptar);
-    botons->addSpacing(12);
-    botons->addWidget(cmdCancelar);
+    QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);

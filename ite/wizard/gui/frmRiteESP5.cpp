@@ -77,11 +77,7 @@ frmRiteESP5::frmRiteESP5(HubWindow& hub) : HubPage(hub, 5)
     }
     graella->setColumnMinimumWidth(2, 24);
 
-    auto* botons = new QHBoxLayout;
-    botons->addStretch(1);
-    botons->addWidget(cmdAceptar);
-    botons->addSpacing(12);
-    botons->addWidget(cmdCancelar);
+    QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);

@@ -48,11 +48,7 @@ frmRiteESP6::frmRiteESP6(HubWindow& hub) : HubPage(hub, 6)
     dins->addWidget(pagina::etiqueta(kCaption, this, 8.25, true));
     dins->addWidget(txtObs);
 
-    auto* botons = new QHBoxLayout;
-    botons->addStretch(1);
-    botons->addWidget(cmdAceptar);
-    botons->addSpacing(12);
-    botons->addWidget(cmdCancelar);
+    QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
