@@ -13,9 +13,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
-#include <time.h>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
+#include "database/BaseDatabase.h"
+#include "database/modBDvorlu.h"
 #include "ite/store/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
@@ -23,18 +25,12 @@
 #include "tests/reports/ProyectoCompleto.h"
 
 using namespace vorlu;
+using bench::cpuMilliseconds;
 
 namespace {
 
 constexpr int kProjects = 100;
 const char* const kVentanas[] = {"frmRptRiteES", "frmRptRiteES2", "frmRptRiteES3"};
-
-double cpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Fixture
 {
@@ -49,8 +45,9 @@ struct Fixture
     Fixture()
     {
         const QString bd = dir.filePath(QStringLiteral("vorlu.mdb"));
-        if (!test::copiarBaseActualizada(bd) || !gConexion.open(bd))
+        if (!createBaseDatabase(bd) || !gConexion.open(bd))
             std::abort();
+        ActualizarBaseDatos(gConexion);
         test::omplirProyectoITE();
         for (int n = 1; n <= kProjects; ++n) {
             gTitular.Cliente = QStringLiteral("Comunitat de Propietaris Carrer Major %1").arg(n);
@@ -79,17 +76,17 @@ void exportarMotor(Fixture& f, int n, int d)
 {
     ErrorScope scope;
     const VentanaInforme& v = *ventanaInforme(QLatin1String(kVentanas[d]));
-    const double t0 = cpuMs();
+    const double t0 = cpuMilliseconds();
     auto doc = CargarDocumento(v, qint16(n), 2, f.entorno);
     if (!doc || !EscribirPDF(*doc, f.ruta(d), v.titulo))
         ++f.fallos;
-    f.motor[d].push_back(cpuMs() - t0);
+    f.motor[d].push_back(cpuMilliseconds() - t0);
 }
 
 // The bare writer: the same text, a line at a time, in the document's fonts.
 void exportarBase(Fixture& f, int n, int d)
 {
-    const double t0 = cpuMs();
+    const double t0 = cpuMilliseconds();
     QPdfWriter pdf(f.ruta(d));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
@@ -109,7 +106,7 @@ void exportarBase(Fixture& f, int n, int d)
         }
     }
     p.end();
-    f.base[d].push_back(cpuMs() - t0);
+    f.base[d].push_back(cpuMilliseconds() - t0);
 }
 
 // Both ways, document by document, so a busy machine weighs on both alike.

@@ -11,7 +11,7 @@
 #include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
 #include "shell/mVariables.h"
-#include "tests/reports/ProyectoCompleto.h"
+#include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {
 
@@ -45,7 +45,7 @@ FirmadorPDF FirmadorFalso::funcion()
 void InformesTest::SetUp()
 {
     const QString base = folder.file(QStringLiteral("vorlu.mdb"));
-    ASSERT_TRUE(copiarBaseActualizada(base));
+    ASSERT_TRUE(copyUpgradedDatabase(base));
     gRutaBD = base;
     gCadenaConexion = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + base;
     ASSERT_TRUE(gConexion.open(gCadenaConexion));

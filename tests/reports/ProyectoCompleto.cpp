@@ -1,10 +1,5 @@
 #include "tests/reports/ProyectoCompleto.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "database/BaseDatabase.h"
-#include "database/modBDvorlu.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/store/Registros.h"
@@ -267,27 +262,6 @@ bool guardarRiteES(db::Connection& cn, qint16 numero)
 bool guardarRite(db::Connection& cn, qint16 numero)
 {
     return GrabarCertificadoRite(cn, numero);
-}
-
-bool copiarBaseActualizada(const QString& destino)
-{
-    static QTemporaryDir carpeta;
-    static const QString actualizada = [] {
-        const QString base = carpeta.filePath(QStringLiteral("base.mdb"));
-        if (!createBaseDatabase(base))
-            return QString();
-        db::Connection cn;
-        if (!cn.open(base))
-            return QString();
-        ActualizarBaseDatos(cn);
-        return base;
-    }();
-    if (actualizada.isEmpty())
-        return false;
-    QFile::remove(destino);
-    if (!QFile::copy(actualizada, destino))
-        return false;
-    return QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace vorlu::test

@@ -19,8 +19,4 @@ void omplirProyectoITE();
 bool guardarRiteES(db::Connection& cn, qint16 numero);
 bool guardarRite(db::Connection& cn, qint16 numero);
 
-// A copy of the program's own database brought up to date by its upgrade, made
-// once per program and copied to the path; true on success.
-bool copiarBaseActualizada(const QString& destino);
-
 } // namespace vorlu::test

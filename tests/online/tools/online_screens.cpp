@@ -5,24 +5,22 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
-#include <QMessageBox>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "online/AvisInici.h"
 #include "online/mXifrar.h"
 #include "online/RutesOnline.h"
-#include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/mSystem.h"
 #include "shell/mVariables.h"
 #include "shell/Settings.h"
+#include "tests/support/Screens.h"
 
 namespace {
 
-// Once the next box is up, takes the whole screen and closes the box.
+// Once the next box is up, takes the whole screen (offscreen too, unlike
+// saveScreen) and closes the box.
 void grabNextBox(const QString& file)
 {
     QTimer::singleShot(600, [file] {
@@ -37,15 +35,12 @@ void grabNextBox(const QString& file)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2)
+    const QString out = vorlu::test::screensFolder(argc, argv);
+    if (out.isEmpty())
         return 2;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    QTemporaryDir home;
-    QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf"), home.filePath(QStringLiteral("Tahoma.ttf")));
-    qputenv("VORLU_HOME", home.path().toLocal8Bit());
-    vorlu::QtDialogService dialogService;
-    vorlu::setDefaultDialogService(&dialogService);
+    // Its program folder and dialogs only: each online state gets a main window of
+    // its own, without the local start-up.
+    vorlu::test::LocalProgram program;
     vorlu::gVersion = QStringLiteral("3.24");
     vorlu::gEsBal = QStringLiteral("0");
 
@@ -65,7 +60,7 @@ int main(int argc, char** argv)
         vorlu::MostrarAvis(avis, host);
     }
 
-    vorlu::gRutaIni = home.filePath(QStringLiteral("vorlu.ini"));
+    vorlu::gRutaIni = QDir(program.home()).filePath(QStringLiteral("vorlu.ini"));
     vorlu::EscriureIni(
         vorlu::gRutaIni, vorlu::kSeccioConfiguracio, QStringLiteral("MysqlPassword"),
         vorlu::TexteAHex(vorlu::Desxifrar(QStringLiteral(";"), vorlu::config::kClauPerDefecte)));

@@ -13,6 +13,7 @@
 #include "reports/Informe.h"
 #include "shell/mVariables.h"
 #include "tests/reports/ProyectoCompleto.h"
+#include "tests/support/UpgradedDatabase.h"
 
 using namespace vorlu;
 
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
 
     QTemporaryDir home;
     const QString base = home.filePath(QStringLiteral("vorlu.mdb"));
-    if (!test::copiarBaseActualizada(base))
+    if (!test::copyUpgradedDatabase(base))
         return 1;
     gConexion.open(base);
     test::omplirProyectoITE();

@@ -15,6 +15,7 @@
 #include "reports/gui/VisorInforme.h"
 #include "shell/mVariables.h"
 #include "tests/reports/ProyectoCompleto.h"
+#include "tests/support/UpgradedDatabase.h"
 
 using namespace vorlu;
 
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files))
         QFile::copy(fuente.filePath(f), home.filePath(QStringLiteral("rpt/") + f));
     const QString base = home.filePath(QStringLiteral("vorlu.mdb"));
-    if (!test::copiarBaseActualizada(base))
+    if (!test::copyUpgradedDatabase(base))
         return 1;
     gCadenaConexion = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + base;
     gConexion.open(gCadenaConexion);
