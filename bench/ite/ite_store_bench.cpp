@@ -24,7 +24,7 @@
 using namespace vorlu;
 using bench::CountingDialogs;
 using bench::cpuMilliseconds;
-using db::records::ColumnSpec;
+using db::records::ColumnDef;
 using db::records::Kind;
 
 namespace {
@@ -62,7 +62,7 @@ void fillCertificate(const Format& format)
     for (const IteTable* t : format.tables) {
         const auto columns = t->columns();
         for (size_t i = 0; i < columns.size(); ++i) {
-            const ColumnSpec& c = columns[i];
+            const ColumnDef& c = columns[i];
             if (c.isConstant())
                 continue;
             switch (c.kind) {
@@ -142,7 +142,7 @@ RawTable prepareRaw(sqlite3* db, const IteTable& t, IteRecords& r)
     RawTable raw;
     QStringList insertColumns{QStringLiteral("IdProyecto")};
     QStringList selectColumns;
-    for (const ColumnSpec& c : t.columns()) {
+    for (const ColumnDef& c : t.columns()) {
         if (c.saves()) {
             insertColumns.append(c.name);
             raw.written.push_back({c.kind, c.isConstant() ? nullptr : c.address(&r)});

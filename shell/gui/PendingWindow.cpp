@@ -18,7 +18,7 @@ namespace vorlu {
 
 namespace {
 
-struct PendingSpec
+struct PendingEntry
 {
     const char* objectName;
     const char* caption;
@@ -26,7 +26,7 @@ struct PendingSpec
     bool removesClose;
 };
 
-const PendingSpec kSpecs[] = {
+const PendingEntry kPendingWindows[] = {
     {"frmEmpresa", "Empresa", PendingRole::DisablesMain, true},
     {"frmClientes", "Clients", PendingRole::DisablesMain, true},
     {"frmListaProyectos", "Llista de Projectes", PendingRole::DisablesMain, false},
@@ -214,7 +214,7 @@ void layoutPending(QWidget* window, QLabel* heading, const QString& text, int te
 
 QWidget* makePendingWindow(const QString& objectName)
 {
-    for (const PendingSpec& s : kSpecs) {
+    for (const PendingEntry& s : kPendingWindows) {
         if (objectName == QLatin1String(s.objectName)) {
             auto* w = new PendingWindow(objectName, QString::fromUtf8(s.caption), s.role);
             if (s.removesClose)

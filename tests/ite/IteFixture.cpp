@@ -99,7 +99,7 @@ void IteStoreTest::exec(const QString& sql)
     EXPECT_TRUE(cn.execute(sql)) << sql.toStdString() << ": " << scope.failure().description.toStdString();
 }
 
-QVariant distinctValue(const db::records::ColumnSpec& column, int index, int pass)
+QVariant distinctValue(const db::records::ColumnDef& column, int index, int pass)
 {
     using db::records::Kind;
     const bool bit = (index >> pass) & 1;

@@ -45,7 +45,7 @@ void resetSharedRecords();
 // A value of its own for the member of column `index` of a table in pass `pass`:
 // texts and numbers differ from every other column's, flags follow bit `pass` of
 // the index, so over seven passes any two flags differ at least once.
-QVariant distinctValue(const db::records::ColumnSpec& column, int index, int pass);
+QVariant distinctValue(const db::records::ColumnDef& column, int index, int pass);
 // Puts distinctValue into every member the table is bound to.
 void fillDistinct(const IteTable& table, IteRecords& records, int pass);
 

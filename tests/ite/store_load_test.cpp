@@ -114,7 +114,7 @@ protected:
             fillDistinct(*t, r, 0);
         for (const IteTable* t :
              {&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3(), &tablaRite(), &tablaRite2()})
-            for (const db::records::ColumnSpec& c : t->columns())
+            for (const db::records::ColumnDef& c : t->columns())
                 if (c.kind == db::records::Kind::Flag || c.kind == db::records::Kind::Boolean)
                     t->assign(c, r, qint64(-1));
         gITE.Pagina1 = gITE.Pagina2 = gITE.Pagina3 = gITE.Pagina4 = gITE.Pagina5 = gITE.Pagina6 = -1;
@@ -133,7 +133,7 @@ protected:
         IteRecords r = registrosITE();
         for (const IteTable* t :
              {&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3(), &tablaRite(), &tablaRite2()})
-            for (const db::records::ColumnSpec& c : t->columns()) {
+            for (const db::records::ColumnDef& c : t->columns()) {
                 if (c.isConstant() || c.isMemberOf<DatosEmpresa>() || c.isMemberOf<DatosTecnico>())
                     continue;
                 const QVariant v = t->value(c, r);

@@ -92,7 +92,7 @@ TEST_P(NullColumn, LoadsAsItsGuardSays)
         fillDistinct(*t, records, 0);
     ASSERT_TRUE(current ? GrabarCertificadoRiteES(cn, 9) : GrabarCertificadoRite(cn, 9));
     QHash<QString, QVariant> saved;
-    for (const db::records::ColumnSpec& c : table.columns())
+    for (const db::records::ColumnDef& c : table.columns())
         if (c.saves())
             saved.insert(c.name, table.value(c, records));
     exec(QStringLiteral("UPDATE %1 SET %2 = NULL WHERE IdProyecto = 9").arg(nc.table, nc.column));
@@ -104,7 +104,7 @@ TEST_P(NullColumn, LoadsAsItsGuardSays)
     current ? CargarCertificadoRiteES(cn, 9) : CargarCertificadoRite(cn, 9);
 
     EXPECT_EQ(nc.member(), nc.expected);
-    for (const db::records::ColumnSpec& c : table.columns()) {
+    for (const db::records::ColumnDef& c : table.columns()) {
         if (c.loads() && c.name != QLatin1String(nc.column)) {
             EXPECT_EQ(table.value(c, records), saved.value(c.name)) << c.name.toStdString();
         }

@@ -57,7 +57,7 @@ TEST_P(TableRoundTrip, DescribesExactlyTheColumnsOfTheUpgradedTable)
     std::set<std::string> described;
     for (const QString& key : table.keys())
         described.insert(key.toLower().toStdString());
-    for (const db::records::ColumnSpec& c : table.columns())
+    for (const db::records::ColumnDef& c : table.columns())
         described.insert(c.name.toLower().toStdString());
 
     std::set<std::string> schema;
@@ -81,12 +81,12 @@ TEST_P(TableRoundTrip, EveryColumnComesBackIntoItsMemberAndReadsBackByName)
         forget();
         fillDistinct(table, records, pass);
         QHash<QString, QVariant> saved;
-        for (const db::records::ColumnSpec& c : table.columns())
+        for (const db::records::ColumnDef& c : table.columns())
             if (c.saves())
                 saved.insert(c.name.toLower(), table.value(c, records));
 
         ASSERT_TRUE(tc.save(cn, kNumero));
-        for (const db::records::ColumnSpec& c : table.columns()) {
+        for (const db::records::ColumnDef& c : table.columns()) {
             if (c.saves()) {
                 EXPECT_EQ(stored(table.table(), c.name, kNumero), saved.value(c.name.toLower()))
                     << c.name.toStdString();
@@ -95,7 +95,7 @@ TEST_P(TableRoundTrip, EveryColumnComesBackIntoItsMemberAndReadsBackByName)
 
         forget();
         tc.load(cn, kNumero);
-        for (const db::records::ColumnSpec& c : table.columns()) {
+        for (const db::records::ColumnDef& c : table.columns()) {
             if (c.loads()) {
                 EXPECT_EQ(table.value(c, records), saved.value(c.name.toLower())) << c.name.toStdString();
             }

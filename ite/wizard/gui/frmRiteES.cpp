@@ -46,7 +46,7 @@ HubConfig configITE(const QList<CalculITE>& calculs)
     c.caption = [] { return TitolITE(gTipoCertificado); };
     c.wording = Wording::Catalan;
     for (int i = 0; i < 6; ++i) {
-        HubPageSpec p;
+        HubPageConfig p;
         p.caption = QString::fromUtf8(pagines[i].caption);
         qint16* flag = pagines[i].flag;
         p.complete = [flag] { return *flag == -1; };

@@ -44,11 +44,11 @@ QString keyCondition(const QStringList& keys)
 
 } // namespace
 
-TableCore::TableCore(QString table, QStringList keys, std::vector<ColumnSpec> columns)
+TableCore::TableCore(QString table, QStringList keys, std::vector<ColumnDef> columns)
     : m_table(std::move(table)), m_keys(std::move(keys)), m_columns(std::move(columns))
 {
     m_names.reserve(m_columns.size());
-    for (const ColumnSpec& c : m_columns)
+    for (const ColumnDef& c : m_columns)
         m_names.push_back(c.name.toUtf8());
 
     const QString t = quoted(m_table);
@@ -59,7 +59,7 @@ TableCore::TableCore(QString table, QStringList keys, std::vector<ColumnSpec> co
     QStringList insertColumns;
     for (const QString& k : m_keys)
         insertColumns.append(quoted(k));
-    for (const ColumnSpec& c : m_columns) {
+    for (const ColumnDef& c : m_columns) {
         if (!c.saves())
             continue;
         sets.append(quoted(c.name) + QStringLiteral(" = ?"));
@@ -74,7 +74,7 @@ TableCore::TableCore(QString table, QStringList keys, std::vector<ColumnSpec> co
                         QStringList(insertColumns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 }
 
-QVariant TableCore::savedValue(const ColumnSpec& column, const void* group)
+QVariant TableCore::savedValue(const ColumnDef& column, const void* group)
 {
     if (column.isConstant())
         return column.constantValue;
@@ -98,7 +98,7 @@ QVariant TableCore::savedValue(const ColumnSpec& column, const void* group)
     return {};
 }
 
-bool TableCore::assign(const ColumnSpec& column, void* group, const QVariant& value)
+bool TableCore::assign(const ColumnDef& column, void* group, const QVariant& value)
 {
     if (column.isConstant())
         return true;
@@ -278,7 +278,7 @@ RowLoad TableCore::load(Connection& cn, void* group, const QVariantList& key) co
     }
 
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        const ColumnSpec& c = m_columns[i];
+        const ColumnDef& c = m_columns[i];
         if (!c.loads())
             continue;
         if (at[i] < 0) {
@@ -304,7 +304,7 @@ bool TableCore::save(Connection& cn, const void* group, const QVariantList& key)
     }
     QVariantList values;
     values.reserve(qsizetype(m_columns.size() + m_keys.size()));
-    for (const ColumnSpec& c : m_columns)
+    for (const ColumnDef& c : m_columns)
         if (c.saves())
             values.append(savedValue(c, group));
     values.append(key);
@@ -383,7 +383,7 @@ bool TableCore::saveByColumn(Connection& cn, const void* group, const QVariantLi
             return;
         for (qsizetype i = 0; i < m_keys.size(); ++i)
             w.set(m_keys[i], key[i]);
-        for (const ColumnSpec& c : m_columns)
+        for (const ColumnDef& c : m_columns)
             if (c.saves())
                 w.set(c.name, savedValue(c, group));
         w.Update();
@@ -392,7 +392,7 @@ bool TableCore::saveByColumn(Connection& cn, const void* group, const QVariantLi
 
 void TableCore::clear(void* group, std::initializer_list<const void*> records) const
 {
-    for (const ColumnSpec& c : m_columns) {
+    for (const ColumnDef& c : m_columns) {
         if (c.isConstant() || std::find(records.begin(), records.end(), c.record) == records.end())
             continue;
         void* p = c.address(group);

@@ -127,7 +127,7 @@ template <class T, class Group> T& recordOf(Group& group)
 
 // One column of a table and the member it moves to and from. The table keeps
 // them type-erased; Column<Group> below makes them.
-struct ColumnSpec
+struct ColumnDef
 {
     QString name;
     Kind kind = Kind::Text;
@@ -135,7 +135,7 @@ struct ColumnSpec
     // The record type's tag; nullptr for a constant column.
     const void* record = nullptr;
     // The member's address within a group; nullptr for a constant column.
-    void* (*locate)(void* group, const ColumnSpec& self) = nullptr;
+    void* (*locate)(void* group, const ColumnDef& self) = nullptr;
     // The pointer to member, kept as bytes for locate.
     alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
     // What a constant column is always saved as.
@@ -151,12 +151,12 @@ struct ColumnSpec
     void* address(void* group) const { return locate(group, *this); }
 };
 
-template <class Group> struct Column : ColumnSpec
+template <class Group> struct Column : ColumnDef
 {
     // The column `name` bound to `member` of the group's record T.
     template <class T, class M> Column(const char* name, M T::*member, Use use = Use::Always)
     {
-        static_assert(sizeof(member) <= sizeof(ColumnSpec::member));
+        static_assert(sizeof(member) <= sizeof(ColumnDef::member));
         this->name = QString::fromUtf8(name);
         this->kind = detail::kindOf<M>();
         // Use::Flag only means something for a qint16 member.
@@ -167,7 +167,7 @@ template <class Group> struct Column : ColumnSpec
         this->use = use;
         this->record = &detail::kRecordTag<T>;
         std::memcpy(this->member, &member, sizeof(member));
-        this->locate = [](void* group, const ColumnSpec& self) -> void* {
+        this->locate = [](void* group, const ColumnDef& self) -> void* {
             M T::*m;
             std::memcpy(&m, self.member, sizeof(m));
             return &(detail::recordOf<T>(*static_cast<Group*>(group)).*m);
@@ -229,23 +229,23 @@ private:
 class TableCore
 {
 public:
-    TableCore(QString table, QStringList keys, std::vector<ColumnSpec> columns);
+    TableCore(QString table, QStringList keys, std::vector<ColumnDef> columns);
     TableCore(const TableCore&) = delete;
     TableCore& operator=(const TableCore&) = delete;
 
     const QString& table() const { return m_table; }
     const QStringList& keys() const { return m_keys; }
-    std::span<const ColumnSpec> columns() const { return m_columns; }
+    std::span<const ColumnDef> columns() const { return m_columns; }
 
     RowLoad load(Connection& cn, void* group, const QVariantList& key) const;
     bool save(Connection& cn, const void* group, const QVariantList& key) const;
     void clear(void* group, std::initializer_list<const void*> records) const;
 
     // The value a save writes for the column.
-    static QVariant savedValue(const ColumnSpec& column, const void* group);
+    static QVariant savedValue(const ColumnDef& column, const void* group);
     // Converts a stored value into the member as a load does; false (reported) when
     // it cannot, the member keeping its value. Null counts as a failure here.
-    static bool assign(const ColumnSpec& column, void* group, const QVariant& value);
+    static bool assign(const ColumnDef& column, void* group, const QVariant& value);
 
 private:
     enum class Fast
@@ -259,7 +259,7 @@ private:
 
     QString m_table;
     QStringList m_keys;
-    std::vector<ColumnSpec> m_columns;
+    std::vector<ColumnDef> m_columns;
     std::vector<QByteArray> m_names; // column names in UTF-8, to match the statement's
     QString m_select;
     QString m_update;
@@ -276,13 +276,13 @@ public:
     // `keys`: the key columns, set from the key values on every save and matched on
     // load; they have no entry of their own.
     RecordTable(QString table, QStringList keys, std::initializer_list<Column<Group>> columns)
-        : m_core(std::move(table), std::move(keys), std::vector<ColumnSpec>(columns.begin(), columns.end()))
+        : m_core(std::move(table), std::move(keys), std::vector<ColumnDef>(columns.begin(), columns.end()))
     {
     }
 
     const QString& table() const { return m_core.table(); }
     const QStringList& keys() const { return m_core.keys(); }
-    std::span<const ColumnSpec> columns() const { return m_core.columns(); }
+    std::span<const ColumnDef> columns() const { return m_core.columns(); }
 
     // Reads the row whose keys equal `key` ("SELECT * FROM table WHERE k = ?").
     // With exactly one row, every loaded column is copied into its member in list
@@ -313,12 +313,12 @@ public:
     }
 
     // The value save() writes for the column.
-    QVariant value(const ColumnSpec& column, const Group& group) const
+    QVariant value(const ColumnDef& column, const Group& group) const
     {
         return TableCore::savedValue(column, &group);
     }
     // Puts a stored value into the column's member as load() converts it.
-    bool assign(const ColumnSpec& column, Group& group, const QVariant& value) const
+    bool assign(const ColumnDef& column, Group& group, const QVariant& value) const
     {
         return TableCore::assign(column, &group, value);
     }

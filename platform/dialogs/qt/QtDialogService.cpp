@@ -14,13 +14,13 @@ namespace vorlu {
 
 namespace {
 
-struct ButtonSpec
+struct BoxButton
 {
     QMessageBox::StandardButton button;
     MsgResult result;
 };
 
-QList<ButtonSpec> buttonsFor(MsgButtons buttons)
+QList<BoxButton> buttonsFor(MsgButtons buttons)
 {
     using B = QMessageBox;
     switch (buttons) {
@@ -61,32 +61,32 @@ QMessageBox::Icon iconFor(MsgIcon icon)
 
 MsgResult QtDialogService::message(const MessageRequest& r)
 {
-    QMessageBox box(iconFor(r.icon), r.title.isEmpty() ? kProgramTitle : r.title, r.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    const QList<ButtonSpec> specs = buttonsFor(r.buttons);
+    QMessageBox box(iconFor(r.icon), r.title.isEmpty() ? kProgramTitle : r.title, r.text,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const QList<BoxButton> boxButtons = buttonsFor(r.buttons);
     QMessageBox::StandardButtons all;
-    for (const ButtonSpec& s : specs)
+    for (const BoxButton& s : boxButtons)
         all |= s.button;
     box.setStandardButtons(all);
-    const int def = qBound(1, r.defaultButton, int(specs.size())) - 1;
-    box.setDefaultButton(specs[def].button);
+    const int def = qBound(1, r.defaultButton, int(boxButtons.size())) - 1;
+    box.setDefaultButton(boxButtons[def].button);
     // Closing the box with Escape or its close box answers as Cancel, or as the only button.
     const int clicked = box.exec();
-    for (const ButtonSpec& s : specs)
+    for (const BoxButton& s : boxButtons)
         if (s.button == clicked)
             return s.result;
-    for (const ButtonSpec& s : specs)
+    for (const BoxButton& s : boxButtons)
         if (s.result == MsgResult::Cancel || s.result == MsgResult::No)
             return s.result;
-    return specs.front().result;
+    return boxButtons.front().result;
 }
 
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                               title.isEmpty() ? kProgramTitle : title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? kProgramTitle : title, prompt,
+                              QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 

@@ -137,7 +137,7 @@ qint16 HubWindow::kind() const
 QList<hub::PageRule> HubWindow::rules() const
 {
     QList<hub::PageRule> r;
-    for (const HubPageSpec& p : m_config.pages)
+    for (const HubPageConfig& p : m_config.pages)
         r.append(p.rule);
     return r;
 }
@@ -145,7 +145,7 @@ QList<hub::PageRule> HubWindow::rules() const
 QList<bool> HubWindow::completeFlags() const
 {
     QList<bool> c;
-    for (const HubPageSpec& p : m_config.pages)
+    for (const HubPageConfig& p : m_config.pages)
         c.append(p.complete && p.complete());
     return c;
 }
@@ -193,8 +193,8 @@ void HubWindow::cmdPagina_Click(int n)
 {
     ErrorScope scope;
     applyState(hub::pageOpened(m_state, n));
-    const HubPageSpec& spec = m_config.pages.at(n - 1);
-    QPointer<QWidget> page = spec.open ? spec.open(*this) : nullptr;
+    const HubPageConfig& entry = m_config.pages.at(n - 1);
+    QPointer<QWidget> page = entry.open ? entry.open(*this) : nullptr;
     if (page) {
         dialogs().runModal(page);
         delete page.data();
@@ -206,17 +206,17 @@ void HubWindow::cmdPagina_Click(int n)
 
 void HubWindow::pageAccepted(int n)
 {
-    const HubPageSpec& spec = m_config.pages.at(n - 1);
-    if (spec.markComplete)
-        spec.markComplete();
+    const HubPageConfig& entry = m_config.pages.at(n - 1);
+    if (entry.markComplete)
+        entry.markComplete();
     applyState(hub::pageClosed(m_state, rules(), n, hub::Closing::Accepted, true, kind(), m_creating));
     setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
 void HubWindow::pageCancelled(int n)
 {
-    const HubPageSpec& spec = m_config.pages.at(n - 1);
-    const bool complete = spec.complete && spec.complete();
+    const HubPageConfig& entry = m_config.pages.at(n - 1);
+    const bool complete = entry.complete && entry.complete();
     applyState(hub::pageClosed(m_state, rules(), n, hub::Closing::Cancelled, complete, kind(), m_creating));
 }
 

@@ -33,7 +33,7 @@ private:
 };
 
 // One page of a hub as the hub sees it.
-struct HubPageSpec
+struct HubPageConfig
 {
     QString caption; // of its button
     // Makes the page window, loaded (filled from the shared records), not shown.
@@ -59,7 +59,7 @@ struct HubConfig
     // The caption by the certificate kind in force.
     std::function<QString()> caption;
     Wording wording = Wording::Catalan; // of the hub's error boxes
-    QList<HubPageSpec> pages;
+    QList<HubPageConfig> pages;
     HubClosePolicy closePolicy = HubClosePolicy::RemoveClose;
     hub::ModifyEnable modifyEnable = hub::ModifyEnable::All;
     // The certificate kind in force; empty: 0.

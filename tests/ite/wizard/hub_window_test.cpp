@@ -377,7 +377,7 @@ TEST_F(HubWindowTest, AskOnClosePolicy)
         c.closePolicy = HubClosePolicy::AskOnClose;
         c.nextNumber = [] { return qint16(3); };
         c.save = [&](qint16, const QString&) { return saves; };
-        HubPageSpec page;
+        HubPageConfig page;
         page.caption = QStringLiteral("Dades de la Instal·lació");
         page.rule = hub::unlocking({hub::kAccept}, hub::CancelLock::Never);
         c.pages = {page};
