@@ -3,13 +3,8 @@
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/PaginasITE.h"
 #include "ite/store/ProyectoRiteES.h"
-#include "platform/db/Connection.h"
-#include "platform/error/ErrorScope.h"
-#include "platform/error/MostrarError.h"
 
 namespace vorlu {
-
-using db::records::RowLoad;
 
 void IniciarProyectoRite()
 {
@@ -22,19 +17,12 @@ void CargarProyectoRite(db::Connection& cn, qint16 IdProyecto)
     // before must not survive into this one.
     IniciarProyectoRite();
     IniciarProyectoRiteES();
-    ErrorScope scope;
-    IteRecords records = registrosITE();
-    if (tablaRite().load(cn, records, {IdProyecto}) == RowLoad::One)
-        marcarPaginasCompletas(gITE, gTitular, gProyecto);
-    MostrarError(Wording::Catalan, kTituloCargarRite);
+    carregarTaula(cn, tablaRite(), IdProyecto, [] { marcarPaginasCompletas(gITE, gTitular, gProyecto); });
 }
 
 void CargarProyectoRite2(db::Connection& cn, qint16 IdProyecto)
 {
-    ErrorScope scope;
-    IteRecords records = registrosITE();
-    tablaRite2().load(cn, records, {IdProyecto});
-    MostrarError(Wording::Catalan, kTituloCargarRite);
+    carregarTaula(cn, tablaRite2(), IdProyecto);
 }
 
 void CargarCertificadoRite(db::Connection& cn, qint16 IdProyecto)

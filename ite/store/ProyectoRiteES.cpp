@@ -13,23 +13,22 @@ using db::records::RowLoad;
 
 namespace {
 
-// Loads one table of the certificate under the loaders' box.
-template <class AfterLoad>
-void carregar(db::Connection& cn, const IteTable& table, qint16 IdProyecto, AfterLoad afterLoad)
-{
-    ErrorScope scope;
-    IteRecords records = registrosITE();
-    if (table.load(cn, records, {IdProyecto}) == RowLoad::One)
-        afterLoad();
-    MostrarError(Wording::Catalan, kTituloCargarRite);
-}
-
 bool escriure(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
 {
     return numeroProyectoValido(IdProyecto) && table.save(cn, registrosITE(), {IdProyecto});
 }
 
 } // namespace
+
+void carregarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto,
+                   const std::function<void()>& afterLoad)
+{
+    ErrorScope scope;
+    IteRecords records = registrosITE();
+    if (table.load(cn, records, {IdProyecto}) == RowLoad::One && afterLoad)
+        afterLoad();
+    MostrarError(Wording::Catalan, kTituloCargarRite);
+}
 
 bool grabarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto)
 {
@@ -88,12 +87,12 @@ void IniciarProyectoRiteES()
 void CargarProyectoRiteES(db::Connection& cn, qint16 IdProyecto)
 {
     IniciarProyectoRiteES();
-    carregar(cn, tablaRiteES(), IdProyecto, [] { marcarPaginasCompletas(gITE, gTitular, gProyecto); });
+    carregarTaula(cn, tablaRiteES(), IdProyecto, [] { marcarPaginasCompletas(gITE, gTitular, gProyecto); });
 }
 
 void CargarProyectoRiteES2(db::Connection& cn, qint16 IdProyecto)
 {
-    carregar(cn, tablaRiteES2(), IdProyecto, [] {
+    carregarTaula(cn, tablaRiteES2(), IdProyecto, [] {
         if (gITE.SolCalefaccio == -1 || gITE.SolAcs == -1)
             gITE.Pagina3 = -1;
     });

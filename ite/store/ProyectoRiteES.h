@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
+#include <functional>
 #include <initializer_list>
+#include <QString>
 
 #include "ite/store/TablasRiteES.h"
 
@@ -26,6 +27,11 @@ bool numeroProyectoValido(qint16 IdProyecto);
 // The reset shared by both formats: clears what the tables store, then a natural
 // person as titular and no page visited.
 void reiniciarRegistresITE(std::initializer_list<const IteTable*> tables);
+
+// One table's load under the loaders' box, on top of the records; afterLoad runs
+// when the number's row was found. Shared by the loaders of both formats.
+void carregarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto,
+                   const std::function<void()>& afterLoad = {});
 
 // One table's save under the savers' box, without a transaction; true when
 // nothing failed. Shared by the savers of both formats.
