@@ -17,4 +17,10 @@ enum class CarregaPagina
 // other operation nothing is filled.
 CarregaPagina carregaPagina(qint16 tipoAccion, qint16 flagPagina);
 
+// A box's tick as the records store it: -1 ticked, 0 not.
+constexpr qint16 indicador(bool marcat)
+{
+    return marcat ? -1 : 0;
+}
+
 } // namespace vorlu

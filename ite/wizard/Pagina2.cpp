@@ -1,5 +1,6 @@
 #include "ite/wizard/Pagina2.h"
 
+#include "ite/wizard/CarregaPagina.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbNumber.h"
 #include "platform/vb/VbText.h"
@@ -118,11 +119,6 @@ QList<CampPagina2> ferCamps()
 bool marcat(qint16 flag)
 {
     return flag != 0;
-}
-
-qint16 flag(bool marcat)
-{
-    return marcat ? -1 : 0;
 }
 
 } // namespace
@@ -274,7 +270,7 @@ void EscriurePagina2(const Pagina2& p, ProyectoITE& ite, DatosProyecto& proyecto
     for (const CampPagina2& c : campsPagina2()) {
         switch (c.tipus) {
         case CampTipus::Casella:
-            (c.flag ? ite.*c.flag : proyecto.*c.flagProyecto) = flag(p.caselles.value(c.control));
+            (c.flag ? ite.*c.flag : proyecto.*c.flagProyecto) = indicador(p.caselles.value(c.control));
             break;
         case CampTipus::Text:
             ite.*c.text = p.textos.value(c.control);
@@ -288,24 +284,24 @@ void EscriurePagina2(const Pagina2& p, ProyectoITE& ite, DatosProyecto& proyecto
     const OcultsPagina2& o = p.ocults;
     ite.TxtFontsAltres = o.txtFontsAltres;
     ite.TxtUtilsAltres = o.txtUtilsAltres;
-    ite.TipusAltres = flag(o.chkAltres2);
+    ite.TipusAltres = indicador(o.chkAltres2);
     ite.TxtTipusAltres = o.txtTipusAltres;
     ite.TxtCentralsAltres = o.txtCentralsAltres;
-    ite.Nova = flag(o.chkSiNova);
-    ite.CanviUs = flag(o.chkCanviUs);
-    ite.Rehabilitacio = flag(o.chkRehabilita);
+    ite.Nova = indicador(o.chkSiNova);
+    ite.CanviUs = indicador(o.chkCanviUs);
+    ite.Rehabilitacio = indicador(o.chkRehabilita);
     ite.NombreIndividuals = o.NombreIndividuals;
-    ite.TipusSpi = flag(o.chkSpi);
-    ite.Sub11 = flag(o.chkSub11);
-    ite.Sub12 = flag(o.chkSub12);
-    proyecto.ObjClimatizacion = flag(o.chkClimatizacion);
-    ite.TipusRefCanvi = flag(o.chkRefCanvi);
-    ite.TipusRefIncorpora = flag(o.chkRefIncorpora);
-    ite.TipusRefAltres = flag(o.chkRefAltres);
+    ite.TipusSpi = indicador(o.chkSpi);
+    ite.Sub11 = indicador(o.chkSub11);
+    ite.Sub12 = indicador(o.chkSub12);
+    proyecto.ObjClimatizacion = indicador(o.chkClimatizacion);
+    ite.TipusRefCanvi = indicador(o.chkRefCanvi);
+    ite.TipusRefIncorpora = indicador(o.chkRefIncorpora);
+    ite.TipusRefAltres = indicador(o.chkRefAltres);
     ite.TxtRefAltres = o.txtRefAltres;
-    ite.ComplimentItRite = flag(o.chkItRite);
-    ite.EdificiInclos = flag(o.chkEdiInclos);
-    ite.EdificiExclos = flag(o.chkEdiExclos);
+    ite.ComplimentItRite = indicador(o.chkItRite);
+    ite.EdificiInclos = indicador(o.chkEdiInclos);
+    ite.EdificiExclos = indicador(o.chkEdiExclos);
     ite.NumIdentificacio = o.txtNumIdentificacio;
     ite.Carrega = o.Carrega;
 }

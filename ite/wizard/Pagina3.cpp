@@ -167,7 +167,7 @@ void EscriurePagina3(const DadesPagina3& d, ProyectoITE& ite)
 {
     for (const CampPagina3& c : kCamps) {
         if (c.forma == FormaCamp3::Casella)
-            ite.*c.indicador = d.*c.casella ? -1 : 0;
+            ite.*c.indicador = indicador(d.*c.casella);
         else
             ite.*c.membre = d.*c.text;
     }

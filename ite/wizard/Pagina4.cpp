@@ -9,15 +9,6 @@
 
 namespace vorlu {
 
-namespace {
-
-qint16 indicador(bool marcat)
-{
-    return marcat ? -1 : 0;
-}
-
-} // namespace
-
 QString EtiquetaNifTecnic(bool tecnic)
 {
     return tecnic ? QStringLiteral("Núm.") : QStringLiteral("NIF/NIE");
