@@ -30,4 +30,14 @@ void marcarPaginasCompletas(ProyectoITE& ite, const DatosTitular& titular, const
     marcar(ite.Pagina6, ple(proyecto.ObservacionsRite));
 }
 
+void netejarPaginas(ProyectoITE& ite)
+{
+    ite.Pagina1 = 0;
+    ite.Pagina2 = 0;
+    ite.Pagina3 = 0;
+    ite.Pagina4 = 0;
+    ite.Pagina5 = 0;
+    ite.Pagina6 = 0;
+}
+
 } // namespace vorlu

@@ -12,4 +12,7 @@ namespace vorlu {
 // -1 here, never cleared; a flag member counts when it holds exactly -1.
 void marcarPaginasCompletas(ProyectoITE& ite, const DatosTitular& titular, const DatosProyecto& proyecto);
 
+// Clears the six page complete flags: no page visited.
+void netejarPaginas(ProyectoITE& ite);
+
 } // namespace vorlu

@@ -67,12 +67,7 @@ void reiniciarRegistresITE(std::initializer_list<const IteTable*> tables)
     for (const IteTable* table : tables)
         table->clear<DatosProyecto, DatosTitular, ProyectoITE>(records);
     gITE.CliePersonaFisica = true;
-    gITE.Pagina1 = 0;
-    gITE.Pagina2 = 0;
-    gITE.Pagina3 = 0;
-    gITE.Pagina4 = 0;
-    gITE.Pagina5 = 0;
-    gITE.Pagina6 = 0;
+    netejarPaginas(gITE);
 }
 
 void IniciarProyectoRiteES()
@@ -100,7 +95,7 @@ void CargarProyectoRiteES2(db::Connection& cn, qint16 IdProyecto)
 
 void CargarProyectoRiteES3(db::Connection& cn, qint16 IdProyecto)
 {
-    carregar(cn, tablaRiteES3(), IdProyecto, [] {
+    carregarTaula(cn, tablaRiteES3(), IdProyecto, [] {
         if (gITE.SolRefrigera == -1)
             gITE.Pagina3 = -1;
     });

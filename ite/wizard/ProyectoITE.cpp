@@ -2,6 +2,7 @@
 
 #include "database/modBDvorlu.h"
 #include "ite/legacy/ProyectoRite.h"
+#include "ite/store/PaginasITE.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Cargar.h"
@@ -97,12 +98,7 @@ QList<hub::AcceptCheck> comprovacionsITE()
 
 void netejarIndicadorsITE(const QList<CalculITE>& calculs)
 {
-    gITE.Pagina1 = 0;
-    gITE.Pagina2 = 0;
-    gITE.Pagina3 = 0;
-    gITE.Pagina4 = 0;
-    gITE.Pagina5 = 0;
-    gITE.Pagina6 = 0;
+    netejarPaginas(gITE);
     for (const CalculITE& c : calculs)
         *c.presente = 0;
 }
