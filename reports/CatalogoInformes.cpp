@@ -100,10 +100,10 @@ std::vector<VentanaInforme> construir()
     return t;
 }
 
-const QString kQ1 = QStringLiteral(
+const QString kConsultaRiteES = QStringLiteral(
     "SELECT * FROM (RiteES LEFT JOIN RiteES2 ON RiteES.IdProyecto = RiteES2.IdProyecto) LEFT JOIN RiteES3 ON "
     "RiteES.IdProyecto = RiteES3.IdProyecto WHERE RiteES.IdProyecto = ");
-const QString kQ2 = QStringLiteral(
+const QString kConsultaRite = QStringLiteral(
     "SELECT * FROM Rite LEFT JOIN Rite2 ON Rite.IdProyecto = Rite2.IdProyecto WHERE Rite.IdProyecto = ");
 
 // The certificate table whose titular the calculation documents name.
@@ -127,7 +127,7 @@ QString consultaGeneradores(qint16 numero, qint16 tipo)
         .arg(tipo);
 }
 
-// Q4 and Q5: the titular's name, then the calculation's row of that kind.
+// ACSSolar and Calefaccion: the titular's name, then the calculation's row of that kind.
 QString consultaCalculo(const QString& tabla, qint16 numero, qint16 tipo)
 {
     const QString cert = tablaCertificado(tipo);
@@ -166,11 +166,11 @@ QList<ConsultaCarga> consultasInforme(const VentanaInforme& v, qint16 numero, qi
     const QString n = QString::number(numero);
     switch (v.consulta) {
     case ConsultaInforme::RiteES:
-        return {{QString(), kQ1 + n}};
+        return {{QString(), kConsultaRiteES + n}};
     case ConsultaInforme::Rite:
-        return {{QString(), kQ2 + n}};
+        return {{QString(), kConsultaRite + n}};
     case ConsultaInforme::Declaracion:
-        return {{QString(), (tipo == 1 ? kQ2 : kQ1) + n}};
+        return {{QString(), (tipo == 1 ? kConsultaRite : kConsultaRiteES) + n}};
     case ConsultaInforme::Generadores:
         return {{QString(), consultaGeneradores(numero, tipo)}};
     case ConsultaInforme::ACSSolar:

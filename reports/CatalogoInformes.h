@@ -21,23 +21,23 @@ namespace vorlu {
 // write them.
 using CamposExtra = void (*)(const db::Recordset& fila, QHash<QString, QVariant>& campos);
 
-// The queries of table 2, by what they read.
+// The data a report window reads, by the tables its query joins.
 enum class ConsultaInforme
 {
-    RiteES,         // Q1: RiteES, RiteES2, RiteES3
-    Rite,           // Q2: Rite, Rite2
-    Declaracion,    // Q2 for kind 1, Q1 for any other kind
-    Generadores,    // Q3, by kind
-    ACSSolar,       // Q4, by kind
-    Calefaccion,    // Q5, by kind
-    Mante,          // Q6
-    Mante2,         // Q7
-    Mante2y3,       // Q8
-    ManteClientes,  // Q9
-    Petroleos,      // Q10
-    Siete,          // Q11
-    Frigo,          // Q12
-    FrigoConProves, // Q12 to Q15, four recordsets
+    RiteES,         // RiteES, RiteES2, RiteES3
+    Rite,           // Rite, Rite2
+    Declaracion,    // as Rite for kind 1, as RiteES for any other kind
+    Generadores,    // Generadores, Generadores2, Generadores3 of the kind
+    ACSSolar,       // ACSSolar of the kind
+    Calefaccion,    // Calefaccion of the kind
+    Mante,          // Mante, Mante2, Mante3
+    Mante2,         // Mante2
+    Mante2y3,       // Mante2, Mante3
+    ManteClientes,  // Mante and its client
+    Petroleos,      // Petroleos
+    Siete,          // Siete
+    Frigo,          // Frigo
+    FrigoConProves, // Frigo, then the tests of SF1, SF2 and SF3: four recordsets
     Ninguna,        // no data: the template draws its document by itself
 };
 
