@@ -109,7 +109,7 @@ TEST(LlegirAvisRemot, TheSecondConnectionWhenTheFirstFails)
 
     const QString nowhere = test::freeLoopbackAddress();
     const QString silentAddress = test::freeLoopbackAddress();
-    test::SilentListener silent(silentAddress);
+    test::LoopbackListener silent(silentAddress, test::kMySqlPort);
     ASSERT_TRUE(silent.listening());
     const QString good = reader(name);
     struct Case

@@ -101,7 +101,7 @@ TEST_F(OdbcRemote, AWrongPasswordOrAnEmptyStringDoesNotOpen)
 TEST_F(OdbcRemote, ASilentServerDoesNotHoldTheCaller)
 {
     const QString address = test::freeLoopbackAddress();
-    test::SilentListener silent(address);
+    test::LoopbackListener silent(address, test::kMySqlPort);
     ASSERT_TRUE(silent.listening());
 
     ErrorScope scope;

@@ -1,13 +1,9 @@
 #include "tests/support/MariaDbServer.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -31,22 +27,6 @@ QString findProgram(const QStringList& names)
     return {};
 }
 
-int bindTo(const QString& address, quint16 port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0)
-        return -1;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    if (::inet_pton(AF_INET, address.toLatin1().constData(), &addr.sin_addr) != 1 ||
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 // Server processes run as root only when told so.
 QStringList asUser()
 {
@@ -54,38 +34,6 @@ QStringList asUser()
 }
 
 } // namespace
-
-QString freeLoopbackAddress(quint16 port)
-{
-    QRandomGenerator* random = QRandomGenerator::global();
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const QString address = QStringLiteral("127.%1.%2.%3")
-                                    .arg(random->bounded(1, 255))
-                                    .arg(random->bounded(0, 256))
-                                    .arg(random->bounded(1, 255));
-        const int fd = bindTo(address, port);
-        if (fd >= 0) {
-            ::close(fd);
-            return address;
-        }
-    }
-    return {};
-}
-
-SilentListener::SilentListener(const QString& address, quint16 port)
-{
-    m_fd = bindTo(address, port);
-    if (m_fd >= 0 && ::listen(m_fd, 8) != 0) {
-        ::close(m_fd);
-        m_fd = -1;
-    }
-}
-
-SilentListener::~SilentListener()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
-}
 
 MariaDbServer::~MariaDbServer()
 {

@@ -5,29 +5,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "tests/support/LoopbackListener.h"
+
 namespace vorlu::test {
-
-// The port MySQL clients use when a connection string names none.
-constexpr quint16 kMySqlPort = 3306;
-
-// A loopback address (127.x.y.z) on which nothing listens at port, so a server
-// of our own can take the default port there; the empty text when none was found.
-QString freeLoopbackAddress(quint16 port = kMySqlPort);
-
-// A server that accepts connections at address:port and never says a word, as a
-// server that hangs does.
-class SilentListener
-{
-public:
-    explicit SilentListener(const QString& address, quint16 port = kMySqlPort);
-    ~SilentListener();
-    SilentListener(const SilentListener&) = delete;
-    SilentListener& operator=(const SilentListener&) = delete;
-    bool listening() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
 
 // A MariaDB server of its own for one test program: a fresh data folder in a
 // temporary directory (mariadb-install-db), mariadbd on a free loopback address at
