@@ -4,26 +4,25 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "online/DriverODBC.h"
 #include "platform/files/KnownFolders.h"
+#include "tests/support/TempProgramFolder.h"
 
 namespace vorlu::test {
 
 namespace {
 
 MariaDbServer* gServer = nullptr;
-QTemporaryDir* gFolder = nullptr;
+TempProgramFolder* gFolder = nullptr;
 
 class RemoteEnvironment final : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        gFolder = new QTemporaryDir;
+        gFolder = new TempProgramFolder;
         const QString home = gFolder->path();
-        qputenv("VORLU_HOME", home.toLocal8Bit());
         QDir().mkpath(home + QStringLiteral("/System"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/System/kmoodbc5.so"),
                                 home + QStringLiteral("/System/kmoodbc5.so")));
