@@ -10,9 +10,4 @@ void setConfigFolder(const QString& folder)
     qputenv("ODBCINSTINI", "odbcinst.ini");
 }
 
-QString configFolder()
-{
-    return qEnvironmentVariable("ODBCSYSINI");
-}
-
 } // namespace vorlu::odbc

@@ -10,7 +10,4 @@ namespace vorlu::odbc {
 // process, on its first use: set it before any connection.
 void setConfigFolder(const QString& folder);
 
-// The folder set for this process; the empty text when none was set.
-QString configFolder();
-
 } // namespace vorlu::odbc
