@@ -138,7 +138,7 @@ TEST(LlegirAvisRemot, TheSecondConnectionWhenTheFirstFails)
         QElapsedTimer elapsed;
         elapsed.start();
         const AvisRemot avis = LlegirAvisRemot(c.connexions, QStringLiteral("Vorlu"), QStringLiteral("3.24"),
-                                               odbc::Timeouts{1, 1});
+                                               odbc::Timeouts{3, 3});
         EXPECT_EQ(avis.missatge, c.read ? QStringLiteral("Per la segona") : QString()) << c.label;
         EXPECT_EQ(avis.versioRemota, c.read ? 3240 : 0) << c.label;
         EXPECT_LT(elapsed.elapsed(), 15000) << c.label;

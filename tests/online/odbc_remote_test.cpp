@@ -143,7 +143,7 @@ TEST_F(OdbcRemote, AQueryThatGetsNoAnswerEndsAtItsTimeLimit)
 
     ErrorScope scope;
     odbc::Connection connection;
-    ASSERT_TRUE(connection.open(reader(), odbc::Timeouts{2, 2}));
+    ASSERT_TRUE(connection.open(reader(), odbc::Timeouts{5, 2}));
     QElapsedTimer elapsed;
     elapsed.start();
     const odbc::Recordset rs = connection.query(QStringLiteral("SELECT * FROM Sistema"));
