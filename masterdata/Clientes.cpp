@@ -23,22 +23,6 @@ void avisar(const QString& text, MsgIcon icon = MsgIcon::Critical)
     MsgBox(text, MsgButtons::OK, icon, kTituloClientes);
 }
 
-// Runs work in a scope of its own and hands a failure on to the caller's scope;
-// tells whether work went through without one.
-template <typename Work> bool sinFallo(Work work)
-{
-    std::optional<Failure> failed;
-    {
-        ErrorScope scope;
-        work();
-        if (scope.pending())
-            failed = scope.failure();
-    }
-    if (failed)
-        raiseError(failed->number, failed->description);
-    return !failed;
-}
-
 // A text column of the current row; a Null column reads as empty.
 QString texto(const db::Recordset& rs, const char* column)
 {
@@ -74,7 +58,7 @@ bool afegir(qint16 clave, const CamposCliente& campos, const QString& dni)
         avisar(QStringLiteral("Atenció, el titular ja existeix"));
         return false;
     }
-    const bool columnas = sinFallo([&] { escribirColumnas(w, campos, dni); });
+    const bool columnas = forwardingFailure([&] { escribirColumnas(w, campos, dni); });
     if (!w.Update())
         return false;
     if (columnas)
@@ -92,7 +76,7 @@ ResultadoAceptar modificar(qint16 clave, const CamposCliente& campos, const QStr
         w.Close();
         return ResultadoAceptar::SinEscribir;
     }
-    const bool columnas = sinFallo([&] { escribirColumnas(w, campos, dni); });
+    const bool columnas = forwardingFailure([&] { escribirColumnas(w, campos, dni); });
     if (!w.Update())
         return ResultadoAceptar::Rechazado;
     if (columnas)
@@ -183,7 +167,7 @@ QString ViaModificar(const QVariant& tipusvia)
 std::optional<qint16> NuevoIdCliente()
 {
     qint16 clave = 0;
-    const bool ok = sinFallo([&] {
+    const bool ok = forwardingFailure([&] {
         db::Recordset rs;
         if (!rs.open(gConexion, QStringLiteral("SELECT max(IdCliente) as ultimId FROM Clientes")))
             return;

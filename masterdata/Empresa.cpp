@@ -121,11 +121,9 @@ bool LeerEmpresa(FichaEmpresa& ficha, bool balear)
 
 bool LeerTecnico(int slot, FichaTecnico& tecnico)
 {
-    std::optional<Failure> failed;
     FichaTecnico t;
     bool found = false;
-    {
-        ErrorScope scope;
+    forwardingFailure([&](ErrorScope& scope) {
         db::Recordset rs = gConexion.openRecordset(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=") +
                                                    QString::number(slot + 1));
         if (rs.isOpen() && rs.RecordCount() >= 1) {
@@ -139,11 +137,7 @@ bool LeerTecnico(int slot, FichaTecnico& tecnico)
             t.expedit2 = texto(rs, "Expedit2");
             found = !scope.pending();
         }
-        if (scope.pending())
-            failed = scope.failure();
-    }
-    if (failed)
-        raiseError(failed->number, failed->description);
+    });
     if (found)
         tecnico = t;
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <type_traits>
 
 namespace vorlu {
 
@@ -59,6 +60,27 @@ private:
 
 // Reports a failure into the innermost scope.
 void raiseError(qint32 number, const QString& description);
+
+// Runs work under a scope of its own (handed to work when it takes one) and
+// passes the failure it left on to the caller's scope; true when it left none.
+template <typename Work> bool forwardingFailure(Work&& work)
+{
+    Failure failure;
+    bool failed = false;
+    {
+        ErrorScope scope;
+        if constexpr (std::is_invocable_v<Work&, ErrorScope&>)
+            work(scope);
+        else
+            work();
+        failed = scope.pending();
+        if (failed)
+            failure = scope.failure();
+    }
+    if (failed)
+        ErrorScope::current().raise(failure);
+    return !failed;
+}
 
 // The usual description of the runtime's own failure numbers (Spanish runtime texts).
 QString runtimeErrorText(qint32 number);

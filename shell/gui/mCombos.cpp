@@ -1,6 +1,5 @@
 #include "shell/gui/mCombos.h"
 
-#include <optional>
 #include <QComboBox>
 
 #include "platform/db/Recordset.h"
@@ -10,30 +9,11 @@
 
 namespace vorlu {
 
-namespace {
-
-// Runs fill in a scope of its own and hands a failure on to the caller's scope,
-// so the filler can tell where it failed without keeping the failure.
-template <typename Fill> void withoutHandling(Fill fill)
-{
-    std::optional<Failure> failed;
-    {
-        ErrorScope scope;
-        fill(scope);
-        if (scope.pending())
-            failed = scope.failure();
-    }
-    if (failed)
-        raiseError(failed->number, failed->description);
-}
-
-} // namespace
-
 void CarregarComboClients(QComboBox* names, QComboBox* keys, db::Connection& cn)
 {
     names->clear();
     keys->clear();
-    withoutHandling([&](ErrorScope& scope) {
+    forwardingFailure([&](ErrorScope& scope) {
         db::Recordset rs;
         if (!rs.open(cn, QStringLiteral("SELECT * FROM Clientes ORDER BY Titular")))
             return;
@@ -54,7 +34,7 @@ void CarregarComboClients(QComboBox* names, QComboBox* keys, db::Connection& cn)
 
 void CarregarComboVies(QComboBox* list)
 {
-    withoutHandling([&](ErrorScope& scope) {
+    forwardingFailure([&](ErrorScope& scope) {
         db::Recordset rs;
         if (!rs.open(gConexion, QStringLiteral("SELECT * FROM Vias ORDER BY Nombre")))
             return;

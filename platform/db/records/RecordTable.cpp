@@ -16,24 +16,6 @@ namespace vorlu::db::records {
 
 namespace {
 
-// Runs f under a scope of its own and passes its last failure on to the caller's
-// scope; gives whether f left no failure.
-template <class F> bool forwarding(F&& f)
-{
-    Failure last;
-    bool failed = false;
-    {
-        ErrorScope scope;
-        f();
-        failed = scope.pending();
-        if (failed)
-            last = scope.failure();
-    }
-    if (failed)
-        ErrorScope::current().raise(last);
-    return !failed;
-}
-
 QString keyCondition(const QStringList& keys)
 {
     QStringList parts;
@@ -374,7 +356,7 @@ TableCore::Fast TableCore::saveFast(Connection& cn, const QVariantList& values) 
 // table lacks fails alone.
 bool TableCore::saveByColumn(Connection& cn, const void* group, const QVariantList& key) const
 {
-    return forwarding([&] {
+    return forwardingFailure([&] {
         TableWriter w;
         TableWriter::KeyValues keys;
         for (qsizetype i = 0; i < m_keys.size(); ++i)
