@@ -143,17 +143,6 @@ bool LeerTecnico(int slot, FichaTecnico& tecnico)
     return found;
 }
 
-int EntradaVia(const QStringList& entradas, const QString& nombre)
-{
-    if (entradas.isEmpty())
-        return -1;
-    const QString buscado = nombre.toUpper();
-    for (qsizetype i = entradas.size() - 1; i >= 0; --i)
-        if (entradas.at(i).toUpper() == buscado)
-            return int(i);
-    return 0;
-}
-
 bool TecnicoEnUso(const FichaTecnico& tecnico)
 {
     return !vb::Trim(tecnico.nombre).isEmpty() || !vb::Trim(tecnico.dni).isEmpty() ||

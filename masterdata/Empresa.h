@@ -60,10 +60,6 @@ bool LeerEmpresa(FichaEmpresa& ficha, bool balear);
 // slot. A failure is left pending for the caller.
 bool LeerTecnico(int slot, FichaTecnico& tecnico);
 
-// The entry of the street-type list to select for a name: the last entry equal to
-// it without regard to case, else the first one (0); -1 for an empty list.
-int EntradaVia(const QStringList& entradas, const QString& nombre);
-
 // A slot is in use when its first name, identity number or card is not blank.
 bool TecnicoEnUso(const FichaTecnico& tecnico);
 

@@ -54,6 +54,17 @@ QString IdVia(const QString& nombre)
         .value_or(QString());
 }
 
+int EntradaVia(const QStringList& entradas, const QString& nombre)
+{
+    if (entradas.isEmpty())
+        return -1;
+    const QString buscado = nombre.toUpper();
+    for (qsizetype i = entradas.size() - 1; i >= 0; --i)
+        if (entradas.at(i).toUpper() == buscado)
+            return int(i);
+    return 0;
+}
+
 QString NormalizarDocumento(const QString& text)
 {
     QString n = text.trimmed();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // Address and identity lookups shared by the company window, the client register
@@ -19,6 +20,10 @@ QString NombreVia(const QVariant& via);
 
 // The Vias Id of a street-type name; empty when no single row has that name.
 QString IdVia(const QString& nombre);
+
+// The entry of the street-type list to select for a name: the last entry equal to
+// it without regard to case, else the first one (0); -1 for an empty list.
+int EntradaVia(const QStringList& entradas, const QString& nombre);
 
 // Blanks around removed, every blank, "-" and "." removed, upper case.
 QString NormalizarDocumento(const QString& text);

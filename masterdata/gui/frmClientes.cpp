@@ -58,18 +58,13 @@ QLabel* etiqueta(const QString& text, QWidget* parent)
     return l;
 }
 
-// Selects the last entry equal to name without regard to case; the first entry
-// when none is; nothing in an empty list.
-void seleccionarUltima(QComboBox* list, const QString& name)
+// Selects the street-type entry for name (EntradaVia).
+void seleccionarVia(QComboBox* list, const QString& name)
 {
-    const QString wanted = name.toUpper();
-    for (int i = list->count() - 1; i >= 0; --i) {
-        if (list->itemText(i).toUpper() == wanted) {
-            list->setCurrentIndex(i);
-            return;
-        }
-    }
-    list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    QStringList entradas;
+    for (int i = 0; i < list->count(); ++i)
+        entradas << list->itemText(i);
+    list->setCurrentIndex(EntradaVia(entradas, name));
 }
 
 } // namespace
@@ -354,7 +349,7 @@ void frmClientes::cmdModificar_Click()
             if (const auto cliente = LeerCliente(*clave)) {
                 ModoEdicion(true);
                 activarBotonesFila(false);
-                seleccionarUltima(cboVia, ViaModificar(cliente->tipusvia));
+                seleccionarVia(cboVia, ViaModificar(cliente->tipusvia));
                 mostrarCliente(*cliente);
                 txtDniCif->setFocus();
             }

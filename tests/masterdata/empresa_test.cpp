@@ -1,5 +1,6 @@
 #include "masterdata/Cargar.h"
 #include "masterdata/Empresa.h"
+#include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
