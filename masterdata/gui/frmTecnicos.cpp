@@ -11,6 +11,7 @@
 #include "shell/gui/Pictures.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
 
 #include <QBoxLayout>
@@ -33,12 +34,12 @@ frmTecnicos::frmTecnicos(HubLookup hub, QWidget* parent)
 
     Label1 = new QLabel(QStringLiteral("Seleccioni el Tècnic :"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
+    Label1->setFont(tahoma(10, true));
     cboTecnico = new QComboBox(this);
     cboTecnico->setObjectName(QStringLiteral("cboTecnico"));
     cboTecnico->setEditable(true);
     cboTecnico->setInsertPolicy(QComboBox::NoInsert);
-    cboTecnico->setFont(QFont(QStringLiteral("Tahoma"), 12));
+    cboTecnico->setFont(tahoma(12));
     cboTecnico->installEventFilter(this);
     cboTecnico->lineEdit()->installEventFilter(this);
     cboTecnico->setMinimumWidth(320);
@@ -47,7 +48,7 @@ frmTecnicos::frmTecnicos(HubLookup hub, QWidget* parent)
     cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
     for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
-        b->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
+        b->setFont(tahoma(12, true));
         b->setIconSize(QSize(24, 24));
         b->setMinimumSize(140, 40);
     }

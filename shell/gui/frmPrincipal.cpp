@@ -14,6 +14,7 @@
 #include "shell/Edition.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
 
 using namespace vorlu;
@@ -21,13 +22,6 @@ using namespace vorlu;
 namespace {
 
 constexpr int kPictureSize = 112;
-
-QFont typeFont()
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(14.25);
-    return font;
-}
 
 QLabel* operationPicture(const QString& name, PanelPicture which, QWidget* parent)
 {
@@ -64,7 +58,7 @@ frmPrincipal::frmPrincipal(QWidget* parent)
         const CertificateType* type = certificateType(code);
         auto* b = new QPushButton(type->panelCaption, this);
         b->setObjectName(type->panelButton);
-        b->setFont(typeFont());
+        b->setFont(tahoma(14.25));
         b->setMinimumHeight(56);
         b->setMinimumWidth(560);
         b->setCursor(Qt::PointingHandCursor);
