@@ -79,15 +79,6 @@ QString menuItemCaption(const CertificateType& type, const Operation& op)
     return type.itemCaption;
 }
 
-bool typeShown(qint16 code, bool balearic)
-{
-    if (code == tipus::Siete)
-        return false;
-    if (code == tipus::Frigo)
-        return !balearic;
-    return certificateType(code) != nullptr;
-}
-
 QString panelCaption(qint16 tipoAccion)
 {
     const QString caption = QStringLiteral("Certificats");

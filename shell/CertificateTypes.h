@@ -68,10 +68,6 @@ QString menuItemName(const CertificateType& type, const Operation& op);
 // Its caption; the ITE item of "Crear" alone has a trailing blank ("Certificat ITE ").
 QString menuItemCaption(const CertificateType& type, const Operation& op);
 
-// Whether the menu items and the panel button of a type show: ITE-7 never,
-// refrigeration only in the Catalan edition.
-bool typeShown(qint16 code, bool balearic);
-
 // The panel's caption for an operation: "Certificats" followed by "-CREAR-",
 // "-MODIFICAR-", ...; for any other code the design caption "Certificats".
 QString panelCaption(qint16 tipoAccion);
