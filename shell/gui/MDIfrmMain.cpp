@@ -194,7 +194,7 @@ void MDIfrmMain::MDIForm_Load()
 
     PrepararPrograma(gConexion);
 
-    setWindowTitle(windowTitle() + QStringLiteral("   v ") + gVersion);
+    setWindowTitle(mainCaption(gEsBal, gVersion));
 }
 
 void MDIfrmMain::Empresa_Click()
