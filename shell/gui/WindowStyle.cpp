@@ -11,4 +11,9 @@ QFont tahoma(qreal pointSize, bool bold)
     return font;
 }
 
+int tw(int twips)
+{
+    return qRound(twips / 15.0);
+}
+
 } // namespace vorlu

@@ -15,4 +15,7 @@ constexpr Qt::WindowFlags kFixedWindowFlags = Qt::Window | Qt::MSWindowsFixedSiz
 // Tahoma at a point size, bold when asked.
 QFont tahoma(qreal pointSize, bool bold = false);
 
+// Pixels of a length in twips: the fixed layouts count 15 twips to a pixel.
+int tw(int twips);
+
 } // namespace vorlu

@@ -8,16 +8,6 @@
 
 namespace vorlu {
 
-namespace {
-
-// Twips to pixels, 15 to a pixel.
-int tw(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
-} // namespace
-
 frmInfo::frmInfo(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)

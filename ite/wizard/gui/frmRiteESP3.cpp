@@ -15,6 +15,7 @@
 #include "shell/gui/FiltreTecles.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
 
 namespace vorlu {
@@ -22,12 +23,6 @@ namespace vorlu {
 namespace {
 
 const QString kCaption = QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ SOLAR");
-
-// The collectors table is laid out in twips, 15 to a pixel.
-int tw(int twips)
-{
-    return qRound(twips / 15.0);
-}
 
 constexpr int kColumnes[] = {3675, 1755, 1395, 1875, 1395};
 

@@ -23,12 +23,6 @@ namespace vorlu {
 
 namespace {
 
-// The hubs are laid out in twips, 15 to a pixel.
-int tw(int twips)
-{
-    return qRound(twips / 15.0);
-}
-
 QRect twRect(int left, int top, int width, int height)
 {
     return {tw(left), tw(top), tw(width), tw(height)};
