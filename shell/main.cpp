@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "calc/thermal/gui/frmCalculPendent.h"
+#include "calc/thermal/gui/frmCalcul.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmEmpresa();
     vorlu::registrarFrmClientes();
     vorlu::registrarFrmRiteES();
-    vorlu::registrarMenuCalculPendent();
+    vorlu::registrarFrmCalcul();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

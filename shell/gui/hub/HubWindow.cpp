@@ -49,8 +49,13 @@ void PageButton::setBackColor(qint64 colour)
     update();
 }
 
-void PageButton::paintEvent(QPaintEvent*)
+void PageButton::paintEvent(QPaintEvent* event)
 {
+    // A button with a picture keeps its caption on one line beside the picture.
+    if (!icon().isNull()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);

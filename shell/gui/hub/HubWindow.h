@@ -17,7 +17,8 @@ namespace vorlu {
 class HubWindow;
 
 // A hub's page button: caption wrapped over its lines, background in the
-// program's colour number (BackColor).
+// program's colour number (BackColor). With a picture, the caption stands on one
+// line beside it.
 class PageButton : public QPushButton
 {
 public:

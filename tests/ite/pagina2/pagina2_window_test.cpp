@@ -1,4 +1,3 @@
-#include "calc/thermal/gui/frmCalculPendent.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
@@ -272,58 +271,6 @@ TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
         }
         page->cmdCancelar->click();
     });
-}
-
-TEST_F(Pagina2Window, CalculationMenuStandInWritesTheMethods)
-{
-    registrarMenuCalculPendent();
-    frmRiteES* hub = openHub();
-    gCalculACSSolar = -1;
-    gCalculCalefaccion = -1;
-    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
-        page->txtProcediment->setText(QStringLiteral("typed"));
-        // Closed by its Close box: nothing changes.
-        dialogs.onModal([](QWidget*) { return 0; });
-        page->cmdCalcul->click();
-        EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("typed"));
-        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculSense);
-
-        dialogs.onModal([](QWidget* menu) {
-            EXPECT_EQ(menu->objectName(), QStringLiteral("frmCalcul"));
-            static_cast<frmCalculPendent*>(menu)->cmdAceptar->click();
-            return 0;
-        });
-        page->cmdCalcul->click();
-        EXPECT_EQ(page->txtProcediment->text(),
-                  QStringLiteral("Mètode F-Chart / Mètode Estandard Calefacció"));
-        EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
-        page->cmdAceptar->click();
-    });
-    EXPECT_EQ(gITE.Procediment, QStringLiteral("Mètode F-Chart / Mètode Estandard Calefacció"));
-}
-
-TEST(CalculMenuStandIn, MethodsByCalculation)
-{
-    const QString aire = QStringLiteral("Mètode Estandard Acondicionament Aire");
-    const QString calef = QStringLiteral("Mètode Estandard Calefacció");
-    const QString sep = QStringLiteral(" / ");
-    struct Cas
-    {
-        bool g, a, c;
-        QString text;
-    };
-    const Cas casos[] = {
-        {false, false, false, QString()},
-        {true, false, false, aire},
-        {false, true, false, QStringLiteral("Mètode F-Chart")},
-        {false, false, true, calef},
-        {true, true, false, aire + sep + QStringLiteral("Mètode F-Chart Solar")},
-        {true, false, true, aire + sep + calef},
-        {false, true, true, QStringLiteral("Mètode F-Chart") + sep + calef},
-        {true, true, true, aire + sep + QStringLiteral("Mètode F-Chart Solar") + sep + calef},
-    };
-    for (const Cas& c : casos)
-        EXPECT_EQ(metodesCalcul(c.g, c.a, c.c), c.text) << c.g << c.a << c.c;
 }
 
 TEST_F(Pagina2Window, InfoOpensTheSubClassWindow)

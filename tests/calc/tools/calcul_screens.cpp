@@ -1,0 +1,61 @@
+// Writes pictures of the calculation menu and the refrigerant-charge calculator,
+// for looking at them: the menu of a project with a thermal-load calculation
+// after the calculator was closed by its Close box, and the calculator with a
+// result. Usage: calcul_screens <output folder>
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "calc/thermal/Calcul.h"
+#include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/frmMmax.h"
+#include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "shell/CertificateTypes.h"
+#include "shell/gui/hub/HubWindow.h"
+#include "shell/mVariables.h"
+#include "tests/support/Screens.h"
+
+int main(int argc, char** argv)
+{
+    using namespace vorlu;
+    QApplication app(argc, argv);
+    const QString out = test::screensFolder(argc, argv);
+    if (out.isEmpty())
+        return 2;
+    test::LocalProgram program;
+    if (!program.start(QSize(1200, 900)))
+        return 1;
+    const auto save = [&out](QWidget* w, const QString& name) {
+        test::saveWindow(w, out, name);
+        w->hide();
+    };
+
+    gTipoAccion = accio::Crear;
+    gTipoCertificado = tipus::ITE;
+    auto* hub = new frmRiteES;
+    hub->Form_Load();
+    auto* page = new frmRiteESP2(*hub);
+    page->Form_Load();
+    page->show();
+
+    gCalculGeneradores = -1;
+    frmCalcul menu(page, *page);
+    menu.Form_Load();
+    menu.setColorBoto(BotoCalcul::cmbmmax, kBotoObert); // the calculator closed by its Close box
+    menu.show();
+    save(&menu, QStringLiteral("menu"));
+
+    menu.show();
+    frmMmax mmax(&menu, menu);
+    mmax.txtMetres->setText(QStringLiteral("20"));
+    mmax.txtMPared->setText(QStringLiteral("1,8"));
+    mmax.cmbCalcular_Click();
+    save(&mmax, QStringLiteral("mmax"));
+
+    // Accepted: the menu writes the method into page 2.
+    menu.cmdAceptar_Click();
+    save(page, QStringLiteral("page2_after_menu"));
+    return 0;
+}
