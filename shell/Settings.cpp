@@ -1,5 +1,7 @@
 #include "shell/Settings.h"
 
+#include <QFileInfo>
+
 #include "platform/files/ProgramFolder.h"
 #include "shell/mSystem.h"
 
@@ -31,6 +33,14 @@ QString PortalCanalEmpresa()
     while (portal.endsWith(QLatin1Char('/')))
         portal.chop(1);
     return portal;
+}
+
+QString CertificatsFtp()
+{
+    const QString file = setting(QStringLiteral("FtpCertificados"), QString());
+    if (file.isEmpty() || !QFileInfo(file).isRelative())
+        return file;
+    return programFolder() + QLatin1Char('/') + file;
 }
 
 } // namespace vorlu

@@ -21,4 +21,9 @@ inline const QString kTelefonPerDefecte = QStringLiteral("93 000 00 00");
 QString PortalCanalEmpresa();
 inline const QString kPortalPerDefecte = QStringLiteral("https://canalempresa.gencat.cat");
 
+// The PEM file of the certificates the update server's certificate must chain to
+// (key "FtpCertificados"): a relative path is taken in the program folder. Empty
+// when unset: the system's trusted certificates.
+QString CertificatsFtp();
+
 } // namespace vorlu

@@ -12,5 +12,6 @@ db::Connection gConexion;
 qint16 gTipoAccion = 0;
 qint16 gTipoCertificado = 0;
 qint16 gIdProyecto = 0;
+QString gIdioma = QStringLiteral("cat");
 
 } // namespace vorlu

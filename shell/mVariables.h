@@ -31,5 +31,8 @@ extern qint16 gTipoAccion;
 extern qint16 gTipoCertificado;
 // The project number the project list chose; the hubs open it for modification.
 extern qint16 gIdProyecto;
+// Language of the FTP client's status texts: "cat" Catalan, "esp" Spanish,
+// anything else none. The program sets "cat".
+extern QString gIdioma;
 
 } // namespace vorlu

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <QString>
+
+#include "platform/ftp/FtpSession.h"
+
+namespace vorlu {
+
+// The update server's FTP client: connect, change folder, read a file's size and
+// download a file in blocks of 255 bytes, reporting the progress and a status text
+// through its two events. Runs on the caller's thread; every call waits until done.
+class cFTP
+{
+public:
+    // The bytes received so far and the file's size.
+    using ProgressHandler = std::function<void(qint32 lCurrentBytes, qint32 lTotalBytes)>;
+    // A status text, raised at the start of each operation in the language of
+    // gIdioma ("cat" or "esp"); with any other value none is raised.
+    using StatusHandler = std::function<void(const QString& Miss)>;
+
+    struct Events
+    {
+        ProgressHandler FileTransferProgress;
+        StatusHandler EstatFTP;
+    };
+
+    // Raises the construction's status through the handlers given here. limits are
+    // those of every connection the object makes.
+    explicit cFTP(Events events = {}, ftp::Limits limits = {});
+    ~cFTP();
+    cFTP(const cFTP&) = delete;
+    cFTP& operator=(const cFTP&) = delete;
+
+    // The handlers; may be set or changed at any time.
+    Events events;
+
+    // Closes the connection; nothing when none is held.
+    void CloseConnection();
+
+    // Closes a connection already held, then connects and logs in over explicit
+    // TLS (the server's certificate checked against the setting FtpCertificados, or
+    // the system's trusted certificates). sServer is a host, optionally with
+    // ":port". True when the server accepted the login.
+    bool OpenConnection(const QString& sServer, const QString& sUser, const QString& sPassword);
+
+    // Copies the remote file sRemote of the current remote folder into the local
+    // file sLocal (created or emptied). Both texts are trimmed of blanks, the
+    // caller's with them. True only when exactly the announced size arrived; the
+    // connection is closed afterwards. A blank name, a missing or empty remote file
+    // or a failed transfer give false; a missing or empty remote file leaves no
+    // local file. A local file that cannot be written is also reported into the
+    // caller's error scope.
+    bool FTPDownloadFile(QString& sLocal, QString& sRemote);
+
+    // True when the current remote folder became sDir.
+    bool SetFTPDirectory(const QString& sDir);
+
+    // The remote file's size in bytes (its low 32 bits as a signed number); -1 when
+    // the server has no such file, -2 on any other failure.
+    qint32 GetFTPFileSize(const QString& sFile);
+
+    // The reason of the last failed call.
+    QString error() const { return m_session.error(); }
+
+private:
+    enum class Operacio
+    {
+        Construccio,
+        Connexio,
+        Carpeta,
+        Mida,
+        Descarrega,
+        Tancament
+    };
+    void estat(Operacio operacio);
+
+    ftp::Session m_session;
+    ftp::Limits m_limits;
+};
+
+} // namespace vorlu

@@ -1,0 +1,248 @@
+#include "platform/ftp/FtpSession.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace vorlu::ftp {
+
+namespace {
+
+void initCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Host and port of "host", "host:port" or "[v6]:port"; false for a malformed text.
+bool splitServer(const QString& server, QString& host, long& port)
+{
+    QString text = server.trimmed();
+    QString portText;
+    if (text.startsWith(QLatin1Char('['))) {
+        const qsizetype end = text.indexOf(QLatin1Char(']'));
+        if (end < 0)
+            return false;
+        host = text.left(end + 1);
+        const QString rest = text.mid(end + 1);
+        if (!rest.isEmpty()) {
+            if (!rest.startsWith(QLatin1Char(':')))
+                return false;
+            portText = rest.mid(1);
+        }
+    } else if (text.count(QLatin1Char(':')) == 1) {
+        host = text.section(QLatin1Char(':'), 0, 0);
+        portText = text.section(QLatin1Char(':'), 1);
+    } else {
+        host = text; // a name, an IPv4 address or a bare IPv6 address
+        if (host.contains(QLatin1Char(':')))
+            host = QLatin1Char('[') + host + QLatin1Char(']');
+    }
+    port = 21;
+    if (!portText.isNull()) {
+        bool ok = false;
+        port = portText.toLong(&ok);
+        if (!ok || port < 1 || port > 65535 || !portText.front().isDigit())
+            return false;
+    }
+    return !host.isEmpty();
+}
+
+// "ftp://host:port" for a valid host; libcurl's URL parser refuses a host holding
+// anything a host cannot, so a server text cannot reach the path or the login.
+QByteArray baseUrl(const QString& host, long port)
+{
+    CURLU* url = curl_url();
+    QByteArray result;
+    const QByteArray portText = QByteArray::number(qlonglong(port));
+    if (url && curl_url_set(url, CURLUPART_SCHEME, "ftp", 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_HOST, host.toUtf8().constData(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_PORT, portText.constData(), 0) == CURLUE_OK) {
+        char* full = nullptr;
+        if (curl_url_get(url, CURLUPART_URL, &full, 0) == CURLUE_OK) {
+            result = QByteArray(full);
+            curl_free(full);
+            while (result.endsWith('/'))
+                result.chop(1);
+        }
+    }
+    curl_url_cleanup(url);
+    return result;
+}
+
+QByteArray escaped(const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    char* out = curl_easy_escape(nullptr, utf8.constData(), int(utf8.size()));
+    QByteArray result(out ? out : "");
+    curl_free(out);
+    return result;
+}
+
+} // namespace
+
+size_t ftpWrite(char* data, size_t size, size_t count, void* user)
+{
+    auto* session = static_cast<Session*>(user);
+    const size_t bytes = size * count;
+    // Answers of a size request may reach here as text; they are not the file.
+    if (!session->m_sink)
+        return bytes;
+    return (*session->m_sink)(data, qsizetype(bytes)) ? bytes : 0;
+}
+
+Session::~Session()
+{
+    close();
+}
+
+bool Session::fail(const QString& text)
+{
+    m_error = text;
+    return false;
+}
+
+bool Session::open(const QString& server, const QString& user, const QString& password,
+                   const Options& options)
+{
+    close();
+    m_error.clear();
+    QString host;
+    long port = 0;
+    if (!splitServer(server, host, port))
+        return fail(QStringLiteral("malformed server: ") + server);
+    const QByteArray base = baseUrl(host, port);
+    if (base.isEmpty())
+        return fail(QStringLiteral("malformed server: ") + server);
+
+    initCurlOnce();
+    m_curl = curl_easy_init();
+    if (!m_curl)
+        return fail(QStringLiteral("no libcurl handle"));
+    m_base = base;
+    m_folder.clear();
+    m_absolute = false;
+
+    const QByteArray userText = user.toUtf8();
+    const QByteArray passwordText = password.toUtf8();
+    curl_easy_setopt(m_curl, CURLOPT_USERNAME, userText.constData());
+    curl_easy_setopt(m_curl, CURLOPT_PASSWORD, passwordText.constData());
+    // Explicit TLS on the control and the data connections, or nothing: AUTH TLS
+    // comes before USER, so a server without it never sees the login.
+    curl_easy_setopt(m_curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(m_curl, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!options.caFile.isEmpty()) {
+        const QByteArray caFile = options.caFile.toLocal8Bit();
+        curl_easy_setopt(m_curl, CURLOPT_CAINFO, caFile.constData());
+        curl_easy_setopt(m_curl, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    }
+    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(m_curl, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(m_curl, CURLOPT_TRANSFERTEXT, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT, long(options.limits.connectSeconds));
+    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.limits.stallSeconds));
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_LOW_SPEED_TIME, long(options.limits.stallSeconds));
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &ftpWrite);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+
+    if (!perform(QString(), false)) {
+        const QString reason = m_error;
+        close();
+        m_error = reason;
+        return false;
+    }
+    return true;
+}
+
+bool Session::perform(const QString& file, bool body)
+{
+    if (!m_curl)
+        return fail(QStringLiteral("no open session"));
+    QByteArray url = m_base;
+    url += '/';
+    if (m_absolute)
+        url += "%2F";
+    for (const QString& part : m_folder)
+        url += escaped(part) + '/';
+    url += escaped(file);
+
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, body ? 0L : 1L);
+    // A transfer runs until the server ends it, so bytes beyond an announced size
+    // reach the caller, who counts them, instead of being cut off.
+    curl_easy_setopt(m_curl, CURLOPT_IGNORE_CONTENT_LENGTH, body ? 1L : 0L);
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, errorText);
+    const CURLcode code = curl_easy_perform(m_curl);
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
+    m_code = int(code);
+    if (code == CURLE_OK)
+        return true;
+    return fail(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)));
+}
+
+bool Session::changeDirectory(const QString& dir)
+{
+    const QStringList parts = dir.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (!m_curl)
+        return fail(QStringLiteral("no open session"));
+    if (parts.isEmpty() && !dir.startsWith(QLatin1Char('/')))
+        return fail(QStringLiteral("no folder"));
+    const QStringList oldFolder = m_folder;
+    const bool oldAbsolute = m_absolute;
+    if (dir.startsWith(QLatin1Char('/'))) {
+        m_folder = parts;
+        m_absolute = true;
+    } else {
+        m_folder += parts;
+    }
+    if (perform(QString(), false))
+        return true;
+    m_folder = oldFolder;
+    m_absolute = oldAbsolute;
+    return false;
+}
+
+Outcome Session::size(const QString& file, qint64& bytes)
+{
+    bytes = -1;
+    if (file.isEmpty()) {
+        fail(QStringLiteral("no file name"));
+        return Outcome::Failed;
+    }
+    m_sink = nullptr;
+    if (!perform(file, false))
+        return m_code == CURLE_REMOTE_FILE_NOT_FOUND ? Outcome::Missing : Outcome::Failed;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0) {
+        fail(QStringLiteral("the server gave no size"));
+        return Outcome::Failed;
+    }
+    bytes = qint64(length);
+    return Outcome::Done;
+}
+
+bool Session::fetch(const QString& file, const Sink& sink)
+{
+    if (file.isEmpty())
+        return fail(QStringLiteral("no file name"));
+    m_sink = &sink;
+    const bool done = perform(file, true);
+    m_sink = nullptr;
+    return done;
+}
+
+void Session::close()
+{
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+    m_curl = nullptr;
+    m_base.clear();
+    m_folder.clear();
+    m_absolute = false;
+}
+
+} // namespace vorlu::ftp

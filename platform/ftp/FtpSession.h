@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+typedef void CURL;
+
+namespace vorlu::ftp {
+
+// Time limits of a session, in seconds.
+struct Limits
+{
+    // Reaching the server: TCP connection, TLS handshake and its greeting.
+    int connectSeconds = 15;
+    // A command without an answer, or a transfer without a byte, for this long fails.
+    int stallSeconds = 30;
+};
+
+struct Options
+{
+    Limits limits;
+    // PEM file of the certificates the server's certificate must chain to; the
+    // system's trusted certificates when empty.
+    QString caFile;
+};
+
+enum class Outcome
+{
+    Done,
+    Missing,
+    Failed
+};
+
+// An FTP session over explicit TLS (required for the control and the data
+// connections, the server's certificate checked): passive, binary, names
+// URL-escaped. One control connection, kept between the calls; the current
+// folder is the session's, and every call names its paths from the login folder.
+class Session
+{
+public:
+    Session() = default;
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Connects and logs in at once, so a refused login or a server without TLS is
+    // known here (the password is never sent without TLS). server is a host name
+    // or address, optionally followed by ":port" (21 without it); an IPv6 address
+    // with a port goes in brackets. Closes an open session first.
+    bool open(const QString& server, const QString& user, const QString& password, const Options& options);
+    bool isOpen() const { return m_curl != nullptr; }
+
+    // Makes dir the current folder when the server can change into it: relative to
+    // the current folder, or absolute with a leading "/".
+    bool changeDirectory(const QString& dir);
+
+    // The size in bytes of a file of the current folder: Missing when the server
+    // has no such file, Failed on any other failure.
+    Outcome size(const QString& file, qint64& bytes);
+
+    // Fetches a file of the current folder, handing its bytes to sink as they
+    // arrive, all of them until the server ends the transfer: a size the server
+    // announced cuts nothing off, so the caller can count. sink returns false to
+    // stop the transfer, which then fails. True when the server reported the
+    // transfer complete.
+    using Sink = std::function<bool(const char* data, qsizetype length)>;
+    bool fetch(const QString& file, const Sink& sink);
+
+    // Logs out and closes the connection; nothing when none is open.
+    void close();
+
+    // What went wrong in the last failed call.
+    QString error() const { return m_error; }
+
+private:
+    bool perform(const QString& path, bool body);
+    bool fail(const QString& text);
+
+    CURL* m_curl = nullptr;
+    QByteArray m_base;    // "ftp://host:port"
+    QStringList m_folder; // current folder, from the login folder or the root
+    bool m_absolute = false;
+    const Sink* m_sink = nullptr;
+    QString m_error;
+    int m_code = 0;
+
+    friend size_t ftpWrite(char*, size_t, size_t, void*);
+};
+
+} // namespace vorlu::ftp

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "online/cFTP.h"
+#include "platform/error/ErrorScope.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "tests/support/FtpServer.h"
+#include "tests/support/LoopbackListener.h"
+#include "tests/support/TempProgramFolder.h"
+
+using namespace vorlu;
+using test::FtpServer;
+
+namespace {
+
+using Events = std::vector<std::pair<qint32, qint32>>;
+
+const QString kFolder = QStringLiteral("VorluCat");
+
+QByteArray randomBytes(qsizetype size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(QRandomGenerator::global()->bounded(256));
+    return bytes;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One TLS server for the whole program.
+FtpServer* gServer = nullptr;
+
+class FtpEnvironment final : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        gServer = new FtpServer;
+        ASSERT_TRUE(gServer->start())
+            << "The FTP test server did not start: " << gServer->error().toStdString();
+    }
+    void TearDown() override
+    {
+        delete gServer;
+        gServer = nullptr;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const gEnvironment =
+    ::testing::AddGlobalTestEnvironment(new FtpEnvironment);
+
+FtpServer& server()
+{
+    return *gServer;
+}
+
+class FtpClient : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(server().port(), 0);
+        trust(server().caFile());
+        savedLanguage = gIdioma;
+    }
+    void TearDown() override { gIdioma = savedLanguage; }
+
+    void trust(const QString& caFile)
+    {
+        EscriureIni(folder.file(QStringLiteral("vorlu.ini")), QStringLiteral("CONFIGURACION"),
+                    QStringLiteral("FtpCertificados"), caFile);
+    }
+
+    // A client whose progress events land in progress.
+    std::unique_ptr<cFTP> client(ftp::Limits limits = {})
+    {
+        return std::make_unique<cFTP>(
+            cFTP::Events{[this](qint32 current, qint32 total) { progress.emplace_back(current, total); }, {}},
+            limits);
+    }
+
+    bool connect(cFTP& ftp, const FtpServer& to = server())
+    {
+        return ftp.OpenConnection(to.address(), FtpServer::kUser, FtpServer::kPassword);
+    }
+
+    test::TempProgramFolder folder;
+    Events progress;
+    QString savedLanguage;
+};
+
+// The events the download must raise for a file of size bytes: one per full block
+// of 255 bytes with the bytes so far, then one with the size.
+Events expectedEvents(qint32 size)
+{
+    Events events;
+    for (qint32 done = 255; done <= size; done += 255)
+        events.emplace_back(done, size);
+    events.emplace_back(size, size);
+    return events;
+}
+
+TEST_F(FtpClient, DownloadRaisesOneEventPerBlockAndOneAtTheEndAndCopiesTheFile)
+{
+    struct Case
+    {
+        qint32 size;
+        Events events;
+    };
+    const Case cases[] = {
+        {100, {{100, 100}}},
+        {300, {{255, 300}, {300, 300}}},
+        {510, {{255, 510}, {510, 510}, {510, 510}}},
+        {255, {{255, 255}, {255, 255}}},
+        // Many chunks from the server, cut into blocks whatever their lengths.
+        {1000003, expectedEvents(1000003)},
+    };
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("fitxer%1.bin").arg(c.size);
+        const QByteArray bytes = randomBytes(c.size);
+        server().put(kFolder + QLatin1Char('/') + name, bytes);
+        progress.clear();
+        auto ftp = client();
+        ASSERT_TRUE(connect(*ftp)) << ftp->error().toStdString();
+        ASSERT_TRUE(ftp->SetFTPDirectory(kFolder)) << ftp->error().toStdString();
+        QString local = folder.file(name);
+        QString remote = name;
+        EXPECT_TRUE(ftp->FTPDownloadFile(local, remote)) << c.size << ": " << ftp->error().toStdString();
+        EXPECT_EQ(progress, c.events) << c.size;
+        EXPECT_TRUE(readFile(folder.file(name)) == bytes) << c.size;
+    }
+}
+
+TEST_F(FtpClient, MissingOrEmptyRemoteFileGivesFalseAndNoLocalFile)
+{
+    server().put(kFolder + QStringLiteral("/buit.bin"), QByteArray());
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp)) << ftp->error().toStdString();
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    EXPECT_EQ(ftp->GetFTPFileSize(QStringLiteral("noexisteix.exe")), -1);
+    EXPECT_EQ(ftp->GetFTPFileSize(QStringLiteral("buit.bin")), 0);
+
+    for (const QString& name : {QStringLiteral("noexisteix.exe"), QStringLiteral("buit.bin")}) {
+        QString local = folder.file(name);
+        QString remote = name;
+        EXPECT_FALSE(ftp->FTPDownloadFile(local, remote)) << name.toStdString();
+        EXPECT_FALSE(QFile::exists(folder.file(name))) << name.toStdString();
+    }
+    EXPECT_TRUE(progress.empty());
+}
+
+TEST_F(FtpClient, FileSizeAndFolderNeedAConnection)
+{
+    server().put(kFolder + QStringLiteral("/mida.bin"), randomBytes(1234));
+    auto ftp = client();
+    EXPECT_EQ(ftp->GetFTPFileSize(QStringLiteral("mida.bin")), -2);
+    EXPECT_FALSE(ftp->SetFTPDirectory(kFolder));
+    ASSERT_TRUE(connect(*ftp));
+    EXPECT_FALSE(ftp->SetFTPDirectory(QStringLiteral("NoHiEs")));
+    // A refused change leaves the folder as it was.
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    EXPECT_FALSE(ftp->SetFTPDirectory(QStringLiteral("NoHiEs")));
+    EXPECT_EQ(ftp->GetFTPFileSize(QStringLiteral("mida.bin")), 1234);
+    ftp->CloseConnection();
+    EXPECT_EQ(ftp->GetFTPFileSize(QStringLiteral("mida.bin")), -2);
+}
+
+TEST_F(FtpClient, DownloadEndsWithTheConnectionClosed)
+{
+    server().put(kFolder + QStringLiteral("/act.exe"), randomBytes(600));
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp));
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    QString local = folder.file(QStringLiteral("act.exe"));
+    QString remote = QStringLiteral("act.exe");
+    ASSERT_TRUE(ftp->FTPDownloadFile(local, remote));
+
+    EXPECT_FALSE(ftp->SetFTPDirectory(kFolder));
+    EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
+    ASSERT_TRUE(connect(*ftp));
+    EXPECT_TRUE(ftp->SetFTPDirectory(kFolder));
+}
+
+TEST_F(FtpClient, BlankNamesGiveFalseAndNamesAreTrimmedInTheCallersTexts)
+{
+    server().put(kFolder + QStringLiteral("/nom.bin"), randomBytes(40));
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp));
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    const QString path = folder.file(QStringLiteral("nom.bin"));
+    const std::pair<QString, QString> blanks[] = {
+        {QString(), QStringLiteral("nom.bin")},
+        {QStringLiteral("   "), QStringLiteral("nom.bin")},
+        {path, QString()},
+        {path, QStringLiteral("  ")},
+    };
+    for (const auto& [l, r] : blanks) {
+        QString local = l;
+        QString remote = r;
+        EXPECT_FALSE(ftp->FTPDownloadFile(local, remote)) << l.toStdString() << "|" << r.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(path));
+
+    QString local = QStringLiteral("  ") + path + QStringLiteral(" ");
+    QString remote = QStringLiteral(" nom.bin  ");
+    EXPECT_TRUE(ftp->FTPDownloadFile(local, remote)) << ftp->error().toStdString();
+    EXPECT_EQ(local, path);
+    EXPECT_EQ(remote, QStringLiteral("nom.bin"));
+    EXPECT_EQ(readFile(path).size(), 40);
+}
+
+TEST_F(FtpClient, SecondOpenConnectionClosesTheFirst)
+{
+    const int before = server().openConnections(0);
+    ASSERT_EQ(before, 0);
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp));
+    EXPECT_EQ(server().openConnections(1), 1);
+    ASSERT_TRUE(connect(*ftp));
+    EXPECT_EQ(server().openConnections(1), 1);
+    ftp->CloseConnection();
+    EXPECT_EQ(server().openConnections(0), 0);
+}
+
+TEST_F(FtpClient, RefusedLoginGivesFalse)
+{
+    auto ftp = client();
+    EXPECT_FALSE(ftp->OpenConnection(server().address(), FtpServer::kUser, QStringLiteral("dolenta")));
+    EXPECT_FALSE(ftp->OpenConnection(server().address(), QStringLiteral("ningu"), FtpServer::kPassword));
+    EXPECT_FALSE(ftp->SetFTPDirectory(kFolder));
+    EXPECT_TRUE(connect(*ftp));
+}
+
+TEST_F(FtpClient, StatusTextsFollowTheLanguage)
+{
+    EXPECT_EQ(gIdioma, QStringLiteral("cat"));
+    struct Case
+    {
+        QString language;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        {QStringLiteral("cat"),
+         {QStringLiteral(" Inicialitzant servei ..."), QStringLiteral(" Conectant al servidor ..."),
+          QStringLiteral(" Preparant la descàrrega ..."), QStringLiteral(" Iniciant la descàrrega ..."),
+          QStringLiteral(" Comprovant mida ..."), QStringLiteral(" Tancant connexió ...")}},
+        {QStringLiteral("esp"),
+         {QStringLiteral(" Inicializando servicio ..."), QStringLiteral(" Conectando al servidor ..."),
+          QStringLiteral(" Preparando la descarga ..."), QStringLiteral(" Iniciando la descarga ..."),
+          QStringLiteral(" Comprobando tamaño ..."), QStringLiteral(" Cerrando conexión ...")}},
+        {QString(), {}},
+        {QStringLiteral("CAT"), {}},
+        {QStringLiteral("eng"), {}},
+    };
+    server().put(kFolder + QStringLiteral("/estat.bin"), randomBytes(10));
+    for (const Case& c : cases) {
+        gIdioma = c.language;
+        QStringList texts;
+        cFTP ftp(cFTP::Events{{}, [&](const QString& miss) { texts << miss; }});
+        ASSERT_TRUE(connect(ftp));
+        ASSERT_TRUE(ftp.SetFTPDirectory(kFolder));
+        QString local = folder.file(QStringLiteral("estat.bin"));
+        QString remote = QStringLiteral("estat.bin");
+        ASSERT_TRUE(ftp.FTPDownloadFile(local, remote));
+        EXPECT_EQ(texts, c.texts) << c.language.toStdString();
+    }
+}
+
+TEST_F(FtpClient, AnnouncedSizeOtherThanTheFileGivesFalse)
+{
+    struct Case
+    {
+        qint64 extra;
+        qint32 announced;
+    };
+    // A file of 600 bytes announced as 700 (fewer bytes arrive) and as 500 (more arrive).
+    const Case cases[] = {{100, 700}, {-100, 500}};
+    for (const Case& c : cases) {
+        FtpServer lying;
+        ASSERT_TRUE(lying.start({.plain = false, .sizeExtra = c.extra})) << lying.error().toStdString();
+        trust(lying.caFile());
+        lying.put(kFolder + QStringLiteral("/mida.bin"), randomBytes(600));
+        progress.clear();
+        auto ftp = client();
+        ASSERT_TRUE(connect(*ftp, lying)) << ftp->error().toStdString();
+        ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+        EXPECT_EQ(ftp->GetFTPFileSize(QStringLiteral("mida.bin")), c.announced);
+        QString local = folder.file(QStringLiteral("mida.bin"));
+        QString remote = QStringLiteral("mida.bin");
+        EXPECT_FALSE(ftp->FTPDownloadFile(local, remote)) << c.extra;
+        // No event claims the whole file.
+        for (const auto& [current, total] : progress)
+            EXPECT_LT(current, total) << c.extra;
+    }
+}
+
+TEST_F(FtpClient, LongerLocalFileFromBeforeEndsUpTheRemoteSize)
+{
+    const QByteArray bytes = randomBytes(300);
+    server().put(kFolder + QStringLiteral("/vell.bin"), bytes);
+    const QString path = folder.write(QStringLiteral("vell.bin"), QByteArray(5000, 'x'));
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp));
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    QString local = path;
+    QString remote = QStringLiteral("vell.bin");
+    ASSERT_TRUE(ftp->FTPDownloadFile(local, remote));
+    EXPECT_TRUE(readFile(path) == bytes);
+}
+
+TEST_F(FtpClient, LocalFileThatCannotBeWrittenGivesFalseAndReportsTheFailure)
+{
+    server().put(kFolder + QStringLiteral("/lloc.bin"), randomBytes(300));
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp));
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    QString local = folder.file(QStringLiteral("no/hi/es/lloc.bin"));
+    QString remote = QStringLiteral("lloc.bin");
+    ErrorScope scope;
+    EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
+    ASSERT_TRUE(scope.pending());
+    EXPECT_EQ(scope.failure().number, 75);
+    scope.clear();
+}
+
+TEST_F(FtpClient, ServerWithoutTlsIsRefusedBeforeTheLogin)
+{
+    FtpServer plain;
+    ASSERT_TRUE(plain.start({.plain = true, .sizeExtra = 0})) << plain.error().toStdString();
+    auto ftp = client();
+    EXPECT_FALSE(connect(*ftp, plain));
+    const QStringList commands = plain.commands();
+    EXPECT_TRUE(commands.contains(QStringLiteral("AUTH"))) << commands.join(u' ').toStdString();
+    EXPECT_FALSE(commands.contains(QStringLiteral("USER"))) << commands.join(u' ').toStdString();
+    EXPECT_FALSE(commands.contains(QStringLiteral("PASS"))) << commands.join(u' ').toStdString();
+}
+
+TEST_F(FtpClient, CertificateFromAnotherAuthorityIsRefused)
+{
+    ASSERT_TRUE(test::makeCertificateAuthority(folder.path(), QStringLiteral("altra")));
+    const QString trusted[] = {
+        folder.file(QStringLiteral("altra.pem")), // another authority
+        QString(),                                // the system's: they do not know the test's authority
+    };
+    for (const QString& caFile : trusted) {
+        trust(caFile);
+        auto ftp = client();
+        EXPECT_FALSE(connect(*ftp)) << caFile.toStdString();
+    }
+    // The authority named relative to the program folder.
+    QFile::copy(server().caFile(), folder.file(QStringLiteral("servidor.pem")));
+    trust(QStringLiteral("servidor.pem"));
+    auto ftp = client();
+    EXPECT_TRUE(connect(*ftp)) << ftp->error().toStdString();
+}
+
+TEST_F(FtpClient, SilentServerGivesFalseWithinTheLimit)
+{
+    test::LoopbackListener silent;
+    ASSERT_TRUE(silent.listening());
+    auto ftp = client({.connectSeconds = 1, .stallSeconds = 2});
+    QElapsedTimer elapsed;
+    elapsed.start();
+    EXPECT_FALSE(ftp->OpenConnection(QStringLiteral("127.0.0.1:%1").arg(silent.port()), FtpServer::kUser,
+                                     FtpServer::kPassword));
+    EXPECT_LT(elapsed.elapsed(), 10000);
+}
+
+TEST_F(FtpClient, MalformedServerTextsAreRefused)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("127.0.0.1:"),
+        QStringLiteral("127.0.0.1:abc"),
+        QStringLiteral("127.0.0.1:70000"),
+        QStringLiteral("127.0.0.1/VorluCat:%1").arg(server().port()),
+        QStringLiteral("altre@127.0.0.1:%1").arg(server().port()),
+    };
+    for (const QString& text : texts) {
+        auto ftp = client();
+        EXPECT_FALSE(ftp->OpenConnection(text, FtpServer::kUser, FtpServer::kPassword)) << text.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+"""An FTP server on a free port of 127.0.0.1 for the tests (pyftpdlib).
+
+Prints the port it got on its first line. Appends to the log file one line per
+control connection opened ("CONNECT") or closed ("DISCONNECT") and per command
+received ("CMD <verb>"), so a test can see what a client sent.
+"""
+
+import argparse
+import os
+import sys
+import threading
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+class DataHandler(TLS_DTPHandler):
+    # Clients may start the data connection's TLS handshake before they send the
+    # transfer command; the stock handler closes such a connection as idle.
+    def readable(self):
+        if self._ssl_accepting:
+            return True
+        return super().readable()
+
+
+def handler_class(base, log_path, size_extra):
+    log = open(log_path, "a", buffering=1)
+
+    class Handler(base):
+        def on_connect(self):
+            log.write("CONNECT\n")
+
+        def on_disconnect(self):
+            log.write("DISCONNECT\n")
+
+        def pre_process_command(self, line, cmd, arg):
+            log.write("CMD %s\n" % cmd)
+            return super().pre_process_command(line, cmd, arg)
+
+        def ftp_SIZE(self, path):
+            if size_extra == 0 or not self.fs.isfile(self.fs.realpath(path)):
+                return super().ftp_SIZE(path)
+            self.respond("213 %d" % (self.fs.getsize(path) + size_extra))
+
+        # The transfer's opening reply announces the same size, as many servers
+        # write it: "150 ... (N bytes).".
+        def ftp_RETR(self, file):
+            self._announced = self.fs.getsize(file) + size_extra if size_extra else None
+            return super().ftp_RETR(file)
+
+        def respond(self, resp, *args, **kwargs):
+            if getattr(self, "_announced", None) is not None and resp.startswith("150 "):
+                resp = "%s (%d bytes)." % (resp.rstrip("."), self._announced)
+                self._announced = None
+            return super().respond(resp, *args, **kwargs)
+
+    return Handler
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--root", required=True)
+    parser.add_argument("--user", required=True)
+    parser.add_argument("--password", required=True)
+    parser.add_argument("--log", required=True)
+    parser.add_argument("--cert")
+    parser.add_argument("--key")
+    parser.add_argument("--plain", action="store_true", help="no TLS at all")
+    parser.add_argument("--size-extra", type=int, default=0,
+                        help="bytes added to every SIZE answer")
+    args = parser.parse_args()
+
+    if args.plain:
+        handler = handler_class(FTPHandler, args.log, args.size_extra)
+    else:
+        handler = handler_class(TLS_FTPHandler, args.log, args.size_extra)
+        handler.certfile = args.cert
+        handler.keyfile = args.key
+        handler.tls_control_required = True
+        handler.tls_data_required = True
+        handler.dtp_handler = DataHandler
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(args.user, args.password, args.root, perm="elr")
+    handler.authorizer = authorizer
+
+    server = FTPServer(("127.0.0.1", 0), handler)
+    # The test program holds the standard input open; when it ends, so does the server.
+    threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
+    print(server.address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
