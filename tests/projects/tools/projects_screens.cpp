@@ -5,6 +5,8 @@
 // Usage: projects_screens <output folder>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include "ite/wizard/gui/frmRiteES.h"
