@@ -85,6 +85,9 @@ void frmListaProyectos::construir()
     OptDescendent = control(new QRadioButton(QStringLiteral("Descendent"), FraOrdre), "OptDescendent",
                             twips(1455, 250, 1200, 240));
     OptDescendent->setChecked(true);
+    // The frames' small default font, so the options fit their designed places.
+    for (QGroupBox* f : {FraTipus, FraOrdre})
+        f->setFont(tahoma(8.25));
 
     Label3 = control(new QLabel(QStringLiteral("Buscar:"), this), "Label3", twips(6128, 270, 810, 345));
     Label3->setFont(tahoma(12));
