@@ -4,6 +4,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableWriter.h"
+#include "platform/db/TextCompare.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbText.h"
@@ -88,15 +89,7 @@ ResultadoAceptar modificar(qint16 clave, const CamposCliente& campos, const QStr
 
 ConsultaClientes ConsultaBusqueda(const QString& texto)
 {
-    QString patron;
-    patron.reserve(texto.size() + 8);
-    patron += QLatin1Char('%');
-    for (const QChar c : texto) {
-        if (QStringView(u"%_*?#\\").contains(c))
-            patron += QLatin1Char('\\');
-        patron += c;
-    }
-    patron += QLatin1Char('%');
+    const QString patron = db::likeContains(texto);
     // A Null column reads as empty text, so the grid shows an empty cell and
     // the empty search lists every client.
     return {

@@ -7,6 +7,7 @@
 #include "masterdata/gui/frmTecnicos.h"
 #include "online/OnlineStartup.h"
 #include "platform/dialogs/qt/QtDialogService.h"
+#include "projects/gui/frmListaProyectos.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmEmpresa();
     vorlu::registrarFrmClientes();
     vorlu::registrarFrmRiteES();
+    vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
 
     vorlu::MainWindowHost host;

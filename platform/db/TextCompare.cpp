@@ -339,6 +339,20 @@ bool likeMatch(QStringView text, QStringView pattern, QChar escape)
     return LikePattern(p, escape.unicode()).matches(t);
 }
 
+QString likeContains(QStringView text)
+{
+    QString pattern;
+    pattern.reserve(text.size() + 8);
+    pattern += QLatin1Char('%');
+    for (const QChar c : text) {
+        if (QStringView(u"%*_?#\\").contains(c))
+            pattern += QLatin1Char(kLikeEscape);
+        pattern += c;
+    }
+    pattern += QLatin1Char('%');
+    return pattern;
+}
+
 bool registerTextFunctions(sqlite3* db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

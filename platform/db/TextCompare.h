@@ -21,6 +21,13 @@ int compareText(QStringView a, QStringView b);
 // makes the character after it literal.
 bool likeMatch(QStringView text, QStringView pattern, QChar escape = QChar());
 
+// The escape character of likeContains' patterns, for the query's ESCAPE clause.
+inline constexpr char kLikeEscape = '\\';
+// "x LIKE ? ESCAPE '\\'" with this pattern bound keeps the texts that contain the
+// text as typed: its wildcards ("%", "*", "_", "?", "#") and the escape itself
+// match only themselves; the empty text keeps every text.
+QString likeContains(QStringView text);
+
 // Registers on the connection the collation above, like() (so "x LIKE y" follows
 // likeMatch), and the text functions UCase and LCase. false when SQLite refuses.
 bool registerTextFunctions(sqlite3* db);

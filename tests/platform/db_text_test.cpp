@@ -247,3 +247,39 @@ TEST(DbText, QueriesCompareSortAndIndexWithoutCase)
     EXPECT_EQ(upper.asString("l"), QString::fromUtf8("àç"));
     EXPECT_FALSE(scope.pending());
 }
+
+// A typed search text means "contains" whatever characters it holds.
+TEST(DbText, LikeContainsKeepsTheTextsThatContainItAsTyped)
+{
+    const struct
+    {
+        const char* search;
+        const char* text;
+        bool kept;
+    } cases[] = {
+        {"", "", true},
+        {"", "qualsevol", true},
+        {"puig", "NÚRIA PUIG", true},
+        {"ÀNGEL", "àngel costa", true},
+        {"angel", "ÀNGEL COSTA", false},
+        {"d'arc", "D'ARC SL", true},
+        {"0%", "100% SOLAR", true},
+        {"0%", "1000 SOLAR", false},
+        {"a_b", "A_B", true},
+        {"a_b", "AXB", false},
+        {"a*", "CASA*", true},
+        {"a*", "CASAS", false},
+        {"?", "QUI?", true},
+        {"?", "QUI", false},
+        {"#1", "PIS #1", true},
+        {"#1", "PIS 11", false},
+        {"a\\b", "A\\B", true},
+        {"a\\b", "AB", false},
+        {"\"x\"", "EL \"X\" SL", true},
+    };
+    for (const auto& c : cases) {
+        const QString pattern = likeContains(QString::fromUtf8(c.search));
+        EXPECT_EQ(likeMatch(QString::fromUtf8(c.text), pattern, QLatin1Char(kLikeEscape)), c.kept)
+            << c.search << " in " << c.text;
+    }
+}

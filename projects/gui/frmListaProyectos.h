@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+#include "projects/ListaProyectos.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace vorlu::db {
+class Connection;
+}
+
+namespace vorlu {
+
+// The project list: the projects of one certificate kind, searched by client and
+// ordered by number, and the commands of the operation chosen in the menu on the
+// selected ones. Its constructor is the load (the certificate-type panel appends
+// the kind and operation to its caption afterwards). It disables the main window
+// while open and gives it back when it closes, except after Acceptar opened a hub
+// for modification: the hub gives it back then.
+class frmListaProyectos : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmListaProyectos(QWidget* parent = nullptr);
+
+    QGroupBox* FraTipus = nullptr;
+    QRadioButton* OptSolar = nullptr;
+    QRadioButton* OptNOSolar = nullptr;
+    QRadioButton* OptAntics = nullptr;
+    QGroupBox* FraOrdre = nullptr;
+    QRadioButton* OptAscendent = nullptr;
+    QRadioButton* OptDescendent = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtBusqueda = nullptr;
+    QTreeWidget* ListView1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QCheckBox* chkCerti = nullptr;
+    QCheckBox* chkMante = nullptr;
+    QPushButton* cmdFirmar = nullptr;
+    QPushButton* cmdImprimir = nullptr;
+    QPushButton* cmdPDF = nullptr;
+    QPushButton* cmdAceptar = nullptr;
+    QPushButton* cmdSalir = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label2 = nullptr;
+    QProgressBar* pgbCopia = nullptr;
+
+    void txtBusqueda_Change();
+    // Fills the list from the query; a query that cannot run leaves the list
+    // without headers and rows and its failure in the caller's scope.
+    static void CargarListView(db::Connection& cn, const ConsultaLista& consulta, QTreeWidget* lista);
+    void OptSolar_Click();
+    void OptNOSolar_Click();
+    void OptAntics_Click();
+    void OptAscendent_Click();
+    void OptDescendent_Click();
+    void ListView1_DblClick();
+    void cmdSalir_Click();
+    // Modify, delete, view and copy of the chosen project.
+    void cmdAceptar_Click();
+    // Impressora, PDF and Firmar Digital of the selected projects.
+    void cmdImprimir_Click();
+    void cmdPDF_Click();
+    void cmdFirmar_Click();
+
+    // The numbers of the selected rows, in list order (the first column's text).
+    QList<qint16> proyectosSeleccionados() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override; // Form_Unload
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void construir();
+    void aplicarControles();
+    void elegirTipo(qint16 tipo);
+    void modificar();
+    void eliminar();
+    void visualizar();
+    bool copiar();
+
+    // Set when the list closes behind a hub opened for modification.
+    bool m_hubAbierto = false;
+};
+
+// Installs the project list as the shell's window of that name.
+void registrarFrmListaProyectos();
+
+} // namespace vorlu
