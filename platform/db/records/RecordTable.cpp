@@ -24,10 +24,41 @@ QString keyCondition(const QStringList& keys)
     return parts.join(QStringLiteral(" AND "));
 }
 
+// The columns with every numbered run laid out in its place: stem1 .. stemN.
+std::vector<ColumnDef> layOut(std::vector<ColumnDef> columns)
+{
+    std::vector<ColumnDef> out;
+    out.reserve(columns.size());
+    for (ColumnDef& c : columns) {
+        if (c.runCount <= 0) {
+            out.push_back(std::move(c));
+            continue;
+        }
+        for (int k = 1; k <= c.runCount; ++k) {
+            ColumnDef one = c;
+            one.name = c.name + QString::number(k);
+            one.element = c.element + k - 1;
+            one.runCount = 0;
+            out.push_back(std::move(one));
+        }
+    }
+    return out;
+}
+
 } // namespace
 
+namespace detail {
+
+void checkElement(const QString& column, int element, int size)
+{
+    if (element < 0 || element >= size)
+        qFatal("Column %s bound to element %d of an array of %d", qPrintable(column), element, size);
+}
+
+} // namespace detail
+
 TableCore::TableCore(QString table, QStringList keys, std::vector<ColumnDef> columns)
-    : m_table(std::move(table)), m_keys(std::move(keys)), m_columns(std::move(columns))
+    : m_table(std::move(table)), m_keys(std::move(keys)), m_columns(layOut(std::move(columns)))
 {
     m_names.reserve(m_columns.size());
     for (const ColumnDef& c : m_columns)
@@ -186,9 +217,11 @@ bool bindAll(sqlite3_stmt* stmt, const QVariantList& values)
 // Leaves a kept statement ready for its next use, holding no lock.
 struct ResetOnExit
 {
-    sqlite3_stmt* stmt;
+    sqlite3_stmt* stmt; // nullptr once the statement was finalized
     ~ResetOnExit()
     {
+        if (!stmt)
+            return;
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
     }
@@ -322,6 +355,7 @@ TableCore::Fast TableCore::saveFast(Connection& cn, const QVariantList& values) 
         const int rc = sqlite3_step(update);
         if (rc == SQLITE_ERROR) {
             // Prepared before the table changed, and no longer valid for it.
+            reset.stmt = nullptr;
             m_updateStatement.drop();
             m_insertStatement.drop();
             return Fast::FallBack;

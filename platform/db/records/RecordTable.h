@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <initializer_list>
 #include <span>
@@ -41,6 +43,19 @@ class Connection;
 //     table.save(cn, g, {id});
 //
 // A group of one record may be the record itself (RecordTable<ProyectoX>).
+//
+// An array member (a C array or std::array of one of the kinds below) is bound
+// element by element: a column to one element, or a numbered run of columns
+// Stem1 .. StemN to elements 0 .. N-1, the stem named apart from the member:
+//
+//         Column<Group>{"Tipus1", &Equips::Tipus, 0},       // element 0 alone
+//         Column<Group>::numbered("Unitats", &Equips::Unitats, 7),        // Unitats1..7
+//         Column<Group>::numbered("Tipo", &Calefa::TipoN, 15, Use::Guarded), // Tipo1..15
+//
+// A run stands in the list where its columns go and the table lays it out; a
+// list built by code (interleaved stems, say) goes to the constructor taking a
+// vector, with names made at run time (Column{QString, &R::array, element}).
+// Only the bound elements are read, written and cleared; the others stay.
 //
 // Where the column bears its member's name, VORLU_COLUMN writes the name once, so
 // the two cannot differ: VORLU_COLUMN(Cert, Via, Use::Guarded) is
@@ -115,6 +130,34 @@ template <class M> constexpr Kind kindOf()
         static_assert(sizeof(M) == 0, "a member must be QString, qint16, qint32, float, double or bool");
 }
 
+// What an array member holds and how many: C arrays and std::array.
+template <class A> struct ArrayOf
+{
+    static constexpr bool value = false;
+};
+template <class E, std::size_t N> struct ArrayOf<E[N]>
+{
+    static constexpr bool value = true;
+    using Element = E;
+    static constexpr std::size_t size = N;
+};
+template <class E, std::size_t N> struct ArrayOf<std::array<E, N>>
+{
+    static constexpr bool value = true;
+    using Element = E;
+    static constexpr std::size_t size = N;
+};
+
+// Whether M is a member kind a column moves whole.
+template <class M>
+inline constexpr bool kScalar =
+    std::is_same_v<M, QString> || std::is_same_v<M, qint16> || std::is_same_v<M, qint32> ||
+    std::is_same_v<M, float> || std::is_same_v<M, double> || std::is_same_v<M, bool>;
+
+// Ends the program when `element` is outside an array of `size` elements: a
+// descriptor that binds a column past its array is a fault of the code.
+void checkElement(const QString& column, int element, int size);
+
 template <class T, class Group> T& recordOf(Group& group)
 {
     if constexpr (std::is_same_v<T, Group>)
@@ -140,6 +183,13 @@ struct ColumnDef
     alignas(std::max_align_t) unsigned char member[2 * sizeof(void*)] = {};
     // What a constant column is always saved as.
     QVariant constantValue;
+    // An array member: the element bound, and the array's size; -1 and 0 for a
+    // whole member.
+    int element = -1;
+    int arraySize = 0;
+    // A numbered run still to be laid out by its table: how many columns (name is
+    // the stem); 0 for a column.
+    int runCount = 0;
 
     bool isConstant() const { return locate == nullptr; }
     // Whether the column's member is one of record type T.
@@ -154,10 +204,74 @@ struct ColumnDef
 template <class Group> struct Column : ColumnDef
 {
     // The column `name` bound to `member` of the group's record T.
-    template <class T, class M> Column(const char* name, M T::*member, Use use = Use::Always)
+    template <class T, class M>
+    requires detail::kScalar<M> Column(const char* name, M T::*member, Use use = Use::Always)
+        : Column(QString::fromUtf8(name), member, use)
+    {
+    }
+    template <class T, class M>
+    requires detail::kScalar<M> Column(QString name, M T::*member, Use use = Use::Always)
+    {
+        bind<T, M>(std::move(name), member, use);
+        this->locate = [](void* group, const ColumnDef& self) -> void* {
+            M T::*m;
+            std::memcpy(&m, self.member, sizeof(m));
+            return &(detail::recordOf<T>(*static_cast<Group*>(group)).*m);
+        };
+    }
+
+    // The column `name` bound to element `element` (from 0) of the array `array`.
+    template <class T, class A>
+    requires detail::ArrayOf<A>::value Column(const char* name, A T::*array, int element,
+                                              Use use = Use::Always)
+        : Column(QString::fromUtf8(name), array, element, use)
+    {
+    }
+    template <class T, class A>
+    requires detail::ArrayOf<A>::value Column(QString name, A T::*array, int element, Use use = Use::Always)
+    {
+        using E = typename detail::ArrayOf<A>::Element;
+        static_assert(detail::kScalar<E>,
+                      "an array element must be QString, qint16, qint32, float, double or bool");
+        bind<T, E>(std::move(name), array, use);
+        this->element = element;
+        this->arraySize = int(detail::ArrayOf<A>::size);
+        detail::checkElement(this->name, element, this->arraySize);
+        this->locate = [](void* group, const ColumnDef& self) -> void* {
+            A T::*m;
+            std::memcpy(&m, self.member, sizeof(m));
+            return &(detail::recordOf<T>(*static_cast<Group*>(group)).*m)[self.element];
+        };
+    }
+
+    // The numbered run stem1 .. stem`count`, column k bound to element
+    // firstElement + k - 1 of `array`; the table lays out its columns where the
+    // run stands in its list.
+    template <class T, class A>
+    requires detail::ArrayOf<A>::value static Column numbered(QString stem, A T::*array, int count,
+                                                              Use use = Use::Always, int firstElement = 0)
+    {
+        Column c(std::move(stem), array, firstElement, use);
+        c.runCount = count;
+        detail::checkElement(c.name, firstElement + count - 1, c.arraySize);
+        return c;
+    }
+    template <class T, class A>
+    requires detail::ArrayOf<A>::value static Column numbered(const char* stem, A T::*array, int count,
+                                                              Use use = Use::Always, int firstElement = 0)
+    {
+        return numbered(QString::fromUtf8(stem), array, count, use, firstElement);
+    }
+
+    // A column with no member, written as `value` at every save and never read.
+    static Column constant(const char* name, const QVariant& value) { return Column(name, value); }
+
+private:
+    // Name, kind, use and the member pointer P of record T, whose values are M.
+    template <class T, class M, class P> void bind(QString name, P T::*member, Use use)
     {
         static_assert(sizeof(member) <= sizeof(ColumnDef::member));
-        this->name = QString::fromUtf8(name);
+        this->name = std::move(name);
         this->kind = detail::kindOf<M>();
         // Use::Flag only means something for a qint16 member.
         Q_ASSERT(!has(use, Use::Flag) || (std::is_same_v<M, qint16>));
@@ -167,17 +281,8 @@ template <class Group> struct Column : ColumnDef
         this->use = use;
         this->record = &detail::kRecordTag<T>;
         std::memcpy(this->member, &member, sizeof(member));
-        this->locate = [](void* group, const ColumnDef& self) -> void* {
-            M T::*m;
-            std::memcpy(&m, self.member, sizeof(m));
-            return &(detail::recordOf<T>(*static_cast<Group*>(group)).*m);
-        };
     }
 
-    // A column with no member, written as `value` at every save and never read.
-    static Column constant(const char* name, const QVariant& value) { return Column(name, value); }
-
-private:
     Column(const char* name, const QVariant& value)
     {
         this->name = QString::fromUtf8(name);
@@ -275,7 +380,13 @@ template <class Group> class RecordTable
 public:
     // `keys`: the key columns, set from the key values on every save and matched on
     // load; they have no entry of their own.
+    // Numbered runs among the columns are laid out where they stand.
     RecordTable(QString table, QStringList keys, std::initializer_list<Column<Group>> columns)
+        : m_core(std::move(table), std::move(keys), std::vector<ColumnDef>(columns.begin(), columns.end()))
+    {
+    }
+    // A column list built by code.
+    RecordTable(QString table, QStringList keys, const std::vector<Column<Group>>& columns)
         : m_core(std::move(table), std::move(keys), std::vector<ColumnDef>(columns.begin(), columns.end()))
     {
     }
@@ -306,7 +417,7 @@ public:
     }
 
     // Gives every member of the records Rs that a column of the table is bound to
-    // its empty value: empty text, 0, false.
+    // its empty value: empty text, 0, false; of an array, only the bound elements.
     template <class... Rs> void clear(Group& group) const
     {
         m_core.clear(&group, {&detail::kRecordTag<Rs>...});
