@@ -17,12 +17,13 @@ void CargarProyectoRite(db::Connection& cn, qint16 IdProyecto)
     // before must not survive into this one.
     IniciarProyectoRite();
     IniciarProyectoRiteES();
-    carregarTaula(cn, tablaRite(), IdProyecto, [] { marcarPaginasCompletas(gITE, gTitular, gProyecto); });
+    carregarTaula(cn, tablaRite(), registrosITE(), IdProyecto,
+                  [] { marcarPaginasCompletas(gITE, gTitular, gProyecto); });
 }
 
 void CargarProyectoRite2(db::Connection& cn, qint16 IdProyecto)
 {
-    carregarTaula(cn, tablaRite2(), IdProyecto);
+    carregarTaula(cn, tablaRite2(), registrosITE(), IdProyecto);
 }
 
 void CargarCertificadoRite(db::Connection& cn, qint16 IdProyecto)
@@ -33,17 +34,17 @@ void CargarCertificadoRite(db::Connection& cn, qint16 IdProyecto)
 
 bool GrabarProyectoRite(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabarTaula(cn, tablaRite(), IdProyecto);
+    return grabarTaula(cn, tablaRite(), registrosITE(), IdProyecto);
 }
 
 bool GrabarProyectoRite2(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabarTaula(cn, tablaRite2(), IdProyecto);
+    return grabarTaula(cn, tablaRite2(), registrosITE(), IdProyecto);
 }
 
 bool GrabarCertificadoRite(db::Connection& cn, qint16 IdProyecto)
 {
-    return grabarCertificat(cn, {&tablaRite(), &tablaRite2()}, IdProyecto);
+    return grabarCertificat(cn, {&tablaRite(), &tablaRite2()}, registrosITE(), IdProyecto);
 }
 
 } // namespace vorlu

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "ite/store/TablasRiteES.h"
+#include "ite/store/TaulesCertificat.h"
 
 namespace vorlu::db {
 class Connection;
@@ -16,29 +17,9 @@ class Connection;
 // common error box ("S´ha produït el següent error:") when a failure is pending.
 namespace vorlu {
 
-// The titles of the store's error boxes, shared by both formats.
-inline const QString kTituloCargarRite = QStringLiteral("Funciones - CargarProyectoRite");
-inline const QString kTituloGrabarRite = QStringLiteral("Funciones - GrabarProyectoRite");
-
-// Whether a project number can be saved under: false below 1, after reporting
-// failure 5 into the caller's error scope (0 is what a failed number gives).
-bool numeroProyectoValido(qint16 IdProyecto);
-
 // The reset shared by both formats: clears what the tables store, then a natural
 // person as titular and no page visited.
 void reiniciarRegistresITE(std::initializer_list<const IteTable*> tables);
-
-// One table's load under the loaders' box, on top of the records; afterLoad runs
-// when the number's row was found. Shared by the loaders of both formats.
-void carregarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto,
-                   const std::function<void()>& afterLoad = {});
-
-// One table's save under the savers' box, without a transaction; true when
-// nothing failed. Shared by the savers of both formats.
-bool grabarTaula(db::Connection& cn, const IteTable& table, qint16 IdProyecto);
-// A certificate's save: its tables in one transaction, one box on failure, in
-// which case nothing is written and the result is false.
-bool grabarCertificat(db::Connection& cn, std::initializer_list<const IteTable*> tables, qint16 IdProyecto);
 
 // The state of a new certificate: every member the three tables store empty or 0,
 // gITE.CliePersonaFisica true, the six page flags, gITE.Sub11 and gITE.Sub12 0.

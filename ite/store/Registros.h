@@ -29,6 +29,8 @@ struct DatosTitular
     // Used only by the client export; no certificate stores or clears them.
     QString escalera;
     QString movil;
+
+    bool operator==(const DatosTitular&) const = default;
 };
 
 // Certificate data that several certificate kinds share.
@@ -58,6 +60,8 @@ struct DatosProyecto
     qint16 CarnetIMCL = 0;
     qint16 EsInstalador = 0;
     QString ObservacionsRite;
+
+    bool operator==(const DatosProyecto&) const = default;
 };
 
 // Everything else of the ITE certificate, both formats.

@@ -1,0 +1,48 @@
+#include "ite/store/TaulesCertificat.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+
+namespace vorlu {
+
+bool numeroProyectoValido(qint16 IdProyecto)
+{
+    if (IdProyecto >= 1)
+        return true;
+    raiseRuntimeError(err::InvalidCall);
+    return false;
+}
+
+namespace detail {
+
+void carregarAmbCaixa(const std::function<db::records::RowLoad()>& load,
+                      const std::function<void()>& afterLoad)
+{
+    ErrorScope scope;
+    if (load() == db::records::RowLoad::One && afterLoad)
+        afterLoad();
+    MostrarError(Wording::Catalan, kTituloCargarRite);
+}
+
+bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
+                    const std::function<bool()>& write)
+{
+    ErrorScope scope;
+    bool ok = false;
+    if (numeroProyectoValido(IdProyecto)) {
+        if (transaction) {
+            db::Transaction t(cn);
+            ok = t.active() && write() && t.commit();
+        } else {
+            ok = write();
+        }
+    }
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
+    return ok;
+}
+
+} // namespace detail
+
+} // namespace vorlu
