@@ -1,0 +1,8 @@
+#include "certificates/maintenance/Registros.h"
+
+namespace vorlu {
+
+ProyectoMante gMante;
+EquiposInstalacion gEquipos;
+
+} // namespace vorlu

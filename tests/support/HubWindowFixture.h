@@ -1,0 +1,99 @@
+#pragma once
+
+#include "shell/gui/hub/HubWindow.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QWidget>
+
+namespace vorlu::test {
+
+// The hub steps of a window test, for any certificate's HubWindow: a stand-in
+// main window that the hub and the register disable and enable, the hub opened
+// as its opener opens it, a page opened or accepted through the scripted dialog
+// service. Windows left open are discarded afterwards.
+class HubSteps
+{
+public:
+    explicit HubSteps(ScriptedDialogs& dialogs) : m_dialogs(dialogs) {}
+
+    void setUp();
+    void tearDown();
+
+    // The hub as its opener shows it: gTipoAccion := accio, then its load, shown.
+    template <class Hub> Hub* openHub(qint16 accio, std::function<Hub*()> make)
+    {
+        setOperation(accio);
+        Hub* hub = make();
+        hub->Form_Load();
+        hub->show();
+        return hub;
+    }
+
+    // Opens page n from the hub and runs the action on it while it is open; the
+    // test fails when what opens is not a Pagina.
+    template <class Pagina> void onPage(HubWindow* hub, int n, std::function<void(Pagina*)> action)
+    {
+        m_dialogs.onModal([action, n](QWidget* w) {
+            auto* page = dynamic_cast<Pagina*>(w);
+            EXPECT_NE(page, nullptr) << "page " << n;
+            if (page)
+                action(page);
+            return 0;
+        });
+        hub->cmdPagina_Click(n);
+    }
+
+    // Page n accepted after the edit.
+    template <class Pagina> void acceptPage(HubWindow* hub, int n, std::function<void(Pagina*)> edit = {})
+    {
+        onPage<Pagina>(hub, n, [edit](Pagina* page) {
+            if (edit)
+                edit(page);
+            page->cmdAceptar->click();
+        });
+    }
+
+    QWidget mainWindow;
+
+private:
+    static void setOperation(qint16 accio);
+    ScriptedDialogs& m_dialogs;
+};
+
+// A certificate fixture (Base: a test with `dialogs`) with the hub steps.
+template <class Base> class HubWindowTest : public Base
+{
+protected:
+    void SetUp() override
+    {
+        Base::SetUp();
+        hubs.setUp();
+    }
+    void TearDown() override
+    {
+        hubs.tearDown();
+        Base::TearDown();
+    }
+
+    template <class Pagina> void onPage(HubWindow* hub, int n, std::function<void(Pagina*)> action)
+    {
+        hubs.onPage<Pagina>(hub, n, std::move(action));
+    }
+    template <class Pagina> void acceptPage(HubWindow* hub, int n, std::function<void(Pagina*)> edit = {})
+    {
+        hubs.acceptPage<Pagina>(hub, n, std::move(edit));
+    }
+
+    HubSteps hubs{this->dialogs};
+    QWidget& mainWindow = hubs.mainWindow;
+};
+
+// A page button's colour: "G" light green (complete), "R" light red (open), "F"
+// the face colour.
+QString pageColour(const HubWindow* hub, int n);
+// Its colour and "+" enabled or "-" disabled.
+QString pageButton(const HubWindow* hub, int n);
+
+} // namespace vorlu::test
