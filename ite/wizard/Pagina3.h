@@ -4,7 +4,7 @@
 #include <span>
 
 #include "ite/store/Registros.h"
-#include "ite/wizard/CarregaPagina.h"
+#include "shell/gui/hub/CarregaPagina.h"
 
 // Page 3 of the ITE certificate (the solar installation) without its window: the
 // page's values, their defaults, the fill from gITE and what Acceptar writes.

@@ -1,11 +1,11 @@
 #include "ite/wizard/Pagina4.h"
 
-#include "ite/wizard/CarregaPagina.h"
 #include "masterdata/Empresa.h"
 #include "masterdata/gui/picker/Adreca.h"
 #include "masterdata/Lookups.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbText.h"
+#include "shell/gui/hub/CarregaPagina.h"
 
 namespace vorlu {
 

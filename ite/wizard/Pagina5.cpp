@@ -1,6 +1,6 @@
 #include "ite/wizard/Pagina5.h"
 
-#include "ite/wizard/CarregaPagina.h"
+#include "shell/gui/hub/CarregaPagina.h"
 
 namespace vorlu {
 

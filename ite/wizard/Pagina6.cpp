@@ -1,6 +1,6 @@
 #include "ite/wizard/Pagina6.h"
 
-#include "ite/wizard/CarregaPagina.h"
+#include "shell/gui/hub/CarregaPagina.h"
 
 namespace vorlu {
 

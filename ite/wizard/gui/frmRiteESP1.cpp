@@ -11,13 +11,14 @@
 #include <QRadioButton>
 
 #include "ite/store/Registros.h"
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "ite/wizard/gui/TitolPaginesITE.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/gui/picker/SeleccionarImagen.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/mCombos.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
@@ -192,7 +193,7 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
 
 void frmRiteESP1::buildLayout()
 {
-    QLabel* titol = encapcalament(QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE"), 12, this);
+    QLabel* titol = encapcalament(kTitolPaginesITE, 12, this);
     titol->setAlignment(Qt::AlignCenter);
     QLabel* encap = encapcalament(kCaption, 9.75, this);
 

@@ -9,10 +9,11 @@
 #include <QPushButton>
 
 #include "ite/store/Registros.h"
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "ite/wizard/gui/TitolPaginesITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/gui/FiltreTecles.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
@@ -70,7 +71,7 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
 
 void frmRiteESP3::buildLayout()
 {
-    QLabel* titol = pagina::titol(this);
+    QLabel* titol = pagina::titol(kTitolPaginesITE, this);
     titol->setObjectName(QString()); // this page keeps its designed heading
     QLabel* encap = pagina::etiqueta(kCaption, this, 9, true);
     encap->setAlignment(Qt::AlignCenter);

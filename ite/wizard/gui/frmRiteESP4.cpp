@@ -12,12 +12,13 @@
 #include <QSignalBlocker>
 
 #include "ite/store/Registros.h"
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "ite/wizard/gui/TitolPaginesITE.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
@@ -44,7 +45,7 @@ frmRiteESP4::frmRiteESP4(HubWindow& hub) : HubPage(hub, 4)
     setObjectName(QStringLiteral("frmRiteESP4"));
     setWindowTitle(kCaption);
 
-    Label1 = pagina::titol(this);
+    Label1 = pagina::titol(kTitolPaginesITE, this);
     optFisica = new QRadioButton(QStringLiteral("Persona física"), this);
     optFisica->setObjectName(QStringLiteral("optFisica"));
     optJuridica = new QRadioButton(QStringLiteral("Persona jurídica"), this);

@@ -8,10 +8,11 @@
 #include <QPushButton>
 
 #include "ite/store/Registros.h"
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "ite/wizard/gui/TitolPaginesITE.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
@@ -42,7 +43,7 @@ frmRiteESP5::frmRiteESP5(HubWindow& hub) : HubPage(hub, 5)
     setObjectName(QStringLiteral("frmRiteESP5"));
     setWindowTitle(kCaption);
 
-    Label1 = pagina::titol(this);
+    Label1 = pagina::titol(kTitolPaginesITE, this);
     for (int i = 0; i < kNumProves; ++i) {
         txtProva.at(i) = pagina::caixa(QStringLiteral("txtProva%1").arg(i + 1), kLimitProves.at(i), this,
                                        Qt::AlignHCenter);

@@ -7,10 +7,11 @@
 #include <QPushButton>
 
 #include "ite/store/Registros.h"
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "ite/wizard/gui/TitolPaginesITE.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
@@ -29,7 +30,7 @@ frmRiteESP6::frmRiteESP6(HubWindow& hub) : HubPage(hub, 6)
     setObjectName(QStringLiteral("frmRiteESP6"));
     setWindowTitle(kCaption);
 
-    Label1 = pagina::titol(this);
+    Label1 = pagina::titol(kTitolPaginesITE, this);
     txtObs = new QPlainTextEdit(this);
     txtObs->setObjectName(QStringLiteral("txtObs"));
     txtObs->setFont(tahoma(8.25));

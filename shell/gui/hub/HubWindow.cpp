@@ -28,9 +28,10 @@ QRect twRect(int left, int top, int width, int height)
     return {tw(left), tw(top), tw(width), tw(height)};
 }
 
-// Page buttons stand in one row, 2280 twips apart.
-constexpr int kPageLeft = 240;
-constexpr int kPageStep = 2280;
+// The page buttons' top; Acceptar and Cancel·lar stand this far above the
+// window's bottom edge, 2025 x 840 twips each.
+constexpr int kPageTop = 720;
+constexpr int kAcceptFromBottom = 975;
 
 } // namespace
 
@@ -95,12 +96,13 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     txtData->setFont(tahoma(9.75));
     txtData->setGeometry(twRect(3375, 143, 1200, 360));
 
+    const HubGeometry& g = m_config.geometry;
     const int n = int(m_config.pages.size());
     for (int i = 0; i < n; ++i) {
         auto* b = new PageButton(m_config.pages.at(i).caption, this);
         b->setObjectName(QStringLiteral("cmd%1").arg(i + 1));
         b->setFont(label);
-        b->setGeometry(twRect(kPageLeft + kPageStep * i, 720, 2055, 795));
+        b->setGeometry(twRect(g.pageLeft + g.pageStep * i, kPageTop, g.pageWidth, g.pageHeight));
         connect(b, &QPushButton::clicked, this, [this, i] { cmdPagina_Click(i + 1); });
         m_pageButtons.append(b);
     }
@@ -108,10 +110,11 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     // Acceptar and Cancel·lar stand under the last two page buttons.
     cmdAceptar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Acceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    cmdAceptar->setGeometry(twRect(kPageLeft + kPageStep * qMax(0, n - 2), 1680, 2025, 840));
+    const int acceptTop = g.height - kAcceptFromBottom;
+    cmdAceptar->setGeometry(twRect(g.pageLeft + g.pageStep * qMax(0, n - 2), acceptTop, 2025, 840));
     cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(twRect(kPageLeft + kPageStep * qMax(0, n - 1), 1680, 2025, 840));
+    cmdCancelar->setGeometry(twRect(g.pageLeft + g.pageStep * qMax(0, n - 1), acceptTop, 2025, 840));
     for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
         b->setFont(tahoma(12, true));
         b->setIconSize(QSize(24, 24));
@@ -119,7 +122,7 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
-    setFixedSize(tw(kPageLeft + kPageStep * n + 45), tw(2655));
+    setFixedSize(tw(g.width), tw(g.height));
     centreOnScreen(this);
     if (m_config.closePolicy == HubClosePolicy::RemoveClose)
         QuitarBotonCerrar(this);

@@ -53,6 +53,19 @@ enum class HubClosePolicy
     AskOnClose,
 };
 
+// The hub's sizes in twips: the window, and the row of page buttons (the first
+// button's left edge, the distance from one button's left edge to the next, each
+// button's size). Acceptar and Cancel·lar stand under the last two buttons.
+struct HubGeometry
+{
+    int width = 13965;
+    int height = 2655;
+    int pageLeft = 240;
+    int pageStep = 2280;
+    int pageWidth = 2055;
+    int pageHeight = 795;
+};
+
 // What a certificate gives the hub.
 struct HubConfig
 {
@@ -62,6 +75,7 @@ struct HubConfig
     Wording wording = Wording::Catalan; // of the hub's error boxes
     QList<HubPageConfig> pages;
     HubClosePolicy closePolicy = HubClosePolicy::RemoveClose;
+    HubGeometry geometry;
     hub::ModifyEnable modifyEnable = hub::ModifyEnable::All;
     // The certificate kind in force; empty: 0.
     std::function<qint16()> kind;

@@ -4,7 +4,7 @@
 
 namespace vorlu {
 
-// What an ITE page from 3 on opens with.
+// What a certificate page whose fields have defaults opens with.
 enum class CarregaPagina
 {
     Omplir,     // the values of the record

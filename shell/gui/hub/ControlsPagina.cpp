@@ -1,4 +1,4 @@
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "shell/gui/hub/ControlsPagina.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -67,9 +67,9 @@ QFrame* marc(QWidget* parent)
     return f;
 }
 
-QLabel* titol(QWidget* parent)
+QLabel* titol(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE"), parent);
+    auto* l = new QLabel(text, parent);
     l->setObjectName(QStringLiteral("Label1"));
     l->setFont(tahoma(12, true));
     l->setAlignment(Qt::AlignCenter);

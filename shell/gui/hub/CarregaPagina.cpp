@@ -1,4 +1,4 @@
-#include "ite/wizard/CarregaPagina.h"
+#include "shell/gui/hub/CarregaPagina.h"
 
 #include "shell/CertificateTypes.h"
 

@@ -12,8 +12,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// The controls the ITE pages share: Tahoma boxes and labels, ruled frames, the
-// title label and the Acceptar and Cancel·lar buttons.
+// The controls the certificates' pages share: Tahoma boxes and labels, ruled
+// frames, the title label and the Acceptar and Cancel·lar buttons.
 namespace vorlu::pagina {
 
 // A label in Tahoma at the size given.
@@ -30,9 +30,9 @@ QCheckBox* casella(const QString& name, const QString& text, QWidget* parent);
 // A plain ruled frame.
 QFrame* marc(QWidget* parent);
 
-// The centred title label Label1 of pages 4 to 6, Tahoma 12 bold, with room above
-// its capitals' accents.
-QLabel* titol(QWidget* parent);
+// A page's centred title label Label1 reading text, Tahoma 12 bold, with room
+// above its capitals' accents.
+QLabel* titol(const QString& text, QWidget* parent);
 
 // The page's cmdAceptar or cmdCancelar: Tahoma 12 bold with its picture; Enter
 // presses it only while it has the focus.
