@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "calc/thermal/gui/frmCalcul.h"
+#include "certificates/maintenance/gui/frmManteniment.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmRiteES();
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
+    vorlu::registrarFrmManteniment();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

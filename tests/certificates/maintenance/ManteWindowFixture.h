@@ -1,0 +1,31 @@
+#pragma once
+
+#include "certificates/maintenance/gui/frmManteniment.h"
+#include "tests/certificates/maintenance/ManteFixture.h"
+#include "tests/support/HubWindowFixture.h"
+
+#include <QPointer>
+
+namespace vorlu::test {
+
+// The maintenance hub's window tests: the hub steps over the maintenance fixture,
+// with one client in the register.
+class ManteWindowTest : public HubWindowTest<ManteTest>
+{
+protected:
+    void SetUp() override;
+
+    // The hub as its opener shows it, for that operation (modify: gIdProyecto).
+    frmManteniment* openHub(qint16 accio);
+    // Page 1 accepted with the register's first client.
+    void acceptPage1(HubWindow* hub);
+    // Page n's stand-in accepted, after the edit of the records its page will make.
+    void acceptStandIn(HubWindow* hub, int n, std::function<void()> edit = {});
+    // Whether the hub is still open, deferred deletions done.
+    bool isOpen(const QPointer<frmManteniment>& hub);
+};
+
+// The hub's buttons: each page's colour and lock ("G+", "F-"), then Acceptar's.
+QString buttons(const HubWindow* hub);
+
+} // namespace vorlu::test
