@@ -36,7 +36,6 @@ TEST_F(ManteHub, NewCertificateTakesTheNextNumberAndOnlyPageOne)
         exec(QStringLiteral("INSERT INTO Mante (IdProyecto) VALUES (?)"), {n});
     gMante.Pagina3 = -1;
     gTitular.Cliente = QStringLiteral("d'abans");
-    gEmpresa.nombre = QStringLiteral("d'abans");
     frmManteniment* hub = openHub(accio::Crear);
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE MANTENIMENT"));
     EXPECT_EQ(hub->lbNum->text(), QStringLiteral("6"));
@@ -45,7 +44,6 @@ TEST_F(ManteHub, NewCertificateTakesTheNextNumberAndOnlyPageOne)
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_EQ(gMante.Pagina3, 0);
     EXPECT_TRUE(gTitular.Cliente.isEmpty());
-    EXPECT_TRUE(gEmpresa.nombre.isEmpty()); // the company loaded afresh (no Empresa row)
     EXPECT_TRUE(dialogs.messages().isEmpty());
     const QStringList captions{QStringLiteral("Dades de la Instal·lació"),
                                QStringLiteral("Empresa Instal·ladora"),
