@@ -4,7 +4,7 @@
 
 #include "calc/thermal/Calcul.h"
 #include "ite/wizard/CalculsITE.h"
-#include "ite/wizard/gui/ControlsPagina.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/PendingWindow.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 

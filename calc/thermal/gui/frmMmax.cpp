@@ -5,11 +5,11 @@
 
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/Mmax.h"
-#include "ite/wizard/gui/ControlsPagina.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/hub/HubWindow.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
