@@ -23,6 +23,7 @@
 using namespace vorlu;
 using bench::CountingDialogs;
 using bench::cpuMilliseconds;
+using bench::readCellsAsText;
 
 namespace {
 
@@ -89,25 +90,8 @@ int throughRegister(const QString& text)
 // The same query and parameters, each cell read as text.
 int rawSqlite(const QString& text)
 {
-    const ConsultaClientes q = ConsultaBusqueda(text);
-    const QByteArray sql = q.sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(fixture().raw, sql.constData(), -1, &st, nullptr);
-    for (int i = 0; i < q.params.size(); ++i) {
-        const QByteArray p = q.params.at(i).toString().toUtf8();
-        sqlite3_bind_text(st, i + 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-    }
-    int rows = 0;
-    QStringList cells;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                           sqlite3_column_bytes(st, c)));
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(cells);
-    return rows;
+    const auto q = ConsultaBusqueda(text);
+    return readCellsAsText(fixture().raw, q.sql, q.params);
 }
 
 const QString kTodos;
@@ -143,20 +127,13 @@ BENCHMARK(BM_RawEveryClient)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RegisterSearchPuig)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSearchPuig)->Unit(benchmark::kMillisecond);
 
-double milliseconds(int (*work)(const QString&), const QString& text)
-{
-    const double start = cpuMilliseconds();
-    work(text);
-    return cpuMilliseconds() - start;
-}
-
 void compare(const char* name, const QString& text)
 {
     double reg = 1e300;
     double raw = 1e300;
     for (int i = 0; i < 7; ++i) {
-        reg = std::min(reg, milliseconds(throughRegister, text));
-        raw = std::min(raw, milliseconds(rawSqlite, text));
+        reg = std::min(reg, cpuMilliseconds(throughRegister, text));
+        raw = std::min(raw, cpuMilliseconds(rawSqlite, text));
     }
     std::printf(
         "%s: register %.1f ms (%d rows in the grid), raw query %.1f ms (%d rows), ratio %.2f (goal <= 3)\n",

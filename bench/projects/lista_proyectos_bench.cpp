@@ -19,11 +19,11 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
-#include <sqlite3.h>
 
 using namespace vorlu;
 using bench::CountingDialogs;
 using bench::cpuMilliseconds;
+using bench::readCellsAsText;
 
 namespace {
 
@@ -80,23 +80,8 @@ int throughList(const QString& text)
 // The same statement and pattern, each cell read as text.
 int bareStatement(const QString& text)
 {
-    const ConsultaLista q = ConsultaListaProyectos(tipus::ITE, text, true);
-    const QByteArray sql = q.sql.toUtf8();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(gConexion.handle(), sql.constData(), -1, &st, nullptr);
-    const QByteArray p = q.params.at(0).toString().toUtf8();
-    sqlite3_bind_text(st, 1, p.constData(), int(p.size()), SQLITE_TRANSIENT);
-    int rows = 0;
-    QStringList cells;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            cells.append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                           sqlite3_column_bytes(st, c)));
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    benchmark::DoNotOptimize(cells);
-    return rows;
+    const auto q = ConsultaListaProyectos(tipus::ITE, text, true);
+    return readCellsAsText(gConexion.handle(), q.sql, q.params);
 }
 
 const QString kTots;
@@ -132,20 +117,13 @@ BENCHMARK(BM_BareEveryProject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListSearchPuig)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareSearchPuig)->Unit(benchmark::kMillisecond);
 
-double milliseconds(int (*work)(const QString&), const QString& text)
-{
-    const double start = cpuMilliseconds();
-    work(text);
-    return cpuMilliseconds() - start;
-}
-
 void compare(const char* name, const QString& text)
 {
     double list = 1e300;
     double bare = 1e300;
     for (int i = 0; i < 7; ++i) {
-        list = std::min(list, milliseconds(throughList, text));
-        bare = std::min(bare, milliseconds(bareStatement, text));
+        list = std::min(list, cpuMilliseconds(throughList, text));
+        bare = std::min(bare, cpuMilliseconds(bareStatement, text));
     }
     std::printf("%s: list %.1f ms (%d rows), bare statement %.1f ms (%d rows), ratio %.2f (goal <= 4)\n", name,
                 list, throughList(text), bare, bareStatement(text), list / bare);

@@ -2,6 +2,10 @@
 
 #include "platform/dialogs/DialogService.h"
 
+#include <QVariantList>
+
+struct sqlite3;
+
 // What the benchmarks share: the thread's processor time and a dialog service
 // that counts the boxes a run shows.
 namespace vorlu::bench {
@@ -9,6 +13,13 @@ namespace vorlu::bench {
 // Processor time of the calling thread in milliseconds, less disturbed than wall
 // time on a busy machine.
 double cpuMilliseconds();
+
+// Processor time of one run of work(text), in milliseconds.
+double cpuMilliseconds(int (*work)(const QString&), const QString& text);
+
+// Runs sql on db with params bound as texts and reads every cell as text, as the
+// bare baseline a benchmark sets beside our layer. Returns the rows read.
+int readCellsAsText(sqlite3* db, const QString& sql, const QVariantList& params);
 
 // Counts the boxes shown and answers every question with OK; a run must show none.
 class CountingDialogs final : public DialogService
