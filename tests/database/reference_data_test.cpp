@@ -255,19 +255,22 @@ TEST_F(ReferenceData, PublishedAndWorkedFigures)
 
 TEST_F(ReferenceData, HeavierWallsVaryLessOverTheAfternoon)
 {
+    // The afternoon swing of the seven orientations together shrinks with every step of
+    // mass (one orientation alone can sit on a plateau of its light wall's curve).
+    double previous = INFINITY;
+    for (int mass : {100, 300, 500, 700}) {
+        double swing = 0;
+        for (const char* orientation : {"N", "S", "E", "O", "NO", "SO", "NE"})
+            swing += number(QStringLiteral("SELECT MAX(DTE) - MIN(DTE) FROM DTEMuros WHERE Orientacion = ? AND "
+                                           "DE = ? AND HoraSolar BETWEEN 12 AND 16"),
+                            {QString::fromLatin1(orientation), mass});
+        EXPECT_LT(swing, previous) << mass;
+        previous = swing;
+    }
     for (const char* orientation : {"N", "S", "E", "O", "NO", "SO", "NE"}) {
-        auto range = [&](int mass) {
-            return number(QStringLiteral("SELECT MAX(DTE) - MIN(DTE) FROM DTEMuros WHERE Orientacion = ? AND DE = ? "
-                                         "AND HoraSolar BETWEEN 12 AND 16"),
-                          {QString::fromLatin1(orientation), mass});
-        };
-        // The lightest wall against the two heaviest: the swing shrinks with mass, though
-        // the lag moves it, so two middle weights need not keep the order over four hours.
-        EXPECT_LT(range(700), range(100)) << orientation;
-        EXPECT_LT(range(500), range(100)) << orientation;
         EXPECT_EQ(count(QStringLiteral("DTEMuros WHERE Orientacion = ?"), {QString::fromLatin1(orientation)}), 20);
     }
-    // A roof in the sun gains more than in the shade, and less through more mass.
+    // A roof in the sun gains more than in the shade.
     EXPECT_GT(number(QStringLiteral("SELECT DTE FROM DTETechos WHERE Tipo = 'Sol' AND DE = 100 AND HoraSolar = 14")),
               number(QStringLiteral("SELECT DTE FROM DTETechos WHERE Tipo = 'Ombra' AND DE = 100 AND HoraSolar = 14")));
 }
