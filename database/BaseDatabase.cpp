@@ -1,5 +1,6 @@
 #include "database/BaseDatabase.h"
 
+#include "database/ReferenceData.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
@@ -45,6 +46,8 @@ bool createBaseSchema(db::Connection& cn)
         if (!cn.execute(sql))
             return false;
     }
+    if (!insertReferenceData(cn))
+        return false;
     return transaction.commit();
 }
 
@@ -71,7 +74,10 @@ bool createBaseDatabase(const QString& path, QString* error)
     bool ok = false;
     {
         db::Connection cn;
-        ok = cn.open(building) && createBaseSchema(cn);
+        // A file being built is thrown away when it fails, so it needs no rollback
+        // journal on disk; the commit still writes it through.
+        ok = cn.open(building) && cn.executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY")) &&
+             createBaseSchema(cn);
         cn.close();
     }
     if (!ok) {

@@ -15,8 +15,9 @@ QString baseSchemaText();
 // The script's statements in order, without comments and the closing ";".
 QStringList baseSchemaStatements();
 
-// Runs the base schema on an open connection to an empty database, in one
-// transaction: all of it or nothing. false when a statement fails; the failure
+// Runs the base schema on an open connection to an empty database and fills the
+// reference tables of the calculations (ReferenceData.h), in one transaction:
+// all of it or nothing. false when a statement fails; the failure
 // stays pending in the caller's error scope.
 bool createBaseSchema(db::Connection& cn);
 

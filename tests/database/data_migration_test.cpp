@@ -153,7 +153,7 @@ TEST_F(DataMigrationTest, Step10IsSkippedWholeOnceRiteES3HasFontBiomassa)
     const int version = test::schemaVersion(cn);
     ActualizarBD_PersonaFisica(cn);
     EXPECT_EQ(test::schemaVersion(cn), version);
-    EXPECT_TRUE(column("SELECT Modelo FROM Captadores").isEmpty());
+    EXPECT_TRUE(column("SELECT Modelo FROM Captadores WHERE Modelo = 'GHCLASS20V'").isEmpty());
 }
 
 // ---------------------------------------------------------------------------
