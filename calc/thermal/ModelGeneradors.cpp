@@ -334,7 +334,12 @@ void ModelGeneradors::escriuCarrega(int id, double valor)
 
 bool ModelGeneradors::carregaLlistes()
 {
-    const QStringList ubicacions = m_consultes.llistaUbicacions();
+    QStringList ubicacions;
+    {
+        // A location table that cannot be read ends the load without a box.
+        ErrorScope quiet;
+        ubicacions = m_consultes.llistaUbicacions();
+    }
     if (ubicacions.isEmpty())
         return false;
     setItems(cboUbicacio, ubicacions);

@@ -78,17 +78,22 @@ TEST_F(Registry, DesignStateAfterTheLoad)
     EXPECT_EQ(m.items(cboMes).at(2), "Març");
 }
 
-TEST_F(Registry, EmptyLocationTableLoadsNothing)
+TEST_F(Registry, EmptyOrMissingLocationTableLoadsNothingWithoutABox)
 {
-    calc::ConsultesGeneradorsSql consultes(connexio());
-    calc::ModelGeneradors m(consultes);
-    ErrorScope scope;
-    EXPECT_FALSE(m.carregaLlistes());
-    EXPECT_FALSE(scope.pending());
-    EXPECT_TRUE(m.items(cboMes).isEmpty());
-    EXPECT_TRUE(m.items(cboTInterior).isEmpty());
-    EXPECT_EQ(m.text(cboTInterior), "0");
-    EXPECT_EQ(m.mMes, 0);
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "missing" : "empty");
+        if (missing)
+            sembra({"DROP TABLE Ubicaciones"});
+        calc::ConsultesGeneradorsSql consultes(connexio());
+        calc::ModelGeneradors m(consultes);
+        ErrorScope scope;
+        EXPECT_FALSE(m.carregaLlistes());
+        EXPECT_FALSE(scope.pending());
+        EXPECT_TRUE(m.items(cboMes).isEmpty());
+        EXPECT_TRUE(m.items(cboTInterior).isEmpty());
+        EXPECT_EQ(m.text(cboTInterior), "0");
+        EXPECT_EQ(m.mMes, 0);
+    }
 }
 
 // Records every change it hears.

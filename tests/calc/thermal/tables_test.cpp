@@ -132,6 +132,29 @@ TEST_F(Tables, EmptyInteriorTemperatureGivesNoHeatAndNoLookup)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST_F(Tables, AbsoluteHumidityRoundedToTwoDecimalsAndShownPlain)
+{
+    // Expected values worked out apart from the program (the saturation formula,
+    // rounded to two decimals).
+    struct Row
+    {
+        const char* temperatura;
+        const char* hr;
+        const char* humitat;
+    };
+    const std::vector<Row> rows{
+        {"35", "40", "15,83"}, {"25", "50", "11,52"}, {"27", "40", "10,3"},
+        {"24", "45", "9,8"},   {"30", "55", "16,7"},  {"30", "0", "0"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.temperatura) + " / " + r.hr);
+        fes({{Pas::Escriu, "cboTInterior", -1, r.temperatura}, {Pas::Escriu, "cboHRInt", -1, r.hr}});
+        EXPECT_EQ(text("txtGRKInt"), r.humitat);
+        EXPECT_EQ(text("txtGRKExt"), "0"); // an interior change leaves the exterior alone
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
 TEST_F(Tables, SeasonOfEveryMonth)
 {
     const QStringList estiu{"Maig", "Juny", "Juliol", "Agost", "Setembre"};
