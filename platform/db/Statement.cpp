@@ -71,18 +71,23 @@ int Statement::step()
 
 QVariant Statement::column(int i) const
 {
-    switch (sqlite3_column_type(m_stmt, i)) {
+    return columnValue(m_stmt, i);
+}
+
+QVariant columnValue(sqlite3_stmt* stmt, int i)
+{
+    switch (sqlite3_column_type(stmt, i)) {
     case SQLITE_INTEGER:
-        return QVariant(qint64(sqlite3_column_int64(m_stmt, i)));
+        return QVariant(qint64(sqlite3_column_int64(stmt, i)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(m_stmt, i));
+        return QVariant(sqlite3_column_double(stmt, i));
     case SQLITE_TEXT: {
-        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
-        return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(m_stmt, i)));
+        const char* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return QVariant(QString::fromUtf8(t, sqlite3_column_bytes(stmt, i)));
     }
     case SQLITE_BLOB: {
-        const char* b = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
-        return QVariant(QByteArray(b, sqlite3_column_bytes(m_stmt, i)));
+        const char* b = static_cast<const char*>(sqlite3_column_blob(stmt, i));
+        return QVariant(QByteArray(b, sqlite3_column_bytes(stmt, i)));
     }
     default:
         return QVariant();

@@ -39,6 +39,9 @@ private:
     sqlite3_stmt* m_stmt = nullptr;
 };
 
+// The value of column i of a statement's current row, as Statement::column.
+QVariant columnValue(sqlite3_stmt* stmt, int i);
+
 // Binds one value: booleans as -1/0, dates as "dd/MM/yyyy" text.
 bool bindValue(sqlite3_stmt* stmt, int index, const QVariant& value);
 

@@ -1,4 +1,5 @@
 #include "platform/error/ErrorScope.h"
+#include "platform/error/ScopeOpen.h"
 
 namespace vorlu {
 
@@ -37,6 +38,11 @@ ErrorScope& ErrorScope::current()
         return *tInnermost;
     thread_local ErrorScope root(true);
     return root;
+}
+
+bool anyErrorScopeOpen()
+{
+    return tInnermost != nullptr;
 }
 
 void raiseError(qint32 number, const QString& description)
