@@ -23,11 +23,6 @@ namespace vorlu {
 
 namespace {
 
-QRect twRect(int left, int top, int width, int height)
-{
-    return {tw(left), tw(top), tw(width), tw(height)};
-}
-
 // Page buttons stand in one row, 2280 twips apart.
 constexpr int kPageLeft = 240;
 constexpr int kPageStep = 2280;
