@@ -99,7 +99,7 @@ TEST_F(SelecCertificadoTest, FirmarWithoutARowSaysSoAndChangesNothing)
     const MessageRequest box = dialogs.lastMessage();
     EXPECT_EQ(box.text, QStringLiteral("No s'ha seleccionat cap certificat"));
     EXPECT_EQ(box.icon, MsgIcon::Critical);
-    EXPECT_TRUE(box.title.isEmpty()); // the program's title
+    EXPECT_EQ(box.title, QStringLiteral("Vorlu")); // the application's title
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(gCertIdentificador, QStringLiteral("abans"));
     EXPECT_EQ(gFirmaPoblacio, QStringLiteral("Lloc d'abans"));
