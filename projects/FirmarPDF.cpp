@@ -31,8 +31,8 @@ constexpr double kTextAmple = 400;
 constexpr double kTextAlt = 55;
 constexpr double kMidaLletra = 10;
 
-// The program folder's Tahoma.ttf, loaded once per path; the default font when
-// the file is missing.
+// The program folder's Tahoma.ttf, loaded once per path; when the file is missing,
+// whatever sans-serif the system has for that name.
 QFont lletraSegell()
 {
     static QHash<QString, QString> families;
@@ -41,7 +41,9 @@ QFont lletraSegell()
         const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
         families.insert(path, id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0));
     }
-    QFont font(families.value(path));
+    const QString family = families.value(path);
+    QFont font(family.isEmpty() ? QStringLiteral("Tahoma") : family);
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(kMidaLletra);
     return font;
 }

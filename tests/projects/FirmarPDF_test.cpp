@@ -29,7 +29,8 @@ protected:
     {
         ASSERT_TRUE(CertificatsProva::base().ok()) << CertificatsProva::base().error().toStdString();
         // The stamp's font comes from the program folder, as installed.
-        QFile::copy(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), folder.file(QStringLiteral("Tahoma.ttf")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
+                                folder.file(QStringLiteral("Tahoma.ttf"))));
         ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("pdf"))));
         document = folder.file(QStringLiteral("pdf/12_RiES1.pdf"));
         ASSERT_TRUE(escriurePDF(document, {QStringLiteral("Full u"), QStringLiteral("Full dos"),
@@ -80,6 +81,10 @@ TEST_F(FirmarPDFTest, StampsEveryPageThenSignsACopyThatValidates)
     const QString signat = folder.file(QStringLiteral("pdf/12_RiES1-Signat.pdf"));
     ASSERT_TRUE(QFile::exists(signat));
     EXPECT_EQ(bytes(document), abans);
+
+    // The stamp is written in the program folder's font.
+    EXPECT_TRUE(fuentesPDF(signat).filter(QStringLiteral("Tahoma")).size() == 1)
+        << fuentesPDF(signat).join(QLatin1Char('\n')).toStdString();
 
     const QString informe = pdfsig(signat, CertificatsProva::base().carpeta());
     EXPECT_TRUE(informe.contains(QStringLiteral("Signature is Valid"))) << informe.toStdString();
