@@ -41,10 +41,11 @@ protected:
     {
         ErrorScope scope;
         ASSERT_TRUE(gConexion.execute(QStringLiteral("DELETE FROM Empresa")));
-        if (!nombre.isEmpty())
-            ASSERT_TRUE(gConexion.execute(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, poblacion) VALUES (1, ") +
-                                          nombre + QStringLiteral(", ") + poblacion + QStringLiteral(")")))
-                << scope.failure().description.toStdString();
+        if (nombre.isEmpty())
+            return;
+        ASSERT_TRUE(gConexion.execute(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, poblacion) VALUES (1, ") +
+                                      nombre + QStringLiteral(", ") + poblacion + QStringLiteral(")")))
+            << scope.failure().description.toStdString();
     }
 
     QStringList files(const frmSelecCertificado& w) const
