@@ -1,11 +1,54 @@
 #include "projects/FirmarPDF.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "platform/error/ErrorScope.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/pdf/PdfSignature.h"
+#include "platform/pdf/PdfStamp.h"
+#include "platform/vb/VbText.h"
+
 namespace vorlu {
 
 QString gCertIdentificador;
 QString gCertSubjecte;
 QString gFirmaEmpresa;
 QString gFirmaPoblacio;
+
+namespace {
+
+// Points, from the page's lower-left corner.
+const QRectF kSegell(0, 0, 380, 88);
+const QRectF kFirmaVisible(10, 10, 244, 55);
+// The stamp's text box: its top-left corner 60 points above the stamp's bottom.
+constexpr double kTextX = 10;
+constexpr double kTextY = 60;
+constexpr double kTextAmple = 400;
+constexpr double kTextAlt = 55;
+constexpr double kMidaLletra = 10;
+
+// The program folder's Tahoma.ttf, loaded once per path; when the file is missing,
+// whatever sans-serif the system has for that name.
+QFont lletraSegell()
+{
+    static QHash<QString, QString> families;
+    const QString path = inProgramFolder(QStringLiteral("\\Tahoma.ttf"));
+    if (!families.contains(path)) {
+        const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+        families.insert(path, id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0));
+    }
+    const QString family = families.value(path);
+    QFont font(family.isEmpty() ? QStringLiteral("Tahoma") : family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kMidaLletra);
+    return font;
+}
+
+} // namespace
 
 QString RutaPDFSignat(const QString& RutaPDF)
 {
@@ -15,10 +58,61 @@ QString RutaPDFSignat(const QString& RutaPDF)
     return RutaPDF.left(RutaPDF.size() - ending.size()) + QStringLiteral("-Signat.pdf");
 }
 
-qint16 FirmarPDF(const QString&, const QString&, const QString&, const QString&, const QString&)
+QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
+                   const QDateTime& moment)
 {
-    // Stand-in: signing lands with the project list's signing run.
-    return 1;
+    return QStringLiteral("Signat Digitalment per ") + vb::Trim(CertSubjecte) + QChar(10) +
+           QStringLiteral("Empresa: ") + vb::Trim(FirmaEmpresa) + QChar(10) + QStringLiteral("Població: ") +
+           vb::Trim(FirmaPoblacio) + QChar(10) + QStringLiteral("Data: ") +
+           moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, const QString& FirmaEmpresa,
+                 const QString& FirmaPoblacio, const QString& RutaPDF)
+{
+    // The result is the only report.
+    ErrorScope scope;
+    const QString signat = RutaPDFSignat(RutaPDF);
+    if (signat.isEmpty())
+        return 1;
+    QFile::remove(signat);
+
+    // Stamped first, signed last: anything written after the signature would break it.
+    QTemporaryDir temporal;
+    const QString segellat = temporal.filePath(QStringLiteral("segellat.pdf"));
+    const QFont lletra = lletraSegell();
+    const auto dibuix = [&](QPainter& painter, int) {
+        painter.setFont(lletra);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(kTextX, kSegell.height() - kTextY, kTextAmple, kTextAlt),
+                         Qt::AlignLeft | Qt::AlignTop,
+                         TextSegell(CertSubjecte, FirmaEmpresa, FirmaPoblacio, QDateTime::currentDateTime()));
+    };
+    if (!temporal.isValid() || !pdf::stampPages(RutaPDF, segellat, kSegell, dibuix))
+        return 1;
+
+    pdf::SignatureRequest firma;
+    firma.nickname = CertIdentificador;
+    firma.signerName = CertSubjecte;
+    firma.reason = FirmaEmpresa;
+    firma.location = FirmaPoblacio;
+    firma.page = 0;
+    firma.box = kFirmaVisible;
+    if (!pdf::signPdf(segellat, signat, firma))
+        return 1;
+    return pdf::signedWhole(signat) ? 0 : 1;
+}
+
+bool PosarSignat(const QString& RutaPDF, qint16 resultat)
+{
+    const QString signat = RutaPDFSignat(RutaPDF);
+    QFile::remove(RutaPDF);
+    bool ok = resultat == 0 && !signat.isEmpty() && QFile::copy(signat, RutaPDF);
+    if (!signat.isEmpty())
+        QFile::remove(signat);
+    if (!ok)
+        QFile::remove(RutaPDF);
+    return ok;
 }
 
 } // namespace vorlu

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // Signing of a PDF file and the signing choices the certificate chooser leaves.
-// Signing itself is still a stand-in: see FirmarPDF.
 namespace vorlu {
 
 // The signing choices: the chosen certificate's identifier (empty: none chosen,
@@ -19,13 +19,26 @@ extern QString gFirmaPoblacio;
 // "C:/a.pdf/12_RiES1.pdf" gives "C:/a.pdf/12_RiES1-Signat.pdf".
 QString RutaPDFSignat(const QString& RutaPDF);
 
-// Signs a copy of the PDF file with the certificate of that identifier and
-// writes it as RutaPDFSignat(RutaPDF), never changing the file it was given.
-// 0: the copy carries a valid signature; 1: it does not.
-//
-// STAND-IN until PDF signing lands: it signs nothing, writes no copy and always
-// answers 1 ("not signed").
+// The four lines of the stamp, joined by line feeds: the signer, the company and
+// the place without blanks around them, and the moment as dd/mm/yyyy hh:mm:ss.
+QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
+                   const QDateTime& moment);
+
+// Stamps every page of a copy of the PDF with the signer, company, place and time
+// (a printable stamp of 380 x 88 points at the lower-left corner, in the program
+// folder's Tahoma.ttf), then signs the copy with the certificate of that
+// identifier (the NSS nickname) into RutaPDFSignat(RutaPDF), with a visible box on
+// page 1 at (10, 10), 244 x 55 points, the name untrimmed, the company as reason
+// and the place as location; then reopens it and checks the signature.
+// 0: the signed copy carries a valid signature over the whole file; 1: it does
+// not, or no copy could be made (a path not ending in ".pdf", an unreadable
+// file, an unknown certificate). The given file never changes. Shows nothing.
 qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, const QString& FirmaEmpresa,
                  const QString& FirmaPoblacio, const QString& RutaPDF);
+
+// What every caller of FirmarPDF does with its result: the signed copy takes the
+// file's place; when the signature failed no file is left under either name.
+// True when the signed copy stands under RutaPDF.
+bool PosarSignat(const QString& RutaPDF, qint16 resultat);
 
 } // namespace vorlu

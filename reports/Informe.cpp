@@ -154,18 +154,11 @@ bool FirmarExportado(const QString& ruta, const EntornoInforme& entorno)
                                  ? entorno.firmador(entorno.certIdentificador, entorno.certSubjecte,
                                                     entorno.firmaEmpresa, entorno.firmaPoblacio, ruta)
                                  : qint16(1);
-    const QString firmado = RutaPDFSignat(ruta);
-    bool ok = resultado == 0 && !firmado.isEmpty() && QFile::exists(firmado);
-    QFile::remove(ruta);
-    if (ok)
-        ok = QFile::rename(firmado, ruta);
-    if (!firmado.isEmpty())
-        QFile::remove(firmado);
-    if (!ok) {
-        QFile::remove(ruta);
+    if (!PosarSignat(ruta, resultado)) {
         raiseError(errInforme::Firma, QStringLiteral("No s'ha pogut signar el document %1").arg(ruta));
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool SacarDocumento(const VentanaInforme& v, const DocumentoInforme& documento, qint16 numero, qint16 tipo,

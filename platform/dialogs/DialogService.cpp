@@ -40,6 +40,11 @@ DialogService* gDefault = nullptr;
 
 } // namespace
 
+QString DialogService::passwordBox(const QString&, const QString&)
+{
+    return {};
+}
+
 DialogService& dialogs()
 {
     if (gInstalled)

@@ -39,6 +39,10 @@ public:
     virtual MsgResult message(const MessageRequest& request) = 0;
     // The typed text; the empty text when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // A masked entry for a password; the typed text, or the empty text when
+    // cancelled. The caller must neither keep nor log it. Services without a
+    // screen answer as cancelled.
+    virtual QString passwordBox(const QString& prompt, const QString& title);
     // The chosen file's path; the empty text when cancelled.
     virtual QString openFile(const FileRequest& request) = 0;
     // The chosen folder's path; the empty text when cancelled. root: empty for the desktop.

@@ -16,4 +16,9 @@ int tw(int twips)
     return qRound(twips / 15.0);
 }
 
+QRect twRect(int left, int top, int width, int height)
+{
+    return {tw(left), tw(top), tw(width), tw(height)};
+}
+
 } // namespace vorlu

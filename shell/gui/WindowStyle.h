@@ -17,5 +17,7 @@ QFont tahoma(qreal pointSize, bool bold = false);
 
 // Pixels of a length in twips: the fixed layouts count 15 twips to a pixel.
 int tw(int twips);
+// A control's place and size given in twips, in pixels.
+QRect twRect(int left, int top, int width, int height);
 
 } // namespace vorlu

@@ -103,41 +103,5 @@ QString InformesTest::carpetaPDF() const
     return folder.file(QStringLiteral("pdf"));
 }
 
-QString textoPDF(const QString& ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    // Ligatures of fonts that have them, as plain letters.
-    QString texto = QString::fromUtf8(p.readAllStandardOutput());
-    texto.replace(QChar(0xFB01), QLatin1String("fi"));
-    texto.replace(QChar(0xFB02), QLatin1String("fl"));
-    texto.replace(QChar(0xFB00), QLatin1String("ff"));
-    texto.replace(QChar(0x00A0), QLatin1Char(' '));
-    return texto;
-}
-
-int paginasPDF(const QString& ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {ruta});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return -1;
-    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QStringList fuentesPDF(const QString& ruta)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdffonts"), {ruta});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QStringList lineas =
-        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return lineas.mid(2);
-}
 
 } // namespace vorlu::test

@@ -6,6 +6,7 @@
 #include <QVariantList>
 
 #include "reports/Informe.h"
+#include "tests/support/PdfTools.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -68,13 +69,5 @@ protected:
     ImpresoraFalsa impresora;
     FirmadorFalso firmador;
 };
-
-// The text of a PDF file as pdftotext lays it out, ligatures as plain letters;
-// empty when it cannot be read.
-QString textoPDF(const QString& ruta);
-// The page count pdfinfo gives; -1 when it cannot be read.
-int paginasPDF(const QString& ruta);
-// The lines of pdffonts for the file's fonts (name ... emb sub uni ...).
-QStringList fuentesPDF(const QString& ruta);
 
 } // namespace vorlu::test

@@ -92,6 +92,16 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title, c
     return r;
 }
 
+QString ScriptedDialogs::passwordBox(const QString& prompt, const QString& title)
+{
+    m_calls.append({DialogCall::Password, {}, prompt, title, {}});
+    if (m_passwords.empty())
+        return {};
+    const QString r = m_passwords.front();
+    m_passwords.pop_front();
+    return r;
+}
+
 QString ScriptedDialogs::openFile(const FileRequest& request)
 {
     m_calls.append({DialogCall::OpenFile, {}, request.title, {}, {}});

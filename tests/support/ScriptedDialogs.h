@@ -13,10 +13,10 @@ namespace vorlu::test {
 // One call the program made to the dialog service.
 struct DialogCall
 {
-    enum Kind { Message, Input, OpenFile, Folder, Modal } kind;
+    enum Kind { Message, Input, OpenFile, Folder, Modal, Password } kind;
     MessageRequest message; // Message
-    QString prompt;         // Input: prompt; OpenFile and Folder: title
-    QString title;          // Input: title
+    QString prompt;         // Input and Password: prompt; OpenFile and Folder: title
+    QString title;          // Input and Password: title
     QString objectName;     // Modal: the window's object name
 };
 
@@ -32,6 +32,9 @@ public:
 
     void answer(MsgResult result) { m_answers.push_back(result); }
     void input(const QString& text) { m_inputs.push_back(text); }
+    // The next masked entry's answer (the empty text cancels); the call recorded
+    // keeps the prompt and title, never the answer.
+    void password(const QString& text) { m_passwords.push_back(text); }
     void file(const QString& path) { m_files.push_back(path); }
     void folder(const QString& path) { m_folders.push_back(path); }
     // What to do with the next modal window (set fields, press a button); its
@@ -47,6 +50,7 @@ public:
 
     MsgResult message(const MessageRequest& request) override;
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    QString passwordBox(const QString& prompt, const QString& title) override;
     QString openFile(const FileRequest& request) override;
     QString browseFolder(const QString& title, const QString& root) override;
     int runModal(QWidget* window) override;
@@ -55,6 +59,7 @@ private:
     QList<DialogCall> m_calls;
     std::deque<MsgResult> m_answers;
     std::deque<QString> m_inputs;
+    std::deque<QString> m_passwords;
     std::deque<QString> m_files;
     std::deque<QString> m_folders;
     std::deque<std::function<int(QWidget*)>> m_modals;

@@ -90,6 +90,14 @@ QString QtDialogService::inputBox(const QString& prompt, const QString& title, c
     return ok ? text : QString();
 }
 
+QString QtDialogService::passwordBox(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? kProgramTitle : title,
+                                               prompt, QLineEdit::Password, QString(), &ok);
+    return ok ? text : QString();
+}
+
 QString QtDialogService::openFile(const FileRequest& r)
 {
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initialDir, r.filter);

@@ -23,11 +23,6 @@ namespace vorlu {
 
 namespace {
 
-QRect twRect(int left, int top, int width, int height)
-{
-    return {tw(left), tw(top), tw(width), tw(height)};
-}
-
 // The page buttons' top; Acceptar and Cancel·lar stand this far above the
 // window's bottom edge, 2025 x 840 twips each.
 constexpr int kPageTop = 720;

@@ -6,12 +6,14 @@
 #include <QLabel>
 
 #include "platform/error/MostrarError.h"
+#include "platform/pdf/PdfSignature.h"
 #include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
 #include "reports/gui/frmRpt.h"
 #include "reports/gui/ImpresoraQt.h"
 #include "reports/gui/VisorInforme.h"
 #include "tests/reports/InformesFixture.h"
+#include "tests/support/CertificatsProva.h"
 
 using namespace vorlu;
 using vorlu::test::textoPDF;
@@ -148,16 +150,33 @@ TEST_F(VentanaInformeTest, PrintReachesThePrinterAndClosesTheWindow)
 
 TEST_F(VentanaInformeTest, ExportWritesTheFileAndHandsItToSigning)
 {
+    ASSERT_TRUE(test::CertificatsProva::base().ok()) << test::CertificatsProva::base().error().toStdString();
     EXPECT_TRUE(frmRpt::instancia(QStringLiteral("frmRptRiteES"))->ImprimirReport(1, 1, carpetaPDF()));
-    EXPECT_TRUE(
-        textoPDF(carpetaPDF() + QStringLiteral("/1_RiES1.pdf")).contains(QStringLiteral("FULL B Olot")));
+    const QString sense = carpetaPDF() + QStringLiteral("/1_RiES1.pdf");
+    EXPECT_TRUE(textoPDF(sense).contains(QStringLiteral("FULL B Olot")));
+    EXPECT_TRUE(pdf::checkSignatures(sense).isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
 
-    // With a certificate chosen the file goes to FirmarPDF, still a stand-in that
-    // signs nothing: no unsigned file is left and the box says so.
-    gCertIdentificador = QStringLiteral("cert-1");
-    EXPECT_FALSE(frmRpt::instancia(QStringLiteral("frmRptRiteES2"))->ImprimirReport(2, 1, carpetaPDF()));
-    EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/2_RiES2.pdf")));
+    // With a certificate of the store chosen, the file under the same name is the
+    // stamped and signed one.
+    gCertIdentificador = QStringLiteral("anna");
+    gCertSubjecte = QStringLiteral("Anna Puig Soler");
+    gFirmaEmpresa = QStringLiteral("Instal·lacions Prova SL");
+    gFirmaPoblacio = QStringLiteral("Olot");
+    EXPECT_TRUE(frmRpt::instancia(QStringLiteral("frmRptRiteES2"))->ImprimirReport(2, 1, carpetaPDF()));
+    const QString signat = carpetaPDF() + QStringLiteral("/2_RiES2.pdf");
+    EXPECT_TRUE(pdf::signedWhole(signat));
+    const QString text = textoPDF(signat);
+    EXPECT_TRUE(text.contains(QStringLiteral("SOLAR Cal Bernat")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Població: Olot")));
+    EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/2_RiES2-Signat.pdf")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // A certificate the store does not hold: no file is left and the box says so.
+    gCertIdentificador = QStringLiteral("ningu");
+    EXPECT_FALSE(frmRpt::instancia(QStringLiteral("frmRptRiteES2"))->ImprimirReport(1, 1, carpetaPDF()));
+    EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiES2.pdf")));
+    EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiES2-Signat.pdf")));
     EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("No s'ha pogut signar")));
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+#include "platform/db/Connection.h"
+#include "platform/pdf/CertificateStore.h"
+
+// What the signing certificate chooser shows when it opens.
+namespace vorlu {
+
+struct SelectorCertificat
+{
+    QList<pdf::SigningCertificate> certificats; // in the store's order
+    QString empresa;                            // the company's nombre
+    QString poblacio;                           // the company's poblacion
+};
+
+// The certificates of the user's store, then the company's name and town from
+// "SELECT * FROM Empresa WHERE IdEmpresa=1" (a Null reads as an empty text; no
+// row leaves both empty). Nothing, with the failure reported, when the store
+// cannot be opened (a missing database included) or the query fails.
+std::optional<SelectorCertificat> CarregarSelector(db::Connection& connexio);
+
+} // namespace vorlu

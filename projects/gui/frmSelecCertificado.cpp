@@ -1,0 +1,143 @@
+#include "projects/gui/frmSelecCertificado.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "projects/FirmarPDF.h"
+#include "projects/SelecCertificado.h"
+#include "shell/gui/Pictures.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+enum Columna { Subjecte = 0, EmesPer = 1, Identificador = 2 };
+
+} // namespace
+
+frmSelecCertificado::frmSelecCertificado(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmSelecCertificado"));
+    setWindowTitle(QStringLiteral("Seleccioni Certificat ..."));
+    setModal(true);
+    setFixedSize(tw(8550), tw(4860));
+
+    Label1 = new QLabel(QStringLiteral("Certificats Digitals Disponibles"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(tahoma(9.75, true));
+    Label1->setGeometry(twRect(360, 240, 7800, 300));
+
+    ListView1 = new QTreeWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(twRect(240, 600, 8055, 1815));
+    ListView1->setRootIsDecorated(false);
+    ListView1->setUniformRowHeights(true);
+    ListView1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setAllColumnsShowFocus(true);
+
+    Label2 = new QLabel(QStringLiteral("Empresa"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(twRect(360, 2640, 3000, 300));
+    txtAssumpte = new QLineEdit(this);
+    txtAssumpte->setObjectName(QStringLiteral("txtAssumpte"));
+    txtAssumpte->setGeometry(twRect(240, 3000, 4935, 285));
+
+    Label3 = new QLabel(QStringLiteral("Població"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(twRect(5520, 2640, 2000, 300));
+    txtLloc = new QLineEdit(this);
+    txtLloc->setObjectName(QStringLiteral("txtLloc"));
+    txtLloc->setGeometry(twRect(5400, 3000, 2895, 285));
+
+    cmdEnviar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Firmar"), this);
+    cmdEnviar->setObjectName(QStringLiteral("cmdEnviar"));
+    cmdEnviar->setGeometry(twRect(240, 3720, 2000, 840));
+    cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setGeometry(twRect(6240, 3720, 2000, 840));
+    for (QPushButton* b : {cmdEnviar, cmdCancelar}) {
+        b->setFont(tahoma(12, true));
+        b->setIconSize(QSize(24, 24));
+        b->setAutoDefault(false);
+    }
+
+    connect(cmdEnviar, &QPushButton::clicked, this, [this] { cmdEnviar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+}
+
+void frmSelecCertificado::mostrar()
+{
+    frmSelecCertificado window;
+    if (!window.Form_Load())
+        return;
+    dialogs().runModal(&window);
+}
+
+bool frmSelecCertificado::Form_Load()
+{
+    ListView1->clear();
+    ListView1->setColumnCount(3);
+    ListView1->setHeaderLabels({QStringLiteral("Subjecte"), QStringLiteral("Emès per"), QStringLiteral("Identificador")});
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->setColumnWidth(Subjecte, tw(4000));
+    ListView1->setColumnWidth(EmesPer, tw(3950));
+    ListView1->setColumnHidden(Identificador, true);
+
+    std::optional<SelectorCertificat> dades;
+    {
+        ErrorScope scope;
+        dades = CarregarSelector(gConexion);
+    }
+    if (!dades) {
+        ListView1->clear();
+        MsgBox(QStringLiteral("Atenció, error en components Certificat Digital"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("Error"));
+        reject();
+        return false;
+    }
+    for (const pdf::SigningCertificate& c : dades->certificats)
+        new QTreeWidgetItem(ListView1, {c.subject, c.issuer, c.nickname});
+    // Nothing counts as chosen until the user clicks a row.
+    ListView1->clearSelection();
+    ListView1->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+    txtAssumpte->setText(dades->empresa);
+    txtLloc->setText(dades->poblacio);
+    return true;
+}
+
+void frmSelecCertificado::cmdEnviar_Click()
+{
+    const QList<QTreeWidgetItem*> triats = ListView1->selectedItems();
+    if (triats.isEmpty()) {
+        MsgBox(QStringLiteral("No s'ha seleccionat cap certificat"), MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
+    const QTreeWidgetItem* fila = triats.first();
+    gCertSubjecte = fila->text(Subjecte);
+    gCertIdentificador = fila->text(Identificador);
+    gFirmaEmpresa = txtAssumpte->text();
+    gFirmaPoblacio = txtLloc->text();
+    accept();
+}
+
+void frmSelecCertificado::cmdCancelar_Click()
+{
+    gCertSubjecte.clear();
+    gCertIdentificador.clear();
+    gFirmaEmpresa.clear();
+    gFirmaPoblacio.clear();
+    reject();
+}
+
+} // namespace vorlu

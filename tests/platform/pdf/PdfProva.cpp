@@ -1,0 +1,68 @@
+#include "tests/platform/pdf/PdfProva.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+namespace vorlu::test {
+
+bool escriurePDF(const QString& ruta, const QStringList& pagines)
+{
+    QPdfWriter writer(ruta);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    for (int i = 0; i < pagines.size(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.drawText(QPointF(72, 100), pagines[i]);
+    }
+    return painter.end();
+}
+
+QList<QList<Anotacio>> anotacions(const QString& ruta)
+{
+    QList<QList<Anotacio>> pagines;
+    try {
+        QPDF doc;
+        doc.processFile(QFile::encodeName(ruta).constData());
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(doc).getAllPages()) {
+            QList<Anotacio> llista;
+            QPDFObjectHandle annots = page.getObjectHandle().getKey("/Annots");
+            if (annots.isArray()) {
+                for (QPDFObjectHandle a : annots.aitems()) {
+                    Anotacio x;
+                    x.subtipus = QString::fromStdString(a.getKey("/Subtype").getName());
+                    const QPDFObjectHandle::Rectangle r = a.getKey("/Rect").getArrayAsRectangle();
+                    x.rect = QRectF(QPointF(r.llx, r.lly), QPointF(r.urx, r.ury));
+                    x.flags = a.getKey("/F").isInteger() ? a.getKey("/F").getIntValueAsInt() : 0;
+                    x.teAparenca = a.getKey("/AP").isDictionary() && a.getKey("/AP").hasKey("/N");
+                    llista.append(x);
+                }
+            }
+            pagines.append(llista);
+        }
+    } catch (const std::exception&) {
+        return {};
+    }
+    return pagines;
+}
+
+bool canviarByteSignat(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = f.readAll();
+    const qsizetype comment = bytes.indexOf("\n%", 0);
+    if (comment < 0 || comment + 2 >= bytes.size() || bytes[comment + 2] == '\n')
+        return false;
+    bytes[comment + 2] = char(bytes[comment + 2] ^ 0x01);
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
+} // namespace vorlu::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// Small PDF files and raw reads of their annotations, for the signing tests.
+namespace vorlu::test {
+
+// Writes an A4 PDF whose pages show the given texts, one page each.
+bool escriurePDF(const QString& ruta, const QStringList& pagines);
+
+// One annotation of a page, as the file stores it.
+struct Anotacio
+{
+    QString subtipus; // "/Stamp", "/Widget"...
+    QRectF rect;      // points from the lower-left corner, as [x1 y1 x2 y2]
+    int flags = 0;
+    bool teAparenca = false; // it has a normal appearance
+};
+
+// The annotations of each page, in page order; empty when unreadable.
+QList<QList<Anotacio>> anotacions(const QString& ruta);
+
+// Changes one byte of the file inside the range a signature covers (the binary
+// comment after the header), leaving it a readable PDF.
+bool canviarByteSignat(const QString& ruta);
+
+} // namespace vorlu::test

@@ -1,0 +1,55 @@
+// Writes pictures of the signing certificate chooser over the main window, on
+// test certificates made at run time, and signs a copy of a PDF file to look at
+// its pages.
+// Usage: firma_screens <output folder> [PDF file to sign]
+
+#include <QApplication>
+#include <QFile>
+#include <QTreeWidget>
+
+#include "projects/FirmarPDF.h"
+#include "projects/gui/frmSelecCertificado.h"
+#include "shell/mVariables.h"
+#include "tests/support/CertificatsProva.h"
+#include "tests/support/Screens.h"
+
+int main(int argc, char** argv)
+{
+    using namespace vorlu;
+    QApplication app(argc, argv);
+    const QString out = test::screensFolder(argc, argv);
+    if (out.isEmpty())
+        return 2;
+    if (!test::CertificatsProva::base().ok()) {
+        qWarning("%s", qPrintable(test::CertificatsProva::base().error()));
+        return 1;
+    }
+    test::LocalProgram program;
+    if (!program.start(QSize(1200, 900)))
+        return 1;
+    gConexion.execute(QStringLiteral("DELETE FROM Empresa"));
+    gConexion.execute(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, poblacion) VALUES "
+                                     "(1, 'Instal·lacions Tèrmiques del Gironès SL', 'Girona')"));
+
+    frmSelecCertificado chooser(program.main());
+    if (!chooser.Form_Load())
+        return 1;
+    test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_open"));
+    chooser.ListView1->setCurrentItem(chooser.ListView1->topLevelItem(1));
+    test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_chosen"));
+    test::saveScreen(&chooser, out, QStringLiteral("screen_with_selec_certificado"));
+    chooser.close();
+
+    if (argc > 2) {
+        const QString copia = out + QStringLiteral("/signat.pdf");
+        QFile::remove(copia);
+        if (!QFile::copy(QString::fromLocal8Bit(argv[2]), copia))
+            return 1;
+        const qint16 r = FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig Soler"),
+                                   QStringLiteral("Instal·lacions Tèrmiques del Gironès SL"), QStringLiteral("Girona"),
+                                   copia);
+        if (!PosarSignat(copia, r))
+            return 1;
+    }
+    return 0;
+}

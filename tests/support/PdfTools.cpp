@@ -1,0 +1,58 @@
+#include "tests/support/PdfTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace vorlu::test {
+
+QString textoPDF(const QString& ruta, int pagina)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (pagina > 0)
+        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
+    args << ruta << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    // Ligatures of fonts that have them, as plain letters.
+    QString texto = QString::fromUtf8(p.readAllStandardOutput());
+    texto.replace(QChar(0xFB01), QLatin1String("fi"));
+    texto.replace(QChar(0xFB02), QLatin1String("fl"));
+    texto.replace(QChar(0xFB00), QLatin1String("ff"));
+    texto.replace(QChar(0x00A0), QLatin1Char(' '));
+    return texto;
+}
+
+int paginasPDF(const QString& ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {ruta});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return -1;
+    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList fuentesPDF(const QString& ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {ruta});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList lineas =
+        QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return lineas.mid(2);
+}
+
+QString pdfsig(const QString& ruta, const QString& carpetaNss)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfsig"), {QStringLiteral("-nssdir"), carpetaNss, ruta});
+    if (!p.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromUtf8(p.readAllStandardError());
+}
+
+} // namespace vorlu::test

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Reading PDF files the way a user's tools do (poppler-utils), for tests.
+namespace vorlu::test {
+
+// The text of a PDF file as pdftotext lays it out, ligatures as plain letters;
+// empty when it cannot be read. A page from 1 gives that page's text only.
+QString textoPDF(const QString& ruta, int pagina = 0);
+// The page count pdfinfo gives; -1 when it cannot be read.
+int paginasPDF(const QString& ruta);
+// The lines of pdffonts for the file's fonts (name ... emb sub uni ...).
+QStringList fuentesPDF(const QString& ruta);
+// What pdfsig reports of the file's signatures, checked against the NSS
+// database in that folder; empty when it cannot run.
+QString pdfsig(const QString& ruta, const QString& carpetaNss);
+
+} // namespace vorlu::test
