@@ -157,12 +157,12 @@ QString ViaModificar(const QVariant& tipusvia)
     return vb::Trim(rs.asString("Nombre"));
 }
 
-std::optional<qint16> NuevoIdCliente()
+std::optional<qint16> NuevoIdCliente(db::Connection& cn)
 {
     qint16 clave = 0;
     const bool ok = forwardingFailure([&] {
         db::Recordset rs;
-        if (!rs.open(gConexion, QStringLiteral("SELECT max(IdCliente) as ultimId FROM Clientes")))
+        if (!rs.open(cn, QStringLiteral("SELECT max(IdCliente) as ultimId FROM Clientes")))
             return;
         const QVariant ultimo = rs.value("ultimId");
         if (db::isNullValue(ultimo)) {
@@ -200,7 +200,7 @@ Aceptacion AceptarCliente(qint16 Modo, const QString& idCliente, const CamposCli
 
     std::optional<qint16> nueva;
     if (Modo == modo::Afegir) {
-        nueva = NuevoIdCliente();
+        nueva = NuevoIdCliente(gConexion);
         if (!nueva)
             return a;
         a.idCliente = QString::number(*nueva);

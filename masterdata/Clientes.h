@@ -11,6 +11,10 @@
 // through the dialog service; failures go to the caller's error scope.
 namespace vorlu {
 
+namespace db {
+class Connection;
+}
+
 // The register's pending operation (its Modo).
 namespace modo {
 constexpr qint16 Afegir = 1;
@@ -74,10 +78,10 @@ std::optional<ClienteLeido> LeerCliente(qint16 idCliente);
 // "Carrer" when the stored value is Null or names no single street type.
 QString ViaModificar(const QVariant& tipusvia);
 
-// The next client key: the largest + 1, or 1 for an empty table. Nothing, with the
-// failure reported (6 overflow when the largest key is already 32767), when no key
-// can be had; a key is never reused or 0.
-std::optional<qint16> NuevoIdCliente();
+// The next client key of the Clientes table on the connection: the largest + 1,
+// or 1 for an empty table. Nothing, with the failure reported (6 overflow when
+// the largest key is already 32767), when no key can be had; a key is never 0.
+std::optional<qint16> NuevoIdCliente(db::Connection& cn);
 
 // What Acceptar did.
 enum class ResultadoAceptar

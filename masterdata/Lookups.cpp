@@ -34,17 +34,28 @@ std::optional<QString> BuscarPoblacionCP(const QString& codigoPostal)
                        "Nombre");
 }
 
+std::optional<Via> BuscarVia(const QString& via)
+{
+    const QString key = via.trimmed();
+    for (const QString& column : {QStringLiteral("Id"), QStringLiteral("Nombre")}) {
+        ErrorScope scope; // a failed query is no match, not an error
+        db::Recordset rs =
+            gConexion.openRecordset(QStringLiteral("SELECT * FROM Vias WHERE %1 = ?").arg(column), {key});
+        if (!rs.isOpen() || rs.RecordCount() != 1)
+            continue;
+        Via v{rs.asString("Id").trimmed(), rs.asString("Nombre").trimmed()};
+        if (!scope.pending())
+            return v;
+    }
+    return std::nullopt;
+}
+
 QString NombreVia(const QVariant& via)
 {
     if (via.isNull())
         return kCarrer;
-    const QString key = via.toString().trimmed();
-    if (const auto nombre = singleValue(QStringLiteral("SELECT * FROM Vias WHERE Id = ?"), key, "Nombre"))
-        return *nombre;
-    // The client register stores the name itself.
-    if (const auto id = singleValue(QStringLiteral("SELECT * FROM Vias WHERE Nombre = ?"), key, "Id"))
-        return singleValue(QStringLiteral("SELECT * FROM Vias WHERE Id = ?"), *id, "Nombre")
-            .value_or(kCarrer);
+    if (const auto v = BuscarVia(via.toString()))
+        return v->Nombre;
     return kCarrer;
 }
 

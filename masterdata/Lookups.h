@@ -14,8 +14,20 @@ namespace vorlu {
 // town or several.
 std::optional<QString> BuscarPoblacionCP(const QString& codigoPostal);
 
-// The street type's name for a stored key: a Vias Id or, as the client register
-// stores it, a street-type name. "Carrer" for a Null key or one matching neither.
+// One street type of Vias, both texts trimmed.
+struct Via
+{
+    QString Id;
+    QString Nombre;
+};
+
+// The street type of a stored key: the one row whose Id is the trimmed key, else
+// (as the client register stores it) the one row whose Nombre is; nothing when
+// neither matches a single row.
+std::optional<Via> BuscarVia(const QString& via);
+
+// The street type's name for a stored key (BuscarVia); "Carrer" for a Null key or
+// one matching neither.
 QString NombreVia(const QVariant& via);
 
 // The Vias Id of a street-type name; empty when no single row has that name.

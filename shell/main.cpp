@@ -3,9 +3,11 @@
 #include "calc/thermal/gui/frmCalcul.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "ite/wizard/gui/frmRiteES.h"
+#include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "online/gui/frmCompartir.h"
 #include "online/OnlineStartup.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "projects/gui/frmListaProyectos.h"
@@ -21,6 +23,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmTecnicos();
     vorlu::registrarFrmEmpresa();
     vorlu::registrarFrmClientes();
+    vorlu::setCompartirClient(vorlu::CompartirDesDelRegistre);
     vorlu::registrarFrmRiteES();
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();

@@ -2,7 +2,7 @@
 
 #include "ite/store/Registros.h"
 #include "masterdata/Clientes.h"
-#include "masterdata/gui/CompartirPendent.h"
+#include "masterdata/gui/CompartirClient.h"
 #include "masterdata/Lookups.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"

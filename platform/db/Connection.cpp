@@ -52,21 +52,56 @@ QString Connection::dataSource(const QString& connectionString)
 {
     if (!connectionString.contains(QLatin1Char('=')))
         return connectionString.trimmed();
-    const QStringList parts = connectionString.split(QLatin1Char(';'));
-    for (const QString& part : parts) {
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
+    // "name=value" parts split at ";"; a value in double or single quotes may hold
+    // ";" and its own quote doubled.
+    const qsizetype n = connectionString.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const qsizetype eq = connectionString.indexOf(QLatin1Char('='), i);
         if (eq < 0)
+            break;
+        const qsizetype semicolon = connectionString.indexOf(QLatin1Char(';'), i);
+        if (semicolon >= 0 && semicolon < eq) {
+            i = semicolon + 1;
             continue;
-        if (part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) != 0)
-            continue;
-        QString value = part.mid(eq + 1).trimmed();
-        if (value.size() >= 2 &&
-            (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))) &&
-            value.endsWith(value.front()))
-            value = value.mid(1, value.size() - 2);
-        return value;
+        }
+        const QString name = connectionString.mid(i, eq - i).trimmed();
+        qsizetype j = eq + 1;
+        while (j < n && connectionString.at(j).isSpace())
+            ++j;
+        QString value;
+        if (j < n &&
+            (connectionString.at(j) == QLatin1Char('"') || connectionString.at(j) == QLatin1Char('\''))) {
+            const QChar quote = connectionString.at(j++);
+            while (j < n) {
+                const QChar c = connectionString.at(j++);
+                if (c != quote) {
+                    value += c;
+                } else if (j < n && connectionString.at(j) == quote) {
+                    value += c;
+                    ++j;
+                } else {
+                    break;
+                }
+            }
+            const qsizetype end = connectionString.indexOf(QLatin1Char(';'), j);
+            i = end < 0 ? n : end + 1;
+        } else {
+            const qsizetype end = connectionString.indexOf(QLatin1Char(';'), eq + 1);
+            value = connectionString.mid(eq + 1, end < 0 ? -1 : end - eq - 1).trimmed();
+            i = end < 0 ? n : end + 1;
+        }
+        if (name.compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0)
+            return value;
     }
     return QString();
+}
+
+QString Connection::jetConnectionString(const QString& path)
+{
+    QString quoted = path;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"") + quoted + QLatin1Char('"');
 }
 
 bool Connection::open(const QString& connectionString)

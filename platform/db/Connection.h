@@ -55,7 +55,10 @@ public:
     sqlite3* handle() const { return m_db; }
 
     // The Data Source of a connection string, or the string itself when it has none.
+    // A value in double or single quotes may hold ";" and its quote doubled.
     static QString dataSource(const QString& connectionString);
+    // "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" and the path in double quotes.
+    static QString jetConnectionString(const QString& path);
 
 private:
     sqlite3* m_db = nullptr;

@@ -196,6 +196,11 @@ bool TableWriter::current() const
     return true;
 }
 
+bool TableWriter::hasField(QAnyStringView name) const
+{
+    return m_connection && m_table.column(name.toString()) >= 0;
+}
+
 int TableWriter::fieldOf(QAnyStringView name) const
 {
     const int i = m_table.column(name.toString());

@@ -55,6 +55,9 @@ public:
     void AddNew();
     bool isNew() const { return m_adding; }
 
+    // Whether the table has a column of that name (false when closed; nothing reported).
+    bool hasField(QAnyStringView name) const;
+
     // The current row's value, with the edits not yet written.
     QVariant value(QAnyStringView name) const;
     bool IsNull(QAnyStringView name) const;

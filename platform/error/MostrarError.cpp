@@ -20,11 +20,20 @@ QString wordingText(Wording wording)
 
 QString failureBoxText(Wording wording, qint32 number, const QString& description)
 {
-    return wordingText(wording) + QStringLiteral("\r\n") + QString::number(number) + QStringLiteral(", ") +
-           description;
+    return failureBoxText(wordingText(wording), number, description);
+}
+
+QString failureBoxText(const QString& wording, qint32 number, const QString& description)
+{
+    return wording + QStringLiteral("\r\n") + QString::number(number) + QStringLiteral(", ") + description;
 }
 
 void MostrarError(Wording wording, const QString& title)
+{
+    MostrarError(wordingText(wording), title);
+}
+
+void MostrarError(const QString& wording, const QString& title)
 {
     ErrorScope& scope = ErrorScope::current();
     if (!scope.pending())

@@ -16,8 +16,13 @@ QString wordingText(Wording wording);
 // The text of the failure box: wording, CR LF, signed number, ", ", description.
 QString failureBoxText(Wording wording, qint32 number, const QString& description);
 
+// The same with a procedure's own text in place of the three fixed ones.
+QString failureBoxText(const QString& wording, qint32 number, const QString& description);
+
 // Ends a procedure: when the innermost scope holds a failure, shows the common
 // box (OK, no icon) titled as given, then forgets the failure.
 void MostrarError(Wording wording, const QString& title);
+// The same box with a procedure's own text.
+void MostrarError(const QString& wording, const QString& title);
 
 } // namespace vorlu

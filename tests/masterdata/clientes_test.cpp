@@ -212,12 +212,12 @@ TEST_F(ClientesTest, AWrongNumberAcceptedAnywayIsStoredNormalised)
 
 TEST_F(ClientesTest, NewKeyIsLargestPlusOneAndReturnsAfterTheLargestIsDeleted)
 {
-    EXPECT_EQ(NuevoIdCliente(), std::optional<qint16>(1));
+    EXPECT_EQ(NuevoIdCliente(gConexion), std::optional<qint16>(1));
     addClient(1, QStringLiteral("A"));
     addClient(5, QStringLiteral("B"));
-    EXPECT_EQ(NuevoIdCliente(), std::optional<qint16>(6));
+    EXPECT_EQ(NuevoIdCliente(gConexion), std::optional<qint16>(6));
     exec(QStringLiteral("DELETE FROM Clientes WHERE IdCliente = 5"));
-    EXPECT_EQ(NuevoIdCliente(), std::optional<qint16>(2));
+    EXPECT_EQ(NuevoIdCliente(gConexion), std::optional<qint16>(2));
 }
 
 TEST_F(ClientesTest, NoKeyLeftIsAnErrorNeverAReusedKey)
@@ -225,7 +225,7 @@ TEST_F(ClientesTest, NoKeyLeftIsAnErrorNeverAReusedKey)
     addClient(32767, QStringLiteral("DARRER"));
     {
         ErrorScope scope;
-        EXPECT_EQ(NuevoIdCliente(), std::nullopt);
+        EXPECT_EQ(NuevoIdCliente(gConexion), std::nullopt);
         EXPECT_EQ(scope.failure().number, err::Overflow);
     }
     ErrorScope scope;

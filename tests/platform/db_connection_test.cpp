@@ -37,6 +37,15 @@ TEST(DbConnection, MissingFileIsReportedAndNotCreated)
     EXPECT_FALSE(QFileInfo::exists(path));
 }
 
+TEST(DbConnection, TheJetConnectionStringCarriesAnyPath)
+{
+    for (const char* path : {"/x/vorlu.mdb", "/x/a;b/orvo.mdb", "/x/\"1\"; 'y'/tundo.mdb"}) {
+        const QString cs = Connection::jetConnectionString(QString::fromUtf8(path));
+        EXPECT_TRUE(cs.startsWith(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source="))) << path;
+        EXPECT_EQ(Connection::dataSource(cs), QString::fromUtf8(path));
+    }
+}
+
 TEST(DbConnection, ReadsTheDataSourceOfTheConnectionString)
 {
     const struct
@@ -49,6 +58,11 @@ TEST(DbConnection, ReadsTheDataSourceOfTheConnectionString)
          "/x/a b.mdb"},
         {"/x/vorlu.mdb", "/x/vorlu.mdb"},
         {"Provider=Microsoft.Jet.OLEDB.4.0", ""},
+        // A quoted value keeps its ";" and its doubled quote.
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"/x/a;b/orvo.mdb\";Mode=Share Deny None",
+         "/x/a;b/orvo.mdb"},
+        {"Data Source='/x/l''Estany/tundo.mdb'", "/x/l'Estany/tundo.mdb"},
+        {"Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"/x/\"\"1\"\"/vorlu.mdb\"", "/x/\"1\"/vorlu.mdb"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Connection::dataSource(QString::fromUtf8(c.text)), QString::fromUtf8(c.source)) << c.text;

@@ -1,6 +1,6 @@
 #include "ite/store/Registros.h"
 #include "masterdata/Clientes.h"
-#include "masterdata/gui/CompartirPendent.h"
+#include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
@@ -430,29 +430,23 @@ TEST_F(FrmClientesTest, CancelarClosesAndEnablesTheMainWindow)
 TEST_F(FrmClientesTest, CompartirHandsTheChosenClientToTheSharing)
 {
     addClient(7, QStringLiteral("ANNA PUIG"));
+    addClient(9, QStringLiteral("JOAN ROCA"));
     open();
     clickRow(gridRow(QStringLiteral("7")));
-    QString shown;
-    dialogs.onModal([&](QWidget* dialog) {
-        shown = dialog->findChild<QLabel*>(QStringLiteral("lblClient"))->text();
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Compartir"));
-        return 0;
-    });
+    // Nothing installed: nothing opens.
     w->cmdCompartir->click();
-    ASSERT_EQ(dialogs.calls().size(), 1);
-    EXPECT_EQ(dialogs.calls().first().kind, DialogCall::Modal);
-    EXPECT_EQ(dialogs.calls().first().objectName, QStringLiteral("frmCompartir"));
-    EXPECT_EQ(shown, QStringLiteral("Client: ANNA PUIG (núm. 7)"));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 
-    // The sharing, once installed, takes the stand-in's place.
-    qint16 handed = 0;
+    QList<qint16> handed;
     setCompartirClient([&](QWidget* owner) {
         EXPECT_EQ(owner, w.data());
-        handed = gTitular.IdCliente;
+        handed << gTitular.IdCliente;
     });
     w->cmdCompartir->click();
-    EXPECT_EQ(handed, 7);
-    EXPECT_EQ(dialogs.calls().size(), 1);
+    clickRow(gridRow(QStringLiteral("9")));
+    w->cmdCompartir->click();
+    EXPECT_EQ(handed, (QList<qint16>{7, 9}));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 }
 
 TEST_F(FrmClientesTest, ModalOpeningWaitsForTheRegisterToClose)

@@ -1,6 +1,5 @@
 // Writes pictures of the client register over the main window, for looking at
-// them: browse mode with a client chosen, edit mode modifying it, and the
-// sharing stand-in. The register holds a few hundred made-up clients.
+// them: browse mode with a client chosen, edit mode modifying it, and adding. The register holds a few hundred made-up clients.
 // Usage: clientes_screens <output folder> [clients]
 
 #include <QApplication>
@@ -8,9 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
-#include "masterdata/gui/CompartirPendent.h"
 #include "masterdata/gui/frmClientes.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Windows.h"
@@ -92,16 +89,6 @@ int main(int argc, char** argv)
     w->cmdAñadir->click();
     saveWindow(w, out, QStringLiteral("clientes_add"));
     w->cmdDescartar->click();
-    w->MSHFlexGrid1->setCurrentCell(0, 0);
-    w->MSHFlexGrid1_Click();
-    // The sharing stand-in, closed by itself once pictured.
-    QTimer::singleShot(600, [&] {
-        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            saveWindow(d, out, QStringLiteral("compartir_standin"));
-            d->accept();
-        }
-    });
-    w->cmdCompartir->click();
     w->cmdCancelar->click();
     return 0;
 }

@@ -1,0 +1,194 @@
+#include "online/mCompartir.h"
+
+#include "masterdata/Clientes.h"
+#include "masterdata/Lookups.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/TableWriter.h"
+#include "platform/db/Transaction.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "platform/vb/VbText.h"
+#include "shell/mVariables.h"
+
+#include <QFileInfo>
+
+namespace vorlu {
+
+namespace {
+
+const QString kViaDesconeguda = QStringLiteral("c.");
+
+// The sibling products and their database files.
+const struct
+{
+    const char* prefix;
+    const char* fitxer;
+} kBases[] = {
+    {"MirboCat", "mirbo.mdb"},
+    {"Orvo", "orvo.mdb"},
+    {"Tundo", "tundo.mdb"},
+    {"VorluCat", "vorlu.mdb"},
+};
+
+// A text column of the current row, trimmed; Null or missing reads as empty.
+QString columna(const db::Recordset& rs, const char* nom)
+{
+    if (!rs.hasField(nom) || rs.IsNull(nom))
+        return QString();
+    return vb::Trim(rs.asString(nom));
+}
+
+// Whether the path is the file of the program's own database.
+bool esLaBaseLocal(const QString& ruta)
+{
+    const QString local = QFileInfo(gConexion.path()).canonicalFilePath();
+    const QString germana = QFileInfo(ruta).canonicalFilePath();
+    return !local.isEmpty() && local == germana;
+}
+
+// The append of GuardarClientExtern; a step that fails leaves its failure pending
+// and the transaction rolls back.
+bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitular& c)
+{
+    if (vb::Trim(carpeta).isEmpty()) {
+        raiseRuntimeError(err::PathNotFound);
+        return false;
+    }
+    const QString ruta = RutaBaseGermana(carpeta, fitxer);
+    db::Connection cn;
+    if (!cn.open(db::Connection::jetConnectionString(ruta)))
+        return false;
+    if (esLaBaseLocal(cn.path())) {
+        raiseError(err::InvalidCall,
+                   QStringLiteral("El archivo '%1' es la base de datos de este programa.").arg(cn.path()));
+        return false;
+    }
+    db::Transaction transaccio(cn);
+    if (!transaccio.active())
+        return false;
+    const std::optional<qint16> id = SeguentIdClient(cn);
+    if (!id)
+        return false;
+    db::TableWriter w;
+    if (!w.openByKey(cn, QStringLiteral("Clientes"), {{QStringLiteral("IdCliente"), *id}}))
+        return false;
+    const QString columnaVia =
+        fitxer == QLatin1String("mirbo.mdb") ? QStringLiteral("via") : QStringLiteral("tipusvia");
+    const QList<QPair<QString, QString>> columnes = {
+        {QStringLiteral("titular"), c.Cliente},
+        {QStringLiteral("dni"), c.Dni},
+        {columnaVia, c.Via},
+        {QStringLiteral("direccion"), c.Direccion},
+        {QStringLiteral("numero"), c.Num},
+        {QStringLiteral("escalera"), c.escalera},
+        {QStringLiteral("piso"), c.Piso},
+        {QStringLiteral("puerta"), c.Puerta},
+        {QStringLiteral("poblacion"), c.Poblacion},
+        {QStringLiteral("provincia"), c.Provincia},
+        {QStringLiteral("codigopostal"), c.CPostal},
+        {QStringLiteral("telefono"), c.Telefono},
+        {QStringLiteral("movil"), c.movil},
+        {QStringLiteral("fax"), c.Fax},
+        {QStringLiteral("email"), c.Email},
+    };
+    for (const auto& [nom, valor] : columnes) {
+        if (valor.isEmpty() && !w.hasField(nom))
+            continue;
+        if (!w.set(nom, valor))
+            return false;
+    }
+    if (!w.Update())
+        return false;
+    return transaccio.commit();
+}
+
+} // namespace
+
+qint16 CarregarClientCompartir(qint16 idCliente, DatosTitular& client)
+{
+    ErrorScope scope;
+    db::Recordset rs;
+    if (rs.open(gConexion, QStringLiteral("SELECT * FROM Clientes WHERE IdCliente = ?"), {idCliente}) &&
+        rs.RecordCount() > 0) {
+        DatosTitular c = client;
+        c.IdCliente = idCliente;
+        c.Via = kViaDesconeguda;
+        const char* columnaVia = rs.hasField("via") ? "via" : "tipusvia";
+        const QString via = columna(rs, columnaVia);
+        if (!via.isEmpty())
+            if (const auto v = BuscarVia(via))
+                c.Via = qstrcmp(columnaVia, "via") == 0 ? v->Id : v->Nombre;
+        c.Cliente = columna(rs, "titular");
+        c.Dni = columna(rs, "dni");
+        c.Direccion = columna(rs, "direccion");
+        c.Num = columna(rs, "numero");
+        c.Piso = columna(rs, "piso");
+        c.Puerta = columna(rs, "puerta");
+        c.escalera = columna(rs, "escalera");
+        c.Poblacion = columna(rs, "poblacion");
+        c.CPostal = columna(rs, "codigopostal");
+        c.Provincia = columna(rs, "provincia");
+        c.Telefono = columna(rs, "telefono");
+        c.Fax = columna(rs, "fax");
+        c.movil = columna(rs, "movil");
+        c.Email = columna(rs, "email");
+        if (!scope.pending()) {
+            client = c;
+            return -1;
+        }
+    }
+    if (!scope.pending())
+        scope.raise(0, QString());
+    MostrarError(QStringLiteral("No s'ha pogut seleccionar el client, error:"), QString());
+    return 0;
+}
+
+QString RutaBaseGermana(const QString& carpeta, const QString& fitxer)
+{
+    if (carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\')))
+        return carpeta + fitxer;
+    return carpeta + QLatin1Char('/') + fitxer;
+}
+
+std::optional<qint16> SeguentIdClient(db::Connection& cn)
+{
+    return NuevoIdCliente(cn);
+}
+
+bool GuardarClientExtern(const QString& carpeta, const QString& fitxer, const DatosTitular& client)
+{
+    ErrorScope scope;
+    if (afegirClient(carpeta, fitxer, client)) {
+        scope.clear();
+        MsgBox(QStringLiteral("Client guardat correctament a: ") + fitxer, MsgButtons::OK,
+               MsgIcon::Information, QStringLiteral("Clients"));
+        return true;
+    }
+    if (!scope.pending()) // every failed step reports; never end without a box
+        raiseRuntimeError(err::InvalidCall);
+    MostrarError(Wording::Spanish, QString());
+    return false;
+}
+
+void CompartirClient(const QString& textItem, const DatosTitular& client)
+{
+    const qsizetype guio = textItem.indexOf(QLatin1Char('-'));
+    if (guio < 0)
+        return;
+    const QString prefix = textItem.left(guio);
+    for (const auto& b : kBases)
+        if (prefix == QLatin1String(b.prefix)) {
+            GuardarClientExtern(textItem.mid(guio + 1), QString::fromLatin1(b.fitxer), client);
+            return;
+        }
+}
+
+void ExportarClients(const QStringList& textsElegits, const DatosTitular& client)
+{
+    for (const QString& text : textsElegits)
+        CompartirClient(text, client);
+}
+
+} // namespace vorlu
