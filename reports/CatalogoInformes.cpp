@@ -1,5 +1,6 @@
 #include "reports/CatalogoInformes.h"
 
+#include "reports/CamposGeneradors.h"
 #include "reports/CamposITE.h"
 
 namespace vorlu {
@@ -61,9 +62,10 @@ std::vector<VentanaInforme> construir()
         conExtras(conTipo(ventana("frmRptResponsable2", "Imprimir Declaració Responsable",
                                   "rptResponsable2.rpt", C::Declaracion, "_Responsable2.pdf")),
                   camposITE),
-        conTipo(ventana("frmRptGeneradors", "Imprimir Càlcul Justificatiu Generadors", "rptGeneradors.rpt",
-                        C::Generadores, "_RiESGeneradors.pdf"),
-                "_RiteGeneradors.pdf"),
+        conExtras(conTipo(ventana("frmRptGeneradors", "Imprimir Càlcul Justificatiu Generadors",
+                                  "rptGeneradors.rpt", C::Generadores, "_RiESGeneradors.pdf"),
+                          "_RiteGeneradors.pdf"),
+                  camposGeneradors),
         conTipo(ventana("frmRptACSSolar", "Imprimir Càlcul Justificatiu ACS / Solar", "rptACSSolar.rpt",
                         C::ACSSolar, "_RiESACSSolar.pdf"),
                 "_RiteACSSolar.pdf"),

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/thermal_store/CalculoGeneradores.h"
+
 namespace vorlu::db {
 class Connection;
 }
@@ -14,8 +16,8 @@ class Connection;
 // project number and the certificate kind (column TipoP).
 namespace vorlu {
 
-// Whether the open project carries each calculation: -1 yes, 0 no.
-extern qint16 gCalculGeneradores;
+// Whether the open project carries each calculation: -1 yes, 0 no
+// (gCalculGeneradores lives with its store).
 extern qint16 gCalculACSSolar;
 extern qint16 gCalculCalefaccion;
 
@@ -31,6 +33,10 @@ struct CalculITE
     // inside the hub's transaction and shows no box of its own.
     std::function<bool(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)> grabar;
 };
+
+// The thermal loads: the store's reset, its three loaders, its three tables
+// saved into the hub's transaction.
+CalculITE calculGeneradoresITE();
 
 // The three calculations in the hub's reset order: solar hot water, thermal
 // loads, heating.

@@ -1,13 +1,13 @@
 #include "ite/wizard/CalculsITE.h"
 
-// Stand-in for the calculation stores (thermal loads; solar hot water and
-// heating) until their issues land and replace this file: it knows their flags
-// and tables but not their records, so a reset clears the flag, a load finds
-// nothing and a save writes nothing. With no calculation window yet, no flag
-// can be set, so the hub never moves or removes a stored calculation.
+// Stand-in for the solar hot-water and heating stores until their issues land
+// and replace this file: it knows their flags and tables but not their
+// records, so a reset clears the flag, a load finds nothing and a save writes
+// nothing. With no calculation window yet, no flag can be set, so the hub never
+// moves or removes a stored calculation. The thermal loads are real
+// (CalculGeneradoresITE.cpp).
 namespace vorlu {
 
-qint16 gCalculGeneradores = 0;
 qint16 gCalculACSSolar = 0;
 qint16 gCalculCalefaccion = 0;
 
@@ -30,8 +30,7 @@ QList<CalculITE> calculsITE()
 {
     return {
         pendent(&gCalculACSSolar, {QStringLiteral("ACSSolar")}),
-        pendent(&gCalculGeneradores, {QStringLiteral("Generadores"), QStringLiteral("Generadores2"),
-                                      QStringLiteral("Generadores3")}),
+        calculGeneradoresITE(),
         pendent(&gCalculCalefaccion, {QStringLiteral("Calefaccion"), QStringLiteral("Calefaccion2")}),
     };
 }

@@ -1,6 +1,6 @@
 // Writes every ITE document of a fully filled project as PDF, to look at them:
-// the current format with and without solar collectors, the earlier format, and
-// the responsible declaration of both.
+// the current format with and without solar collectors, the earlier format, the
+// responsible declaration of both, and the air-conditioning load justification.
 // Usage: informes_pdf <output folder>
 
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "calc/thermal_store/Generadores.h"
 #include "ite/store/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
@@ -16,6 +17,83 @@
 #include "tests/support/UpgradedDatabase.h"
 
 using namespace vorlu;
+
+namespace {
+
+// An office of 80 m² in Girona in July, every page filled as the window leaves it.
+void omplirCalculGeneradores()
+{
+    CalculoGeneradores& g = gGeneradores;
+    g.Ubicacion = QStringLiteral("Girona");
+    g.Mes = QStringLiteral("Juliol");
+    g.CalAire = QStringLiteral("IDA 2");
+    g.HoraSolar = 15;
+    g.Superficie = 80;
+    g.Volumen = 216;
+    g.Personas = 8;
+    g.Caudal = 45;
+    g.Verano = -1;
+    g.TempExterior = 31;
+    g.TempInterior = 24;
+    g.HRExterior = 55;
+    g.HRInterior = 50;
+    g.HAExterior = 15.83;
+    g.HAInterior = 9.3;
+    for (size_t i = 0; i < 7; ++i) {
+        g.RSTVidrio[i] = i == 3 ? QStringLiteral("Vidre absorbent 56-70%") : QStringLiteral("Vidre doble ordinari");
+        g.RSMetalico[i] = i == 2 ? -1 : 0;
+        g.RSSupV[i] = 1.5 + 0.5 * double(i);
+        g.RSRadV[i] = 20 + 25 * double(i);
+        g.RSFactorV[i] = 0.9;
+        g.RTDPared[i] = i == 6 ? 0 : 300;
+        g.RTSupPa[i] = 12 + double(i);
+        g.RTDTEPa[i] = 8.5;
+        g.RTUPa[i] = 1.5;
+        g.RTSupPu[i] = i == 1 ? 4 : 0;
+        g.RTDTEPu[i] = i == 1 ? 10 : 0;
+        g.RTUPu[i] = i == 1 ? 2 : 0;
+    }
+    g.RSSupClara = 1.5;
+    g.RSRadClara = 463;
+    g.RSFactorClara = 1;
+    g.RTSolTecho = -1;
+    g.RTDTecho = 200;
+    g.RTSupTecho = 80;
+    g.RTDTETecho = 12.4;
+    g.RTUTecho = 0.45;
+    g.TT = {QStringLiteral("Vidres dobles (sombra) amb càmara d'aire"),
+            QStringLiteral("Paret de mamposteria e=0,30 interior"),
+            QStringLiteral("Tabic divisori armat,doble espessor,cares de fusta i espai aire"),
+            QStringLiteral("Sostre de llosa amb contrapis, rajoles i celobert suspès aïllat 25mm"),
+            QStringLiteral("Terra o sostre a local no acondicionat amb celobert suspès")};
+    g.TSup = {6, 24, 18, 80, 80};
+    g.TGana = {7, 4, 4, 3, 3};
+    g.TU = {2.9, 1.2, 1.6, 0.9, 0.8};
+    g.CIActividad = {QStringLiteral("Oficinista amb activitat moderada"), QStringLiteral("Persona de peu"),
+                     QString(), QString()};
+    g.CICantidad = {6, 2, 0, 0};
+    g.CICalor = {54, 58, 0, 0};
+    g.CLActividad = g.CIActividad;
+    g.CLCantidad = g.CICantidad;
+    g.CLCalor = {59, 70, 0, 0};
+    g.CILucesW = 1200;
+    g.CILucesKcal = 1032;
+    g.CIFuerzaKw = 2.5;
+    g.CIFuerzaKcal = 2150;
+    g.CIAI = 360;
+    g.CIAV = 360;
+    g.CICalorSensible = 9876.54;
+    g.CIFactSeguridad = 395.06;
+    g.CICalorSensibleEf = 10271.6;
+    g.CLAI = 360;
+    g.CLAV = 360;
+    g.CLCalorLatente = 2876.5;
+    g.CLFactSeguridad = 115.06;
+    g.CLCalorLatenteEf = 2991.56;
+    g.CargaEfecTotal = 13263.16;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -37,6 +115,10 @@ int main(int argc, char** argv)
     gITE.EsTitulat = 0;
     gITE.CliePersonaFisica = true;
     test::guardarRiteES(gConexion, 13);
+    omplirCalculGeneradores();
+    GrabarGeneradores(gConexion, 12, 2);
+    GrabarGeneradores2(gConexion, 12, 2);
+    GrabarGeneradores3(gConexion, 12, 2);
 
     EntornoInforme entorno;
     entorno.cadenaConexion = base;
@@ -62,6 +144,7 @@ int main(int argc, char** argv)
         {"frmRptResponsable2", 12, 2, "Responsable2"},
         {"frmRptResponsable", 12, 1, "Responsable1-antic"},
         {"frmRptResponsable2", 12, 1, "Responsable2-antic"},
+        {"frmRptGeneradors", 12, 2, "Generadors"},
     };
     int fallos = 0;
     for (const Caso& c : casos) {
