@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/frmGeneradors.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/CompartirClient.h"
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmRiteES();
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
+    vorlu::registrarFrmGeneradors();
     vorlu::registrarFrmManteniment();
 
     vorlu::MainWindowHost host;

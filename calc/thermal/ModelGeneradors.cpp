@@ -335,11 +335,9 @@ void ModelGeneradors::escriuCarrega(int id, double valor)
 bool ModelGeneradors::carregaLlistes()
 {
     QStringList ubicacions;
-    {
-        // A location table that cannot be read ends the load without a box.
-        ErrorScope quiet;
-        ubicacions = m_consultes.llistaUbicacions();
-    }
+    // A location table that cannot be read ends the load; its failure goes to
+    // the caller (the load's box).
+    forwardingFailure([&] { ubicacions = m_consultes.llistaUbicacions(); });
     if (ubicacions.isEmpty())
         return false;
     setItems(cboUbicacio, ubicacions);

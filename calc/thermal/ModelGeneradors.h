@@ -109,8 +109,9 @@ public:
 
     // The lists and defaults the window's load sets: the locations, every list,
     // the month number 1, the winter interior lists and the roof in the sun.
-    // Reports into the caller's scope; false (and nothing filled) when the
-    // location list could not be read or is empty.
+    // Reports into the caller's scope (a location table that cannot be read
+    // too); false (and nothing filled) when the location list could not be read
+    // or is empty.
     bool carregaLlistes();
 
     // --- General data, climate and recalculation ---

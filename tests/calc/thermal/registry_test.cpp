@@ -78,7 +78,8 @@ TEST_F(Registry, DesignStateAfterTheLoad)
     EXPECT_EQ(m.items(cboMes).at(2), "Març");
 }
 
-TEST_F(Registry, EmptyOrMissingLocationTableLoadsNothingWithoutABox)
+// The failure of a missing table reaches the caller (the window's load shows it).
+TEST_F(Registry, EmptyOrMissingLocationTableLoadsNothing)
 {
     for (const bool missing : {false, true}) {
         SCOPED_TRACE(missing ? "missing" : "empty");
@@ -88,7 +89,7 @@ TEST_F(Registry, EmptyOrMissingLocationTableLoadsNothingWithoutABox)
         calc::ModelGeneradors m(consultes);
         ErrorScope scope;
         EXPECT_FALSE(m.carregaLlistes());
-        EXPECT_FALSE(scope.pending());
+        EXPECT_EQ(scope.pending(), missing);
         EXPECT_TRUE(m.items(cboMes).isEmpty());
         EXPECT_TRUE(m.items(cboTInterior).isEmpty());
         EXPECT_EQ(m.text(cboTInterior), "0");

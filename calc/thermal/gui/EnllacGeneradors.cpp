@@ -1,0 +1,142 @@
+#include "calc/thermal/gui/EnllacGeneradors.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace vorlu {
+
+using calc::Aspecte;
+
+EnllacGeneradors::EnllacGeneradors(calc::ModelGeneradors& model)
+    : m_model(model), m_controls(size_t(model.campCount()), nullptr)
+{
+    m_model.afegeixObservador(this);
+}
+
+EnllacGeneradors::~EnllacGeneradors()
+{
+    m_model.treuObservador(this);
+}
+
+QString EnllacGeneradors::nomControl(int id) const
+{
+    const calc::Camp& c = m_model.camp(id);
+    return c.index < 0 ? c.nom : c.nom + QLatin1Char('_') + QString::number(c.index);
+}
+
+QLineEdit* EnllacGeneradors::text(int id, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(nomControl(id));
+    m_controls[size_t(id)] = e;
+    mostra(id, Aspecte::Text);
+    QObject::connect(e, &QLineEdit::textEdited, e, [this, id](const QString& t) {
+        if (!m_mostrant)
+            m_model.setText(id, t);
+    });
+    return e;
+}
+
+QComboBox* EnllacGeneradors::llista(int id, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nomControl(id));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // The list's text is the model's, chosen or typed; no completion behind it.
+    c->setCompleter(nullptr);
+    m_controls[size_t(id)] = c;
+    mostra(id, Aspecte::Items);
+    mostra(id, Aspecte::Text);
+    QObject::connect(c, &QComboBox::activated, c, [this, id](int item) {
+        if (!m_mostrant)
+            m_model.triaItem(id, item);
+    });
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this, id](const QString& t) {
+        if (!m_mostrant)
+            m_model.setText(id, t);
+    });
+    return c;
+}
+
+QCheckBox* EnllacGeneradors::casella(int id, const QString& caption, QWidget* parent)
+{
+    auto* b = new QCheckBox(caption, parent);
+    b->setObjectName(nomControl(id));
+    m_controls[size_t(id)] = b;
+    mostra(id, Aspecte::Estat);
+    QObject::connect(b, &QCheckBox::clicked, b, [this, id](bool checked) {
+        if (!m_mostrant)
+            m_model.setEstat(id, checked ? 1 : 0);
+    });
+    return b;
+}
+
+QRadioButton* EnllacGeneradors::opcio(int id, const QString& caption, QWidget* parent)
+{
+    auto* b = new QRadioButton(caption, parent);
+    b->setObjectName(nomControl(id));
+    // The model keeps the groups; the buttons do not exclude each other by themselves.
+    b->setAutoExclusive(false);
+    m_controls[size_t(id)] = b;
+    mostra(id, Aspecte::Estat);
+    QObject::connect(b, &QRadioButton::clicked, b, [this, id] {
+        if (m_mostrant)
+            return;
+        if (m_model.seleccionada(id))
+            mostra(id, Aspecte::Estat); // a click on the selected option leaves it selected
+        else
+            m_model.selecciona(id);
+    });
+    return b;
+}
+
+QLabel* EnllacGeneradors::etiqueta(int id, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(nomControl(id));
+    l->setTextFormat(Qt::PlainText);
+    m_controls[size_t(id)] = l;
+    mostra(id, Aspecte::Text);
+    return l;
+}
+
+void EnllacGeneradors::campCanviat(int id, Aspecte aspecte)
+{
+    mostra(id, aspecte);
+}
+
+void EnllacGeneradors::mostra(int id, Aspecte aspecte)
+{
+    QWidget* w = m_controls[size_t(id)];
+    if (!w)
+        return;
+    ++m_mostrant;
+    const calc::Camp& c = m_model.camp(id);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != c.text)
+            e->setText(c.text);
+    } else if (auto* l = qobject_cast<QComboBox*>(w)) {
+        if (aspecte == Aspecte::Items) {
+            l->clear();
+            l->addItems(c.items);
+        }
+        if (l->currentIndex() != c.listIndex)
+            l->setCurrentIndex(c.listIndex);
+        if (l->currentText() != c.text)
+            l->setEditText(c.text);
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        b->setCheckState(c.estat == 2 ? Qt::PartiallyChecked : c.estat ? Qt::Checked : Qt::Unchecked);
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        r->setChecked(c.estat != 0);
+    } else if (auto* t = qobject_cast<QLabel*>(w)) {
+        t->setText(c.text);
+    }
+    --m_mostrant;
+}
+
+} // namespace vorlu

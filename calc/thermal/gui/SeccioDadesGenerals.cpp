@@ -1,0 +1,116 @@
+#include "calc/thermal/gui/ControlsGeneradors.h"
+#include "calc/thermal/gui/EnllacGeneradors.h"
+#include "calc/thermal/gui/IconesGeneradors.h"
+#include "calc/thermal/gui/SeccionsGeneradors.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/gui/WindowStyle.h"
+
+namespace vorlu {
+
+using namespace calc::camp;
+using namespace generadors;
+
+SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
+    : QGroupBox(QStringLiteral("Dades Generals"), parent)
+{
+    setObjectName(QStringLiteral("fraDadesGenerals"));
+    lloc(this, 240, 120, 10455, 3375);
+
+    etiqueta(QStringLiteral("Ubicació:"), 120, 330, this);
+    lloc(e.llista(cboUbicacio, this), 1320, 300, 3300, kAltLlista);
+    cmdSelProvincia = new QPushButton(this);
+    cmdSelProvincia->setObjectName(QStringLiteral("cmdSelProvincia"));
+    cmdSelProvincia->setIcon(generadors::iconaUbicacio());
+    cmdSelProvincia->setAutoDefault(false);
+    lloc(cmdSelProvincia, 4680, 270, 375, 375);
+    etiqueta(QStringLiteral("Període:"), 5400, 330, this);
+    auto* mes = e.llista(cboMes, this);
+    llistaTancada(mes);
+    lloc(mes, 6240, 300, 1800, kAltLlista);
+
+    etiqueta(QStringLiteral("Qualitat Aire:"), 120, 750, this);
+    auto* ida = e.llista(cboIDA, this);
+    llistaTancada(ida);
+    lloc(ida, 1320, 720, 1200, kAltLlista);
+    lloc(e.etiqueta(lblIDA, this), 2640, 750, 7680, 285);
+
+    // Left block: one line each.
+    struct Linia
+    {
+        const char* etiqueta;
+        int id;
+        const char* unitat;
+    };
+    const Linia linies[] = {
+        {"Hora Solar:", cboHSolar, "hores"},    {"Superficie:", txtSuperficie, "m²"},
+        {"Volumen:", txtVolumen, "m³"},         {"Persones:", txtPersones, ""},
+        {"Caudal Aire:", txtM3HPers, "m³/h. pers."},
+    };
+    int top = 1200;
+    for (const Linia& l : linies) {
+        etiqueta(QString::fromUtf8(l.etiqueta), 120, top + 30, this);
+        if (l.id == cboHSolar) {
+            auto* hora = e.llista(cboHSolar, this);
+            llistaEnter(hora);
+            lloc(hora, 1320, top, 900, kAltLlista);
+        } else {
+            QLineEdit* t = e.text(l.id, this);
+            if (l.id == txtPersones)
+                entradaEnter(t);
+            else
+                entradaDecimal(t);
+            lloc(t, 1320, top, 1200);
+        }
+        if (*l.unitat)
+            etiqueta(QString::fromUtf8(l.unitat), 2580, top + 30, this);
+        top += 405;
+    }
+
+    // The conditions table.
+    const int col[] = {5520, 6840, 8160};
+    etiqueta(QStringLiteral("Cond."), 4560, 1230, this, true);
+    etiqueta(QStringLiteral("B.S.(ºC)"), col[0] + 150, 1230, this, true);
+    etiqueta(QStringLiteral("H.R(%)"), col[1] + 150, 1230, this, true);
+    etiqueta(QStringLiteral("H.A.(gr/Kg)."), col[2] + 60, 1230, this, true);
+
+    etiqueta(QStringLiteral("EXT."), 4560, 1590, this);
+    auto* tExt = e.llista(cboTExterior, this);
+    llistaEnter(tExt);
+    lloc(tExt, col[0], 1560, 1080, kAltLlista);
+    QLineEdit* hrExt = e.text(txtHRExt, this);
+    entradaEnter(hrExt);
+    lloc(hrExt, col[1], 1560, 1080);
+    QLineEdit* haExt = e.text(txtGRKExt, this);
+    calculat(haExt);
+    lloc(haExt, col[2], 1560, 1080);
+
+    lloc(e.opcio(optEstiu, QStringLiteral("Estiu"), this), col[0], 1950, 1080, 285);
+    lloc(e.opcio(optHivern, QStringLiteral("Hivern"), this), col[1], 1950, 1080, 285);
+
+    etiqueta(QStringLiteral("INT."), 4560, 2370, this);
+    auto* tInt = e.llista(cboTInterior, this);
+    llistaEnter(tInt);
+    lloc(tInt, col[0], 2340, 1080, kAltLlista);
+    auto* hrInt = e.llista(cboHRInt, this);
+    llistaEnter(hrInt);
+    lloc(hrInt, col[1], 2340, 1080, kAltLlista);
+    QLineEdit* haInt = e.text(txtGRKInt, this);
+    calculat(haInt);
+    lloc(haInt, col[2], 2340, 1080);
+
+    etiqueta(QStringLiteral("DIF."), 4560, 2790, this);
+    const int difs[] = {txtBSDif, txtHRDif, txtGRKDif};
+    for (int k = 0; k < 3; ++k) {
+        QLineEdit* d = e.text(difs[k], this);
+        calculat(d);
+        lloc(d, col[k], 2760, 1080);
+    }
+}
+
+} // namespace vorlu

@@ -1,0 +1,182 @@
+#include "calc/thermal/gui/frmGeneradors.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calc/thermal/Calcul.h"
+#include "calc/thermal/ConsultesGeneradors.h"
+#include "calc/thermal/ModelGeneradors.h"
+#include "calc/thermal/TransferenciaGeneradors.h"
+#include "calc/thermal/gui/ControlsGeneradors.h"
+#include "calc/thermal/gui/EnllacGeneradors.h"
+#include "calc/thermal/gui/IconesGeneradors.h"
+#include "calc/thermal/gui/SeccionsGeneradors.h"
+#include "calc/thermal/gui/SelecProvPendent.h"
+#include "calc/thermal_store/CalculoGeneradores.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/gui/hub/ControlsPagina.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+using namespace calc::camp;
+using namespace generadors;
+
+namespace {
+
+struct BotoPagina
+{
+    const char* nom;
+    const char* tooltip;
+    int left;
+};
+const BotoPagina kBotons[] = {
+    {"optRSolar", "Radiació Solar", 360},   {"optRTransmisio", "Radiació i Transmissió", 2640},
+    {"optTransmisio", "Transmissió", 4920}, {"optCIntern", "Calor Intern", 7200},
+    {"optCLatent", "Calor Latent", 9480},
+};
+
+} // namespace
+
+frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection& cn)
+    : QDialog(menu, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                        Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_botons(botons), m_consultes(std::make_unique<calc::ConsultesGeneradorsSql>(cn)),
+      m_model(std::make_unique<calc::ModelGeneradors>(*m_consultes)),
+      m_enllac(std::make_unique<EnllacGeneradors>(*m_model))
+{
+    setObjectName(QStringLiteral("frmGeneradors"));
+    setWindowTitle(QStringLiteral("Càlcul Justificatiu Acondicionament d'Aire"));
+    setFont(tahoma(8.25));
+    setFixedSize(tw(10935), tw(10650));
+    QuitarBotonCerrar(this);
+
+    dadesGenerals = new SeccioDadesGenerals(*m_enllac, this);
+    cmdSelProvincia = dadesGenerals->cmdSelProvincia;
+    connect(cmdSelProvincia, &QPushButton::clicked, this, [this] { cmdSelProvincia_Click(); });
+
+    QGroupBox* frame1 = marc(QStringLiteral("Frame1"), QStringLiteral("-----------------"), 240, 3600, 10455,
+                             735, this);
+    frame1->setFlat(true);
+    // The buttons and their shadows lie on the frame; kept on the window so the
+    // shadows are not cut at the frame's edge.
+    for (int k = 0; k < 5; ++k) {
+        const BotoPagina& b = kBotons[k];
+        // The shadow first, so that the button lies over it.
+        auto* ombra = new QFrame(this);
+        ombra->setObjectName(QStringLiteral("ShapeOmbra_%1").arg(k));
+        ombra->setStyleSheet(QStringLiteral("background-color: #808080;"));
+        lloc(ombra, 240 + b.left + 120, 3600 + 180 + 120, 735, 615);
+        ShapeOmbra[size_t(k)] = ombra;
+        auto* boto = new QPushButton(this);
+        boto->setObjectName(QString::fromLatin1(b.nom));
+        boto->setToolTip(QString::fromUtf8(b.tooltip));
+        boto->setIcon(iconaPagina(k));
+        boto->setIconSize(QSize(tw(735) - 10, tw(615) - 10));
+        boto->setCheckable(true);
+        boto->setAutoExclusive(true);
+        boto->setAutoDefault(false);
+        lloc(boto, 240 + b.left, 3600 + 180, 735, 615);
+        connect(boto, &QPushButton::clicked, this, [this, k] { mostraPagina(k); });
+        botonsPagina[size_t(k)] = boto;
+    }
+
+    pagines = {new PaginaRSolar(*m_enllac, this), new PaginaRTransmisio(*m_enllac, this),
+               new PaginaTransmisio(*m_enllac, this), new PaginaCIntern(*m_enllac, this),
+               new PaginaCLatent(*m_enllac, this)};
+
+    // The bottom bar.
+    Label103 = etiqueta(QStringLiteral("Carga Efectiva Total:"), 240, 9780, this, true);
+    Label103->setObjectName(QStringLiteral("Label103"));
+    QLineEdit* total = m_enllac->text(txtTotGeneradors, this);
+    calculat(total);
+    lloc(total, 2400, 9750, 1800);
+    Label102 = etiqueta(QStringLiteral("KCal - Frig / h "), 4320, 9780, this);
+    Label102->setObjectName(QStringLiteral("Label102"));
+    QLineEdit* kw = m_enllac->text(txtTotGeneradorsKw, this);
+    calculat(kw);
+    lloc(kw, 2400, 10170, 1800);
+    Label107 = etiqueta(QStringLiteral("Kw"), 4320, 10200, this);
+    Label107->setObjectName(QStringLiteral("Label107"));
+    cmdAceptar = pagina::botoAcceptar(this);
+    lloc(cmdAceptar, 7200, 9720, 1785, 840);
+    cmdCancelar = pagina::botoCancelar(this);
+    lloc(cmdCancelar, 9000, 9720, 1785, 840);
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+
+    mostraPagina(0);
+    centreOnScreen(this);
+}
+
+frmGeneradors::~frmGeneradors() = default;
+
+void frmGeneradors::Form_Load()
+{
+    // Without locations nothing was filled: Acceptar would put the design zeros
+    // in place of a stored calculation.
+    if (calc::carregaGeneradors(*m_model, gTipoAccion) == calc::CarregaGeneradors::SenseUbicacions)
+        cmdAceptar->setEnabled(false);
+    mostraPagina(0);
+}
+
+void frmGeneradors::mostraPagina(int k)
+{
+    m_pagina = k;
+    for (int j = 0; j < 5; ++j) {
+        ShapeOmbra[size_t(j)]->setVisible(j == k);
+        pagines[size_t(j)]->setVisible(j == k);
+    }
+    botonsPagina[size_t(k)]->setChecked(true);
+    const bool barra = k == 4;
+    for (QWidget* w : {static_cast<QWidget*>(Label103), m_enllac->control(txtTotGeneradors),
+                       m_enllac->control(txtTotGeneradorsKw), static_cast<QWidget*>(Label102),
+                       static_cast<QWidget*>(Label107), static_cast<QWidget*>(cmdAceptar),
+                       static_cast<QWidget*>(cmdCancelar)})
+        w->setVisible(barra);
+}
+
+void frmGeneradors::cmdAceptar_Click()
+{
+    if (!cmdAceptar->isEnabled())
+        return;
+    ErrorScope scope;
+    calc::copiaGeneradores(*m_model, gGeneradores);
+    gCalculGeneradores = -1;
+    m_botons.setColorBoto(BotoCalcul::cmd1, kBotoAmbCalcul);
+    QDialog::accept();
+    // The box comes after the window has closed.
+    MostrarError(Wording::Catalan, QStringLiteral("Funciones - cmdAceptar_Click"));
+}
+
+void frmGeneradors::cmdCancelar_Click()
+{
+    m_botons.setColorBoto(BotoCalcul::cmd1, colorBotoCalcul(gCalculGeneradores));
+    QDialog::reject();
+}
+
+void frmGeneradors::cmdSelProvincia_Click()
+{
+    if (std::unique_ptr<QDialog> picker = obridorSelecProv()(this))
+        dialogs().runModal(picker.get());
+    // Accepted or not, the location's lookups run again.
+    m_model->click(cboUbicacio);
+}
+
+void registrarFrmGeneradors()
+{
+    setObridorCalcul(QStringLiteral("frmGeneradors"), [](QWidget* menu, BotonsCalcul& botons) {
+        auto w = std::make_unique<frmGeneradors>(menu, botons, gConexion);
+        w->Form_Load();
+        return std::unique_ptr<QWidget>(std::move(w));
+    });
+}
+
+} // namespace vorlu

@@ -1,0 +1,288 @@
+// The air-conditioning load window: its controls follow the model and the model
+// follows the user; page buttons; Acceptar and Cancel·lar with their colours; a
+// load stopped at the location table; and the whole road from ITE page 2.
+#include "calc/thermal/Calcul.h"
+#include "calc/thermal/ModelGeneradors.h"
+#include "calc/thermal/gui/EnllacGeneradors.h"
+#include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal_store/Generadores.h"
+#include "ite/store/Registros.h"
+#include "ite/wizard/gui/MenuCalcul.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "platform/vb/VbColor.h"
+#include "shell/CertificateTypes.h"
+#include "shell/gui/hub/HubWindow.h"
+#include "shell/mVariables.h"
+#include "tests/ite/wizard/WizardWindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QKeyEvent>
+
+namespace vorlu::test {
+namespace {
+
+using namespace calc::camp;
+
+constexpr qint64 kVerd = 8454016;    // light green
+constexpr qint64 kCara = 0x8000000F; // button face
+
+// The menu's buttons as a calculation window sees them.
+struct BotonsFalsos final : BotonsCalcul
+{
+    qint64 colorBoto(BotoCalcul) const override { return colour; }
+    void setColorBoto(BotoCalcul, qint64 c) override { colour = c; }
+    qint64 colour = 8421631;
+};
+
+class GeneradorsWindow : public WizardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardWindowTest::SetUp();
+        gGeneradores = {};
+        gCalculGeneradores = 0;
+        gTipoAccion = accio::Crear;
+    }
+    void TearDown() override
+    {
+        setMenuCalcul({});
+        for (const char* name : {"frmGeneradors", "frmMmax"})
+            setObridorCalcul(QString::fromLatin1(name), {});
+        WizardWindowTest::TearDown();
+    }
+
+    std::unique_ptr<frmGeneradors> obre()
+    {
+        auto w = std::make_unique<frmGeneradors>(nullptr, botons, gConexion);
+        w->Form_Load();
+        w->show();
+        return w;
+    }
+
+    template <class W = QLineEdit> W* control(frmGeneradors& w, const char* nom)
+    {
+        W* c = w.findChild<W*>(QString::fromUtf8(nom));
+        EXPECT_NE(c, nullptr) << nom;
+        return c;
+    }
+
+    // The user enters the box (its text selected) and types.
+    void escriu(QLineEdit* e, const QString& text)
+    {
+        QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(e, &entra);
+        for (const QChar c : text) {
+            QKeyEvent prem(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &prem);
+            QKeyEvent deixa(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(e, &deixa);
+        }
+    }
+
+    BotonsFalsos botons;
+};
+
+TEST_F(GeneradorsWindow, TypingAnAreaUpdatesItsRowPageAndGrandTotal)
+{
+    auto w = obre();
+    // A letter is dropped by the decimal filter; the area's text goes to the model.
+    escriu(control(*w, "txtRSSupF_1"), QStringLiteral("2a,5"));
+    EXPECT_EQ(control(*w, "txtRSSupF_1")->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(w->model().text(txtRSSupF + 1), QStringLiteral("2,5"));
+    escriu(control(*w, "txtRSRadF_1"), QStringLiteral("100"));
+    escriu(control(*w, "txtRSFactorF_1"), QStringLiteral("0,94"));
+    // 2,5 × 100 × 0,94 = 235; with its 4 % the effective total is 244,40.
+    EXPECT_EQ(control(*w, "txtRSKcalF_1")->text(), QStringLiteral("235,00"));
+    EXPECT_EQ(control(*w, "txtTotRS")->text(), QStringLiteral("235,00"));
+    EXPECT_EQ(control(*w, "txtTotCI")->text(), QStringLiteral("235,00"));
+    EXPECT_EQ(control(*w, "txtTotGeneradors")->text(), QStringLiteral("244,40"));
+    // Computed fields are locked and light yellow.
+    QLineEdit* total = control(*w, "txtTotRS");
+    EXPECT_TRUE(total->isReadOnly());
+    EXPECT_EQ(total->palette().color(QPalette::Base), vb::color(12648447));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(GeneradorsWindow, ActivityChosenOnInternalHeatFollowsOnLatentHeat)
+{
+    auto w = obre();
+    auto* intern = control<QComboBox>(*w, "cboCIPer_2");
+    const int item = intern->findText(QStringLiteral("Persona que camina"));
+    ASSERT_GE(item, 0);
+    intern->setCurrentIndex(item);
+    Q_EMIT intern->activated(item);
+    EXPECT_EQ(w->model().text(cboCIPer + 2), QStringLiteral("Persona que camina"));
+    EXPECT_EQ(control<QComboBox>(*w, "cboCLPer_2")->currentText(), QStringLiteral("Persona que camina"));
+    escriu(control(*w, "txtPersones"), QStringLiteral("6"));
+    escriu(control(*w, "txtCIPersones_2"), QStringLiteral("3"));
+    EXPECT_EQ(control(*w, "txtCLPersones_2")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(GeneradorsWindow, PageButtonsChangeOnlyWhatShows)
+{
+    auto w = obre();
+    escriu(control(*w, "txtRSSupF_0"), QStringLiteral("4"));
+    std::vector<QString> abans;
+    for (int k = 0; k < w->model().campCount(); ++k)
+        abans.push_back(w->model().text(k));
+    const char* pagines[] = {"frmRSolar", "frmRTransmisio", "frmTransmisio", "frmCIntern", "frmCLatent"};
+    const char* botons[] = {"optRSolar", "optRTransmisio", "optTransmisio", "optCIntern", "optCLatent"};
+    for (int k : {3, 1, 4, 2, 0}) {
+        SCOPED_TRACE(k);
+        control<QPushButton>(*w, botons[k])->click();
+        for (int j = 0; j < 5; ++j) {
+            EXPECT_EQ(control<QGroupBox>(*w, pagines[j])->isVisible(), j == k);
+            EXPECT_EQ(w->ShapeOmbra[size_t(j)]->isVisible(), j == k);
+        }
+        EXPECT_EQ(w->cmdAceptar->isVisible(), k == 4);
+        EXPECT_EQ(w->cmdCancelar->isVisible(), k == 4);
+        EXPECT_EQ(control(*w, "txtTotGeneradors")->isVisible(), k == 4);
+    }
+    for (int k = 0; k < w->model().campCount(); ++k)
+        EXPECT_EQ(w->model().text(k), abans[size_t(k)]) << w->model().camp(k).nom.toStdString();
+    EXPECT_EQ(control(*w, "txtRSSupF_0")->text(), QStringLiteral("4"));
+}
+
+TEST_F(GeneradorsWindow, AcceptarAndCancelarColourTheMenuButton)
+{
+    // Acceptar: the record from the fields, the flag set, green.
+    auto w = obre();
+    escriu(control(*w, "txtSuperficie"), QStringLiteral("80"));
+    w->mostraPagina(4);
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gCalculGeneradores, -1);
+    EXPECT_EQ(gGeneradores.Superficie, 80);
+    EXPECT_EQ(botons.colour, kVerd);
+
+    // Cancel·lar after it: the record kept, green again.
+    w = obre();
+    escriu(control(*w, "txtSuperficie"), QStringLiteral("95"));
+    w->cmdCancelar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gGeneradores.Superficie, 80);
+    EXPECT_EQ(botons.colour, kVerd);
+
+    // Cancel·lar on a new certificate without a calculation: button face.
+    gCalculGeneradores = 0;
+    botons.colour = 8421631;
+    w = obre();
+    w->cmdCancelar->click();
+    EXPECT_EQ(botons.colour, kCara);
+    EXPECT_EQ(gCalculGeneradores, 0);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The location table gone: the load's box, and Acceptar cannot put the design
+// zeros over the stored calculation.
+TEST_F(GeneradorsWindow, LocationTableFaultLeavesAcceptarUnavailable)
+{
+    gGeneradores.Superficie = 120;
+    gCalculGeneradores = -1;
+    gTipoAccion = accio::Modificar;
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE Ubicaciones RENAME TO Aparcada")));
+    auto w = obre();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - Generadors_Load"));
+    EXPECT_EQ(control(*w, "txtSuperficie")->text(), QStringLiteral("0"));
+    w->mostraPagina(4);
+    EXPECT_FALSE(w->cmdAceptar->isEnabled());
+    w->cmdAceptar_Click();
+    EXPECT_EQ(gGeneradores.Superficie, 120);
+    w->cmdCancelar->click();
+    EXPECT_EQ(botons.colour, kVerd);
+}
+
+// ITE hub, page 2, "Càlcul", the menu, the window: a calculation accepted and
+// saved with the certificate comes back when the certificate is opened for change.
+TEST_F(GeneradorsWindow, FromPageTwoToTheStoreAndBack)
+{
+    registrarFrmCalcul();
+    registrarFrmGeneradors();
+    QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITESenseSolar);
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        dialogs.onModal([this](QWidget* w) {
+            auto* menu = dynamic_cast<frmCalcul*>(w);
+            EXPECT_NE(menu, nullptr);
+            if (!menu)
+                return 0;
+            dialogs.onModal([this](QWidget* f) {
+                auto* g = dynamic_cast<frmGeneradors*>(f);
+                EXPECT_NE(g, nullptr) << f->objectName().toStdString();
+                if (!g)
+                    return 0;
+                EXPECT_EQ(gCalculAbierto, 1);
+                escriu(g->findChild<QLineEdit*>(QStringLiteral("txtRSSupF_1")), QStringLiteral("2,5"));
+                escriu(g->findChild<QLineEdit*>(QStringLiteral("txtRSRadF_1")), QStringLiteral("100"));
+                escriu(g->findChild<QLineEdit*>(QStringLiteral("txtRSFactorF_1")), QStringLiteral("1"));
+                escriu(g->findChild<QLineEdit*>(QStringLiteral("txtSuperficie")), QStringLiteral("64"));
+                g->mostraPagina(4);
+                g->cmdAceptar->click();
+                return 1;
+            });
+            menu->cmd1->click();
+            EXPECT_EQ(menu->cmd1->BackColor(), kVerd);
+            menu->cmdAceptar->click();
+            return 1;
+        });
+        page->cmdCalcul->click();
+        EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode Estandard Acondicionament Aire"));
+        page->chk11->setChecked(true);
+        page->cmdAceptar->click();
+    });
+    ASSERT_EQ(gCalculGeneradores, -1);
+    gITE.Pagina1 = gITE.Pagina4 = gITE.Pagina5 = gITE.Pagina6 = -1;
+    gTitular.Cliente = QStringLiteral("Anna Puig");
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(hub && hub->isVisible());
+    EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = 1 AND TipoP = -2")), 1);
+
+    // Open for change: the window shows the calculation, page 2 names the method.
+    gGeneradores = {};
+    gIdProyecto = 1;
+    hub = openHub(accio::Modificar, tipus::ITESenseSolar);
+    EXPECT_EQ(gCalculGeneradores, -1);
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode Estandard Acondicionament Aire"));
+        dialogs.onModal([this](QWidget* w) {
+            auto* menu = dynamic_cast<frmCalcul*>(w);
+            if (!menu)
+                return 0;
+            EXPECT_EQ(menu->cmd1->BackColor(), kVerd);
+            dialogs.onModal([](QWidget* f) {
+                auto* g = dynamic_cast<frmGeneradors*>(f);
+                EXPECT_NE(g, nullptr);
+                if (!g)
+                    return 0;
+                EXPECT_EQ(g->findChild<QLineEdit*>(QStringLiteral("txtRSSupF_1"))->text(), QStringLiteral("2,5"));
+                EXPECT_EQ(g->findChild<QLineEdit*>(QStringLiteral("txtSuperficie"))->text(), QStringLiteral("64"));
+                EXPECT_EQ(g->findChild<QLineEdit*>(QStringLiteral("txtRSKcalF_1"))->text(), QStringLiteral("250,00"));
+                g->mostraPagina(4);
+                g->cmdCancelar->click();
+                return 0;
+            });
+            menu->cmd1->click();
+            EXPECT_EQ(menu->cmd1->BackColor(), kVerd);
+            return 0;
+        });
+        page->cmdCalcul->click();
+        page->cmdCancelar->click();
+    });
+}
+
+} // namespace
+} // namespace vorlu::test
