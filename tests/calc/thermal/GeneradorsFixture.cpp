@@ -19,12 +19,12 @@ void GeneradorsFixture::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     ASSERT_TRUE(copyUpgradedDatabase(m_dir.filePath(QStringLiteral("vorlu.mdb"))));
     m_db = std::make_unique<TempDatabase>(m_dir.path());
-    // The shipped reference rows out: each case seeds only the rows it shows.
-    QStringList buida;
-    for (const char* taula : {"Ubicaciones", "Temperaturas", "RSolarVidrio", "DTEMuros", "DTETechos",
-                              "CorreccionDTE", "CorreccionTE", "Transmitancias", "Ganancias", "CalorEmitido"})
-        buida << QStringLiteral("DELETE FROM ") + QLatin1String(taula);
-    sembra(buida);
+    // The base database comes with the shipped reference rows; every test seeds
+    // the few rows it reasons about instead.
+    ASSERT_TRUE(m_db->run({"DELETE FROM Ubicaciones", "DELETE FROM Temperaturas", "DELETE FROM Transmitancias",
+                           "DELETE FROM CalorEmitido", "DELETE FROM RSolarVidrio", "DELETE FROM DTEMuros",
+                           "DELETE FROM DTETechos", "DELETE FROM CorreccionDTE", "DELETE FROM CorreccionTE",
+                           "DELETE FROM Ganancias"}));
 }
 
 void GeneradorsFixture::reinicia()
