@@ -82,6 +82,7 @@ protected:
     {
         QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
         QCoreApplication::sendEvent(e, &entra);
+        QCoreApplication::processEvents(); // the selection comes just after the focus
         for (const QChar c : text) {
             QKeyEvent prem(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
             QCoreApplication::sendEvent(e, &prem);

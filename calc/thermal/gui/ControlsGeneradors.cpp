@@ -1,7 +1,6 @@
 #include "calc/thermal/gui/ControlsGeneradors.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,26 +13,10 @@ namespace vorlu::generadors {
 
 namespace {
 
-// Selects a text box's whole text when it takes the focus.
-class SeleccioEnEntrar final : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* e = qobject_cast<QLineEdit*>(watched))
-                e->setSelection(0, int(e->text().size()));
-        return false;
-    }
-};
-
 void entrada(QLineEdit* e)
 {
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->installEventFilter(new SeleccioEnEntrar(e));
+    SeleccionarEnEntrar(e);
 }
 
 } // namespace

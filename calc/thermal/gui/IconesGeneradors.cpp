@@ -100,20 +100,4 @@ QIcon iconaPagina(int k)
     }
 }
 
-QIcon iconaUbicacio()
-{
-    return dibuixa([](QPainter& p) {
-        QPainterPath pin;
-        pin.moveTo(32, 60);
-        pin.cubicTo(20, 42, 12, 32, 12, 24);
-        pin.arcTo(QRectF(12, 4, 40, 40), 180, -180);
-        pin.cubicTo(52, 32, 44, 42, 32, 60);
-        p.setPen(QPen(QColor(140, 0, 0), 2));
-        p.setBrush(QColor(220, 30, 30));
-        p.drawPath(pin);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(32, 24), 7, 7);
-    });
-}
-
 } // namespace vorlu::generadors

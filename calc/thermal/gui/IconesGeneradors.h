@@ -8,7 +8,5 @@ namespace vorlu::generadors {
 // The five page buttons' pictures: 0 sun on glass, 1 sun on a wall, 2 window and
 // wall, 3 a person, 4 a drop.
 QIcon iconaPagina(int k);
-// The location button's picture: a map pin.
-QIcon iconaUbicacio();
 
 } // namespace vorlu::generadors

@@ -1,6 +1,5 @@
 #include "calc/thermal/gui/ControlsGeneradors.h"
 #include "calc/thermal/gui/EnllacGeneradors.h"
-#include "calc/thermal/gui/IconesGeneradors.h"
 #include "calc/thermal/gui/SeccionsGeneradors.h"
 
 #include <QComboBox>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "shell/gui/Pictures.h"
 #include "shell/gui/WindowStyle.h"
 
 namespace vorlu {
@@ -26,7 +26,7 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
     lloc(e.llista(cboUbicacio, this), 1320, 300, 3300, kAltLlista);
     cmdSelProvincia = new QPushButton(this);
     cmdSelProvincia->setObjectName(QStringLiteral("cmdSelProvincia"));
-    cmdSelProvincia->setIcon(generadors::iconaUbicacio());
+    cmdSelProvincia->setIcon(pictures::mapIcon());
     cmdSelProvincia->setAutoDefault(false);
     lloc(cmdSelProvincia, 4680, 270, 375, 375);
     etiqueta(QStringLiteral("Període:"), 5400, 330, this);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "calc/thermal/Calcul.h"
+#include "calc/thermal/DestiUbicacio.h"
 #include "calc/thermal/ConsultesGeneradors.h"
 #include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal/TransferenciaGeneradors.h"
@@ -13,7 +14,7 @@
 #include "calc/thermal/gui/EnllacGeneradors.h"
 #include "calc/thermal/gui/IconesGeneradors.h"
 #include "calc/thermal/gui/SeccionsGeneradors.h"
-#include "calc/thermal/gui/SelecProvPendent.h"
+#include "calc/thermal/gui/frmSelecProv.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
@@ -113,10 +114,15 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
     mostraPagina(0);
+    // The location map writes its choice into the location box while open.
+    setDestiUbicacio(1, [this](const QString& ubicacio) { m_model->setText(cboUbicacio, ubicacio); });
     centreOnScreen(this);
 }
 
-frmGeneradors::~frmGeneradors() = default;
+frmGeneradors::~frmGeneradors()
+{
+    setDestiUbicacio(1, {});
+}
 
 void frmGeneradors::Form_Load()
 {
@@ -164,8 +170,8 @@ void frmGeneradors::cmdCancelar_Click()
 
 void frmGeneradors::cmdSelProvincia_Click()
 {
-    if (std::unique_ptr<QDialog> picker = obridorSelecProv()(this))
-        dialogs().runModal(picker.get());
+    frmSelecProv mapa(this);
+    dialogs().runModal(&mapa);
     // Accepted or not, the location's lookups run again.
     m_model->click(cboUbicacio);
 }

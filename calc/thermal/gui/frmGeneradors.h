@@ -32,7 +32,8 @@ class SeccioDadesGenerals;
 // whose controls mirror the model's fields. Its load lists, defaults and fills
 // the fields from the record (or resets it); Acceptar copies them into the record
 // and marks the calculation present; Cancel·lar copies nothing. Each recolours
-// the menu's button it was opened from. Only those two close it.
+// the menu's button it was opened from. Only those two close it. While it is
+// open the location map writes into its location box.
 class frmGeneradors : public QDialog
 {
 public:
