@@ -6,6 +6,7 @@
 #include "calc/thermal/gui/EnllacGeneradors.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal/gui/frmSelecProv.h"
 #include "calc/thermal_store/Generadores.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/MenuCalcul.h"
@@ -204,6 +205,44 @@ TEST_F(GeneradorsWindow, LocationTableFaultLeavesAcceptarUnavailable)
     EXPECT_EQ(gGeneradores.Superficie, 120);
     w->cmdCancelar->click();
     EXPECT_EQ(botons.colour, kVerd);
+}
+
+// The location button: the map's choice goes into the location box and the
+// location's lookups run; a cancelled map still reruns them.
+TEST_F(GeneradorsWindow, LocationButtonOpensTheMapAndTakesItsChoice)
+{
+    gCalculAbierto = 1;
+    auto w = obre();
+    QString tria;
+    dialogs.onModal([&tria](QWidget* f) {
+        auto* mapa = dynamic_cast<frmSelecProv*>(f);
+        EXPECT_NE(mapa, nullptr);
+        if (!mapa)
+            return 0;
+        for (int i = 0; i < mapa->Label1.size(); ++i)
+            if (mapa->Label1[i]->text() == QStringLiteral("Girona")) {
+                mapa->Label1_Click(i);
+                tria = mapa->Label1[i]->text();
+            }
+        mapa->cmdAceptar_Click();
+        return 1;
+    });
+    w->cmdSelProvincia->click();
+    ASSERT_EQ(tria, QStringLiteral("Girona"));
+    EXPECT_EQ(w->model().text(cboUbicacio), QStringLiteral("Girona"));
+    EXPECT_EQ(control<QComboBox>(*w, "cboUbicacio")->currentText(), QStringLiteral("Girona"));
+    EXPECT_NE(w->model().mIdUbicacion, 0);
+    const QString exterior = w->model().text(cboTExterior);
+
+    // Cancelled: the box keeps Girona and its lookups run again.
+    w->model().setText(cboTExterior, QStringLiteral("0"));
+    dialogs.onModal([](QWidget* f) {
+        static_cast<frmSelecProv*>(f)->cmdCancelar_Click();
+        return 0;
+    });
+    w->cmdSelProvincia->click();
+    EXPECT_EQ(w->model().text(cboUbicacio), QStringLiteral("Girona"));
+    EXPECT_EQ(w->model().text(cboTExterior), exterior);
 }
 
 // ITE hub, page 2, "Càlcul", the menu, the window: a calculation accepted and
