@@ -7,6 +7,7 @@
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "online/gui/frmActualizar.h"
 #include "online/gui/frmCompartir.h"
 #include "online/OnlineStartup.h"
 #include "platform/dialogs/qt/QtDialogService.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
     vorlu::registrarFrmManteniment();
+    vorlu::registrarFrmActualizar();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
