@@ -7,29 +7,28 @@
 
 namespace vorlu {
 
-namespace {
-QString setting(const QString& key, const QString& defaultValue)
+QString AjustConfiguracio(const QString& key, const QString& defaultValue)
 {
     // vorlu.ini of the program folder: the same file as gRutaIni, also read before
     // the start-up has set it.
     return LlegirIni(inProgramFolder(QStringLiteral("\\vorlu.ini")), kSeccioConfiguracio, key, defaultValue)
         .trimmed();
 }
-} // namespace
+
 
 QString WebFabricant()
 {
-    return setting(QStringLiteral("Web"), kWebFabricantPerDefecte);
+    return AjustConfiguracio(QStringLiteral("Web"), kWebFabricantPerDefecte);
 }
 
 QString TelefonServeiTecnic()
 {
-    return setting(QStringLiteral("Telefono"), kTelefonPerDefecte);
+    return AjustConfiguracio(QStringLiteral("Telefono"), kTelefonPerDefecte);
 }
 
 QString PortalCanalEmpresa()
 {
-    QString portal = setting(QStringLiteral("Portal"), kPortalPerDefecte);
+    QString portal = AjustConfiguracio(QStringLiteral("Portal"), kPortalPerDefecte);
     while (portal.endsWith(QLatin1Char('/')))
         portal.chop(1);
     return portal;
@@ -37,7 +36,7 @@ QString PortalCanalEmpresa()
 
 QString CertificatsFtp()
 {
-    const QString file = setting(QStringLiteral("FtpCertificados"), QString());
+    const QString file = AjustConfiguracio(QStringLiteral("FtpCertificados"), QString());
     if (file.isEmpty() || !QFileInfo(file).isRelative())
         return file;
     return programFolder() + QLatin1Char('/') + file;

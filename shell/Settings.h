@@ -9,6 +9,9 @@ namespace vorlu {
 
 inline const QString kSeccioConfiguracio = QStringLiteral("CONFIGURACION");
 
+// The trimmed value of a key of the section, or defaultValue.
+QString AjustConfiguracio(const QString& key, const QString& defaultValue);
+
 // The maker's web host, the target of every internet check (key "Web").
 QString WebFabricant();
 inline const QString kWebFabricantPerDefecte = QStringLiteral("canalempresa.gencat.cat");

@@ -9,6 +9,7 @@
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "online/gui/frmActualizar.h"
 #include "online/gui/frmCompartir.h"
 #include "online/OnlineStartup.h"
 #include "platform/dialogs/qt/QtDialogService.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmACSSolar();
     vorlu::registrarFrmGeneradors();
     vorlu::registrarFrmManteniment();
+    vorlu::registrarFrmActualizar();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

@@ -88,18 +88,6 @@ void setListText(QComboBox* c, const QString& text)
     c->setEditText(text);
 }
 
-void centreOnOwner(QWidget* w)
-{
-    const QWidget* owner = mainWindow();
-    if (!owner || !owner->isVisible()) {
-        centreOnScreen(w);
-        return;
-    }
-    QRect frame(QPoint(0, 0), w->size());
-    frame.moveCenter(owner->frameGeometry().center());
-    w->move(frame.topLeft());
-}
-
 } // namespace
 
 frmEmpresa::frmEmpresa(Finalizar finalizar, QWidget* parent)
@@ -491,7 +479,7 @@ void registrarFrmEmpresa()
         auto* w = new frmEmpresa;
         w->Form_Load();
         w->adjustSize();
-        centreOnOwner(w);
+        centreOnMainWindow(w);
         return static_cast<QWidget*>(w);
     });
 }

@@ -37,6 +37,25 @@ int runAndWait(const QString& commandLine)
     return 0;
 }
 
+int runAndWaitStatus(const QString& commandLine, QByteArray* output)
+{
+    QString program;
+    QStringList arguments;
+    if (!prepare(commandLine, program, arguments))
+        return kNotStarted;
+    QProcess process;
+    process.setProcessChannelMode(output ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(-1))
+        return kNotStarted;
+    process.waitForFinished(-1);
+    if (output)
+        *output = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return kCrashed;
+    return process.exitCode();
+}
+
 bool startDetached(const QString& commandLine)
 {
     QString program;

@@ -36,7 +36,6 @@ const PendingEntry kPendingWindows[] = {
     {"frmSiete", "Certificat Canvis Instal·lació (ITE-7)", PendingRole::Hub, true},
     {"frmFrigorifica", "Certificat Instal·lació Frigorífica", PendingRole::RefrigerationHub, false},
     {"frmTecnicos", "Tècnics", PendingRole::Chooser, true},
-    {"frmActualizar", "Actualitzar Software", PendingRole::Modal, false},
 };
 
 const QString kPendent =
@@ -69,13 +68,6 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
     setWindowTitle(caption);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    if (role == PendingRole::Modal) {
-        lblActu = new QLabel(this);
-        lblActu->setObjectName(QStringLiteral("lblActu"));
-        QFont bold = lblActu->font();
-        bold.setBold(true);
-        lblActu->setFont(bold);
-    }
     switch (role) {
     case PendingRole::Hub:
     case PendingRole::RefrigerationHub:
@@ -84,14 +76,13 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
         cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), this);
         break;
     case PendingRole::DisablesMain:
-    case PendingRole::Modal:
         cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Tancar"), this);
         break;
     }
     if (cmdAceptar)
         connect(cmdAceptar, &QPushButton::clicked, this, &PendingWindow::cmdAceptar_Click);
     connect(cmdCancelar, &QPushButton::clicked, this, &PendingWindow::cmdCancelar_Click);
-    layoutPending(this, lblActu, kPendent, 300,
+    layoutPending(this, nullptr, kPendent, 300,
                   cmdAceptar ? QList<QPushButton*>{cmdAceptar, cmdCancelar}
                              : QList<QPushButton*>{cmdCancelar});
     centreOnScreen(this);
@@ -106,8 +97,6 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
     case PendingRole::Chooser:
         if (QWidget* hub = hubOfCurrentType())
             hub->setEnabled(false);
-        break;
-    case PendingRole::Modal:
         break;
     }
 }
@@ -129,7 +118,6 @@ void PendingWindow::cmdAceptar_Click()
         close();
         break;
     case PendingRole::DisablesMain:
-    case PendingRole::Modal:
         close();
         break;
     }
@@ -152,7 +140,6 @@ void PendingWindow::cmdCancelar_Click()
         break;
     case PendingRole::RefrigerationHub:
     case PendingRole::DisablesMain:
-    case PendingRole::Modal:
         close();
         break;
     }
@@ -175,7 +162,6 @@ void PendingWindow::closeEvent(QCloseEvent* event)
         break;
     case PendingRole::Hub:
     case PendingRole::Chooser:
-    case PendingRole::Modal:
         break;
     }
     event->accept();

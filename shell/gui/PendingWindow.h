@@ -26,8 +26,6 @@ enum class PendingRole
     // enables the hub and closes; Cancel·lar enables the main window, enables and
     // closes the hub (which may refuse) and closes. No Close.
     Chooser,
-    // A modal window that leaves the main window alone (the update window).
-    Modal,
 };
 
 // Stand-in for a window of a subsystem that has not landed yet: it carries the
@@ -42,7 +40,6 @@ public:
     PendingRole role() const { return m_role; }
     bool saved() const { return m_saved; }
 
-    QLabel* lblActu = nullptr; // the update window's heading
     QPushButton* cmdAceptar = nullptr;
     QPushButton* cmdCancelar = nullptr;
 
@@ -65,7 +62,7 @@ void layoutPending(QWidget* window, QLabel* heading, const QString& text, int te
                    const QList<QPushButton*>& buttons);
 
 // The stand-in for a window of that object name (frmEmpresa, frmClientes, the five
-// hubs, frmTecnicos, frmListaProyectos, frmActualizar), or nullptr.
+// hubs, frmTecnicos, frmListaProyectos), or nullptr.
 QWidget* makePendingWindow(const QString& objectName);
 
 } // namespace vorlu

@@ -127,4 +127,16 @@ void centreOnScreen(QWidget* window)
     window->move(frame.topLeft());
 }
 
+void centreOnMainWindow(QWidget* window)
+{
+    const QWidget* owner = mainWindow();
+    if (!window || !owner || !owner->isVisible()) {
+        centreOnScreen(window);
+        return;
+    }
+    QRect frame(QPoint(0, 0), window->size());
+    frame.moveCenter(owner->frameGeometry().center());
+    window->move(frame.topLeft());
+}
+
 } // namespace vorlu

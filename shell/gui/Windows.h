@@ -47,4 +47,8 @@ void keepAboveMain(QWidget* window);
 // Places a window in the middle of the screen's available area.
 void centreOnScreen(QWidget* window);
 
+// Places a window in the middle of the main window while that is shown, else in
+// the middle of the screen.
+void centreOnMainWindow(QWidget* window);
+
 } // namespace vorlu

@@ -119,6 +119,33 @@ TEST(Process, NonZeroExitStillGivesZero)
     EXPECT_EQ(runAndWait(QStringLiteral("fails.sh")), 0);
 }
 
+TEST(Process, StatusRunGivesTheExitStatusAndTheOutput)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    writeScript(home, QStringLiteral("status.sh"), "printf '%s|' \"$@\"\nexit \"$1\"\n");
+    writeScript(home, QStringLiteral("killed.sh"), "kill -9 $$\n");
+    struct Case
+    {
+        QString commandLine;
+        int status;
+        QByteArray output;
+    };
+    const Case cases[] = {
+        {QStringLiteral("status.sh 0 \"a b\""), 0, "0|a b|"},
+        {QStringLiteral("status.sh 2"), 2, "2|"},
+        {QStringLiteral("status.sh 255"), 255, "255|"},
+        {QStringLiteral("killed.sh"), kCrashed, ""},
+        {QStringLiteral("nowhere.sh"), kNotStarted, ""},
+    };
+    for (const Case& c : cases) {
+        QByteArray output;
+        EXPECT_EQ(runAndWaitStatus(c.commandLine, &output), c.status) << c.commandLine.toStdString();
+        EXPECT_EQ(output, c.output) << c.commandLine.toStdString();
+    }
+    EXPECT_EQ(runAndWaitStatus(QStringLiteral("status.sh 4")), 4);
+}
+
 TEST(Process, StartDetachedDoesNotWait)
 {
     CurrentFolderGuard folder;

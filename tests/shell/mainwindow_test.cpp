@@ -295,6 +295,19 @@ TEST_F(MainWindow, UpdateNeedsTheInternet)
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
 
+    // The update window lives above the shell: a window of its name and heading
+    // stands for it here.
+    struct Restore
+    {
+        ~Restore() { setWindowFactory(QStringLiteral("frmActualizar"), {}); }
+    } restore;
+    setWindowFactory(QStringLiteral("frmActualizar"), [] {
+        auto* update = new QWidget;
+        update->setObjectName(QStringLiteral("frmActualizar"));
+        update->setAttribute(Qt::WA_DeleteOnClose);
+        (new QLabel(update))->setObjectName(QStringLiteral("lblActu"));
+        return update;
+    });
     dialogs.clear();
     internet(true);
     QString heading;

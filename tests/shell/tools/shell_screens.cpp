@@ -60,9 +60,7 @@ int main(int argc, char** argv)
     saveWindow(portal, out, QStringLiteral("portal"));
     portal->close();
 
-    QWidget* standIn = vorlu::openWindow(QStringLiteral("frmActualizar"));
-    if (auto* heading = standIn->findChild<QLabel*>(QStringLiteral("lblActu")))
-        heading->setText(QStringLiteral("ACTUALITZACIÓ VORLU CATALUNYA"));
+    QWidget* standIn = vorlu::openWindow(QStringLiteral("frmListaProyectos"));
     saveWindow(standIn, out, QStringLiteral("standin"));
     return 0;
 }

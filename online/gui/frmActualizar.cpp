@@ -1,0 +1,162 @@
+#include "online/gui/frmActualizar.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "online/cFTP.h"
+#include "online/mActualitzar.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/vb/VbColor.h"
+#include "platform/vb/VbFormat.h"
+#include "shell/gui/Pictures.h"
+#include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+#include "shell/Settings.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kSenseInternet =
+    QStringLiteral("Atenció, per poder actualitzar és necessari tenir conexió a Internet ...");
+const QString kMascaraBytes = QStringLiteral("###,###,##0");
+
+std::function<void()>& fiPrograma()
+{
+    static std::function<void()> fi;
+    return fi;
+}
+
+} // namespace
+
+void setFiPrograma(std::function<void()> fi)
+{
+    fiPrograma() = std::move(fi);
+}
+
+frmActualizar::frmActualizar(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
+{
+    setObjectName(QStringLiteral("frmActualizar"));
+    setWindowTitle(QStringLiteral("Actualitzar Software"));
+    setWindowIcon(pictures::programIcon());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(7500), tw(3150));
+
+    lblActu = new QLabel(QStringLiteral("ACTUALITZACIÓ VORLU"), this);
+    lblActu->setObjectName(QStringLiteral("lblActu"));
+    lblActu->setFont(tahoma(20.25));
+    QPalette red = lblActu->palette();
+    red.setColor(QPalette::WindowText, vb::color(255));
+    lblActu->setPalette(red);
+    lblActu->setAlignment(Qt::AlignCenter);
+    lblActu->setGeometry(0, tw(240), width(), tw(600));
+
+    cmdIniciar = new QPushButton(QStringLiteral("Iniciar"), this);
+    cmdIniciar->setObjectName(QStringLiteral("cmdIniciar"));
+    cmdIniciar->setFont(tahoma(15.75));
+    cmdIniciar->setGeometry(tw(2550), tw(1080), tw(2400), tw(720));
+    cmdIniciar->setAutoDefault(false);
+
+    txtPanel = new QLineEdit(this);
+    txtPanel->setObjectName(QStringLiteral("txtPanel"));
+    txtPanel->setReadOnly(true);
+    txtPanel->setFont(tahoma(8.25));
+    txtPanel->setGeometry(0, tw(2430), width(), tw(330));
+
+    pb = new QProgressBar(this);
+    pb->setObjectName(QStringLiteral("pb"));
+    pb->setTextVisible(false);
+    pb->setRange(0, 100);
+    pb->setValue(0);
+    pb->setGeometry(0, tw(2790), width(), tw(330));
+
+    connect(cmdIniciar, &QPushButton::clicked, this, [this] { cmdIniciar_Click(); });
+}
+
+frmActualizar::~frmActualizar() = default;
+
+void frmActualizar::cmdIniciar_Click()
+{
+    if (m_enCurs)
+        return;
+    QString web = WebFabricant();
+    if (!HiHaInternet(web)) {
+        MsgBox(kSenseInternet, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
+        return;
+    }
+    m_enCurs = true;
+    cmdIniciar->setEnabled(false);
+    mFTP = std::make_unique<cFTP>(cFTP::Events{
+        [this](qint32 actuals, qint32 total) { mFTP_FileTransferProgress(actuals, total); },
+        [this](const QString& miss) { mFTP_EstatFTP(miss); }});
+    const PaquetEdicio edicio = paquetEdicio(gEsBal);
+    const qint16 resultat =
+        ActualitzarPrograma(kExecutablePrograma, edicio.paquet, ClauArxiu(), edicio.carpeta, *mFTP);
+    m_enCurs = false;
+    cmdIniciar->setEnabled(true);
+
+    if (resultat != -1) {
+        txtPanel->setText(QStringLiteral(" Actualització finalitzada correctament ... "));
+        MsgBox(QStringLiteral("Actualització finalitzada correctament ...\nEs necessari tornar a executar "
+                              "l'aplicació ..."),
+               MsgButtons::OK, MsgIcon::Information, QStringLiteral("Info"));
+        if (fiPrograma())
+            fiPrograma()();
+        else
+            QCoreApplication::exit(0);
+        return;
+    }
+    txtPanel->setText(QStringLiteral(" ERROR! "));
+    MsgBox(QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ..."),
+           MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
+}
+
+void frmActualizar::mFTP_FileTransferProgress(qint32 lCurrentBytes, qint32 lTotalBytes)
+{
+    pb->setRange(0, lTotalBytes);
+    if (lTotalBytes >= lCurrentBytes) {
+        txtPanel->setText(QLatin1Char(' ') + vb::Format(double(lCurrentBytes), kMascaraBytes) + QStringLiteral(" Bytes / ") +
+                          vb::Format(double(lTotalBytes), kMascaraBytes) + QStringLiteral(" Bytes "));
+        pb->setValue(lCurrentBytes);
+    }
+    QCoreApplication::processEvents();
+}
+
+void frmActualizar::mFTP_EstatFTP(const QString& Miss)
+{
+    txtPanel->setText(Miss);
+    QCoreApplication::processEvents();
+}
+
+void frmActualizar::reject()
+{
+    if (!m_enCurs)
+        QDialog::reject();
+}
+
+void frmActualizar::closeEvent(QCloseEvent* event)
+{
+    if (m_enCurs)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmActualizar::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnMainWindow(this);
+}
+
+void registrarFrmActualizar()
+{
+    setWindowFactory(QStringLiteral("frmActualizar"), [] { return static_cast<QWidget*>(new frmActualizar); });
+}
+
+} // namespace vorlu
