@@ -92,9 +92,13 @@ DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qi
     if (ub.isOpen() && ub.RecordCount() > 0)
         d.idUbicacion = ub.asInteger("Id");
     const PeriodeACS* p = perIndex(periode);
-    db::Recordset t = cn.openRecordset(QStringLiteral("SELECT * FROM Temperaturas WHERE IdUbicacion = ?"),
+    if (!p)
+        return d;
+    // Only the period's two columns; their names come from the period table.
+    db::Recordset t = cn.openRecordset(QStringLiteral("SELECT %1, %2 FROM Temperaturas WHERE IdUbicacion = ?")
+                                           .arg(QLatin1String(p->ambient), QLatin1String(p->aiguaFreda)),
                                        {d.idUbicacion});
-    if (!p || !t.isOpen() || t.RecordCount() == 0)
+    if (!t.isOpen() || t.RecordCount() == 0)
         return d;
     QString ambient;
     if (!forwardingFailure([&] { ambient = t.asString(p->ambient); }))
@@ -114,12 +118,13 @@ std::optional<double> Calcul_RadiacioMes(db::Connection& cn, qint16 idUbicacion,
     const std::optional<double> i = vb::parseNumber(inclinacio);
     if (!o || !i)
         return 0.0; // no row bears such an azimuth or tilt
+    const PeriodeACS* p = perIndex(periode);
     db::Recordset rs = cn.openRecordset(
-        QStringLiteral("SELECT * FROM RadiacionSolar WHERE IdUbicacion = ? AND Orientacion = ? AND Inclinacion = ?"),
+        QStringLiteral("SELECT %1 FROM RadiacionSolar WHERE IdUbicacion = ? AND Orientacion = ? AND Inclinacion = ?")
+            .arg(p ? QLatin1String(p->radiacio) : QLatin1String("IdUbicacion")),
         {idUbicacion, *o, *i});
     if (!rs.isOpen() || rs.RecordCount() != 1)
         return 0.0;
-    const PeriodeACS* p = perIndex(periode);
     if (!p)
         return actual;
     const std::optional<double> mj = columna(rs, p->radiacio);
