@@ -37,7 +37,8 @@ ControlesLista ControlesPorOperacion(qint16 accion, qint16 tipo)
     ControlesLista c;
     c.aceptar = op->aceptar;
     c.imprimirPDF = op->imprimirPDF;
-    c.firmar = op->firmar;
+    // Refrigeration certificates have no signed bundle.
+    c.firmar = op->firmar && tipo != tipus::Frigo;
     c.seleccionMultiple = op->seleccionMultiple;
     c.aviso = op->aviso;
     c.casillasMante = op->casillasMante && tipo == tipus::Manteniment;

@@ -115,4 +115,9 @@ bool PosarSignat(const QString& RutaPDF, qint16 resultat)
     return ok;
 }
 
+bool FirmarEnLloc(const QString& RutaPDF)
+{
+    return PosarSignat(RutaPDF, FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, RutaPDF));
+}
+
 } // namespace vorlu

@@ -41,4 +41,9 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
 // True when the signed copy stands under RutaPDF.
 bool PosarSignat(const QString& RutaPDF, qint16 resultat);
 
+// Signs the file in its place with the signing choices (gCertIdentificador and
+// the others): FirmarPDF, then PosarSignat. True when the signed copy stands
+// under RutaPDF; no file is left there otherwise.
+bool FirmarEnLloc(const QString& RutaPDF);
+
 } // namespace vorlu

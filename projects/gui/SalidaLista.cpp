@@ -1,38 +1,130 @@
-// Impressora, PDF and Firmar Digital of the project list: stand-ins until the
-// printing, PDF export and signed bundles land. Each will walk
-// proyectosSeleccionados() through RecorrerPlan (UsoDocumentos::Imprimir or
-// UsoDocumentos::Firmar) and hand each document to its report window's
-// ImprimirReport.
+// Impressora, PDF and Firmar Digital of the project list: every document of
+// each selected project through its report window's ImprimirReport, printed,
+// written into a folder, or signed into the project's bundle.
 #include "projects/gui/frmListaProyectos.h"
 
+#include <QApplication>
+#include <QCheckBox>
+
 #include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "projects/CopiasImpressio.h"
+#include "projects/FirmarPDF.h"
+#include "projects/LotesFirmats.h"
+#include "projects/PlanDocumentos.h"
+#include "projects/SalidaProyectos.h"
+#include "projects/gui/frmSelecCertificado.h"
+#include "reports/CatalogoInformes.h"
+#include "reports/gui/frmRpt.h"
+#include "shell/DialogAPI.h"
+#include "shell/mVariables.h"
 
 namespace vorlu {
 
 namespace {
 
-// STAND-IN: tells the user that the command is not available yet.
-void ordenPendiente(const QString& orden)
+void capSeleccionat()
 {
-    MsgBox(orden + QStringLiteral(" encara no està disponible en aquesta versió del programa."), MsgButtons::OK,
-           MsgIcon::Information, QStringLiteral("Info"));
+    MsgBox(QStringLiteral("No ha seleccionat cap Projecte"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
 }
 
 } // namespace
 
+void frmListaProyectos::imprimirDocumento(qint16 numero, const DocumentoPlan& document)
+{
+    frmRpt* finestra = frmRpt::instancia(document.nombre());
+    if (!finestra)
+        return;
+    if (document.conTipo)
+        finestra->ImprimirReport(numero, gTipoCertificado, gNumCopias, gCarpetaPDF);
+    else
+        finestra->ImprimirReport(numero, gNumCopias, gCarpetaPDF);
+}
+
+// Every document of each selected project, in list order; a document that cannot
+// be produced is left out and the run goes on.
+void frmListaProyectos::produirSeleccionats(const QList<qint16>& numeros)
+{
+    for (qint16 numero : numeros) {
+        gIdProyecto = numero;
+        EntradaPlan entrada;
+        entrada.tipo = gTipoCertificado;
+        entrada.certificadoMante = chkCerti->isChecked();
+        entrada.contratoMante = chkMante->isChecked();
+        PasosPlan passos;
+        passos.preguntar = [] { return PreguntarDeclaracion(UsoDocumentos::Imprimir); };
+        passos.calculos = [numero] {
+            ErrorScope scope;
+            return LeerCalculosPresentes(gConexion, numero, gTipoCertificado);
+        };
+        passos.producir = [numero](const DocumentoPlan& d) { imprimirDocumento(numero, d); };
+        RecorrerPlan(UsoDocumentos::Imprimir, entrada, gEsBal, passos);
+    }
+}
+
 void frmListaProyectos::cmdImprimir_Click()
 {
-    ordenPendiente(QStringLiteral("La impressió de projectes"));
+    gNumCopias = 0;
+    const QList<qint16> numeros = proyectosSeleccionados();
+    if (numeros.isEmpty()) {
+        capSeleccionat();
+        return;
+    }
+    gCarpetaPDF.clear();
+    gCertIdentificador.clear();
+    gNumCopias = CopiasImpressio(dialogs().inputBox(
+        QStringLiteral("Indiqui el número de copies que vol imprimir del/s Certificat/s seleccionat/s"),
+        QStringLiteral("Número de copies"), QStringLiteral("3")));
+    if (gNumCopias == 0)
+        return;
+    produirSeleccionats(numeros);
+    close();
 }
 
 void frmListaProyectos::cmdPDF_Click()
 {
-    ordenPendiente(QStringLiteral("L'exportació a PDF de projectes"));
+    gNumCopias = 0;
+    const QList<qint16> numeros = proyectosSeleccionados();
+    if (numeros.isEmpty()) {
+        capSeleccionat();
+        return;
+    }
+    gCarpetaPDF = SeleccionarCarpeta(QStringLiteral("Seleccioni la carpeta on desar els documents ..."));
+    if (gCarpetaPDF.trimmed().isEmpty())
+        return;
+    gNumCopias = 1;
+    gCertIdentificador.clear();
+    produirSeleccionats(numeros);
+    close();
 }
 
 void frmListaProyectos::cmdFirmar_Click()
 {
-    ordenPendiente(QStringLiteral("La firma digital de projectes"));
+    gNumCopias = 0;
+    const QList<qint16> numeros = proyectosSeleccionados();
+    if (numeros.isEmpty()) {
+        capSeleccionat();
+        return;
+    }
+    gNumCopias = 1;
+    gCertIdentificador.clear();
+    frmSelecCertificado::mostrar();
+    if (gCertIdentificador.isEmpty())
+        return;
+
+    PasosFirma passos;
+    passos.preguntar = [] { return PreguntarDeclaracion(UsoDocumentos::Firmar); };
+    passos.exportar = [](qint16 numero, const DocumentoPlan& d) { imprimirDocumento(numero, d); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int falten = FirmarLotes(gConexion, gTipoCertificado, numeros, passos);
+    QApplication::restoreOverrideCursor();
+    if (falten == 0)
+        MsgBox(QStringLiteral("Documentació generada correctament en carpeta BUTLLETINS"), MsgButtons::OK,
+               MsgIcon::Information, QStringLiteral("Info"));
+    else
+        MsgBox(QStringLiteral("Hi ha hagut errors en el proces de la firma digital"), MsgButtons::OK,
+               MsgIcon::Critical, QStringLiteral("Errors"));
+    close();
 }
 
 } // namespace vorlu

@@ -21,6 +21,8 @@ class Connection;
 
 namespace vorlu {
 
+struct DocumentoPlan;
+
 // The project list: the projects of one certificate kind, searched by client and
 // ordered by number, and the commands of the operation chosen in the menu on the
 // selected ones. Its constructor is the load (the certificate-type panel appends
@@ -91,6 +93,11 @@ private:
     void eliminar();
     void visualizar();
     bool copiar();
+    // Impressora and PDF: every document of those projects, in list order.
+    void produirSeleccionats(const QList<qint16>& numeros);
+    // One document of the project by its report window, with gNumCopias and
+    // gCarpetaPDF (the kind, gTipoCertificado, for the windows that take one).
+    static void imprimirDocumento(qint16 numero, const DocumentoPlan& document);
 
     // Set when the list closes behind a hub opened for modification.
     bool m_hubAbierto = false;

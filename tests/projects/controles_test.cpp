@@ -42,7 +42,7 @@ TEST(ControlesLista, ByOperationAndKind)
         {2, 2, "AT"},     {2, 1, "AT"},     {2, -2, "AT"},   {2, 3, "A"},     {2, 6, "A"},
         {3, 2, "AT"},     {3, 3, "A"},      {3, 4, "A"},     {4, 2, "AT"},    {4, 3, "AC"},
         {4, 5, "A"},      {4, 6, "A"},      {5, 2, "IFMHT"}, {5, 3, "IFMHC"}, {5, 4, "IFMH"},
-        {5, 6, "IFMH"},   {6, 2, "APT"},    {6, 3, "AP"},    {6, 6, "AP"},
+        {5, 6, "IMH"},   {6, 2, "APT"},    {6, 3, "AP"},    {6, 6, "AP"},
         // Create, and anything else, as modify and delete.
         {1, 2, "AT"},     {1, 3, "A"},      {0, 4, "A"},     {9, -2, "AT"},
     };

@@ -163,7 +163,7 @@ TEST_F(ListaWindowTest, LoadSetsTheControlsAndFillsTheList)
         qint16 accion;
         qint16 tipo;
         const char* expected;
-    } cases[] = {{2, 2, "AT"}, {4, 3, "AC"}, {5, 3, "IFMHC"}, {5, 6, "IFMH"}, {6, 4, "AP"}};
+    } cases[] = {{2, 2, "AT"}, {4, 3, "AC"}, {5, 3, "IFMHC"}, {5, 6, "IMH"}, {6, 4, "AP"}};
     for (const auto& c : cases) {
         gIdProyecto = 7;
         frmListaProyectos* w = open(c.accion, c.tipo);

@@ -1,22 +1,32 @@
 // Writes pictures of the project list over the main window, for looking at it:
 // modify on ITE projects, print on maintenance projects with two chosen, copy on
 // petroleum projects and view on refrigeration projects. The database holds a
-// few dozen made-up projects of each kind.
+// few dozen made-up projects of each kind. Then the signed bundle of ITE project
+// 5 with both pictures, with the test certificates, copied into <output>/bundle.
 // Usage: projects_screens <output folder>
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
 
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "projects/FirmarPDF.h"
+#include "projects/LotesFirmats.h"
+#include "projects/PlanDocumentos.h"
+#include "projects/SalidaProyectos.h"
 #include "projects/gui/frmListaProyectos.h"
+#include "reports/gui/frmRpt.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
+#include "tests/support/CertificatsProva.h"
 #include "tests/support/Screens.h"
 
 namespace {
@@ -63,6 +73,58 @@ vorlu::frmListaProyectos* openList(qint16 accion, qint16 tipo)
     auto* panel = new frmPrincipal;
     panel->clickType(tipo);
     return dynamic_cast<vorlu::frmListaProyectos*>(vorlu::findOpenWindow(vorlu::kProjectList));
+}
+
+// A made-up picture of that size: a frame, a diagonal and its name.
+QString picture(const QString& path, int w, int h, const QString& name)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(235, 242, 250));
+    QPainter p(&img);
+    p.setPen(QPen(QColor(30, 60, 120), 6));
+    p.drawRect(img.rect().adjusted(3, 3, -4, -4));
+    p.drawLine(0, h, w, 0);
+    QFont f = p.font();
+    f.setPixelSize(h / 8);
+    p.setFont(f);
+    p.drawText(img.rect(), Qt::AlignCenter, name);
+    p.end();
+    return img.save(path) ? path : QString();
+}
+
+// The signed bundle of ITE project 5 with its two pictures, copied into out/bundle.
+bool bundle(const QString& home, const QString& out)
+{
+    QDir().mkpath(home + QStringLiteral("/rpt"));
+    const QDir plantilles(QStringLiteral(VORLU_SOURCE_RPT));
+    for (const QString& f : plantilles.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+        QFile::copy(plantilles.filePath(f), home + QStringLiteral("/rpt/") + f);
+    const QString croquis = picture(home + QStringLiteral("/croquis.png"), 1200, 800, QStringLiteral("Croquis"));
+    const QString plano = picture(home + QStringLiteral("/plano.jpg"), 900, 1400, QStringLiteral("Emplaçament"));
+    gConexion.execute(QStringLiteral("INSERT INTO RiteES2 (IdProyecto) VALUES (5)"));
+    gConexion.execute(QStringLiteral("UPDATE RiteES SET RutaCroquis = ?, RutaEmplaza = ? WHERE IdProyecto = 5"),
+                      {croquis, plano});
+    if (!vorlu::test::CertificatsProva::base().ok())
+        return false;
+    vorlu::gCertIdentificador = QStringLiteral("anna");
+    vorlu::gCertSubjecte = QStringLiteral("Anna Puig Soler");
+    vorlu::gFirmaEmpresa = QStringLiteral("Calefaccions del Vallès SL");
+    vorlu::gFirmaPoblacio = QStringLiteral("Sabadell");
+    vorlu::PasosFirma passos;
+    passos.preguntar = [] { return true; };
+    passos.exportar = [](qint16 numero, const vorlu::DocumentoPlan& d) {
+        vorlu::frmRpt* w = vorlu::frmRpt::instancia(d.nombre());
+        if (d.conTipo)
+            w->ImprimirReport(numero, vorlu::tipus::ITE, 1, vorlu::gCarpetaPDF);
+        else
+            w->ImprimirReport(numero, 1, vorlu::gCarpetaPDF);
+    };
+    const int falten = vorlu::FirmarLotes(gConexion, vorlu::tipus::ITE, {5}, passos);
+    const QDir lote(home + QStringLiteral("/Butlletins/RiteES_5"));
+    QDir().mkpath(out + QStringLiteral("/bundle"));
+    for (const QString& f : lote.entryList(QDir::Files))
+        QFile::copy(lote.filePath(f), out + QStringLiteral("/bundle/") + f);
+    return falten == 0;
 }
 
 } // namespace
@@ -112,5 +174,5 @@ int main(int argc, char** argv)
         return 1;
     saveWindow(w, out, QStringLiteral("lista_visualitzar_frigo"));
     w->close();
-    return 0;
+    return bundle(program.home(), out) ? 0 : 1;
 }

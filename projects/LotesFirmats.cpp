@@ -1,0 +1,168 @@
+#include "projects/LotesFirmats.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/vb/VbText.h"
+#include "projects/FirmarPDF.h"
+#include "projects/PaginaImatge.h"
+#include "projects/PlanDocumentos.h"
+#include "projects/SalidaProyectos.h"
+#include "projects/UnirPDFs.h"
+#include "reports/CatalogoInformes.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mSystem.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+CarpetesLote* g_carpetes = nullptr;
+
+bool esITE(qint16 tipo)
+{
+    return tipo == tipus::ITEAntic || tipo == tipus::ITE || tipo == tipus::ITESenseSolar;
+}
+
+// One project of the run, between the two passes.
+struct Lote
+{
+    qint16 numero = 0;
+    QString carpeta;
+    bool buidada = false;    // emptied for this run: whatever it holds now, this run wrote
+    bool declaracio = false; // Yes to the declaration question
+};
+
+QString imatge(const QString& valor)
+{
+    const QString ruta = vb::RTrim(valor);
+    return !ruta.trimmed().isEmpty() && ExisteixFitxer(ruta) ? ruta : QString();
+}
+
+// The picture as a signed one-page PDF; no file when it is no picture or its
+// signature failed.
+void imatgeFirmada(const QString& imatge, const QString& pdf)
+{
+    if (PDFDeImatge(imatge, pdf))
+        FirmarEnLloc(pdf);
+}
+
+} // namespace
+
+bool CarpetesLote::crear(const QString& carpeta)
+{
+    return QDir().mkpath(carpeta);
+}
+
+bool CarpetesLote::buidar(const QString& carpeta)
+{
+    QDir dir(carpeta);
+    const QStringList fitxers = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& f : fitxers)
+        dir.remove(f);
+    return dir.exists() && dir.entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty();
+}
+
+CarpetesLote& carpetesLote()
+{
+    static CarpetesLote real;
+    return g_carpetes ? *g_carpetes : real;
+}
+
+void setCarpetesLote(CarpetesLote* carpetes)
+{
+    g_carpetes = carpetes;
+}
+
+ImatgesProjecte LeerImagenes(db::Connection& cn, const QString& tabla, qint16 numero)
+{
+    ErrorScope scope;
+    db::Recordset rs;
+    if (!rs.open(cn, QStringLiteral("SELECT RutaCroquis, RutaEmplaza FROM %1 WHERE IdProyecto = ?").arg(tabla),
+                 {numero}) ||
+        rs.RecordCount() != 1 || rs.IsNull("RutaCroquis") || rs.IsNull("RutaEmplaza"))
+        return {};
+    return {imatge(rs.asString("RutaCroquis")), imatge(rs.asString("RutaEmplaza"))};
+}
+
+int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos)
+{
+    ErrorScope scope;
+    const LoteFirmado* definicio = LoteDeTipo(tipo);
+    if (!definicio)
+        return 0;
+    const auto calculos = [&](qint16 numero) {
+        ErrorScope s;
+        return LeerCalculosPresentes(cn, numero, tipo);
+    };
+
+    // First pass: every bundle emptied and refilled.
+    QList<Lote> lotes;
+    for (qint16 numero : numeros) {
+        Lote lote;
+        lote.numero = numero;
+        gIdProyecto = numero;
+        lote.carpeta = gCarpetaPDF = inProgramFolder(definicio->carpeta + QString::number(numero));
+        lote.buidada = carpetesLote().crear(lote.carpeta) && carpetesLote().buidar(lote.carpeta);
+
+        PasosPlan plan;
+        plan.preguntar = [&] { return lote.declaracio = pasos.preguntar(); };
+        plan.calculos = [&] { return calculos(numero); };
+        plan.producir = [&](const DocumentoPlan& d) { pasos.exportar(numero, d); };
+        EntradaPlan entrada;
+        entrada.tipo = tipo;
+        RecorrerPlan(UsoDocumentos::Firmar, entrada, gEsBal, plan);
+
+        const ImatgesProjecte imatges = LeerImagenes(cn, definicio->tablaImagenes, numero);
+        gRutaCroquis = imatges.croquis;
+        gRutaEmplaza = imatges.emplaza;
+        if (!gRutaCroquis.trimmed().isEmpty())
+            imatgeFirmada(gRutaCroquis, rutaPDF(lote.carpeta, numero, definicio->sufijoCroquis));
+        if (!gRutaEmplaza.trimmed().isEmpty())
+            imatgeFirmada(gRutaEmplaza, rutaPDF(lote.carpeta, numero, definicio->sufijoEmplaza));
+        lotes.append(lote);
+    }
+
+    // Second pass: what each bundle holds, and its declaration merged.
+    int falten = 0;
+    for (const Lote& lote : lotes) {
+        gIdProyecto = lote.numero;
+        gCarpetaPDF = lote.carpeta;
+        const auto hiEs = [&](const QString& sufijo) {
+            return lote.buidada && ExisteixFitxer(rutaPDF(lote.carpeta, lote.numero, sufijo));
+        };
+        const QString pagina1 = sufijoPDF(*ventanaInforme(QStringLiteral("frmRptResponsable")), tipo);
+        const QString pagina2 = sufijoPDF(*ventanaInforme(QStringLiteral("frmRptResponsable2")), tipo);
+
+        QStringList esperats = ArchivosLote(tipo, calculos(lote.numero));
+        if (!lote.declaracio) {
+            esperats.removeAll(pagina1);
+            esperats.removeAll(pagina2);
+        }
+        const ImatgesProjecte imatges = LeerImagenes(cn, definicio->tablaImagenes, lote.numero);
+        gRutaCroquis = imatges.croquis;
+        gRutaEmplaza = imatges.emplaza;
+        if (!gRutaCroquis.trimmed().isEmpty())
+            esperats.append(definicio->sufijoCroquis);
+        if (!gRutaEmplaza.trimmed().isEmpty())
+            esperats.append(definicio->sufijoEmplaza);
+
+        int propis = 0;
+        for (const QString& sufijo : esperats)
+            propis += hiEs(sufijo) ? 0 : 1;
+        if (esITE(tipo) && lote.declaracio && propis == 0) {
+            UnirPDFs({rutaPDF(lote.carpeta, lote.numero, pagina1), rutaPDF(lote.carpeta, lote.numero, pagina2)},
+                     lote.carpeta, rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida), gCertIdentificador);
+            propis += hiEs(kDeclaracionUnida) ? 0 : 1;
+        }
+        falten += propis;
+    }
+    return falten;
+}
+
+} // namespace vorlu
