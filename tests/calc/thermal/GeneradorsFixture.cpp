@@ -19,6 +19,12 @@ void GeneradorsFixture::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     ASSERT_TRUE(copyUpgradedDatabase(m_dir.filePath(QStringLiteral("vorlu.mdb"))));
     m_db = std::make_unique<TempDatabase>(m_dir.path());
+    // The base database comes with the shipped reference rows; every test seeds
+    // the few rows it reasons about instead.
+    ASSERT_TRUE(m_db->run({"DELETE FROM Ubicaciones", "DELETE FROM Temperaturas", "DELETE FROM Transmitancias",
+                           "DELETE FROM CalorEmitido", "DELETE FROM RSolarVidrio", "DELETE FROM DTEMuros",
+                           "DELETE FROM DTETechos", "DELETE FROM CorreccionDTE", "DELETE FROM CorreccionTE",
+                           "DELETE FROM Ganancias"}));
 }
 
 void GeneradorsFixture::reinicia()
