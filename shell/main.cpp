@@ -2,6 +2,7 @@
 
 #include "calc/thermal/gui/frmCalcul.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
+#include "certificates/petroleum/gui/frmPetrolis.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
     vorlu::registrarFrmManteniment();
+    vorlu::registrarFrmPetrolis();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
