@@ -4,5 +4,7 @@ namespace vorlu {
 
 DatosEmpresa gEmpresa;
 DatosTecnico gTecnico;
+DatosTitular gTitular;
+DatosProyecto gProyecto;
 
 } // namespace vorlu

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 
 // The export of a client of the register to the maker's other programs installed
 // on the computer: the client is read into a record of its own and appended, with

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/modBDvorlu.h"
-#include "ite/store/TaulesCertificat.h"
+#include "certificates/common/TaulesCertificat.h"
 #include "platform/vb/VbText.h"
 
 namespace vorlu {

@@ -2,8 +2,8 @@
 
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/Registros.h"
-#include "ite/store/Registros.h"
 #include "masterdata/Cargar.h"
+#include "masterdata/Registros.h"
 
 namespace vorlu {
 

@@ -2,7 +2,7 @@
 
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/TextosMante.h"
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 
 namespace vorlu {
 

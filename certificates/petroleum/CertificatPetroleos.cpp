@@ -1,7 +1,7 @@
 #include "certificates/petroleum/CertificatPetroleos.h"
 
+#include "certificates/common/TaulesCertificat.h"
 #include "database/modBDvorlu.h"
-#include "ite/store/TaulesCertificat.h"
 #include "platform/vb/VbText.h"
 
 namespace vorlu {

@@ -2,8 +2,8 @@
 
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/Registros.h"
-#include "ite/store/Registros.h"
 #include "masterdata/Cargar.h"
+#include "masterdata/Registros.h"
 
 namespace vorlu {
 

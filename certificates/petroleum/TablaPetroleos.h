@@ -1,7 +1,6 @@
 #pragma once
 
 #include "certificates/petroleum/Registros.h"
-#include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/records/RecordTable.h"
 

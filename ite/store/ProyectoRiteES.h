@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "ite/store/TablasRiteES.h"
-#include "ite/store/TaulesCertificat.h"
+#include "certificates/common/TaulesCertificat.h"
 
 namespace vorlu::db {
 class Connection;

@@ -2,8 +2,6 @@
 
 namespace vorlu {
 
-DatosTitular gTitular;
-DatosProyecto gProyecto;
 ProyectoITE gITE;
 
 } // namespace vorlu

@@ -2,67 +2,14 @@
 
 #include <QString>
 
-// The open ITE certificate, held in three records for the whole run. The hub and
-// its pages edit them; the stores of the current format (RiteES, RiteES2,
-// RiteES3) and of the earlier format (Rite, Rite2) reset, load and save them.
+#include "masterdata/Registros.h"
+
+// The open ITE certificate: gITE here, with the shared gTitular and gProyecto,
+// held for the whole run. The hub and its pages edit them; the stores of the
+// current format (RiteES, RiteES2, RiteES3) and of the earlier format (Rite,
+// Rite2) reset, load and save them.
 // A member that mirrors a column bears its name. Flags are qint16 holding -1 or 0.
 namespace vorlu {
-
-// The titular (client) of the open certificate and the installation address.
-struct DatosTitular
-{
-    qint16 IdCliente = 0; // Clientes key of the titular; -1 after the register clears its choice
-    QString Cliente;
-    QString Dni;
-    QString Via; // the Vias Id of the street type, as text
-    QString Direccion;
-    QString Num;
-    QString Piso;
-    QString Puerta;
-    QString Poblacion;
-    QString CPostal;
-    QString Provincia;
-    QString Telefono;
-    QString Fax;
-    QString Email;
-    QString IdPob; // town key of the address
-    // Used only by the client export; no certificate stores or clears them.
-    QString escalera;
-    QString movil;
-
-    bool operator==(const DatosTitular&) const = default;
-};
-
-// Certificate data that several certificate kinds share.
-struct DatosProyecto
-{
-    QString Fecha; // "dd/mm/yyyy"
-    QString RutaCroquis;
-    QString RutaEmplaza;
-    qint16 ObjClimatizacion = 0;
-    qint16 ObjCalefaccion = 0;
-    qint16 ObjRefrigeracion = 0;
-    qint16 ObjAcs = 0;
-    // The installer company as the certificate states it.
-    QString NomEmpresa;
-    QString DniEmpresa;
-    QString DireccionEmpresa;
-    QString PoblacionEmpresa;
-    QString CPostalEmpresa;
-    QString IdPobEmpresa;
-    QString TelfEmpresa;
-    QString FaxEmpresa;
-    QString EmailEmpresa;
-    QString NumRegistre;
-    QString Especialitat;
-    qint16 CarnetITE = 0;
-    qint16 CarnetIMCA = 0;
-    qint16 CarnetIMCL = 0;
-    qint16 EsInstalador = 0;
-    QString ObservacionsRite;
-
-    bool operator==(const DatosProyecto&) const = default;
-};
 
 // Everything else of the ITE certificate, both formats.
 struct ProyectoITE
@@ -292,8 +239,6 @@ struct ProyectoITE
     QString ObservacionsProves;
 };
 
-extern DatosTitular gTitular;
-extern DatosProyecto gProyecto;
 extern ProyectoITE gITE;
 
 } // namespace vorlu

@@ -1,6 +1,6 @@
 #include "masterdata/gui/frmClientes.h"
 
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 #include "masterdata/Clientes.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/Lookups.h"

@@ -1,7 +1,7 @@
 #include "masterdata/gui/frmTecnicos.h"
 
 #include "masterdata/Cargar.h"
-#include "masterdata/gui/HubCertificado.h"
+#include "shell/gui/hub/HubCertificado.h"
 #include "masterdata/ListaTecnicos.h"
 #include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"

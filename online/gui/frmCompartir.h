@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QList>
 
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 
 class QListWidget;
 class QPushButton;

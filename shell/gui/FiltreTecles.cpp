@@ -66,6 +66,23 @@ private:
     KeyCheck m_check;
 };
 
+class SelectOnFocus final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = static_cast<QLineEdit*>(watched);
+            // After the focus change: a mouse press would move the cursor again.
+            QMetaObject::invokeMethod(field, [field] { field->selectAll(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void install(QLineEdit* field, KeyCheck check)
 {
     if (field)
@@ -82,6 +99,12 @@ void InstallarFiltreEnter(QLineEdit* field)
 void InstallarFiltreDecimal(QLineEdit* field)
 {
     install(field, &ValidarTeclaDecimal);
+}
+
+void SeleccionarEnEntrar(QLineEdit* field)
+{
+    if (field)
+        field->installEventFilter(new SelectOnFocus(field));
 }
 
 } // namespace vorlu

@@ -13,4 +13,7 @@ namespace vorlu {
 void InstallarFiltreEnter(QLineEdit* field);
 void InstallarFiltreDecimal(QLineEdit* field);
 
+// The field selects its whole text each time it gets the focus.
+void SeleccionarEnEntrar(QLineEdit* field);
+
 } // namespace vorlu

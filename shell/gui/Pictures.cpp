@@ -382,6 +382,18 @@ void drawProgram(QPainter& p)
     flame(p, QPointF(16, 27.5), 22);
 }
 
+void drawMap(QPainter& p)
+{
+    const QPolygonF hoja({QPointF(3, 9), QPointF(11, 6), QPointF(21, 9), QPointF(29, 6), QPointF(29, 26),
+                          QPointF(21, 29), QPointF(11, 26), QPointF(3, 29)});
+    p.setPen(inkPen(1.2));
+    p.setBrush(QColor(0xe9, 0xf1, 0xd6));
+    p.drawPolygon(hoja);
+    p.drawLine(QPointF(11, 6), QPointF(11, 26));
+    p.drawLine(QPointF(21, 9), QPointF(21, 29));
+    paintMarker(p, QRectF(12, 2, 13, 17));
+}
+
 QPixmap render(Drawing draw, int size, qreal dpr = 1.0)
 {
     QPixmap pixmap(QSize(size, size) * dpr);
@@ -655,9 +667,39 @@ QIcon acceptIcon()
     return icon(drawAccept);
 }
 
+QIcon mapIcon()
+{
+    return icon(drawMap);
+}
+
 QIcon programIcon()
 {
     return icon(drawProgram);
+}
+
+void paintMarker(QPainter& p, const QRectF& rect)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = rect.width();
+    const qreal r = w * 0.38;
+    const QPointF centre(rect.center().x(), rect.top() + r + w * 0.06);
+    const QPointF punta(rect.center().x(), rect.bottom() - 0.5);
+    QPainterPath pin;
+    pin.moveTo(punta);
+    pin.cubicTo(punta + QPointF(-r * 0.35, -r * 0.9), centre + QPointF(-r, r * 0.55), centre + QPointF(-r, 0));
+    pin.arcTo(QRectF(centre - QPointF(r, r), QSizeF(2 * r, 2 * r)), 180, -180);
+    pin.cubicTo(centre + QPointF(r, r * 0.55), punta + QPointF(r * 0.35, -r * 0.9), punta);
+    QLinearGradient fill(rect.topLeft(), rect.bottomRight());
+    fill.setColorAt(0, kRed.lighter(125));
+    fill.setColorAt(1, kRed.darker(115));
+    p.setPen(QPen(kRed.darker(160), qMax(1.0, w / 24)));
+    p.setBrush(fill);
+    p.drawPath(pin);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaper);
+    p.drawEllipse(centre, r * 0.42, r * 0.42);
+    p.restore();
 }
 
 void paintBackdrop(QPainter& p, const QRect& rect, bool balearic)

@@ -8,6 +8,7 @@
 
 class QPainter;
 class QRect;
+class QRectF;
 
 // The program's own pictures, drawn here: the editions' backdrops, the toolbar
 // and panel pictures, the window icon and the portal launcher's picture.
@@ -23,6 +24,12 @@ QPixmap panelPicture(PanelPicture which, int size);
 QIcon cancelIcon();
 // The picture of the Acceptar buttons.
 QIcon acceptIcon();
+
+// The location map's marker, a pin whose point is at the middle of rect's
+// bottom edge, drawn to fill rect.
+void paintMarker(QPainter& painter, const QRectF& rect);
+// The picture of the buttons that open the location map: a folded map and a pin.
+QIcon mapIcon();
 
 // The program's window icon.
 QIcon programIcon();

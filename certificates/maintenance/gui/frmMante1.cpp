@@ -10,7 +10,7 @@
 
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/Registros.h"
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/gui/picker/SeleccionarImagen.h"
 #include "platform/dialogs/DialogService.h"

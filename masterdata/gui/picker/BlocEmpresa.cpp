@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "ite/store/Registros.h"
 #include "masterdata/Empresa.h"
 #include "masterdata/gui/picker/Adreca.h"
 #include "masterdata/Lookups.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <utility>
 
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 #include "platform/error/MostrarError.h"
 
 class QComboBox;

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "ite/store/Registros.h"
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "shell/gui/hub/ControlsPagina.h"

@@ -1,6 +1,6 @@
 #include "masterdata/gui/picker/Pagina1Titular.h"
 
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 #include "masterdata/gui/picker/Adreca.h"
 #include "masterdata/Lookups.h"
 #include "platform/vb/VbText.h"

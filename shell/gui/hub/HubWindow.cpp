@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -27,6 +29,21 @@ namespace {
 // window's bottom edge, 2025 x 840 twips each.
 constexpr int kPageTop = 720;
 constexpr int kAcceptFromBottom = 975;
+
+// Width of a line box that shows a whole date in its own font: the digits'
+// advance, the box's text margins and its inner margin of 2 pixels a side, and
+// the frame the style draws around them.
+int ampladaData(const QLineEdit& box)
+{
+    const QFontMetrics fm(box.font());
+    const QMargins tm = box.textMargins();
+    const QSize text(fm.horizontalAdvance(QStringLiteral("00/00/0000")) + tm.left() + tm.right() + 4,
+                     fm.height());
+    QStyleOptionFrame opt;
+    opt.initFrom(&box);
+    opt.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, &box);
+    return box.style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, &box).width();
+}
 
 } // namespace
 
@@ -90,6 +107,7 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     txtData->setMaxLength(10);
     txtData->setFont(tahoma(9.75));
     txtData->setGeometry(twRect(3375, 143, 1200, 360));
+    txtData->resize(qMax(txtData->width(), ampladaData(*txtData)), txtData->height());
 
     const HubGeometry& g = m_config.geometry;
     const int n = int(m_config.pages.size());

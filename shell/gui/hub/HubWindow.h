@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "masterdata/gui/HubCertificado.h"
+#include "shell/gui/hub/HubCertificado.h"
 #include "platform/error/MostrarError.h"
 #include "shell/gui/hub/HubModel.h"
 

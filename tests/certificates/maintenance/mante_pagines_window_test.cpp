@@ -9,7 +9,6 @@
 #include "certificates/maintenance/gui/frmMante5.h"
 #include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/Registros.h"
-#include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/hub/SelectorSubpagines.h"

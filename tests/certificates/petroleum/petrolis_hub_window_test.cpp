@@ -4,7 +4,7 @@
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "certificates/petroleum/Registros.h"
-#include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/hub/PaginaPendent.h"
 #include "shell/mVariables.h"

@@ -28,6 +28,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
 
@@ -143,6 +145,21 @@ TEST_F(HubWindowTest, NewCertificateIsNumberedDatedAndLocked)
     EXPECT_EQ(gITE.Pagina3, 0);
     EXPECT_TRUE(gTitular.Cliente.isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// The date box shows a whole date: the room inside its frame and margins holds
+// the text at the box's font.
+TEST_F(HubWindowTest, DateBoxHoldsAWholeDate)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    QLineEdit* box = hub->txtData;
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    const QRect inner = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box);
+    const QMargins tm = box->textMargins();
+    const int room = inner.width() - tm.left() - tm.right() - 2 * 2;
+    EXPECT_GE(room, box->fontMetrics().horizontalAdvance(QStringLiteral("14/12/2026")));
 }
 
 // A page opens modally through the dialog service, its button light red while open.

@@ -1,5 +1,5 @@
 #include "masterdata/gui/frmTecnicos.h"
-#include "masterdata/gui/HubCertificado.h"
+#include "shell/gui/hub/HubCertificado.h"
 #include "masterdata/Registros.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"

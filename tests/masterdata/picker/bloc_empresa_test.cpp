@@ -1,7 +1,6 @@
 // The installer-company block of the second pages, without a window, over the
 // settings the certificates give it: the identity-number question and its
 // answers, what Acceptar writes, the town key and the prefill from the company.
-#include "ite/store/Registros.h"
 #include "masterdata/gui/picker/BlocEmpresa.h"
 #include "masterdata/Registros.h"
 #include "tests/support/CertificateFixture.h"

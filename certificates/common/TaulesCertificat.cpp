@@ -1,4 +1,4 @@
-#include "ite/store/TaulesCertificat.h"
+#include "certificates/common/TaulesCertificat.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"

@@ -1,0 +1,44 @@
+// Writes pictures of the location map picker, for looking at them: at rest,
+// with "Lisboa" hovered and with "Girona" selected. Run it with QT_SCALE_FACTOR=2
+// for the double pixel density. Usage: mapa_screens <output folder>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "calc/thermal/gui/frmSelecProv.h"
+#include "tests/support/Screens.h"
+
+namespace {
+
+void mou(QWidget* w)
+{
+    const QPointF p(2, 2);
+    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace vorlu;
+    QApplication app(argc, argv);
+    const QString out = test::screensFolder(argc, argv);
+    if (out.isEmpty())
+        return 2;
+    test::LocalProgram program;
+    if (!program.start(QSize(1200, 900)))
+        return 1;
+
+    frmSelecProv picker(program.main());
+    test::saveWindow(&picker, out, QStringLiteral("rest"));
+    mou(picker.Label1[61]);
+    test::saveWindow(&picker, out, QStringLiteral("lisboa_hovered"));
+    mou(picker.Image1);
+    mou(picker.Label1[2]);
+    picker.Label1_Click(2);
+    test::saveWindow(&picker, out, QStringLiteral("girona_selected"));
+    return 0;
+}
