@@ -97,7 +97,7 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
     for (const ResultatGestio& r : resultatsGestio()) {
         QFrame* frame = Frame[size_t(r.subpagina - 1)];
         const auto [left, width] = llocCaption(r);
-        const bool negreta = QString::fromUtf8(r.linia1).trimmed() == QLatin1String("Avaluació del rendiment");
+        const bool negreta = QString::fromUtf8(r.linia1).trimmed() == QStringLiteral("Avaluació del rendiment");
         etiqueta(QString::fromUtf8(r.linia1), frame, twRect(left, r.top, width, 240), 9, negreta);
         if (r.linia2)
             etiqueta(QString::fromUtf8(r.linia2), frame,
