@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "calc/solar_heating/gui/frmACSSolar.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmRiteES();
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
+    vorlu::registrarFrmACSSolar();
     vorlu::registrarFrmManteniment();
     vorlu::registrarFrmPetrolis();
 

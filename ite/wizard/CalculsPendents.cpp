@@ -1,19 +1,16 @@
 #include "ite/wizard/CalculsITE.h"
 
-// Stand-in for the calculation stores (thermal loads; solar hot water and
-// heating) until their issues land and replace this file: it knows their flags
-// and tables but not their records, so a reset clears the flag, a load finds
-// nothing and a save writes nothing. With no calculation window yet, no flag
-// can be set, so the hub never moves or removes a stored calculation.
+// Stand-in for the calculation stores still to come (thermal loads, heating)
+// until their issues land: it knows their flags and tables but not their
+// records, so a reset clears the flag, a load finds nothing and a save writes
+// nothing. With no window of theirs yet, no flag can be set, so the hub never
+// moves or removes a stored calculation of theirs.
 namespace vorlu {
 
 qint16 gCalculGeneradores = 0;
-qint16 gCalculACSSolar = 0;
 qint16 gCalculCalefaccion = 0;
 
-namespace {
-
-CalculITE pendent(qint16* flag, QStringList tables)
+CalculITE calculPendent(qint16* flag, QStringList tables)
 {
     CalculITE c;
     c.presente = flag;
@@ -22,18 +19,6 @@ CalculITE pendent(qint16* flag, QStringList tables)
     c.carregar = [](db::Connection&, qint16, qint16) {};
     c.grabar = [](db::Connection&, qint16, qint16) { return true; };
     return c;
-}
-
-} // namespace
-
-QList<CalculITE> calculsITE()
-{
-    return {
-        pendent(&gCalculACSSolar, {QStringLiteral("ACSSolar")}),
-        pendent(&gCalculGeneradores, {QStringLiteral("Generadores"), QStringLiteral("Generadores2"),
-                                      QStringLiteral("Generadores3")}),
-        pendent(&gCalculCalefaccion, {QStringLiteral("Calefaccion"), QStringLiteral("Calefaccion2")}),
-    };
 }
 
 } // namespace vorlu

@@ -1,0 +1,610 @@
+#include "calc/solar_heating/gui/frmACSSolar.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/thermal/Calcul.h"
+#include "calc/thermal/DestiUbicacio.h"
+#include "calc/thermal/gui/frmSelecProv.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "platform/vb/VbColor.h"
+#include "platform/vb/VbFormat.h"
+#include "platform/vb/VbNumber.h"
+#include "shell/CertificateTypes.h"
+#include "shell/gui/FiltreTecles.h"
+#include "shell/gui/hub/ControlsPagina.h"
+#include "shell/gui/Pictures.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kMascara = QStringLiteral("##,##0.00");
+constexpr qint64 kGrocPalid = 0xC0FFFF; // &H00C0FFFF
+constexpr qint64 kBlau = 0xFF0000;
+
+enum class Filtre
+{
+    Cap,
+    Enter,
+    Decimal
+};
+
+QString format(double v)
+{
+    return vb::Format(v, kMascara);
+}
+
+QLabel* etiqueta(const QString& text, int left, int top, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(tahoma(9));
+    l->adjustSize();
+    l->move(tw(left), tw(top) + (tw(330) - l->height()) / 2);
+    return l;
+}
+
+QLineEdit* caixa(const char* name, int left, int top, int width, int limit, Filtre filtre, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setFont(tahoma(9.75));
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->setGeometry(twRect(left, top, width, 330));
+    if (limit > 0)
+        e->setMaxLength(limit);
+    if (filtre == Filtre::Enter)
+        InstallarFiltreEnter(e);
+    else if (filtre == Filtre::Decimal)
+        InstallarFiltreDecimal(e);
+    if (filtre != Filtre::Cap)
+        SeleccionarEnEntrar(e);
+    return e;
+}
+
+QLineEdit* resultat(const char* name, int left, int top, int width, QWidget* parent)
+{
+    auto* e = caixa(name, left, top, width, 0, Filtre::Cap, parent);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    QFont f = e->font();
+    f.setBold(true);
+    e->setFont(f);
+    QPalette p = e->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, vb::color(kGrocPalid));
+    e->setPalette(p);
+    return e;
+}
+
+QComboBox* combo(const char* name, bool editable, int left, int top, int width, QWidget* parent)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setFont(tahoma(9.75));
+    c->setEditable(editable);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(20);
+    c->setGeometry(twRect(left, top, width, 330));
+    return c;
+}
+
+QGroupBox* marc(const QString& title, int left, int top, int width, int height, QWidget* parent)
+{
+    auto* g = new QGroupBox(title, parent);
+    g->setFont(tahoma(9, true));
+    g->setGeometry(twRect(left, top, width, height));
+    return g;
+}
+
+// A number as the boxes show it: shortest form, decimal comma.
+QString numero(double v)
+{
+    return vb::CStr(v);
+}
+
+} // namespace
+
+frmACSSolar::frmACSSolar(QWidget* menu, BotonsCalcul& botons, db::Connection& cn)
+    : QDialog(menu, kFixedWindowFlags), m_botons(botons), m_cn(cn)
+{
+    setObjectName(QStringLiteral("frmACSSolar"));
+    setWindowTitle(QStringLiteral("Càlcul Justificatiu ACS / Solar"));
+    setFont(tahoma(9));
+    setFixedSize(tw(11445), tw(7425));
+    construir();
+    connectar();
+    QuitarBotonCerrar(this);
+    centreOnScreen(this);
+    setDestiUbicacio(2, [this](const QString& ubicacio) { cboUbicacio->setEditText(ubicacio); });
+}
+
+frmACSSolar::~frmACSSolar()
+{
+    setDestiUbicacio(2, {});
+}
+
+void frmACSSolar::construir()
+{
+    // Needs and location.
+    fraNecessitats = marc(QStringLiteral("Dades de les Necessitats i Ubicació"), 120, 60, 5520, 4500, this);
+    QWidget* f = fraNecessitats;
+    constexpr int kEtq = 150;
+    constexpr int kCtl = 2000;
+    const auto fila = [](int i) { return 420 + i * 540; };
+    etiqueta(QStringLiteral("Ubicació:"), kEtq, fila(0), f);
+    cboUbicacio = combo("cboUbicacio", true, kCtl, fila(0), 2700, f);
+    cmdSelProvincia = new QPushButton(f);
+    cmdSelProvincia->setObjectName(QStringLiteral("cmdSelProvincia"));
+    cmdSelProvincia->setIcon(pictures::mapIcon());
+    cmdSelProvincia->setIconSize(QSize(tw(300), tw(300)));
+    cmdSelProvincia->setAutoDefault(false);
+    cmdSelProvincia->setGeometry(twRect(4760, fila(0) - 30, 420, 390));
+    etiqueta(QStringLiteral("Període:"), kEtq, fila(1), f);
+    cboMes = combo("cboMes", false, kCtl, fila(1), 1700, f);
+    etiqueta(QStringLiteral("T. Ambient:"), kEtq, fila(2), f);
+    txtTempAmbient = caixa("txtTempAmbient", kCtl, fila(2), 1200, 0, Filtre::Decimal, f);
+    etiqueta(QStringLiteral("º"), kCtl + 1260, fila(2), f);
+    etiqueta(QStringLiteral("Consums:"), kEtq, fila(3), f);
+    txtUnitats = caixa("txtUnitats", kCtl, fila(3), 1200, 9, Filtre::Enter, f);
+    etiqueta(QStringLiteral("Litres/Consum:"), kEtq, fila(4), f);
+    txtConsumACS = caixa("txtConsumACS", kCtl, fila(4), 1200, 9, Filtre::Enter, f);
+    etiqueta(QStringLiteral("Temp. Consum:"), kEtq, fila(5), f);
+    txtTempACS = caixa("txtTempACS", kCtl, fila(5), 1200, 9, Filtre::Enter, f);
+    etiqueta(QStringLiteral("ºC"), kCtl + 1260, fila(5), f);
+    etiqueta(QStringLiteral("Acum. Solar:"), kEtq, fila(6), f);
+    txtAcumSolar = caixa("txtAcumSolar", kCtl, fila(6), 1200, 0, Filtre::Enter, f);
+    etiqueta(QStringLiteral("litres"), kCtl + 1260, fila(6), f);
+
+    // Collectors.
+    fraCaptadors = marc(QStringLiteral("Dades Captadors"), 5760, 60, 5565, 4500, this);
+    f = fraCaptadors;
+    const auto filaC = [](int i) { return 380 + i * 450; };
+    constexpr int kCtlC = 1900;
+    etiqueta(QStringLiteral("Marca:"), kEtq, filaC(0), f);
+    cboMarca = combo("cboMarca", true, kCtlC, filaC(0), 3450, f);
+    etiqueta(QStringLiteral("Model:"), kEtq, filaC(1), f);
+    cboModel = combo("cboModel", true, kCtlC, filaC(1), 3450, f);
+    etiqueta(QStringLiteral("Azimut:"), kEtq, filaC(2), f);
+    cboOrientacio = combo("cboOrientacio", true, kCtlC, filaC(2), 1000, f);
+    InstallarFiltreEnter(cboOrientacio->lineEdit());
+    etiqueta(QStringLiteral("º"), kCtlC + 1060, filaC(2), f);
+    etiqueta(QStringLiteral("Inclinació:"), kEtq, filaC(3), f);
+    cboInclinacio = combo("cboInclinacio", true, kCtlC, filaC(3), 1000, f);
+    InstallarFiltreEnter(cboInclinacio->lineEdit());
+    etiqueta(QStringLiteral("º"), kCtlC + 1060, filaC(3), f);
+    etiqueta(QStringLiteral("Captadors:"), kEtq, filaC(4), f);
+    txtCaptadors = caixa("txtCaptadors", kCtlC, filaC(4), 1200, 9, Filtre::Enter, f);
+    etiqueta(QStringLiteral("Superfície Útil:"), kEtq, filaC(5), f);
+    txtSuperficie = caixa("txtSuperficie", kCtlC, filaC(5), 1200, 9, Filtre::Decimal, f);
+    etiqueta(QStringLiteral("m²/captador"), kCtlC + 1260, filaC(5), f);
+    etiqueta(QStringLiteral("Radiació Solar:"), kEtq, filaC(6), f);
+    txtRadiacio = caixa("txtRadiacio", kCtlC, filaC(6), 1200, 9, Filtre::Decimal, f);
+    etiqueta(QStringLiteral("kWh/m² dia"), kCtlC + 1260, filaC(6), f);
+    etiqueta(QStringLiteral("Factor de Guany:"), kEtq, filaC(7), f);
+    txtFactorGuany = caixa("txtFactorGuany", kCtlC, filaC(7), 1200, 9, Filtre::Decimal, f);
+    etiqueta(QStringLiteral("Eficiència òptica:"), kEtq, filaC(8), f);
+    txtFactorEficiencia = caixa("txtFactorEficiencia", kCtlC, filaC(8), 1200, 0, Filtre::Decimal, f);
+
+    // Results.
+    fraResultats = marc(QStringLiteral("Resultats"), 120, 4620, 8820, 2700, this);
+    f = fraResultats;
+    const auto filaR = [](int i) { return 340 + i * 450; };
+    constexpr int kCtlR = 2300;
+    etiqueta(QStringLiteral("Demanda Energètica:"), kEtq, filaR(0), f);
+    txtDemanda = resultat("txtDemanda", kCtlR, filaR(0), 1500, f);
+    etiqueta(QStringLiteral("kWh/mes"), kCtlR + 1560, filaR(0), f);
+    etiqueta(QStringLiteral("Radiació Mensual:"), kEtq, filaR(1), f);
+    txtRadiacioMensual = resultat("txtRadiacioMensual", kCtlR, filaR(1), 1500, f);
+    etiqueta(QStringLiteral("kWh/m² mes"), kCtlR + 1560, filaR(1), f);
+    etiqueta(QStringLiteral("Energia Absorbida:"), kEtq, filaR(2), f);
+    txtEnergiaAbsorbida = resultat("txtEnergiaAbsorbida", kCtlR, filaR(2), 1500, f);
+    etiqueta(QStringLiteral("kWh/mes"), kCtlR + 1560, filaR(2), f);
+    etiqueta(QStringLiteral("Energia Perduda:"), kEtq, filaR(3), f);
+    txtEnergiaPerduda = resultat("txtEnergiaPerduda", kCtlR, filaR(3), 1500, f);
+    etiqueta(QStringLiteral("kWh/mes"), kCtlR + 1560, filaR(3), f);
+    etiqueta(QStringLiteral("Producció Energètica:"), kEtq, filaR(4), f);
+    txtProduccio = resultat("txtProduccio", kCtlR, filaR(4), 1500, f);
+    etiqueta(QStringLiteral("kWh/mes"), kCtlR + 1560, filaR(4), f);
+
+    etiqueta(QStringLiteral("Fracció Solar:"), 5200, 420, f);
+    txtFraccio = caixa("txtFraccio", 5200, 840, 2700, 0, Filtre::Cap, f);
+    txtFraccio->setGeometry(twRect(5200, 840, 2700, 1020));
+    txtFraccio->setReadOnly(true);
+    txtFraccio->setFocusPolicy(Qt::NoFocus);
+    txtFraccio->setFont(tahoma(36, true));
+    QPalette p = txtFraccio->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(g, QPalette::Base, vb::color(kBlau));
+        p.setColor(g, QPalette::Text, Qt::white);
+    }
+    txtFraccio->setPalette(p);
+    auto* percent = new QLabel(QStringLiteral("%"), f);
+    percent->setFont(tahoma(24, true));
+    percent->adjustSize();
+    percent->move(tw(7980), tw(840) + (tw(1020) - percent->height()) / 2);
+
+    // Hidden ratios.
+    txtK1 = resultat("txtK1", 0, 0, 100, this);
+    txtK2 = resultat("txtK2", 0, 0, 100, this);
+    txtD1 = resultat("txtD1", 0, 0, 100, this);
+    txtD2 = resultat("txtD2", 0, 0, 100, this);
+    for (QLineEdit* e : {txtK1, txtK2, txtD1, txtD2})
+        e->hide();
+
+    cmdAceptar = pagina::botoAcceptar(this);
+    cmdAceptar->setGeometry(twRect(9180, 5160, 2025, 840));
+    cmdCancelar = pagina::botoCancelar(this);
+    cmdCancelar->setGeometry(twRect(9180, 6240, 2025, 840));
+
+    // Designed texts.
+    for (QLineEdit* e : {txtTempAmbient, txtUnitats, txtConsumACS, txtCaptadors, txtSuperficie, txtRadiacio,
+                         txtFactorGuany, txtFactorEficiencia, txtDemanda, txtRadiacioMensual, txtEnergiaAbsorbida,
+                         txtEnergiaPerduda, txtProduccio, txtFraccio, txtK1, txtK2, txtD1, txtD2})
+        e->setText(QStringLiteral("0"));
+    txtTempACS->setText(QStringLiteral("50"));
+    txtAcumSolar->setText(QStringLiteral("51"));
+}
+
+void frmACSSolar::connectar()
+{
+    const auto entrada = [this](QLineEdit* box, const QString& buit) {
+        connect(box, &QLineEdit::textChanged, this, [this, box, buit] { canviEntrada(box, buit); });
+    };
+    const QString zero = QStringLiteral("0");
+    for (QLineEdit* e : {txtUnitats, txtConsumACS, txtTempAmbient, txtAcumSolar, txtCaptadors, txtSuperficie,
+                         txtFactorGuany, txtFactorEficiencia})
+        entrada(e, zero);
+    entrada(txtTempACS, QStringLiteral("50"));
+    connect(txtRadiacio, &QLineEdit::textChanged, this, [this] { txtRadiacio_Change(); });
+
+    connect(cboUbicacio, &QComboBox::editTextChanged, this, [this] {
+        if (!m_omplint)
+            cboUbicacio_Click();
+    });
+    connect(cboMes, &QComboBox::activated, this, [this] { cboMes_Click(); });
+    for (QComboBox* c : {cboOrientacio, cboInclinacio})
+        connect(c, &QComboBox::editTextChanged, this, [this] {
+            if (!m_omplint)
+                cboOrientacio_Click();
+        });
+    connect(cboMarca, &QComboBox::editTextChanged, this, [this] {
+        if (!m_omplint)
+            cboMarca_Click();
+    });
+    connect(cboModel, &QComboBox::editTextChanged, this, [this] {
+        if (!m_omplint)
+            cboModel_Click();
+    });
+    connect(cmdSelProvincia, &QPushButton::clicked, this, [this] { cmdSelProvincia_Click(); });
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+}
+
+void frmACSSolar::posar(QLineEdit* box, const QString& text)
+{
+    const QSignalBlocker b(box);
+    box->setText(text);
+}
+
+void frmACSSolar::Form_Load()
+{
+    ErrorScope scope;
+    m_omplint = true;
+    // An empty or failed list ends only its own filling.
+    {
+        db::Recordset rs = m_cn.openRecordset(QStringLiteral("SELECT DISTINCT Marca FROM Captadores ORDER BY Marca"));
+        for (; rs.isOpen() && !rs.IsEOF(); rs.MoveNext())
+            if (!rs.IsNull("Marca"))
+                cboMarca->addItem(rs.asString("Marca"));
+    }
+    {
+        db::Recordset rs = m_cn.openRecordset(QStringLiteral("SELECT * FROM Ubicaciones ORDER BY Ubicacion"));
+        for (; rs.isOpen() && !rs.IsEOF(); rs.MoveNext())
+            if (!rs.IsNull("Ubicacion"))
+                cboUbicacio->addItem(rs.asString("Ubicacion"));
+    }
+    for (const PeriodeACS& p : periodesACS())
+        cboMes->addItem(QString::fromUtf8(p.nom));
+    for (int a = 0; a <= 90; a += 30)
+        cboOrientacio->addItem(QString::number(a));
+    for (int i = 0; i <= 90; i += 5)
+        cboInclinacio->addItem(QString::number(i));
+    for (QComboBox* c : {cboUbicacio, cboMarca, cboOrientacio, cboInclinacio})
+        c->setEditText(QString());
+    cboMes->setCurrentIndex(-1);
+    m_omplint = false;
+
+    if (gTipoAccion == accio::Crear || gTipoAccion == accio::Modificar) {
+        if (gCalculACSSolar != 0) {
+            LlenarACSSolar();
+        } else {
+            cboMes->setCurrentText(QStringLiteral("Gener"));
+            cboMes_Click();
+            cboOrientacio->setEditText(QStringLiteral("0"));
+            cboInclinacio->setEditText(QStringLiteral("0"));
+            posar(txtRadiacio, QStringLiteral("0,00"));
+            for (QLineEdit* e : {txtFactorGuany, txtUnitats, txtConsumACS, txtCaptadors, txtSuperficie,
+                                 txtFactorEficiencia, txtTempAmbient, txtAcumSolar})
+                posar(e, QStringLiteral("0"));
+            posar(txtTempACS, QStringLiteral("50"));
+            mRadiacion = 0;
+            mRadiacionMensual = 0;
+            Recalcular();
+            IniciarCalculoACS();
+        }
+    }
+    MostrarError(Wording::Catalan, QStringLiteral("Funciones - ACSSolar_Load"));
+}
+
+void frmACSSolar::LlenarACSSolar()
+{
+    ErrorScope scope;
+    const CalculoACSSolar r = gACSSolar;
+    cboUbicacio->setEditText(r.Ubicacion);
+    const int mes = cboMes->findText(r.Mes);
+    cboMes->setCurrentIndex(mes);
+    cboMes_Click();
+    cboOrientacio->setEditText(QString::number(r.Orientacion));
+    cboInclinacio->setEditText(QString::number(r.Inclinacion));
+    cboMarca->setEditText(r.Marca);
+    cboModel->setEditText(r.Modelo);
+    txtFactorGuany->setText(numero(r.Ganancia));
+    txtUnitats->setText(numero(r.Unidades));
+    txtConsumACS->setText(numero(r.Consumo));
+    txtTempACS->setText(numero(r.Temperatura));
+    txtCaptadors->setText(numero(r.Captadores));
+    txtSuperficie->setText(numero(r.Superficie));
+    txtFactorEficiencia->setText(numero(r.Eficiencia));
+    txtTempAmbient->setText(numero(r.TAmbiente));
+    txtAcumSolar->setText(numero(r.VolumAcum));
+    txtRadiacio->setText(numero(r.Radiacion));
+    // The stored results as they were saved.
+    txtDemanda->setText(format(r.Demanda));
+    txtRadiacioMensual->setText(format(r.RadiacionMensual));
+    txtEnergiaAbsorbida->setText(format(r.EAbsorbida));
+    txtEnergiaPerduda->setText(format(r.EPerdida));
+    txtProduccio->setText(format(r.Produccion));
+    txtFraccio->setText(r.Fraccion * 100 > 100 ? QStringLiteral("100") : format(r.Fraccion * 100));
+    txtD1->setText(numero(r.D1));
+    txtD2->setText(numero(r.D2));
+    txtK1->setText(numero(r.K1));
+    txtK2->setText(numero(r.K2));
+    MostrarError(Wording::Catalan, QStringLiteral("Funciones - LlenarACSSolar"));
+}
+
+void frmACSSolar::canviEntrada(QLineEdit* box, const QString& buit)
+{
+    const QString t = box->text().trimmed();
+    if (t.isEmpty() || t == QLatin1String(",")) {
+        box->setText(buit); // runs this handling again with the new text
+        return;
+    }
+    Recalcular();
+}
+
+void frmACSSolar::txtRadiacio_Change()
+{
+    const QString t = txtRadiacio->text().trimmed();
+    if (t.isEmpty() || t == QLatin1String(",")) {
+        txtRadiacio->setText(QStringLiteral("0"));
+        return;
+    }
+    ErrorScope scope;
+    if (const std::optional<double> v = vb::parseNumber(txtRadiacio->text())) {
+        mRadiacion = *v;
+    } else {
+        mRadiacion = 0; // results follow the text shown, never an earlier one
+        raiseRuntimeError(err::TypeMismatch);
+    }
+    mRadiacionMensual = mDies * mRadiacion;
+    txtRadiacioMensual->setText(format(mRadiacionMensual));
+    MostrarError(Wording::Catalan, QStringLiteral("Funciones - txtRadiacio_Change"));
+    Recalcular();
+}
+
+void frmACSSolar::Recalcular()
+{
+    EntradaACS e;
+    e.dies = mDies;
+    e.tempAiguaFreda = mTempAiguaFreda;
+    e.radiacioMensual = mRadiacionMensual;
+    e.unitats = txtUnitats->text();
+    e.consum = txtConsumACS->text();
+    e.tempACS = txtTempACS->text();
+    e.tempAmbient = txtTempAmbient->text();
+    e.acumSolar = txtAcumSolar->text();
+    e.captadors = txtCaptadors->text();
+    e.superficie = txtSuperficie->text();
+    e.factorGuany = txtFactorGuany->text();
+    e.factorEficiencia = txtFactorEficiencia->text();
+    mResultat = vorlu::Recalcular(e);
+    mostrarResultats();
+}
+
+void frmACSSolar::mostrarResultats()
+{
+    const ResultatACS& r = mResultat;
+    txtDemanda->setText(format(r.demanda));
+    txtEnergiaAbsorbida->setText(format(r.eAbsorbida));
+    txtD1->setText(format(r.d1));
+    txtK1->setText(format(r.k1));
+    txtK2->setText(format(r.k2));
+    txtD2->setText(format(r.d2));
+    txtEnergiaPerduda->setText(format(r.ePerdida));
+    txtFraccio->setText(format(100 * r.fraccio));
+    txtProduccio->setText(format(r.produccio));
+}
+
+void frmACSSolar::Calcul_DadesPeriode()
+{
+    if (const PeriodeACS* p = periodeACS(cboMes->currentText())) {
+        mPeriode = p->periode;
+        mHoresSol = p->horesSol;
+        mDies = p->dies;
+    }
+    const DadesPeriode d = vorlu::Calcul_DadesPeriode(m_cn, cboUbicacio->currentText(), mPeriode);
+    mIdUbicacion = d.idUbicacion;
+    posar(txtTempAmbient, d.tempAmbient);
+    mTempAiguaFreda = d.tempAiguaFreda;
+}
+
+void frmACSSolar::Calcul_RadiacioMes()
+{
+    const std::optional<double> r = vorlu::Calcul_RadiacioMes(m_cn, mIdUbicacion, cboOrientacio->currentText(),
+                                                              cboInclinacio->currentText(), mPeriode, mRadiacion);
+    if (r)
+        posar(txtRadiacio, format(*r));
+    // The radiation as shown, two decimals.
+    mRadiacion = vb::parseNumber(txtRadiacio->text()).value_or(0);
+    mRadiacionMensual = mDies * mRadiacion;
+    txtRadiacioMensual->setText(format(mRadiacionMensual));
+}
+
+// Period, location, azimuth and tilt: the lookups, then the chain once. A
+// failure of a lookup ends it and shows its box.
+void frmACSSolar::cboMes_Click()
+{
+    {
+        ErrorScope scope;
+        Calcul_DadesPeriode();
+        MostrarError(Wording::Catalan, QStringLiteral("Funciones - Calcul_DadesPeriode"));
+    }
+    cboOrientacio_Click();
+}
+
+void frmACSSolar::cboUbicacio_Click()
+{
+    cboMes_Click();
+}
+
+void frmACSSolar::cboOrientacio_Click()
+{
+    {
+        ErrorScope scope;
+        Calcul_RadiacioMes();
+        MostrarError(Wording::Catalan, QStringLiteral("Funciones - Calcul_RadiacioMes"));
+    }
+    Recalcular();
+}
+
+void frmACSSolar::cboMarca_Click()
+{
+    m_omplint = true;
+    cboModel->clear();
+    cboModel->setEditText(QString());
+    m_omplint = false;
+    for (QLineEdit* e : {txtSuperficie, txtFactorGuany, txtFactorEficiencia})
+        posar(e, QStringLiteral("0"));
+    db::Recordset rs = m_cn.openRecordset(
+        QStringLiteral("SELECT Modelo FROM Captadores WHERE Marca = ? ORDER BY Modelo"), {cboMarca->currentText()});
+    m_omplint = true;
+    for (; rs.isOpen() && !rs.IsEOF(); rs.MoveNext())
+        cboModel->addItem(rs.asString("Modelo"));
+    cboModel->setEditText(QString());
+    m_omplint = false;
+    Recalcular();
+}
+
+void frmACSSolar::cboModel_Click()
+{
+    for (QLineEdit* e : {txtSuperficie, txtFactorGuany, txtFactorEficiencia})
+        posar(e, QStringLiteral("0"));
+    db::Recordset rs = m_cn.openRecordset(
+        QStringLiteral("SELECT superficie, ganancia, optico FROM Captadores WHERE Marca = ? AND Modelo = ?"),
+        {cboMarca->currentText(), cboModel->currentText()});
+    if (rs.isOpen() && rs.RecordCount() > 0) {
+        posar(txtSuperficie, numero(rs.asDouble("superficie")));
+        posar(txtFactorGuany, numero(rs.asDouble("ganancia")));
+        posar(txtFactorEficiencia, numero(rs.asDouble("optico")));
+    }
+    Recalcular();
+}
+
+void frmACSSolar::cmdSelProvincia_Click()
+{
+    {
+        frmSelecProv picker(this);
+        dialogs().runModal(&picker);
+    }
+    cboUbicacio_Click();
+}
+
+void frmACSSolar::cmdAceptar_Click()
+{
+    ErrorScope scope;
+    CalculoACSSolar& r = gACSSolar;
+    const auto doble = [](QLineEdit* box, double& member) {
+        const double v = vb::CDbl(box->text());
+        if (vb::IsNumeric(box->text()))
+            member = v;
+    };
+    const auto enter = [](QComboBox* box, qint16& member) {
+        qint16 v = 0;
+        if (forwardingFailure([&] { v = vb::CInt(box->currentText()); }))
+            member = v;
+    };
+    r.Ubicacion = cboUbicacio->currentText();
+    r.Mes = cboMes->currentText();
+    enter(cboOrientacio, r.Orientacion);
+    enter(cboInclinacio, r.Inclinacion);
+    r.Marca = cboMarca->currentText();
+    r.Modelo = cboModel->currentText();
+    doble(txtRadiacio, r.Radiacion);
+    doble(txtFactorGuany, r.Ganancia);
+    doble(txtUnitats, r.Unidades);
+    doble(txtConsumACS, r.Consumo);
+    doble(txtTempACS, r.Temperatura);
+    doble(txtCaptadors, r.Captadores);
+    doble(txtSuperficie, r.Superficie);
+    doble(txtFactorEficiencia, r.Eficiencia);
+    doble(txtTempAmbient, r.TAmbiente);
+    doble(txtAcumSolar, r.VolumAcum);
+    doble(txtRadiacioMensual, r.RadiacionMensual);
+    r.Demanda = mResultat.demanda;
+    r.EAbsorbida = mResultat.eAbsorbida;
+    r.EPerdida = mResultat.ePerdida;
+    r.D1 = mResultat.d1;
+    r.D2 = mResultat.d2;
+    r.K1 = mResultat.k1;
+    r.K2 = mResultat.k2;
+    r.Fraccion = mResultat.fraccio;
+    r.Produccion = mResultat.produccio;
+    gCalculACSSolar = -1;
+    m_botons.setColorBoto(BotoCalcul::cmd2, kBotoAmbCalcul);
+    accept();
+    MostrarError(Wording::Catalan, QStringLiteral("Funciones - cmdAceptar_Click"));
+}
+
+void frmACSSolar::cmdCancelar_Click()
+{
+    ErrorScope scope;
+    m_botons.setColorBoto(BotoCalcul::cmd2, colorBotoCalcul(gCalculACSSolar));
+    reject();
+    MostrarError(Wording::Catalan, QStringLiteral("Funciones - cmdCancelar_Click"));
+}
+
+void registrarFrmACSSolar()
+{
+    setObridorCalcul(QStringLiteral("frmACSSolar"), [](QWidget* menu, BotonsCalcul& botons) {
+        auto w = std::make_unique<frmACSSolar>(menu, botons, gConexion);
+        w->Form_Load();
+        return std::unique_ptr<QWidget>(std::move(w));
+    });
+}
+
+} // namespace vorlu

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QDialog>
+
+#include "calc/solar_heating/FChartACS.h"
+#include "calc/thermal/gui/ObridorsCalcul.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vorlu::db {
+class Connection;
+}
+
+namespace vorlu {
+
+// The solar hot-water calculation: needs, location and collectors in, the
+// monthly f-chart's results out, recomputed after every change. Acceptar copies
+// it into gACSSolar and sets its flag; nothing is written to the database.
+class frmACSSolar : public QDialog
+{
+public:
+    frmACSSolar(QWidget* menu, BotonsCalcul& botons, db::Connection& cn);
+    ~frmACSSolar() override;
+
+    QGroupBox* fraNecessitats;
+    QGroupBox* fraCaptadors;
+    QGroupBox* fraResultats;
+
+    QComboBox* cboUbicacio;
+    QPushButton* cmdSelProvincia;
+    QComboBox* cboMes;
+    QLineEdit* txtTempAmbient;
+    QLineEdit* txtUnitats;
+    QLineEdit* txtConsumACS;
+    QLineEdit* txtTempACS;
+    QLineEdit* txtAcumSolar;
+
+    QComboBox* cboMarca;
+    QComboBox* cboModel;
+    QComboBox* cboOrientacio;
+    QComboBox* cboInclinacio;
+    QLineEdit* txtCaptadors;
+    QLineEdit* txtSuperficie;
+    QLineEdit* txtRadiacio;
+    QLineEdit* txtFactorGuany;
+    QLineEdit* txtFactorEficiencia;
+
+    QLineEdit* txtDemanda;
+    QLineEdit* txtRadiacioMensual;
+    QLineEdit* txtEnergiaAbsorbida;
+    QLineEdit* txtEnergiaPerduda;
+    QLineEdit* txtProduccio;
+    QLineEdit* txtFraccio;
+    QLineEdit* txtK1;
+    QLineEdit* txtK2;
+    QLineEdit* txtD1;
+    QLineEdit* txtD2;
+
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+
+    // The period's data and the last results.
+    qint16 mIdUbicacion = 0;
+    qint16 mPeriode = 0;
+    double mHoresSol = 0;
+    qint16 mDies = 0;
+    double mTempAiguaFreda = 0;
+    double mRadiacion = 0;
+    double mRadiacionMensual = 0;
+    ResultatACS mResultat;
+
+    void Form_Load();
+    void LlenarACSSolar();
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+    void cmdSelProvincia_Click();
+    void cboMarca_Click();
+    void cboModel_Click();
+    void cboMes_Click();
+    void cboUbicacio_Click();
+    void cboOrientacio_Click();
+    void Recalcular();
+
+private:
+    void construir();
+    void connectar();
+    void Calcul_DadesPeriode();
+    void Calcul_RadiacioMes();
+    void txtRadiacio_Change();
+    void canviEntrada(QLineEdit* box, const QString& buit);
+    void mostrarResultats();
+    // Sets a box's text without running its change handling.
+    static void posar(QLineEdit* box, const QString& text);
+
+    BotonsCalcul& m_botons;
+    db::Connection& m_cn;
+    bool m_omplint = false; // the lists are being filled
+};
+
+// Registers frmACSSolar as the window the calculation menu opens for solar hot
+// water, on the program's connection.
+void registrarFrmACSSolar();
+
+} // namespace vorlu

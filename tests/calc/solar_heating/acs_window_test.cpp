@@ -1,0 +1,234 @@
+// The solar hot-water window: its fill from the record, its defaults, the
+// chain through its boxes, the map picker, and Acceptar and Cancel·lar.
+
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/thermal/Calcul.h"
+#include "calc/thermal/gui/frmSelecProv.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mVariables.h"
+#include "tests/calc/solar_heating/SolarFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+constexpr qint64 kVerd = 8454016;
+constexpr qint64 kCara = 0x8000000F;
+
+class BotonsFalsos : public BotonsCalcul
+{
+public:
+    qint64 colorBoto(BotoCalcul boto) const override { return colours.value(int(boto), -1); }
+    void setColorBoto(BotoCalcul boto, qint64 colour) override { colours[int(boto)] = colour; }
+    QMap<int, qint64> colours;
+};
+
+class ACSWindow : public SolarFixture
+{
+protected:
+    void SetUp() override
+    {
+        SolarFixture::SetUp();
+        gACSSolar = {};
+        gCalculACSSolar = 0;
+        gTipoAccion = accio::Crear;
+        gCalculAbierto = 2;
+    }
+    void TearDown() override
+    {
+        gACSSolar = {};
+        gCalculACSSolar = 0;
+        gTipoAccion = 0;
+        gCalculAbierto = 0;
+    }
+    std::unique_ptr<frmACSSolar> obrir()
+    {
+        auto w = std::make_unique<frmACSSolar>(nullptr, botons, cn());
+        w->Form_Load();
+        return w;
+    }
+    // The worked example's system at the test location.
+    void exemple(frmACSSolar& w)
+    {
+        w.cboUbicacio->setEditText(QStringLiteral("Prova"));
+        w.cboOrientacio->setEditText(QStringLiteral("0"));
+        w.cboInclinacio->setEditText(QStringLiteral("45"));
+        w.txtUnitats->setText(QStringLiteral("10"));
+        w.txtConsumACS->setText(QStringLiteral("30"));
+        w.txtCaptadors->setText(QStringLiteral("2"));
+        w.txtSuperficie->setText(QStringLiteral("2"));
+        w.txtFactorGuany->setText(QStringLiteral("0,78"));
+        w.txtFactorEficiencia->setText(QStringLiteral("4,53"));
+        w.txtAcumSolar->setText(QStringLiteral("200"));
+    }
+    void periode(frmACSSolar& w, const QString& mes)
+    {
+        w.cboMes->setCurrentText(mes);
+        w.cboMes_Click();
+    }
+
+    BotonsFalsos botons;
+};
+
+TEST_F(ACSWindow, ANewCalculationStartsFromTheDefaultsAndResetsTheRecord)
+{
+    gACSSolar.Ubicacion = QStringLiteral("d'abans");
+    const auto w = obrir();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Càlcul Justificatiu ACS / Solar"));
+    EXPECT_EQ(w->cboMes->currentText(), QStringLiteral("Gener"));
+    EXPECT_EQ(w->cboOrientacio->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(w->cboInclinacio->currentText(), QStringLiteral("0"));
+    EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->txtTempACS->text(), QStringLiteral("50"));
+    EXPECT_EQ(w->txtAcumSolar->text(), QStringLiteral("0"));
+    EXPECT_EQ(w->cboUbicacio->currentText(), QString());
+    EXPECT_EQ(w->cboMarca->currentText(), QString());
+    EXPECT_EQ(w->cboMes->count(), 13);
+    EXPECT_EQ(w->cboInclinacio->count(), 19);
+    EXPECT_EQ(w->cboUbicacio->count(), 78);
+    EXPECT_EQ(gACSSolar.Ubicacion, QString());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(ACSWindow, TheWorkedExampleThroughTheBoxes)
+{
+    sembraProva();
+    const auto w = obrir();
+    exemple(*w);
+    EXPECT_EQ(w->txtTempAmbient->text(), QStringLiteral("10"));
+    EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(w->txtRadiacioMensual->text(), QStringLiteral("93,00"));
+    EXPECT_EQ(w->txtDemanda->text(), QStringLiteral("454,19"));
+    EXPECT_EQ(w->txtEnergiaAbsorbida->text(), QStringLiteral("264,63"));
+    EXPECT_EQ(w->txtEnergiaPerduda->text(), QStringLiteral("1.109,50"));
+    EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("37,26"));
+    EXPECT_EQ(w->txtProduccio->text(), QStringLiteral("169,22"));
+
+    // The year; then zero collectors: no fraction.
+    periode(*w, QStringLiteral("Anual"));
+    EXPECT_EQ(w->txtTempAmbient->text(), QStringLiteral("13,75"));
+    EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("57,23"));
+    w->txtCaptadors->setText(QStringLiteral("0"));
+    EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->txtEnergiaPerduda->text(), QStringLiteral("0,00"));
+    // An emptied box is refilled and the chain runs with it.
+    w->txtTempACS->setText(QString());
+    EXPECT_EQ(w->txtTempACS->text(), QStringLiteral("50"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(ACSWindow, AcceptCopiesTheBoxesAndTheResults)
+{
+    sembraProva();
+    const auto w = obrir();
+    exemple(*w);
+    w->show();
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gCalculACSSolar, -1);
+    EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd2), kVerd);
+    EXPECT_EQ(gACSSolar.Ubicacion, QStringLiteral("Prova"));
+    EXPECT_EQ(gACSSolar.Mes, QStringLiteral("Gener"));
+    EXPECT_EQ(gACSSolar.Inclinacion, 45);
+    EXPECT_DOUBLE_EQ(gACSSolar.Radiacion, 3);
+    EXPECT_DOUBLE_EQ(gACSSolar.RadiacionMensual, 93);
+    EXPECT_DOUBLE_EQ(gACSSolar.Eficiencia, 4.53);
+    EXPECT_DOUBLE_EQ(gACSSolar.VolumAcum, 200);
+    EXPECT_NEAR(gACSSolar.Fraccion, 0.372574, 5e-6);
+    EXPECT_NEAR(gACSSolar.Demanda, 454.186, 5e-4);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(ACSWindow, TheFillShowsTheStoredFigures)
+{
+    struct Cas
+    {
+        double fraccion;
+        const char* mostrada;
+    };
+    const Cas casos[] = {{1, "100,00"}, {1.2, "100"}, {0.456, "45,60"}, {-0.05, "-5,00"}};
+    gTipoAccion = accio::Modificar;
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.mostrada);
+        gCalculACSSolar = -1;
+        gACSSolar = {};
+        gACSSolar.Mes = QStringLiteral("Març");
+        gACSSolar.Radiacion = 4.123456789;
+        gACSSolar.Fraccion = c.fraccion;
+        gACSSolar.Demanda = 1234.5;
+        const auto w = obrir();
+        EXPECT_EQ(w->txtFraccio->text(), QString::fromUtf8(c.mostrada));
+        EXPECT_EQ(w->txtDemanda->text(), QStringLiteral("1.234,50"));
+        EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("4,1234567"));
+        EXPECT_EQ(w->cboMes->currentText(), QStringLiteral("Març"));
+        w->cmdAceptar->click();
+        EXPECT_DOUBLE_EQ(gACSSolar.Radiacion, 4.1234567);
+    }
+}
+
+TEST_F(ACSWindow, CancelLeavesTheRecordAndColoursByTheFlag)
+{
+    sembraProva();
+    {
+        const auto w = obrir();
+        w->cmdCancelar->click();
+        EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd2), kCara);
+    }
+    gACSSolar.Ubicacion = QStringLiteral("Prova");
+    gACSSolar.Mes = QStringLiteral("Juliol");
+    gACSSolar.Unidades = 7;
+    gCalculACSSolar = -1;
+    const CalculoACSSolar abans = gACSSolar;
+    const auto w = obrir();
+    EXPECT_EQ(w->txtUnitats->text(), QStringLiteral("7"));
+    w->txtUnitats->setText(QStringLiteral("12"));
+    w->cmdCancelar->click();
+    EXPECT_EQ(gACSSolar.Unidades, abans.Unidades);
+    EXPECT_EQ(gCalculACSSolar, -1);
+    EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd2), kVerd);
+}
+
+TEST_F(ACSWindow, TheMapPickerWritesTheLocation)
+{
+    const auto w = obrir();
+    w->txtUnitats->setText(QStringLiteral("10"));
+    w->txtConsumACS->setText(QStringLiteral("30"));
+    dialogs.onModal([](QWidget* m) {
+        auto* picker = dynamic_cast<frmSelecProv*>(m);
+        EXPECT_NE(picker, nullptr);
+        if (picker) {
+            picker->Label1_Click(2); // Girona
+            picker->cmdAceptar->click();
+        }
+        return 1;
+    });
+    w->cmdSelProvincia->click();
+    EXPECT_EQ(w->cboUbicacio->currentText(), QStringLiteral("Girona"));
+    EXPECT_EQ(w->mIdUbicacion, 3);
+    EXPECT_NE(w->txtTempAmbient->text(), QStringLiteral("0")); // Girona's January
+    EXPECT_NE(w->txtDemanda->text(), QStringLiteral("0,00"));
+}
+
+TEST_F(ACSWindow, AcceptWithADashKeepsTheMemberAndReportsAfterClosing)
+{
+    gACSSolar.Captadores = 3;
+    gCalculACSSolar = -1;
+    gTipoAccion = accio::Modificar;
+    const auto w = obrir();
+    w->txtCaptadors->setText(QStringLiteral("-"));
+    dialogs.clear();
+    w->cmdAceptar->click();
+    EXPECT_DOUBLE_EQ(gACSSolar.Captadores, 3);
+    EXPECT_EQ(gCalculACSSolar, -1);
+    EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd2), kVerd);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - cmdAceptar_Click"));
+}
+
+} // namespace
+} // namespace vorlu::test

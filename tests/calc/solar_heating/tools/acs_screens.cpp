@@ -1,0 +1,81 @@
+// Writes pictures of the solar hot-water window, for looking at it: empty, with
+// the worked example's system at Girona in January, and for the whole year; then
+// that calculation's document as PDF. Usage: acs_screens <output folder>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/thermal/Calcul.h"
+#include "platform/error/ErrorScope.h"
+#include "reports/Informe.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mVariables.h"
+#include "tests/reports/ProyectoCompleto.h"
+#include "tests/support/Screens.h"
+
+namespace {
+
+class Botons : public vorlu::BotonsCalcul
+{
+public:
+    qint64 colorBoto(vorlu::BotoCalcul) const override { return 0; }
+    void setColorBoto(vorlu::BotoCalcul, qint64) override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace vorlu;
+    QApplication app(argc, argv);
+    const QString out = test::screensFolder(argc, argv);
+    if (out.isEmpty())
+        return 2;
+    test::LocalProgram program;
+    if (!program.start(QSize(1200, 900)))
+        return 1;
+
+    gTipoAccion = accio::Crear;
+    gCalculAbierto = 2;
+    Botons botons;
+    {
+        frmACSSolar w(program.main(), botons, gConexion);
+        w.Form_Load();
+        test::saveWindow(&w, out, QStringLiteral("acs_empty"));
+    }
+    frmACSSolar w(program.main(), botons, gConexion);
+    w.Form_Load();
+    w.cboUbicacio->setEditText(QStringLiteral("Girona"));
+    w.cboInclinacio->setEditText(QStringLiteral("45"));
+    w.cboMarca->setEditText(w.cboMarca->itemText(0));
+    w.cboModel->setEditText(w.cboModel->itemText(0));
+    w.txtUnitats->setText(QStringLiteral("10"));
+    w.txtConsumACS->setText(QStringLiteral("30"));
+    w.txtCaptadors->setText(QStringLiteral("2"));
+    w.txtSuperficie->setText(QStringLiteral("2"));
+    w.txtFactorGuany->setText(QStringLiteral("0,78"));
+    w.txtFactorEficiencia->setText(QStringLiteral("4,53"));
+    w.txtAcumSolar->setText(QStringLiteral("200"));
+    test::saveWindow(&w, out, QStringLiteral("acs_example"));
+    w.cboMes->setCurrentText(QStringLiteral("Anual"));
+    w.cboMes_Click();
+    test::saveWindow(&w, out, QStringLiteral("acs_anual"));
+    w.cmdAceptar_Click();
+
+    // The document of that calculation under project 12, kind 2.
+    test::omplirProyectoITE();
+    test::guardarRiteES(gConexion, 12);
+    GrabarACSSolar(gConexion, 12, tipus::ITE);
+    EntornoInforme entorno;
+    entorno.cadenaConexion = gConexion.path();
+    entorno.carpetaPlantillas = QStringLiteral(VORLU_RPT_SOURCE);
+    ErrorScope scope;
+    const VentanaInforme* v = ventanaInforme(QStringLiteral("frmRptACSSolar"));
+    auto doc = CargarDocumento(*v, 12, tipus::ITE, entorno);
+    if (doc)
+        EscribirPDF(*doc, out + QStringLiteral("/rptACSSolar.pdf"), v->titulo);
+    return scope.pending() || !doc ? 1 : 0;
+}
