@@ -4,6 +4,7 @@
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
+#include "certificates/petroleum/gui/frmPetrolis.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmGeneradors();
     vorlu::registrarFrmManteniment();
     vorlu::registrarFrmActualizar();
+    vorlu::registrarFrmPetrolis();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

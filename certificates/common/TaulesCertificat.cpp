@@ -18,16 +18,16 @@ bool numeroProyectoValido(qint16 IdProyecto)
 namespace detail {
 
 void carregarAmbCaixa(const std::function<db::records::RowLoad()>& load,
-                      const std::function<void()>& afterLoad)
+                      const std::function<void()>& afterLoad, Wording wording)
 {
     ErrorScope scope;
     if (load() == db::records::RowLoad::One && afterLoad)
         afterLoad();
-    MostrarError(Wording::Catalan, kTituloCargarRite);
+    MostrarError(wording, kTituloCargarRite);
 }
 
 bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
-                    const std::function<bool()>& write)
+                    const std::function<bool()>& write, Wording wording)
 {
     ErrorScope scope;
     bool ok = false;
@@ -39,7 +39,7 @@ bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
             ok = write();
         }
     }
-    MostrarError(Wording::Catalan, kTituloGrabarRite);
+    MostrarError(wording, kTituloGrabarRite);
     return ok;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "platform/db/records/RecordTable.h"
+#include "platform/error/MostrarError.h"
 
 namespace vorlu::db {
 class Connection;
@@ -25,32 +26,33 @@ bool numeroProyectoValido(qint16 IdProyecto);
 
 namespace detail {
 // load under its own error scope, afterLoad when it found the row, then the
-// loaders' box for a pending failure.
+// loaders' box for a pending failure, in the wording given.
 void carregarAmbCaixa(const std::function<db::records::RowLoad()>& load,
-                      const std::function<void()>& afterLoad);
+                      const std::function<void()>& afterLoad, Wording wording);
 // write under its own error scope (not run for a number below 1), then the
 // savers' box; with a transaction, nothing is kept unless write gave true.
 bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
-                    const std::function<bool()>& write);
+                    const std::function<bool()>& write, Wording wording);
 } // namespace detail
 
 // One table's load on top of the records; afterLoad runs when the number's row
-// was found. A failure ends in the loaders' box.
+// was found. A failure ends in the loaders' box (in the certificate's wording).
 template <class Group>
 void carregarTaula(db::Connection& cn, const db::records::RecordTable<Group>& table, Group records,
-                   qint16 IdProyecto, const std::function<void()>& afterLoad = {})
+                   qint16 IdProyecto, const std::function<void()>& afterLoad = {},
+                   Wording wording = Wording::Catalan)
 {
-    detail::carregarAmbCaixa([&] { return table.load(cn, records, {IdProyecto}); }, afterLoad);
+    detail::carregarAmbCaixa([&] { return table.load(cn, records, {IdProyecto}); }, afterLoad, wording);
 }
 
 // One table's save, without a transaction; true when nothing failed, else the
 // savers' box.
 template <class Group>
 bool grabarTaula(db::Connection& cn, const db::records::RecordTable<Group>& table, const Group& records,
-                 qint16 IdProyecto)
+                 qint16 IdProyecto, Wording wording = Wording::Catalan)
 {
-    return detail::grabarAmbCaixa(cn, IdProyecto, false,
-                                  [&] { return table.save(cn, records, {IdProyecto}); });
+    return detail::grabarAmbCaixa(
+        cn, IdProyecto, false, [&] { return table.save(cn, records, {IdProyecto}); }, wording);
 }
 
 // A certificate's save: its tables in one transaction, in order. On any failure
@@ -58,14 +60,17 @@ bool grabarTaula(db::Connection& cn, const db::records::RecordTable<Group>& tabl
 template <class Group>
 bool grabarCertificat(db::Connection& cn,
                       std::initializer_list<const db::records::RecordTable<Group>*> tables,
-                      const Group& records, qint16 IdProyecto)
+                      const Group& records, qint16 IdProyecto, Wording wording = Wording::Catalan)
 {
-    return detail::grabarAmbCaixa(cn, IdProyecto, true, [&] {
-        for (const auto* table : tables)
-            if (!table->save(cn, records, {IdProyecto}))
-                return false;
-        return true;
-    });
+    return detail::grabarAmbCaixa(
+        cn, IdProyecto, true,
+        [&] {
+            for (const auto* table : tables)
+                if (!table->save(cn, records, {IdProyecto}))
+                    return false;
+            return true;
+        },
+        wording);
 }
 
 } // namespace vorlu

@@ -99,33 +99,4 @@ void IteStoreTest::exec(const QString& sql)
     EXPECT_TRUE(cn.execute(sql)) << sql.toStdString() << ": " << scope.failure().description.toStdString();
 }
 
-QVariant distinctValue(const db::records::ColumnDef& column, int index, int pass)
-{
-    using db::records::Kind;
-    const bool bit = (index >> pass) & 1;
-    switch (column.kind) {
-    case Kind::Text:
-        // Short enough for the narrowest column (5 characters).
-        return QString(QString(QChar(u'a' + pass)) + QString::number(index));
-    case Kind::Integer:
-    case Kind::Long:
-        return qint64(index + 1 + 100 * pass);
-    case Kind::Single:
-    case Kind::Double:
-        return index + 0.25 + 1000.5 * pass;
-    case Kind::Flag:
-    case Kind::Boolean:
-        return qint64(bit ? -1 : 0);
-    }
-    return {};
-}
-
-void fillDistinct(const IteTable& table, IteRecords& records, int pass)
-{
-    const auto columns = table.columns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (!columns[i].isConstant())
-            table.assign(columns[i], records, distinctValue(columns[i], int(i), pass));
-}
-
 } // namespace vorlu::test

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/ValorsDistints.h"
 
 #include <gtest/gtest.h>
 #include <QString>
@@ -42,11 +43,5 @@ protected:
 // Empties every shared record, master data included.
 void resetSharedRecords();
 
-// A value of its own for the member of column `index` of a table in pass `pass`:
-// texts and numbers differ from every other column's, flags follow bit `pass` of
-// the index, so over seven passes any two flags differ at least once.
-QVariant distinctValue(const db::records::ColumnDef& column, int index, int pass);
-// Puts distinctValue into every member the table is bound to.
-void fillDistinct(const IteTable& table, IteRecords& records, int pass);
 
 } // namespace vorlu::test

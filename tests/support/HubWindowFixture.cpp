@@ -4,6 +4,7 @@
 #include "shell/mVariables.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace vorlu::test {
 
@@ -39,6 +40,22 @@ QString pageColour(const HubWindow* hub, int n)
 QString pageButton(const HubWindow* hub, int n)
 {
     return pageColour(hub, n) + (hub->pageButton(n)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+}
+
+void type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        int key = c.toUpper().unicode();
+        QString t(c);
+        if (c == QLatin1Char('\b'))
+            key = Qt::Key_Backspace;
+        else if (c == QLatin1Char('\n')) {
+            key = Qt::Key_Return;
+            t = QStringLiteral("\r");
+        }
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
+        QCoreApplication::sendEvent(w, &press);
+    }
 }
 
 } // namespace vorlu::test

@@ -96,4 +96,7 @@ QString pageColour(const HubWindow* hub, int n);
 // Its colour and "+" enabled or "-" disabled.
 QString pageButton(const HubWindow* hub, int n);
 
+// Types text into a control as key presses; "\b" is backspace, "\n" Enter.
+void type(QWidget* w, const QString& text);
+
 } // namespace vorlu::test

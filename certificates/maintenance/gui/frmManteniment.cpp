@@ -2,9 +2,13 @@
 
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/gui/frmMante1.h"
+#include "certificates/maintenance/gui/frmMante2.h"
+#include "certificates/maintenance/gui/frmMante3.h"
+#include "certificates/maintenance/gui/frmMante4.h"
+#include "certificates/maintenance/gui/frmMante5.h"
+#include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/Registros.h"
-#include "shell/gui/hub/PaginaPendent.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 
@@ -12,17 +16,10 @@ namespace vorlu {
 
 namespace {
 
-QWidget* obrirPagina1(HubWindow& hub)
+// Page window P, made and loaded.
+template <class P> QWidget* obrir(HubWindow& hub)
 {
-    auto* w = new frmMante1(hub);
-    w->Form_Load();
-    return w;
-}
-
-// A stand-in for page n until its window lands.
-template <int n> QWidget* obrirPendent(HubWindow& hub)
-{
-    auto* w = new PaginaPendent(hub, n, QStringLiteral("frmMante%1").arg(n), kTitolMante);
+    auto* w = new P(hub);
     w->Form_Load();
     return w;
 }
@@ -37,12 +34,12 @@ HubConfig configMante()
         QWidget* (*open)(HubWindow& hub);
     };
     const Pagina pagines[] = {
-        {"Dades de la Instal·lació", &gMante.Pagina1, &obrirPagina1},
-        {"Empresa Instal·ladora", &gMante.Pagina2, &obrirPendent<2>},
-        {"Caraterístiques de la Instal·lació", &gMante.Pagina3, &obrirPendent<3>},
-        {"Manteniment Preventiu i Certificacions", &gMante.Pagina4, &obrirPendent<4>},
-        {"Programa de Gestió Energética", &gMante.Pagina5, &obrirPendent<5>},
-        {"Observacions", &gMante.Pagina6, &obrirPendent<6>},
+        {"Dades de la Instal·lació", &gMante.Pagina1, &obrir<frmMante1>},
+        {"Empresa Instal·ladora", &gMante.Pagina2, &obrir<frmMante2>},
+        {"Caraterístiques de la Instal·lació", &gMante.Pagina3, &obrir<frmMante3>},
+        {"Manteniment Preventiu i Certificacions", &gMante.Pagina4, &obrir<frmMante4>},
+        {"Programa de Gestió Energética", &gMante.Pagina5, &obrir<frmMante5>},
+        {"Observacions", &gMante.Pagina6, &obrir<frmMante6>},
     };
 
     HubConfig c;

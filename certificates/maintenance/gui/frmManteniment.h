@@ -6,7 +6,7 @@ namespace vorlu {
 
 // The maintenance hub: creates or modifies a maintenance certificate through its
 // six pages and saves it in its three tables. The hub component configured for
-// the maintenance certificate; pages 2 to 6 are stand-ins until they land.
+// the maintenance certificate.
 class frmManteniment : public HubWindow
 {
 public:

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QValidator>
 
 #include "shell/gui/Pictures.h"
 #include "shell/gui/WindowStyle.h"
@@ -27,6 +28,36 @@ QPushButton* botoPagina(const QString& name, const QString& text, const QIcon& i
     b->setFixedSize(133, 56);
     return b;
 }
+
+const char* const kSenseLimit = "vorlu_senseLimit";
+
+// Refuses the part of a user's insertion that takes the text past the limit, or
+// past its length before the insertion when that was longer already.
+class LimitEscriptura : public QValidator
+{
+public:
+    LimitEscriptura(QLineEdit* box, int maxLength) : QValidator(box), m_max(maxLength), m_last(box->text().size())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = int(text.size()); });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (parent()->property(kSenseLimit).toBool())
+            return Acceptable;
+        const int excess = int(input.size()) - qMax(m_max, m_last);
+        if (excess > 0) {
+            const int from = qMax(0, pos - excess);
+            input.remove(from, pos - from);
+            pos = from;
+        }
+        return Acceptable;
+    }
+
+private:
+    int m_max;
+    int m_last;
+};
 
 } // namespace
 
@@ -103,7 +134,9 @@ void limitarLongitud(QPlainTextEdit* box, int maxLength)
 {
     QTextDocument* doc = box->document();
     QObject::connect(doc, &QTextDocument::contentsChange, box,
-                     [doc, maxLength](int from, int removed, int added) {
+                     [box, doc, maxLength](int from, int removed, int added) {
+                         if (box->property(kSenseLimit).toBool())
+                             return;
                          const int excess = doc->characterCount() - 1 - maxLength;
                          if (excess <= 0 || added <= removed)
                              return;
@@ -116,6 +149,26 @@ void limitarLongitud(QPlainTextEdit* box, int maxLength)
                          c.setPosition(end, QTextCursor::KeepAnchor);
                          c.removeSelectedText();
                      });
+}
+
+void posarText(QPlainTextEdit* box, const QString& text)
+{
+    box->setProperty(kSenseLimit, true);
+    box->setPlainText(text);
+    box->setProperty(kSenseLimit, false);
+}
+
+void posarText(QLineEdit* box, const QString& text)
+{
+    box->setProperty(kSenseLimit, true);
+    box->setText(text);
+    box->setProperty(kSenseLimit, false);
+}
+
+void limitarEscriptura(QLineEdit* box, int maxLength)
+{
+    box->setMaxLength(32767);
+    box->setValidator(new LimitEscriptura(box, maxLength));
 }
 
 } // namespace vorlu::pagina

@@ -46,5 +46,14 @@ QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar);
 // characters, a line break counting one: the part of an insertion past the limit
 // is dropped.
 void limitarLongitud(QPlainTextEdit* box, int maxLength);
+// Puts a text into such a box whole, past its limit: the limit is for typing.
+void posarText(QPlainTextEdit* box, const QString& text);
+
+// Limits what the user types or pastes into a one-line box to maxLength
+// characters, the part of an insertion past the limit dropped. Unlike a maximum
+// length, it leaves a longer text the program puts in with posarText whole, and
+// the user may still shorten it.
+void limitarEscriptura(QLineEdit* box, int maxLength);
+void posarText(QLineEdit* box, const QString& text);
 
 } // namespace vorlu::pagina

@@ -2,7 +2,11 @@
 
 #include "certificates/maintenance/gui/frmMante1.h"
 #include "masterdata/gui/picker/ClientPicker.h"
-#include "shell/gui/hub/PaginaPendent.h"
+#include "certificates/maintenance/gui/frmMante2.h"
+#include "certificates/maintenance/gui/frmMante3.h"
+#include "certificates/maintenance/gui/frmMante4.h"
+#include "certificates/maintenance/gui/frmMante5.h"
+#include "certificates/maintenance/gui/frmMante6.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -14,6 +18,8 @@ void ManteWindowTest::SetUp()
     HubWindowTest<ManteTest>::SetUp();
     addClient(1, QStringLiteral("Anna Puig"), QStringLiteral("11111111H"), QStringLiteral("2"),
               QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
+    exec(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, Dni, calle, numero, codigopostal, poblacion) "
+                        "VALUES (1, 'Clima Vall SL', 'B12345674', 'Major', '5', '08500', 'Vic')"));
 }
 
 frmManteniment* ManteWindowTest::openHub(qint16 accio)
@@ -29,12 +35,21 @@ void ManteWindowTest::acceptPage1(HubWindow* hub)
     });
 }
 
-void ManteWindowTest::acceptStandIn(HubWindow* hub, int n, std::function<void()> edit)
+void ManteWindowTest::acceptAsItOpens(HubWindow* hub, int n)
 {
-    acceptPage<PaginaPendent>(hub, n, [edit](PaginaPendent*) {
-        if (edit)
-            edit();
-    });
+    switch (n) {
+    case 2:
+        return acceptPage<frmMante2>(hub, n);
+    case 3:
+        return acceptPage<frmMante3>(hub, n);
+    case 4:
+        return acceptPage<frmMante4>(hub, n);
+    case 5:
+        return acceptPage<frmMante5>(hub, n);
+    case 6:
+        return acceptPage<frmMante6>(hub, n);
+    }
+    ADD_FAILURE() << "no page " << n;
 }
 
 bool ManteWindowTest::isOpen(const QPointer<frmManteniment>& hub)

@@ -9,7 +9,7 @@
 namespace vorlu::test {
 
 // The maintenance hub's window tests: the hub steps over the maintenance fixture,
-// with one client in the register.
+// with one client in the register and a company whose identity number passes.
 class ManteWindowTest : public HubWindowTest<ManteTest>
 {
 protected:
@@ -19,8 +19,8 @@ protected:
     frmManteniment* openHub(qint16 accio);
     // Page 1 accepted with the register's first client.
     void acceptPage1(HubWindow* hub);
-    // Page n's stand-in accepted, after the edit of the records its page will make.
-    void acceptStandIn(HubWindow* hub, int n, std::function<void()> edit = {});
+    // Page n (2 to 6) accepted as it opens.
+    void acceptAsItOpens(HubWindow* hub, int n);
     // Whether the hub is still open, deferred deletions done.
     bool isOpen(const QPointer<frmManteniment>& hub);
 };

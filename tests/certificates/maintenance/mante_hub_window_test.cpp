@@ -10,7 +10,11 @@
 #include "platform/vb/VbDate.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/frmPrincipal.h"
-#include "shell/gui/hub/PaginaPendent.h"
+#include "certificates/maintenance/gui/frmMante2.h"
+#include "certificates/maintenance/gui/frmMante3.h"
+#include "certificates/maintenance/gui/frmMante4.h"
+#include "certificates/maintenance/gui/frmMante5.h"
+#include "certificates/maintenance/gui/frmMante6.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
@@ -19,6 +23,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace vorlu::test {
@@ -75,13 +80,13 @@ TEST_F(ManteHub, PagesOneToThreeUnlockInTurnAndEnableAcceptar)
     frmManteniment* hub = openHub(accio::Crear);
     acceptPage1(hub);
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
-    acceptStandIn(hub, 2);
+    acceptAsItOpens(hub, 2);
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
-    acceptStandIn(hub, 3);
+    acceptAsItOpens(hub, 3);
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
-    acceptStandIn(hub, 4);
-    acceptStandIn(hub, 5);
-    acceptStandIn(hub, 6);
+    acceptAsItOpens(hub, 4);
+    acceptAsItOpens(hub, 5);
+    acceptAsItOpens(hub, 6);
     EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
     EXPECT_EQ(dialogs.calls().at(1).objectName, QStringLiteral("frmMante2"));
 }
@@ -98,7 +103,7 @@ TEST_F(ManteHub, CancelOfANewPageLocksTheNextOnlyWhenCreating)
     gIdProyecto = 30; // not stored
     frmManteniment* modify = openHub(accio::Modificar);
     EXPECT_EQ(buttons(modify), QStringLiteral("F+ F+ F+ F+ F+ F+ A+"));
-    onPage<PaginaPendent>(modify, 3, [](PaginaPendent* page) { page->cmdCancelar->click(); });
+    onPage<frmMante3>(modify, 3, [](frmMante3* page) { page->cmdCancelar->click(); });
     EXPECT_EQ(buttons(modify), QStringLiteral("F+ F+ F+ F+ F+ F+ A+"));
 }
 
@@ -106,8 +111,8 @@ TEST_F(ManteHub, QuestionsInOrderAndNoLeavesTheHubAsItWas)
 {
     QPointer<frmManteniment> hub = openHub(accio::Crear);
     acceptPage1(hub);
-    acceptStandIn(hub, 2);
-    acceptStandIn(hub, 3);
+    acceptAsItOpens(hub, 2);
+    acceptAsItOpens(hub, 3);
     const QString before = buttons(hub);
     const QString number = hub->lbNum->text();
     hub->txtData->setText(QStringLiteral("5/3/2019"));
@@ -150,12 +155,14 @@ TEST_F(ManteHub, SavedThenModifiedFindsEverything)
 {
     QPointer<frmManteniment> hub = openHub(accio::Crear);
     acceptPage1(hub);
-    // What pages 2 to 6 will write, for the loaders to find.
-    acceptStandIn(hub, 2, [] { gProyecto.NomEmpresa = QStringLiteral("Clima Vall SL"); });
-    acceptStandIn(hub, 3, [] { gProyecto.ObjCalefaccion = -1; });
-    acceptStandIn(hub, 4, [] { gMante.ProvesPreve[10] = QStringLiteral("Fet"); });
-    acceptStandIn(hub, 5, [] { gMante.ProvesGestio[3] = QStringLiteral("92"); });
-    acceptStandIn(hub, 6, [] { gProyecto.ObservacionsRite = QStringLiteral("Cap"); });
+    // What the loaders look for to mark each page complete.
+    acceptAsItOpens(hub, 2); // the company's name
+    acceptPage<frmMante3>(hub, 3, [](frmMante3* p) { p->chkCalefaccio->setChecked(true); });
+    acceptPage<frmMante4>(hub, 4, [](frmMante4* p) { p->txtProva[10]->setText(QStringLiteral("Fet")); });
+    acceptPage<frmMante5>(hub, 5, [](frmMante5* p) {
+        static_cast<QLineEdit*>(p->txtProva[3])->setText(QStringLiteral("92"));
+    });
+    acceptPage<frmMante6>(hub, 6, [](frmMante6* p) { p->txtObs->setPlainText(QStringLiteral("Cap")); });
     hub->txtData->setText(QStringLiteral("05/03/2019"));
     dialogs.answer(MsgResult::Yes);
     hub->cmdAceptar->click();
@@ -217,8 +224,8 @@ TEST_F(ManteHub, AFailedSaveKeepsTheHubOpenAndWritesNothing)
 {
     QPointer<frmManteniment> hub = openHub(accio::Crear);
     acceptPage1(hub);
-    acceptStandIn(hub, 2);
-    acceptStandIn(hub, 3);
+    acceptAsItOpens(hub, 2);
+    acceptAsItOpens(hub, 3);
     ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE Mante3 RENAME TO Aparcada")));
     dialogs.clear();
     for (int i = 0; i < 3; ++i)

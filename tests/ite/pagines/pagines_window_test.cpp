@@ -19,23 +19,6 @@
 namespace vorlu::test {
 namespace {
 
-// Types text into a control as key presses; "\b" is backspace, "\n" Enter.
-void type(QWidget* w, const QString& text)
-{
-    for (const QChar c : text) {
-        int key = c.toUpper().unicode();
-        QString t(c);
-        if (c == QLatin1Char('\b'))
-            key = Qt::Key_Backspace;
-        else if (c == QLatin1Char('\n')) {
-            key = Qt::Key_Return;
-            t = QStringLiteral("\r");
-        }
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
-        QCoreApplication::sendEvent(w, &press);
-    }
-}
-
 using PaginesWindowTest = WizardWindowTest;
 
 TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)

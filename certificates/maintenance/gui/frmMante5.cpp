@@ -1,0 +1,206 @@
+#include "certificates/maintenance/gui/frmMante5.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "certificates/maintenance/HubMante.h"
+#include "certificates/maintenance/Registros.h"
+#include "certificates/maintenance/TextosMante.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "shell/gui/hub/ControlsPagina.h"
+#include "shell/gui/hub/SelectorSubpagines.h"
+#include "shell/gui/QuitarBotonCerrar.h"
+#include "shell/gui/Windows.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+QLabel* etiqueta(const QString& text, QWidget* parent, QRect geometry, qreal size, bool bold = false,
+                 bool italic = false)
+{
+    auto* l = new QLabel(text, parent);
+    QFont f = tahoma(size, bold);
+    f.setItalic(italic);
+    l->setFont(f);
+    l->setGeometry(geometry);
+    return l;
+}
+
+// A sub-page's heading of two lines, centred.
+QLabel* titol(const QString& text, QWidget* parent, QRect geometry)
+{
+    QLabel* l = etiqueta(text, parent, geometry, 11.25, true);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    return l;
+}
+
+// The caption's place: left and width of its first line.
+std::pair<int, int> llocCaption(const ResultatGestio& r)
+{
+    if (r.subpagina == 3)
+        return {240, r.element == 21 ? 5055 : 5415};
+    if (r.element == 19 || r.element == 20)
+        return {0, 6735};
+    return {0, r.element == 4 ? 7095 : 6975};
+}
+
+QRect llocCaixa(const ResultatGestio& r)
+{
+    if (!r.llarg)
+        return twRect(7080, r.top, 4935, r.element == 0 ? 315 : 285);
+    if (r.subpagina == 3)
+        return twRect(5760, r.top, 6255, 1125);
+    return twRect(7080, r.top, 4935, 645);
+}
+
+} // namespace
+
+frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
+{
+    setObjectName(QStringLiteral("frmMante5"));
+    setWindowTitle(kTitolMante);
+
+    QLabel* t = etiqueta(QStringLiteral("PROGRAMA DE GESTIÓ ENERGÈTICA"), this, twRect(4320, 120, 4935, 360), 12,
+                         true);
+    t->setObjectName(QStringLiteral("Label1"));
+    pagina::marc(this)->setGeometry(twRect(120, 675, 12630, 7455));
+    for (int f = 0; f < 3; ++f) {
+        Frame[size_t(f)] = new QFrame(this);
+        Frame[size_t(f)]->setObjectName(QStringLiteral("Frame%1").arg(f + 1));
+        Frame[size_t(f)]->setGeometry(twRect(240, 840, 12375, 7215));
+    }
+
+    // Sub-page 1: the generators' measurements.
+    titol(kTitolRendiment, Frame[0], twRect(720, 0, 5385, 600));
+    etiqueta(QStringLiteral("Resultats"), Frame[0], twRect(9120, 120, 1245, 360), 11.25, true);
+    etiqueta(titolSeccioGestio(SeccioGestio::Calor), Frame[0], twRect(120, 840, 5295, 360), 11.25, true);
+    etiqueta(titolSeccioGestio(SeccioGestio::Fred), Frame[0], twRect(120, 4320, 4815, 360), 11.25, true);
+    etiqueta(kNotesGestio1, Frame[0], twRect(120, 6720, 12375, 240), 8.25, false, true);
+    etiqueta(kNotesGestio2, Frame[0], twRect(120, 6960, 12375, 240), 8.25, false, true);
+    // Sub-page 2: the cold generators go on; the solar installation.
+    etiqueta(QStringLiteral("Resultats"), Frame[1], twRect(9120, 120, 1245, 360), 11.25, true);
+    titol(titolSeccioGestio(SeccioGestio::Solar), Frame[1], twRect(840, 4320, 5385, 600));
+    etiqueta(kLiniaSolar, Frame[1], twRect(1800, 4920, 3615, 240), 9, true);
+    etiqueta(QStringLiteral("Resultats"), Frame[1], twRect(9120, 4440, 1245, 360), 11.25, true);
+    etiqueta(kNotesGestio3, Frame[1], twRect(0, 6960, 12375, 240), 8.25, false, true);
+    // Sub-page 3: the energy advice.
+    titol(titolSeccioGestio(SeccioGestio::Assessorament), Frame[2], twRect(3720, 360, 5385, 600));
+
+    for (const ResultatGestio& r : resultatsGestio()) {
+        QFrame* frame = Frame[size_t(r.subpagina - 1)];
+        const auto [left, width] = llocCaption(r);
+        const bool negreta = QString::fromUtf8(r.linia1).trimmed() == QStringLiteral("Avaluació del rendiment");
+        etiqueta(QString::fromUtf8(r.linia1), frame, twRect(left, r.top, width, 240), 9, negreta);
+        if (r.linia2)
+            etiqueta(QString::fromUtf8(r.linia2), frame,
+                     twRect(left, r.top + 240, r.element == 4 ? 6975 : width, 240), 9);
+        QWidget* box = nullptr;
+        if (r.llarg) {
+            auto* e = new QPlainTextEdit(frame);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->setTabChangesFocus(true);
+            pagina::limitarLongitud(e, kLimitResultatLlarg);
+            box = e;
+        } else {
+            auto* e = new QLineEdit(frame);
+            e->setAlignment(Qt::AlignCenter);
+            pagina::limitarEscriptura(e, kLimitResultatCurt);
+            box = e;
+        }
+        box->setObjectName(QStringLiteral("txtProva%1").arg(r.element));
+        box->setFont(tahoma(8.25));
+        box->setGeometry(llocCaixa(r));
+        txtProva[size_t(r.element)] = box;
+    }
+    for (size_t i = 1; i < txtProva.size(); ++i)
+        setTabOrder(txtProva[i - 1], txtProva[i]);
+
+    subpagines = new SelectorSubpagines(this);
+    const int lefts[3] = {480, 1680, 2880};
+    for (int n = 1; n <= 3; ++n) {
+        QPushButton* opt = subpagines->afegir(QStringLiteral("Pàgina %1").arg(n), {Frame[size_t(n - 1)]});
+        opt->setFont(tahoma(8.25));
+        opt->setGeometry(twRect(lefts[n - 1], 8550, 975, 495));
+    }
+
+    cmdAceptar = pagina::botoAcceptar(this);
+    cmdCancelar = pagina::botoCancelar(this);
+    cmdAceptar->setFixedSize(tw(2025), tw(840));
+    cmdCancelar->setFixedSize(tw(2025), tw(840));
+    cmdAceptar->move(tw(8520), tw(8280));
+    cmdCancelar->move(tw(10680), tw(8280));
+    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+
+    subpagines->seleccionar(1);
+    setFixedSize(tw(12810), tw(9285));
+    centreOnScreen(this);
+    QuitarBotonCerrar(this);
+}
+
+void frmMante5::Form_Load()
+{
+    ErrorScope scope;
+    mostrar(CarregarPagina5Mante(carregaPagina(gTipoAccion, gMante.Pagina5)));
+    subpagines->seleccionar(1);
+    MostrarError(Wording::Catalan, kTitolMante);
+}
+
+void frmMante5::CarregarDades()
+{
+    ErrorScope scope;
+    mostrar(CarregarPagina5Mante(CarregaPagina::Omplir));
+    MostrarError(Wording::Catalan, kTitolMante);
+}
+
+QString frmMante5::prova(int i) const
+{
+    QWidget* box = txtProva[size_t(i)];
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        return e->text();
+    return static_cast<QPlainTextEdit*>(box)->toPlainText();
+}
+
+DadesPagina5Mante frmMante5::dades() const
+{
+    DadesPagina5Mante d;
+    for (size_t i = 0; i < d.size(); ++i)
+        d[i] = prova(int(i));
+    return d;
+}
+
+void frmMante5::mostrar(const DadesPagina5Mante& d)
+{
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (auto* e = qobject_cast<QLineEdit*>(txtProva[i]))
+            pagina::posarText(e, d[i]);
+        else
+            pagina::posarText(static_cast<QPlainTextEdit*>(txtProva[i]), d[i]);
+    }
+}
+
+void frmMante5::cmdAceptar_Click()
+{
+    ErrorScope scope;
+    EscriurePagina5Mante(dades());
+    acceptPage();
+    MostrarError(Wording::Catalan, kTitolMante);
+}
+
+void frmMante5::cmdCancelar_Click()
+{
+    ErrorScope scope;
+    cancelPage();
+    MostrarError(Wording::Catalan, kTitolMante);
+}
+
+} // namespace vorlu

@@ -1,0 +1,7 @@
+#include "certificates/petroleum/Registros.h"
+
+namespace vorlu {
+
+ProyectoPetroleos gPetroleos;
+
+} // namespace vorlu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/gui/hub/HubWindow.h"
+
+namespace vorlu {
+
+// The petroleum-products hub: creates or modifies a petroleum-products
+// certificate through its six pages and saves it in table Petroleos. The hub
+// component configured for this certificate; its six pages are stand-ins until
+// they land.
+class frmPetrolis : public HubWindow
+{
+public:
+    explicit frmPetrolis(QWidget* parent = nullptr);
+
+    PageButton* cmd1;
+    PageButton* cmd2;
+    PageButton* cmd3;
+    PageButton* cmd4;
+    PageButton* cmd5;
+    PageButton* cmd6;
+};
+
+// Installs the petroleum-products hub as the shell's "frmPetrolis" window.
+void registrarFrmPetrolis();
+
+} // namespace vorlu

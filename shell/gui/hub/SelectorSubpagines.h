@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QButtonGroup;
+class QPushButton;
+class QWidget;
+
+namespace vorlu {
+
+// The sub-pages of a page whose controls do not fit one window: frames laid over
+// one another, one shown at a time, chosen by a row of option buttons drawn as
+// push buttons that stay pressed while selected. Choosing an option shows the
+// widgets of its sub-page and hides those of the others, nothing else, so every
+// control keeps what it holds until the page closes.
+class SelectorSubpagines : public QObject
+{
+public:
+    explicit SelectorSubpagines(QWidget* page);
+
+    // Adds the next option: its button, named optPagN with that caption, and the
+    // widgets its sub-page shows (its frame and any headings of its own).
+    QPushButton* afegir(const QString& caption, const QList<QWidget*>& mostra);
+
+    QPushButton* opcio(int n) const { return m_opcions.at(n - 1); }
+    int count() const { return int(m_opcions.size()); }
+    // The sub-page shown, from 1.
+    int actual() const { return m_actual; }
+    // Shows sub-page n (from 1) and presses its option.
+    void seleccionar(int n);
+
+private:
+    QWidget* m_page;
+    QButtonGroup* m_grup;
+    QList<QPushButton*> m_opcions;
+    QList<QList<QWidget*>> m_mostra;
+    int m_actual = 0;
+};
+
+} // namespace vorlu
