@@ -1,5 +1,6 @@
 #include "reports/CatalogoInformes.h"
 
+#include "reports/CamposCalefaccio.h"
 #include "reports/CamposGeneradors.h"
 #include "reports/CamposITE.h"
 
@@ -69,9 +70,10 @@ std::vector<VentanaInforme> construir()
         conTipo(ventana("frmRptACSSolar", "Imprimir Càlcul Justificatiu ACS / Solar", "rptACSSolar.rpt",
                         C::ACSSolar, "_RiESACSSolar.pdf"),
                 "_RiteACSSolar.pdf"),
-        conTipo(ventana("frmRptCalefaccio", "Imprimir Càlcul Justificatiu Calefacció", "rptCalefaccio.rpt",
-                        C::Calefaccion, "_RiESCalefaccio.pdf"),
-                "_RiteCalefaccio.pdf"),
+        conExtras(conTipo(ventana("frmRptCalefaccio", "Imprimir Càlcul Justificatiu Calefacció",
+                                  "rptCalefaccio.rpt", C::Calefaccion, "_RiESCalefaccio.pdf"),
+                          "_RiteCalefaccio.pdf"),
+                  camposCalefaccio),
         ventana("frmRptMante", "Imprimir Certificat de Manteniment", "rptMante1.rpt", C::Mante,
                 "_Mante1.pdf"),
         ventana("frmRptMante2", "Imprimir Certificat de Manteniment", "rptMante2.rpt", C::Mante,

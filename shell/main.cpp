@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/solar_heating/gui/frmCalefaccio.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmListaProyectos();
     vorlu::registrarFrmCalcul();
     vorlu::registrarFrmACSSolar();
+    vorlu::registrarFrmCalefaccio();
     vorlu::registrarFrmGeneradors();
     vorlu::registrarFrmManteniment();
     vorlu::registrarFrmActualizar();

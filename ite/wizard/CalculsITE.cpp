@@ -1,12 +1,9 @@
 #include "ite/wizard/CalculsITE.h"
 
 #include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/CalculoCalefaccion.h"
 
 namespace vorlu {
-
-// The calculation still to come (heating): a stand-in that knows its flag and
-// tables only (CalculsPendents.cpp).
-CalculITE calculPendent(qint16* flag, QStringList tables);
 
 QList<CalculITE> calculsITE()
 {
@@ -18,11 +15,17 @@ QList<CalculITE> calculsITE()
     acs.grabar = [](db::Connection& cn, qint16 IdProyecto, qint16 TipoP) {
         return GrabarACSSolar(cn, IdProyecto, TipoP, false);
     };
-    return {
-        acs,
-        calculGeneradoresITE(),
-        calculPendent(&gCalculCalefaccion, {QStringLiteral("Calefaccion"), QStringLiteral("Calefaccion2")}),
+    CalculITE calefaccio;
+    calefaccio.presente = &gCalculCalefaccion;
+    calefaccio.taules = {QStringLiteral("Calefaccion"), QStringLiteral("Calefaccion2")};
+    calefaccio.iniciar = [] { IniciarCalculoCalefaccion(); };
+    calefaccio.carregar = [](db::Connection& cn, qint16 IdProyecto, qint16 TipoP) {
+        CargarCalefaccion(cn, IdProyecto, TipoP);
     };
+    calefaccio.grabar = [](db::Connection& cn, qint16 IdProyecto, qint16 TipoP) {
+        return GrabarCalefaccion(cn, IdProyecto, TipoP, false);
+    };
+    return {acs, calculGeneradoresITE(), calefaccio};
 }
 
 } // namespace vorlu

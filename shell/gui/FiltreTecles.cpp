@@ -1,5 +1,6 @@
 #include "shell/gui/FiltreTecles.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -44,7 +45,7 @@ int characterCode(const QKeyEvent* key)
 class KeyFilter final : public QObject
 {
 public:
-    KeyFilter(QLineEdit* field, KeyCheck check) : QObject(field), m_check(check) {}
+    KeyFilter(QObject* field, KeyCheck check) : QObject(field), m_check(check) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -83,6 +84,11 @@ protected:
     }
 };
 
+bool refusaTot(int)
+{
+    return false;
+}
+
 void install(QLineEdit* field, KeyCheck check)
 {
     if (field)
@@ -105,6 +111,15 @@ void SeleccionarEnEntrar(QLineEdit* field)
 {
     if (field)
         field->installEventFilter(new SelectOnFocus(field));
+}
+
+void RefusarTecles(QComboBox* list)
+{
+    if (!list)
+        return;
+    list->installEventFilter(new KeyFilter(list, &refusaTot));
+    if (QLineEdit* e = list->lineEdit())
+        e->installEventFilter(new KeyFilter(e, &refusaTot));
 }
 
 } // namespace vorlu

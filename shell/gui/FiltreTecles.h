@@ -1,5 +1,6 @@
 #pragma once
 
+class QComboBox;
 class QLineEdit;
 
 namespace vorlu {
@@ -12,6 +13,10 @@ namespace vorlu {
 // focus chain keep working. The filter belongs to the field.
 void InstallarFiltreEnter(QLineEdit* field);
 void InstallarFiltreDecimal(QLineEdit* field);
+
+// Every typed character is discarded (a list whose entries can only be picked);
+// keys without a character (arrows, Home, End) and Enter, Escape and Tab pass.
+void RefusarTecles(QComboBox* list);
 
 // The field selects its whole text each time it gets the focus.
 void SeleccionarEnEntrar(QLineEdit* field);
