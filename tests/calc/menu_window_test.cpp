@@ -1,6 +1,8 @@
 #include "calc/thermal/Calcul.h"
-#include "calc/thermal/gui/CalculPendent.h"
+#include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/solar_heating/gui/frmCalefaccio.h"
 #include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/frmGeneradors.h"
 #include "calc/thermal/gui/frmMmax.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
@@ -11,6 +13,7 @@
 #include "shell/gui/hub/HubWindow.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <QLineEdit>
 #include <QPushButton>
@@ -122,8 +125,11 @@ protected:
     }
 };
 
-TEST_F(CalculMenuOnPage2, CalculationStandInsColourTheirButtonByTheFlag)
+TEST_F(CalculMenuOnPage2, CalculationWindowsColourTheirButtonByTheFlag)
 {
+    registrarFrmGeneradors();
+    registrarFrmACSSolar();
+    registrarFrmCalefaccio();
     struct Cas
     {
         const char* button;
@@ -153,11 +159,13 @@ TEST_F(CalculMenuOnPage2, CalculationStandInsColourTheirButtonByTheFlag)
                         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
                         EXPECT_EQ(button->BackColor(), kVermell);
                         EXPECT_EQ(gCalculAbierto, c.indicador);
-                        static_cast<CalculPendent*>(w)->cmdCancelar->click();
+                        auto* cancelar = w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"));
+                        ASSERT_NE(cancelar, nullptr);
+                        cancelar->click();
                     });
                     EXPECT_EQ(button->BackColor(), flag ? kVerd : kCara);
                     EXPECT_EQ(gCalculAbierto, c.indicador);
-                    EXPECT_EQ(*c.flag, flag); // the stand-in sets no flag
+                    EXPECT_EQ(*c.flag, flag); // Cancel·lar sets no flag
                 });
                 // Closed by its Close box: the page is as it was.
                 EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("typed"));
@@ -231,9 +239,9 @@ TEST_F(CalculMenuOnPage2, AcceptarDropsTheTypedMethodsAndTheCloseBoxKeepsThem)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-// A calculation window that has landed takes the stand-in's place by its object
-// name and colours its own button through the menu's buttons.
-TEST_F(CalculMenuOnPage2, AnInstalledWindowTakesTheStandInsPlace)
+// The window installed under an object name is the one its button opens; it
+// colours its own button through the menu's buttons.
+TEST_F(CalculMenuOnPage2, AnInstalledWindowIsTheOneItsButtonOpens)
 {
     setObridorCalcul(QStringLiteral("frmACSSolar"), [](QWidget* menu, BotonsCalcul& botons) {
         auto w = std::make_unique<QWidget>(menu);
@@ -247,18 +255,20 @@ TEST_F(CalculMenuOnPage2, AnInstalledWindowTakesTheStandInsPlace)
     frmRiteES* hub = openHub();
     onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         onMenu(page, [this](frmCalcul* menu) {
-            onWindow(menu->cmd2, [](QWidget* w) { EXPECT_EQ(dynamic_cast<CalculPendent*>(w), nullptr); });
+            onWindow(menu->cmd2, [](QWidget* w) { EXPECT_EQ(dynamic_cast<frmACSSolar*>(w), nullptr); });
             EXPECT_EQ(menu->cmd2->BackColor(), kVerd);
             EXPECT_EQ(gCalculAbierto, 2);
 
-            // Removed again: the stand-in is back.
+            // Removed again: the button opens nothing.
             setObridorCalcul(QStringLiteral("frmACSSolar"), {});
-            onWindow(menu->cmd2, [](QWidget* w) {
-                auto* standIn = dynamic_cast<CalculPendent*>(w);
-                ASSERT_NE(standIn, nullptr);
-                standIn->reject();
-            });
-            EXPECT_EQ(menu->cmd2->BackColor(), kVerd);
+            const auto modals = [this] {
+                return std::count_if(dialogs.calls().begin(), dialogs.calls().end(),
+                                     [](const DialogCall& c) { return c.kind == DialogCall::Modal; });
+            };
+            const auto abans = modals();
+            menu->cmd2->click();
+            EXPECT_EQ(modals(), abans);
+            EXPECT_EQ(menu->cmd2->BackColor(), kVermell);
             menu->cmdAceptar->click();
         });
         EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode F-Chart"));

@@ -126,7 +126,7 @@ void frmCalefaccio::construir()
 
     // The rooms: a header over the columns, then the fifteen rows.
     fraSuperficies = marc("fraSuperficies", QStringLiteral("Dades de les Superficies"),
-                          twRect(120, 1980, 9360, 6840), 8.25, this);
+                          twRect(120, 1980, 9360, 6600), 8.25, this);
     f = fraSuperficies;
     constexpr int kEsquerra = 180;
     constexpr int kCapcalera = 330;
@@ -162,14 +162,20 @@ void frmCalefaccio::construir()
     }
 
     // The totals.
-    fraPotencia = marc("fraPotencia", QStringLiteral("Potència Calorífica de la Vivenda"),
-                       twRect(9600, 1980, 3225, 3240), 12, this);
+    // Its 12 pt title takes two lines inside the frame: one is wider than the block.
+    fraPotencia = marc("fraPotencia", QString(), twRect(9600, 1980, 3225, 3000), 12, this);
     f = fraPotencia;
-    lblPotencia = total("lblPotencia", 150, 660, f);
-    etiqueta(QStringLiteral("kCal/h"), 2190, 795, f, 9.75, true);
-    linia(QFrame::HLine, twRect(150, 1590, 2925, 30), f);
-    lblPotencia2 = total("lblPotencia2", 150, 1860, f);
-    etiqueta(QStringLiteral("kW/h"), 2190, 1995, f, 9.75, true);
+    auto* titol = new QLabel(QStringLiteral("Potència Calorífica de la Vivenda"), f);
+    titol->setObjectName(QStringLiteral("lblTitolPotencia"));
+    titol->setFont(tahoma(12, true));
+    titol->setWordWrap(true);
+    titol->setAlignment(Qt::AlignCenter);
+    titol->setGeometry(twRect(90, 90, 3045, 660));
+    lblPotencia = total("lblPotencia", 150, 900, f);
+    etiqueta(QStringLiteral("kCal/h"), 2190, 1035, f, 9.75, true);
+    linia(QFrame::HLine, twRect(150, 1770, 2925, 30), f);
+    lblPotencia2 = total("lblPotencia2", 150, 2040, f);
+    etiqueta(QStringLiteral("kW/h"), 2190, 2175, f, 9.75, true);
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdAceptar->setGeometry(twRect(10200, 5640, 2025, 840));

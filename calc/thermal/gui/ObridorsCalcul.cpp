@@ -1,9 +1,6 @@
 #include "calc/thermal/gui/ObridorsCalcul.h"
 
 #include <QHash>
-#include <QWidget>
-
-#include "calc/thermal/gui/CalculPendent.h"
 
 namespace vorlu {
 
@@ -29,11 +26,7 @@ ObridorCalcul obridorCalcul(const QString& objectName)
 {
     if (const auto i = instalats().constFind(objectName); i != instalats().constEnd())
         return *i;
-    if (!esCalculPendent(objectName))
-        return {};
-    return [objectName](QWidget* menu, BotonsCalcul& botons) -> std::unique_ptr<QWidget> {
-        return std::make_unique<CalculPendent>(objectName, menu, botons);
-    };
+    return {};
 }
 
 } // namespace vorlu

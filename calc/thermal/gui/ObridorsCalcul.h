@@ -37,11 +37,11 @@ protected:
 using ObridorCalcul = std::function<std::unique_ptr<QWidget>(QWidget* menu, BotonsCalcul& botons)>;
 
 // Installs the opener of the window of that object name: "frmGeneradors",
-// "frmACSSolar", "frmCalefaccio" or "frmMmax". An empty one brings back the
-// default: for the three calculations their stand-in, for frmMmax none.
+// "frmACSSolar", "frmCalefaccio" or "frmMmax". An empty one removes it: the
+// button then opens nothing.
 void setObridorCalcul(const QString& objectName, ObridorCalcul obridor);
 
-// The installed opener of that object name, else the default (possibly empty).
+// The installed opener of that object name, else an empty one.
 ObridorCalcul obridorCalcul(const QString& objectName);
 
 } // namespace vorlu
