@@ -2,8 +2,13 @@
 
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/HubPetroleos.h"
+#include "certificates/petroleum/gui/frmPetro1.h"
+#include "certificates/petroleum/gui/frmPetro2.h"
+#include "certificates/petroleum/gui/frmPetro3.h"
+#include "certificates/petroleum/gui/frmPetro4.h"
+#include "certificates/petroleum/gui/frmPetro5.h"
+#include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/Registros.h"
-#include "shell/gui/hub/PaginaPendent.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 
@@ -11,10 +16,10 @@ namespace vorlu {
 
 namespace {
 
-// A stand-in for page n until its window lands.
-template <int n> QWidget* obrirPendent(HubWindow& hub)
+// Page window P, made and loaded.
+template <class P> QWidget* obrir(HubWindow& hub)
 {
-    auto* w = new PaginaPendent(hub, n, QStringLiteral("frmPetro%1").arg(n), kTitolPetroleos);
+    auto* w = new P(hub);
     w->Form_Load();
     return w;
 }
@@ -29,12 +34,12 @@ HubConfig configPetroleos()
         QWidget* (*open)(HubWindow& hub);
     };
     const Pagina pagines[] = {
-        {"Dades de la Instal·lació", &gPetroleos.Pagina1, &obrirPendent<1>},
-        {"Empresa Instal·ladora", &gPetroleos.Pagina2, &obrirPendent<2>},
-        {"Destinació de la Instal·lació", &gPetroleos.Pagina3, &obrirPendent<3>},
-        {"Característiques de la Instal·lació", &gPetroleos.Pagina4, &obrirPendent<4>},
-        {"Proves i Certificacions", &gPetroleos.Pagina5, &obrirPendent<5>},
-        {"Observacions", &gPetroleos.Pagina6, &obrirPendent<6>},
+        {"Dades de la Instal·lació", &gPetroleos.Pagina1, &obrir<frmPetro1>},
+        {"Empresa Instal·ladora", &gPetroleos.Pagina2, &obrir<frmPetro2>},
+        {"Destinació de la Instal·lació", &gPetroleos.Pagina3, &obrir<frmPetro3>},
+        {"Característiques de la Instal·lació", &gPetroleos.Pagina4, &obrir<frmPetro4>},
+        {"Proves i Certificacions", &gPetroleos.Pagina5, &obrir<frmPetro5>},
+        {"Observacions", &gPetroleos.Pagina6, &obrir<frmPetro6>},
     };
 
     HubConfig c;
