@@ -90,7 +90,10 @@ frmPetro4::frmPetro4(HubWindow& hub) : HubPage(hub, 4)
     for (std::size_t i = 0; i < caselles.size(); ++i) {
         const CasellaPagina4& c = caselles[i];
         chk[i] = pagina::casella(QString::fromUtf8(c.casella.nom), QString::fromUtf8(c.casella.text), this);
-        chk[i]->setGeometry(twRect(c.left, c.top, c.width, 240));
+        // At its place; wide enough for its caption in this font.
+        QRect r = twRect(c.left, c.top, c.width, 240);
+        r.setWidth(qMax(r.width(), chk[i]->sizeHint().width()));
+        chk[i]->setGeometry(r);
     }
     chkDobleParetSi = findChild<QCheckBox*>(QStringLiteral("chkDobleParetSi"));
     chkDobleParetNo = pagina::casella(QStringLiteral("chkDobleParetNo"), QStringLiteral("No"), this);

@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     p4->txtDiposits->setText(QStringLiteral("3"));
     p4->txtMaterial->setText(QStringLiteral("Acer"));
     p4->txtUNE->setText(QStringLiteral("62350"));
-    p4->txtFabricant->setText(QStringLiteral("Dipòsits Roca SA"));
+    p4->txtFabricant->setText(QStringLiteral("Roca SA"));
     p4->chk[1]->setChecked(true);
     p4->chkDobleParetSi->setChecked(true);
     p4->chk[5]->setChecked(true);
