@@ -1,4 +1,4 @@
-// One ITE project with its calculations copied 200 times through the list's
+// One ITE project with its three calculations copied 200 times through the list's
 // copy (the stores' loaders once, then every copy saved in its own transaction),
 // against the same rows copied by bare INSERT ... SELECT statements on the
 // SQLite C API, one transaction per copy. Both run on the program's upgraded
@@ -13,6 +13,7 @@
 
 #include "bench/support/BenchSupport.h"
 #include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
 #include "calc/thermal_store/TablasGeneradores.h"
 #include "database/BaseDatabase.h"
@@ -73,6 +74,8 @@ struct Fixture
         fill(tablaGeneradores2(), gGeneradores);
         fill(tablaGeneradores3(), gGeneradores);
         fill(taulaACSSolar(), gACSSolar);
+        fill(taulaCalefaccion(), gCalefaccion);
+        fill(taulaCalefaccion2(), gCalefaccion);
         QList<CalculITE> calculs = calculsITE();
         for (const CalculITE& c : calculs)
             *c.presente = -1;

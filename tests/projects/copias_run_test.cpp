@@ -2,6 +2,7 @@
 #include <QRegularExpression>
 
 #include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
 #include "calc/thermal_store/TablasGeneradores.h"
 #include "certificates/maintenance/CertificatMante.h"
@@ -40,6 +41,7 @@ protected:
         gPetroleos = {};
         gGeneradores = {};
         gACSSolar = {};
+        gCalefaccion = {};
         gCalculGeneradores = 0;
         gCalculACSSolar = 0;
         gCalculCalefaccion = 0;
@@ -108,8 +110,8 @@ class CopiasITETest : public CopiasTest, public ::testing::WithParamInterface<in
 {
 };
 
-// An ITE project of the kind with thermal loads and solar hot water (no
-// heating), copied twice.
+// An ITE project of the kind with thermal loads and heating (no solar hot
+// water), copied twice.
 TEST_P(CopiasITETest, CalculationsTravelUnderTheListsKind)
 {
     const qint16 kind = qint16(GetParam());
@@ -120,13 +122,15 @@ TEST_P(CopiasITETest, CalculationsTravelUnderTheListsKind)
     fillDistinct(tablaGeneradores(), gGeneradores, 4);
     fillDistinct(tablaGeneradores2(), gGeneradores, 4);
     fillDistinct(tablaGeneradores3(), gGeneradores, 4);
-    fillDistinct(taulaACSSolar(), gACSSolar, 5);
+    fillDistinct(taulaCalefaccion(), gCalefaccion, 5);
+    fillDistinct(taulaCalefaccion2(), gCalefaccion, 5);
     gCalculGeneradores = -1;
-    gCalculACSSolar = -1;
+    gCalculCalefaccion = -1;
     ASSERT_TRUE(GrabarProyectoITE(gConexion, 5, kind, calculsITE()));
     const QStringList tables = {QStringLiteral("RiteES"), QStringLiteral("RiteES2"), QStringLiteral("RiteES3")};
     const QStringList calcs = {QStringLiteral("Generadores"), QStringLiteral("Generadores2"),
-                               QStringLiteral("Generadores3"), QStringLiteral("ACSSolar")};
+                               QStringLiteral("Generadores3"), QStringLiteral("Calefaccion"),
+                               QStringLiteral("Calefaccion2")};
     QList<QStringList> source;
     for (const QString& t : tables)
         source.append(row(t, 5));
@@ -134,9 +138,9 @@ TEST_P(CopiasITETest, CalculationsTravelUnderTheListsKind)
         source.append(calcRow(t, 5, kind));
     gITE = {};
     gGeneradores = {};
-    gACSSolar = {};
+    gCalefaccion = {};
     gCalculGeneradores = 0;
-    gCalculACSSolar = 0;
+    gCalculCalefaccion = 0;
     anotherSession();
 
     ASSERT_TRUE(CrearCopiasRiteES(gConexion, kind, 5, 2, progres));
@@ -150,8 +154,7 @@ TEST_P(CopiasITETest, CalculationsTravelUnderTheListsKind)
         EXPECT_EQ(copy, source) << id;
         EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = %1").arg(id)), 1);
     }
-    for (const char* t : {"Calefaccion", "Calefaccion2"})
-        EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto IN (6, 7)")), 0);
+    EXPECT_EQ(count(QStringLiteral("ACSSolar"), QStringLiteral("IdProyecto IN (6, 7)")), 0);
     // 15 while loading, 8 loads, then 8 + 2 x (3 + 3 + 1).
     ASSERT_GE(bar.size(), 3u);
     EXPECT_EQ(bar.front(), std::make_pair(0, 15));
@@ -184,14 +187,19 @@ TEST_F(CopiasTest, EarlierFormatCopiesItsCalculationsUnderKindOne)
     fillDistinct(tablaRite(), r, 1);
     fillDistinct(tablaRite2(), r, 1);
     fillDistinct(tablaGeneradores(), gGeneradores, 6);
+    fillDistinct(taulaACSSolar(), gACSSolar, 6);
     gCalculGeneradores = -1;
+    gCalculACSSolar = -1;
     ASSERT_TRUE(GrabarProyectoITE(gConexion, 4, 1, calculsITE()));
     const QStringList rite = row(QStringLiteral("Rite"), 4);
     const QStringList rite2 = row(QStringLiteral("Rite2"), 4);
     const QStringList generadores = calcRow(QStringLiteral("Generadores"), 4, 1);
+    const QStringList acs = calcRow(QStringLiteral("ACSSolar"), 4, 1);
     gITE = {};
     gGeneradores = {};
+    gACSSolar = {};
     gCalculGeneradores = 0;
+    gCalculACSSolar = 0;
     anotherSession();
 
     ASSERT_TRUE(CrearCopiasRite(gConexion, 4, 1, progres));
@@ -199,11 +207,12 @@ TEST_F(CopiasTest, EarlierFormatCopiesItsCalculationsUnderKindOne)
     EXPECT_EQ(row(QStringLiteral("Rite"), 5), rite);
     EXPECT_EQ(row(QStringLiteral("Rite2"), 5), rite2);
     EXPECT_EQ(calcRow(QStringLiteral("Generadores"), 5, 1), generadores);
+    EXPECT_EQ(calcRow(QStringLiteral("ACSSolar"), 5, 1), acs);
     EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = 5 AND TipoP <> 1")), 0);
-    // 13 while loading, 7 loads, then 7 + 1 x (2 + 3).
+    // 13 while loading, 7 loads, then 7 + 1 x (2 + 3 + 1).
     EXPECT_EQ(bar.front(), std::make_pair(0, 13));
     EXPECT_NE(std::find(bar.begin(), bar.end(), std::make_pair(7, 13)), bar.end());
-    EXPECT_EQ(bar.back(), std::make_pair(12, 12));
+    EXPECT_EQ(bar.back(), std::make_pair(13, 13));
 }
 
 TEST_F(CopiasTest, MaintenanceCopiesItsThreeTablesPerCopy)
