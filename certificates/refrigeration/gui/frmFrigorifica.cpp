@@ -4,7 +4,7 @@
 
 #include "certificates/refrigeration/CertificatFrigo.h"
 #include "certificates/refrigeration/HubFrigo.h"
-#include "shell/gui/Windows.h"
+#include "shell/gui/hub/PaginesAmbFlag.h"
 #include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
 
@@ -14,33 +14,20 @@ namespace {
 
 HubConfig configFrigo()
 {
-    const QList<hub::PageRule> regles = reglesPaginesFrigo();
-    struct Pagina
-    {
-        const char* caption;
-        qint16* flag;
-    };
-    const Pagina pagines[] = {
-        {"Dades de la Instal·lació", &gFrigo.Pagina1}, {"Empresa Instal·ladora", &gFrigo.Pagina2},
-        {"Proves", &gFrigo.Pagina3},                     {"Documentació cumplementaria", &gFrigo.Pagina4},
-        {"Observacions", &gFrigo.Pagina5},
-    };
-
     HubConfig c;
     c.objectName = QStringLiteral("frmFrigorifica");
     c.caption = [] { return kTitolHubFrigo; };
     c.wording = Wording::Spanish;
-    for (int i = 0; i < 5; ++i) {
-        HubPageConfig p;
-        p.caption = QString::fromUtf8(pagines[i].caption);
-        qint16* flag = pagines[i].flag;
-        p.complete = [flag] { return *flag == -1; };
-        p.markComplete = [flag] { *flag = -1; };
-        p.rule = regles.at(i);
-        // The pages land with their own windows; until then a button opens none.
-        p.open = [](HubWindow&) -> QWidget* { return nullptr; };
-        c.pages.append(p);
-    }
+    // The pages land with their own windows; until then a button opens none.
+    afegirPaginesAmbFlag(c,
+                         {
+                             {"Dades de la Instal·lació", &gFrigo.Pagina1, nullptr},
+                             {"Empresa Instal·ladora", &gFrigo.Pagina2, nullptr},
+                             {"Proves", &gFrigo.Pagina3, nullptr},
+                             {"Documentació cumplementaria", &gFrigo.Pagina4, nullptr},
+                             {"Observacions", &gFrigo.Pagina5, nullptr},
+                         },
+                         reglesPaginesFrigo());
     c.closePolicy = HubClosePolicy::AskOnClose;
     c.modifyEnable = hub::ModifyEnable::Chain;
     c.geometry.width = 11925;
@@ -73,11 +60,7 @@ frmFrigorifica::frmFrigorifica(QWidget* parent) : HubWindow(configFrigo(), paren
 
 void registrarFrmFrigorifica()
 {
-    setWindowFactory(QStringLiteral("frmFrigorifica"), [] {
-        auto* w = new frmFrigorifica;
-        w->Form_Load();
-        return static_cast<QWidget*>(w);
-    });
+    registrarHub<frmFrigorifica>(QStringLiteral("frmFrigorifica"));
 }
 
 } // namespace vorlu

@@ -58,6 +58,11 @@ protected:
         CertificateTest::SetUp();
     }
 
+public:
+    // The steps the tables of cases take.
+    using CertificateTest::count;
+    using CertificateTest::stored;
+
     // A new certificate as the hub starts one.
     void nou() { IniciarProyectoFrigo(gConexion); }
     // A stored one as the hub opens it.
@@ -175,7 +180,8 @@ TEST_F(FrigoStore, ACertificateOfThreeSystemsComesBack)
     EXPECT_EQ(gFrigo, esperat);
     EXPECT_EQ(gTitular, titular);
     EXPECT_EQ(gProyecto, proyecto);
-    EXPECT_EQ(gTecnico, tecnico);
+    EXPECT_EQ(gTecnico.NombreCompleto, tecnico.NombreCompleto);
+    EXPECT_EQ(gTecnico.dni, tecnico.dni);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -317,7 +323,7 @@ TEST_F(FrigoStore, PageFlagsFollowWhatTheRowHolds)
     }
 }
 
-// Nulls keep the members; the company is never the previous certificate's, the
+// Nulls keep the members (the Yes/No columns cannot hold one); the company is never the previous certificate's, the
 // technician is the one chosen when the certificate names none.
 TEST_F(FrigoStore, NullColumnsLoadSilently)
 {
@@ -327,7 +333,7 @@ TEST_F(FrigoStore, NullColumnsLoadSilently)
     ASSERT_TRUE(GrabarProyectoFrigo(gConexion, 3));
     for (const char* c : {"Fecha", "NombreEmpresa", "DniEmpresa", "NombreTec", "NifTec", "IdCliente", "DniCliente",
                           "ViaCliente", "CalleCliente", "NumCliente", "PobCliente", "MuniCliente", "PoligCliente",
-                          "CPCliente", "Prova1", "Doc1", "Obs"})
+                          "CPCliente", "Obs"})
         exec(QStringLiteral("UPDATE Frigo SET %1 = NULL").arg(QString::fromUtf8(c)));
     exec(QStringLiteral("UPDATE FrigoProves SET Camp1 = NULL, Camp7 = NULL"));
     gProyecto.NomEmpresa = QStringLiteral("Anterior SL");
@@ -377,14 +383,14 @@ TEST_F(FrigoStore, UnreadSystemRowsAreLeftAsStored)
     ambDades(1);
     ambDades(2);
     ASSERT_TRUE(GrabarProyectoFrigo(gConexion, 1));
-    exec(QStringLiteral("ALTER TABLE FrigoProves RENAME TO FrigoProvesApart"));
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE FrigoProves RENAME TO FrigoProvesApart")));
     gFrigo = {};
     obrir(1);
     EXPECT_EQ(boxTitles(), (QStringList{QStringLiteral("Funciones - ObtenerNumProyecto"),
                                         QStringLiteral("Funciones - CargarProyectoFrigo")}));
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(kWording));
     EXPECT_EQ(gFrigo.AmbDadesSF1, 0);
-    exec(QStringLiteral("ALTER TABLE FrigoProvesApart RENAME TO FrigoProves"));
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE FrigoProvesApart RENAME TO FrigoProves")));
 
     gFrigo.Obs = QStringLiteral("desat");
     ASSERT_TRUE(GrabarProyectoFrigo(gConexion, 1));

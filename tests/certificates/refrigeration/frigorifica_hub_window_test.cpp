@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWindow>
 
 #include <memory>
 
@@ -220,8 +222,9 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
     const QString path = folder.file(QStringLiteral("vorlu.mdb"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cas);
-        if (!gConexion.isOpen())
+        if (!gConexion.isOpen()) {
             ASSERT_TRUE(gConexion.open(path));
+        }
         exec(QStringLiteral("DROP TRIGGER IF EXISTS refusa"));
         const bool sortida = c.manera == Sortida || c.manera == SortidaAmbChooser;
         if (sortida) {
@@ -233,6 +236,8 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
         QPointer<frmFrigorifica> hub = openHub(accio::Crear);
         QCoreApplication::processEvents();
         EXPECT_FALSE(principal->isEnabled());
+        // The answer to the close question, only where it is asked.
+        const bool pregunta = c.caixes.contains(kTancar);
         QPointer<frmTecnicos> triador;
         if (c.manera == ChooserCancelar || c.manera == SortidaAmbChooser) {
             triador = chooser();
@@ -240,11 +245,13 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
         }
         switch (c.manera) {
         case Cancelar:
-            dialogs.answer(c.resposta);
+            if (pregunta)
+                dialogs.answer(c.resposta);
             hub->cmdCancelar->click();
             break;
         case CloseBox:
-            dialogs.answer(c.resposta);
+            if (pregunta)
+                dialogs.answer(c.resposta);
             closeBox(hub);
             break;
         case ChooserCancelar:
@@ -252,7 +259,8 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
             break;
         case Sortida:
         case SortidaAmbChooser:
-            dialogs.answer(c.resposta);
+            if (pregunta)
+                dialogs.answer(c.resposta);
             EXPECT_EQ(programa->close(), !c.obert);
             EXPECT_EQ(programa->isVisible(), c.obert);
             break;
@@ -294,8 +302,9 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
             hub->closeHub();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        if (!gConexion.isOpen())
+        if (!gConexion.isOpen()) {
             ASSERT_TRUE(gConexion.open(path));
+        }
         EXPECT_EQ(count(QStringLiteral("Frigo"), QStringLiteral("1 = 1")), c.manera == Desat ? 1 : 0);
         exec(QStringLiteral("DELETE FROM Frigo"));
         programa.reset();
