@@ -32,7 +32,6 @@ const PendingEntry kPendingWindows[] = {
     {"frmListaProyectos", "Llista de Projectes", PendingRole::DisablesMain, false},
     {"frmRiteES", "Certificat ITE", PendingRole::Hub, true},
     {"frmManteniment", "Certificat de Manteniment", PendingRole::Hub, true},
-    {"frmPetrolis", "Certificat Petrolíferes", PendingRole::Hub, true},
     {"frmSiete", "Certificat Canvis Instal·lació (ITE-7)", PendingRole::Hub, true},
     {"frmTecnicos", "Tècnics", PendingRole::Chooser, true},
 };
