@@ -20,10 +20,14 @@ qint16 ExisteixCamp(db::Connection& cn, const QString& table, const QString& col
     return found ? -1 : 0;
 }
 
-qint16 ObtenerNumProyecto(db::Connection& cn, const QString& query)
+namespace {
+
+// m + 1 of the query's one row into `number` (1 for a Null m), converted as
+// `convert` does; kSinNumProyecto after the box when it fails or falls below 1.
+template <class N, class Convert> N siguienteNumero(db::Connection& cn, const QString& query, Convert convert)
 {
     ErrorScope scope;
-    qint16 number = kSinNumProyecto;
+    N number = kSinNumProyecto;
     db::Recordset rs;
     if (rs.open(cn, query)) {
         const QVariant m = rs.value("m");
@@ -34,7 +38,7 @@ qint16 ObtenerNumProyecto(db::Connection& cn, const QString& query)
                 double largest = 0;
                 db::Conversion c = db::toDouble(m, largest);
                 if (c == db::Conversion::Ok)
-                    c = db::toInteger(QVariant(largest + 1), number);
+                    c = convert(QVariant(largest + 1), number);
                 // Only rows written outside the program can hold numbers below 1.
                 if (c == db::Conversion::Ok && number < 1)
                     c = db::Conversion::Overflow;
@@ -47,6 +51,18 @@ qint16 ObtenerNumProyecto(db::Connection& cn, const QString& query)
         MostrarError(Wording::Catalan, QStringLiteral("Funciones - ObtenerNumProyecto"));
     }
     return number;
+}
+
+} // namespace
+
+qint16 ObtenerNumProyecto(db::Connection& cn, const QString& query)
+{
+    return siguienteNumero<qint16>(cn, query, [](const QVariant& v, qint16& out) { return db::toInteger(v, out); });
+}
+
+qint32 ObtenerNumProyectoLargo(db::Connection& cn, const QString& query)
+{
+    return siguienteNumero<qint32>(cn, query, [](const QVariant& v, qint32& out) { return db::toLong(v, out); });
 }
 
 std::optional<qint16> siguienteNumProyecto(db::Connection& cn, const QString& query)

@@ -32,6 +32,10 @@ constexpr qint16 kSinNumProyecto = 0;
 // save or copy anything.
 qint16 ObtenerNumProyecto(db::Connection& cn, const QString& query);
 
+// The same for 32-bit keys (as "SELECT MAX(Id) as m FROM FrigoProves"): m + 1
+// up to 2147483647, else the box and kSinNumProyecto.
+qint32 ObtenerNumProyectoLargo(db::Connection& cn, const QString& query);
+
 // The same, as an optional: empty exactly when ObtenerNumProyecto gives 0 (the
 // box has been shown by then).
 std::optional<qint16> siguienteNumProyecto(db::Connection& cn, const QString& query);

@@ -3,6 +3,7 @@
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/TablaPetroleos.h"
+#include "certificates/refrigeration/CertificatFrigo.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/ProyectoRiteES.h"
@@ -114,6 +115,33 @@ CopiaCertificat copiaPetro()
     return c;
 }
 
+// A refrigeration copy: the reset gives the first free system ids, which the
+// copies take in turn (three per copy), never the source's; a source whose
+// system rows could not be read is not copied.
+CopiaCertificat copiaFrigo()
+{
+    CopiaCertificat c;
+    c.taula = QStringLiteral("Frigo");
+    c.wording = Wording::Spanish;
+    c.titol = kTitolCopia;
+    c.carregar = [](db::Connection& cn, qint16 origen, const std::function<void(int)>&) {
+        IniciarProyectoFrigo(cn);
+        const qint32 primer = gFrigo.IdSF1;
+        CargarProyectoFrigo(cn, origen);
+        for (int k = 0; k < kSistemesFrigo; ++k)
+            idSistemaFrigo(gFrigo, k) = primer + k;
+        return 1;
+    };
+    c.grabar = [](db::Connection& cn, qint16 numero) {
+        if (!gFrigo.SistemesLlegits || !GrabarProyectoFrigo(cn, numero))
+            return false;
+        for (int k = 0; k < kSistemesFrigo; ++k)
+            idSistemaFrigo(gFrigo, k) += kSistemesFrigo;
+        return true;
+    };
+    return c;
+}
+
 } // namespace
 
 bool CrearCopiasRite(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres)
@@ -137,6 +165,11 @@ bool CrearCopiasPetro(db::Connection& cn, qint16 origen, qint16 copias, const Pr
     return CopiarProyecto(cn, copiaPetro(), origen, copias, progres);
 }
 
+bool CrearCopiasFrigo(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres)
+{
+    return CopiarProyecto(cn, copiaFrigo(), origen, copias, progres);
+}
+
 bool CrearCopias(qint16 tipo, qint16 numero, qint16 copias, const ProgresoCopia& progres)
 {
     switch (tipo) {
@@ -149,8 +182,10 @@ bool CrearCopias(qint16 tipo, qint16 numero, qint16 copias, const ProgresoCopia&
         return CrearCopiasMante(gConexion, numero, copias, progres);
     case tipus::Petrolis:
         return CrearCopiasPetro(gConexion, numero, copias, progres);
+    case tipus::Frigo:
+        return CrearCopiasFrigo(gConexion, numero, copias, progres);
     default:
-        // Stand-in until the ITE-7 and refrigeration stores can copy.
+        // Stand-in until the ITE-7 store can copy.
         MsgBox(QStringLiteral("La còpia d'aquest tipus de certificat encara no està disponible en aquesta versió "
                               "del programa."),
                MsgButtons::OK, MsgIcon::Information, QStringLiteral("Info"));

@@ -6,6 +6,7 @@
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
+#include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
@@ -38,6 +39,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmManteniment();
     vorlu::registrarFrmActualizar();
     vorlu::registrarFrmPetrolis();
+    vorlu::registrarFrmFrigorifica();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

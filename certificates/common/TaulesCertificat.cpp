@@ -27,7 +27,7 @@ void carregarAmbCaixa(const std::function<db::records::RowLoad()>& load,
 }
 
 bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
-                    const std::function<bool()>& write, Wording wording)
+                    const std::function<bool()>& write, Wording wording, const QString& title)
 {
     ErrorScope scope;
     bool ok = false;
@@ -39,10 +39,16 @@ bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
             ok = write();
         }
     }
-    MostrarError(wording, kTituloGrabarRite);
+    MostrarError(wording, title);
     return ok;
 }
 
 } // namespace detail
+
+bool grabarEnTransaccio(db::Connection& cn, qint16 IdProyecto, const std::function<bool()>& write,
+                        Wording wording, const QString& title)
+{
+    return detail::grabarAmbCaixa(cn, IdProyecto, true, write, wording, title);
+}
 
 } // namespace vorlu

@@ -32,8 +32,15 @@ void carregarAmbCaixa(const std::function<db::records::RowLoad()>& load,
 // write under its own error scope (not run for a number below 1), then the
 // savers' box; with a transaction, nothing is kept unless write gave true.
 bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
-                    const std::function<bool()>& write, Wording wording);
+                    const std::function<bool()>& write, Wording wording,
+                    const QString& title = kTituloGrabarRite);
 } // namespace detail
+
+// A save that is not one list of tables: write runs in one transaction (not run
+// for a number below 1); on any failure nothing is kept, one box under the title
+// shows the failure and the result is false.
+bool grabarEnTransaccio(db::Connection& cn, qint16 IdProyecto, const std::function<bool()>& write,
+                        Wording wording, const QString& title);
 
 // One table's load on top of the records; afterLoad runs when the number's row
 // was found. A failure ends in the loaders' box (in the certificate's wording).

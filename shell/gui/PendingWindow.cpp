@@ -33,14 +33,11 @@ const PendingEntry kPendingWindows[] = {
     {"frmRiteES", "Certificat ITE", PendingRole::Hub, true},
     {"frmManteniment", "Certificat de Manteniment", PendingRole::Hub, true},
     {"frmSiete", "Certificat Canvis Instal·lació (ITE-7)", PendingRole::Hub, true},
-    {"frmFrigorifica", "Certificat Instal·lació Frigorífica", PendingRole::RefrigerationHub, false},
     {"frmTecnicos", "Tècnics", PendingRole::Chooser, true},
 };
 
 const QString kPendent =
     QStringLiteral("Aquesta finestra encara no està disponible en aquesta versió del programa.");
-const QString kPreguntaTancar =
-    QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent)
 {
@@ -69,7 +66,6 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
 
     switch (role) {
     case PendingRole::Hub:
-    case PendingRole::RefrigerationHub:
     case PendingRole::Chooser:
         cmdAceptar = button(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), this);
         cmdCancelar = button(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), this);
@@ -89,7 +85,6 @@ PendingWindow::PendingWindow(const QString& objectName, const QString& caption, 
     // The load.
     switch (role) {
     case PendingRole::Hub:
-    case PendingRole::RefrigerationHub:
     case PendingRole::DisablesMain:
         setMainWindowEnabled(false);
         break;
@@ -105,10 +100,6 @@ void PendingWindow::cmdAceptar_Click()
     switch (m_role) {
     case PendingRole::Hub:
         setMainWindowEnabled(true);
-        close();
-        break;
-    case PendingRole::RefrigerationHub:
-        m_saved = true;
         close();
         break;
     case PendingRole::Chooser:
@@ -137,7 +128,6 @@ void PendingWindow::cmdCancelar_Click()
         }
         close();
         break;
-    case PendingRole::RefrigerationHub:
     case PendingRole::DisablesMain:
         close();
         break;
@@ -147,15 +137,6 @@ void PendingWindow::cmdCancelar_Click()
 void PendingWindow::closeEvent(QCloseEvent* event)
 {
     switch (m_role) {
-    case PendingRole::RefrigerationHub:
-        setMainWindowEnabled(true);
-        if (!m_saved && MsgBox(kPreguntaTancar, MsgButtons::YesNo, MsgIcon::Critical, QStringLiteral("Info"),
-                               2) == MsgResult::No) {
-            setMainWindowEnabled(false);
-            event->ignore();
-            return;
-        }
-        break;
     case PendingRole::DisablesMain:
         setMainWindowEnabled(true);
         break;

@@ -15,10 +15,6 @@ enum class PendingRole
     // A certificate hub: its load disables the main window; its Acceptar and
     // Cancel·lar enable it and close; any other closing leaves it alone. No Close.
     Hub,
-    // The refrigeration hub: keeps Close; whenever it is being closed it enables the
-    // main window and, while not saved, asks whether to close without saving: No
-    // disables the main window again and refuses to close. Acceptar saves.
-    RefrigerationHub,
     // The project list, the company window, the client register: the load disables
     // the main window, the closing enables it.
     DisablesMain,
@@ -38,7 +34,6 @@ public:
     PendingWindow(const QString& objectName, const QString& caption, PendingRole role);
 
     PendingRole role() const { return m_role; }
-    bool saved() const { return m_saved; }
 
     QPushButton* cmdAceptar = nullptr;
     QPushButton* cmdCancelar = nullptr;
@@ -51,7 +46,6 @@ protected:
 
 private:
     PendingRole m_role;
-    bool m_saved = false;
 };
 
 // Lays out a stand-in window or dialog: the information icon beside its lines (the

@@ -109,3 +109,28 @@ TEST_F(ObtenerNumProyectoTest, TheLargestNumberFreedByADeletionIsGivenAgain)
 }
 
 } // namespace
+
+// The 32-bit form, for row ids that run past 32,767: largest + 1, 1 for an empty
+// table; the box and 0 past 2,147,483,647 or when the query fails.
+TEST_F(ObtenerNumProyectoTest, TheLongFormRunsPastSixteenBits)
+{
+    const QString query = QStringLiteral("SELECT MAX(IdProyecto) as m FROM RiteES");
+    const struct
+    {
+        std::vector<qint64> stored;
+        qint32 expected;
+    } cases[] = {{{}, 1}, {{32767}, 32768}, {{70000, 5}, 70001}, {{2147483646}, 2147483647}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(cn.execute(QStringLiteral("DELETE FROM RiteES")));
+        for (qint64 n : c.stored)
+            ASSERT_TRUE(cn.execute(QStringLiteral("INSERT INTO RiteES (IdProyecto) VALUES (?)"), {n}));
+        EXPECT_EQ(ObtenerNumProyectoLargo(cn, query), c.expected);
+    }
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    ASSERT_TRUE(cn.execute(QStringLiteral("UPDATE RiteES SET IdProyecto = 2147483647")));
+    EXPECT_EQ(ObtenerNumProyectoLargo(cn, query), 0);
+    EXPECT_EQ(ObtenerNumProyectoLargo(cn, QStringLiteral("SELECT MAX(Id) as m FROM NoTable")), 0);
+    ASSERT_EQ(dialogs.messages().size(), 2);
+    EXPECT_EQ(dialogs.lastMessage().title, kTitle);
+}

@@ -11,6 +11,7 @@
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/Registros.h"
 #include "certificates/petroleum/TablaPetroleos.h"
+#include "certificates/refrigeration/CertificatFrigo.h"
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/Registros.h"
 #include "ite/store/TablasRiteES.h"
@@ -39,6 +40,7 @@ protected:
         gMante = {};
         gEquipos = {};
         gPetroleos = {};
+        gFrigo = {};
         gGeneradores = {};
         gACSSolar = {};
         gCalefaccion = {};
@@ -103,6 +105,58 @@ TEST_F(CopiasTest, PetroleumCopiesTakeTheNumbersAfterTheLargestAndEqualTheSource
     // The card is the source's, not the session technician's.
     EXPECT_FALSE(source.filter(QRegularExpression(QStringLiteral("^Carnet=.+"))).isEmpty());
     EXPECT_FALSE(source.contains(QStringLiteral("Carnet=CARNET D'UN ALTRE")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Each copy has the source's systems under ids after the largest stored one,
+// three per copy; the source's rows and another project's stay.
+TEST_F(CopiasTest, RefrigerationCopiesTakeNewSystemIds)
+{
+    IniciarProyectoFrigo(gConexion);
+    gTitular.Cliente = QStringLiteral("Cambres Osona");
+    gFrigo.Prova1 = -1;
+    for (int k : {0, 2}) {
+        SistemaFrigo s = sistemaFrigo(gFrigo, k);
+        for (int c = 0; c < 12; ++c)
+            s.Camp[c] = QStringLiteral("%1-%2").arg(k).arg(c);
+        posarSistemaFrigo(gFrigo, k, s);
+        nomSistemaFrigo(gFrigo, k) = nomSistemaFrigo(k);
+        ambDadesSistemaFrigo(gFrigo, k) = -1;
+    }
+    ASSERT_TRUE(GrabarProyectoFrigo(gConexion, 3));
+    exec(QStringLiteral("INSERT INTO Frigo (IdProyecto) VALUES (9)"));
+    exec(QStringLiteral("INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF) VALUES (20, 9, 'SF2')"));
+    const QStringList frigo = row(QStringLiteral("Frigo"), 3);
+    const auto systems = [this](int project) {
+        QStringList out;
+        db::Recordset rs = gConexion.openRecordset(
+            QStringLiteral("SELECT * FROM FrigoProves WHERE IdProyectoF = ? ORDER BY Nom_SF"), {project});
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QString line = rs.asString("Nom_SF") + QLatin1Char(':') + rs.asString("Id");
+            for (int c = 1; c <= 12; ++c)
+                line += QLatin1Char(' ') + rs.asString(QStringLiteral("Camp%1").arg(c));
+            out << line;
+        }
+        return out;
+    };
+    const QStringList source = systems(3);
+    gFrigo = {};
+    gTitular = {};
+
+    ASSERT_TRUE(CrearCopiasFrigo(gConexion, 3, 2, progres));
+
+    EXPECT_EQ(row(QStringLiteral("Frigo"), 10), frigo);
+    EXPECT_EQ(row(QStringLiteral("Frigo"), 11), frigo);
+    QStringList first = source;
+    first.replaceInStrings(QStringLiteral("SF1:1 "), QStringLiteral("SF1:21 "));
+    first.replaceInStrings(QStringLiteral("SF3:3 "), QStringLiteral("SF3:23 "));
+    EXPECT_EQ(systems(10), first);
+    QStringList second = source;
+    second.replaceInStrings(QStringLiteral("SF1:1 "), QStringLiteral("SF1:24 "));
+    second.replaceInStrings(QStringLiteral("SF3:3 "), QStringLiteral("SF3:26 "));
+    EXPECT_EQ(systems(11), second);
+    EXPECT_EQ(systems(3), source);
+    EXPECT_EQ(count(QStringLiteral("FrigoProves"), QStringLiteral("1 = 1")), 7);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -223,28 +224,22 @@ TEST_F(MainWindow, ChooserCancelClosesTheHubAndGivesTheMainWindowBack)
     EXPECT_TRUE(w->isEnabled());
 }
 
-TEST_F(MainWindow, RefrigerationHubThatRefusesKeepsTheMainWindowDisabled)
+// A window that refuses to close until told otherwise, as a hub whose question
+// is answered No.
+class RefusingWindow : public QWidget
 {
-    MDIfrmMain* w = makeMainWindow();
-    w->menuItem(QStringLiteral("FrigoCre"))->trigger();
-    dialogs.answer(MsgResult::No);
-    click(pending(QStringLiteral("frmTecnicos")), "cmdCancelar");
-    const MessageRequest question = dialogs.lastMessage();
-    EXPECT_EQ(question.text,
-              QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?"));
-    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(question.defaultButton, 2);
-    QWidget* hub = window(QStringLiteral("frmFrigorifica"));
-    ASSERT_NE(hub, nullptr);
-    EXPECT_TRUE(hub->isEnabled());
-    EXPECT_FALSE(w->isEnabled());
-    EXPECT_EQ(window(QStringLiteral("frmTecnicos")), nullptr);
+public:
+    bool refuse = true;
 
-    dialogs.answer(MsgResult::Yes);
-    hub->close();
-    EXPECT_EQ(window(QStringLiteral("frmFrigorifica")), nullptr);
-    EXPECT_TRUE(w->isEnabled());
-}
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (refuse)
+            event->ignore();
+        else
+            event->accept();
+    }
+};
 
 TEST_F(MainWindow, ExitStopsWhileAWindowRefusesToClose)
 {
@@ -252,18 +247,17 @@ TEST_F(MainWindow, ExitStopsWhileAWindowRefusesToClose)
     MDIfrmMain* w = makeMainWindow();
     w->show();
     w->Version_Click();
-    w->menuItem(QStringLiteral("FrigoCre"))->trigger();
-    click(pending(QStringLiteral("frmTecnicos")), "cmdAceptar");
+    auto* refusing = new RefusingWindow;
+    refusing->setAttribute(Qt::WA_DeleteOnClose);
+    refusing->show();
 
-    dialogs.answer(MsgResult::No);
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(gConexion.isOpen());
-    EXPECT_NE(window(QStringLiteral("frmFrigorifica")), nullptr);
     EXPECT_EQ(window(QStringLiteral("frmVersion")), nullptr);
-    EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(otherOpenWindows(), QList<QWidget*>{refusing});
 
-    dialogs.answer(MsgResult::Yes);
+    refusing->refuse = false;
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(otherOpenWindows().isEmpty());
     EXPECT_FALSE(gConexion.isOpen());

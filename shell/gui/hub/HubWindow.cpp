@@ -267,9 +267,7 @@ void HubWindow::cmdCancelar_Click()
     ErrorScope scope;
     if (m_config.closePolicy == HubClosePolicy::AskOnClose) {
         // The closing asks.
-        m_userClosing = true;
         close();
-        m_userClosing = false;
         return;
     }
     if (!hub::confirmClose())
@@ -297,10 +295,12 @@ bool HubWindow::closeHub()
 void HubWindow::closeEvent(QCloseEvent* event)
 {
     if (m_config.closePolicy == HubClosePolicy::AskOnClose) {
-        // Any closing gives the main window back; the user's, while unsaved, asks first.
+        // Any closing gives the main window back. While unsaved, every closing asks
+        // first (the Close box, Cancel·lar, the program's exit), but the technician
+        // chooser's and Acceptar's own, and none while the chooser holds the hub.
         setMainWindowEnabled(true);
-        const bool byUser = (event->spontaneous() || m_userClosing) && !m_programClosing;
-        if (byUser && !m_saved && !hub::confirmClose()) {
+        const bool asks = !m_programClosing && !m_saved && isEnabled();
+        if (asks && !hub::confirmClose()) {
             setMainWindowEnabled(false);
             event->ignore();
             return;

@@ -46,7 +46,8 @@ struct HubPageConfig
 };
 
 // How a hub closes: Close removed and Cancel·lar asks; or Close kept, and any
-// closing by the user (Close or Cancel·lar) asks while nothing was saved.
+// closing (Close, Cancel·lar, the program's exit) asks while nothing was saved,
+// but closeHub(), Acceptar's own and a closing while the hub is disabled.
 enum class HubClosePolicy
 {
     RemoveClose,
@@ -150,7 +151,6 @@ private:
     hub::HubState m_state;
     bool m_creating = false;
     bool m_saved = false;
-    bool m_userClosing = false;
     bool m_programClosing = false;
 };
 

@@ -432,12 +432,12 @@ TEST_F(ListaWindowTest, ATechnicianTheChooserNoLongerListsLeavesNoEntryChosen)
 
 TEST_F(ListaWindowTest, ModifyOfAKindWhoseHubIsStillAStandInKeepsTheMainWindowDisabled)
 {
-    addFrigo(3, QStringLiteral("FRED DEL PLA"), QString(), QString(), QString());
-    open(accio::Modificar, tipus::Frigo);
+    addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
+    open(accio::Modificar, tipus::Siete);
     select(QStringLiteral("3"));
     list->cmdAceptar->click();
     EXPECT_FALSE(listOpen());
-    EXPECT_NE(findOpenWindow(QStringLiteral("frmFrigorifica")), nullptr);
+    EXPECT_NE(findOpenWindow(QStringLiteral("frmSiete")), nullptr);
     EXPECT_FALSE(mainWindow.isEnabled());
 }
 

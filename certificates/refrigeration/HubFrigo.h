@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "shell/gui/hub/HubModel.h"
+
+namespace vorlu::db {
+class Connection;
+}
+
+// What the refrigeration hub does to the open certificate, without its window.
+namespace vorlu {
+
+// The hub's caption and the pages' caption (they differ).
+inline const QString kTitolHubFrigo = QStringLiteral("CERTIFICAT D'INSTAL·LACIÓ FRIGORÍFICA");
+inline const QString kTitolPaginesFrigo = QStringLiteral("CERTIFICAT INSTAL·LACIÓ FRIGORÍFICA");
+
+// The hub's page rules, pages 1 to 5: 1 unlocks 2, 2 unlocks 3, 3 unlocks 4, 5
+// and Acceptar, 4 and 5 nothing; a cancelled page locks nothing.
+QList<hub::PageRule> reglesPaginesFrigo();
+
+// The page flags every opening of the hub clears.
+void netejarPaginesFrigo();
+
+// A new certificate: the next number of Frigo, kept in gFrigo.IdProyectoF (0
+// after its box when none could be had).
+qint16 NouNumeroFrigo(db::Connection& cn);
+
+// A stored certificate: the reset, then the load of that number; gives the
+// stored date.
+QString CargarCertificatFrigo(db::Connection& cn, qint16 IdProyecto);
+
+// Acceptar's save: gProyecto.Fecha := fecha, gFrigo.IdProyectoF := the number,
+// then the save; false (after its box, nothing written) when it failed.
+bool GuardarCertificatFrigo(db::Connection& cn, qint16 IdProyecto, const QString& fecha);
+
+} // namespace vorlu

@@ -1,0 +1,66 @@
+#include "certificates/refrigeration/gui/frmFrigorifica.h"
+
+#include <QLabel>
+
+#include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/HubFrigo.h"
+#include "shell/gui/hub/PaginesAmbFlag.h"
+#include "shell/gui/WindowStyle.h"
+#include "shell/mVariables.h"
+
+namespace vorlu {
+
+namespace {
+
+HubConfig configFrigo()
+{
+    HubConfig c;
+    c.objectName = QStringLiteral("frmFrigorifica");
+    c.caption = [] { return kTitolHubFrigo; };
+    c.wording = Wording::Spanish;
+    // The pages land with their own windows; until then a button opens none.
+    afegirPaginesAmbFlag(c,
+                         {
+                             {"Dades de la Instal·lació", &gFrigo.Pagina1, nullptr},
+                             {"Empresa Instal·ladora", &gFrigo.Pagina2, nullptr},
+                             {"Proves", &gFrigo.Pagina3, nullptr},
+                             {"Documentació cumplementaria", &gFrigo.Pagina4, nullptr},
+                             {"Observacions", &gFrigo.Pagina5, nullptr},
+                         },
+                         reglesPaginesFrigo());
+    c.closePolicy = HubClosePolicy::AskOnClose;
+    c.modifyEnable = hub::ModifyEnable::Chain;
+    c.geometry.width = 11925;
+    c.clearFlags = &netejarPaginesFrigo;
+    c.create = [] { IniciarProyectoFrigo(gConexion); };
+    c.nextNumber = [] { return NouNumeroFrigo(gConexion); };
+    c.load = [](qint16 n) { return CargarCertificatFrigo(gConexion, n); };
+    c.save = [](qint16 n, const QString& fecha) { return GuardarCertificatFrigo(gConexion, n, fecha); };
+    return c;
+}
+
+} // namespace
+
+frmFrigorifica::frmFrigorifica(QWidget* parent) : HubWindow(configFrigo(), parent)
+{
+    lblNum = lbNum;
+    lblNum->setObjectName(QStringLiteral("lblNum"));
+    cmd1 = pageButton(1);
+    cmd2 = pageButton(2);
+    cmd3 = pageButton(3);
+    cmd4 = pageButton(4);
+    cmd5 = pageButton(5);
+    setFont(tahoma(8.25));
+    // A resizable frame; resizing moves no control.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    actualitzarTitol();
+}
+
+void registrarFrmFrigorifica()
+{
+    registrarHub<frmFrigorifica>(QStringLiteral("frmFrigorifica"));
+}
+
+} // namespace vorlu
