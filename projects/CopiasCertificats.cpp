@@ -1,9 +1,14 @@
 #include "projects/CopiasCertificats.h"
 
+#include <limits>
+#include <memory>
+
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/TablaPetroleos.h"
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "database/modBDvorlu.h"
+#include "platform/error/ErrorScope.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/ProyectoRiteES.h"
@@ -115,29 +120,51 @@ CopiaCertificat copiaPetro()
     return c;
 }
 
-// A refrigeration copy: the reset gives the first free system ids, which the
-// copies take in turn (three per copy), never the source's; a source whose
-// system rows could not be read is not copied.
+// A refrigeration copy: copy k's systems take the ids first + 3(k - 1) + 0, 1
+// and 2 after the largest stored one, never the source's, and are named by the
+// copy; a system without data gets no row. A source whose system rows could not
+// be read is not copied.
 CopiaCertificat copiaFrigo()
 {
+    auto primer = std::make_shared<qint32>(0);
     CopiaCertificat c;
     c.taula = QStringLiteral("Frigo");
     c.wording = Wording::Spanish;
-    c.titol = kTitolCopia;
+    c.titol = QStringLiteral("Funciones - CrearCopiasFrigo");
+    c.comprovar = [primer](db::Connection& cn, qint16 copias) {
+        *primer = ObtenerNumProyectoLargo(cn, QStringLiteral("SELECT MAX(Id) as m FROM FrigoProves"));
+        if (*primer == kSinNumProyecto) {
+            raiseError(err::InvalidCall, QStringLiteral("No hay número para los sistemas de la copia."));
+            return false;
+        }
+        if (qint64(*primer) + qint64(kSistemesFrigo) * copias - 1 > std::numeric_limits<qint32>::max()) {
+            raiseRuntimeError(err::Overflow);
+            return false;
+        }
+        return true;
+    };
     c.carregar = [](db::Connection& cn, qint16 origen, const std::function<void(int)>&) {
         IniciarProyectoFrigo(cn);
-        const qint32 primer = gFrigo.IdSF1;
+        for (int k = 0; k < kSistemesFrigo; ++k)
+            ambDadesSistemaFrigo(gFrigo, k) = 0;
         CargarProyectoFrigo(cn, origen);
         for (int k = 0; k < kSistemesFrigo; ++k)
-            idSistemaFrigo(gFrigo, k) = primer + k;
+            nomSistemaFrigo(gFrigo, k) = nomSistemaFrigo(k);
         return 1;
     };
+    c.preparar = [primer](int k) {
+        for (int i = 0; i < kSistemesFrigo; ++i)
+            idSistemaFrigo(gFrigo, i) = *primer + kSistemesFrigo * (k - 1) + i;
+    };
     c.grabar = [](db::Connection& cn, qint16 numero) {
-        if (!gFrigo.SistemesLlegits || !GrabarProyectoFrigo(cn, numero))
+        if (!gFrigo.SistemesLlegits) {
+            raiseError(err::InvalidCall, QStringLiteral("No se han podido leer los sistemas del certificado."));
             return false;
-        for (int k = 0; k < kSistemesFrigo; ++k)
-            idSistemaFrigo(gFrigo, k) += kSistemesFrigo;
-        return true;
+        }
+        return GrabarProyectoFrigo(cn, numero);
+    };
+    c.portar = [](db::Connection& cn, qint16 origen, qint16 numero) {
+        return tablaFrigo().carrySaveOnly(cn, {origen}, {numero});
     };
     return c;
 }

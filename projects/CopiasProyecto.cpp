@@ -55,6 +55,8 @@ bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, qin
             valor = k;
             avisar();
         }
+        if (tipus.preparar)
+            tipus.preparar(k);
         bool fet = false;
         {
             db::Transaction t(cn);
@@ -95,7 +97,7 @@ bool CopiarProyecto(db::Connection& cn, const CopiaCertificat& tipus, qint16 ori
                                                QStringLiteral("No hay número para la copia.")));
     else if (int(primer) + int(copias) - 1 > 32767)
         raiseRuntimeError(err::Overflow);
-    else
+    else if (!tipus.comprovar || tipus.comprovar(cn, copias))
         ok = copiar(cn, tipus, origen, primer, copias, progres, scope);
     MostrarError(tipus.wording, tipus.titol);
     return ok;

@@ -32,9 +32,15 @@ struct CopiaCertificat
     // With a maximum, the bar counts the loads up to it, then every table written
     // up to (loads + copies x tables per copy); without, the bar counts the copies.
     int maximCarrega = 0;
+    // Before the source is loaded: whatever else the copies need numbered (false,
+    // with a failure raised, when it cannot be had; nothing is then written).
+    std::function<bool(db::Connection& cn, qint16 copias)> comprovar;
     // Loads the source into the records, calling pas() after each table or
     // calculation read; gives the tables one copy writes.
     std::function<int(db::Connection& cn, qint16 origen, const std::function<void(int passos)>& pas)> carregar;
+    // Before copy k (from 1) is saved: what differs from copy to copy besides
+    // the number.
+    std::function<void(int k)> preparar;
     // The store's save of the records under the number (with its own box); true
     // when nothing failed.
     std::function<bool(db::Connection& cn, qint16 numero)> grabar;

@@ -160,6 +160,21 @@ TEST_F(CopiasTest, RefrigerationCopiesTakeNewSystemIds)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST_F(CopiasTest, RefrigerationSystemIdsPastTheirRangeWriteNothing)
+{
+    exec(QStringLiteral("INSERT INTO Frigo (IdProyecto, NombreCliente) VALUES (3, 'FONT')"));
+    exec(QStringLiteral("INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF) VALUES (2147483645, 3, 'SF1')"));
+
+    // Ids 2147483646 to 2147483648 would be needed.
+    EXPECT_FALSE(CrearCopiasFrigo(gConexion, 3, 1, progres));
+
+    EXPECT_EQ(count(QStringLiteral("Frigo"), QStringLiteral("1 = 1")), 1);
+    EXPECT_EQ(count(QStringLiteral("FrigoProves"), QStringLiteral("1 = 1")), 1);
+    ASSERT_FALSE(dialogs.messages().isEmpty());
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - CrearCopiasFrigo"));
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+}
+
 class CopiasITETest : public CopiasTest, public ::testing::WithParamInterface<int>
 {
 };
