@@ -3,6 +3,7 @@
 #include "calc/solar_heating/gui/frmACSSolar.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "certificates/ite7/gui/frmSiete.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "ite/wizard/gui/frmRiteES.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmManteniment();
     vorlu::registrarFrmActualizar();
     vorlu::registrarFrmPetrolis();
+    vorlu::registrarFrmSiete();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
