@@ -4,7 +4,7 @@
 #include "certificates/petroleum/HubPetroleos.h"
 #include "certificates/petroleum/Registros.h"
 #include "shell/gui/hub/PaginaPendent.h"
-#include "shell/gui/Windows.h"
+#include "shell/gui/hub/PaginesAmbFlag.h"
 #include "shell/mVariables.h"
 
 namespace vorlu {
@@ -22,35 +22,21 @@ template <int n> QWidget* obrirPendent(HubWindow& hub)
 HubConfig configPetroleos()
 {
     const QList<hub::PageRule> regles = reglesPaginesPetroleos();
-    struct Pagina
-    {
-        const char* caption;
-        qint16* flag;
-        QWidget* (*open)(HubWindow& hub);
-    };
-    const Pagina pagines[] = {
-        {"Dades de la Instal·lació", &gPetroleos.Pagina1, &obrirPendent<1>},
-        {"Empresa Instal·ladora", &gPetroleos.Pagina2, &obrirPendent<2>},
-        {"Destinació de la Instal·lació", &gPetroleos.Pagina3, &obrirPendent<3>},
-        {"Característiques de la Instal·lació", &gPetroleos.Pagina4, &obrirPendent<4>},
-        {"Proves i Certificacions", &gPetroleos.Pagina5, &obrirPendent<5>},
-        {"Observacions", &gPetroleos.Pagina6, &obrirPendent<6>},
-    };
 
     HubConfig c;
     c.objectName = QStringLiteral("frmPetrolis");
     c.caption = [] { return kTitolPetroleos; };
     c.wording = Wording::Spanish;
-    for (int i = 0; i < 6; ++i) {
-        HubPageConfig p;
-        p.caption = QString::fromUtf8(pagines[i].caption);
-        qint16* flag = pagines[i].flag;
-        p.complete = [flag] { return *flag == -1; };
-        p.markComplete = [flag] { *flag = -1; };
-        p.rule = regles.at(i);
-        p.open = pagines[i].open;
-        c.pages.append(p);
-    }
+    afegirPaginesAmbFlag(c,
+                         {
+                             {"Dades de la Instal·lació", &gPetroleos.Pagina1, &obrirPendent<1>},
+                             {"Empresa Instal·ladora", &gPetroleos.Pagina2, &obrirPendent<2>},
+                             {"Destinació de la Instal·lació", &gPetroleos.Pagina3, &obrirPendent<3>},
+                             {"Característiques de la Instal·lació", &gPetroleos.Pagina4, &obrirPendent<4>},
+                             {"Proves i Certificacions", &gPetroleos.Pagina5, &obrirPendent<5>},
+                             {"Observacions", &gPetroleos.Pagina6, &obrirPendent<6>},
+                         },
+                         regles);
     c.closePolicy = HubClosePolicy::RemoveClose;
     c.modifyEnable = hub::ModifyEnable::All;
     c.clearFlags = &netejarPaginesPetroleos;
@@ -77,11 +63,7 @@ frmPetrolis::frmPetrolis(QWidget* parent) : HubWindow(configPetroleos(), parent)
 
 void registrarFrmPetrolis()
 {
-    setWindowFactory(QStringLiteral("frmPetrolis"), [] {
-        auto* w = new frmPetrolis;
-        w->Form_Load();
-        return static_cast<QWidget*>(w);
-    });
+    registrarHub<frmPetrolis>(QStringLiteral("frmPetrolis"));
 }
 
 } // namespace vorlu
