@@ -98,10 +98,11 @@ TEST_F(SietePagines, ARenamedClientLeavesNoneChosenAndAcceptarAsks)
         frmSiete1* page = openPage1();
         EXPECT_EQ(page->cboTitular->currentIndex(), -1) << nom;
         EXPECT_EQ(page->txtDireccionInstalacion->text(), QStringLiteral("Nou"));
+        page->txtDireccionInstalacion->setText(QStringLiteral("Editat"));
         page->cmdAceptar->click();
         EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falta SELECCIONAR Client")}) << nom;
         EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Error"));
-        EXPECT_TRUE(page->isVisible());
+        EXPECT_EQ(gTitular.Direccion, QStringLiteral("Nou")); // nothing copied
         EXPECT_EQ(gTitular.Cliente, QString::fromUtf8(nom));
         page->cmdCancelar->click();
     }
