@@ -4,20 +4,51 @@
 #include <optional>
 #include <QString>
 
-// The project list's copy command without a window.
+#include "platform/error/MostrarError.h"
+
+namespace vorlu::db {
+class Connection;
+}
+
+// The project list's copy command without a window: the count typed, and the
+// run that copies one stored project under new numbers through its kind's store.
 namespace vorlu {
 
 // The copy count typed into the input box, read as a regional number rounded to
 // a 16-bit whole number. Nothing (the command ends silently) for an empty answer
-// or Cancel, a text that is no number, a value outside the 16-bit range, and 0.
+// or Cancel, a text that is no number, a value outside the 16-bit range, and a
+// count below 1.
 std::optional<qint16> LeerNumeroCopias(const QString& respuesta);
 
-// Progress of a copy run, 0 to 100.
-using ProgresoCopia = std::function<void(int porcentaje)>;
+// Progress of a copy run: the bar's value and maximum.
+using ProgresoCopia = std::function<void(int valor, int maxim)>;
 
-// STAND-IN until the project copies land: makes no copy; tells the user that the
-// copies are not available in this version and gives false. The copies of a
-// project of that kind and number, `copias` times, will be made here.
-bool CrearCopias(qint16 tipo, qint16 numero, qint16 copias, const ProgresoCopia& progreso);
+// How one kind of certificate is copied, over its own store.
+struct CopiaCertificat
+{
+    QString taula;  // the main table, whose largest number gives the first copy's
+    Wording wording = Wording::Catalan;
+    QString titol;  // of the run's box
+    // With a maximum, the bar counts the loads up to it, then every table written
+    // up to (loads + copies x tables per copy); without, the bar counts the copies.
+    int maximCarrega = 0;
+    // Loads the source into the records, calling pas() after each table or
+    // calculation read; gives the tables one copy writes.
+    std::function<int(db::Connection& cn, qint16 origen, const std::function<void(int passos)>& pas)> carregar;
+    // The store's save of the records under the number (with its own box); true
+    // when nothing failed.
+    std::function<bool(db::Connection& cn, qint16 numero)> grabar;
+    // Carries the columns the store writes but never reads (the technician's card,
+    // the company's register) from the source's rows into the copy's.
+    std::function<bool(db::Connection& cn, qint16 origen, qint16 numero)> portar;
+};
+
+// Copies project `origen` `copias` times under the next free numbers of the
+// kind's main table, each copy in one transaction. A count below 1 does nothing.
+// When no number can be had, when the last number would pass 32767 or when a
+// copy fails, that copy leaves no trace, the run stops and the kind's box shows
+// why. True when every copy was written.
+bool CopiarProyecto(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, qint16 copias,
+                    const ProgresoCopia& progres);
 
 } // namespace vorlu

@@ -12,7 +12,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "projects/CopiasProyecto.h"
+#include "projects/CopiasCertificats.h"
 #include "projects/EliminarProyecto.h"
 #include "projects/PlanDocumentos.h"
 #include "projects/SalidaProyectos.h"
@@ -117,10 +117,13 @@ bool frmListaProyectos::copiar()
     if (!copias)
         return false;
     gNumCopias = *copias;
-    if (!CrearCopias(gTipoCertificado, gIdProyecto, gNumCopias, [this](int p) { pgbCopia->setValue(p); }))
-        return false;
-    MsgBox(QStringLiteral("La còpia ha finalitzat correctament. Premi ACCEPTAR per continuar."), MsgButtons::OK,
-           MsgIcon::Information, QStringLiteral("Info"));
+    // A failed run has shown its box; the copies before the failure stay.
+    if (CrearCopias(gTipoCertificado, gIdProyecto, gNumCopias, [this](int valor, int maxim) {
+            pgbCopia->setMaximum(maxim);
+            pgbCopia->setValue(valor);
+        }))
+        MsgBox(QStringLiteral("La còpia ha finalitzat correctament. Premi ACCEPTAR per continuar."), MsgButtons::OK,
+               MsgIcon::Information, QStringLiteral("Info"));
     return true;
 }
 

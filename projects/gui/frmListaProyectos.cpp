@@ -1,5 +1,7 @@
 #include "projects/gui/frmListaProyectos.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -180,6 +182,11 @@ void frmListaProyectos::aplicarControles()
         w->setVisible(c.casillasMante);
     for (QWidget* w : std::initializer_list<QWidget*>{pgbCopia, Label5, Label4, Label2})
         w->setVisible(c.progreso);
+    // The progress bar lies below the design height: copying, the window grows to show it.
+    if (c.progreso) {
+        setFixedHeight(std::max(height(), pgbCopia->geometry().bottom() + 1 + tw(120)));
+        centreOnScreen(this);
+    }
     FraTipus->setVisible(c.tipus);
 }
 

@@ -307,6 +307,24 @@ RowLoad TableCore::load(Connection& cn, void* group, const QVariantList& key) co
     return RowLoad::One;
 }
 
+bool TableCore::carrySaveOnly(Connection& cn, const QVariantList& from, const QVariantList& to) const
+{
+    const QString t = quoted(m_table);
+    const QString where = keyCondition(m_keys);
+    QStringList sets;
+    for (const ColumnDef& c : m_columns)
+        if (!c.isConstant() && !c.loads() && c.saves())
+            sets.append(QStringLiteral("%1 = (SELECT %1 FROM %2 WHERE %3)").arg(quoted(c.name), t, where));
+    if (sets.isEmpty())
+        return true;
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(t, sets.join(QStringLiteral(", ")), where);
+    QVariantList params;
+    for (int i = 0; i < sets.size(); ++i)
+        params += from;
+    params += to;
+    return cn.executeNative(sql, params);
+}
+
 bool TableCore::save(Connection& cn, const void* group, const QVariantList& key) const
 {
     if (!cn.isOpen()) {

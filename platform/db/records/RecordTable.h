@@ -344,6 +344,7 @@ public:
 
     RowLoad load(Connection& cn, void* group, const QVariantList& key) const;
     bool save(Connection& cn, const void* group, const QVariantList& key) const;
+    bool carrySaveOnly(Connection& cn, const QVariantList& from, const QVariantList& to) const;
     void clear(void* group, std::initializer_list<const void*> records) const;
 
     // The value a save writes for the column.
@@ -414,6 +415,15 @@ public:
     bool save(Connection& cn, const Group& group, const QVariantList& key) const
     {
         return m_core.save(cn, &group, key);
+    }
+
+    // Copies the columns saves write but loads never read (constants aside) from
+    // the row whose keys equal `from` into the row whose keys equal `to`, so a
+    // copy of a stored row keeps them as stored. True when nothing failed (a
+    // table without such columns does nothing).
+    bool carrySaveOnly(Connection& cn, const QVariantList& from, const QVariantList& to) const
+    {
+        return m_core.carrySaveOnly(cn, from, to);
     }
 
     // Gives every member of the records Rs that a column of the table is bound to

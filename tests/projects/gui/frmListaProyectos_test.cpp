@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/petroleum/TablaPetroleos.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
@@ -20,6 +22,7 @@
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 #include "tests/projects/ProyectosFixture.h"
+#include "tests/support/ValorsDistints.h"
 
 namespace vorlu::test {
 namespace {
@@ -455,7 +458,7 @@ TEST_F(ListaWindowTest, DoubleClickInPrintModeDoesNothing)
 TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
 {
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
-    for (const char* answer : {"", "0", "abc", "40000"}) {
+    for (const char* answer : {"", "0", "-1", "abc", "40000"}) {
         open(accio::Copiar, tipus::Siete);
         select(QStringLiteral("3"));
         dialogs.clear();
@@ -469,6 +472,35 @@ TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
         EXPECT_TRUE(listOpen()) << answer;
         list->close();
     }
+}
+
+TEST_F(ListaWindowTest, CopyThroughTheListWritesTheCopiesAndCloses)
+{
+    PetroRecords r = registrosPetroleos();
+    fillDistinct(tablaPetroleos(), r, 2);
+    ASSERT_TRUE(GrabarProyectoPetroleos(gConexion, 3));
+    open(accio::Copiar, tipus::Petrolis);
+    select(QStringLiteral("3"));
+    // The bar and its labels stand inside the window.
+    for (QWidget* w : std::initializer_list<QWidget*>{list->pgbCopia, list->Label5, list->Label2})
+        EXPECT_TRUE(list->rect().contains(w->geometry())) << w->objectName().toStdString();
+    dialogs.clear();
+    dialogs.input(QStringLiteral("2"));
+    int maxim = -1;
+    int valor = -1;
+    QObject::connect(list->pgbCopia, &QProgressBar::valueChanged, [&](int v) {
+        valor = v;
+        maxim = list->pgbCopia->maximum();
+    });
+
+    list->cmdAceptar->click();
+
+    EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("IdProyecto IN (4, 5)")), 2);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QStringLiteral("La còpia ha finalitzat correctament. Premi ACCEPTAR per continuar.")});
+    EXPECT_EQ(valor, 2);
+    EXPECT_EQ(maxim, 2);
+    EXPECT_FALSE(listOpen());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Writes pictures of the project list over the main window, for looking at it:
 // modify on ITE projects, print on maintenance projects with two chosen, copy on
-// petroleum projects and view on refrigeration projects. The database holds a
+// petroleum projects (and the list half way through forty copies) and view on refrigeration projects. The database holds a
 // few dozen made-up projects of each kind. Then the signed bundle of ITE project
 // 5 with both pictures, with the test certificates, copied into <output>/bundle.
 // Usage: projects_screens <output folder>
@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
 
@@ -28,6 +30,7 @@
 #include "shell/mVariables.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/Screens.h"
+#include "tests/support/ScriptedDialogs.h"
 
 namespace {
 
@@ -167,7 +170,21 @@ int main(int argc, char** argv)
     w->OptAscendent->click();
     w->ListView1->topLevelItem(2)->setSelected(true);
     saveWindow(w, out, QStringLiteral("lista_copiar_petro"));
-    w->close();
+    {
+        // Forty copies, the window caught half way.
+        vorlu::test::ScriptedDialogs dialogs;
+        dialogs.input(QStringLiteral("40"));
+        bool caught = false;
+        QObject::connect(w->pgbCopia, &QProgressBar::valueChanged, [&](int value) {
+            if (!caught && value == 20 && w->pgbCopia->maximum() == 40) {
+                caught = true;
+                saveWindow(w, out, QStringLiteral("lista_copiar_petro_en_curs"));
+            }
+        });
+        w->cmdAceptar->click();
+        if (!caught)
+            return 1;
+    }
 
     w = openList(vorlu::accio::Visualitzar, vorlu::tipus::Frigo);
     if (!w)

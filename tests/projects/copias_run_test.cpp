@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/thermal_store/CalculoGeneradores.h"
+#include "calc/thermal_store/TablasGeneradores.h"
+#include "certificates/maintenance/CertificatMante.h"
+#include "certificates/maintenance/Registros.h"
+#include "certificates/maintenance/TablasMante.h"
+#include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/petroleum/Registros.h"
+#include "certificates/petroleum/TablaPetroleos.h"
+#include "ite/legacy/TablasRite.h"
+#include "ite/store/Registros.h"
+#include "ite/store/TablasRiteES.h"
+#include "ite/wizard/ProyectoITE.h"
+#include "masterdata/Registros.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "projects/CopiasCertificats.h"
+#include "shell/mVariables.h"
+#include "tests/projects/ProyectosFixture.h"
+#include "tests/support/ValorsDistints.h"
+
+using namespace vorlu;
+using namespace vorlu::test;
+
+namespace {
+
+using Bar = std::vector<std::pair<int, int>>;
+
+class CopiasTest : public ProyectosTest
+{
+protected:
+    void SetUp() override
+    {
+        ProyectosTest::SetUp();
+        gMante = {};
+        gEquipos = {};
+        gPetroleos = {};
+        gGeneradores = {};
+        gACSSolar = {};
+        gCalculGeneradores = 0;
+        gCalculACSSolar = 0;
+        gCalculCalefaccion = 0;
+    }
+
+    // The row's columns but IdProyecto, as "name=value", in the table's order.
+    QStringList row(const QString& table, const QString& where)
+    {
+        ErrorScope scope;
+        db::Recordset rs;
+        rs.open(gConexion, QStringLiteral("SELECT * FROM %1 WHERE %2").arg(table, where));
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        QStringList out;
+        if (!rs.isOpen() || rs.RecordCount() != 1)
+            return {QStringLiteral("rows: %1").arg(rs.isOpen() ? rs.RecordCount() : -1)};
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            if (rs.fieldName(i) != QLatin1String("IdProyecto"))
+                out.append(rs.fieldName(i) + QLatin1Char('=') + rs.valueAt(i).toString());
+        return out;
+    }
+    QStringList row(const QString& table, int id)
+    {
+        return row(table, QStringLiteral("IdProyecto = %1").arg(id));
+    }
+    QStringList calcRow(const QString& table, int id, int tipoP)
+    {
+        return row(table, QStringLiteral("IdProyecto = %1 AND TipoP = %2").arg(id).arg(tipoP));
+    }
+
+    // The technician and company of the session differ from the source's.
+    void anotherSession()
+    {
+        gTecnico.carnet = QStringLiteral("CARNET D'UN ALTRE");
+        gEmpresa.registro = QStringLiteral("REGISTRE D'UNA ALTRA");
+    }
+
+    Bar bar;
+    ProgresoCopia progres = [this](int valor, int maxim) { bar.emplace_back(valor, maxim); };
+};
+
+TEST_F(CopiasTest, PetroleumCopiesTakeTheNumbersAfterTheLargestAndEqualTheSource)
+{
+    PetroRecords r = registrosPetroleos();
+    fillDistinct(tablaPetroleos(), r, 3);
+    ASSERT_TRUE(GrabarProyectoPetroleos(gConexion, 7));
+    addProject(QStringLiteral("Petroleos"), 12, QStringLiteral("ALTRE"));
+    const QStringList source = row(QStringLiteral("Petroleos"), 7);
+    gPetroleos = {};
+    gTitular = {};
+    gProyecto = {};
+    anotherSession();
+
+    ASSERT_TRUE(CrearCopiasPetro(gConexion, 7, 3, progres));
+
+    for (int id : {13, 14, 15})
+        EXPECT_EQ(row(QStringLiteral("Petroleos"), id), source) << id;
+    EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("1 = 1")), 5);
+    EXPECT_EQ(bar, (Bar{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+    // The card is the source's, not the session technician's.
+    EXPECT_FALSE(source.filter(QRegularExpression(QStringLiteral("^Carnet=.+"))).isEmpty());
+    EXPECT_FALSE(source.contains(QStringLiteral("Carnet=CARNET D'UN ALTRE")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+class CopiasITETest : public CopiasTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// An ITE project of the kind with thermal loads and solar hot water (no
+// heating), copied twice.
+TEST_P(CopiasITETest, CalculationsTravelUnderTheListsKind)
+{
+    const qint16 kind = qint16(GetParam());
+    IteRecords r = registrosITE();
+    fillDistinct(tablaRiteES(), r, 2);
+    fillDistinct(tablaRiteES2(), r, 2);
+    fillDistinct(tablaRiteES3(), r, 2);
+    fillDistinct(tablaGeneradores(), gGeneradores, 4);
+    fillDistinct(tablaGeneradores2(), gGeneradores, 4);
+    fillDistinct(tablaGeneradores3(), gGeneradores, 4);
+    fillDistinct(taulaACSSolar(), gACSSolar, 5);
+    gCalculGeneradores = -1;
+    gCalculACSSolar = -1;
+    ASSERT_TRUE(GrabarProyectoITE(gConexion, 5, kind, calculsITE()));
+    const QStringList tables = {QStringLiteral("RiteES"), QStringLiteral("RiteES2"), QStringLiteral("RiteES3")};
+    const QStringList calcs = {QStringLiteral("Generadores"), QStringLiteral("Generadores2"),
+                               QStringLiteral("Generadores3"), QStringLiteral("ACSSolar")};
+    QList<QStringList> source;
+    for (const QString& t : tables)
+        source.append(row(t, 5));
+    for (const QString& t : calcs)
+        source.append(calcRow(t, 5, kind));
+    gITE = {};
+    gGeneradores = {};
+    gACSSolar = {};
+    gCalculGeneradores = 0;
+    gCalculACSSolar = 0;
+    anotherSession();
+
+    ASSERT_TRUE(CrearCopiasRiteES(gConexion, kind, 5, 2, progres));
+
+    for (int id : {6, 7}) {
+        QList<QStringList> copy;
+        for (const QString& t : tables)
+            copy.append(row(t, id));
+        for (const QString& t : calcs)
+            copy.append(calcRow(t, id, kind));
+        EXPECT_EQ(copy, source) << id;
+        EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = %1").arg(id)), 1);
+    }
+    for (const char* t : {"Calefaccion", "Calefaccion2"})
+        EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto IN (6, 7)")), 0);
+    // 15 while loading, 8 loads, then 8 + 2 x (3 + 3 + 1).
+    ASSERT_GE(bar.size(), 3u);
+    EXPECT_EQ(bar.front(), std::make_pair(0, 15));
+    EXPECT_NE(std::find(bar.begin(), bar.end(), std::make_pair(8, 15)), bar.end());
+    EXPECT_EQ(bar.back(), std::make_pair(22, 22));
+    EXPECT_EQ(bar[bar.size() - 2], std::make_pair(15, 22));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CopiasITETest, ::testing::Values(2, -2));
+
+TEST_F(CopiasTest, AProjectWithoutCalculationsCarriesNoneOfTheProjectOpenBefore)
+{
+    addITE(5, QStringLiteral("AMB CALCULS"), true);
+    addCalculations(5, 2);
+    addITE(8, QStringLiteral("SENSE CALCULS"), true);
+    CargarProyectoITE(gConexion, 5, 2, calculsITE());
+    ASSERT_EQ(gCalculGeneradores, -1);
+
+    ASSERT_TRUE(CrearCopiasRiteES(gConexion, 2, 8, 2, progres));
+
+    EXPECT_EQ(count(QStringLiteral("RiteES"), QStringLiteral("IdProyecto IN (9, 10)")), 2);
+    for (const char* t : {"Generadores", "Generadores2", "Generadores3", "ACSSolar", "Calefaccion"})
+        EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto IN (9, 10)")), 0) << t;
+    EXPECT_EQ(bar.back(), std::make_pair(8 + 2 * 3, 8 + 2 * 3));
+}
+
+TEST_F(CopiasTest, EarlierFormatCopiesItsCalculationsUnderKindOne)
+{
+    IteRecords r = registrosITE();
+    fillDistinct(tablaRite(), r, 1);
+    fillDistinct(tablaRite2(), r, 1);
+    fillDistinct(tablaGeneradores(), gGeneradores, 6);
+    gCalculGeneradores = -1;
+    ASSERT_TRUE(GrabarProyectoITE(gConexion, 4, 1, calculsITE()));
+    const QStringList rite = row(QStringLiteral("Rite"), 4);
+    const QStringList rite2 = row(QStringLiteral("Rite2"), 4);
+    const QStringList generadores = calcRow(QStringLiteral("Generadores"), 4, 1);
+    gITE = {};
+    gGeneradores = {};
+    gCalculGeneradores = 0;
+    anotherSession();
+
+    ASSERT_TRUE(CrearCopiasRite(gConexion, 4, 1, progres));
+
+    EXPECT_EQ(row(QStringLiteral("Rite"), 5), rite);
+    EXPECT_EQ(row(QStringLiteral("Rite2"), 5), rite2);
+    EXPECT_EQ(calcRow(QStringLiteral("Generadores"), 5, 1), generadores);
+    EXPECT_EQ(count(QStringLiteral("Generadores"), QStringLiteral("IdProyecto = 5 AND TipoP <> 1")), 0);
+    // 13 while loading, 7 loads, then 7 + 1 x (2 + 3).
+    EXPECT_EQ(bar.front(), std::make_pair(0, 13));
+    EXPECT_NE(std::find(bar.begin(), bar.end(), std::make_pair(7, 13)), bar.end());
+    EXPECT_EQ(bar.back(), std::make_pair(12, 12));
+}
+
+TEST_F(CopiasTest, MaintenanceCopiesItsThreeTablesPerCopy)
+{
+    ManteRecords r = registrosMante();
+    fillDistinct(tablaMante(), r, 2);
+    fillDistinct(tablaMante2(), r, 2);
+    fillDistinct(tablaMante3(), r, 2);
+    ASSERT_TRUE(GrabarCertificadoMante(gConexion, 3));
+    QList<QStringList> source;
+    for (const char* t : {"Mante", "Mante2", "Mante3"})
+        source.append(row(QLatin1String(t), 3));
+    gMante = {};
+    gEquipos = {};
+    anotherSession();
+
+    ASSERT_TRUE(CrearCopiasMante(gConexion, 3, 2, progres));
+
+    for (int id : {4, 5}) {
+        QList<QStringList> copy;
+        for (const char* t : {"Mante", "Mante2", "Mante3"})
+            copy.append(row(QLatin1String(t), id));
+        EXPECT_EQ(copy, source) << id;
+    }
+    // 6 while loading, 3 loads, then 3 + 3 x 2.
+    EXPECT_EQ(bar, (Bar{{0, 6}, {1, 6}, {2, 6}, {3, 6}, {3, 9}, {6, 9}, {9, 9}}));
+}
+
+TEST_F(CopiasTest, AFailedCopyKeepsTheEarlierOnesAndLeavesNoTraceOfItself)
+{
+    ManteRecords r = registrosMante();
+    fillDistinct(tablaMante(), r, 1);
+    fillDistinct(tablaMante2(), r, 1);
+    fillDistinct(tablaMante3(), r, 1);
+    ASSERT_TRUE(GrabarCertificadoMante(gConexion, 3));
+    {
+        ErrorScope scope;
+        ASSERT_TRUE(gConexion.executeNative(
+            QStringLiteral("CREATE TRIGGER refusa BEFORE INSERT ON Mante3 WHEN NEW.IdProyecto = 6 "
+                           "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+
+    EXPECT_FALSE(CrearCopiasMante(gConexion, 3, 4, progres));
+
+    for (int id : {4, 5})
+        for (const char* t : {"Mante", "Mante2", "Mante3"})
+            EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto = %1").arg(id)), 1) << t << id;
+    for (const char* t : {"Mante", "Mante2", "Mante3"})
+        EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto >= 6")), 0) << t;
+    const QList<MessageRequest> boxes = dialogs.messages();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("refused")));
+    EXPECT_EQ(boxes[1].title, QStringLiteral("Funciones - CrearCopiasRite"));
+    EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("S´ha produït el següent error:")));
+    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("6"))) << boxes[1].text.toStdString();
+}
+
+TEST_F(CopiasTest, NumbersPastTheSixteenBitRangeWriteNothing)
+{
+    const struct
+    {
+        int largest;
+        int copies;
+    } cases[] = {{32766, 2}, {32767, 1}, {30000, 5000}};
+    for (const auto& c : cases) {
+        exec(QStringLiteral("DELETE FROM Petroleos"));
+        addProject(QStringLiteral("Petroleos"), 1, QStringLiteral("FONT"));
+        addProject(QStringLiteral("Petroleos"), c.largest, QStringLiteral("ALTRE"));
+        dialogs.clear();
+
+        EXPECT_FALSE(CrearCopiasPetro(gConexion, 1, qint16(c.copies), progres)) << c.largest;
+
+        EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("1 = 1")), 2) << c.largest;
+        ASSERT_FALSE(dialogs.messages().isEmpty()) << c.largest;
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - CrearCopiasRite"));
+        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+    }
+}
+
+TEST_F(CopiasTest, ACountBelowOneCopiesNothing)
+{
+    addProject(QStringLiteral("Petroleos"), 1, QStringLiteral("FONT"));
+    for (int n : {0, -1, -32768}) {
+        EXPECT_FALSE(CrearCopiasPetro(gConexion, 1, qint16(n), progres));
+        EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("1 = 1")), 1);
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(bar.empty());
+}
+
+} // namespace
