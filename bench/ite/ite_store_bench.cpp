@@ -4,327 +4,68 @@
 // SQLite C API. Both run on the program's upgraded database. Goal: the stores at
 // most 3 times the raw work; the last lines printed give the ratios (thread
 // processor time, best of alternating runs).
-#include "bench/support/BenchSupport.h"
-#include "database/BaseDatabase.h"
-#include "database/modBDvorlu.h"
+#include "bench/support/StoreBench.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/store/TablasRiteES.h"
-#include "platform/db/Connection.h"
-
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <sqlite3.h>
 
 using namespace vorlu;
-using bench::CountingDialogs;
-using bench::cpuMilliseconds;
-using db::records::ColumnDef;
-using db::records::Kind;
+using namespace vorlu::bench;
 
 namespace {
 
-constexpr int kProjects = 1000;
-
-struct Format
+IteRecords& registres()
 {
-    const char* name;
-    std::vector<const IteTable*> tables;
-    bool (*save)(db::Connection&, qint16);
-    void (*load)(db::Connection&, qint16);
-};
+    static IteRecords r = registrosITE();
+    return r;
+}
 
-const Format& currentFormat()
+const StoreFormat& currentFormat()
 {
-    static const Format f{"RiteES",
-                          {&tablaRiteES(), &tablaRiteES2(), &tablaRiteES3()},
-                          &GrabarCertificadoRiteES,
-                          &CargarCertificadoRiteES};
+    static const StoreFormat f{
+        "RiteES",
+        {benchTable(tablaRiteES()), benchTable(tablaRiteES2()), benchTable(tablaRiteES3())},
+        &registres(),
+        &GrabarCertificadoRiteES,
+        &CargarCertificadoRiteES};
     return f;
 }
 
-const Format& earlierFormat()
+const StoreFormat& earlierFormat()
 {
-    static const Format f{
-        "Rite", {&tablaRite(), &tablaRite2()}, &GrabarCertificadoRite, &CargarCertificadoRite};
+    static const StoreFormat f{"Rite",
+                               {benchTable(tablaRite()), benchTable(tablaRite2())},
+                               &registres(),
+                               &GrabarCertificadoRite,
+                               &CargarCertificadoRite};
     return f;
-}
-
-// A certificate with a value in every member.
-void fillCertificate(const Format& format)
-{
-    IteRecords r = registrosITE();
-    for (const IteTable* t : format.tables) {
-        const auto columns = t->columns();
-        for (size_t i = 0; i < columns.size(); ++i) {
-            const ColumnDef& c = columns[i];
-            if (c.isConstant())
-                continue;
-            switch (c.kind) {
-            case Kind::Text:
-                t->assign(c, r, QStringLiteral("Valor %1").arg(i));
-                break;
-            case Kind::Flag:
-            case Kind::Boolean:
-                t->assign(c, r, qint64(i % 2 ? -1 : 0));
-                break;
-            default:
-                t->assign(c, r, double(i) + 0.5);
-                break;
-            }
-        }
-    }
-}
-
-struct Fixture
-{
-    QTemporaryDir dir;
-    db::Connection cn;
-    CountingDialogs dialogs;
-
-    Fixture()
-    {
-        const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
-        createBaseDatabase(path);
-        cn.open(path);
-        ActualizarBaseDatos(cn);
-        // Both sides commit once per certificate; without waiting for the disk at
-        // each commit the times are those of the work itself.
-        sqlite3_exec(cn.handle(), "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
-        setDialogService(&dialogs);
-    }
-
-    void empty(const Format& format)
-    {
-        for (const IteTable* t : format.tables)
-            sqlite3_exec(cn.handle(), ("DELETE FROM " + t->table().toStdString()).c_str(), nullptr, nullptr,
-                         nullptr);
-    }
-};
-
-Fixture& fixture()
-{
-    static Fixture f;
-    return f;
-}
-
-void throughStores(const Format& format)
-{
-    Fixture& f = fixture();
-    for (int n = 1; n <= kProjects; ++n)
-        format.save(f.cn, qint16(n));
-    for (int n = 1; n <= kProjects; ++n)
-        format.load(f.cn, qint16(n));
-}
-
-// One member of one column, as hand-written code would reach it.
-struct Slot
-{
-    Kind kind;
-    void* member;
-};
-
-struct RawTable
-{
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_stmt* select = nullptr;
-    std::vector<Slot> written; // in the INSERT's order, after the key
-    std::vector<Slot> read;    // in the SELECT's order
-};
-
-RawTable prepareRaw(sqlite3* db, const IteTable& t, IteRecords& r)
-{
-    RawTable raw;
-    QStringList insertColumns{QStringLiteral("IdProyecto")};
-    QStringList selectColumns;
-    for (const ColumnDef& c : t.columns()) {
-        if (c.saves()) {
-            insertColumns.append(c.name);
-            raw.written.push_back({c.kind, c.isConstant() ? nullptr : c.address(&r)});
-        }
-        if (c.loads()) {
-            selectColumns.append(c.name);
-            raw.read.push_back({c.kind, c.address(&r)});
-        }
-    }
-    const QByteArray insert =
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-            .arg(t.table(), insertColumns.join(QLatin1Char(',')),
-                 QStringList(insertColumns.size(), QStringLiteral("?")).join(QLatin1Char(',')))
-            .toUtf8();
-    const QByteArray select = QStringLiteral("SELECT %1 FROM %2 WHERE IdProyecto = ?")
-                                  .arg(selectColumns.join(QLatin1Char(',')), t.table())
-                                  .toUtf8();
-    sqlite3_prepare_v2(db, insert.constData(), -1, &raw.insert, nullptr);
-    sqlite3_prepare_v2(db, select.constData(), -1, &raw.select, nullptr);
-    return raw;
-}
-
-void bindRow(sqlite3_stmt* st, const RawTable& raw, int n)
-{
-    sqlite3_bind_int(st, 1, n);
-    int i = 2;
-    for (const Slot& s : raw.written) {
-        switch (s.kind) {
-        case Kind::Text: {
-            const QByteArray text = s.member ? static_cast<const QString*>(s.member)->toUtf8() : QByteArray();
-            sqlite3_bind_text(st, i, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case Kind::Integer:
-            sqlite3_bind_int(st, i, *static_cast<const qint16*>(s.member));
-            break;
-        case Kind::Flag:
-            sqlite3_bind_int(st, i, *static_cast<const qint16*>(s.member) ? -1 : 0);
-            break;
-        case Kind::Boolean:
-            sqlite3_bind_int(st, i, *static_cast<const bool*>(s.member) ? -1 : 0);
-            break;
-        case Kind::Double:
-            sqlite3_bind_double(st, i, *static_cast<const double*>(s.member));
-            break;
-        default:
-            break;
-        }
-        ++i;
-    }
-}
-
-void readRow(sqlite3_stmt* st, const RawTable& raw)
-{
-    int i = 0;
-    for (const Slot& s : raw.read) {
-        switch (s.kind) {
-        case Kind::Text:
-            *static_cast<QString*>(s.member) = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
-            break;
-        case Kind::Integer:
-        case Kind::Flag:
-            *static_cast<qint16*>(s.member) = qint16(sqlite3_column_int(st, i));
-            break;
-        case Kind::Boolean:
-            *static_cast<bool*>(s.member) = sqlite3_column_int(st, i) != 0;
-            break;
-        case Kind::Double:
-            *static_cast<double*>(s.member) = sqlite3_column_double(st, i);
-            break;
-        default:
-            break;
-        }
-        ++i;
-    }
-}
-
-void rawSqlite(const Format& format)
-{
-    Fixture& f = fixture();
-    sqlite3* db = f.cn.handle();
-    IteRecords r = registrosITE();
-    std::vector<RawTable> tables;
-    for (const IteTable* t : format.tables)
-        tables.push_back(prepareRaw(db, *t, r));
-
-    for (int n = 1; n <= kProjects; ++n) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const RawTable& t : tables) {
-            bindRow(t.insert, t, n);
-            sqlite3_step(t.insert);
-            sqlite3_reset(t.insert);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    for (int n = 1; n <= kProjects; ++n) {
-        for (const RawTable& t : tables) {
-            sqlite3_bind_int(t.select, 1, n);
-            if (sqlite3_step(t.select) == SQLITE_ROW)
-                readRow(t.select, t);
-            sqlite3_reset(t.select);
-        }
-    }
-    for (RawTable& t : tables) {
-        sqlite3_finalize(t.insert);
-        sqlite3_finalize(t.select);
-    }
-}
-
-void run(benchmark::State& state, const Format& format, void (*work)(const Format&))
-{
-    Fixture& f = fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.empty(format);
-        fillCertificate(format);
-        state.ResumeTiming();
-        work(format);
-    }
-    state.SetItemsProcessed(state.iterations() * kProjects);
 }
 
 void BM_CurrentThroughStores(benchmark::State& s)
 {
-    run(s, currentFormat(), throughStores);
+    runStore(s, currentFormat(), throughStore);
 }
 void BM_CurrentRawSqlite(benchmark::State& s)
 {
-    run(s, currentFormat(), rawSqlite);
+    runStore(s, currentFormat(), rawSqlite);
 }
 void BM_EarlierThroughStores(benchmark::State& s)
 {
-    run(s, earlierFormat(), throughStores);
+    runStore(s, earlierFormat(), throughStore);
 }
 void BM_EarlierRawSqlite(benchmark::State& s)
 {
-    run(s, earlierFormat(), rawSqlite);
+    runStore(s, earlierFormat(), rawSqlite);
 }
 BENCHMARK(BM_CurrentThroughStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurrentRawSqlite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EarlierThroughStores)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EarlierRawSqlite)->Unit(benchmark::kMillisecond);
 
-double milliseconds(const Format& format, void (*work)(const Format&))
-{
-    fixture().empty(format);
-    fillCertificate(format);
-    const double start = cpuMilliseconds();
-    work(format);
-    return cpuMilliseconds() - start;
-}
-
-void compare(const Format& format)
-{
-    double stores = 1e300;
-    double raw = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        stores = std::min(stores, milliseconds(format, throughStores));
-        raw = std::min(raw, milliseconds(format, rawSqlite));
-    }
-    std::printf(
-        "%s: stores %.1f ms, raw %.1f ms for %d certificates saved and loaded, ratio %.2f (goal <= 3)\n",
-        format.name, stores, raw, kProjects, stores / raw);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    compare(currentFormat());
-    compare(earlierFormat());
-    if (fixture().dialogs.boxes != 0) {
-        std::printf("the stores showed %d error boxes\n", fixture().dialogs.boxes);
-        return 1;
-    }
-    return 0;
+    return storeBenchMain(argc, argv, {&currentFormat(), &earlierFormat()});
 }

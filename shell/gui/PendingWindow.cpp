@@ -32,7 +32,6 @@ const PendingEntry kPendingWindows[] = {
     {"frmListaProyectos", "Llista de Projectes", PendingRole::DisablesMain, false},
     {"frmRiteES", "Certificat ITE", PendingRole::Hub, true},
     {"frmManteniment", "Certificat de Manteniment", PendingRole::Hub, true},
-    {"frmPetrolis", "Certificat Petrolíferes", PendingRole::Hub, true},
     {"frmSiete", "Certificat Canvis Instal·lació (ITE-7)", PendingRole::Hub, true},
     {"frmFrigorifica", "Certificat Instal·lació Frigorífica", PendingRole::RefrigerationHub, false},
     {"frmTecnicos", "Tècnics", PendingRole::Chooser, true},

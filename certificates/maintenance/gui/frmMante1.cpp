@@ -12,7 +12,7 @@
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/Registros.h"
 #include "masterdata/gui/picker/ClientPicker.h"
-#include "masterdata/gui/picker/SeleccionarImagen.h"
+#include "masterdata/gui/picker/ControlsTitular.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -100,31 +100,21 @@ frmMante1::frmMante1(HubWindow& hub) : HubPage(hub, 1)
     txtFax = caixa(QStringLiteral("txtFax"), 50, this);
     txtFax->hide();
 
-    txtCroquis = caixa(QStringLiteral("txtCroquis"), 0, this);
-    txtCroquis->setReadOnly(true);
-    cmdCroquis = boto(QStringLiteral("cmdCroquis"), QStringLiteral("..."), this);
-    cmdLimpia = boto(QStringLiteral("cmdLimpia"), QStringLiteral("Neteja"), this);
-    txtEmplaza = caixa(QStringLiteral("txtEmplaza"), 0, this);
-    txtEmplaza->setReadOnly(true);
-    cmdEmplaza = boto(QStringLiteral("cmdEmplaza"), QStringLiteral("..."), this);
-    cmdLimpia2 = boto(QStringLiteral("cmdLimpia2"), QStringLiteral("Neteja"), this);
-    for (QPushButton* b : {cmdCroquis, cmdEmplaza})
-        b->setFixedWidth(30);
+    imatges = new CaixesImatges(this);
+    txtCroquis = imatges->txtCroquis;
+    cmdCroquis = imatges->cmdCroquis;
+    cmdLimpia = imatges->cmdLimpia;
+    txtEmplaza = imatges->txtEmplaza;
+    cmdEmplaza = imatges->cmdEmplaza;
+    cmdLimpia2 = imatges->cmdLimpia2;
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdCancelar = pagina::botoCancelar(this);
 
     ClientPickerConfig c;
-    c.caselles = {{txtDni, QStringLiteral("dni")},
-                  {txtDireccionInstalacion, QStringLiteral("direccion")},
-                  {txtNumeroInstalacion, QStringLiteral("numero")},
-                  {txtPisoInstalacion, QStringLiteral("piso")},
-                  {txtPuertaInstalacion, QStringLiteral("puerta")},
-                  {txtPoblacion, QStringLiteral("poblacion")},
-                  {txtTelefono, QStringLiteral("telefono")},
-                  {txtFax, QStringLiteral("fax")},
-                  {txtCPostal, QStringLiteral("codigopostal")},
-                  {txtProvincia, QStringLiteral("provincia")}};
+    c.caselles = casellesClient({txtDni, txtDireccionInstalacion, txtNumeroInstalacion, txtPisoInstalacion,
+                                 txtPuertaInstalacion, txtPoblacion, txtTelefono, txtFax, txtCPostal,
+                                 txtProvincia});
     // The empty choice also empties the RITE number.
     c.buidaSenseClient = {txtNumRegRite};
     // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
@@ -138,10 +128,6 @@ frmMante1::frmMante1(HubWindow& hub) : HubPage(hub, 1)
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    connect(cmdCroquis, &QPushButton::clicked, this, [this] { cmdCroquis_Click(); });
-    connect(cmdEmplaza, &QPushButton::clicked, this, [this] { cmdEmplaza_Click(); });
-    connect(cmdLimpia, &QPushButton::clicked, this, [this] { cmdLimpia_Click(); });
-    connect(cmdLimpia2, &QPushButton::clicked, this, [this] { cmdLimpia2_Click(); });
 
     buildLayout();
     QuitarBotonCerrar(this);
@@ -199,33 +185,12 @@ void frmMante1::buildLayout()
     dins->addLayout(fila2);
     dins->addLayout(graella);
 
-    // The two pictures.
-    auto imatge = [this](const QString& heading, QLineEdit* ruta, QPushButton* tria, QPushButton* neteja) {
-        QFrame* f = pagina::marc(this);
-        auto* dalt = new QHBoxLayout;
-        dalt->addWidget(pagina::etiqueta(heading, this, 9.75, true));
-        dalt->addStretch(1);
-        dalt->addWidget(neteja);
-        auto* baix = new QHBoxLayout;
-        baix->addWidget(ruta, 1);
-        baix->addWidget(tria);
-        auto* v = new QVBoxLayout(f);
-        v->setContentsMargins(10, 6, 10, 8);
-        v->addLayout(dalt);
-        v->addLayout(baix);
-        return f;
-    };
-    auto* imatges = new QHBoxLayout;
-    imatges->addWidget(
-        imatge(QStringLiteral("CROQUIS DE LA INSTAL·LACIÓ"), txtCroquis, cmdCroquis, cmdLimpia), 1);
-    imatges->addWidget(imatge(QStringLiteral("PLÀNOL EMPLAÇAMENT"), txtEmplaza, cmdEmplaza, cmdLimpia2), 1);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(8);
     layout->addWidget(encap);
     layout->addWidget(dades);
-    layout->addLayout(imatges);
+    layout->addLayout(imatges->layout());
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
     layout->activate();
     setFixedSize(qMax(sizeHint().width(), 820), sizeHint().height());
@@ -310,26 +275,6 @@ void frmMante1::cmdCancelar_Click()
     ErrorScope scope;
     cancelPage();
     MostrarError(Wording::Catalan, kTitolMante);
-}
-
-void frmMante1::cmdCroquis_Click()
-{
-    SeleccionarImagen(txtCroquis);
-}
-
-void frmMante1::cmdEmplaza_Click()
-{
-    SeleccionarImagen(txtEmplaza);
-}
-
-void frmMante1::cmdLimpia_Click()
-{
-    txtCroquis->clear();
-}
-
-void frmMante1::cmdLimpia2_Click()
-{
-    txtEmplaza->clear();
 }
 
 } // namespace vorlu

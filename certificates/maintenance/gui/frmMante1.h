@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace vorlu {
 
+class CaixesImatges;
 class ClientPicker;
 
 // Page 1 of the maintenance certificate ("DADES DE LA INSTAL·LACIÓ"): the
@@ -48,15 +49,13 @@ public:
 
     // The titular list, its "+" and the postcode lookup; IdTitular (mIdTitular) is its.
     ClientPicker* picker;
+    // The sketch and site-plan boxes with their buttons.
+    CaixesImatges* imatges;
 
     void Form_Load();
     void CarregarDades();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-    void cmdCroquis_Click();
-    void cmdEmplaza_Click();
-    void cmdLimpia_Click();
-    void cmdLimpia2_Click();
 
     // The titular block's values, and the block set from values (the town before
     // the postcode).

@@ -1,23 +1,20 @@
 #include "certificates/petroleum/gui/frmPetrolis.h"
 
 #include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/petroleum/gui/frmPetro1.h"
+#include "certificates/petroleum/gui/frmPetro2.h"
+#include "certificates/petroleum/gui/frmPetro3.h"
+#include "certificates/petroleum/gui/frmPetro4.h"
+#include "certificates/petroleum/gui/frmPetro5.h"
+#include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/HubPetroleos.h"
 #include "certificates/petroleum/Registros.h"
-#include "shell/gui/hub/PaginaPendent.h"
 #include "shell/gui/hub/PaginesAmbFlag.h"
 #include "shell/mVariables.h"
 
 namespace vorlu {
 
 namespace {
-
-// A stand-in for page n until its window lands.
-template <int n> QWidget* obrirPendent(HubWindow& hub)
-{
-    auto* w = new PaginaPendent(hub, n, QStringLiteral("frmPetro%1").arg(n), kTitolPetroleos);
-    w->Form_Load();
-    return w;
-}
 
 HubConfig configPetroleos()
 {
@@ -27,16 +24,17 @@ HubConfig configPetroleos()
     c.objectName = QStringLiteral("frmPetrolis");
     c.caption = [] { return kTitolPetroleos; };
     c.wording = Wording::Spanish;
-    afegirPaginesAmbFlag(c,
-                         {
-                             {"Dades de la Instal·lació", &gPetroleos.Pagina1, &obrirPendent<1>},
-                             {"Empresa Instal·ladora", &gPetroleos.Pagina2, &obrirPendent<2>},
-                             {"Destinació de la Instal·lació", &gPetroleos.Pagina3, &obrirPendent<3>},
-                             {"Característiques de la Instal·lació", &gPetroleos.Pagina4, &obrirPendent<4>},
-                             {"Proves i Certificacions", &gPetroleos.Pagina5, &obrirPendent<5>},
-                             {"Observacions", &gPetroleos.Pagina6, &obrirPendent<6>},
-                         },
-                         regles);
+    afegirPaginesAmbFlag(
+        c,
+        {
+            {"Dades de la Instal·lació", &gPetroleos.Pagina1, &obrirPagina<frmPetro1>},
+            {"Empresa Instal·ladora", &gPetroleos.Pagina2, &obrirPagina<frmPetro2>},
+            {"Destinació de la Instal·lació", &gPetroleos.Pagina3, &obrirPagina<frmPetro3>},
+            {"Característiques de la Instal·lació", &gPetroleos.Pagina4, &obrirPagina<frmPetro4>},
+            {"Proves i Certificacions", &gPetroleos.Pagina5, &obrirPagina<frmPetro5>},
+            {"Observacions", &gPetroleos.Pagina6, &obrirPagina<frmPetro6>},
+        },
+        regles);
     c.closePolicy = HubClosePolicy::RemoveClose;
     c.modifyEnable = hub::ModifyEnable::All;
     c.clearFlags = &netejarPaginesPetroleos;

@@ -6,8 +6,7 @@ namespace vorlu {
 
 // The petroleum-products hub: creates or modifies a petroleum-products
 // certificate through its six pages and saves it in table Petroleos. The hub
-// component configured for this certificate; its six pages are stand-ins until
-// they land.
+// component configured for this certificate.
 class frmPetrolis : public HubWindow
 {
 public:

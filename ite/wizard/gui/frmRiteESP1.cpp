@@ -13,7 +13,7 @@
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "masterdata/gui/picker/ClientPicker.h"
-#include "masterdata/gui/picker/SeleccionarImagen.h"
+#include "masterdata/gui/picker/ControlsTitular.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -136,31 +136,21 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
     txtNombreRepre = caixa(QStringLiteral("txtNombreRepre"), 50, this);
     txtDniRepre = caixa(QStringLiteral("txtDniRepre"), 20, this, 130);
 
-    txtCroquis = caixa(QStringLiteral("txtCroquis"), 0, this);
-    txtCroquis->setReadOnly(true);
-    chkCroquis = boto(QStringLiteral("chkCroquis"), QStringLiteral("..."), this);
-    cmdLimpia = boto(QStringLiteral("cmdLimpia"), QStringLiteral("Neteja"), this);
-    txtEmplaza = caixa(QStringLiteral("txtEmplaza"), 0, this);
-    txtEmplaza->setReadOnly(true);
-    cmdEmplaza = boto(QStringLiteral("cmdEmplaza"), QStringLiteral("..."), this);
-    cmdLimpia2 = boto(QStringLiteral("cmdLimpia2"), QStringLiteral("Neteja"), this);
-    for (QPushButton* b : {chkCroquis, cmdEmplaza})
-        b->setFixedWidth(30);
+    imatges = new CaixesImatges(this, QStringLiteral("chkCroquis"));
+    txtCroquis = imatges->txtCroquis;
+    chkCroquis = imatges->cmdCroquis;
+    cmdLimpia = imatges->cmdLimpia;
+    txtEmplaza = imatges->txtEmplaza;
+    cmdEmplaza = imatges->cmdEmplaza;
+    cmdLimpia2 = imatges->cmdLimpia2;
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdCancelar = pagina::botoCancelar(this);
 
     ClientPickerConfig c;
-    c.caselles = {{txtDni, QStringLiteral("dni")},
-                  {txtDireccionInstalacion, QStringLiteral("direccion")},
-                  {txtNumeroInstalacion, QStringLiteral("numero")},
-                  {txtPisoInstalacion, QStringLiteral("piso")},
-                  {txtPuertaInstalacion, QStringLiteral("puerta")},
-                  {txtPoblacion, QStringLiteral("poblacion")},
-                  {txtTelefono, QStringLiteral("telefono")},
-                  {txtFax, QStringLiteral("fax")},
-                  {txtCPostal, QStringLiteral("codigopostal")},
-                  {txtProvincia, QStringLiteral("provincia")}};
+    c.caselles = casellesClient({txtDni, txtDireccionInstalacion, txtNumeroInstalacion, txtPisoInstalacion,
+                                 txtPuertaInstalacion, txtPoblacion, txtTelefono, txtFax, txtCPostal,
+                                 txtProvincia});
     c.buidaSenseClient = {
         txtNombreRepre,         txtDniRepre,        txtBloqueInstalacion,    txtEscaleraInstalacion,
         txtPoligonoInstalacion, txtNaveInstalacion, txtMunicipioInstalacion, txtComarcaInstalacion,
@@ -182,10 +172,6 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-    connect(chkCroquis, &QPushButton::clicked, this, [this] { chkCroquis_Click(); });
-    connect(cmdEmplaza, &QPushButton::clicked, this, [this] { cmdEmplaza_Click(); });
-    connect(cmdLimpia, &QPushButton::clicked, this, [this] { cmdLimpia_Click(); });
-    connect(cmdLimpia2, &QPushButton::clicked, this, [this] { cmdLimpia2_Click(); });
 
     buildLayout();
     QuitarBotonCerrar(this);
@@ -272,28 +258,6 @@ void frmRiteESP1::buildLayout()
     filaRepre->addWidget(etiqueta(QStringLiteral("DNI o NIF"), this));
     filaRepre->addWidget(txtDniRepre);
 
-    // The two pictures.
-    auto imatge = [this](const QString& heading, QLineEdit* ruta, QPushButton* tria, QPushButton* neteja) {
-        QFrame* f = pagina::marc(this);
-        QLabel* cap = encapcalament(heading, 9.75, this);
-        auto* dalt = new QHBoxLayout;
-        dalt->addWidget(cap);
-        dalt->addStretch(1);
-        dalt->addWidget(neteja);
-        auto* baix = new QHBoxLayout;
-        baix->addWidget(ruta, 1);
-        baix->addWidget(tria);
-        auto* v = new QVBoxLayout(f);
-        v->setContentsMargins(10, 6, 10, 8);
-        v->addLayout(dalt);
-        v->addLayout(baix);
-        return f;
-    };
-    auto* imatges = new QHBoxLayout;
-    imatges->addWidget(
-        imatge(QStringLiteral("CROQUIS DE LA INSTAL·LACIÓ"), txtCroquis, chkCroquis, cmdLimpia), 1);
-    imatges->addWidget(imatge(QStringLiteral("PLÀNOL EMPLAÇAMENT"), txtEmplaza, cmdEmplaza, cmdLimpia2), 1);
-
     QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
@@ -303,7 +267,7 @@ void frmRiteESP1::buildLayout()
     layout->addWidget(encap);
     layout->addWidget(titular);
     layout->addWidget(repre);
-    layout->addLayout(imatges);
+    layout->addLayout(imatges->layout());
     layout->addLayout(botons);
     layout->activate();
     setFixedSize(qMax(sizeHint().width(), 860), sizeHint().height());
@@ -409,26 +373,6 @@ void frmRiteESP1::cmdCancelar_Click()
     ErrorScope scope;
     cancelPage();
     MostrarError(Wording::Catalan, kCaption);
-}
-
-void frmRiteESP1::chkCroquis_Click()
-{
-    SeleccionarImagen(txtCroquis);
-}
-
-void frmRiteESP1::cmdEmplaza_Click()
-{
-    SeleccionarImagen(txtEmplaza);
-}
-
-void frmRiteESP1::cmdLimpia_Click()
-{
-    txtCroquis->clear();
-}
-
-void frmRiteESP1::cmdLimpia2_Click()
-{
-    txtEmplaza->clear();
 }
 
 } // namespace vorlu

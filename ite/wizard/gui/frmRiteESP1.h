@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace vorlu {
 
+class CaixesImatges;
 class ClientPicker;
 
 // Page 1 of the ITE certificate ("DADES DE LA INSTAL·LACIÓ"): the titular, chosen
@@ -58,15 +59,13 @@ public:
 
     // The titular list, its "+" and the postcode lookup; IdTitular is its.
     ClientPicker* picker;
+    // The sketch and site-plan boxes with their buttons.
+    CaixesImatges* imatges;
 
     void Form_Load();
     void CarregarDades();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-    void chkCroquis_Click();
-    void cmdEmplaza_Click();
-    void cmdLimpia_Click();
-    void cmdLimpia2_Click();
 
     // The controls' values, and the controls set from values (the town before
     // the postcode).

@@ -6,6 +6,7 @@
 #include "masterdata/gui/picker/Adreca.h"
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
+#include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbText.h"
 
 namespace vorlu {
@@ -24,7 +25,8 @@ DadesBlocEmpresa PrefillBlocEmpresa(const DatosEmpresa& empresa, const ConfigBlo
     d.Especialitat = empresa.especialidad;
     d.Telefono = empresa.telefono;
     d.Fax = empresa.fax;
-    d.Email = empresa.email;
+    if (config.prefillEmail)
+        d.Email = empresa.email;
     d.CarnetITE = empresa.categoria == QLatin1String("ITE");
     d.CarnetIMCA = empresa.categoria == QLatin1String("IMCA");
     d.CarnetIMCL = empresa.categoria == QLatin1String("IMCL");
@@ -93,6 +95,8 @@ void EscriureBlocEmpresa(const DadesBlocEmpresa& d, const QString& dni, const QS
     proyecto.TelfEmpresa = LimpiarTelefono(d.Telefono);
     proyecto.FaxEmpresa = LimpiarTelefono(d.Fax);
     proyecto.EmailEmpresa = d.Email;
+    if (!config.grupInstalador)
+        return;
     proyecto.CarnetITE = indicador(d.CarnetITE);
     proyecto.CarnetIMCA = indicador(d.CarnetIMCA);
     proyecto.CarnetIMCL = indicador(d.CarnetIMCL);
@@ -104,6 +108,10 @@ void EscriureBlocEmpresa(const DadesBlocEmpresa& d, const QString& dni, const QS
 
 bool AcceptarBlocEmpresa(const DadesBlocEmpresa& d, const ConfigBlocEmpresa& config)
 {
+    if (config.codiPostalObligatori && vb::Trim(d.CPostal).isEmpty()) {
+        MsgBox(QStringLiteral("Falta el CODI POSTAL"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+        return false;
+    }
     const DocumentoValidado dni = ValidarDocumento(d.Dni, QString(), false);
     if (!dni.continuar)
         return false;

@@ -34,6 +34,15 @@ struct ConfigBlocEmpresa
     bool especialitatVisible = true;
     // Acceptar writes the town key IdPobEmpresa (ObtenerIdPob of town and postcode).
     bool clauPoblacio = true;
+    // The installer group (installer box, cards, role boxes): shown, prefilled and
+    // written; without it the page has none and Acceptar leaves those members.
+    bool grupInstalador = true;
+    // Acceptar first refuses a blank postcode ("Falta el CODI POSTAL").
+    bool codiPostalObligatori = false;
+    // A new certificate takes the company's e-mail.
+    bool prefillEmail = true;
+    // The company group's heading.
+    QString encapEmpresa = QStringLiteral("EMPRESA INSTAL·LADORA-MANTENIDORA");
     // Wording of the labels and the marks that point to the page's notes.
     QString etiquetaRegistre = QStringLiteral("Núm. Registre");
     QString marcaInstalador; // before the installer box, "(5)"; empty: none
@@ -69,8 +78,9 @@ struct DadesBlocEmpresa
 // stored; the trimmed street, number, floor and door joined by single blanks
 // (all three blanks stay when parts are empty; no street type); trimmed postcode
 // and town (the master's town, whatever its postcode's lookup finds); registry,
-// speciality, telephone, fax and e-mail as stored; the card box whose name equals
-// the category exactly (case counts); the installer and role boxes unticked.
+// speciality, telephone, fax and e-mail (unless the settings leave it out) as
+// stored; the card box whose name equals the category exactly (case counts); the
+// installer and role boxes unticked.
 DadesBlocEmpresa PrefillBlocEmpresa(const DatosEmpresa& empresa, const ConfigBlocEmpresa& config);
 
 // The block as the certificate stores it (flags: -1 ticks).
@@ -90,10 +100,11 @@ DadesBlocEmpresa CarregarBlocEmpresa(CarregaPagina carrega, const DatosProyecto&
 void EscriureBlocEmpresa(const DadesBlocEmpresa& d, const QString& dni, const QString& IdPob,
                          DatosProyecto& proyecto, const ConfigBlocEmpresa& config);
 
-// Acceptar without the window: the identity number through ValidarDocumento
-// (its question's No stops with nothing written), then the town key when the
-// settings keep it (ObtenerIdPob) and the writing into gProyecto. False when it
-// stopped.
+// Acceptar without the window: the postcode when the settings require it (a
+// blank one stops after its message), the identity number through
+// ValidarDocumento (its question's No stops with nothing written), then the town
+// key when the settings keep it (ObtenerIdPob) and the writing into gProyecto.
+// False when it stopped.
 bool AcceptarBlocEmpresa(const DadesBlocEmpresa& d, const ConfigBlocEmpresa& config);
 
 } // namespace vorlu

@@ -57,15 +57,17 @@ ControlsEmpresa::ControlsEmpresa(QWidget* page, ConfigBlocEmpresa config)
     lblEspecialitat = etiqueta(QStringLiteral("Especialitat"), page);
     lblEspecialitat->setObjectName(QStringLiteral("lblEspecialitat"));
 
-    chkEsInstalador = casella(
-        QStringLiteral("chkEsInstalador"),
-        QStringLiteral("Instal·lador-mantenidor de l'empresa instal·ladora-mantenidora a dalt indicada, amb carnet"),
-        page);
-    chkCarnetITE = casella(QStringLiteral("chkCarnetITE"), QStringLiteral("ITE"), page);
-    chkCarnetIMCA = casella(QStringLiteral("chkCarnetIMCA"), QStringLiteral("IMCA"), page);
-    chkCarnetIMCL = casella(QStringLiteral("chkCarnetIMCL"), QStringLiteral("IMCL"), page);
-    for (const RolEmpresa& r : m_config.rols)
-        rols.append(casella(r.nom, r.text, page));
+    if (m_config.grupInstalador) {
+        chkEsInstalador = casella(QStringLiteral("chkEsInstalador"),
+                                  QStringLiteral("Instal·lador-mantenidor de l'empresa instal·ladora-mantenidora a "
+                                                 "dalt indicada, amb carnet"),
+                                  page);
+        chkCarnetITE = casella(QStringLiteral("chkCarnetITE"), QStringLiteral("ITE"), page);
+        chkCarnetIMCA = casella(QStringLiteral("chkCarnetIMCA"), QStringLiteral("IMCA"), page);
+        chkCarnetIMCL = casella(QStringLiteral("chkCarnetIMCL"), QStringLiteral("IMCL"), page);
+        for (const RolEmpresa& r : m_config.rols)
+            rols.append(casella(r.nom, r.text, page));
+    }
 
     connect(txtCPostal1, &QLineEdit::textChanged, this, [this] { txtCPostal1_Change(); });
     buildLayout(page);
@@ -114,37 +116,41 @@ void ControlsEmpresa::buildLayout(QWidget* page)
 
     // The installer with the cards; the role boxes on a second line, the first
     // beside its mark, the others stacked at its right.
-    QFrame* instalador = pagina::marc(page);
-    auto* i = new QGridLayout(instalador);
-    i->setContentsMargins(10, 8, 10, 8);
-    i->setHorizontalSpacing(8);
-    i->setVerticalSpacing(6);
-    auto marca = [page](const QString& text) { return pagina::etiqueta(text, page, 8.25); };
-    if (!m_config.marcaInstalador.isEmpty())
-        i->addWidget(marca(m_config.marcaInstalador), 0, 0);
-    i->addWidget(chkEsInstalador, 0, 1);
-    auto* cards = new QHBoxLayout;
-    cards->setSpacing(16);
-    for (QCheckBox* c : {chkCarnetITE, chkCarnetIMCA, chkCarnetIMCL})
-        cards->addWidget(c);
-    cards->addStretch(1);
-    i->addLayout(cards, 0, 2);
-    if (!rols.isEmpty()) {
-        if (!m_config.marcaRols.isEmpty())
-            i->addWidget(marca(m_config.marcaRols), 1, 0);
-        i->addWidget(rols.first(), 1, 1);
-        for (int r = 1; r < rols.size(); ++r)
-            i->addWidget(rols.at(r), r, 2);
+    QFrame* instalador = m_config.grupInstalador ? pagina::marc(page) : nullptr;
+    if (instalador) {
+        auto* i = new QGridLayout(instalador);
+        i->setContentsMargins(10, 8, 10, 8);
+        i->setHorizontalSpacing(8);
+        i->setVerticalSpacing(6);
+        auto marca = [page](const QString& text) { return pagina::etiqueta(text, page, 8.25); };
+        if (!m_config.marcaInstalador.isEmpty())
+            i->addWidget(marca(m_config.marcaInstalador), 0, 0);
+        i->addWidget(chkEsInstalador, 0, 1);
+        auto* cards = new QHBoxLayout;
+        cards->setSpacing(16);
+        for (QCheckBox* c : {chkCarnetITE, chkCarnetIMCA, chkCarnetIMCL})
+            cards->addWidget(c);
+        cards->addStretch(1);
+        i->addLayout(cards, 0, 2);
+        if (!rols.isEmpty()) {
+            if (!m_config.marcaRols.isEmpty())
+                i->addWidget(marca(m_config.marcaRols), 1, 0);
+            i->addWidget(rols.first(), 1, 1);
+            for (int r = 1; r < rols.size(); ++r)
+                i->addWidget(rols.at(r), r, 2);
+        }
+        i->setColumnStretch(2, 1);
     }
-    i->setColumnStretch(2, 1);
 
     auto* v = new QVBoxLayout;
     v->setSpacing(4);
-    v->addWidget(titol(QStringLiteral("EMPRESA INSTAL·LADORA-MANTENIDORA")));
+    v->addWidget(titol(m_config.encapEmpresa));
     v->addWidget(empresa);
-    v->addSpacing(6);
-    v->addWidget(titol(QStringLiteral("INSTAL·LADOR")));
-    v->addWidget(instalador);
+    if (instalador) {
+        v->addSpacing(6);
+        v->addWidget(titol(QStringLiteral("INSTAL·LADOR")));
+        v->addWidget(instalador);
+    }
     m_layout = v;
 }
 
@@ -161,10 +167,12 @@ DadesBlocEmpresa ControlsEmpresa::dades() const
     d.Registro = txtRegistro->text();
     d.Especialitat = txtEspecialitat->text();
     d.Email = txtEmail->text();
-    d.EsInstalador = chkEsInstalador->isChecked();
-    d.CarnetITE = chkCarnetITE->isChecked();
-    d.CarnetIMCA = chkCarnetIMCA->isChecked();
-    d.CarnetIMCL = chkCarnetIMCL->isChecked();
+    if (m_config.grupInstalador) {
+        d.EsInstalador = chkEsInstalador->isChecked();
+        d.CarnetITE = chkCarnetITE->isChecked();
+        d.CarnetIMCA = chkCarnetIMCA->isChecked();
+        d.CarnetIMCL = chkCarnetIMCL->isChecked();
+    }
     for (QCheckBox* c : rols)
         d.Rols.append(c->isChecked());
     return d;
@@ -185,10 +193,12 @@ void ControlsEmpresa::mostrar(const DadesBlocEmpresa& d)
     txtTelefono->setText(d.Telefono);
     txtFax->setText(d.Fax);
     txtEmail->setText(d.Email);
-    chkCarnetITE->setChecked(d.CarnetITE);
-    chkCarnetIMCA->setChecked(d.CarnetIMCA);
-    chkCarnetIMCL->setChecked(d.CarnetIMCL);
-    chkEsInstalador->setChecked(d.EsInstalador);
+    if (m_config.grupInstalador) {
+        chkCarnetITE->setChecked(d.CarnetITE);
+        chkCarnetIMCA->setChecked(d.CarnetIMCA);
+        chkCarnetIMCL->setChecked(d.CarnetIMCL);
+        chkEsInstalador->setChecked(d.EsInstalador);
+    }
     for (int r = 0; r < rols.size(); ++r)
         rols.at(r)->setChecked(r < d.Rols.size() && d.Rols.at(r));
 }

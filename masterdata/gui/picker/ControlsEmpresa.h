@@ -14,8 +14,8 @@ class QWidget;
 namespace vorlu {
 
 // The installer-company block's controls on a certificate's page: the framed
-// company group ("EMPRESA INSTAL·LADORA-MANTENIDORA") and the installer group
-// ("INSTAL·LADOR") with the cards and the settings' role boxes. Each control bears
+// company group (headed as the settings say) and, unless the settings leave it
+// out, the installer group ("INSTAL·LADOR") with the cards and the role boxes. Each control bears
 // the name the pages give it; the postcode box runs the postcode lookup on every
 // change. The page owns the controls (their parent) and the block.
 class ControlsEmpresa : public QObject
@@ -34,10 +34,11 @@ public:
     QLabel* lblEspecialitat;
     QLineEdit* txtEspecialitat;
     QLineEdit* txtEmail;
-    QCheckBox* chkEsInstalador;
-    QCheckBox* chkCarnetITE;
-    QCheckBox* chkCarnetIMCA;
-    QCheckBox* chkCarnetIMCL;
+    // Null without the installer group.
+    QCheckBox* chkEsInstalador = nullptr;
+    QCheckBox* chkCarnetITE = nullptr;
+    QCheckBox* chkCarnetIMCA = nullptr;
+    QCheckBox* chkCarnetIMCL = nullptr;
     QList<QCheckBox*> rols; // the settings' role boxes, in their order
 
     const ConfigBlocEmpresa& config() const { return m_config; }

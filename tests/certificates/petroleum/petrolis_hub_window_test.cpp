@@ -1,18 +1,21 @@
-// The petroleum-products hub through its window: numbering, the Acceptar checks
-// and questions, the save and the modify of a stored certificate. Its pages are
-// stand-ins for now: their Acceptar completes them.
+// The petroleum-products hub through its window and pages: numbering, the
+// Acceptar checks and questions, the save and the modify of a stored certificate.
 #include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/petroleum/gui/frmPetro3.h"
+#include "certificates/petroleum/gui/frmPetro4.h"
+#include "certificates/petroleum/gui/frmPetro5.h"
+#include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "certificates/petroleum/Registros.h"
 #include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
-#include "shell/gui/hub/PaginaPendent.h"
 #include "shell/mVariables.h"
-#include "tests/support/CertificateFixture.h"
-#include "tests/support/HubWindowFixture.h"
+#include "tests/certificates/petroleum/PetrolisWindowFixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -22,33 +25,12 @@ namespace {
 const QString kObservacions = QStringLiteral("Falten les Observacions, vol continuar?");
 const QString kGuardar = QStringLiteral("Vol guardar el Projecte Actual?");
 
-class PetrolisHub : public HubWindowTest<CertificateTest>
+class PetrolisHub : public PetrolisWindowTest
 {
 protected:
-    void SetUp() override
+    void accept(HubWindow* hub, int n, std::function<void(QWidget*)> edit = {})
     {
-        gPetroleos = {};
-        HubWindowTest<CertificateTest>::SetUp();
-    }
-
-    frmPetrolis* openHub(qint16 accio)
-    {
-        return hubs.openHub<frmPetrolis>(accio, [] { return new frmPetrolis; });
-    }
-
-    // Page n's stand-in accepted, after the edit of the records its page will make.
-    void accept(HubWindow* hub, int n, std::function<void()> edit = {})
-    {
-        acceptPage<PaginaPendent>(hub, n, [edit](PaginaPendent*) {
-            if (edit)
-                edit();
-        });
-    }
-
-    bool isOpen(const QPointer<frmPetrolis>& hub)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return hub && hub->isVisible();
+        acceptAsItOpens(hub, n, std::move(edit));
     }
 };
 
@@ -108,13 +90,17 @@ TEST_F(PetrolisHub, AcceptarChecksPagesOneToFiveAndAsksAboutSix)
 TEST_F(PetrolisHub, SavedThenModifiedFindsEverything)
 {
     QPointer<frmPetrolis> hub = openHub(accio::Crear);
-    // What the pages will write, for the loader to find.
-    accept(hub, 1, [] { gTitular.Cliente = QStringLiteral("Anna Puig"); });
-    accept(hub, 2, [] { gProyecto.NomEmpresa = QStringLiteral("Clima Vall SL"); });
-    accept(hub, 3, [] { gPetroleos.DestB = -1; });
-    accept(hub, 4, [] { gPetroleos.Diposits = 3; });
-    accept(hub, 5, [] { gPetroleos.Proves = -1; });
-    accept(hub, 6, [] { gPetroleos.Observs = QStringLiteral("Cap"); });
+    // Page 1 takes the first client, page 2 the company's data.
+    accept(hub, 1);
+    accept(hub, 2);
+    accept(hub, 3, [](QWidget* p) { static_cast<frmPetro3*>(p)->chk[1]->setChecked(true); });
+    accept(hub, 4, [](QWidget* p) {
+        auto* page = static_cast<frmPetro4*>(p);
+        page->txtLitresDiposit->setText(QStringLiteral("1500"));
+        page->txtDiposits->setText(QStringLiteral("3"));
+    });
+    accept(hub, 5, [](QWidget* p) { static_cast<frmPetro5*>(p)->chkProves->setChecked(true); });
+    accept(hub, 6, [](QWidget* p) { static_cast<frmPetro6*>(p)->txtObs->setPlainText(QStringLiteral("Cap")); });
     hub->txtData->setText(QStringLiteral("1/2/2019"));
     dialogs.clear();
     dialogs.answer(MsgResult::Yes);
@@ -135,7 +121,16 @@ TEST_F(PetrolisHub, SavedThenModifiedFindsEverything)
     for (int n = 1; n <= 6; ++n)
         colours += pageButton(hub, n);
     EXPECT_EQ(colours, QStringLiteral("G+G+G+G+G+G+"));
+    EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig"));
+    EXPECT_EQ(gTitular.IdCliente, 1);
+    EXPECT_EQ(gProyecto.NomEmpresa, QStringLiteral("Clima Vall SL"));
+    EXPECT_EQ(gProyecto.NumRegistre, QStringLiteral("000000077"));
+    EXPECT_TRUE(gProyecto.EmailEmpresa.isEmpty());
+    EXPECT_EQ((QList<qint16>{gPetroleos.DestA, gPetroleos.DestB}), (QList<qint16>{0, -1}));
     EXPECT_EQ(gPetroleos.Diposits, 3);
+    EXPECT_EQ(gPetroleos.LitresTotal, 4500);
+    EXPECT_EQ(gPetroleos.Proves, -1);
+    EXPECT_EQ(gPetroleos.Observs, QStringLiteral("Cap"));
     dialogs.clear();
     dialogs.answer(MsgResult::Yes);
     hub->cmdAceptar->click();

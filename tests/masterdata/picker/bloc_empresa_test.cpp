@@ -12,7 +12,9 @@ qint16 rolA = 0;
 qint16 rolB = 0;
 qint16 rolC = 0;
 
-// The settings the certificates use: role boxes and the town key, or neither.
+// The settings the certificates use: role boxes and the town key, or neither, or
+// no installer group with the postcode required and no e-mail taken from the
+// company.
 struct Configuracio
 {
     const char* nom;
@@ -31,7 +33,15 @@ QList<Configuracio> configuracions()
     sense.especialitatVisible = false;
     sense.clauPoblacio = false;
     sense.etiquetaRegistre = QStringLiteral("Núm. de Registre");
-    return {{"three role boxes, town key", rols}, {"no role boxes, no town key", sense}};
+    ConfigBlocEmpresa nomesEmpresa;
+    nomesEmpresa.especialitatVisible = false;
+    nomesEmpresa.grupInstalador = false;
+    nomesEmpresa.codiPostalObligatori = true;
+    nomesEmpresa.prefillEmail = false;
+    nomesEmpresa.wording = Wording::Spanish;
+    return {{"three role boxes, town key", rols},
+            {"no role boxes, no town key", sense},
+            {"no installer group, postcode required, town key", nomesEmpresa}};
 }
 
 class BlocEmpresaTest : public CertificateTest
@@ -132,6 +142,7 @@ TEST_F(BlocEmpresaTest, AcceptarWritesTheFieldsCleanedAndTheBoxesAsFlags)
                                   QString::fromUtf8(r.registre);
             gProyecto = {};
             gProyecto.IdPobEmpresa = QStringLiteral("abans");
+            gProyecto.CarnetITE = -1;
             rolA = rolB = rolC = 0;
             DadesBlocEmpresa d = dades(c.config, QStringLiteral("B12345674"));
             d.Registro = QString::fromUtf8(r.registre);
@@ -151,17 +162,48 @@ TEST_F(BlocEmpresaTest, AcceptarWritesTheFieldsCleanedAndTheBoxesAsFlags)
             EXPECT_EQ(gProyecto.Especialitat, QStringLiteral("Calefacció")) << where.toStdString();
             EXPECT_EQ(gProyecto.PoblacionEmpresa, QStringLiteral("Vic"));
             EXPECT_EQ(gProyecto.CPostalEmpresa, QStringLiteral("08500"));
+            // Without the installer group its members stay as they were.
             EXPECT_EQ((QList<qint16>{gProyecto.CarnetITE, gProyecto.CarnetIMCA, gProyecto.CarnetIMCL,
                                      gProyecto.EsInstalador}),
-                      (QList<qint16>{0, 0, -1, -1}))
+                      c.config.grupInstalador ? (QList<qint16>{0, 0, -1, -1}) : (QList<qint16>{-1, 0, 0, 0}))
                 << where.toStdString();
-            if (c.config.rols.isEmpty()) {
-                EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("abans")) << where.toStdString();
-                EXPECT_EQ((QList<qint16>{rolA, rolB, rolC}), (QList<qint16>{0, 0, 0}));
-            } else {
-                EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("VIC-08500")) << where.toStdString();
-                EXPECT_EQ((QList<qint16>{rolA, rolB, rolC}), (QList<qint16>{-1, 0, -1}));
-            }
+            EXPECT_EQ(gProyecto.IdPobEmpresa,
+                      c.config.clauPoblacio ? QStringLiteral("VIC-08500") : QStringLiteral("abans"))
+                << where.toStdString();
+            EXPECT_EQ((QList<qint16>{rolA, rolB, rolC}),
+                      c.config.rols.isEmpty() ? (QList<qint16>{0, 0, 0}) : (QList<qint16>{-1, 0, -1}))
+                << where.toStdString();
+        }
+}
+
+// A blank postcode stops Acceptar before the identity number where the settings
+// require one; elsewhere it passes.
+TEST_F(BlocEmpresaTest, ABlankPostcodeIsRefusedWhereRequired)
+{
+    const char* const postcodes[] = {"", "   ", "08500", " 0"};
+    for (const Configuracio& c : configuracions())
+        for (const char* cp : postcodes) {
+            const QString where = QString::fromUtf8(c.nom) + QStringLiteral(", \"") + QString::fromUtf8(cp) + u'"';
+            gProyecto = {};
+            gProyecto.NomEmpresa = QStringLiteral("abans");
+            dialogs.clear();
+            dialogs.answer(MsgResult::Yes); // the identity number's question, if asked
+            DadesBlocEmpresa d = dades(c.config, QStringLiteral("12345678A")); // a wrong NIF
+            d.CPostal = QString::fromUtf8(cp);
+            const bool refused = c.config.codiPostalObligatori && QString::fromUtf8(cp).trimmed().isEmpty();
+
+            const bool accepted = AcceptarBlocEmpresa(d, c.config);
+
+            ASSERT_EQ(dialogs.messages().size(), 1) << where.toStdString();
+            const MessageRequest m = dialogs.lastMessage();
+            EXPECT_EQ(m.text, refused ? QStringLiteral("Falta el CODI POSTAL") : kPreguntaNif) << where.toStdString();
+            EXPECT_EQ(m.title, QStringLiteral("Error"));
+            EXPECT_EQ(m.icon, MsgIcon::Critical);
+            EXPECT_EQ(m.buttons, refused ? MsgButtons::OK : MsgButtons::YesNo) << where.toStdString();
+            EXPECT_EQ(accepted, !refused) << where.toStdString();
+            EXPECT_EQ(gProyecto.NomEmpresa, refused ? QStringLiteral("abans") : QStringLiteral("Clima Vall SL"))
+                << where.toStdString();
+            EXPECT_EQ(gProyecto.CPostalEmpresa, refused ? QString() : QString::fromUtf8(cp)) << where.toStdString();
         }
 }
 
@@ -224,6 +266,8 @@ TEST_F(BlocEmpresaTest, ANewCertificateStartsFromTheCompany)
             EXPECT_EQ((QList<bool>{d.CarnetITE, d.CarnetIMCA, d.CarnetIMCL}), cat.cards) << where.toStdString();
             EXPECT_FALSE(d.EsInstalador);
             EXPECT_EQ(d.Rols, QList<bool>(c.config.rols.size(), false)) << where.toStdString();
+            EXPECT_EQ(d.Email, c.config.prefillEmail ? QStringLiteral("info@vall.cat") : QString())
+                << where.toStdString();
         }
 
     const DadesBlocEmpresa d = PrefillBlocEmpresa(e, configuracions().first().config);
@@ -242,7 +286,7 @@ TEST_F(BlocEmpresaTest, ANewCertificateStartsFromTheCompany)
     EXPECT_EQ(PrefillBlocEmpresa(DatosEmpresa{}, {}).Direccion, QStringLiteral("   "));
     // Hidden, the speciality is prefilled all the same; an empty floor and door
     // leave two blanks after the number.
-    const DadesBlocEmpresa amagada = PrefillBlocEmpresa(e, configuracions().last().config);
+    const DadesBlocEmpresa amagada = PrefillBlocEmpresa(e, configuracions().at(1).config);
     EXPECT_EQ(amagada.Especialitat, QStringLiteral("Clima"));
     EXPECT_EQ(amagada.Direccion, QStringLiteral("Major 5  "));
 }

@@ -432,12 +432,12 @@ TEST_F(ListaWindowTest, ATechnicianTheChooserNoLongerListsLeavesNoEntryChosen)
 
 TEST_F(ListaWindowTest, ModifyOfAKindWhoseHubIsStillAStandInKeepsTheMainWindowDisabled)
 {
-    addProject(QStringLiteral("Petroleos"), 3, QStringLiteral("GASOILS DEL PLA"));
-    open(accio::Modificar, tipus::Petrolis);
+    addFrigo(3, QStringLiteral("FRED DEL PLA"), QString(), QString(), QString());
+    open(accio::Modificar, tipus::Frigo);
     select(QStringLiteral("3"));
     list->cmdAceptar->click();
     EXPECT_FALSE(listOpen());
-    EXPECT_NE(findOpenWindow(QStringLiteral("frmPetrolis")), nullptr);
+    EXPECT_NE(findOpenWindow(QStringLiteral("frmFrigorifica")), nullptr);
     EXPECT_FALSE(mainWindow.isEnabled());
 }
 

@@ -1,0 +1,332 @@
+// The petroleum-products pages on their hub: the titular and pictures of page 1,
+// the company of page 2, the total and the numbers of page 4, the ticks of pages
+// 3 and 5 and the observations of page 6.
+#include "certificates/petroleum/gui/frmPetro1.h"
+#include "certificates/petroleum/gui/frmPetro2.h"
+#include "certificates/petroleum/gui/frmPetro3.h"
+#include "certificates/petroleum/gui/frmPetro4.h"
+#include "certificates/petroleum/gui/frmPetro5.h"
+#include "certificates/petroleum/gui/frmPetro6.h"
+#include "certificates/petroleum/Registros.h"
+#include "masterdata/gui/picker/ClientPicker.h"
+#include "masterdata/Registros.h"
+#include "shell/CertificateTypes.h"
+#include "shell/mVariables.h"
+#include "tests/certificates/petroleum/PetrolisWindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vorlu::test {
+namespace {
+
+class PetroPagines : public PetrolisWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PetrolisWindowTest::SetUp();
+        addTown(QStringLiteral("08195SC"), QStringLiteral("Sant Cugat del Vallès"), QStringLiteral("08195"));
+        hub = openHub(accio::Crear);
+    }
+
+    template <class P> P* openPage()
+    {
+        auto* page = new P(*hub);
+        page->Form_Load();
+        return page;
+    }
+
+    void choose(frmPetro1* page, const QString& name)
+    {
+        page->cboTitular->setCurrentIndex(page->cboTitular->findText(name));
+        page->picker->cboTitular_Click();
+    }
+
+    frmPetrolis* hub = nullptr;
+};
+
+const QString kTitol = QStringLiteral("CERTIFICAT D'INSTAL·LACIONS PETROLÍFERES");
+
+TEST_F(PetroPagines, PageOneWritesTheChosenClientAtAcceptar)
+{
+    auto* page = openPage<frmPetro1>();
+    EXPECT_EQ(page->windowTitle(), kTitol);
+    EXPECT_EQ(page->cboTitular->currentIndex(), -1);
+    EXPECT_EQ(page->cboVia->currentText(), QStringLiteral("Carrer"));
+    page->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falta SELECCIONAR Client")});
+    EXPECT_EQ(gPetroleos.Pagina1, 0);
+
+    dialogs.clear();
+    page->txtEmail->setText(QStringLiteral("typed@example.com"));
+    choose(page, QStringLiteral("Pere Vila"));
+    EXPECT_EQ(page->txtDni->text(), QStringLiteral("22222222J"));
+    EXPECT_EQ(page->txtPoblacion->text(), QStringLiteral("Sant Cugat del Vallès"));
+    EXPECT_FALSE(page->txtFax->isHidden());
+    page->txtFax->setText(QStringLiteral(" 93-222.33 44"));
+    page->cboVia->setCurrentText(QStringLiteral("Plaça"));
+    page->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(gTitular.IdCliente, 2);
+    EXPECT_EQ(gTitular.Cliente, QStringLiteral("Pere Vila"));
+    EXPECT_EQ(gTitular.Via, QStringLiteral("3")); // the street type's id
+    EXPECT_EQ(gTitular.Telefono, QStringLiteral("931112233"));
+    EXPECT_EQ(gTitular.Fax, QStringLiteral("932223344"));
+    EXPECT_EQ(gTitular.IdPob, QStringLiteral("08195SC"));
+    EXPECT_EQ(gTitular.Email, QStringLiteral("typed@example.com"));
+    EXPECT_EQ(gPetroleos.Pagina1, -1);
+    EXPECT_EQ(pageButton(hub, 1) + pageButton(hub, 2), QStringLiteral("G+F+"));
+
+    // Reopened: the stored id names the street type again.
+    auto* again = openPage<frmPetro1>();
+    EXPECT_EQ(again->cboTitular->currentText(), QStringLiteral("Pere Vila"));
+    EXPECT_EQ(again->cboVia->currentText(), QStringLiteral("Plaça"));
+}
+
+TEST_F(PetroPagines, PageOnePathsOfAHundredTrimmedCharacters)
+{
+    const QString p100 = QStringLiteral("  ") + QString(100, u'c') + QStringLiteral(" ");
+    const QString p101(101, u'e');
+    const struct
+    {
+        QString croquis, emplaza;
+        const char* message; // nullptr: accepted
+    } cases[] = {
+        {p100, p100, nullptr},
+        {p101, p100, "Ruta Croquis massa llarga (màx.100 dígits)"},
+        {p100, p101, "Ruta Emplaçament massa llarga (màx.100 dígits)"},
+        {p101, p101, "Ruta Croquis massa llarga (màx.100 dígits)"},
+    };
+    for (const auto& c : cases) {
+        gPetroleos.Pagina1 = 0;
+        gProyecto.RutaCroquis.clear();
+        dialogs.clear();
+        auto* page = openPage<frmPetro1>();
+        choose(page, QStringLiteral("Anna Puig"));
+        page->txtCroquis->setText(c.croquis);
+        page->txtEmplaza->setText(c.emplaza);
+        page->cmdAceptar->click();
+        if (c.message) {
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{QString::fromUtf8(c.message)});
+            EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Error"));
+            EXPECT_EQ(gPetroleos.Pagina1, 0);
+            EXPECT_TRUE(gProyecto.RutaCroquis.isEmpty());
+        } else {
+            EXPECT_TRUE(dialogs.messages().isEmpty());
+            EXPECT_EQ(gProyecto.RutaCroquis, p100); // blanks kept
+            EXPECT_EQ(gPetroleos.Pagina1, -1);
+        }
+        delete page;
+    }
+}
+
+// "+" may let the register change gTitular; it comes back whole.
+TEST_F(PetroPagines, PageOnePlusKeepsTheTitular)
+{
+    gTitular.IdCliente = 1;
+    gTitular.Cliente = QStringLiteral("Anna Puig");
+    gTitular.Direccion = QStringLiteral("Rambla 4");
+    auto* page = openPage<frmPetro1>();
+    page->picker->config().obrirRegistre = [](QWidget*) {
+        gTitular = {};
+        gTitular.IdCliente = 2;
+        gTitular.Cliente = QStringLiteral("Pere Vila");
+    };
+    const DatosTitular before = gTitular;
+    page->cmdAddTitular->click();
+    EXPECT_EQ(gTitular, before);
+    EXPECT_EQ(page->cboTitular->currentText(), QStringLiteral("Anna Puig"));
+    EXPECT_FALSE(mainWindow.isEnabled());
+}
+
+// Page 2 on a new certificate: the company's data without its e-mail, no
+// installer group; Acceptar requires a postcode before it looks at the number.
+TEST_F(PetroPagines, PageTwoPrefillsAndChecksThePostcodeFirst)
+{
+    auto* page = openPage<frmPetro2>(); // the hub loaded the company
+
+    EXPECT_EQ(page->txtNombre1->text(), QStringLiteral("Clima Vall SL"));
+    EXPECT_EQ(page->txtDireccion1->text(), QStringLiteral("Major 5  "));
+    EXPECT_EQ(page->txtCPostal1->text(), QStringLiteral("08500"));
+    EXPECT_TRUE(page->txtEmail->text().isEmpty());
+    EXPECT_TRUE(page->findChildren<QCheckBox*>().isEmpty());
+    EXPECT_TRUE(page->txtEspecialitat->isHidden());
+
+    page->txtCPostal1->setText(QStringLiteral("  "));
+    page->txtDniCif->setText(QStringLiteral("123"));
+    page->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falta el CODI POSTAL")});
+    EXPECT_EQ(gPetroleos.Pagina2, 0);
+    EXPECT_TRUE(gProyecto.NomEmpresa.isEmpty());
+}
+
+TEST_F(PetroPagines, PageTwoStoresTheNumbersNormalised)
+{
+    const struct
+    {
+        const char* dni;
+        const char* registre;
+        const char* dniStored;
+        const char* registreStored;
+        const char* question; // answered Yes; nullptr: none asked
+    } cases[] = {
+        {"12.345.678-z", "1234", "12345678Z", "000001234", nullptr},
+        {" b-12.345.67-8 ", "", "B12345678", "", "El CIF o NIE no és correcte, vol continuar?"},
+    };
+    for (const auto& c : cases) {
+        dialogs.clear();
+        if (c.question)
+            dialogs.answer(MsgResult::Yes);
+        gPetroleos.Pagina2 = 0;
+        auto* page = openPage<frmPetro2>();
+        page->txtNombre1->setText(QStringLiteral("Gasoils Nord"));
+        page->txtPoblacion1->setText(QStringLiteral("St. Cugat"));
+        page->txtCPostal1->setText(QStringLiteral("08195")); // names one town
+        page->txtDniCif->setText(QString::fromUtf8(c.dni));
+        page->txtRegistro->setText(QString::fromUtf8(c.registre));
+        page->txtTelefono->setText(QStringLiteral("93 111-22.33 "));
+        page->cmdAceptar->click();
+        EXPECT_EQ(dialogs.messageTexts(), c.question ? QStringList{QString::fromUtf8(c.question)} : QStringList())
+            << c.dni;
+        EXPECT_EQ(gProyecto.DniEmpresa, QString::fromUtf8(c.dniStored));
+        EXPECT_EQ(gProyecto.NumRegistre, QString::fromUtf8(c.registreStored));
+        EXPECT_EQ(gProyecto.TelfEmpresa, QStringLiteral("931112233"));
+        EXPECT_EQ(gProyecto.PoblacionEmpresa, QStringLiteral("Sant Cugat del Vallès"));
+        EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("08195SC"));
+        EXPECT_EQ(gPetroleos.Pagina2, -1);
+        EXPECT_EQ(pageColour(hub, 2) + pageButton(hub, 3), QStringLiteral("GF+"));
+    }
+}
+
+// The total as the user types; a typed total stands until an input changes; the
+// key filters; Acceptar stores the total's value; reopened, the plain form.
+TEST_F(PetroPagines, PageFourWorksOutTheTotal)
+{
+    auto* page = openPage<frmPetro4>();
+    EXPECT_EQ(page->cmdCancelar->text(), QStringLiteral("Sortir"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("0"));
+    page->txtLitresDiposit->clear();
+    page->txtDiposits->clear();
+    type(page->txtLitresDiposit, QStringLiteral("1.50,0"));
+    EXPECT_EQ(page->txtLitresDiposit->text(), QStringLiteral("150,0"));
+    type(page->txtLitresDiposit, QStringLiteral("\b\b"));
+    type(page->txtLitresDiposit, QStringLiteral("0"));
+    type(page->txtDiposits, QStringLiteral("3,."));
+    EXPECT_EQ(page->txtDiposits->text(), QStringLiteral("3"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.500,00"));
+    page->txtLitresTotal->clear();
+    type(page->txtLitresTotal, QStringLiteral("4.6"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("46"));
+    type(page->txtDiposits, QStringLiteral("\b"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("0"));
+    page->txtLitresDiposit->setText(QStringLiteral("1000"));
+    page->txtDiposits->insert(QStringLiteral("2,5")); // pasted
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("2.000,00"));
+    page->txtDiposits->setText(QStringLiteral("3"));
+    page->txtLitresDiposit->setText(QStringLiteral("1500"));
+    page->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(gPetroleos.LitresTotal, 4500);
+    EXPECT_EQ(gPetroleos.Diposits, 3);
+
+    auto* again = openPage<frmPetro4>();
+    EXPECT_EQ(again->txtLitresDiposit->text(), QStringLiteral("1500"));
+    EXPECT_EQ(again->txtLitresTotal->text(), QStringLiteral("4500"));
+}
+
+// A number box that does not read keeps the page open with the box; nothing is
+// written and the page stays incomplete.
+TEST_F(PetroPagines, PageFourRefusesANumberThatDoesNotRead)
+{
+    gPetroleos.LitresDiposit = 800;
+    for (const char* litres : {"", "-", "1,2,3"}) {
+        dialogs.clear();
+        onPage<frmPetro4>(hub, 4, [&](frmPetro4* page) {
+            page->txtLitresDiposit->setText(QString::fromUtf8(litres));
+            page->txtMaterial->setText(QStringLiteral("Acer"));
+            page->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << litres;
+            EXPECT_EQ(dialogs.lastMessage().title, kTitol);
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+            EXPECT_EQ(pageColour(hub, 4), QStringLiteral("R")) << "still open";
+            page->cmdCancelar->click();
+        });
+        EXPECT_EQ(gPetroleos.LitresDiposit, 800);
+        EXPECT_TRUE(gPetroleos.Material.isEmpty());
+        EXPECT_EQ(gPetroleos.Pagina4, 0);
+    }
+}
+
+// "Sí" alone decides the double wall; "No" shows its opposite on reopening.
+TEST_F(PetroPagines, PageFourDoubleWall)
+{
+    const struct
+    {
+        bool si, no;
+        qint16 stored;
+    } cases[] = {{false, false, 0}, {true, true, -1}, {false, true, 0}, {true, false, -1}};
+    for (const auto& c : cases) {
+        auto* page = openPage<frmPetro4>();
+        EXPECT_FALSE(page->chkDobleParetSi->isChecked() || page->chkDobleParetNo->isChecked());
+        page->chkDobleParetSi->setChecked(c.si);
+        page->chkDobleParetNo->setChecked(c.no);
+        page->cmdAceptar->click();
+        EXPECT_EQ(gPetroleos.DobleParet, c.stored);
+        auto* again = openPage<frmPetro4>();
+        EXPECT_EQ(again->chkDobleParetSi->isChecked(), c.stored == -1);
+        EXPECT_EQ(again->chkDobleParetNo->isChecked(), c.stored == 0);
+        gPetroleos.Pagina4 = 0;
+    }
+}
+
+// On a new certificate pages 3 and 5 show their ticks once accepted and blank
+// before; cancelled before ever accepted, the next page stays locked.
+TEST_F(PetroPagines, PagesThreeAndFiveTicks)
+{
+    acceptAsItOpens(hub, 1);
+    acceptAsItOpens(hub, 2);
+    gPetroleos.DestD = -1; // not accepted on this certificate: not shown
+    onPage<frmPetro3>(hub, 3, [](frmPetro3* page) {
+        EXPECT_FALSE(page->chk[3]->isChecked());
+        page->chk[0]->setChecked(true);
+        page->cmdCancelar->click();
+    });
+    EXPECT_EQ(pageButton(hub, 3) + pageButton(hub, 4), QStringLiteral("F+F-"));
+    EXPECT_FALSE(hub->cmdAceptar->isEnabled());
+    acceptAsItOpens(hub, 3, [](QWidget* p) { static_cast<frmPetro3*>(p)->chk[4]->setChecked(true); });
+    EXPECT_EQ((QList<qint16>{gPetroleos.DestA, gPetroleos.DestD, gPetroleos.DestE}), (QList<qint16>{0, 0, -1}));
+    EXPECT_EQ(pageButton(hub, 3) + pageButton(hub, 4), QStringLiteral("G+F+"));
+    EXPECT_TRUE(hub->cmdAceptar->isEnabled());
+    onPage<frmPetro3>(hub, 3, [](frmPetro3* page) {
+        EXPECT_TRUE(page->chk[4]->isChecked());
+        page->cmdCancelar->click();
+    });
+
+    acceptAsItOpens(hub, 4);
+    acceptAsItOpens(hub, 5, [](QWidget* p) { static_cast<frmPetro5*>(p)->chkCertiB->setChecked(true); });
+    EXPECT_EQ((QList<qint16>{gPetroleos.Proves, gPetroleos.CertiA, gPetroleos.CertiB}), (QList<qint16>{0, 0, -1}));
+    EXPECT_EQ(pageButton(hub, 5) + pageButton(hub, 6), QStringLiteral("G+F+"));
+}
+
+// At most 100 characters typed, line breaks counting; a stored text shows whole.
+TEST_F(PetroPagines, PageSixObservations)
+{
+    auto* page = openPage<frmPetro6>();
+    type(page->txtObs, QString(98, u'o') + QStringLiteral("\nxyz"));
+    EXPECT_EQ(page->txtObs->toPlainText(), QString(98, u'o') + QStringLiteral("\nx"));
+    page->cmdAceptar->click();
+    EXPECT_EQ(gPetroleos.Observs.size(), 100);
+    EXPECT_EQ(gPetroleos.Pagina6, -1);
+
+    gTipoAccion = accio::Modificar;
+    gPetroleos.Observs = QString(120, u'v');
+    auto* modifica = openPage<frmPetro6>();
+    EXPECT_EQ(modifica->txtObs->toPlainText(), QString(120, u'v'));
+}
+
+} // namespace
+} // namespace vorlu::test
