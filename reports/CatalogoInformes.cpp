@@ -1,7 +1,8 @@
 #include "reports/CatalogoInformes.h"
 
 #include "reports/CamposGeneradors.h"
-#include "reports/CamposITE.h"
+#include "reports/CamposMante.h"
+#include "reports/CamposNomVia.h"
 
 namespace vorlu {
 
@@ -44,24 +45,25 @@ std::vector<VentanaInforme> construir()
     std::vector<VentanaInforme> t = {
         conExtras(ventana("frmRptRiteES", "Imprimir RITE Energia Solar - 1", "rptRiteES1.rpt", C::RiteES,
                           "_RiES1.pdf"),
-                  camposITE),
+                  camposNomVia),
         conExtras(ventana("frmRptRiteES2", "Imprimir RITE Energia Solar - 2", "rptRiteES2.rpt", C::RiteES,
                           "_RiES2.pdf"),
-                  camposITE),
+                  camposNomVia),
         conExtras(ventana("frmRptRiteES3", "Imprimir RITE Energia Solar - 3", "rptRiteES3.rpt", C::RiteES,
                           "_RiES3.pdf"),
-                  camposITE),
-        conExtras(ventana("frmRptRite", "Imprimir RITE-1", "rptRite1.rpt", C::Rite, "_Rite1.pdf"), camposITE),
+                  camposNomVia),
+        conExtras(ventana("frmRptRite", "Imprimir RITE-1", "rptRite1.rpt", C::Rite, "_Rite1.pdf"),
+                  camposNomVia),
         conExtras(ventana("frmRptRite2", "Imprimir RITE-2", "rptRite2.rpt", C::Rite, "_Rite2.pdf"),
-                  camposITE),
+                  camposNomVia),
         conExtras(ventana("frmRptRite3", "Imprimir RITE-3", "rptRite3.rpt", C::Rite, "_Rite3.pdf"),
-                  camposITE),
+                  camposNomVia),
         conExtras(conTipo(ventana("frmRptResponsable", "Imprimir Declaració Responsable",
                                   "rptResponsable.rpt", C::Declaracion, "_Responsable1.pdf")),
-                  camposITE),
+                  camposNomVia),
         conExtras(conTipo(ventana("frmRptResponsable2", "Imprimir Declaració Responsable",
                                   "rptResponsable2.rpt", C::Declaracion, "_Responsable2.pdf")),
-                  camposITE),
+                  camposNomVia),
         conExtras(conTipo(ventana("frmRptGeneradors", "Imprimir Càlcul Justificatiu Generadors",
                                   "rptGeneradors.rpt", C::Generadores, "_RiESGeneradors.pdf"),
                           "_RiteGeneradors.pdf"),
@@ -72,16 +74,21 @@ std::vector<VentanaInforme> construir()
         conTipo(ventana("frmRptCalefaccio", "Imprimir Càlcul Justificatiu Calefacció", "rptCalefaccio.rpt",
                         C::Calefaccion, "_RiESCalefaccio.pdf"),
                 "_RiteCalefaccio.pdf"),
-        ventana("frmRptMante", "Imprimir Certificat de Manteniment", "rptMante1.rpt", C::Mante,
-                "_Mante1.pdf"),
-        ventana("frmRptMante2", "Imprimir Certificat de Manteniment", "rptMante2.rpt", C::Mante,
-                "_Mante2.pdf"),
-        ventana("frmRptMante3", "Imprimir Certificado de Mantenimiento", "rptMante3.rpt", C::Mante2,
-                "_Mante3.pdf"),
-        ventana("frmRptMante4", "Imprimir Certificado de Mantenimiento", "rptMante4.rpt", C::Mante2y3,
-                "_Mante4.pdf"),
-        ventana("frmRptManteniment", "Imprimir Contracte de Manteniment", "rptManteniment1.rpt",
-                C::ManteClientes, "_Manteniment1.pdf"),
+        conExtras(ventana("frmRptMante", "Imprimir Certificat de Manteniment", "rptMante1.rpt", C::Mante,
+                          "_Mante1.pdf"),
+                  camposMante1),
+        conExtras(ventana("frmRptMante2", "Imprimir Certificat de Manteniment", "rptMante2.rpt", C::Mante,
+                          "_Mante2.pdf"),
+                  camposMante2),
+        conExtras(ventana("frmRptMante3", "Imprimir Certificado de Mantenimiento", "rptMante3.rpt", C::Mante2,
+                          "_Mante3.pdf"),
+                  camposPreventiu),
+        conExtras(ventana("frmRptMante4", "Imprimir Certificado de Mantenimiento", "rptMante4.rpt",
+                          C::Mante2y3, "_Mante4.pdf"),
+                  camposGestio),
+        conExtras(ventana("frmRptManteniment", "Imprimir Contracte de Manteniment", "rptManteniment1.rpt",
+                          C::ManteClientes, "_Manteniment1.pdf"),
+                  camposNomVia),
         ventana("frmRptManteniment2", "Imprimir Contracte de Manteniment", "rptManteniment2.rpt", C::Ninguna,
                 "_Manteniment2.pdf"),
         ventana("frmRptPetrolis", "Imprimir Instal·lacions Petrolíferes", "rptPetrolis.rpt", C::Petroleos,
@@ -192,10 +199,9 @@ QList<ConsultaCarga> consultasInforme(const VentanaInforme& v, qint16 numero, qi
                                            "Mante2.IdProyecto WHERE Mante2.IdProyecto = ") +
                                 n}};
     case ConsultaInforme::ManteClientes:
-        return {
-            {QString(), QStringLiteral("SELECT * FROM Mante LEFT JOIN Clientes ON Clientes.Dni = Mante.Dni "
-                                       "WHERE Mante.IdProyecto = ") +
-                            n}};
+        return {{QString(), QStringLiteral("SELECT * FROM Mante LEFT JOIN Clientes ON Clientes.IdCliente = "
+                                           "Mante.IdCliente WHERE Mante.IdProyecto = ") +
+                                n}};
     case ConsultaInforme::Petroleos:
         return {{QString(), QStringLiteral("SELECT * FROM Petroleos WHERE Petroleos.IdProyecto = ") + n}};
     case ConsultaInforme::Siete:

@@ -33,7 +33,7 @@ enum class ConsultaInforme
     Mante,          // Mante, Mante2, Mante3
     Mante2,         // Mante2
     Mante2y3,       // Mante2, Mante3
-    ManteClientes,  // Mante and its client
+    ManteClientes,  // Mante and the client it names (IdCliente)
     Petroleos,      // Petroleos
     Siete,          // Siete
     Frigo,          // Frigo

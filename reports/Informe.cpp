@@ -71,6 +71,13 @@ void rellenarPaginas(const PlantillaInforme& plantilla, const FuenteCampos& fuen
 std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v, qint16 numero, qint16 tipo,
                                                   const EntornoInforme& entorno)
 {
+    return CargarDocumento(v, consultasInforme(v, numero, tipo), numero, tipo, entorno);
+}
+
+std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v,
+                                                  const QList<ConsultaCarga>& consultas, qint16 numero,
+                                                  qint16 tipo, const EntornoInforme& entorno)
+{
     const QString ruta = QDir(entorno.carpetaPlantillas).filePath(v.plantilla);
     if (!QFile::exists(ruta)) {
         raiseError(errInforme::SinPlantilla, QStringLiteral("No s'ha trobat la plantilla %1").arg(ruta));
@@ -85,7 +92,6 @@ std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v, qint1
     }
 
     std::vector<TablaCargada> tablas;
-    const QList<ConsultaCarga> consultas = consultasInforme(v, numero, tipo);
     if (!consultas.isEmpty()) {
         db::Connection cn;
         if (!cn.open(entorno.cadenaConexion))

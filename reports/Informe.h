@@ -61,6 +61,10 @@ struct EntornoInforme
 // must give a row gives none; the window without data always loads.
 std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v, qint16 numero, qint16 tipo,
                                                   const EntornoInforme& entorno);
+// The same load on the queries given, in place of the window's own.
+std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v,
+                                                  const QList<ConsultaCarga>& consultas, qint16 numero,
+                                                  qint16 tipo, const EntornoInforme& entorno);
 
 // Writes the document as a PDF at that path: into a new file beside it that then
 // takes the path's place, so a failure leaves whatever was there as it was.

@@ -80,7 +80,8 @@ const QList<ResultatGestio>& resultatsGestio();
 // The headings of the sections and sub-pages of page 5, and its notes (1) to (3).
 QString titolSeccioGestio(SeccioGestio seccio);
 inline const QString kTitolRendiment = QStringLiteral("AVALUACIÓ PERIÒDICA DEL RENDIMENT DELS GENERADORS");
-inline const QString kTitolSolar = QStringLiteral("AVALUACIÓ PERIÓDICA D'INSTAL·LACIONS D'ENERGIA SOLAR TÈRMICA");
+inline const QString kTitolSolar =
+    QStringLiteral("AVALUACIÓ PERIÓDICA D'INSTAL·LACIONS D'ENERGIA SOLAR TÈRMICA");
 inline const QString kLiniaSolar = QStringLiteral("de superfície de captació > 20m³  (3)");
 inline const QString kNotesGestio1 = QStringLiteral(
     "Notes:     (1): valors mesurats amb les periodicitats indicades en la taula 3.2 de la IT 3.4.1");
@@ -88,6 +89,22 @@ inline const QString kNotesGestio2 = QStringLiteral(
     "               (2): valors mesurats amb les periodicitats indicades en la taula 3.3 de la IT 3.4.2");
 inline const QString kNotesGestio3 =
     QStringLiteral("Notes:   (3) valors mesurats d'acord amb l'apartat 4 de la Secció HE 4 del CTE");
+
+// The notes of page 2 ((5) and (6), under who certifies) and of page 3 ((1) to
+// (4), under the installation's powers and equipment), as the pages show them:
+// lines ended by a line feed.
+inline const QString kNotesEmpresaMante = QStringLiteral(
+    "(5) Marcar el que escaigui\n"
+    "(6) En instal·lacions de P >= 5000 kW en calor o P >= 1000 kW en fred, i en instal·lacions d'energia "
+    "solar de P > 400 kW, ha \n"
+    "de certificar el tècnic titular competent director de manteniment.");
+inline const QString kNotesEquipsMante = QStringLiteral(
+    "(1) Si hi ha energia solar, potència de l'equip de recolzament, o la potència equivalent de multiplicar "
+    "per 0,7 kW/m² la superfície d'obertura de camp dels captadors solars instal·lats\n"
+    "(2) Caldera, caldera mixta, bomba de calor,unitat autònoma compacta, unitat autònoma partida, planta "
+    "refredadora, altres (indicar-ho)\n"
+    "(3) Electricitat, gas, gasoli, bio-combustible, biomassa, altres(indicar-ho)\n"
+    "(4) Identificació i càrrega en kg\n");
 
 // Most characters the user can type into a short result box and a long one.
 constexpr int kLimitResultatCurt = 30;

@@ -8,8 +8,10 @@
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Connection.h"
+#include "platform/error/ErrorScope.h"
 #include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
+#include "reports/PlantillaInforme.h"
 #include "shell/mVariables.h"
 #include "tests/support/UpgradedDatabase.h"
 
@@ -103,5 +105,35 @@ QString InformesTest::carpetaPDF() const
     return folder.file(QStringLiteral("pdf"));
 }
 
+QString InformesTest::renderizar(const char* nombre, qint16 numero, qint16 tipo)
+{
+    const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(nombre));
+    ErrorScope scope;
+    auto doc = CargarDocumento(v, numero, tipo, entorno());
+    EXPECT_TRUE(doc) << nombre << ": " << scope.failure().description.toStdString();
+    if (!doc)
+        return {};
+    const QString ruta =
+        carpetaPDF() + QStringLiteral("/%1_%2_%3.pdf").arg(QLatin1String(nombre)).arg(numero).arg(tipo);
+    EXPECT_TRUE(EscribirPDF(*doc, ruta, v.titulo));
+    const std::optional<PlantillaInforme> plantilla =
+        PlantillaInforme::leer(folder.file(QStringLiteral("rpt/") + v.plantilla), nullptr);
+    // Every page of the template fits on its sheet.
+    EXPECT_EQ(paginasPDF(ruta), plantilla ? plantilla->paginas() : -1) << nombre;
+    const QStringList fuentes = fuentesPDF(ruta);
+    EXPECT_FALSE(fuentes.isEmpty());
+    for (const QString& f : fuentes)
+        EXPECT_EQ(f.simplified().split(QLatin1Char(' ')).value(4), QStringLiteral("yes"))
+            << nombre << " font not embedded: " << f.toStdString();
+    return textoPDF(ruta).simplified();
+}
+
+void InformesTest::esperar(const char* nombre, qint16 numero, qint16 tipo, const QStringList& valores)
+{
+    const QString texto = renderizar(nombre, numero, tipo);
+    for (const QString& v : valores)
+        EXPECT_TRUE(texto.contains(v)) << nombre << " (" << tipo << ") lacks \"" << v.toStdString() << "\"\n"
+                                       << texto.toStdString();
+}
 
 } // namespace vorlu::test

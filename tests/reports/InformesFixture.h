@@ -64,6 +64,13 @@ protected:
     // A folder for PDF files.
     QString carpetaPDF() const;
 
+    // Loads a window's document of a project, writes it as PDF and gives its
+    // text (blanks simplified), after checking that every template page took one
+    // sheet and every font is embedded.
+    QString renderizar(const char* ventana, qint16 numero, qint16 tipo);
+    // The same, checking that the text holds each of the values.
+    void esperar(const char* ventana, qint16 numero, qint16 tipo, const QStringList& valores);
+
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
     ImpresoraFalsa impresora;

@@ -127,26 +127,51 @@ TEST_F(CargaInforme, DocumentWithoutDataLoadsForAnyNumber)
     EXPECT_EQ(doc->hojas(), 1);
 }
 
-TEST_F(CargaInforme, EachRowOfTheFirstQueryGetsItsPages)
+TEST_F(CargaInforme, ContractJoinsTheCertificatesOwnClient)
 {
     plantilla(QStringLiteral("rptManteniment1.rpt"),
-              QStringLiteral("<page>CONTRACTE {{titular|default:(sense client)}}</page>"));
-    exec({"INSERT INTO Mante (IdProyecto, Dni) VALUES (8, '12345678Z')",
-          "INSERT INTO Mante (IdProyecto, Dni) VALUES (9, '99999999R')",
-          "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (1, 'Pere Pou', '12345678Z')",
-          "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (2, 'Pere Pou Fill', '12345678Z')"});
+              QStringLiteral("<page>CONTRACTE {{titular|default:(sense client)}} MOBIL {{movil}}</page>"));
+    // Neither the titulars nor the clients have an identity number; a number
+    // shared would match them all.
+    exec({"INSERT INTO Mante (IdProyecto, Dni, IdCliente) VALUES (8, '', 2)",
+          "INSERT INTO Mante (IdProyecto, Dni, IdCliente) VALUES (9, '', 0)",
+          "INSERT INTO Clientes (IdCliente, titular, dni, movil) VALUES (1, 'Pere Pou', '', '600000001')",
+          "INSERT INTO Clientes (IdCliente, titular, dni, movil) VALUES (2, 'Pere Pou Fill', '', "
+          "'600000002')"});
     ErrorScope scope;
-    auto dos = cargar("frmRptManteniment", 8);
-    ASSERT_TRUE(dos);
-    EXPECT_EQ(dos->hojas(), 2);
-    const QString t = texto(*dos, QStringLiteral("m.pdf"));
-    EXPECT_TRUE(t.contains(QStringLiteral("CONTRACTE Pere Pou\n")) ||
-                t.contains(QStringLiteral("CONTRACTE Pere Pou ")));
-    EXPECT_TRUE(t.contains(QStringLiteral("CONTRACTE Pere Pou Fill")));
+    auto contracte = cargar("frmRptManteniment", 8);
+    ASSERT_TRUE(contracte);
+    EXPECT_EQ(contracte->hojas(), 1);
+    const QString t = texto(*contracte, QStringLiteral("m.pdf"));
+    EXPECT_TRUE(t.contains(QStringLiteral("CONTRACTE Pere Pou Fill MOBIL 600000002"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("600000001")));
+    // No client linked: one contract, the client's values empty.
     auto sinCliente = cargar("frmRptManteniment", 9);
     ASSERT_TRUE(sinCliente);
-    EXPECT_TRUE(
-        texto(*sinCliente, QStringLiteral("n.pdf")).contains(QStringLiteral("CONTRACTE (sense client)")));
+    EXPECT_EQ(sinCliente->hojas(), 1);
+    EXPECT_TRUE(texto(*sinCliente, QStringLiteral("n.pdf"))
+                    .contains(QStringLiteral("CONTRACTE (sense client) MOBIL")));
+    EXPECT_FALSE(scope.pending());
+}
+
+TEST_F(CargaInforme, EachRowOfTheFirstQueryGetsItsPages)
+{
+    plantilla(QStringLiteral("rptManteniment1.rpt"), QStringLiteral("<page>CONTRACTE {{titular}}</page>"));
+    exec({"INSERT INTO Clientes (IdCliente, titular, dni) VALUES (1, 'Pere Pou', '12345678Z')",
+          "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (2, 'Pere Pou Fill', '12345678Z')",
+          "INSERT INTO Clientes (IdCliente, titular, dni) VALUES (3, 'Anna Mas', '87654321X')"});
+    const QList<ConsultaCarga> dosFiles{
+        {QString(), QStringLiteral("SELECT * FROM Clientes WHERE dni = '12345678Z' ORDER BY IdCliente")}};
+    ErrorScope scope;
+    auto dos = CargarDocumento(ventana("frmRptManteniment"), dosFiles, 8, 0, entorno());
+    ASSERT_TRUE(dos);
+    EXPECT_EQ(dos->hojas(), 2);
+    const QString t = texto(*dos, QStringLiteral("d.pdf"));
+    const qsizetype primer = t.indexOf(QStringLiteral("CONTRACTE Pere Pou"));
+    const qsizetype segon = t.indexOf(QStringLiteral("CONTRACTE Pere Pou Fill"));
+    EXPECT_GE(primer, 0) << t.toStdString();
+    EXPECT_GT(segon, primer);
+    EXPECT_FALSE(t.contains(QStringLiteral("Anna Mas")));
 }
 
 TEST_F(CargaInforme, RefrigerationReadsItsFourRecordsets)

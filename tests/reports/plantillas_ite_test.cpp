@@ -33,36 +33,6 @@ protected:
         ASSERT_TRUE(guardarRiteES(gConexion, 13));
     }
 
-    // The document's text, after checking that it is one page with its fonts embedded.
-    QString renderizar(const char* nombre, qint16 numero, qint16 tipo)
-    {
-        const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(nombre));
-        ErrorScope scope;
-        auto doc = CargarDocumento(v, numero, tipo, entorno());
-        EXPECT_TRUE(doc) << nombre << ": " << scope.failure().description.toStdString();
-        if (!doc)
-            return {};
-        const QString ruta = carpetaPDF() + QStringLiteral("/%1_%2.pdf").arg(QLatin1String(nombre)).arg(tipo);
-        EXPECT_TRUE(EscribirPDF(*doc, ruta, v.titulo));
-        // Every page of the template fits on its sheet.
-        EXPECT_EQ(paginasPDF(ruta), 1) << nombre;
-        const QStringList fuentes = fuentesPDF(ruta);
-        EXPECT_FALSE(fuentes.isEmpty());
-        for (const QString& f : fuentes)
-            EXPECT_EQ(f.simplified().split(QLatin1Char(' ')).value(4), QStringLiteral("yes"))
-                << nombre << " font not embedded: " << f.toStdString();
-        return textoPDF(ruta).simplified();
-    }
-
-    void esperar(const char* nombre, qint16 numero, qint16 tipo, const QStringList& valores)
-    {
-        const QString texto = renderizar(nombre, numero, tipo);
-        for (const QString& v : valores)
-            EXPECT_TRUE(texto.contains(v))
-                << nombre << " (" << tipo << ") lacks \"" << v.toStdString() << "\"\n"
-                << texto.toStdString();
-    }
-
     // The column names of a window's query for project 12.
     QSet<QString> columnas(const char* nombre, qint16 tipo)
     {

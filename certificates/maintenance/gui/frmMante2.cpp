@@ -10,6 +10,7 @@
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/PaginesMante.h"
 #include "certificates/maintenance/Registros.h"
+#include "certificates/maintenance/TextosMante.h"
 #include "masterdata/gui/picker/ControlsEmpresa.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -22,16 +23,6 @@
 #include "shell/mVariables.h"
 
 namespace vorlu {
-
-namespace {
-
-const QString kNotes = QStringLiteral(
-    "(5) Marcar el que escaigui\n"
-    "(6) En instal·lacions de P >= 5000 kW en calor o P >= 1000 kW en fred, i en instal·lacions d'energia "
-    "solar de P > 400 kW, ha \n"
-    "de certificar el tècnic titular competent director de manteniment.");
-
-} // namespace
 
 frmMante2::frmMante2(HubWindow& hub) : HubPage(hub, 2)
 {
@@ -57,7 +48,7 @@ frmMante2::frmMante2(HubWindow& hub) : HubPage(hub, 2)
     chkEsEmpreInstal = bloc->rols.at(1);
     chkEsEmpreTitul = bloc->rols.at(2);
 
-    Text1 = new QPlainTextEdit(kNotes, this);
+    Text1 = new QPlainTextEdit(kNotesEmpresaMante, this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFont(tahoma(6.75));

@@ -9,6 +9,7 @@
 
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/Registros.h"
+#include "certificates/maintenance/TextosMante.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
@@ -22,14 +23,6 @@ namespace vorlu {
 
 namespace {
 
-const QString kNotes = QStringLiteral(
-    "(1) Si hi ha energia solar, potència de l'equip de recolzament, o la potència equivalent de multiplicar "
-    "per 0,7 kW/m² la superfície d'obertura de camp dels captadors solars instal·lats\n"
-    "(2) Caldera, caldera mixta, bomba de calor,unitat autònoma compacta, unitat autònoma partida, planta "
-    "refredadora, altres (indicar-ho)\n"
-    "(3) Electricitat, gas, gasoli, bio-combustible, biomassa, altres(indicar-ho)\n"
-    "(4) Identificació i càrrega en kg\n");
-
 // A column of the equipment rows.
 struct Columna
 {
@@ -39,9 +32,12 @@ struct Columna
     bool dreta;
 };
 const Columna kColumnes[7] = {
-    {"Unitats", 360, 795, true},         {"Tipus (2)", 1200, 2115, false},
-    {"Marca i model", 3360, 3315, false}, {"Calor", 6720, 915, true},
-    {"Fred", 7680, 915, true},            {"Font d'energia (3)", 8640, 1875, false},
+    {"Unitats", 360, 795, true},
+    {"Tipus (2)", 1200, 2115, false},
+    {"Marca i model", 3360, 3315, false},
+    {"Calor", 6720, 915, true},
+    {"Fred", 7680, 915, true},
+    {"Font d'energia (3)", 8640, 1875, false},
     {"Refrigerant (4)", 10560, 1875, false},
 };
 
@@ -119,10 +115,9 @@ frmMante3::frmMante3(HubWindow& hub) : HubPage(hub, 3)
     txtPotNomFred = caixa(QStringLiteral("txtPotNomFred"), this, twRect(8040, 1320, 1035, 285), true);
     txtPotNomSolar = caixa(QStringLiteral("txtPotNomSolar"), this, twRect(10560, 1320, 1035, 285), true);
 
-    std::array<std::array<QLineEdit*, 7>*, 7> columnes = {&txtUnitats,  &txtTipus,     &txtMarcaModel,
-                                                          &txtPotCalor, &txtPotFred,   &txtFontEnerg,
-                                                          &txtRefrigerant};
-    const char* noms[7] = {"txtUnitats",  "txtTipus",     "txtMarcaModel", "txtPotCalor",
+    std::array<std::array<QLineEdit*, 7>*, 7> columnes = {
+        &txtUnitats, &txtTipus, &txtMarcaModel, &txtPotCalor, &txtPotFred, &txtFontEnerg, &txtRefrigerant};
+    const char* noms[7] = {"txtUnitats", "txtTipus",     "txtMarcaModel", "txtPotCalor",
                            "txtPotFred", "txtFontEnerg", "txtRefrigerant"};
     for (int r = 0; r < 7; ++r)
         for (int c = 0; c < 7; ++c) {
@@ -143,7 +138,7 @@ frmMante3::frmMante3(HubWindow& hub) : HubPage(hub, 3)
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
-    Text1 = new QPlainTextEdit(kNotes, this);
+    Text1 = new QPlainTextEdit(kNotesEquipsMante, this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setFont(tahoma(6.75));

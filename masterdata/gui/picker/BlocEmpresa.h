@@ -26,6 +26,11 @@ struct RolEmpresa
 };
 
 // How one certificate's page shows and writes the block.
+// The caption of the installer box (chkEsInstalador), also printed by the
+// documents that state who certifies.
+inline const QString kTextEsInstalador = QStringLiteral(
+    "Instal·lador-mantenidor de l'empresa instal·ladora-mantenidora a dalt indicada, amb carnet");
+
 struct ConfigBlocEmpresa
 {
     // Role boxes of the certificate, in their order; none for most.

@@ -58,10 +58,7 @@ ControlsEmpresa::ControlsEmpresa(QWidget* page, ConfigBlocEmpresa config)
     lblEspecialitat->setObjectName(QStringLiteral("lblEspecialitat"));
 
     if (m_config.grupInstalador) {
-        chkEsInstalador = casella(QStringLiteral("chkEsInstalador"),
-                                  QStringLiteral("Instal·lador-mantenidor de l'empresa instal·ladora-mantenidora a "
-                                                 "dalt indicada, amb carnet"),
-                                  page);
+        chkEsInstalador = casella(QStringLiteral("chkEsInstalador"), kTextEsInstalador, page);
         chkCarnetITE = casella(QStringLiteral("chkCarnetITE"), QStringLiteral("ITE"), page);
         chkCarnetIMCA = casella(QStringLiteral("chkCarnetIMCA"), QStringLiteral("IMCA"), page);
         chkCarnetIMCL = casella(QStringLiteral("chkCarnetIMCL"), QStringLiteral("IMCL"), page);

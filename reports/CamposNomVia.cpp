@@ -1,4 +1,4 @@
-#include "reports/CamposITE.h"
+#include "reports/CamposNomVia.h"
 
 #include "masterdata/Lookups.h"
 #include "platform/db/Recordset.h"
@@ -16,7 +16,7 @@ QVariant columna(const db::Recordset& fila, const char* nombre)
 
 } // namespace
 
-void camposITE(const db::Recordset& fila, QHash<QString, QVariant>& campos)
+void camposNomVia(const db::Recordset& fila, QHash<QString, QVariant>& campos)
 {
     const QString desc = columna(fila, "DescVia").toString().trimmed();
     if (!desc.isEmpty()) {
