@@ -95,7 +95,7 @@ std::vector<VentanaInforme> construir()
                 "_Petro.pdf"),
         conExtras(ventana("frmRptSiete", "Imprimir Certificat de Canvis en la Instal·lació", "rptSiete.rpt",
                           C::Siete, "_Ite7.pdf"),
-                  camposITE),
+                  camposNomVia),
         ventana("frmRptFrigo1", "Imprimir Certificat Frigorífica 1", "rptCertificatInstalacioFrigo.rpt",
                 C::FrigoConProves, "_Frigo1.pdf"),
         ventana("frmRptFrigo2", "Imprimir Certificat Frigorífica 2", "rptCertificatInstalacioFrigo2.rpt",
