@@ -5,6 +5,8 @@
 
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/ite7/CertificatSiete.h"
+#include "certificates/ite7/TablaSiete.h"
 #include "certificates/petroleum/TablaPetroleos.h"
 #include "certificates/refrigeration/CertificatFrigo.h"
 #include "database/modBDvorlu.h"
@@ -13,7 +15,6 @@
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/wizard/ProyectoITE.h"
-#include "platform/dialogs/DialogService.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 
@@ -120,6 +121,23 @@ CopiaCertificat copiaPetro()
     return c;
 }
 
+CopiaCertificat copiaSiete()
+{
+    CopiaCertificat c;
+    c.taula = QStringLiteral("Siete");
+    c.wording = Wording::Spanish;
+    c.titol = kTitolCopia;
+    c.carregar = [](db::Connection& cn, qint16 origen, const std::function<void(int)>&) {
+        CargarProyectoSiete(cn, origen);
+        return 1;
+    };
+    c.grabar = &GrabarProyectoSiete;
+    c.portar = [](db::Connection& cn, qint16 origen, qint16 numero) {
+        return tablaSiete().carrySaveOnly(cn, {origen}, {numero});
+    };
+    return c;
+}
+
 // A refrigeration copy: copy k's systems take the ids first + 3(k - 1) + 0, 1
 // and 2 after the largest stored one, never the source's, and are named by the
 // copy; a system without data gets no row. A source whose system rows could not
@@ -192,6 +210,11 @@ bool CrearCopiasPetro(db::Connection& cn, qint16 origen, qint16 copias, const Pr
     return CopiarProyecto(cn, copiaPetro(), origen, copias, progres);
 }
 
+bool CrearCopiasSiete(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres)
+{
+    return CopiarProyecto(cn, copiaSiete(), origen, copias, progres);
+}
+
 bool CrearCopiasFrigo(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres)
 {
     return CopiarProyecto(cn, copiaFrigo(), origen, copias, progres);
@@ -209,13 +232,11 @@ bool CrearCopias(qint16 tipo, qint16 numero, qint16 copias, const ProgresoCopia&
         return CrearCopiasMante(gConexion, numero, copias, progres);
     case tipus::Petrolis:
         return CrearCopiasPetro(gConexion, numero, copias, progres);
+    case tipus::Siete:
+        return CrearCopiasSiete(gConexion, numero, copias, progres);
     case tipus::Frigo:
         return CrearCopiasFrigo(gConexion, numero, copias, progres);
     default:
-        // Stand-in until the ITE-7 store can copy.
-        MsgBox(QStringLiteral("La còpia d'aquest tipus de certificat encara no està disponible en aquesta versió "
-                              "del programa."),
-               MsgButtons::OK, MsgIcon::Information, QStringLiteral("Info"));
         return false;
     }
 }

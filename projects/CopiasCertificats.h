@@ -15,6 +15,8 @@ bool CrearCopiasRiteES(db::Connection& cn, qint16 tipus, qint16 origen, qint16 c
 bool CrearCopiasMante(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres);
 // Petroleum products (Petroleos).
 bool CrearCopiasPetro(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres);
+// ITE-7 (Siete).
+bool CrearCopiasSiete(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres);
 // Refrigeration (Frigo and its systems in FrigoProves, under new system ids).
 bool CrearCopiasFrigo(db::Connection& cn, qint16 origen, qint16 copias, const ProgresoCopia& progres);
 

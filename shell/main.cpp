@@ -4,6 +4,7 @@
 #include "calc/solar_heating/gui/frmCalefaccio.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "certificates/ite7/gui/frmSiete.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmActualizar();
     vorlu::registrarFrmPetrolis();
     vorlu::registrarFrmFrigorifica();
+    vorlu::registrarFrmSiete();
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))

@@ -3,6 +3,5 @@
 namespace vorlu {
 
 ProyectoMante gMante;
-EquiposInstalacion gEquipos;
 
 } // namespace vorlu

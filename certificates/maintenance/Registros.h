@@ -3,6 +3,8 @@
 #include <array>
 #include <QString>
 
+#include "certificates/common/Equipos.h"
+
 // The open maintenance certificate's own records. Its titular, common project
 // data, company and technician are the shared records (gTitular, gProyecto,
 // gEmpresa, gTecnico). A member that mirrors a column bears its name; an array
@@ -31,29 +33,6 @@ struct ProyectoMante
     bool operator==(const ProyectoMante&) const = default;
 };
 
-// The installation's power summary and its production equipment, rows 0 to 6,
-// every member as typed. The ITE-7 certificate shares Calor, Solar,
-// AnyInstalacio and rows 0 and 1 of Tipus, MarcaModel, PotCalor and FontEnergia.
-struct EquiposInstalacion
-{
-    QString Calor; // kW
-    QString Fred;  // kW
-    QString Solar; // kW
-    QString AnyInstalacio;
-    QString SupCaptacio; // m²
-    QString NumCaptadors;
-    std::array<QString, 7> Unitats;
-    std::array<QString, 7> Tipus;
-    std::array<QString, 7> MarcaModel;
-    std::array<QString, 7> PotCalor; // kW
-    std::array<QString, 7> PotFred;  // kW
-    std::array<QString, 7> FontEnergia;
-    std::array<QString, 7> Refrigerant; // identification and charge in kg
-
-    bool operator==(const EquiposInstalacion&) const = default;
-};
-
 extern ProyectoMante gMante;
-extern EquiposInstalacion gEquipos;
 
 } // namespace vorlu

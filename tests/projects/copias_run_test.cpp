@@ -8,6 +8,9 @@
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/Registros.h"
 #include "certificates/maintenance/TablasMante.h"
+#include "certificates/ite7/CertificatSiete.h"
+#include "certificates/ite7/Registros.h"
+#include "certificates/ite7/TablaSiete.h"
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/Registros.h"
 #include "certificates/petroleum/TablaPetroleos.h"
@@ -40,6 +43,7 @@ protected:
         gMante = {};
         gEquipos = {};
         gPetroleos = {};
+        gSiete = {};
         gFrigo = {};
         gGeneradores = {};
         gACSSolar = {};
@@ -173,6 +177,25 @@ TEST_F(CopiasTest, RefrigerationSystemIdsPastTheirRangeWriteNothing)
     ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - CrearCopiasFrigo"));
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+}
+
+TEST_F(CopiasTest, SieteCopiesEqualTheSourceWithTheBarCountingCopies)
+{
+    SieteRecords r = registrosSiete();
+    fillDistinct(tablaSiete(), r, 4);
+    ASSERT_TRUE(GrabarProyectoSiete(gConexion, 5));
+    const QStringList source = row(QStringLiteral("Siete"), 5);
+    gSiete = {};
+    gEquipos = {};
+    gTitular = {};
+    anotherSession();
+
+    ASSERT_TRUE(CrearCopiasSiete(gConexion, 5, 2, progres));
+
+    EXPECT_EQ(row(QStringLiteral("Siete"), 6), source);
+    EXPECT_EQ(row(QStringLiteral("Siete"), 7), source);
+    EXPECT_EQ(bar, (Bar{{0, 2}, {1, 2}, {2, 2}}));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 class CopiasITETest : public CopiasTest, public ::testing::WithParamInterface<int>

@@ -90,6 +90,26 @@ void ClientPicker::seleccionar(qint16 IdCliente)
         cboTitular_Click();
 }
 
+void ClientPicker::seleccionarPerNom(const QString& nom, qint16 IdCliente)
+{
+    int index = -1;
+    for (int i = 0; i < m_cboTitular->count() && !nom.isEmpty(); ++i) {
+        if (m_cboTitular->itemText(i) != nom)
+            continue;
+        if (index < 0)
+            index = i;
+        bool ok = false;
+        if (m_cboIdTitular->itemText(i).trimmed().toInt(&ok) == IdCliente && ok) {
+            index = i;
+            break;
+        }
+    }
+    m_cboIdTitular->setCurrentIndex(index);
+    m_cboTitular->setCurrentIndex(index);
+    if (index >= 0)
+        cboTitular_Click();
+}
+
 bool ClientPicker::hiHaClient() const
 {
     return !m_cboTitular->currentText().isEmpty();

@@ -84,6 +84,10 @@ public:
     // The page's filling: IdTitular := IdCliente, and the client's entry selected
     // (which runs the choice); no entry when the register has no such client.
     void seleccionar(qint16 IdCliente);
+    // The same by the client's name, exactly as stored (case and blanks count):
+    // of several entries of that name the one whose key is IdCliente, else the
+    // first. No entry of that name, or an empty name: none chosen.
+    void seleccionarPerNom(const QString& nom, qint16 IdCliente);
     // Whether the list shows a client, and its name.
     bool hiHaClient() const;
     QString nomClient() const;

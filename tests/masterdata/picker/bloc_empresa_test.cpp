@@ -28,9 +28,11 @@ QList<Configuracio> configuracions()
                  {QStringLiteral("chkB"), QStringLiteral("B"), &rolB},
                  {QStringLiteral("chkC"), QStringLiteral("C"), &rolC}};
     rols.clauPoblacio = true;
+    // The ITE-7 page's settings.
     ConfigBlocEmpresa sense;
     sense.especialitatVisible = false;
     sense.clauPoblacio = false;
+    sense.etiquetaRegistre = QStringLiteral("Núm. de Registre");
     ConfigBlocEmpresa nomesEmpresa;
     nomesEmpresa.especialitatVisible = false;
     nomesEmpresa.grupInstalador = false;
@@ -83,6 +85,9 @@ TEST_F(BlocEmpresaTest, IdentityNumbersAskTheirQuestionAndNoWritesNothing)
         {"1234567Z", kPreguntaLlargada, "1234567Z"},
         {"x-1234567-l", QString(), "X1234567L"},
         {"B12345670", kPreguntaCif, "B12345670"},
+        // A CIF written with dashes; an NIE of Y (control of 11234567: X).
+        {"b-1234567-4", QString(), "B12345674"},
+        {" y1234567x ", QString(), "Y1234567X"},
     };
     for (const Configuracio& c : configuracions())
         for (const auto& cas : cases)
@@ -279,6 +284,11 @@ TEST_F(BlocEmpresaTest, ANewCertificateStartsFromTheCompany)
     EXPECT_EQ(d.Especialitat, QStringLiteral("Clima"));
 
     EXPECT_EQ(PrefillBlocEmpresa(DatosEmpresa{}, {}).Direccion, QStringLiteral("   "));
+    // Hidden, the speciality is prefilled all the same; an empty floor and door
+    // leave two blanks after the number.
+    const DadesBlocEmpresa amagada = PrefillBlocEmpresa(e, configuracions().at(1).config);
+    EXPECT_EQ(amagada.Especialitat, QStringLiteral("Clima"));
+    EXPECT_EQ(amagada.Direccion, QStringLiteral("Major 5  "));
 }
 
 // A stored postcode of exactly one town shows that town; the master's data never

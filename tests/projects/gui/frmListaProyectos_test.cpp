@@ -430,7 +430,7 @@ TEST_F(ListaWindowTest, ATechnicianTheChooserNoLongerListsLeavesNoEntryChosen)
     EXPECT_NE(findOpenWindow(QStringLiteral("frmTecnicos")), nullptr);
 }
 
-TEST_F(ListaWindowTest, ModifyOfAKindWhoseHubIsStillAStandInKeepsTheMainWindowDisabled)
+TEST_F(ListaWindowTest, ModifyOfAKindWhoseHubIsNotInstalledHereKeepsTheMainWindowDisabled)
 {
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
     open(accio::Modificar, tipus::Siete);

@@ -1,0 +1,7 @@
+#include "certificates/common/Equipos.h"
+
+namespace vorlu {
+
+EquiposInstalacion gEquipos;
+
+} // namespace vorlu
