@@ -26,33 +26,6 @@ namespace vorlu {
 
 namespace {
 
-constexpr qint64 kGroc = 12648447; // &HC0FFFF light yellow
-
-QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, int width = 0, bool centred = false)
-{
-    QLineEdit* e = pagina::caixa(name, maxLength, parent, centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    if (width > 0)
-        e->setFixedWidth(width);
-    return e;
-}
-
-QPushButton* boto(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFont(tahoma(8.25));
-    return b;
-}
-
-void groc(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, vb::color(kGroc));
-    p.setColor(QPalette::Button, vb::color(kGroc)); // a drop-down list's face
-    w->setPalette(p);
-}
-
 QLabel* etiqueta(const QString& text, QWidget* parent)
 {
     return pagina::etiqueta(text, parent, 9);
@@ -69,40 +42,40 @@ frmSiete1::frmSiete1(HubWindow& hub) : HubPage(hub, 1)
     cboTitular->setObjectName(QStringLiteral("cboTitular"));
     cboTitular->setFont(tahoma(8.25));
     cboTitular->setFixedWidth(330);
-    groc(cboTitular);
+    pagina::pintarGroc(cboTitular);
     cboIdTitular = new QComboBox(this);
     cboIdTitular->setObjectName(QStringLiteral("cboIdTitular"));
     cboIdTitular->hide();
-    cmdAddTitular = boto(QStringLiteral("cmdAddTitular"), QStringLiteral("+"), this);
+    cmdAddTitular = pagina::botoPetit(QStringLiteral("cmdAddTitular"), QStringLiteral("+"), this);
     cmdAddTitular->setToolTip(QStringLiteral("Afegir Client"));
     cmdAddTitular->setFixedWidth(24);
-    txtDni = caixa(QStringLiteral("txtDni"), 50, this, 130);
+    txtDni = pagina::caixaAmplada(QStringLiteral("txtDni"), 50, this, 130);
     txtDni->setReadOnly(true);
-    groc(txtDni);
+    pagina::pintarGroc(txtDni);
 
     cboVia = new QComboBox(this);
     cboVia->setObjectName(QStringLiteral("cboVia"));
     cboVia->setFont(tahoma(8.25));
     cboVia->setFixedWidth(110);
-    txtDireccionInstalacion = caixa(QStringLiteral("txtDireccionInstalacion"), 50, this);
-    txtNumeroInstalacion = caixa(QStringLiteral("txtNumeroInstalacion"), 5, this, 44, true);
-    txtPisoInstalacion = caixa(QStringLiteral("txtPisoInstalacion"), 5, this, 44, true);
-    txtPuertaInstalacion = caixa(QStringLiteral("txtPuertaInstalacion"), 5, this, 44, true);
-    txtCPostal = caixa(QStringLiteral("txtCPostal"), 5, this, 60, true);
-    txtPoblacion = caixa(QStringLiteral("txtPoblacion"), 50, this);
-    txtProvincia = caixa(QStringLiteral("txtProvincia"), 50, this);
-    txtTelefono = caixa(QStringLiteral("txtTelefono"), 50, this);
-    txtFax = caixa(QStringLiteral("txtFax"), 50, this);
-    txtEmail = caixa(QStringLiteral("txtEmail"), 50, this);
+    txtDireccionInstalacion = pagina::caixaAmplada(QStringLiteral("txtDireccionInstalacion"), 50, this);
+    txtNumeroInstalacion = pagina::caixaAmplada(QStringLiteral("txtNumeroInstalacion"), 5, this, 44, true);
+    txtPisoInstalacion = pagina::caixaAmplada(QStringLiteral("txtPisoInstalacion"), 5, this, 44, true);
+    txtPuertaInstalacion = pagina::caixaAmplada(QStringLiteral("txtPuertaInstalacion"), 5, this, 44, true);
+    txtCPostal = pagina::caixaAmplada(QStringLiteral("txtCPostal"), 5, this, 60, true);
+    txtPoblacion = pagina::caixaAmplada(QStringLiteral("txtPoblacion"), 50, this);
+    txtProvincia = pagina::caixaAmplada(QStringLiteral("txtProvincia"), 50, this);
+    txtTelefono = pagina::caixaAmplada(QStringLiteral("txtTelefono"), 50, this);
+    txtFax = pagina::caixaAmplada(QStringLiteral("txtFax"), 50, this);
+    txtEmail = pagina::caixaAmplada(QStringLiteral("txtEmail"), 50, this);
 
-    txtCroquis = caixa(QStringLiteral("txtCroquis"), 0, this);
+    txtCroquis = pagina::caixaAmplada(QStringLiteral("txtCroquis"), 0, this);
     txtCroquis->setReadOnly(true);
-    cmdCroquis = boto(QStringLiteral("cmdCroquis"), QStringLiteral("..."), this);
-    cmdLimpia = boto(QStringLiteral("cmdLimpia"), QStringLiteral("Neteja"), this);
-    txtEmplaza = caixa(QStringLiteral("txtEmplaza"), 0, this);
+    cmdCroquis = pagina::botoPetit(QStringLiteral("cmdCroquis"), QStringLiteral("..."), this);
+    cmdLimpia = pagina::botoPetit(QStringLiteral("cmdLimpia"), QStringLiteral("Neteja"), this);
+    txtEmplaza = pagina::caixaAmplada(QStringLiteral("txtEmplaza"), 0, this);
     txtEmplaza->setReadOnly(true);
-    cmdEmplaza = boto(QStringLiteral("cmdEmplaza"), QStringLiteral("..."), this);
-    cmdLimpia2 = boto(QStringLiteral("cmdLimpia2"), QStringLiteral("Neteja"), this);
+    cmdEmplaza = pagina::botoPetit(QStringLiteral("cmdEmplaza"), QStringLiteral("..."), this);
+    cmdLimpia2 = pagina::botoPetit(QStringLiteral("cmdLimpia2"), QStringLiteral("Neteja"), this);
     for (QPushButton* b : {cmdCroquis, cmdEmplaza})
         b->setFixedWidth(30);
 

@@ -30,44 +30,10 @@ namespace vorlu {
 namespace {
 
 const QString kCaption = QStringLiteral("DADES DE LA INSTAL·LACIÓ");
-constexpr qint64 kGroc = 12648447; // &HC0FFFF light yellow
 
 QLabel* etiqueta(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
-    l->setFont(tahoma(9));
-    return l;
-}
-
-QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, int width = 0, bool centred = false)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (width > 0)
-        e->setFixedWidth(width);
-    if (centred)
-        e->setAlignment(Qt::AlignCenter);
-    e->setFont(tahoma(8.25));
-    return e;
-}
-
-QPushButton* boto(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setFont(tahoma(8.25));
-    return b;
-}
-
-void groc(QWidget* w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, vb::color(kGroc));
-    p.setColor(QPalette::Button, vb::color(kGroc)); // a drop-down list's face
-    w->setPalette(p);
+    return pagina::etiqueta(text, parent, 9);
 }
 
 // A heading label with room above its capitals' accents, which the font draws
@@ -91,16 +57,16 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
     cboTitular->setObjectName(QStringLiteral("cboTitular"));
     cboTitular->setFont(tahoma(8.25));
     cboTitular->setFixedWidth(317);
-    groc(cboTitular);
+    pagina::pintarGroc(cboTitular);
     cboIdTitular = new QComboBox(this);
     cboIdTitular->setObjectName(QStringLiteral("cboIdTitular"));
     cboIdTitular->hide();
-    cmdAddTitular = boto(QStringLiteral("cmdAddTitular"), QStringLiteral("+"), this);
+    cmdAddTitular = pagina::botoPetit(QStringLiteral("cmdAddTitular"), QStringLiteral("+"), this);
     cmdAddTitular->setToolTip(QStringLiteral("Afegir Client"));
     cmdAddTitular->setFixedWidth(24);
-    txtDni = caixa(QStringLiteral("txtDni"), 50, this, 130);
+    txtDni = pagina::caixaAmplada(QStringLiteral("txtDni"), 50, this, 130);
     txtDni->setReadOnly(true);
-    groc(txtDni);
+    pagina::pintarGroc(txtDni);
     optFisica = new QRadioButton(QStringLiteral("Persona física"), this);
     optFisica->setObjectName(QStringLiteral("optFisica"));
     optJuridica = new QRadioButton(QStringLiteral("Persona jurídica"), this);
@@ -116,25 +82,25 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
     cboVia->setObjectName(QStringLiteral("cboVia"));
     cboVia->setFont(tahoma(8.25));
     cboVia->setFixedWidth(110);
-    txtDireccionInstalacion = caixa(QStringLiteral("txtDireccionInstalacion"), 50, this);
-    txtNumeroInstalacion = caixa(QStringLiteral("txtNumeroInstalacion"), 5, this, 44, true);
-    txtBloqueInstalacion = caixa(QStringLiteral("txtBloqueInstalacion"), 20, this, 60, true);
-    txtEscaleraInstalacion = caixa(QStringLiteral("txtEscaleraInstalacion"), 5, this, 44, true);
-    txtPisoInstalacion = caixa(QStringLiteral("txtPisoInstalacion"), 5, this, 44, true);
-    txtPuertaInstalacion = caixa(QStringLiteral("txtPuertaInstalacion"), 5, this, 44, true);
-    txtPoligonoInstalacion = caixa(QStringLiteral("txtPoligonoInstalacion"), 100, this);
-    txtNaveInstalacion = caixa(QStringLiteral("txtNaveInstalacion"), 50, this);
-    txtCPostal = caixa(QStringLiteral("txtCPostal"), 5, this, 60, true);
-    txtMunicipioInstalacion = caixa(QStringLiteral("txtMunicipioInstalacion"), 100, this);
-    txtPoblacion = caixa(QStringLiteral("txtPoblacion"), 50, this);
-    txtComarcaInstalacion = caixa(QStringLiteral("txtComarcaInstalacion"), 50, this);
-    txtProvincia = caixa(QStringLiteral("txtProvincia"), 50, this);
-    txtPaisInstalacion = caixa(QStringLiteral("txtPaisInstalacion"), 50, this);
-    txtTelefono = caixa(QStringLiteral("txtTelefono"), 50, this);
-    txtFax = caixa(QStringLiteral("txtFax"), 50, this);
-    txtEmail = caixa(QStringLiteral("txtEmail"), 50, this);
-    txtNombreRepre = caixa(QStringLiteral("txtNombreRepre"), 50, this);
-    txtDniRepre = caixa(QStringLiteral("txtDniRepre"), 20, this, 130);
+    txtDireccionInstalacion = pagina::caixaAmplada(QStringLiteral("txtDireccionInstalacion"), 50, this);
+    txtNumeroInstalacion = pagina::caixaAmplada(QStringLiteral("txtNumeroInstalacion"), 5, this, 44, true);
+    txtBloqueInstalacion = pagina::caixaAmplada(QStringLiteral("txtBloqueInstalacion"), 20, this, 60, true);
+    txtEscaleraInstalacion = pagina::caixaAmplada(QStringLiteral("txtEscaleraInstalacion"), 5, this, 44, true);
+    txtPisoInstalacion = pagina::caixaAmplada(QStringLiteral("txtPisoInstalacion"), 5, this, 44, true);
+    txtPuertaInstalacion = pagina::caixaAmplada(QStringLiteral("txtPuertaInstalacion"), 5, this, 44, true);
+    txtPoligonoInstalacion = pagina::caixaAmplada(QStringLiteral("txtPoligonoInstalacion"), 100, this);
+    txtNaveInstalacion = pagina::caixaAmplada(QStringLiteral("txtNaveInstalacion"), 50, this);
+    txtCPostal = pagina::caixaAmplada(QStringLiteral("txtCPostal"), 5, this, 60, true);
+    txtMunicipioInstalacion = pagina::caixaAmplada(QStringLiteral("txtMunicipioInstalacion"), 100, this);
+    txtPoblacion = pagina::caixaAmplada(QStringLiteral("txtPoblacion"), 50, this);
+    txtComarcaInstalacion = pagina::caixaAmplada(QStringLiteral("txtComarcaInstalacion"), 50, this);
+    txtProvincia = pagina::caixaAmplada(QStringLiteral("txtProvincia"), 50, this);
+    txtPaisInstalacion = pagina::caixaAmplada(QStringLiteral("txtPaisInstalacion"), 50, this);
+    txtTelefono = pagina::caixaAmplada(QStringLiteral("txtTelefono"), 50, this);
+    txtFax = pagina::caixaAmplada(QStringLiteral("txtFax"), 50, this);
+    txtEmail = pagina::caixaAmplada(QStringLiteral("txtEmail"), 50, this);
+    txtNombreRepre = pagina::caixaAmplada(QStringLiteral("txtNombreRepre"), 50, this);
+    txtDniRepre = pagina::caixaAmplada(QStringLiteral("txtDniRepre"), 20, this, 130);
 
     imatges = new CaixesImatges(this, QStringLiteral("chkCroquis"));
     txtCroquis = imatges->txtCroquis;

@@ -5,12 +5,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
 
+#include "platform/vb/VbColor.h"
 #include "shell/gui/Pictures.h"
 #include "shell/gui/WindowStyle.h"
 
@@ -80,6 +82,32 @@ QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, Qt::Alignm
     e->setAlignment(alignment | Qt::AlignVCenter);
     e->setFont(tahoma(8.25));
     return e;
+}
+
+QLineEdit* caixaAmplada(const QString& name, int maxLength, QWidget* parent, int width, bool centred)
+{
+    QLineEdit* e = caixa(name, maxLength, parent, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (width > 0)
+        e->setFixedWidth(width);
+    return e;
+}
+
+QPushButton* botoPetit(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFont(tahoma(8.25));
+    return b;
+}
+
+void pintarGroc(QWidget* w)
+{
+    constexpr qint64 kGroc = 12648447; // &HC0FFFF
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, vb::color(kGroc));
+    p.setColor(QPalette::Button, vb::color(kGroc)); // a drop-down list's face
+    w->setPalette(p);
 }
 
 QCheckBox* casella(const QString& name, const QString& text, QWidget* parent)

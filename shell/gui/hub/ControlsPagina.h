@@ -24,6 +24,17 @@ QLabel* etiqueta(const QString& text, QWidget* parent, qreal pointSize = 8.25, b
 QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent,
                  Qt::Alignment alignment = Qt::AlignLeft);
 
+// The same of a fixed width (when above 0), its text centred when asked.
+QLineEdit* caixaAmplada(const QString& name, int maxLength, QWidget* parent, int width = 0, bool centred = false);
+
+// A small button named name in Tahoma 8.25 that Enter presses only while it has
+// the focus.
+QPushButton* botoPetit(const QString& name, const QString& text, QWidget* parent);
+
+// Paints a box's or a drop-down list's face light yellow, as the fields that
+// come from the client register are.
+void pintarGroc(QWidget* w);
+
 // A check box named name in Tahoma 8.25.
 QCheckBox* casella(const QString& name, const QString& text, QWidget* parent);
 
