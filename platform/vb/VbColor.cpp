@@ -22,6 +22,7 @@ constexpr SystemColour kSystemColours[] = {
     {0x05, QPalette::Base, 0xFFFFFF},            // window background
     {0x07, QPalette::WindowText, 0x000000},      // menu text
     {0x08, QPalette::Text, 0x000000},            // window text
+    {0x0A, QPalette::Mid, 0xB4B4B4},             // active window border
     {0x0C, QPalette::Dark, 0xABABAB},            // application workspace
     {0x0D, QPalette::Highlight, 0x0078D7},       // highlight
     {0x0E, QPalette::HighlightedText, 0xFFFFFF}, // highlighted text

@@ -269,6 +269,7 @@ TEST(VbColor, SystemColoursWithoutAGuiAreTheClassicOnes)
 {
     EXPECT_EQ(vb::color(vb::kButtonFace), QColor(0xF0, 0xF0, 0xF0));
     EXPECT_EQ(vb::color(-2147483633), QColor(0xF0, 0xF0, 0xF0)); // &H8000000F as a signed number
+    EXPECT_EQ(vb::color(0x8000000A), QColor(0xB4, 0xB4, 0xB4)); // active border
     EXPECT_FALSE(vb::color(0x1000000).isValid());
     EXPECT_FALSE(vb::color(0x80000099).isValid());
 }

@@ -1,5 +1,7 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 
+#include "certificates/refrigeration/gui/frmFrigo3.h"
+
 #include <QLabel>
 
 #include "certificates/refrigeration/CertificatFrigo.h"
@@ -18,12 +20,12 @@ HubConfig configFrigo()
     c.objectName = QStringLiteral("frmFrigorifica");
     c.caption = [] { return kTitolHubFrigo; };
     c.wording = Wording::Spanish;
-    // The pages land with their own windows; until then a button opens none.
+    // The other pages land with their own windows; until then their buttons open none.
     afegirPaginesAmbFlag(c,
                          {
                              {"Dades de la Instal·lació", &gFrigo.Pagina1, nullptr},
                              {"Empresa Instal·ladora", &gFrigo.Pagina2, nullptr},
-                             {"Proves", &gFrigo.Pagina3, nullptr},
+                             {"Proves", &gFrigo.Pagina3, &obrirPagina<frmFrigo3>},
                              {"Documentació cumplementaria", &gFrigo.Pagina4, nullptr},
                              {"Observacions", &gFrigo.Pagina5, nullptr},
                          },

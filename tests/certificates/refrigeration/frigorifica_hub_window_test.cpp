@@ -4,8 +4,10 @@
 // failed one). Its pages have not landed: a page's Acceptar is played by the
 // hub's pageAccepted after the flag is set.
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Windows.h"
@@ -13,6 +15,7 @@
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/HubWindowFixture.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
@@ -311,6 +314,49 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
         setMainWindow(&mainWindow);
         mainWindow.setEnabled(true);
     }
+}
+
+TEST_F(FrigorificaHub, PageThreeCascadesItsColumnsAndWritesTheSystems)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    accept(hub, 1, gFrigo.Pagina1);
+    accept(hub, 2, gFrigo.Pagina2);
+    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) {
+        EXPECT_TRUE(p->txtAltaPre1PP[0]->isEnabled());
+        EXPECT_FALSE(p->txtAltaPre1PP[1]->isEnabled());
+        EXPECT_EQ(p->txtAltaPre1PP[1]->palette().color(QPalette::Base), vb::color(0x8000000A));
+        EXPECT_EQ(p->txtAltaPre1PP[1]->objectName(), QStringLiteral("txtAltaPre1PP_1"));
+        type(p->txtBaixaPre2PR[0], QStringLiteral("18,5"));
+        EXPECT_TRUE(p->txtBaixaPre3PR[1]->isEnabled());
+        EXPECT_FALSE(p->txtAltaPre1PP[2]->isEnabled());
+        type(p->txtAltaPre1PP[1], QStringLiteral("7"));
+        EXPECT_TRUE(p->txtAltaPre1PP[2]->isEnabled());
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Falta seleccionar la primera opció"));
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Error"));
+        EXPECT_EQ(gFrigo.Pagina3, 0);
+        p->chkProva1->setChecked(true);
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gFrigo.AmbDadesSF1, -1);
+    EXPECT_EQ(gFrigo.AmbDadesSF2, -1);
+    EXPECT_EQ(gFrigo.AmbDadesSF3, 0);
+    EXPECT_EQ(gFrigo.Camp11[0], QStringLiteral("18,5"));
+    EXPECT_EQ(gFrigo.Camp1[1], QStringLiteral("7"));
+    EXPECT_EQ(gFrigo.Prova1, -1);
+    EXPECT_EQ(gFrigo.Pagina3, -1);
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    EXPECT_TRUE(hub->cmd5->isEnabled());
+    EXPECT_TRUE(hub->cmdAceptar->isEnabled());
+    // Reopened, it shows what was accepted.
+    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) {
+        EXPECT_EQ(p->txtBaixaPre2PR[0]->text(), QStringLiteral("18,5"));
+        EXPECT_EQ(p->txtAltaPre1PP[1]->text(), QStringLiteral("7"));
+        EXPECT_TRUE(p->txtAltaPre1PP[2]->isEnabled());
+        EXPECT_TRUE(p->chkProva1->isChecked());
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(gFrigo.Pagina3, -1);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // Writes pictures of the refrigeration hub, for looking at them: the hub of a new
 // certificate, the same with pages 1 to 3 complete, and the hub of a stored
-// certificate whose page 3 is complete but page 2 is not.
+// certificate whose page 3 is complete but page 2 is not; page 3 with SF1 and
+// SF2 filled (SF3 enabled and empty), then with SF1 cleared.
 // Usage: frigo_screens <output folder>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
@@ -43,6 +46,21 @@ int main(int argc, char** argv)
     auto* stored = new frmFrigorifica;
     stored->Form_Load();
     saveWindow(stored, out, QStringLiteral("hub_modify"));
+    {
+        auto* page = new frmFrigo3(*stored);
+        page->Form_Load();
+        const char* sf1[] = {"12", "16,5", "18", "4", "6", "8", "24", "18,5", "17", "9", "6,5", "5"};
+        const char* sf2[] = {"10", "14", "15,5", "3", "5", "6", "21", "15", "14,5", "7,5", "5", "4"};
+        for (int c = 0; c < kCampsFrigo; ++c) {
+            page->caixes(c)[0]->setText(QString::fromUtf8(sf1[c]));
+            page->caixes(c)[1]->setText(QString::fromUtf8(sf2[c]));
+        }
+        saveWindow(page, out, QStringLiteral("page3_sf1_sf2"));
+        for (int c = 0; c < kCampsFrigo; ++c)
+            page->caixes(c)[0]->clear();
+        saveWindow(page, out, QStringLiteral("page3_sf1_cleared"));
+        delete page;
+    }
     stored->closeHub();
     return 0;
 }
