@@ -1,6 +1,8 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 
 #include "certificates/refrigeration/gui/frmFrigo3.h"
+#include "certificates/refrigeration/gui/frmFrigo4.h"
+#include "certificates/refrigeration/gui/frmFrigo5.h"
 
 #include <QLabel>
 
@@ -26,8 +28,8 @@ HubConfig configFrigo()
                              {"Dades de la Instal·lació", &gFrigo.Pagina1, nullptr},
                              {"Empresa Instal·ladora", &gFrigo.Pagina2, nullptr},
                              {"Proves", &gFrigo.Pagina3, &obrirPagina<frmFrigo3>},
-                             {"Documentació cumplementaria", &gFrigo.Pagina4, nullptr},
-                             {"Observacions", &gFrigo.Pagina5, nullptr},
+                             {"Documentació cumplementaria", &gFrigo.Pagina4, &obrirPagina<frmFrigo4>},
+                             {"Observacions", &gFrigo.Pagina5, &obrirPagina<frmFrigo5>},
                          },
                          reglesPaginesFrigo());
     c.closePolicy = HubClosePolicy::AskOnClose;

@@ -158,22 +158,29 @@ QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar)
     return fila;
 }
 
-void limitarLongitud(QPlainTextEdit* box, int maxLength)
+void limitarLongitud(QPlainTextEdit* box, int maxLength, int saltLinia)
 {
     QTextDocument* doc = box->document();
     QObject::connect(doc, &QTextDocument::contentsChange, box,
-                     [box, doc, maxLength](int from, int removed, int added) {
+                     [box, doc, maxLength, saltLinia](int from, int removed, int added) {
                          if (box->property(kSenseLimit).toBool())
                              return;
-                         const int excess = doc->characterCount() - 1 - maxLength;
+                         int excess = doc->characterCount() - 1 + (doc->blockCount() - 1) * (saltLinia - 1) -
+                                      maxLength;
                          if (excess <= 0 || added <= removed)
                              return;
                          // Only what this change added can go: the end of the insertion.
                          // (A change at the start may count the closing paragraph among the added.)
                          const int end = qMin(from + added, doc->characterCount() - 1);
-                         const int cut = qMin(excess, added - removed);
+                         const int start = qMax(0, end - (added - removed));
+                         int cut = 0;
+                         while (excess > 0 && end - cut > start) {
+                             const bool salt = doc->characterAt(end - cut - 1) == QChar::ParagraphSeparator;
+                             excess -= salt ? saltLinia : 1;
+                             ++cut;
+                         }
                          QTextCursor c(doc);
-                         c.setPosition(qMax(0, end - cut));
+                         c.setPosition(end - cut);
                          c.setPosition(end, QTextCursor::KeepAnchor);
                          c.removeSelectedText();
                      });

@@ -54,9 +54,9 @@ QPushButton* botoCancelar(QWidget* parent);
 QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar);
 
 // Limits what the user types or pastes into a box of several lines to maxLength
-// characters, a line break counting one: the part of an insertion past the limit
-// is dropped.
-void limitarLongitud(QPlainTextEdit* box, int maxLength);
+// characters, a line break counting saltLinia (one, or two where the stored
+// text keeps CR LF): the part of an insertion past the limit is dropped.
+void limitarLongitud(QPlainTextEdit* box, int maxLength, int saltLinia = 1);
 // Puts a text into such a box whole, past its limit: the limit is for typing.
 void posarText(QPlainTextEdit* box, const QString& text);
 

@@ -5,6 +5,8 @@
 // hub's pageAccepted after the flag is set.
 #include "certificates/refrigeration/CertificatFrigo.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
+#include "certificates/refrigeration/gui/frmFrigo4.h"
+#include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "platform/vb/VbColor.h"
@@ -20,6 +22,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest/qtestspontaneevent.h>
@@ -357,6 +360,48 @@ TEST_F(FrigorificaHub, PageThreeCascadesItsColumnsAndWritesTheSystems)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(gFrigo.Pagina3, -1);
+}
+
+TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    accept(hub, 1, gFrigo.Pagina1);
+    accept(hub, 2, gFrigo.Pagina2);
+    accept(hub, 3, gFrigo.Pagina3);
+    gFrigo.Doc1 = -1; // a new certificate's page opens unticked until accepted
+    hubs.onPage<frmFrigo4>(hub, 4, [](frmFrigo4* p) {
+        EXPECT_FALSE(p->chDoc1->isChecked());
+        EXPECT_TRUE(p->chDoc1->text().contains(QStringLiteral("Manual d’instruccions")));
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gFrigo.Doc1, 0);
+    EXPECT_EQ(gFrigo.Doc2, 0);
+    EXPECT_EQ(gFrigo.Pagina4, -1);
+    hubs.onPage<frmFrigo4>(hub, 4, [](frmFrigo4* p) {
+        EXPECT_FALSE(p->chDoc1->isChecked());
+        p->chDoc2->setChecked(true);
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gFrigo.Doc2, -1);
+
+    // 255 characters, a line break counting two: typed and pasted.
+    hubs.onPage<frmFrigo5>(hub, 5, [](frmFrigo5* p) {
+        p->txtObs->insertPlainText(QString(252, QLatin1Char('a')));
+        type(p->txtObs, QStringLiteral("\nb"));
+        EXPECT_EQ(p->txtObs->toPlainText(), QString(252, QLatin1Char('a')) + QStringLiteral("\nb"));
+        type(p->txtObs, QStringLiteral("c"));
+        EXPECT_EQ(p->txtObs->toPlainText().size(), 254);
+        p->txtObs->clear();
+        p->txtObs->insertPlainText(QString(300, QLatin1Char('x')));
+        EXPECT_EQ(p->txtObs->toPlainText().size(), 255);
+        p->txtObs->clear();
+        p->txtObs->insertPlainText(QString(200, QLatin1Char('y')) + QString(60, QLatin1Char('\n')));
+        // 200 + 27 line breaks of two = 254; the 28th would make 256.
+        EXPECT_EQ(p->txtObs->toPlainText().count(QLatin1Char('\n')), 27);
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gFrigo.Obs.count(QLatin1Char('\n')), 27);
+    EXPECT_EQ(gFrigo.Pagina5, -1);
 }
 
 } // namespace

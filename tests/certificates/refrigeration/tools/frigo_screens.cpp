@@ -9,6 +9,8 @@
 
 #include "certificates/refrigeration/CertificatFrigo.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
+#include "certificates/refrigeration/gui/frmFrigo4.h"
+#include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
@@ -60,6 +62,15 @@ int main(int argc, char** argv)
             page->caixes(c)[0]->clear();
         saveWindow(page, out, QStringLiteral("page3_sf1_cleared"));
         delete page;
+        auto* page4 = new frmFrigo4(*stored);
+        page4->Form_Load();
+        saveWindow(page4, out, QStringLiteral("page4"));
+        delete page4;
+        gFrigo.Obs = QStringLiteral("Instal·lació de dues cambres de conservació.\nCàrrega de R-449A: 12 kg.");
+        auto* page5 = new frmFrigo5(*stored);
+        page5->Form_Load();
+        saveWindow(page5, out, QStringLiteral("page5"));
+        delete page5;
     }
     stored->closeHub();
     return 0;
