@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 #include "certificates/refrigeration/Registros.h"
@@ -10,6 +11,21 @@ namespace vorlu {
 // The observations: 255 characters, a line break counting two (it is stored as
 // CR LF).
 constexpr int kLimitObservacionsFrigo = 255;
+
+// What page 2 proposes on a new certificate: the company row's name and
+// identity number; both empty when there is no single row or it cannot be read.
+struct EmpresaFrigo
+{
+    QString nom;
+    QString dni;
+};
+EmpresaFrigo EmpresaPagina2Frigo();
+
+// Page 2's Acceptar: an empty number ("Falta introduir el DNI") or a No to the
+// number's question writes nothing and gives nothing; else the name as typed and
+// the normalised number go into the certificate, the page is complete and the
+// normalised number is given.
+std::optional<QString> EscriurePagina2Frigo(const QString& nom, const QString& dni, ProyectoFrigo& f);
 
 // Page 4's Acceptar: the two documents handed over, and the page complete.
 void EscriurePagina4Frigo(bool doc1, bool doc2, ProyectoFrigo& f);

@@ -1,5 +1,6 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 
+#include "certificates/refrigeration/gui/frmFrigo2.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
@@ -26,7 +27,7 @@ HubConfig configFrigo()
     afegirPaginesAmbFlag(c,
                          {
                              {"Dades de la Instal·lació", &gFrigo.Pagina1, nullptr},
-                             {"Empresa Instal·ladora", &gFrigo.Pagina2, nullptr},
+                             {"Empresa Instal·ladora", &gFrigo.Pagina2, &obrirPagina<frmFrigo2>},
                              {"Proves", &gFrigo.Pagina3, &obrirPagina<frmFrigo3>},
                              {"Documentació cumplementaria", &gFrigo.Pagina4, &obrirPagina<frmFrigo4>},
                              {"Observacions", &gFrigo.Pagina5, &obrirPagina<frmFrigo5>},

@@ -4,11 +4,13 @@
 // failed one). Its pages have not landed: a page's Acceptar is played by the
 // hub's pageAccepted after the flag is set.
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/gui/frmFrigo2.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/MDIfrmMain.h"
@@ -402,6 +404,40 @@ TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)
     });
     EXPECT_EQ(gFrigo.Obs.count(QLatin1Char('\n')), 27);
     EXPECT_EQ(gFrigo.Pagina5, -1);
+}
+
+TEST_F(FrigorificaHub, PageTwoProposesTheCompanyAndStoresTheNormalisedNumber)
+{
+    exec(QStringLiteral("DELETE FROM Empresa"));
+    exec(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, dni) VALUES (1, 'Fred Osona SL', 'B12345674')"));
+    frmFrigorifica* hub = openHub(accio::Crear);
+    accept(hub, 1, gFrigo.Pagina1);
+    hubs.onPage<frmFrigo2>(hub, 2, [this](frmFrigo2* p) {
+        EXPECT_EQ(p->txtNombre->text(), QStringLiteral("Fred Osona SL"));
+        EXPECT_EQ(p->txtDniCif->text(), QStringLiteral("B12345674"));
+        p->txtDniCif->clear();
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Falta introduir el DNI"));
+        EXPECT_EQ(gFrigo.Pagina2, 0);
+        p->txtNombre->setText(QStringLiteral("Fred del Pla"));
+        p->txtDniCif->setText(QStringLiteral("12.345.678-z"));
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gProyecto.NomEmpresa, QStringLiteral("Fred del Pla"));
+    EXPECT_EQ(gProyecto.DniEmpresa, QStringLiteral("12345678Z"));
+    EXPECT_EQ(gFrigo.Pagina2, -1);
+    EXPECT_TRUE(hub->cmd3->isEnabled());
+    // Reopened on a new certificate: the company row again; blanks only ask, and
+    // Yes stores an empty number.
+    dialogs.answer(MsgResult::Yes);
+    hubs.onPage<frmFrigo2>(hub, 2, [this](frmFrigo2* p) {
+        EXPECT_EQ(p->txtNombre->text(), QStringLiteral("Fred Osona SL"));
+        p->txtDniCif->setText(QStringLiteral("   "));
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("El DNI/NIF/NIE/CIF no és correcte, vol continuar?"));
+    });
+    EXPECT_EQ(gProyecto.DniEmpresa, QString());
+    EXPECT_EQ(gProyecto.NomEmpresa, QStringLiteral("Fred Osona SL"));
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/gui/frmFrigo2.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
+#include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 #include "tests/support/Screens.h"
@@ -62,6 +64,12 @@ int main(int argc, char** argv)
             page->caixes(c)[0]->clear();
         saveWindow(page, out, QStringLiteral("page3_sf1_cleared"));
         delete page;
+        gProyecto.NomEmpresa = QStringLiteral("Fred Osona SL");
+        gProyecto.DniEmpresa = QStringLiteral("B12345674");
+        auto* page2 = new frmFrigo2(*stored);
+        page2->Form_Load();
+        saveWindow(page2, out, QStringLiteral("page2"));
+        delete page2;
         auto* page4 = new frmFrigo4(*stored);
         page4->Form_Load();
         saveWindow(page4, out, QStringLiteral("page4"));
