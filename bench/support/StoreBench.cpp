@@ -85,12 +85,16 @@ struct RawTable
     sqlite3_stmt* select = nullptr;
     std::vector<Slot> written; // in the INSERT's order, after the key
     std::vector<Slot> read;    // in the SELECT's order
+    std::optional<qint16> tipoP;
 };
 
-RawTable prepareRaw(sqlite3* db, const BenchTable& t, void* group)
+RawTable prepareRaw(sqlite3* db, const BenchTable& t, void* group, const std::optional<qint16>& tipoP)
 {
     RawTable raw;
+    raw.tipoP = tipoP;
     QStringList insertColumns{QStringLiteral("IdProyecto")};
+    if (tipoP)
+        insertColumns.append(QStringLiteral("TipoP"));
     QStringList selectColumns;
     for (const ColumnDef& c : t.columns) {
         if (c.saves()) {
@@ -107,18 +111,29 @@ RawTable prepareRaw(sqlite3* db, const BenchTable& t, void* group)
             .arg(t.table, insertColumns.join(QLatin1Char(',')),
                  QStringList(insertColumns.size(), QStringLiteral("?")).join(QLatin1Char(',')))
             .toUtf8();
-    const QByteArray select = QStringLiteral("SELECT %1 FROM %2 WHERE IdProyecto = ?")
-                                  .arg(selectColumns.join(QLatin1Char(',')), t.table)
+    const QByteArray select = QStringLiteral("SELECT %1 FROM %2 WHERE IdProyecto = ?%3")
+                                  .arg(selectColumns.join(QLatin1Char(',')), t.table,
+                                       tipoP ? QStringLiteral(" AND TipoP = ?") : QString())
                                   .toUtf8();
     sqlite3_prepare_v2(db, insert.constData(), -1, &raw.insert, nullptr);
     sqlite3_prepare_v2(db, select.constData(), -1, &raw.select, nullptr);
     return raw;
 }
 
-void bindRow(sqlite3_stmt* st, const RawTable& raw, int n)
+// The key (project number, then the kind when the tables take it); gives the
+// next parameter's index.
+int bindKey(sqlite3_stmt* st, const RawTable& raw, int n)
 {
     sqlite3_bind_int(st, 1, n);
-    int i = 2;
+    if (!raw.tipoP)
+        return 2;
+    sqlite3_bind_int(st, 2, *raw.tipoP);
+    return 3;
+}
+
+void bindRow(sqlite3_stmt* st, const RawTable& raw, int n)
+{
+    int i = bindKey(st, raw, n);
     for (const Slot& s : raw.written) {
         switch (s.kind) {
         case Kind::Text: {
@@ -187,7 +202,7 @@ void rawSqlite(const StoreFormat& format)
     sqlite3* db = storeDatabase().cn.handle();
     std::vector<RawTable> tables;
     for (const BenchTable& t : format.tables)
-        tables.push_back(prepareRaw(db, t, format.group));
+        tables.push_back(prepareRaw(db, t, format.group, format.tipoP));
 
     for (int n = 1; n <= kStoreProjects; ++n) {
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
@@ -200,7 +215,7 @@ void rawSqlite(const StoreFormat& format)
     }
     for (int n = 1; n <= kStoreProjects; ++n) {
         for (const RawTable& t : tables) {
-            sqlite3_bind_int(t.select, 1, n);
+            bindKey(t.select, t, n);
             if (sqlite3_step(t.select) == SQLITE_ROW)
                 readRow(t.select, t);
             sqlite3_reset(t.select);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <QString>
 #include <QTemporaryDir>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -39,6 +40,8 @@ struct StoreFormat
     void* group;
     bool (*save)(db::Connection&, qint16);
     void (*load)(db::Connection&, qint16);
+    // Tables keyed by the certificate kind too (the calculations): its TipoP.
+    std::optional<qint16> tipoP = {};
 };
 
 // The upgraded database both sides use, made once; the dialog service counts the
