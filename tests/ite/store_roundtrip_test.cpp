@@ -6,6 +6,7 @@
 #include "ite/store/ProyectoRiteES.h"
 #include "platform/db/Recordset.h"
 #include "tests/ite/IteFixture.h"
+#include "tests/support/TempDatabase.h"
 
 #include <QHash>
 #include <set>
@@ -60,11 +61,7 @@ TEST_P(TableRoundTrip, DescribesExactlyTheColumnsOfTheUpgradedTable)
     for (const db::records::ColumnDef& c : table.columns())
         described.insert(c.name.toLower().toStdString());
 
-    std::set<std::string> schema;
-    db::Recordset rs = cn.openRecordset(QStringLiteral("PRAGMA table_info('%1')").arg(table.table()));
-    for (; !rs.IsEOF(); rs.MoveNext())
-        schema.insert(rs.asString("name").toLower().toStdString());
-    EXPECT_EQ(described, schema);
+    EXPECT_EQ(described, schemaColumns(cn, table.table()));
 }
 
 TEST_P(TableRoundTrip, EveryColumnComesBackIntoItsMemberAndReadsBackByName)

@@ -56,6 +56,14 @@ QStringList ScriptedDialogs::messageTexts() const
     return out;
 }
 
+QStringList ScriptedDialogs::messageTitles() const
+{
+    QStringList out;
+    for (const MessageRequest& m : messages())
+        out.append(m.title);
+    return out;
+}
+
 MessageRequest ScriptedDialogs::lastMessage() const
 {
     const QList<MessageRequest> all = messages();

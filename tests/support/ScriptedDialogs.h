@@ -44,6 +44,7 @@ public:
     const QList<DialogCall>& calls() const { return m_calls; }
     QList<MessageRequest> messages() const;
     QStringList messageTexts() const;
+    QStringList messageTitles() const;
     // The last message; fails the test when there is none.
     MessageRequest lastMessage() const;
     void clear() { m_calls.clear(); }

@@ -1,5 +1,6 @@
 #include "tests/support/TempDatabase.h"
 
+#include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,15 @@ bool TempDatabase::run(const QStringList& statements)
         }
     }
     return true;
+}
+
+std::set<std::string> schemaColumns(db::Connection& cn, const QString& table)
+{
+    std::set<std::string> names;
+    db::Recordset rs = cn.openRecordset(QStringLiteral("PRAGMA table_info('%1')").arg(table));
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names.insert(rs.asString("name").toLower().toStdString());
+    return names;
 }
 
 } // namespace vorlu::test

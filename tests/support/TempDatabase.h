@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 
 #include <memory>
+#include <set>
+#include <string>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,5 +46,8 @@ private:
     QString m_path;
     db::Connection m_connection;
 };
+
+// Column names of a table as the schema has them, in lower case.
+std::set<std::string> schemaColumns(db::Connection& cn, const QString& table);
 
 } // namespace vorlu::test

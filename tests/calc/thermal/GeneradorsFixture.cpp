@@ -120,13 +120,6 @@ void GeneradorsFixture::comprova(const std::vector<Esperat>& esperats)
         EXPECT_EQ(text(e.camp, e.index), e.text) << e.camp << "(" << e.index << ")";
 }
 
-QStringList GeneradorsFixture::titols() const
-{
-    QStringList t;
-    for (const MessageRequest& m : dialogs.messages())
-        t << m.title;
-    return t;
-}
 
 Instantania instantania(const calc::ModelGeneradors& model)
 {

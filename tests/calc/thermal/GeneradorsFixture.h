@@ -60,8 +60,6 @@ protected:
     void fes(const Pas& pas);
     void fes(const std::vector<Pas>& passos);
     void comprova(const std::vector<Esperat>& esperats);
-    // The titles of the boxes and messages shown so far.
-    QStringList titols() const;
 
     ScriptedDialogs dialogs;
 

@@ -21,7 +21,7 @@ TEST_F(Failures, ClearingTheAirPerPersonKeepsTheFlows)
     EXPECT_EQ(text("txtM3HPers"), ""); // may stay empty
     for (const char* aire : {"txtCIAI", "txtCIAV", "txtCLAI", "txtCLAV"})
         EXPECT_EQ(text(aire), "288,00") << aire;
-    ASSERT_EQ(titols(), QStringList{"Funciones - Recalcular_Valors"});
+    ASSERT_EQ(dialogs.messageTitles(), QStringList{"Funciones - Recalcular_Valors"});
     EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("S\u00B4ha produït el següent error:\r\n13, No coinciden los tipos"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(Failures, LoneMinusKeepsTheRowAndShowsItsBox)
         EXPECT_EQ(text(r.camp, r.index), "-");
         EXPECT_EQ(text(r.resultat, r.index), r.valor);
         EXPECT_EQ(text("txtTotCI"), total);
-        EXPECT_EQ(titols(), QStringList{r.titol});
+        EXPECT_EQ(dialogs.messageTitles(), QStringList{r.titol});
     }
 }
 
@@ -89,7 +89,7 @@ TEST_F(Failures, EmptyDifferenceGivesZeroWithoutTheLookupsBoxes)
     EXPECT_EQ(text("txtRTDTEPa", 0), "0,00");
     // Only U reads the difference as a number for its correction, and says so.
     EXPECT_EQ(text("txtTRU", 0), "2,00");
-    EXPECT_EQ(titols(), QStringList({"Funciones - Calcul_Transmitancia", "Funciones - Calcul_Transmitancia"}));
+    EXPECT_EQ(dialogs.messageTitles(), QStringList({"Funciones - Calcul_Transmitancia", "Funciones - Calcul_Transmitancia"}));
 }
 
 TEST_F(Failures, MissingReferenceTableGivesZeroAndTheLookupsBox)
@@ -132,7 +132,7 @@ TEST_F(Failures, MissingReferenceTableGivesZeroAndTheLookupsBox)
         dialogs.clear();
         fes(r.accio);
         EXPECT_EQ(text(r.camp, r.index), r.valor);
-        EXPECT_EQ(titols(), r.titols);
+        EXPECT_EQ(dialogs.messageTitles(), r.titols);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(Failures, ALocationFailureSetOffByTheUserEndsInTheHandlersBox)
     EXPECT_EQ(model().mIdUbicacion, 1); // the step before the failure keeps its effect
     EXPECT_EQ(model().mZonaClimatica, "");
     EXPECT_EQ(text("cboTExterior"), "0");
-    EXPECT_EQ(titols(), QStringList{"Funciones - cboUbicacio_Click"});
+    EXPECT_EQ(dialogs.messageTitles(), QStringList{"Funciones - cboUbicacio_Click"});
 }
 
 TEST_F(Failures, PersonsCheckOnBothPages)
@@ -173,7 +173,7 @@ TEST_F(Failures, PersonsCheckOnBothPages)
     // On the latent page: the same message, nothing copied back.
     dialogs.clear();
     fes({Pas::Escriu, "txtCLPersones", 2, "3"});
-    ASSERT_EQ(titols(), QStringList{"Calor Intern"});
+    ASSERT_EQ(dialogs.messageTitles(), QStringList{"Calor Intern"});
     EXPECT_EQ(text("txtCLPersones", 2), "0");
     EXPECT_EQ(text("txtCLKcal", 2), "0,00");
     EXPECT_EQ(text("txtCIPersones", 2), "0");
@@ -191,8 +191,8 @@ TEST_F(Failures, PersonsCheckOnBothPages)
     EXPECT_EQ(text("txtCIPersones", 3), "0");
     ASSERT_FALSE(dialogs.messages().isEmpty());
     EXPECT_EQ(dialogs.messages().first().title, "Funciones - Recalcular_Valors");
-    EXPECT_TRUE(titols().contains("Calor Intern"));
-    EXPECT_EQ(titols().last(), "Funciones - txtCIPersones_Change");
+    EXPECT_TRUE(dialogs.messageTitles().contains("Calor Intern"));
+    EXPECT_EQ(dialogs.messageTitles().last(), "Funciones - txtCIPersones_Change");
 }
 
 } // namespace

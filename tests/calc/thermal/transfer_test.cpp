@@ -97,7 +97,7 @@ TEST_F(Transferencia, AcceptFillAcceptGivesTheSameRecord)
 
     auto m = altre();
     calc::LlenarGeneradores(*m, primer);
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << titols().join(" | ").toStdString();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTitles().join(" | ").toStdString();
     // The rate typed over the class comes back.
     EXPECT_EQ(m->text(txtM3HPers), QStringLiteral("40"));
     EXPECT_EQ(m->text(txtRSRadF + 1), QStringLiteral("100"));
@@ -278,7 +278,7 @@ TEST_F(Transferencia, LocationTableFaultStopsTheLoad)
     sembra({"DROP TABLE Ubicaciones"});
     calc::ModelGeneradors sense(*consultes);
     EXPECT_EQ(calc::carregaGeneradors(sense, 1), calc::CarregaGeneradors::SenseUbicacions);
-    EXPECT_EQ(titols(), QStringList{QStringLiteral("Funciones - Generadors_Load")});
+    EXPECT_EQ(dialogs.messageTitles(), QStringList{QStringLiteral("Funciones - Generadors_Load")});
     EXPECT_EQ(gGeneradores.RSSupV[0], 9);
     EXPECT_EQ(sense.mMes, 0);
     EXPECT_TRUE(sense.items(cboMes).isEmpty());

@@ -9,6 +9,7 @@
 #include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/ValorsDistints.h"
+#include "tests/support/TempDatabase.h"
 
 #include <functional>
 #include <set>
@@ -55,14 +56,6 @@ protected:
         CertificateTest::SetUp();
     }
 
-    QStringList boxTitles() const
-    {
-        QStringList t;
-        for (const MessageRequest& m : dialogs.messages())
-            t << m.title;
-        return t;
-    }
-
     // A stored row, column by column by name.
     QVariantMap row(const QString& table, qint16 n)
     {
@@ -83,11 +76,7 @@ TEST_F(SieteStore, DescribesExactlyTheColumnsOfTheUpgradedTable)
     for (const db::records::ColumnDef& c : tablaSiete().columns())
         if (described.insert(c.name.toLower().toStdString()).second)
             ++dades;
-    std::set<std::string> schema;
-    db::Recordset rs = gConexion.openRecordset(QStringLiteral("PRAGMA table_info('Siete')"));
-    for (; !rs.IsEOF(); rs.MoveNext())
-        schema.insert(rs.asString("name").toLower().toStdString());
-    EXPECT_EQ(described, schema);
+    EXPECT_EQ(described, schemaColumns(gConexion, QStringLiteral("Siete")));
     // 56 columns as created besides the key, and IdCliente added later.
     EXPECT_EQ(dades, 57);
     for (const char* c : {"tipus1", "tipus2", "familia2", "forma1", "fontenergia2"})
@@ -265,7 +254,7 @@ TEST_F(SieteStore, ANullClientKeyLoadsSilentlyAndAnotherNullGivesOneBox)
     exec(QStringLiteral("UPDATE Siete SET Campo1 = NULL, Dni = NULL"));
     gTecnico.NombreCompleto = QStringLiteral("Pere Vila");
     CargarProyectoSiete(gConexion, 3);
-    EXPECT_EQ(boxTitles(), QStringList{kCargar});
+    EXPECT_EQ(dialogs.messageTitles(), QStringList{kCargar});
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("S´ha produït el següent error:")));
     EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Pere Vila"));
     EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna"));

@@ -12,14 +12,6 @@ void ManteTest::SetUp()
     CertificateTest::SetUp();
 }
 
-QStringList ManteTest::boxTitles() const
-{
-    QStringList t;
-    for (const MessageRequest& m : dialogs.messages())
-        t << m.title;
-    return t;
-}
-
 void omplirCertificat(int seed)
 {
     int n = seed * 1000;

@@ -9,9 +9,6 @@ class ManteTest : public CertificateTest
 {
 protected:
     void SetUp() override;
-
-    // The titles of the boxes shown so far.
-    QStringList boxTitles() const;
 };
 
 // Every member the maintenance tables store, each with a value of its own; seed

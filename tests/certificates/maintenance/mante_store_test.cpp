@@ -275,7 +275,7 @@ TEST_P(ManteNulls, GuardedColumnsAreSilentAndPlainOnesGiveTheBox)
     gTecnico.NombreCompleto = kAbans;
     CargarCertificadoMante(gConexion, 8);
     EXPECT_EQ(c.member(), c.expected);
-    EXPECT_EQ(boxTitles(), c.box ? QStringList{kCargar} : QStringList{});
+    EXPECT_EQ(dialogs.messageTitles(), c.box ? QStringList{kCargar} : QStringList{});
     if (QString::fromUtf8(c.column) != QStringLiteral("Cliente")) {
         EXPECT_EQ(gTitular.Cliente, cliente); // the other columns loaded all the same
     }
@@ -360,7 +360,7 @@ TEST_F(ManteStore, AFailedSaveWritesNothingAndSaysSo)
     EXPECT_EQ(row(QStringLiteral("Mante2"), 4), mante2);
     EXPECT_EQ(count(QStringLiteral("Mante"), QStringLiteral("IdProyecto = 5")), 0);
     EXPECT_EQ(count(QStringLiteral("Mante2"), QStringLiteral("IdProyecto = 5")), 0);
-    EXPECT_EQ(boxTitles(), (QStringList{kGrabar, kGrabar}));
+    EXPECT_EQ(dialogs.messageTitles(), (QStringList{kGrabar, kGrabar}));
 }
 
 TEST_F(ManteStore, NoNumberIsSavedUnder)
@@ -368,7 +368,7 @@ TEST_F(ManteStore, NoNumberIsSavedUnder)
     omplirCertificat(1);
     EXPECT_FALSE(GrabarCertificadoMante(gConexion, 0));
     EXPECT_EQ(count(QStringLiteral("Mante"), QStringLiteral("1 = 1")), 0);
-    EXPECT_EQ(boxTitles(), QStringList{kGrabar});
+    EXPECT_EQ(dialogs.messageTitles(), QStringList{kGrabar});
 }
 
 TEST_F(ManteStore, NextNumberFollowsTheLargestStored)

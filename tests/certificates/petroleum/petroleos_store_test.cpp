@@ -8,6 +8,7 @@
 #include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/ValorsDistints.h"
+#include "tests/support/TempDatabase.h"
 
 #include <functional>
 #include <set>
@@ -32,14 +33,6 @@ protected:
         gPetroleos = {};
         CertificateTest::SetUp();
     }
-
-    QStringList boxTitles() const
-    {
-        QStringList t;
-        for (const MessageRequest& m : dialogs.messages())
-            t << m.title;
-        return t;
-    }
 };
 
 TEST_F(PetroleosStore, DescribesExactlyTheColumnsOfTheUpgradedTable)
@@ -49,11 +42,7 @@ TEST_F(PetroleosStore, DescribesExactlyTheColumnsOfTheUpgradedTable)
     for (const db::records::ColumnDef& c : tablaPetroleos().columns())
         if (described.insert(c.name.toLower().toStdString()).second)
             ++dades;
-    std::set<std::string> schema;
-    db::Recordset rs = gConexion.openRecordset(QStringLiteral("PRAGMA table_info('Petroleos')"));
-    for (; !rs.IsEOF(); rs.MoveNext())
-        schema.insert(rs.asString("name").toLower().toStdString());
-    EXPECT_EQ(described, schema);
+    EXPECT_EQ(described, schemaColumns(gConexion, QStringLiteral("Petroleos")));
     EXPECT_EQ(dades, 65);
 }
 
@@ -101,7 +90,7 @@ TEST_F(PetroleosStore, GuardedNullsLoadSilentlyAndANullCompanyTownGivesOneBox)
     exec(QStringLiteral("UPDATE Petroleos SET PoblacionEmpresa = NULL"));
     gEmpresa.poblacion = QStringLiteral("Vic");
     CargarProyectoPetroleos(gConexion, 3);
-    EXPECT_EQ(boxTitles(), QStringList{kCargar});
+    EXPECT_EQ(dialogs.messageTitles(), QStringList{kCargar});
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
     EXPECT_EQ(gEmpresa.poblacion, QStringLiteral("Vic"));
     EXPECT_TRUE(gProyecto.PoblacionEmpresa.isEmpty());

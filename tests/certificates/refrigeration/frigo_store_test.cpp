@@ -7,6 +7,7 @@
 #include "platform/error/ErrorScope.h"
 #include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
+#include "tests/support/TempDatabase.h"
 
 #include <functional>
 #include <set>
@@ -15,16 +16,6 @@ namespace vorlu::test {
 namespace {
 
 const QString kWording = QStringLiteral("Se ha producido el siguiente error:");
-
-// Column names of a table as the schema has them, in lower case.
-std::set<std::string> schemaColumns(const QString& table)
-{
-    std::set<std::string> names;
-    db::Recordset rs = gConexion.openRecordset(QStringLiteral("PRAGMA table_info('%1')").arg(table));
-    for (; !rs.IsEOF(); rs.MoveNext())
-        names.insert(rs.asString("name").toLower().toStdString());
-    return names;
-}
 
 // The twelve values of system s as a test writes them: "s.k" (k = 1..12).
 QString valor(int s, int k)
@@ -86,13 +77,6 @@ public:
         exec(QStringLiteral("INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF, Camp1) VALUES (?, ?, ?, ?)"),
              {id, project, name, QStringLiteral("x")});
     }
-    QStringList boxTitles() const
-    {
-        QStringList t;
-        for (const MessageRequest& m : dialogs.messages())
-            t << m.title;
-        return t;
-    }
 };
 
 TEST_F(FrigoStore, DescribesExactlyTheColumnsOfTheUpgradedTables)
@@ -100,13 +84,13 @@ TEST_F(FrigoStore, DescribesExactlyTheColumnsOfTheUpgradedTables)
     std::set<std::string> frigo{"idproyecto", "idempresa"};
     for (const db::records::ColumnDef& c : tablaFrigo().columns())
         EXPECT_TRUE(frigo.insert(c.name.toLower().toStdString()).second) << c.name.toStdString();
-    EXPECT_EQ(frigo, schemaColumns(QStringLiteral("Frigo")));
+    EXPECT_EQ(frigo, schemaColumns(gConexion, QStringLiteral("Frigo")));
     EXPECT_EQ(frigo.size(), 25u);
 
     std::set<std::string> proves{"idproyectof", "nom_sf"};
     for (const db::records::ColumnDef& c : tablaFrigoProves().columns())
         EXPECT_TRUE(proves.insert(c.name.toLower().toStdString()).second) << c.name.toStdString();
-    EXPECT_EQ(proves, schemaColumns(QStringLiteral("FrigoProves")));
+    EXPECT_EQ(proves, schemaColumns(gConexion, QStringLiteral("FrigoProves")));
     EXPECT_EQ(proves.size(), 15u);
 }
 
@@ -386,7 +370,7 @@ TEST_F(FrigoStore, UnreadSystemRowsAreLeftAsStored)
     ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE FrigoProves RENAME TO FrigoProvesApart")));
     gFrigo = {};
     obrir(1);
-    EXPECT_EQ(boxTitles(), (QStringList{QStringLiteral("Funciones - ObtenerNumProyecto"),
+    EXPECT_EQ(dialogs.messageTitles(), (QStringList{QStringLiteral("Funciones - ObtenerNumProyecto"),
                                         QStringLiteral("Funciones - CargarProyectoFrigo")}));
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(kWording));
     EXPECT_EQ(gFrigo.AmbDadesSF1, 0);
@@ -414,7 +398,7 @@ TEST_F(FrigoStore, ARefusedSystemRowSavesNothing)
     for (int s = 1; s <= 3; ++s)
         ambDades(s);
     EXPECT_FALSE(GrabarProyectoFrigo(gConexion, 1));
-    EXPECT_EQ(boxTitles(), QStringList{QStringLiteral("Funciones - GrabarProyectoFrigo")});
+    EXPECT_EQ(dialogs.messageTitles(), QStringList{QStringLiteral("Funciones - GrabarProyectoFrigo")});
     EXPECT_TRUE(dialogs.lastMessage().text.startsWith(kWording));
     EXPECT_EQ(count(QStringLiteral("Frigo"), QStringLiteral("1 = 1")), 0);
     EXPECT_EQ(count(QStringLiteral("FrigoProves"), QStringLiteral("1 = 1")), 0);
