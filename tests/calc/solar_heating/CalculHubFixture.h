@@ -5,16 +5,11 @@
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "ite/wizard/gui/frmRiteESP3.h"
-#include "ite/wizard/gui/frmRiteESP4.h"
-#include "ite/wizard/gui/frmRiteESP5.h"
-#include "ite/wizard/gui/frmRiteESP6.h"
 #include "ite/wizard/gui/MenuCalcul.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/CertificateHubFixture.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace vorlu::test {
@@ -86,16 +81,7 @@ protected:
     void completeAndSave(frmRiteES* hub)
     {
         acceptPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) { p->chkAcs->setChecked(true); });
-        acceptPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
-            p->txtNombre1->setText(QStringLiteral("Instal·lacions Vall"));
-            p->txtCPostal1->setText(QStringLiteral("08221"));
-            p->txtDni->setText(QStringLiteral("B12345674"));
-            p->txtNifTecnico->setText(QStringLiteral("12345678Z"));
-        });
-        acceptPage<frmRiteESP5>(
-            hub, 5, [](frmRiteESP5* p) { p->txtProva.at(0)->setText(QStringLiteral("01/02/2024")); });
-        acceptPage<frmRiteESP6>(hub, 6,
-                                [](frmRiteESP6* p) { p->txtObs->setPlainText(QStringLiteral("Cap")); });
+        acceptPages4To6(hub);
         dialogs.clear();
         dialogs.answer(MsgResult::Yes);
         hub->cmdAceptar->click();

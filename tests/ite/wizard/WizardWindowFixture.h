@@ -13,6 +13,9 @@ class WizardWindowTest : public HubWindowTest<WizardTest>
 protected:
     // The ITE hub as its opener shows it, for that operation and certificate kind.
     frmRiteES* openHub(qint16 accio, qint16 tipus, QList<CalculITE> calculs = calculsITE());
+    // Pages 4 to 6 accepted, each with what makes it complete: the company and
+    // technician, a test date, the observations.
+    void acceptPages4To6(frmRiteES* hub);
 };
 
 } // namespace vorlu::test

@@ -98,16 +98,7 @@ protected:
         });
         if (gTipoCertificado == tipus::ITE)
             acceptPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) { p->chkAcs->setChecked(true); });
-        acceptPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
-            p->txtNombre1->setText(QStringLiteral("Instal·lacions Vall"));
-            p->txtCPostal1->setText(QStringLiteral("08221"));
-            p->txtDni->setText(QStringLiteral("B12345674"));
-            p->txtNifTecnico->setText(QStringLiteral("12345678Z"));
-        });
-        acceptPage<frmRiteESP5>(
-            hub, 5, [](frmRiteESP5* p) { p->txtProva.at(0)->setText(QStringLiteral("01/02/2024")); });
-        acceptPage<frmRiteESP6>(hub, 6,
-                                [](frmRiteESP6* p) { p->txtObs->setPlainText(QStringLiteral("Cap")); });
+        acceptPages4To6(hub);
     }
 
     int riteES(const QString& where) { return count(QStringLiteral("RiteES"), where); }
