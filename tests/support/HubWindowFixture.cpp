@@ -1,10 +1,15 @@
 #include "tests/support/HubWindowFixture.h"
 
+#include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/Registros.h"
+#include "shell/gui/frmPrincipal.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 
 namespace vorlu::test {
 
@@ -29,6 +34,39 @@ void HubSteps::setOperation(qint16 accio)
     gTipoAccion = accio;
 }
 
+void HubSteps::panelOpensHubUnderChooser(const QString& hubName, qint16 tipus,
+                                         const std::function<void(frmPrincipal*)>& click,
+                                         const std::function<void(HubWindow*)>& atOpen)
+{
+    for (bool choose : {true, false}) {
+        auto* panel = new frmPrincipal;
+        panel->show();
+        click(panel);
+        QPointer<HubWindow> hub = dynamic_cast<HubWindow*>(findOpenWindow(hubName));
+        auto* chooser = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
+        ASSERT_TRUE(hub);
+        ASSERT_TRUE(chooser);
+        EXPECT_EQ(gTipoCertificado, tipus);
+        if (atOpen)
+            atOpen(hub);
+        EXPECT_FALSE(hub->isEnabled());
+        EXPECT_FALSE(mainWindow.isEnabled());
+        if (choose) {
+            chooser->cmdAceptar->click();
+            EXPECT_TRUE(hub->isEnabled());
+            EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Joan Roca"));
+            m_dialogs.answer(MsgResult::Yes);
+            hub->cmdCancelar->click();
+        } else {
+            m_dialogs.clear();
+            chooser->cmdCancelar->click();
+            EXPECT_TRUE(m_dialogs.messages().isEmpty());
+        }
+        EXPECT_FALSE(isOpen(hub));
+        EXPECT_TRUE(mainWindow.isEnabled());
+    }
+}
+
 QString pageColour(const HubWindow* hub, int n)
 {
     const qint64 c = hub->pageButton(n)->BackColor();
@@ -40,6 +78,15 @@ QString pageColour(const HubWindow* hub, int n)
 QString pageButton(const HubWindow* hub, int n)
 {
     return pageColour(hub, n) + (hub->pageButton(n)->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+}
+
+QString botons(const HubWindow* hub)
+{
+    QStringList t;
+    for (int n = 1; n <= hub->pageCount(); ++n)
+        t << pageButton(hub, n);
+    t << QStringLiteral("A") + (hub->cmdAceptar->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
+    return t.join(QLatin1Char(' '));
 }
 
 void type(QWidget* w, const QString& text)

@@ -5,7 +5,11 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QWidget>
+
+class frmPrincipal;
 
 namespace vorlu::test {
 
@@ -55,6 +59,24 @@ public:
         });
     }
 
+    // Whether the hub is still open, deferred deletions done.
+    template <class Hub> static bool isOpen(const QPointer<Hub>& hub)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return hub && hub->isVisible();
+    }
+
+    // The certificate-type panel's round, twice on a fresh panel: `click` presses
+    // its button, which opens the hub named hubName under the technician chooser
+    // (Joan Roca in the register), both locking the main window, with the
+    // certificate type tipus chosen and the hub locked; `atOpen` checks the hub
+    // then. First the chooser's Acceptar unlocks the hub with its technician and
+    // the hub's Cancel·lar closes it after its question; then the chooser's
+    // Cancel·lar closes the hub without a question. The main window comes back.
+    void panelOpensHubUnderChooser(const QString& hubName, qint16 tipus,
+                                   const std::function<void(frmPrincipal*)>& click,
+                                   const std::function<void(HubWindow*)>& atOpen = {});
+
     QWidget mainWindow;
 
 private:
@@ -86,6 +108,8 @@ protected:
         hubs.acceptPage<Pagina>(hub, n, std::move(edit));
     }
 
+    template <class Hub> static bool isOpen(const QPointer<Hub>& hub) { return HubSteps::isOpen(hub); }
+
     HubSteps hubs{this->dialogs};
     QWidget& mainWindow = hubs.mainWindow;
 };
@@ -95,6 +119,8 @@ protected:
 QString pageColour(const HubWindow* hub, int n);
 // Its colour and "+" enabled or "-" disabled.
 QString pageButton(const HubWindow* hub, int n);
+// The hub's buttons: each page's colour and lock ("G+", "F-"), then Acceptar's.
+QString botons(const HubWindow* hub);
 
 // Types text into a control as key presses; "\b" is backspace, "\n" Enter.
 void type(QWidget* w, const QString& text);

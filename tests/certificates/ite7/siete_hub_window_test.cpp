@@ -238,32 +238,16 @@ TEST_F(SieteHub, PanelOpensTheHubUnderTheTechnicianChooser)
     registrarFrmSiete();
     registrarFrmTecnicos();
     gTipoAccion = accio::Crear;
-    for (bool choose : {true, false}) {
-        auto* panel = new frmPrincipal;
-        panel->show();
-        EXPECT_FALSE(panel->cmdSiete->isVisible());
-        panel->cmdSiete_Click();
-        QPointer<frmSiete> hub = dynamic_cast<frmSiete*>(findOpenWindow(QStringLiteral("frmSiete")));
-        auto* chooser = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
-        ASSERT_TRUE(hub);
-        ASSERT_TRUE(chooser);
-        EXPECT_EQ(gTipoCertificado, tipus::Siete);
-        EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
-        EXPECT_FALSE(hub->isEnabled());
-        if (choose) {
-            chooser->cmdAceptar->click();
-            EXPECT_TRUE(hub->isEnabled());
-            EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Joan Roca"));
-            dialogs.answer(MsgResult::Yes);
-            hub->cmdCancelar->click();
-        } else {
-            dialogs.clear();
-            chooser->cmdCancelar->click();
-            EXPECT_TRUE(dialogs.messages().isEmpty());
-        }
-        EXPECT_FALSE(isOpen(hub));
-        EXPECT_TRUE(mainWindow.isEnabled());
-    }
+    hubs.panelOpensHubUnderChooser(
+        QStringLiteral("frmSiete"), tipus::Siete,
+        [](frmPrincipal* panel) {
+            EXPECT_FALSE(panel->cmdSiete->isVisible());
+            panel->cmdSiete_Click();
+        },
+        [](HubWindow* hub) {
+            EXPECT_NE(dynamic_cast<frmSiete*>(hub), nullptr);
+            EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
+        });
     setWindowFactory(QStringLiteral("frmSiete"), {});
     setWindowFactory(QStringLiteral("frmTecnicos"), {});
 }

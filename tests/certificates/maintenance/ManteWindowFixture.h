@@ -1,31 +1,24 @@
 #pragma once
 
+#include "certificates/maintenance/gui/frmMante1.h"
+#include "certificates/maintenance/gui/frmMante2.h"
+#include "certificates/maintenance/gui/frmMante3.h"
+#include "certificates/maintenance/gui/frmMante4.h"
+#include "certificates/maintenance/gui/frmMante5.h"
+#include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "tests/certificates/maintenance/ManteFixture.h"
-#include "tests/support/HubWindowFixture.h"
-
-#include <QPointer>
+#include "tests/support/CertificateHubFixture.h"
 
 namespace vorlu::test {
 
 // The maintenance hub's window tests: the hub steps over the maintenance fixture,
 // with one client in the register and a company whose identity number passes.
-class ManteWindowTest : public HubWindowTest<ManteTest>
+class ManteWindowTest : public CertificateHubTest<ManteTest, frmManteniment, frmMante1, frmMante2, frmMante3,
+                                                  frmMante4, frmMante5, frmMante6>
 {
 protected:
     void SetUp() override;
-
-    // The hub as its opener shows it, for that operation (modify: gIdProyecto).
-    frmManteniment* openHub(qint16 accio);
-    // Page 1 accepted with the register's first client.
-    void acceptPage1(HubWindow* hub);
-    // Page n (2 to 6) accepted as it opens.
-    void acceptAsItOpens(HubWindow* hub, int n);
-    // Whether the hub is still open, deferred deletions done.
-    bool isOpen(const QPointer<frmManteniment>& hub);
 };
-
-// The hub's buttons: each page's colour and lock ("G+", "F-"), then Acceptar's.
-QString buttons(const HubWindow* hub);
 
 } // namespace vorlu::test

@@ -109,7 +109,7 @@ TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
     gEmpresa = {};
     gIdProyecto = 1;
     hub = openHub(accio::Modificar);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
 
     onPage<frmMante1>(hub, 1, [](frmMante1* p) {
         EXPECT_EQ(p->cboTitular->currentText(), QStringLiteral("Anna Puig"));

@@ -45,7 +45,7 @@ TEST_F(ManteHub, NewCertificateTakesTheNextNumberAndOnlyPageOne)
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE MANTENIMENT"));
     EXPECT_EQ(hub->lbNum->text(), QStringLiteral("6"));
     EXPECT_EQ(hub->txtData->text(), vb::dateText(QDate::currentDate()));
-    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_EQ(gMante.Pagina3, 0);
     EXPECT_TRUE(gTitular.Cliente.isEmpty());
@@ -79,15 +79,15 @@ TEST_F(ManteHub, PagesOneToThreeUnlockInTurnAndEnableAcceptar)
 {
     frmManteniment* hub = openHub(accio::Crear);
     acceptPage1(hub);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
     acceptAsItOpens(hub, 2);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
     acceptAsItOpens(hub, 3);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
     acceptAsItOpens(hub, 4);
     acceptAsItOpens(hub, 5);
     acceptAsItOpens(hub, 6);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
     EXPECT_EQ(dialogs.calls().at(1).objectName, QStringLiteral("frmMante2"));
 }
 
@@ -95,16 +95,16 @@ TEST_F(ManteHub, CancelOfANewPageLocksTheNextOnlyWhenCreating)
 {
     frmManteniment* hub = openHub(accio::Crear);
     onPage<frmMante1>(hub, 1, [](frmMante1* page) { page->cmdCancelar->click(); });
-    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
     acceptPage1(hub);
     onPage<frmMante1>(hub, 1, [](frmMante1* page) { page->cmdCancelar->click(); });
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
 
     gIdProyecto = 30; // not stored
     frmManteniment* modify = openHub(accio::Modificar);
-    EXPECT_EQ(buttons(modify), QStringLiteral("F+ F+ F+ F+ F+ F+ A+"));
+    EXPECT_EQ(botons(modify), QStringLiteral("F+ F+ F+ F+ F+ F+ A+"));
     onPage<frmMante3>(modify, 3, [](frmMante3* page) { page->cmdCancelar->click(); });
-    EXPECT_EQ(buttons(modify), QStringLiteral("F+ F+ F+ F+ F+ F+ A+"));
+    EXPECT_EQ(botons(modify), QStringLiteral("F+ F+ F+ F+ F+ F+ A+"));
 }
 
 TEST_F(ManteHub, QuestionsInOrderAndNoLeavesTheHubAsItWas)
@@ -113,7 +113,7 @@ TEST_F(ManteHub, QuestionsInOrderAndNoLeavesTheHubAsItWas)
     acceptPage1(hub);
     acceptAsItOpens(hub, 2);
     acceptAsItOpens(hub, 3);
-    const QString before = buttons(hub);
+    const QString before = botons(hub);
     const QString number = hub->lbNum->text();
     hub->txtData->setText(QStringLiteral("5/3/2019"));
     // No at each question in turn.
@@ -126,7 +126,7 @@ TEST_F(ManteHub, QuestionsInOrderAndNoLeavesTheHubAsItWas)
         EXPECT_EQ(dialogs.messageTexts(),
                   (QStringList{kCertificacions, kObservacions, kGuardar}.mid(0, no + 1)));
         EXPECT_TRUE(isOpen(hub));
-        EXPECT_EQ(buttons(hub), before);
+        EXPECT_EQ(botons(hub), before);
         EXPECT_EQ(hub->lbNum->text(), number);
         EXPECT_EQ(hub->txtData->text(), QStringLiteral("5/3/2019"));
         EXPECT_EQ(count(QStringLiteral("Mante"), QStringLiteral("1 = 1")), 0);
@@ -177,7 +177,7 @@ TEST_F(ManteHub, SavedThenModifiedFindsEverything)
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE MANTENIMENT -MODIFICACIÓ-"));
     EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
     EXPECT_EQ(hub->txtData->text(), QStringLiteral("05/03/2019"));
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
     EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig"));
     EXPECT_EQ(gMante.ProvesGestio[3], QStringLiteral("92"));
 
@@ -236,7 +236,7 @@ TEST_F(ManteHub, AFailedSaveKeepsTheHubOpenAndWritesNothing)
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_EQ(count(QStringLiteral("Mante"), QStringLiteral("1 = 1")), 0);
     EXPECT_EQ(count(QStringLiteral("Mante2"), QStringLiteral("1 = 1")), 0);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
 
     ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE Aparcada RENAME TO Mante3")));
     for (int i = 0; i < 3; ++i)
@@ -256,32 +256,13 @@ TEST_F(ManteHub, PanelOpensTheHubUnderTheTechnicianChooser)
     registrarFrmManteniment();
     registrarFrmTecnicos();
     gTipoAccion = accio::Crear;
-    for (bool choose : {true, false}) {
-        auto* panel = new frmPrincipal;
-        panel->show();
-        panel->cmdManteniment_Click();
-        QPointer<frmManteniment> hub =
-            dynamic_cast<frmManteniment*>(findOpenWindow(QStringLiteral("frmManteniment")));
-        auto* chooser = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
-        ASSERT_TRUE(hub);
-        ASSERT_TRUE(chooser);
-        EXPECT_EQ(gTipoCertificado, tipus::Manteniment);
-        EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
-        EXPECT_FALSE(hub->isEnabled());
-        if (choose) {
-            chooser->cmdAceptar->click();
-            EXPECT_TRUE(hub->isEnabled());
-            EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Joan Roca"));
-            dialogs.answer(MsgResult::Yes);
-            hub->cmdCancelar->click();
-        } else {
-            dialogs.clear();
-            chooser->cmdCancelar->click();
-            EXPECT_TRUE(dialogs.messages().isEmpty());
-        }
-        EXPECT_FALSE(isOpen(hub));
-        EXPECT_TRUE(mainWindow.isEnabled());
-    }
+    hubs.panelOpensHubUnderChooser(
+        QStringLiteral("frmManteniment"), tipus::Manteniment,
+        [](frmPrincipal* panel) { panel->cmdManteniment_Click(); },
+        [](HubWindow* hub) {
+            EXPECT_NE(dynamic_cast<frmManteniment*>(hub), nullptr);
+            EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
+        });
     setWindowFactory(QStringLiteral("frmManteniment"), {});
     setWindowFactory(QStringLiteral("frmTecnicos"), {});
 }

@@ -73,7 +73,7 @@ TEST_F(MantePagines, Page2OfANewCertificateStartsFromTheCompanyAndWritesTheRoles
     EXPECT_EQ(gMante.EsEmpreTitul, -1);
     EXPECT_EQ(gProyecto.TelfEmpresa, QStringLiteral("12345678"));
     EXPECT_EQ(gProyecto.IdPobEmpresa, QStringLiteral("08500VIC"));
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
 
     // Reopened: the accepted values, not the company's.
     onPage<frmMante2>(hub, 2, [](frmMante2* p) {
@@ -82,7 +82,7 @@ TEST_F(MantePagines, Page2OfANewCertificateStartsFromTheCompanyAndWritesTheRoles
         EXPECT_FALSE(p->chkEsEmpreInstal->isChecked());
         p->cmdCancelar->click();
     });
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ F+ F- F- F- A-"));
 }
 
 TEST_F(MantePagines, Page2NoToTheQuestionKeepsThePageOpenAndWritesNothing)
@@ -101,7 +101,7 @@ TEST_F(MantePagines, Page2NoToTheQuestionKeepsThePageOpenAndWritesNothing)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(gMante.Pagina2, 0);
-    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
 }
 
 TEST_F(MantePagines, Page2OfAModifiedCertificateWithoutCompanyOpensEmpty)
@@ -116,7 +116,7 @@ TEST_F(MantePagines, Page2OfAModifiedCertificateWithoutCompanyOpensEmpty)
         EXPECT_FALSE(p->chkCarnetITE->isChecked());
         p->cmdCancelar->click();
     });
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ F+ F+ F+ F+ F+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ F+ F+ F+ F+ F+ A+"));
 }
 
 TEST_F(MantePagines, Page4OfANewCertificateShowsTheDefaultsUntilAccepted)
@@ -140,7 +140,7 @@ TEST_F(MantePagines, Page4OfANewCertificateShowsTheDefaultsUntilAccepted)
         p->chkCertif[0]->setChecked(false);
         p->cmdCancelar->click();
     });
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
     EXPECT_EQ(gMante.Pagina4, 0);
 
     // Cancelled: the defaults again. Then everything cleared and accepted.
@@ -151,13 +151,13 @@ TEST_F(MantePagines, Page4OfANewCertificateShowsTheDefaultsUntilAccepted)
             c->setChecked(false);
         p->cmdAceptar->click();
     });
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ F+ F- A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ F+ F- A+"));
     EXPECT_EQ(gMante.Certifica, (std::array<qint16, 7>{}));
     onPage<frmMante4>(hub, 4, [](frmMante4* p) {
         EXPECT_EQ(ticks(p), QList<bool>(7, false));
         p->cmdCancelar->click();
     });
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ F+ F- A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ F+ F- A+"));
 }
 
 TEST_F(MantePagines, Page4TextTypedOnASubPageSurvivesSwitchingAndIsAccepted)
@@ -239,7 +239,7 @@ TEST_F(MantePagines, LineBreaksAreKeptOnPages5And6)
     EXPECT_EQ(gMante.ProvesGestio[21], QStringLiteral("Canviar cremador\nAïllar canonades"));
     EXPECT_EQ(gMante.ProvesGestio[23], QString(255, QLatin1Char('y')));
     EXPECT_EQ(gMante.ProvesGestio[0], QStringLiteral(" 60/45 "));
-    EXPECT_EQ(buttons(hub).section(QLatin1Char(' '), 4, 5), QStringLiteral("G+ F+"));
+    EXPECT_EQ(botons(hub).section(QLatin1Char(' '), 4, 5), QStringLiteral("G+ F+"));
 
     onPage<frmMante6>(hub, 6, [](frmMante6* p) {
         EXPECT_TRUE(p->txtObs->toPlainText().isEmpty());
@@ -272,7 +272,7 @@ TEST_F(MantePagines, Page3OfANewCertificateOpensBlankWhateverTheRecordsHold)
     EXPECT_EQ(gEquipos.PotCalor[4], QStringLiteral("24,5"));
     EXPECT_TRUE(gEquipos.Tipus[0].isEmpty());
     EXPECT_EQ(gProyecto.ObjAcs, 0);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/gui/frmTecnicos.h"
-#include "masterdata/gui/picker/ClientPicker.h"
+#include "tests/support/CertificateHubFixture.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/VbDate.h"
@@ -42,15 +42,6 @@ void closeBox(QWidget* window)
     QCloseEvent event;
     QSpontaneKeyEvent::setSpontaneous(&event);
     QCoreApplication::sendEvent(window->windowHandle(), &event);
-}
-
-QString buttons(const HubWindow* hub)
-{
-    QStringList t;
-    for (int n = 1; n <= hub->pageCount(); ++n)
-        t << pageButton(hub, n);
-    t << QStringLiteral("A") + (hub->cmdAceptar->isEnabled() ? QStringLiteral("+") : QStringLiteral("-"));
-    return t.join(QLatin1Char(' '));
 }
 
 // A calculation stored in Generadores whose save writes one row under the kind.
@@ -91,8 +82,7 @@ protected:
     void acceptPage1(frmRiteES* hub, std::function<void(frmRiteESP1*)> edit = {})
     {
         acceptPage<frmRiteESP1>(hub, 1, [edit](frmRiteESP1* page) {
-            page->cboTitular->setCurrentIndex(0);
-            page->picker->cboTitular_Click();
+            choosePrimerClient(page);
             if (edit)
                 edit(page);
         });
@@ -120,12 +110,6 @@ protected:
                                 [](frmRiteESP6* p) { p->txtObs->setPlainText(QStringLiteral("Cap")); });
     }
 
-    bool isOpen(const QPointer<frmRiteES>& hub)
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return hub && hub->isVisible();
-    }
-
     int riteES(const QString& where) { return count(QStringLiteral("RiteES"), where); }
 };
 
@@ -139,7 +123,7 @@ TEST_F(HubWindowTest, NewCertificateIsNumberedDatedAndLocked)
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR"));
     EXPECT_EQ(hub->lbNum->text(), QStringLiteral("8"));
     EXPECT_EQ(hub->txtData->text(), vb::dateText(QDate::currentDate()));
-    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
     EXPECT_TRUE(hub->cmdCancelar->isEnabled());
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_EQ(gITE.Pagina3, 0);
@@ -175,7 +159,7 @@ TEST_F(HubWindowTest, PageOpensModallyAndCancelOfANewPageLocksTheNext)
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls().first().kind, DialogCall::Modal);
     EXPECT_EQ(dialogs.calls().first().objectName, QStringLiteral("frmRiteESP1"));
-    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("F+ F- F- F- F- F- A-"));
     EXPECT_EQ(gITE.Pagina1, 0);
 }
 
@@ -183,9 +167,9 @@ TEST_F(HubWindowTest, CreateThenModifyTheSameProject)
 {
     QPointer<frmRiteES> hub = openHub(accio::Crear, tipus::ITE);
     acceptPage1(hub);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ F+ F- F- F- F- A-"));
     completeAllPages(hub);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
     hub->txtData->setText(QStringLiteral("5/3/2024"));
     dialogs.clear();
     dialogs.answer(MsgResult::Yes);
@@ -210,7 +194,7 @@ TEST_F(HubWindowTest, CreateThenModifyTheSameProject)
               QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO AMB ENERGIA SOLAR -MODIFICACIÓ-"));
     EXPECT_EQ(hub->lbNum->text(), QStringLiteral("1"));
     EXPECT_EQ(hub->txtData->text(), QStringLiteral("05/03/2024"));
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
     acceptPage1(hub,
                 [](frmRiteESP1* page) { page->txtDireccionInstalacion->setText(QStringLiteral("Nova 1")); });
     dialogs.clear();
@@ -237,7 +221,7 @@ TEST_F(HubWindowTest, FailedSaveKeepsTheHubOpen)
     EXPECT_FALSE(mainWindow.isEnabled());
     EXPECT_EQ(riteES(QStringLiteral("1 = 1")), 0);
     EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig"));
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ G+ A+"));
 
     ASSERT_TRUE(gConexion.executeNative(QStringLiteral("ALTER TABLE Aparcada RENAME TO RiteES3")));
     dialogs.answer(MsgResult::Yes);
@@ -283,12 +267,12 @@ TEST_F(HubWindowTest, KindChangeOnPageTwo)
     TestCalcul calc;
     QPointer<frmRiteES> hub = openHub(accio::Modificar, tipus::ITE, {calc.calcul()});
     EXPECT_EQ(calc.flag, -1);
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G+ G+ F+ F+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ F+ F+ A+"));
 
     // The kind follows page 2's "Captadors solars".
     acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(false); });
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
-    EXPECT_EQ(buttons(hub), QStringLiteral("G+ G+ G- G+ F+ F+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G- G+ F+ F+ A+"));
 
     dialogs.clear();
     for (int i = 0; i < 3; ++i)
@@ -306,7 +290,7 @@ TEST_F(HubWindowTest, ModifyOfAProjectNoLongerStored)
 {
     gIdProyecto = 42;
     QPointer<frmRiteES> hub = openHub(accio::Modificar, tipus::ITESenseSolar);
-    EXPECT_EQ(buttons(hub), QStringLiteral("F+ F+ F- F+ F+ F+ A+"));
+    EXPECT_EQ(botons(hub), QStringLiteral("F+ F+ F- F+ F+ F+ A+"));
     hub->cmdAceptar->click();
     EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falten Dades de la Instal·lació")});
     EXPECT_TRUE(isOpen(hub));
@@ -341,31 +325,9 @@ TEST_F(HubWindowTest, PanelOpensHubAndChooser)
     registrarFrmRiteES();
     registrarFrmTecnicos();
     gTipoAccion = accio::Crear;
-    for (bool choose : {true, false}) {
-        auto* panel = new frmPrincipal;
-        panel->show();
-        panel->cmdRiteES_Click();
-        QPointer<frmRiteES> hub = dynamic_cast<frmRiteES*>(findOpenWindow(QStringLiteral("frmRiteES")));
-        auto* chooser = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
-        ASSERT_TRUE(hub);
-        ASSERT_TRUE(chooser);
-        EXPECT_EQ(gTipoCertificado, tipus::ITE);
-        EXPECT_FALSE(hub->isEnabled());
-        EXPECT_FALSE(mainWindow.isEnabled());
-        if (choose) {
-            chooser->cmdAceptar->click();
-            EXPECT_TRUE(hub->isEnabled());
-            EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Joan Roca"));
-            dialogs.answer(MsgResult::Yes);
-            hub->cmdCancelar->click();
-        } else {
-            dialogs.clear();
-            chooser->cmdCancelar->click();
-            EXPECT_TRUE(dialogs.messages().isEmpty());
-        }
-        EXPECT_FALSE(isOpen(hub));
-        EXPECT_TRUE(mainWindow.isEnabled());
-    }
+    hubs.panelOpensHubUnderChooser(QStringLiteral("frmRiteES"), tipus::ITE,
+                                   [](frmPrincipal* panel) { panel->cmdRiteES_Click(); },
+                                   [](HubWindow* hub) { EXPECT_NE(dynamic_cast<frmRiteES*>(hub), nullptr); });
     setWindowFactory(QStringLiteral("frmRiteES"), {});
     setWindowFactory(QStringLiteral("frmTecnicos"), {});
 }
