@@ -9,6 +9,7 @@
 
 #include "shell/gui/Programa.h"
 #include "shell/gui/Windows.h"
+#include "shell/mVariables.h"
 
 namespace vorlu::test {
 
@@ -79,6 +80,45 @@ bool LocalProgram::start(QSize mainSize)
     main()->showNormal();
     main()->resize(mainSize);
     return true;
+}
+
+ScreensRun::ScreensRun(int argc, char** argv, QSize mainSize) : out(screensFolder(argc, argv))
+{
+    if (out.isEmpty())
+        m_failure = 2;
+    else if (!program.start(mainSize))
+        m_failure = 1;
+}
+
+void ScreensRun::save(QWidget* window, const QString& name) const
+{
+    saveWindow(window, out, name);
+}
+
+void ScreensRun::saveAlone(QWidget* window, const QString& name) const
+{
+    saveWindow(window, out, name);
+    window->hide();
+}
+
+void addRamblaClient()
+{
+    gConexion.execute(
+        QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni, tipusvia, direccion, "
+                       "numero, piso, puerta, poblacion, codigopostal, provincia, telefono, "
+                       "fax) VALUES (1, 'Comunitat de Propietaris Rambla 14', 'H08123456', NULL, "
+                       "'Rambla de Catalunya', '14', '2n', '1a', 'Barcelona', '08007', "
+                       "'Barcelona', '93 215 40 12', '93 215 40 13')"));
+}
+
+void addInstallerCompany(const QString& nombre, const QString& especialidad)
+{
+    gConexion.execute(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, Dni, registro, calle, numero, "
+                                     "codigopostal, poblacion, Telefono, Fax, Email, especialidad, categoria) "
+                                     "VALUES (1, ?, 'B12345674', '4521', 'Major', '12', '08173', "
+                                     "'Sant Cugat del Vallès', '935890011', '935890012', 'info@clima.cat', ?, "
+                                     "'IMCA')"),
+                      {nombre, especialidad});
 }
 
 } // namespace vorlu::test

@@ -50,4 +50,35 @@ private:
     MainWindowHost m_host;
 };
 
+// A screenshot tool's run (after its QApplication): the output folder of its
+// first argument and the program started locally with its main window at
+// mainSize; then its pictures into that folder.
+class ScreensRun
+{
+public:
+    ScreensRun(int argc, char** argv, QSize mainSize = QSize(1200, 900));
+
+    // The tool's exit code when it cannot go on: 2 without an output folder, 1
+    // when the start-up ends the program; 0 when ready.
+    int failure() const { return m_failure; }
+
+    // The window's picture, folder/name.png (saveWindow).
+    void save(QWidget* window, const QString& name) const;
+    // The same, then the window hidden, so that the next picture shows its own alone.
+    void saveAlone(QWidget* window, const QString& name) const;
+
+    const QString out;
+    LocalProgram program;
+
+private:
+    int m_failure = 0;
+};
+
+// Records the pictures fill in the program's database (gConexion).
+// The register's client 1: a community of owners in Barcelona (Rambla de Catalunya 14).
+void addRamblaClient();
+// The installer company 1, its identity number passing, with that name and speciality.
+void addInstallerCompany(const QString& nombre = QStringLiteral("Clima Vallès SL"),
+                         const QString& especialidad = QStringLiteral("Calefacció i climatització"));
+
 } // namespace vorlu::test

@@ -15,29 +15,18 @@
 #include "shell/CertificateTypes.h"
 #include "shell/gui/hub/HubWindow.h"
 #include "shell/mVariables.h"
-#include "tests/support/Screens.h"
+#include "tests/support/HubScreens.h"
 
 int main(int argc, char** argv)
 {
     using namespace vorlu;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
-    const auto save = [&out](QWidget* w, const QString& name) {
-        test::saveWindow(w, out, name);
-        w->hide();
-    };
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
 
-    gTipoAccion = accio::Crear;
-    gTipoCertificado = tipus::ITE;
-    auto* hub = new frmRiteES;
-    hub->Form_Load();
-    auto* page = new frmRiteESP2(*hub);
-    page->Form_Load();
+    auto* hub = test::openHub<frmRiteES>(accio::Crear, tipus::ITE);
+    auto* page = test::openPage<frmRiteESP2>(hub);
     page->show();
 
     gCalculGeneradores = -1;
@@ -45,17 +34,17 @@ int main(int argc, char** argv)
     menu.Form_Load();
     menu.setColorBoto(BotoCalcul::cmbmmax, kBotoObert); // the calculator closed by its Close box
     menu.show();
-    save(&menu, QStringLiteral("menu"));
+    run.saveAlone(&menu, QStringLiteral("menu"));
 
     menu.show();
     frmMmax mmax(&menu, menu);
     mmax.txtMetres->setText(QStringLiteral("20"));
     mmax.txtMPared->setText(QStringLiteral("1,8"));
     mmax.cmbCalcular_Click();
-    save(&mmax, QStringLiteral("mmax"));
+    run.saveAlone(&mmax, QStringLiteral("mmax"));
 
     // Accepted: the menu writes the method into page 2.
     menu.cmdAceptar_Click();
-    save(page, QStringLiteral("page2_after_menu"));
+    run.saveAlone(page, QStringLiteral("page2_after_menu"));
     return 0;
 }

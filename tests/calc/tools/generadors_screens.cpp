@@ -71,12 +71,9 @@ void omple(calc::ModelGeneradors& m)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
 
     gTipoAccion = accio::Crear;
     gCalculGeneradores = 0;
@@ -88,7 +85,7 @@ int main(int argc, char** argv)
             omple(w.model());
         for (int k = 0; k < 5; ++k) {
             w.mostraPagina(k);
-            test::saveWindow(&w, out, QStringLiteral("%1_pagina%2").arg(ple ? "ple" : "nou").arg(k));
+            run.save(&w, QStringLiteral("%1_pagina%2").arg(ple ? "ple" : "nou").arg(k));
         }
         w.hide();
     }

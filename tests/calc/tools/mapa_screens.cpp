@@ -25,20 +25,17 @@ int main(int argc, char** argv)
 {
     using namespace vorlu;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
 
-    frmSelecProv picker(program.main());
-    test::saveWindow(&picker, out, QStringLiteral("rest"));
+    frmSelecProv picker(run.program.main());
+    run.save(&picker, QStringLiteral("rest"));
     mou(picker.Label1[61]);
-    test::saveWindow(&picker, out, QStringLiteral("lisboa_hovered"));
+    run.save(&picker, QStringLiteral("lisboa_hovered"));
     mou(picker.Image1);
     mou(picker.Label1[2]);
     picker.Label1_Click(2);
-    test::saveWindow(&picker, out, QStringLiteral("girona_selected"));
+    run.save(&picker, QStringLiteral("girona_selected"));
     return 0;
 }

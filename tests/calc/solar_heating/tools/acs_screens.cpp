@@ -31,22 +31,19 @@ int main(int argc, char** argv)
 {
     using namespace vorlu;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
 
     gTipoAccion = accio::Crear;
     gCalculAbierto = 2;
     Botons botons;
     {
-        frmACSSolar w(program.main(), botons, gConexion);
+        frmACSSolar w(run.program.main(), botons, gConexion);
         w.Form_Load();
-        test::saveWindow(&w, out, QStringLiteral("acs_empty"));
+        run.save(&w, QStringLiteral("acs_empty"));
     }
-    frmACSSolar w(program.main(), botons, gConexion);
+    frmACSSolar w(run.program.main(), botons, gConexion);
     w.Form_Load();
     w.cboUbicacio->setEditText(QStringLiteral("Girona"));
     w.cboInclinacio->setEditText(QStringLiteral("45"));
@@ -59,10 +56,10 @@ int main(int argc, char** argv)
     w.txtFactorGuany->setText(QStringLiteral("0,78"));
     w.txtFactorEficiencia->setText(QStringLiteral("4,53"));
     w.txtAcumSolar->setText(QStringLiteral("200"));
-    test::saveWindow(&w, out, QStringLiteral("acs_example"));
+    run.save(&w, QStringLiteral("acs_example"));
     w.cboMes->setCurrentText(QStringLiteral("Anual"));
     w.cboMes_Click();
-    test::saveWindow(&w, out, QStringLiteral("acs_anual"));
+    run.save(&w, QStringLiteral("acs_anual"));
     w.cmdAceptar_Click();
 
     // The document of that calculation under project 12, kind 2.
@@ -76,6 +73,6 @@ int main(int argc, char** argv)
     const VentanaInforme* v = ventanaInforme(QStringLiteral("frmRptACSSolar"));
     auto doc = CargarDocumento(*v, 12, tipus::ITE, entorno);
     if (doc)
-        EscribirPDF(*doc, out + QStringLiteral("/rptACSSolar.pdf"), v->titulo);
+        EscribirPDF(*doc, run.out + QStringLiteral("/rptACSSolar.pdf"), v->titulo);
     return scope.pending() || !doc ? 1 : 0;
 }

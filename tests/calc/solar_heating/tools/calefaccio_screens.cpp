@@ -38,21 +38,18 @@ int main(int argc, char** argv)
 {
     using namespace vorlu;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1300, 1000)))
-        return 1;
+    const test::ScreensRun run(argc, argv, QSize(1300, 1000));
+    if (run.failure())
+        return run.failure();
 
     gTipoAccion = accio::Crear;
     Botons botons;
     {
-        frmCalefaccio w(program.main(), botons, gConexion);
+        frmCalefaccio w(run.program.main(), botons, gConexion);
         w.Form_Load();
-        test::saveWindow(&w, out, QStringLiteral("calefaccio_empty"));
+        run.save(&w, QStringLiteral("calefaccio_empty"));
     }
-    frmCalefaccio w(program.main(), botons, gConexion);
+    frmCalefaccio w(run.program.main(), botons, gConexion);
     w.Form_Load();
     tria(w.cboZona, QStringLiteral("3"));
     tria(w.cboAillament, QStringLiteral("Construcció amb aïllament"));
@@ -79,7 +76,7 @@ int main(int argc, char** argv)
         w.txtSuperf[size_t(i)]->setText(QString::fromUtf8(e.m2));
         w.chkAltura[size_t(i)]->setChecked(e.alt);
     }
-    test::saveWindow(&w, out, QStringLiteral("calefaccio_rows"));
+    run.save(&w, QStringLiteral("calefaccio_rows"));
     w.cmdAceptar_Click();
 
     // The document of that calculation under project 12, kind 2.
@@ -93,6 +90,6 @@ int main(int argc, char** argv)
     const VentanaInforme* v = ventanaInforme(QStringLiteral("frmRptCalefaccio"));
     auto doc = CargarDocumento(*v, 12, tipus::ITE, entorno);
     if (doc)
-        EscribirPDF(*doc, out + QStringLiteral("/rptCalefaccio.pdf"), v->titulo);
+        EscribirPDF(*doc, run.out + QStringLiteral("/rptCalefaccio.pdf"), v->titulo);
     return scope.pending() || !doc ? 1 : 0;
 }

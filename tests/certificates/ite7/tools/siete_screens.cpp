@@ -5,10 +5,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "certificates/ite7/gui/frmSiete.h"
 #include "certificates/ite7/gui/frmSiete1.h"
@@ -17,57 +15,35 @@
 #include "certificates/ite7/gui/frmSiete4.h"
 #include "certificates/ite7/HubSiete.h"
 #include "masterdata/Cargar.h"
-#include "masterdata/gui/picker/ClientPicker.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
-#include "tests/support/Screens.h"
+#include "tests/support/HubScreens.h"
 
 int main(int argc, char** argv)
 {
     using namespace vorlu;
-    using test::saveWindow;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
-    gConexion.execute(
-        QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni, tipusvia, direccion, "
-                       "numero, piso, puerta, poblacion, codigopostal, provincia, telefono, "
-                       "fax) VALUES (1, 'Comunitat de Propietaris Rambla 14', 'H08123456', NULL, "
-                       "'Rambla de Catalunya', '14', '2n', '1a', 'Barcelona', '08007', "
-                       "'Barcelona', '93 215 40 12', '93 215 40 13')"));
-    gConexion.execute(QStringLiteral(
-        "INSERT INTO Empresa (IdEmpresa, nombre, Dni, registro, calle, numero, codigopostal, poblacion, "
-        "Telefono, Fax, Email, especialidad, categoria) VALUES (1, 'Clima Vallès SL', 'B12345674', '4521', "
-        "'Major', '12', '08173', 'Sant Cugat del Vallès', '935890011', '935890012', 'info@clima.cat', "
-        "'Calefacció i climatització', 'IMCA')"));
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
+    test::addRamblaClient();
+    test::addInstallerCompany();
 
-    gTipoAccion = accio::Crear;
-    gTipoCertificado = tipus::Siete;
-    auto* hub = new frmSiete;
-    hub->Form_Load();
-    saveWindow(hub, out, QStringLiteral("hub_create"));
+    auto* hub = test::openHub<frmSiete>(accio::Crear, tipus::Siete);
+    run.save(hub, QStringLiteral("hub_create"));
 
-    auto* page = new frmSiete1(*hub);
-    page->Form_Load();
-    page->cboTitular->setCurrentIndex(0);
-    page->picker->cboTitular_Click();
-    page->txtEmail->setText(QStringLiteral("administracio@rambla14.cat"));
-    page->txtCroquis->setText(QStringLiteral("/home/instal·lador/projectes/rambla14/croquis.jpg"));
-    saveWindow(page, out, QStringLiteral("page1_client"));
+    auto* page = test::openPage<frmSiete1>(hub);
+    test::fillPage1(page, QStringLiteral("administracio@rambla14.cat"),
+                    QStringLiteral("/home/instal·lador/projectes/rambla14/croquis.jpg"));
+    run.save(page, QStringLiteral("page1_client"));
     page->cmdAceptar_Click();
 
-    auto* p2 = new frmSiete2(*hub);
-    p2->Form_Load();
+    auto* p2 = test::openPage<frmSiete2>(hub);
     p2->chkEsInstalador->setChecked(true);
-    saveWindow(p2, out, QStringLiteral("page2_company"));
+    run.save(p2, QStringLiteral("page2_company"));
     p2->cmdAceptar_Click();
 
-    auto* p3 = new frmSiete3(*hub);
-    p3->Form_Load();
+    auto* p3 = test::openPage<frmSiete3>(hub);
     p3->chkCalefaccio->setChecked(true);
     p3->chkAcs->setChecked(true);
     p3->txtAnyInstala->setText(QStringLiteral("1998"));
@@ -88,22 +64,17 @@ int main(int argc, char** argv)
     p3->txtFamilia[1]->setText(QStringLiteral("2a família"));
     p3->txtForma[0]->setText(QStringLiteral("Envasat"));
     p3->txtForma[1]->setText(QStringLiteral("Canalitzat"));
-    saveWindow(p3, out, QStringLiteral("page3_characteristics"));
+    run.save(p3, QStringLiteral("page3_characteristics"));
     p3->cmdAceptar_Click();
 
-    auto* p4 = new frmSiete4(*hub);
-    p4->Form_Load();
+    auto* p4 = test::openPage<frmSiete4>(hub);
     p4->txtObs->setPlainText(QStringLiteral("Es retira el dipòsit de propà.\nXemeneia adaptada a condensació."));
-    saveWindow(p4, out, QStringLiteral("page4_observations"));
+    run.save(p4, QStringLiteral("page4_observations"));
     p4->cmdAceptar_Click();
-    saveWindow(hub, out, QStringLiteral("hub_after_pages"));
+    run.save(hub, QStringLiteral("hub_after_pages"));
     GuardarCertificatSiete(gConexion, 1, QStringLiteral("05/03/2024"));
     delete hub;
 
-    gTipoAccion = accio::Modificar;
-    gIdProyecto = 1;
-    auto* modify = new frmSiete;
-    modify->Form_Load();
-    saveWindow(modify, out, QStringLiteral("hub_modify"));
+    test::saveModifyHub<frmSiete>(run, tipus::Siete, 1);
     return 0;
 }

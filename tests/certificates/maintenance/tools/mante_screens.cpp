@@ -5,11 +5,9 @@
 // Usage: mante_screens <output folder>
 
 #include <QApplication>
-#include <QComboBox>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "certificates/maintenance/gui/frmMante1.h"
 #include "certificates/maintenance/gui/frmMante2.h"
@@ -22,62 +20,40 @@
 #include "certificates/maintenance/Registros.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Cargar.h"
-#include "masterdata/gui/picker/ClientPicker.h"
 #include "shell/CertificateTypes.h"
 #include "shell/gui/hub/SelectorSubpagines.h"
 #include "shell/mVariables.h"
-#include "tests/support/Screens.h"
+#include "tests/support/HubScreens.h"
 
 int main(int argc, char** argv)
 {
     using namespace vorlu;
-    using test::saveWindow;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
-    gConexion.execute(
-        QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni, tipusvia, direccion, "
-                       "numero, piso, puerta, poblacion, codigopostal, provincia, telefono, "
-                       "fax) VALUES (1, 'Comunitat de Propietaris Rambla 14', 'H08123456', NULL, "
-                       "'Rambla de Catalunya', '14', '2n', '1a', 'Barcelona', '08007', "
-                       "'Barcelona', '93 215 40 12', '93 215 40 13')"));
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
+    test::addRamblaClient();
 
-    gTipoAccion = accio::Crear;
-    gTipoCertificado = tipus::Manteniment;
-    auto* hub = new frmManteniment;
-    hub->Form_Load();
-    saveWindow(hub, out, QStringLiteral("hub_create"));
+    auto* hub = test::openHub<frmManteniment>(accio::Crear, tipus::Manteniment);
+    run.save(hub, QStringLiteral("hub_create"));
 
-    auto* page = new frmMante1(*hub);
-    page->Form_Load();
-    page->cboTitular->setCurrentIndex(0);
-    page->picker->cboTitular_Click();
-    page->txtEmail->setText(QStringLiteral("administracio@rambla14.cat"));
+    auto* page = test::openPage<frmMante1>(hub);
+    test::fillPage1(page, QStringLiteral("administracio@rambla14.cat"),
+                    QStringLiteral("/home/instal·lador/projectes/rambla14/croquis.jpg"));
     page->txtNumRegRite->setText(QStringLiteral("RITE-08-012345"));
-    page->txtCroquis->setText(QStringLiteral("/home/instal·lador/projectes/rambla14/croquis.jpg"));
-    saveWindow(page, out, QStringLiteral("page1_client"));
+    run.save(page, QStringLiteral("page1_client"));
     page->cmdAceptar_Click();
 
-    gConexion.execute(QStringLiteral(
-        "INSERT INTO Empresa (IdEmpresa, nombre, Dni, registro, calle, numero, codigopostal, poblacion, "
-        "Telefono, Fax, Email, especialidad, categoria) VALUES (1, 'Clima Vallès SL', 'B12345674', '4521', "
-        "'Major', '12', '08173', 'Sant Cugat del Vallès', '935890011', '935890012', 'info@clima.cat', "
-        "'Calefacció i climatització', 'IMCA')"));
+    test::addInstallerCompany();
     CargarDatosEmpresa();
-    auto* p2 = new frmMante2(*hub);
-    p2->Form_Load();
+    auto* p2 = test::openPage<frmMante2>(hub);
     p2->chkEsInstalador->setChecked(true);
     p2->chkEsTecnic->setChecked(true);
     p2->chkEsEmpreInstal->setChecked(true);
-    saveWindow(p2, out, QStringLiteral("page2_company"));
+    run.save(p2, QStringLiteral("page2_company"));
     p2->cmdAceptar_Click();
 
-    auto* p3 = new frmMante3(*hub);
-    p3->Form_Load();
+    auto* p3 = test::openPage<frmMante3>(hub);
     p3->chkCalefaccio->setChecked(true);
     p3->chkAcs->setChecked(true);
     p3->txtAnyInstala->setText(QStringLiteral("2009"));
@@ -98,21 +74,19 @@ int main(int argc, char** argv)
         for (int c = 0; c < 7; ++c)
             (*cols[c])[r]->setText(QString::fromUtf8(files[r][c]));
     }
-    saveWindow(p3, out, QStringLiteral("page3_characteristics"));
+    run.save(p3, QStringLiteral("page3_characteristics"));
     p3->cmdAceptar_Click();
 
-    auto* p4 = new frmMante4(*hub);
-    p4->Form_Load();
+    auto* p4 = test::openPage<frmMante4>(hub);
     for (int k = 0; k < 50; k += 3)
         p4->txtProva[k]->setText(k % 2 ? QStringLiteral("Correcte") : QStringLiteral("Fet 12/03/2024"));
     for (int n = 1; n <= 5; ++n) {
         p4->subpagines->seleccionar(n);
-        saveWindow(p4, out, QStringLiteral("page4_sub%1").arg(n));
+        run.save(p4, QStringLiteral("page4_sub%1").arg(n));
     }
     p4->cmdAceptar_Click();
 
-    auto* p5 = new frmMante5(*hub);
-    p5->Form_Load();
+    auto* p5 = test::openPage<frmMante5>(hub);
     for (int i = 0; i < 24; ++i) {
         if (auto* e = qobject_cast<QLineEdit*>(p5->txtProva[i]))
             e->setText(QStringLiteral("%1,5").arg(i + 40));
@@ -122,24 +96,19 @@ int main(int argc, char** argv)
     }
     for (int n = 1; n <= 3; ++n) {
         p5->subpagines->seleccionar(n);
-        saveWindow(p5, out, QStringLiteral("page5_sub%1").arg(n));
+        run.save(p5, QStringLiteral("page5_sub%1").arg(n));
     }
     p5->cmdAceptar_Click();
 
-    auto* p6 = new frmMante6(*hub);
-    p6->Form_Load();
+    auto* p6 = test::openPage<frmMante6>(hub);
     p6->txtObs->setPlainText(QStringLiteral("Cap incidència greu.\nCal substituir el vas d'expansió abans de "
                                             "l'hivern."));
-    saveWindow(p6, out, QStringLiteral("page6_observations"));
+    run.save(p6, QStringLiteral("page6_observations"));
     p6->cmdAceptar_Click();
-    saveWindow(hub, out, QStringLiteral("hub_after_pages"));
+    run.save(hub, QStringLiteral("hub_after_pages"));
     GuardarCertificatMante(gConexion, 1, QStringLiteral("05/03/2024"));
     delete hub;
 
-    gTipoAccion = accio::Modificar;
-    gIdProyecto = 1;
-    auto* modify = new frmManteniment;
-    modify->Form_Load();
-    saveWindow(modify, out, QStringLiteral("hub_modify"));
+    test::saveModifyHub<frmManteniment>(run, tipus::Manteniment, 1);
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "shell/CertificateTypes.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
-#include "tests/support/Screens.h"
+#include "tests/support/HubScreens.h"
 
 namespace {
 
@@ -64,39 +64,26 @@ int main(int argc, char** argv)
 {
     using namespace vorlu;
     QApplication app(argc, argv);
-    const QString out = test::screensFolder(argc, argv);
-    if (out.isEmpty())
-        return 2;
-    test::LocalProgram program;
-    if (!program.start(QSize(1200, 900)))
-        return 1;
-    // Each picture alone: the window is hidden once pictured.
-    const auto save = [&out](QWidget* w, const QString& name) {
-        test::saveWindow(w, out, name);
-        w->hide();
-    };
+    const test::ScreensRun run(argc, argv);
+    if (run.failure())
+        return run.failure();
 
-    gTipoAccion = accio::Crear;
-    gTipoCertificado = tipus::ITE;
-    auto* hub = new frmRiteES;
-    hub->Form_Load();
+    auto* hub = test::openHub<frmRiteES>(accio::Crear, tipus::ITE);
 
-    auto* nova = new frmRiteESP2(*hub);
-    nova->Form_Load();
-    save(nova, QStringLiteral("page2_new"));
+    auto* nova = test::openPage<frmRiteESP2>(hub);
+    run.saveAlone(nova, QStringLiteral("page2_new"));
     delete nova;
 
     omplir();
-    auto* plena = new frmRiteESP2(*hub);
-    plena->Form_Load();
-    save(plena, QStringLiteral("page2_filled"));
+    auto* plena = test::openPage<frmRiteESP2>(hub);
+    run.saveAlone(plena, QStringLiteral("page2_filled"));
 
     frmInfo info(plena);
     plena->show();
-    save(&info, QStringLiteral("info"));
+    run.saveAlone(&info, QStringLiteral("info"));
 
     // Accepted without solar collectors: the hub's caption and buttons follow.
     plena->cmdAceptar_Click();
-    save(hub, QStringLiteral("hub_after_page2"));
+    run.saveAlone(hub, QStringLiteral("hub_after_page2"));
     return 0;
 }

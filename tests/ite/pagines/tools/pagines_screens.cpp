@@ -20,20 +20,13 @@
 #include "shell/CertificateTypes.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
-#include "tests/support/Screens.h"
+#include "tests/support/HubScreens.h"
 
 namespace {
 
 void run(const char* sql)
 {
     vorlu::gConexion.execute(QString::fromUtf8(sql));
-}
-
-template <class Pagina> Pagina* page(vorlu::frmRiteES* hub)
-{
-    auto* p = new Pagina(*hub);
-    p->Form_Load();
-    return p;
 }
 
 } // namespace
@@ -59,14 +52,11 @@ int main(int argc, char** argv)
     run("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni, Carnet, Categoria) VALUES "
         "(1, 'Joan', 'Puigdemont Soler', '12345678Z', 'IT-17-5521', 'IMCA')");
 
-    gTipoAccion = accio::Crear;
-    gTipoCertificado = tipus::ITE;
-    auto* hub = new frmRiteES;
-    hub->Form_Load();
+    auto* hub = test::openHub<frmRiteES>(accio::Crear, tipus::ITE);
     showOnce(hub);
     CargarDatosTecnico(1);
 
-    saveWindow(page<frmRiteESP3>(hub), out, QStringLiteral("p3_new"));
+    saveWindow(test::openPage<frmRiteESP3>(hub), out, QStringLiteral("p3_new"));
     gITE.SolAcs = gITE.SolCalefaccio = -1;
     gITE.MarcaCaptador = QStringLiteral("Termicol");
     gITE.ModelCaptador = QStringLiteral("T20US");
@@ -79,12 +69,12 @@ int main(int argc, char** argv)
     gITE.PotEquivalent2 = QStringLiteral("1,40");
     gITE.NumCaptadors2 = QStringLiteral("2");
     gITE.Pagina3 = -1;
-    saveWindow(page<frmRiteESP3>(hub), out, QStringLiteral("p3_filled"));
+    saveWindow(test::openPage<frmRiteESP3>(hub), out, QStringLiteral("p3_filled"));
 
-    saveWindow(page<frmRiteESP4>(hub), out, QStringLiteral("p4_prefilled"));
+    saveWindow(test::openPage<frmRiteESP4>(hub), out, QStringLiteral("p4_prefilled"));
     gITE.EsTitulat = -1;
     gITE.ColegiTec = QStringLiteral("COEIC");
-    saveWindow(page<frmRiteESP4>(hub), out, QStringLiteral("p4_titled"));
+    saveWindow(test::openPage<frmRiteESP4>(hub), out, QStringLiteral("p4_titled"));
 
     gITE.Proves1 = QStringLiteral("12/03/2024");
     gITE.Proves2 = QStringLiteral("12/03/2024");
@@ -92,13 +82,13 @@ int main(int argc, char** argv)
     gITE.Proves10 = QStringLiteral("no escau");
     gITE.ObservacionsProves = QStringLiteral("Proves fetes amb el titular present");
     gITE.Pagina5 = -1;
-    saveWindow(page<frmRiteESP5>(hub), out, QStringLiteral("p5_filled"));
+    saveWindow(test::openPage<frmRiteESP5>(hub), out, QStringLiteral("p5_filled"));
 
     gProyecto.ObservacionsRite = QStringLiteral("Instal·lació solar per a ACS amb suport de caldera de "
                                                 "condensació.\nEl dipòsit d'acumulació queda a la "
                                                 "coberta, protegit de la intempèrie.");
     gITE.Pagina6 = -1;
     gTipoCertificado = tipus::ITESenseSolar;
-    saveWindow(page<frmRiteESP6>(hub), out, QStringLiteral("p6_filled"));
+    saveWindow(test::openPage<frmRiteESP6>(hub), out, QStringLiteral("p6_filled"));
     return 0;
 }
