@@ -8,6 +8,39 @@
 
 namespace vorlu {
 
+DadesTitular LlegirPagina1Frigo(const ProyectoFrigo& f)
+{
+    DadesTitular d;
+    d.Dni = gTitular.Dni;
+    d.Via = gTitular.Via;
+    d.Direccion = gTitular.Direccion;
+    d.Num = gTitular.Num;
+    d.Piso = gTitular.Piso;
+    d.Puerta = gTitular.Puerta;
+    d.Poblacion = gTitular.Poblacion;
+    d.CPostal = gTitular.CPostal;
+    d.Provincia = f.MuniCliente;
+    return d;
+}
+
+void EscriurePagina1Frigo(const DadesTitular& d, const QString& poligon, qint16 IdTitular,
+                          const QString& titular, ProyectoFrigo& f)
+{
+    gTitular.IdCliente = IdTitular;
+    gTitular.Cliente = titular;
+    gTitular.Dni = d.Dni;
+    gTitular.Via = d.Via;
+    gTitular.Direccion = d.Direccion;
+    gTitular.Num = d.Num;
+    gTitular.Piso = d.Piso;
+    gTitular.Puerta = d.Puerta;
+    gTitular.Poblacion = d.Poblacion;
+    gTitular.CPostal = d.CPostal;
+    f.MuniCliente = d.Provincia;
+    f.PoligCliente = poligon;
+    f.Pagina1 = -1;
+}
+
 EmpresaFrigo EmpresaPagina2Frigo()
 {
     // A row that cannot be read leaves the boxes empty; the page says nothing.

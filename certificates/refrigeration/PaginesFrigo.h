@@ -4,9 +4,22 @@
 #include <QString>
 
 #include "certificates/refrigeration/Registros.h"
+#include "masterdata/gui/picker/Pagina1Titular.h"
 
-// Pages 4 and 5 of the refrigeration certificate without their windows.
+// Pages 1, 2, 4 and 5 of the refrigeration certificate without their windows.
 namespace vorlu {
+
+// Page 1 as the records hold it: the titular's address, the street type by the
+// name this certificate stores, and the municipality in Provincia (the page's
+// txtProvincia holds it). Telephone, fax, e-mail and pictures stay empty.
+DadesTitular LlegirPagina1Frigo(const ProyectoFrigo& f);
+
+// Page 1's Acceptar: the client (id and name), the identity number, the street
+// type's name, the address, town and postcode as typed; the municipality (from
+// Provincia) and the polygon into the certificate, and the page complete. The
+// other members of gTitular are left as they are.
+void EscriurePagina1Frigo(const DadesTitular& d, const QString& poligon, qint16 IdTitular,
+                          const QString& titular, ProyectoFrigo& f);
 
 // The observations: 255 characters, a line break counting two (it is stored as
 // CR LF).

@@ -1,5 +1,6 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 
+#include "certificates/refrigeration/gui/frmFrigo1.h"
 #include "certificates/refrigeration/gui/frmFrigo2.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigo4.h"
@@ -23,10 +24,9 @@ HubConfig configFrigo()
     c.objectName = QStringLiteral("frmFrigorifica");
     c.caption = [] { return kTitolHubFrigo; };
     c.wording = Wording::Spanish;
-    // The other pages land with their own windows; until then their buttons open none.
     afegirPaginesAmbFlag(c,
                          {
-                             {"Dades de la Instal·lació", &gFrigo.Pagina1, nullptr},
+                             {"Dades de la Instal·lació", &gFrigo.Pagina1, &obrirPagina<frmFrigo1>},
                              {"Empresa Instal·ladora", &gFrigo.Pagina2, &obrirPagina<frmFrigo2>},
                              {"Proves", &gFrigo.Pagina3, &obrirPagina<frmFrigo3>},
                              {"Documentació cumplementaria", &gFrigo.Pagina4, &obrirPagina<frmFrigo4>},

@@ -1,15 +1,18 @@
 // The refrigeration hub through its window: numbering, the buttons of a stored
 // certificate, the save, and every way it closes (its Cancel·lar, the Close
 // box, the technician chooser, the program's exit, after a save and after a
-// failed one). Its pages have not landed: a page's Acceptar is played by the
-// hub's pageAccepted after the flag is set.
+// failed one); its pages on it, page 1's titular and the whole certificate from
+// page 1 to the save and back. Where a test needs only the hub, a page's
+// Acceptar is played by the hub's pageAccepted after the flag is set.
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/gui/frmFrigo1.h"
 #include "certificates/refrigeration/gui/frmFrigo2.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
@@ -21,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,8 +122,11 @@ TEST_F(FrigorificaHub, ANewCertificateTakesTheNextNumber)
                               "Documentació cumplementaria", "Observacions"};
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(hub->pageButton(n)->text(), QString::fromUtf8(captions[n - 1]));
-    // Until the pages land a button opens nothing and leaves the hub as it was.
-    hub->cmd1->click();
+    // Its first button opens page 1, cancelled here: the hub as it was.
+    hubs.onPage<frmFrigo1>(hub, 1, [](frmFrigo1* p) {
+        EXPECT_EQ(p->windowTitle(), QStringLiteral("CERTIFICAT INSTAL·LACIÓ FRIGORÍFICA"));
+        p->cmdCancelar->click();
+    });
     EXPECT_EQ(botons(hub), QStringLiteral("F+ F- F- F- F- A-"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
@@ -438,6 +445,375 @@ TEST_F(FrigorificaHub, PageTwoProposesTheCompanyAndStoresTheNormalisedNumber)
     });
     EXPECT_EQ(gProyecto.DniEmpresa, QString());
     EXPECT_EQ(gProyecto.NomEmpresa, QStringLiteral("Fred Osona SL"));
+}
+
+// Page 1 and the whole certificate: three clients in the register ("2" is
+// Avinguda, a Null street type and an unknown one "9"), and a town whose
+// postcode the postcode lookup would know.
+class FrigoPagines : public FrigorificaHub
+{
+protected:
+    void SetUp() override
+    {
+        FrigorificaHub::SetUp();
+        addClient(1, QStringLiteral("Anna Puig"), QStringLiteral("11111111H"), QStringLiteral("2"),
+                  QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
+        addClient(2, QStringLiteral("Pere Vila"), QStringLiteral("22222222J"), QVariant(), QString(),
+                  QStringLiteral("St. Cugat"), QStringLiteral("08195"));
+        addClient(3, QStringLiteral("Rosa Camps"), QStringLiteral("33333333P"), QStringLiteral("9"),
+                  QStringLiteral("Nou"), QStringLiteral("Vic"), QStringLiteral("08500"));
+        addTown(QStringLiteral("08500V"), QStringLiteral("Vic centre"), QStringLiteral("08500"));
+    }
+
+    static void choose(frmFrigo1* p, const QString& name)
+    {
+        p->cboTitular->setCurrentIndex(p->cboTitular->findText(name));
+        p->picker->cboTitular_Click();
+    }
+    // The boxes a choice touches, "|"-joined: dni, street type, street, number,
+    // town, postcode, polygon, municipality.
+    static QString boxes(const frmFrigo1* p)
+    {
+        return QStringList{p->txtDni->text(),       p->cboVia->currentText(), p->txtDireccionInstalacion->text(),
+                           p->txtNumeroInstalacion->text(), p->txtPoblacion->text(),
+                           p->txtCPostal->text(),   p->txtPoligono->text(),   p->txtProvincia->text()}
+            .join(QLatin1Char('|'));
+    }
+};
+
+const QString kErrorFrigo = QStringLiteral("S´ha produït el següent error:");
+
+TEST_F(FrigoPagines, PageOneChoiceFillsFromTheRegisterAndKeepsThePolygon)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    hubs.onPage<frmFrigo1>(hub, 1, [](frmFrigo1* p) {
+        EXPECT_EQ(p->cboTitular->currentIndex(), -1);
+        EXPECT_EQ(boxes(p), QStringLiteral("|Carrer||||||"));
+        EXPECT_TRUE(p->txtPisoInstalacion->isHidden());
+        EXPECT_FALSE(p->txtPisoInstalacion->isEnabled());
+        EXPECT_FALSE(p->txtPuertaInstalacion->isEnabled());
+        EXPECT_EQ(p->findChild<QLineEdit*>(QStringLiteral("txtTelefono")), nullptr);
+        EXPECT_EQ(p->findChild<QLineEdit*>(QStringLiteral("txtEmail")), nullptr);
+        p->txtPoligono->setText(QStringLiteral("Pol. Can Roqueta"));
+        p->txtProvincia->setText(QStringLiteral("Sabadell"));
+        const struct
+        {
+            const char* client; // "" the empty choice
+            const char* boxes;
+        } steps[] = {
+            {"Pere Vila", "22222222J|Carrer||12|St. Cugat|08195|Pol. Can Roqueta|Sabadell"}, // Null street and type
+            {"Anna Puig", "11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Can Roqueta|Sabadell"},
+            {"Pere Vila", "22222222J|Carrer||12|St. Cugat|08195|Pol. Can Roqueta|Sabadell"}, // a Null empties
+            {"Rosa Camps", "33333333P|Carrer|Nou|12|Vic|08500|Pol. Can Roqueta|Sabadell"}, // no lookup
+            {"Anna Puig", "11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Can Roqueta|Sabadell"},
+            {"", "|Avinguda||||||"}, // the street type stays
+        };
+        for (const auto& step : steps) {
+            choose(p, QString::fromUtf8(step.client));
+            EXPECT_EQ(boxes(p), QString::fromUtf8(step.boxes)) << step.client;
+        }
+        // Typing a postcode fills no town either.
+        type(p->txtCPostal, QStringLiteral("08500"));
+        EXPECT_EQ(p->txtPoblacion->text(), QString());
+        p->cmdCancelar->click();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // A street-type list without "Carrer": a client without one shows the first entry.
+    exec(QStringLiteral("DELETE FROM Vias WHERE Nombre = 'Carrer'"));
+    hubs.onPage<frmFrigo1>(hub, 1, [](frmFrigo1* p) {
+        choose(p, QStringLiteral("Pere Vila"));
+        EXPECT_EQ(p->cboVia->currentText(), QStringLiteral("Avinguda"));
+        p->cmdCancelar->click();
+    });
+}
+
+TEST_F(FrigoPagines, PageOneAcceptarWritesTheTitularAsTyped)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    gTitular.Telefono = QStringLiteral("931112233");
+    gTitular.Email = QStringLiteral("anna@example.com");
+    gTitular.Provincia = QStringLiteral("Barcelona");
+    gTitular.IdPob = QStringLiteral("TERRASSA-08221");
+    const DatosTitular abans = gTitular;
+    hubs.onPage<frmFrigo1>(hub, 1, [this](frmFrigo1* p) {
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falta SELECCIONAR Client")});
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Error"));
+        EXPECT_EQ(gFrigo.Pagina1, 0);
+        choose(p, QStringLiteral("Anna Puig"));
+        p->cboVia->setCurrentText(QStringLiteral("Plaça"));
+        p->txtDireccionInstalacion->setText(QStringLiteral(" Major 5 "));
+        p->txtPoligono->setText(QStringLiteral(" Pol. Nord"));
+        p->txtProvincia->setText(QStringLiteral("Rubí "));
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(gTitular.IdCliente, 1);
+    EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig"));
+    EXPECT_EQ(gTitular.Dni, QStringLiteral("11111111H"));
+    EXPECT_EQ(gTitular.Via, QStringLiteral("Plaça")); // the name, not the id "3"
+    EXPECT_EQ(gTitular.Direccion, QStringLiteral(" Major 5 "));
+    EXPECT_EQ(gTitular.Num, QStringLiteral("12"));
+    EXPECT_EQ(gTitular.Poblacion, QStringLiteral("Terrassa"));
+    EXPECT_EQ(gTitular.CPostal, QStringLiteral("08221"));
+    EXPECT_EQ(gFrigo.PoligCliente, QStringLiteral(" Pol. Nord"));
+    EXPECT_EQ(gFrigo.MuniCliente, QStringLiteral("Rubí "));
+    EXPECT_EQ(gFrigo.Pagina1, -1);
+    // What the page has no box for stays as it was.
+    EXPECT_EQ(gTitular.Telefono, abans.Telefono);
+    EXPECT_EQ(gTitular.Email, abans.Email);
+    EXPECT_EQ(gTitular.Provincia, abans.Provincia);
+    EXPECT_EQ(gTitular.IdPob, abans.IdPob);
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ F+ F- F- F- A-"));
+}
+
+// A stored client that is gone from the register: nothing chosen, the stored
+// values shown, the failed id reported; Acceptar refuses until a choice.
+TEST_F(FrigoPagines, PageOneOfAClientGoneFromTheRegister)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    gFrigo.Pagina1 = -1;
+    gTitular.IdCliente = 9;
+    gTitular.Cliente = QStringLiteral("Joan Gone");
+    gTitular.Via = QStringLiteral("Ronda"); // no longer in the list
+    gTitular.Direccion = QStringLiteral("Sol 3");
+    gFrigo.PoligCliente = QStringLiteral("Pol. Sud");
+    hubs.onPage<frmFrigo1>(hub, 1, [this](frmFrigo1* p) {
+        EXPECT_EQ(p->cboTitular->currentIndex(), -1);
+        EXPECT_EQ(p->cboVia->currentText(), QStringLiteral("Avinguda"));
+        EXPECT_EQ(p->txtDireccionInstalacion->text(), QStringLiteral("Sol 3"));
+        EXPECT_EQ(p->txtPoligono->text(), QStringLiteral("Pol. Sud"));
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(kErrorFrigo + QStringLiteral("\r\n13, ")))
+            << dialogs.lastMessage().text.toStdString();
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("CERTIFICAT INSTAL·LACIÓ FRIGORÍFICA"));
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Falta SELECCIONAR Client"));
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(gTitular.Cliente, QStringLiteral("Joan Gone"));
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ F+ F- F- F- A-"));
+}
+
+// "+": whatever the register does to gTitular, it comes back as it was; the
+// choice comes back refilled from the register, or none when it is gone.
+TEST_F(FrigoPagines, PageOnePlusLeavesTheTitularAsItWas)
+{
+    const struct
+    {
+        const char* cas;
+        std::function<void()> registre;
+        const char* client;
+        const char* boxes;
+    } cases[] = {
+        {"a click in its list", [] { gTitular.IdCliente = 2; }, "Anna Puig",
+         "11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Nord|Rubí"},
+        {"clearing its form", [] { gTitular.IdCliente = -1; }, "Anna Puig",
+         "11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Nord|Rubí"},
+        {"sharing a client",
+         [] {
+             gTitular.Cliente = QStringLiteral("Pere Vila");
+             gTitular.Direccion = QStringLiteral("Sol");
+             gTitular.Via = QStringLiteral("1");
+             gTitular.IdCliente = 55;
+         },
+         "Anna Puig", "11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Nord|Rubí"},
+        {"a client added",
+         [this] {
+             addClient(4, QStringLiteral("Aaron Nou"), QStringLiteral("44444444A"), QVariant(), QString(),
+                       QString(), QString());
+         },
+         "Anna Puig", "11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Nord|Rubí"},
+        {"the chosen client deleted", [this] { exec(QStringLiteral("DELETE FROM Clientes WHERE IdCliente = 1")); },
+         "", "|Plaça||||||"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cas);
+        frmFrigorifica* hub = openHub(accio::Crear);
+        gTitular.IdCliente = 3;
+        gTitular.Cliente = QStringLiteral("Rosa Camps");
+        gTitular.Direccion = QStringLiteral("Rambla 4");
+        gTitular.Via = QStringLiteral("Carrer");
+        const DatosTitular abans = gTitular;
+        hubs.onPage<frmFrigo1>(hub, 1, [&](frmFrigo1* p) {
+            choose(p, QStringLiteral("Anna Puig"));
+            p->cboVia->setCurrentText(QStringLiteral("Plaça"));
+            p->txtDireccionInstalacion->setText(QStringLiteral("typed"));
+            p->txtPoligono->setText(QStringLiteral("Pol. Nord"));
+            p->txtProvincia->setText(QStringLiteral("Rubí"));
+            p->picker->config().obrirRegistre = [&](QWidget*) {
+                c.registre();
+                mainWindow.setEnabled(true); // the register gives the main window back
+            };
+            p->cmdAddTitular->click();
+            EXPECT_EQ(gTitular, abans);
+            EXPECT_FALSE(mainWindow.isEnabled());
+            EXPECT_EQ(p->cboTitular->currentText(), QString::fromUtf8(c.client));
+            EXPECT_EQ(boxes(p), QString::fromUtf8(c.boxes));
+            p->cmdCancelar->click();
+        });
+        EXPECT_EQ(gTitular, abans);
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        hub->closeHub();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        exec(QStringLiteral("DELETE FROM Clientes WHERE IdCliente = 4"));
+        if (count(QStringLiteral("Clientes"), QStringLiteral("IdCliente = 1")) == 0)
+            addClient(1, QStringLiteral("Anna Puig"), QStringLiteral("11111111H"), QStringLiteral("2"),
+                      QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
+    }
+}
+
+// The hub's buttons after each page closes, one way or another: the page's
+// button green when the page is (or was) complete, else the face colour; what
+// a completed page unlocks.
+TEST_F(FrigoPagines, HubButtonsAfterEachPageCloses)
+{
+    enum Manera
+    {
+        Acceptar,
+        Cancellar,
+        Tancar, // the Close box
+    };
+    const struct
+    {
+        int pagina;
+        Manera manera;
+        bool jaCompleta; // accepted before this opening
+        const char* botons;
+    } cases[] = {
+        {1, Acceptar, false, "G+ F+ F- F- F- A-"},  {1, Cancellar, false, "F+ F- F- F- F- A-"},
+        {1, Tancar, false, "F+ F- F- F- F- A-"},    {1, Cancellar, true, "G+ F+ F- F- F- A-"},
+        {1, Tancar, true, "G+ F+ F- F- F- A-"},     {2, Acceptar, false, "G+ G+ F+ F- F- A-"},
+        {2, Cancellar, false, "G+ F+ F- F- F- A-"}, {2, Tancar, true, "G+ G+ F+ F- F- A-"},
+        {3, Acceptar, false, "G+ G+ G+ F+ F+ A+"},  {3, Cancellar, false, "G+ G+ F+ F- F- A-"},
+        {3, Tancar, false, "G+ G+ F+ F- F- A-"},    {4, Acceptar, false, "G+ G+ G+ G+ F+ A+"},
+        {4, Tancar, false, "G+ G+ G+ F+ F+ A+"},    {5, Acceptar, false, "G+ G+ G+ G+ G+ A+"},
+        {5, Cancellar, false, "G+ G+ G+ G+ F+ A+"}, {5, Cancellar, true, "G+ G+ G+ G+ G+ A+"},
+    };
+    qint16* flags[] = {&gFrigo.Pagina1, &gFrigo.Pagina2, &gFrigo.Pagina3, &gFrigo.Pagina4, &gFrigo.Pagina5};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.pagina << " way " << c.manera << " done " << c.jaCompleta);
+        dialogs.clear();
+        frmFrigorifica* hub = openHub(accio::Crear);
+        gTitular.IdCliente = 2; // page 1's choice, when accepted here
+        for (int n = 1; n < c.pagina + (c.jaCompleta ? 1 : 0); ++n)
+            accept(hub, n, *flags[n - 1]);
+        hubs.onPage<HubPage>(hub, c.pagina, [&](HubPage* p) {
+            EXPECT_EQ(pageColour(hub, c.pagina), QStringLiteral("R"));
+            switch (c.manera) {
+            case Acceptar:
+                if (auto* f1 = dynamic_cast<frmFrigo1*>(p))
+                    choose(f1, QStringLiteral("Pere Vila"));
+                if (auto* f2 = dynamic_cast<frmFrigo2*>(p))
+                    f2->txtDniCif->setText(QStringLiteral("12345678Z"));
+                if (auto* f3 = dynamic_cast<frmFrigo3*>(p))
+                    f3->chkProva1->setChecked(true);
+                p->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                break;
+            case Cancellar:
+                p->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+                break;
+            case Tancar:
+                p->show();
+                p->close();
+                break;
+            }
+        });
+        EXPECT_EQ(botons(hub), QString::fromUtf8(c.botons));
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        hub->closeHub();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gFrigo = {};
+    }
+}
+
+// A new certificate through its five pages and the save, then modified: the
+// stored rows, and pages 3 and 1 showing what was stored.
+TEST_F(FrigoPagines, CreatedThroughItsPagesThenModified)
+{
+    QPointer<frmFrigorifica> hub = openHub(accio::Crear);
+    hubs.acceptPage<frmFrigo1>(hub, 1, [](frmFrigo1* p) {
+        choose(p, QStringLiteral("Anna Puig"));
+        p->txtPoligono->setText(QStringLiteral("Pol. Ind. Nord"));
+        p->txtProvincia->setText(QStringLiteral("Rubí"));
+    });
+    hubs.acceptPage<frmFrigo2>(hub, 2, [](frmFrigo2* p) {
+        p->txtNombre->setText(QStringLiteral("Fred Osona SL"));
+        p->txtDniCif->setText(QStringLiteral("12345678Z"));
+    });
+    hubs.acceptPage<frmFrigo3>(hub, 3, [](frmFrigo3* p) {
+        type(p->txtAltaPre1PP[0], QStringLiteral("12"));
+        type(p->txtBaixaPre3PR[0], QStringLiteral("5"));
+        type(p->txtAltaPre1PP[1], QStringLiteral("10,5"));
+        EXPECT_TRUE(p->txtAltaPre1PP[2]->isEnabled());
+        p->chkProva1->setChecked(true);
+    });
+    hubs.acceptPage<frmFrigo4>(hub, 4, [](frmFrigo4* p) { p->chDoc2->setChecked(true); });
+    hubs.acceptPage<frmFrigo5>(hub, 5, [](frmFrigo5* p) { p->txtObs->insertPlainText(QStringLiteral("Dues cambres")); });
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ A+"));
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{kGuardar});
+
+    const QString fila = QStringLiteral("IdProyecto = 1");
+    const struct
+    {
+        const char* columna;
+        QVariant valor;
+    } columnes[] = {
+        {"IdCliente", 1},
+        {"NombreCliente", QStringLiteral("Anna Puig")},
+        {"DniCliente", QStringLiteral("11111111H")},
+        {"ViaCliente", QStringLiteral("Avinguda")},
+        {"CalleCliente", QStringLiteral("Major")},
+        {"PobCliente", QStringLiteral("Terrassa")},
+        {"CPCliente", QStringLiteral("08221")},
+        {"PoligCliente", QStringLiteral("Pol. Ind. Nord")},
+        {"MuniCliente", QStringLiteral("Rubí")},
+        {"NombreEmpresa", QStringLiteral("Fred Osona SL")},
+        {"Prova1", -1},
+        {"Doc2", -1},
+        {"Obs", QStringLiteral("Dues cambres")},
+    };
+    for (const auto& c : columnes)
+        EXPECT_EQ(stored(QStringLiteral("Frigo"), QString::fromUtf8(c.columna), fila).toString(),
+                  c.valor.toString())
+            << c.columna;
+    EXPECT_EQ(count(QStringLiteral("FrigoProves"), QStringLiteral("IdProyectoF = 1")), 2);
+    EXPECT_EQ(stored(QStringLiteral("FrigoProves"), QStringLiteral("Camp1"),
+                     QStringLiteral("IdProyectoF = 1 AND Nom_SF = 'SF1'")),
+              QVariant(QStringLiteral("12")));
+    EXPECT_EQ(stored(QStringLiteral("FrigoProves"), QStringLiteral("Camp12"),
+                     QStringLiteral("IdProyectoF = 1 AND Nom_SF = 'SF1'")),
+              QVariant(QStringLiteral("5")));
+    EXPECT_EQ(stored(QStringLiteral("FrigoProves"), QStringLiteral("Camp1"),
+                     QStringLiteral("IdProyectoF = 1 AND Nom_SF = 'SF2'")),
+              QVariant(QStringLiteral("10,5")));
+
+    // The register moves on; the certificate keeps its own address.
+    exec(QStringLiteral("UPDATE Clientes SET titular = 'Anna Puig Serra', direccion = 'Altra' WHERE IdCliente = 1"));
+    gTitular = {};
+    gFrigo = {};
+    dialogs.clear();
+    hub = openStored(1);
+    EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ G+ G+ A+"));
+    hubs.onPage<frmFrigo3>(hub, 3, [](frmFrigo3* p) {
+        EXPECT_EQ(p->txtAltaPre1PP[0]->text(), QStringLiteral("12"));
+        EXPECT_EQ(p->txtBaixaPre3PR[0]->text(), QStringLiteral("5"));
+        EXPECT_EQ(p->txtAltaPre1PP[1]->text(), QStringLiteral("10,5"));
+        EXPECT_TRUE(p->txtAltaPre1PP[1]->isEnabled());
+        EXPECT_TRUE(p->txtAltaPre1PP[2]->isEnabled());
+        p->cmdCancelar->click();
+    });
+    hubs.acceptPage<frmFrigo1>(hub, 1, [](frmFrigo1* p) {
+        EXPECT_EQ(p->cboTitular->currentText(), QStringLiteral("Anna Puig Serra"));
+        EXPECT_EQ(boxes(p), QStringLiteral("11111111H|Avinguda|Major|12|Terrassa|08221|Pol. Ind. Nord|Rubí"));
+    });
+    EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig Serra"));
+    EXPECT_EQ(gTitular.Direccion, QStringLiteral("Major"));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // Writes pictures of the refrigeration hub, for looking at them: the hub of a new
 // certificate, the same with pages 1 to 3 complete, and the hub of a stored
 // certificate whose page 3 is complete but page 2 is not; page 3 with SF1 and
-// SF2 filled (SF3 enabled and empty), then with SF1 cleared.
+// SF2 filled (SF3 enabled and empty), then with SF1 cleared; page 1 with a
+// client, pages 2, 4 and 5.
 // Usage: frigo_screens <output folder>
 
 #include <QApplication>
 #include <QLineEdit>
 
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/gui/frmFrigo1.h"
 #include "certificates/refrigeration/gui/frmFrigo2.h"
 #include "certificates/refrigeration/gui/frmFrigo3.h"
 #include "certificates/refrigeration/gui/frmFrigo4.h"
@@ -64,6 +66,23 @@ int main(int argc, char** argv)
             page->caixes(c)[0]->clear();
         saveWindow(page, out, QStringLiteral("page3_sf1_cleared"));
         delete page;
+        gConexion.execute(QStringLiteral(
+            "INSERT INTO Clientes (IdCliente, titular, dni, tipusvia, direccion, numero, poblacion, codigopostal) "
+            "VALUES (1, 'Cambres Osona SL', 'B12345674', NULL, 'de la Indústria', '14', 'Vic', '08500')"));
+        gTitular.IdCliente = 1;
+        gTitular.Dni = QStringLiteral("B12345674");
+        gTitular.Via = QStringLiteral("Carrer");
+        gTitular.Direccion = QStringLiteral("de la Indústria");
+        gTitular.Num = QStringLiteral("14");
+        gTitular.Poblacion = QStringLiteral("Vic");
+        gTitular.CPostal = QStringLiteral("08500");
+        gFrigo.PoligCliente = QStringLiteral("Pol. Ind. Malloles");
+        gFrigo.MuniCliente = QStringLiteral("Vic");
+        gFrigo.Pagina1 = -1;
+        auto* page1 = new frmFrigo1(*stored);
+        page1->Form_Load();
+        saveWindow(page1, out, QStringLiteral("page1"));
+        delete page1;
         gProyecto.NomEmpresa = QStringLiteral("Fred Osona SL");
         gProyecto.DniEmpresa = QStringLiteral("B12345674");
         auto* page2 = new frmFrigo2(*stored);
