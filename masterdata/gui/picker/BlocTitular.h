@@ -44,7 +44,8 @@ struct ConfigBlocTitular
     // the empty choice clears it).
     QString etiquetaProvincia = QStringLiteral("Provincia");
     bool provinciaDelClient = true;
-    // The page's boxes at the end of the address row and of the contact row.
+    // The page's boxes at the end of the address row and of the contact row (with
+    // the contact boxes).
     QList<CaixaAfegida> afegitsAdreca;
     QList<CaixaAfegida> afegitsContacte;
     // The sketch and site-plan boxes under the block; the sketch button's name.
