@@ -148,33 +148,15 @@ void BM_PreparedSqlite(benchmark::State& state)
 BENCHMARK(BM_ThroughLayer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreparedSqlite)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            times[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::pair<double, double>> times; // real, CPU
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto layer = reporter.times.find("BM_ThroughLayer");
-    const auto raw = reporter.times.find("BM_PreparedSqlite");
-    if (layer != reporter.times.end() && raw != reporter.times.end() && raw->second.first > 0 &&
-        raw->second.second > 0)
-        std::printf("1,000 location changes: ours / prepared sqlite3 = %.2f in real time, %.2f in CPU time "
-                    "(goal <= 3)\n",
-                    layer->second.first / raw->second.first, layer->second.second / raw->second.second);
-    benchmark::Shutdown();
+    bench::RatioReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, &reporter))
+        return 1;
+    bench::printRatio(reporter, "BM_ThroughLayer", "BM_PreparedSqlite",
+                      "1,000 location changes: ours / prepared sqlite3", 3);
     return 0;
 }

@@ -317,20 +317,13 @@ double milliseconds(void (*work)())
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     fixture(); // seeded and filled before anything is timed
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (!bench::runBenchmarks(argc, argv))
+        return 1;
 
     Fixture& f = fixture();
-    double model = 1e300;
-    double raw = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        model = std::min(model, milliseconds(throughModel));
-        raw = std::min(raw, milliseconds(rawSqlite));
-    }
+    const bench::BestTimes best =
+        bench::bestOfAlternating(5, [] { return milliseconds(throughModel); }, [] { return milliseconds(rawSqlite); });
     const quint64 handlers = f.model->handlersExecutats();
     const quint64 lookups = f.consultes->n;
     f.alterna();
@@ -338,11 +331,7 @@ int main(int argc, char** argv)
     std::printf("one recalculation runs %llu handlers and %llu lookups\n",
                 static_cast<unsigned long long>(f.model->handlersExecutats() - handlers),
                 static_cast<unsigned long long>(f.consultes->n - lookups));
-    std::printf("model %.1f ms, raw %.1f ms for %d recalculations, ratio %.2f (goal <= 8)\n", model, raw,
-                kRecalculs, model / raw);
-    if (f.dialogs.boxes != 0) {
-        std::printf("the model showed %d boxes\n", f.dialogs.boxes);
-        return 1;
-    }
-    return 0;
+    std::printf("model %.1f ms, raw %.1f ms for %d recalculations, ratio %.2f (goal <= 8)\n", best.ours,
+                best.baseline, kRecalculs, best.ratio());
+    return bench::boxesShown(f.dialogs, "the model");
 }

@@ -142,21 +142,14 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     Fixture& f = fixture();
-    double model = 1e300;
-    double finestra = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        model = std::min(model, milliseconds(*f.model));
-        finestra = std::min(finestra, milliseconds(f.finestra->model()));
-    }
+    const bench::BestTimes best = bench::bestOfAlternating(
+        5, [&] { return milliseconds(f.finestra->model()); }, [&] { return milliseconds(*f.model); });
     std::printf("location change: window %.1f ms, model alone %.1f ms for %d changes, ratio %.2f (goal <= 3)\n",
-                finestra, model, kCanvis, finestra / model);
+                best.ours, best.baseline, kCanvis, best.ratio());
     f.finestra.reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 // ADD COLUMN, a table rebuild for each ALTER COLUMN, DROP COLUMN, one transaction
 // per block). Both in one run; the ratio is printed at the end. Goal: at most 1.5.
 
+#include "bench/support/BenchSupport.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "database/UpgradeBlocks.h"
@@ -404,19 +405,6 @@ BENCHMARK(BM_BaseStraightOnSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_CurrentThroughLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
 BENCHMARK(BM_CurrentStraightOnSqlite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(100);
 
-// Keeps each run's time so main can print the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            times[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::pair<double, double>> times; // real, CPU
-};
-
 // The schema of a file as text: tables, columns with type, NOT NULL, default, key.
 QString schemaText(const QString& path)
 {
@@ -445,7 +433,6 @@ QString schemaText(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
 
     // Both ways must end with the same schema, or the comparison means nothing.
     freshCopy(files().base);
@@ -457,17 +444,14 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    bench::RatioReporter reporter;
+    if (!bench::runBenchmarks(argc, argv, &reporter))
+        return 1;
     for (const char* kind : {"Base", "Current"}) {
-        const auto layer = reporter.times.find(std::string("BM_") + kind + "ThroughLayer");
-        const auto raw = reporter.times.find(std::string("BM_") + kind + "StraightOnSqlite");
-        if (layer != reporter.times.end() && raw != reporter.times.end() && raw->second.first > 0 &&
-            raw->second.second > 0)
-            std::printf("%s database: layer / sqlite3 = %.2f in real time, %.2f in CPU time (goal <= 1.5)\n",
-                        kind, layer->second.first / raw->second.first,
-                        layer->second.second / raw->second.second);
+        const std::string layer = std::string("BM_") + kind + "ThroughLayer";
+        const std::string raw = std::string("BM_") + kind + "StraightOnSqlite";
+        const std::string what = std::string(kind) + " database: layer / sqlite3";
+        bench::printRatio(reporter, layer.c_str(), raw.c_str(), what.c_str(), 1.5);
     }
-    benchmark::Shutdown();
     return 0;
 }

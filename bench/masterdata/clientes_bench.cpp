@@ -22,8 +22,11 @@
 
 using namespace vorlu;
 using bench::CountingDialogs;
-using bench::cpuMilliseconds;
 using bench::readCellsAsText;
+using bench::runRows;
+using bench::compareRows;
+using bench::runBenchmarks;
+using bench::boxesShown;
 
 namespace {
 
@@ -100,10 +103,7 @@ const QString kPuig = QStringLiteral("puig");
 void run(benchmark::State& state, int (*work)(const QString&), const QString& text)
 {
     fixture();
-    int rows = 0;
-    for (auto _ : state)
-        rows = work(text);
-    state.counters["rows"] = rows;
+    runRows(state, work, text);
 }
 
 void BM_RegisterEveryClient(benchmark::State& s)
@@ -129,15 +129,7 @@ BENCHMARK(BM_RawSearchPuig)->Unit(benchmark::kMillisecond);
 
 void compare(const char* name, const QString& text)
 {
-    double reg = 1e300;
-    double raw = 1e300;
-    for (int i = 0; i < 7; ++i) {
-        reg = std::min(reg, cpuMilliseconds(throughRegister, text));
-        raw = std::min(raw, cpuMilliseconds(rawSqlite, text));
-    }
-    std::printf(
-        "%s: register %.1f ms (%d rows in the grid), raw query %.1f ms (%d rows), ratio %.2f (goal <= 3)\n",
-        name, reg, throughRegister(text), raw, rawSqlite(text), reg / raw);
+    compareRows(name, "register (rows in the grid)", throughRegister, "raw query", rawSqlite, text, 3);
 }
 
 } // namespace
@@ -146,17 +138,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
     compare("every client", kTodos);
     compare("search \"puig\"", kPuig);
-    if (fixture().dialogs.boxes != 0) {
-        std::printf("the register showed %d boxes\n", fixture().dialogs.boxes);
-        return 1;
-    }
-    return 0;
+    return boxesShown(fixture().dialogs, "the register");
 }

@@ -150,19 +150,13 @@ double milliseconds(Sink (*read)())
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!vorlu::bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     // Best of alternating runs, so both see the same load on the machine.
-    double layer = 1e300;
-    double raw = 1e300;
-    for (int i = 0; i < 100; ++i) {
-        layer = std::min(layer, milliseconds(readThroughLayer));
-        raw = std::min(raw, milliseconds(readRaw));
-    }
-    std::printf("recordset %.2f ms, raw %.2f ms, ratio %.2f (goal <= 1.50)\n", layer, raw, layer / raw);
+    const vorlu::bench::BestTimes best = vorlu::bench::bestOfAlternating(
+        100, [] { return milliseconds(readThroughLayer); }, [] { return milliseconds(readRaw); });
+    std::printf("recordset %.2f ms, raw %.2f ms, ratio %.2f (goal <= 1.50)\n", best.ours, best.baseline,
+                best.ratio());
     return 0;
 }

@@ -197,23 +197,11 @@ double milliseconds(void (*work)())
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    double copy = 1e300;
-    double bare = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        copy = std::min(copy, milliseconds(throughCopy));
-        bare = std::min(bare, milliseconds(bareStatements));
-    }
+    const bench::BestTimes best = bench::bestOfAlternating(
+        5, [] { return milliseconds(throughCopy); }, [] { return milliseconds(bareStatements); });
     std::printf("%d copies of an ITE project with %lld tables: copy %.1f ms, bare %.1f ms, ratio %.2f (goal <= 3)\n",
-                kCopies, static_cast<long long>(fixture().tables.size()), copy, bare, copy / bare);
-    if (fixture().dialogs.boxes != 0) {
-        std::printf("the copy showed %d error boxes\n", fixture().dialogs.boxes);
-        return 1;
-    }
-    return 0;
+                kCopies, static_cast<long long>(fixture().tables.size()), best.ours, best.baseline, best.ratio());
+    return bench::boxesShown(fixture().dialogs, "the copy");
 }

@@ -97,14 +97,6 @@ void BM_FirmarYBase(benchmark::State& state)
 
 BENCHMARK(BM_FirmarYBase)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-double mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -116,15 +108,12 @@ int main(int argc, char** argv)
         return 1;
     }
     pdf::startCertificateDatabase();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     Fixture& f = fixture();
-    const double m = mediana(f.firmar);
-    const double b = mediana(f.base);
+    const double m = bench::median(f.firmar);
+    const double b = bench::median(f.base);
     std::printf("FirmarPDF, three pages: median %.2f ms, bare Poppler signature %.2f ms, ratio %.2f (goal <= 3)\n", m,
                 b, b > 0 ? m / b : 0.0);
     if (f.fallos) {

@@ -22,8 +22,11 @@
 
 using namespace vorlu;
 using bench::CountingDialogs;
-using bench::cpuMilliseconds;
 using bench::readCellsAsText;
+using bench::runRows;
+using bench::compareRows;
+using bench::runBenchmarks;
+using bench::boxesShown;
 
 namespace {
 
@@ -90,10 +93,7 @@ const QString kPuig = QStringLiteral("puig");
 void run(benchmark::State& state, int (*work)(const QString&), const QString& text)
 {
     fixture();
-    int rows = 0;
-    for (auto _ : state)
-        rows = work(text);
-    state.counters["rows"] = rows;
+    runRows(state, work, text);
 }
 
 void BM_ListEveryProject(benchmark::State& s)
@@ -119,14 +119,7 @@ BENCHMARK(BM_BareSearchPuig)->Unit(benchmark::kMillisecond);
 
 void compare(const char* name, const QString& text)
 {
-    double list = 1e300;
-    double bare = 1e300;
-    for (int i = 0; i < 7; ++i) {
-        list = std::min(list, cpuMilliseconds(throughList, text));
-        bare = std::min(bare, cpuMilliseconds(bareStatement, text));
-    }
-    std::printf("%s: list %.1f ms (%d rows), bare statement %.1f ms (%d rows), ratio %.2f (goal <= 4)\n", name,
-                list, throughList(text), bare, bareStatement(text), list / bare);
+    compareRows(name, "list", throughList, "bare statement", bareStatement, text, 4);
 }
 
 } // namespace
@@ -135,17 +128,9 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
     compare("every project", kTots);
     compare("search \"puig\"", kPuig);
-    if (fixture().dialogs.boxes != 0) {
-        std::printf("the list showed %d boxes\n", fixture().dialogs.boxes);
-        return 1;
-    }
-    return 0;
+    return boxesShown(fixture().dialogs, "the list");
 }

@@ -131,14 +131,6 @@ void BM_LotesIDirecte(benchmark::State& state)
 
 BENCHMARK(BM_LotesIDirecte)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-double mediana(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -150,15 +142,12 @@ int main(int argc, char** argv)
         return 1;
     }
     pdf::startCertificateDatabase();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!bench::runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
 
     Fixture& f = fixture();
-    const double l = mediana(f.lotes);
-    const double d = mediana(f.directes);
+    const double l = bench::median(f.lotes);
+    const double d = bench::median(f.directes);
     std::printf("Signed bundles of %d ITE projects: median %.1f ms, direct signed exports %.1f ms, ratio %.2f "
                 "(goal <= 1.5)\n",
                 kProjectes, l, d, d > 0 ? l / d : 0.0);

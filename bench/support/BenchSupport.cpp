@@ -1,6 +1,8 @@
 #include "bench/support/BenchSupport.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <QStringList>
 #include <sqlite3.h>
 #include <time.h>
@@ -47,6 +49,72 @@ MsgResult CountingDialogs::message(const MessageRequest&)
 {
     ++boxes;
     return MsgResult::OK;
+}
+
+bool runBenchmarks(int& argc, char** argv, benchmark::BenchmarkReporter* reporter)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    if (reporter)
+        benchmark::RunSpecifiedBenchmarks(reporter);
+    else
+        benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return true;
+}
+
+double median(std::vector<double> times)
+{
+    if (times.empty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
+int boxesShown(const CountingDialogs& dialogs, const char* who)
+{
+    if (dialogs.boxes == 0)
+        return 0;
+    std::printf("%s showed %d error boxes\n", who, dialogs.boxes);
+    return 1;
+}
+
+void runRows(benchmark::State& state, int (*work)(const QString&), const QString& text)
+{
+    int rows = 0;
+    for (auto _ : state)
+        rows = work(text);
+    state.counters["rows"] = rows;
+}
+
+void compareRows(const char* name, const char* oursName, int (*ours)(const QString&),
+                 const char* baselineName, int (*baseline)(const QString&), const QString& text, double goal)
+{
+    const BestTimes best = bestOfAlternating(
+        7, [&] { return cpuMilliseconds(ours, text); }, [&] { return cpuMilliseconds(baseline, text); });
+    std::printf("%s: %s %.1f ms (%d rows), %s %.1f ms (%d rows), ratio %.2f (goal <= %g)\n", name, oursName,
+                best.ours, ours(text), baselineName, best.baseline, baseline(text), best.ratio(), goal);
+}
+
+void RatioReporter::ReportRuns(const std::vector<Run>& runs)
+{
+    for (const Run& r : runs)
+        times[r.run_name.function_name] = {r.GetAdjustedRealTime(), r.GetAdjustedCPUTime()};
+    ConsoleReporter::ReportRuns(runs);
+}
+
+void printRatio(const RatioReporter& reporter, const char* ours, const char* baseline, const char* what,
+                double goal)
+{
+    const auto o = reporter.times.find(ours);
+    const auto b = reporter.times.find(baseline);
+    if (o == reporter.times.end() || b == reporter.times.end() || b->second.first <= 0 ||
+        b->second.second <= 0)
+        return;
+    std::printf("%s = %.2f in real time, %.2f in CPU time (goal <= %g)\n", what,
+                o->second.first / b->second.first, o->second.second / b->second.second, goal);
 }
 
 } // namespace vorlu::bench

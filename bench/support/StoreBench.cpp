@@ -30,7 +30,8 @@ StoreDatabase::StoreDatabase()
 void StoreDatabase::empty(const StoreFormat& format)
 {
     for (const BenchTable& t : format.tables)
-        sqlite3_exec(cn.handle(), ("DELETE FROM " + t.table.toStdString()).c_str(), nullptr, nullptr, nullptr);
+        sqlite3_exec(cn.handle(), ("DELETE FROM " + t.table.toStdString()).c_str(), nullptr, nullptr,
+                     nullptr);
 }
 
 StoreDatabase& storeDatabase()
@@ -39,33 +40,54 @@ StoreDatabase& storeDatabase()
     return d;
 }
 
+namespace {
+
+// The groups a table's rows bind.
+std::vector<void*> groups(const BenchTable& t, void* formatGroup)
+{
+    if (t.rows.empty())
+        return {formatGroup};
+    std::vector<void*> g;
+    for (const BenchRow& r : t.rows)
+        g.push_back(r.group);
+    return g;
+}
+
+} // namespace
+
 void fillCertificate(const StoreFormat& format)
 {
     for (const BenchTable& t : format.tables)
-        for (size_t i = 0; i < t.columns.size(); ++i) {
-            const ColumnDef& c = t.columns[i];
-            if (c.isConstant())
-                continue;
-            switch (c.kind) {
-            case Kind::Text:
-                TableCore::assign(c, format.group, QStringLiteral("Valor %1").arg(i));
-                break;
-            case Kind::Flag:
-            case Kind::Boolean:
-                TableCore::assign(c, format.group, qint64(i % 2 ? -1 : 0));
-                break;
-            default:
-                TableCore::assign(c, format.group, double(i) + 0.5);
-                break;
+        for (void* group : groups(t, format.group))
+            for (size_t i = 0; i < t.columns.size(); ++i) {
+                const ColumnDef& c = t.columns[i];
+                if (c.isConstant())
+                    continue;
+                switch (c.kind) {
+                case Kind::Text:
+                    TableCore::assign(c, group, QStringLiteral("Valor %1").arg(i));
+                    break;
+                case Kind::Flag:
+                case Kind::Boolean:
+                    TableCore::assign(c, group, qint64(i % 2 ? -1 : 0));
+                    break;
+                default:
+                    TableCore::assign(c, group, double(i) + 0.5);
+                    break;
+                }
             }
-        }
+    if (format.fill)
+        format.fill();
 }
 
 void throughStore(const StoreFormat& format)
 {
     StoreDatabase& d = storeDatabase();
-    for (int n = 1; n <= kStoreProjects; ++n)
+    for (int n = 1; n <= kStoreProjects; ++n) {
+        if (format.before)
+            format.before(n);
         format.save(d.cn, qint16(n));
+    }
     for (int n = 1; n <= kStoreProjects; ++n)
         format.load(d.cn, qint16(n));
 }
@@ -79,59 +101,94 @@ struct Slot
     void* member;
 };
 
+// One row's members, and its key after the project number.
+struct RawRow
+{
+    std::vector<Slot> written; // in the INSERT's order, after the key
+    std::vector<Slot> read;    // in the SELECT's order
+    std::vector<QByteArray> textKey;
+    QVariantList key;
+};
+
 struct RawTable
 {
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* select = nullptr;
-    std::vector<Slot> written; // in the INSERT's order, after the key
-    std::vector<Slot> read;    // in the SELECT's order
-    std::optional<qint16> tipoP;
+    std::vector<RawRow> rows;
 };
+
+RawRow rawRow(const BenchTable& t, void* group, const QVariantList& key)
+{
+    RawRow row;
+    row.key = key;
+    for (const ColumnDef& c : t.columns) {
+        if (c.saves())
+            row.written.push_back({c.kind, c.isConstant() ? nullptr : c.address(group)});
+        if (c.loads())
+            row.read.push_back({c.kind, c.address(group)});
+    }
+    for (const QVariant& k : key)
+        row.textKey.push_back(k.typeId() == QMetaType::QString ? k.toString().toUtf8() : QByteArray());
+    return row;
+}
 
 RawTable prepareRaw(sqlite3* db, const BenchTable& t, void* group, const std::optional<qint16>& tipoP)
 {
     RawTable raw;
-    raw.tipoP = tipoP;
-    QStringList insertColumns{QStringLiteral("IdProyecto")};
-    if (tipoP)
-        insertColumns.append(QStringLiteral("TipoP"));
+    QStringList key = t.key;
+    if (t.rows.empty()) {
+        key = {QStringLiteral("IdProyecto")};
+        QVariantList rowKey;
+        if (tipoP) {
+            key.append(QStringLiteral("TipoP"));
+            rowKey.append(*tipoP);
+        }
+        raw.rows.push_back(rawRow(t, group, rowKey));
+    } else {
+        for (const BenchRow& r : t.rows)
+            raw.rows.push_back(rawRow(t, r.group, r.key));
+    }
+    QStringList insertColumns = key;
     QStringList selectColumns;
     for (const ColumnDef& c : t.columns) {
-        if (c.saves()) {
+        if (c.saves())
             insertColumns.append(c.name);
-            raw.written.push_back({c.kind, c.isConstant() ? nullptr : c.address(group)});
-        }
-        if (c.loads()) {
+        if (c.loads())
             selectColumns.append(c.name);
-            raw.read.push_back({c.kind, c.address(group)});
-        }
     }
+    QStringList where;
+    for (const QString& k : key)
+        where.append(k + QStringLiteral(" = ?"));
     const QByteArray insert =
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(t.table, insertColumns.join(QLatin1Char(',')),
                  QStringList(insertColumns.size(), QStringLiteral("?")).join(QLatin1Char(',')))
             .toUtf8();
-    const QByteArray select = QStringLiteral("SELECT %1 FROM %2 WHERE IdProyecto = ?%3")
-                                  .arg(selectColumns.join(QLatin1Char(',')), t.table,
-                                       tipoP ? QStringLiteral(" AND TipoP = ?") : QString())
-                                  .toUtf8();
+    const QByteArray select =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+            .arg(selectColumns.join(QLatin1Char(',')), t.table, where.join(QStringLiteral(" AND ")))
+            .toUtf8();
     sqlite3_prepare_v2(db, insert.constData(), -1, &raw.insert, nullptr);
     sqlite3_prepare_v2(db, select.constData(), -1, &raw.select, nullptr);
     return raw;
 }
 
-// The key (project number, then the kind when the tables take it); gives the
+// The key (project number, then the row's own key: the kind, a name); gives the
 // next parameter's index.
-int bindKey(sqlite3_stmt* st, const RawTable& raw, int n)
+int bindKey(sqlite3_stmt* st, const RawRow& row, int n)
 {
     sqlite3_bind_int(st, 1, n);
-    if (!raw.tipoP)
-        return 2;
-    sqlite3_bind_int(st, 2, *raw.tipoP);
-    return 3;
+    int i = 2;
+    for (size_t k = 0; k < row.key.size(); ++k, ++i) {
+        if (row.key[k].typeId() == QMetaType::QString)
+            sqlite3_bind_text(st, i, row.textKey[k].constData(), int(row.textKey[k].size()), SQLITE_STATIC);
+        else
+            sqlite3_bind_int(st, i, row.key[k].toInt());
+    }
+    return i;
 }
 
-void bindRow(sqlite3_stmt* st, const RawTable& raw, int n)
+void bindRow(sqlite3_stmt* st, const RawRow& raw, int n)
 {
     int i = bindKey(st, raw, n);
     for (const Slot& s : raw.written) {
@@ -144,8 +201,14 @@ void bindRow(sqlite3_stmt* st, const RawTable& raw, int n)
         case Kind::Integer:
             sqlite3_bind_int(st, i, *static_cast<const qint16*>(s.member));
             break;
+        case Kind::Long:
+            sqlite3_bind_int(st, i, *static_cast<const qint32*>(s.member));
+            break;
         case Kind::Flag:
             sqlite3_bind_int(st, i, *static_cast<const qint16*>(s.member) ? -1 : 0);
+            break;
+        case Kind::Single:
+            sqlite3_bind_double(st, i, *static_cast<const float*>(s.member));
             break;
         case Kind::Boolean:
             sqlite3_bind_int(st, i, *static_cast<const bool*>(s.member) ? -1 : 0);
@@ -160,7 +223,7 @@ void bindRow(sqlite3_stmt* st, const RawTable& raw, int n)
     }
 }
 
-void readRow(sqlite3_stmt* st, const RawTable& raw)
+void readRow(sqlite3_stmt* st, const RawRow& raw)
 {
     int i = 0;
     for (const Slot& s : raw.read) {
@@ -172,6 +235,12 @@ void readRow(sqlite3_stmt* st, const RawTable& raw)
         case Kind::Integer:
         case Kind::Flag:
             *static_cast<qint16*>(s.member) = qint16(sqlite3_column_int(st, i));
+            break;
+        case Kind::Long:
+            *static_cast<qint32*>(s.member) = sqlite3_column_int(st, i);
+            break;
+        case Kind::Single:
+            *static_cast<float*>(s.member) = float(sqlite3_column_double(st, i));
             break;
         case Kind::Boolean:
             *static_cast<bool*>(s.member) = sqlite3_column_int(st, i) != 0;
@@ -205,21 +274,25 @@ void rawSqlite(const StoreFormat& format)
         tables.push_back(prepareRaw(db, t, format.group, format.tipoP));
 
     for (int n = 1; n <= kStoreProjects; ++n) {
+        if (format.before)
+            format.before(n);
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        for (const RawTable& t : tables) {
-            bindRow(t.insert, t, n);
-            sqlite3_step(t.insert);
-            sqlite3_reset(t.insert);
-        }
+        for (const RawTable& t : tables)
+            for (const RawRow& r : t.rows) {
+                bindRow(t.insert, r, n);
+                sqlite3_step(t.insert);
+                sqlite3_reset(t.insert);
+            }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     }
     for (int n = 1; n <= kStoreProjects; ++n) {
-        for (const RawTable& t : tables) {
-            bindKey(t.select, t, n);
-            if (sqlite3_step(t.select) == SQLITE_ROW)
-                readRow(t.select, t);
-            sqlite3_reset(t.select);
-        }
+        for (const RawTable& t : tables)
+            for (const RawRow& r : t.rows) {
+                bindKey(t.select, r, n);
+                if (sqlite3_step(t.select) == SQLITE_ROW)
+                    readRow(t.select, r);
+                sqlite3_reset(t.select);
+            }
     }
     for (RawTable& t : tables) {
         sqlite3_finalize(t.insert);
@@ -242,33 +315,22 @@ void runStore(benchmark::State& state, const StoreFormat& format, void (*work)(c
 
 void compareStore(const StoreFormat& format)
 {
-    double store = 1e300;
-    double raw = 1e300;
-    for (int i = 0; i < 5; ++i) {
-        store = std::min(store, milliseconds(format, throughStore));
-        raw = std::min(raw, milliseconds(format, rawSqlite));
-    }
+    const BestTimes best = bestOfAlternating(
+        5, [&] { return milliseconds(format, throughStore); },
+        [&] { return milliseconds(format, rawSqlite); });
     std::printf(
         "%s: store %.1f ms, raw %.1f ms for %d certificates saved and loaded, ratio %.2f (goal <= 3)\n",
-        format.name, store, raw, kStoreProjects, store / raw);
+        format.name, best.ours, best.baseline, kStoreProjects, best.ratio());
 }
 
 int storeBenchMain(int argc, char** argv, const std::vector<const StoreFormat*>& formats)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!runBenchmarks(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
     for (const StoreFormat* f : formats)
         compareStore(*f);
-    if (storeDatabase().dialogs.boxes != 0) {
-        std::printf("the stores showed %d error boxes\n", storeDatabase().dialogs.boxes);
-        return 1;
-    }
-    return 0;
+    return boxesShown(storeDatabase().dialogs, "the stores");
 }
 
 } // namespace vorlu::bench

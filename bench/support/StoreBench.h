@@ -5,9 +5,11 @@
 #include "platform/db/records/RecordTable.h"
 
 #include <benchmark/benchmark.h>
-#include <QString>
-#include <QTemporaryDir>
 #include <optional>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariantList>
 #include <span>
 #include <vector>
 
@@ -20,15 +22,34 @@ namespace vorlu::bench {
 
 constexpr int kStoreProjects = 1000;
 
-// One table of a certificate, as its descriptor lists it.
+// One row a certificate writes in a table of several rows per certificate: its
+// members (a group the caller keeps alive) and its key after the project number.
+struct BenchRow
+{
+    void* group;
+    QVariantList key;
+};
+
+// One table of a certificate, as its descriptor lists it. Without rows, one row
+// per certificate over the format's group, keyed by IdProyecto (and TipoP when
+// the format has one); with rows, those rows under the key columns given.
 struct BenchTable
 {
     QString table;
     std::span<const db::records::ColumnDef> columns;
+    QStringList key = {};
+    std::vector<BenchRow> rows = {};
 };
 template <class Group> BenchTable benchTable(const db::records::RecordTable<Group>& t)
 {
     return {t.table(), t.columns()};
+}
+// A table of several rows per certificate, each over its own group.
+template <class Group>
+BenchTable benchTable(const db::records::RecordTable<Group>& t, const QStringList& key,
+                      std::vector<BenchRow> rows)
+{
+    return {t.table(), t.columns(), key, std::move(rows)};
 }
 
 // A certificate's tables in the saver's order over its records (a group the
@@ -42,6 +63,11 @@ struct StoreFormat
     void (*load)(db::Connection&, qint16);
     // Tables keyed by the certificate kind too (the calculations): its TipoP.
     std::optional<qint16> tipoP = {};
+    // What changes from one certificate to the next (n from 1), set before each
+    // certificate is saved on both sides.
+    void (*before)(int n) = nullptr;
+    // Members the fill of every bound member leaves, filled after it.
+    void (*fill)() = nullptr;
 };
 
 // The upgraded database both sides use, made once; the dialog service counts the

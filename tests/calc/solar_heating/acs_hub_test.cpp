@@ -16,7 +16,7 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
-#include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/calc/solar_heating/CalculHubFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,57 +27,22 @@
 namespace vorlu::test {
 namespace {
 
-class ACSOnTheHub : public WizardWindowTest
+class ACSOnTheHub : public CalculOnTheHub<frmACSSolar>
 {
 protected:
-    void SetUp() override
+    ACSOnTheHub()
+        : CalculOnTheHub({&registrarFrmACSSolar, QStringLiteral("frmACSSolar"), &frmCalcul::cmd2,
+                          [] { gACSSolar = {}; }})
     {
-        WizardWindowTest::SetUp();
-        registrarFrmCalcul();
-        registrarFrmACSSolar();
-        addClient(1, QStringLiteral("Anna Puig"), QStringLiteral("11111111H"), QStringLiteral("2"),
-                  QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
-    }
-    void TearDown() override
-    {
-        setMenuCalcul({});
-        setObridorCalcul(QStringLiteral("frmACSSolar"), {});
-        gACSSolar = {};
-        WizardWindowTest::TearDown();
-    }
-
-    // Page 2's Càlcul, the menu's "ACS / SOLAR", then the action on the window.
-    void onACSSolar(frmRiteESP2* page, std::function<void(frmACSSolar*)> action)
-    {
-        dialogs.onModal([this, action](QWidget* m) {
-            auto* menu = dynamic_cast<frmCalcul*>(m);
-            EXPECT_NE(menu, nullptr);
-            if (!menu)
-                return 0;
-            dialogs.onModal([action](QWidget* w) {
-                auto* acs = dynamic_cast<frmACSSolar*>(w);
-                EXPECT_NE(acs, nullptr) << w->objectName().toStdString();
-                if (acs)
-                    action(acs);
-                return 0;
-            });
-            menu->cmd2->click();
-            menu->cmdAceptar->click();
-            return 0;
-        });
-        page->cmdCalcul->click();
     }
 };
 
 TEST_F(ACSOnTheHub, CreateAcceptAndTheHubSavesTheRow)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
-    acceptPage<frmRiteESP1>(hub, 1, [](frmRiteESP1* page) {
-        page->cboTitular->setCurrentIndex(0);
-        page->picker->cboTitular_Click();
-    });
+    acceptPage1(hub);
     acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
-        onACSSolar(page, [](frmACSSolar* w) {
+        onCalcul(page, [](frmACSSolar* w) {
             w->cboUbicacio->setEditText(QStringLiteral("Girona"));
             w->txtUnitats->setText(QStringLiteral("10"));
             w->txtConsumACS->setText(QStringLiteral("30"));
@@ -87,23 +52,11 @@ TEST_F(ACSOnTheHub, CreateAcceptAndTheHubSavesTheRow)
         page->chkGenCaptador->setChecked(true);
     });
     EXPECT_EQ(gCalculACSSolar, -1);
-    acceptPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) { p->chkAcs->setChecked(true); });
-    acceptPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
-        p->txtNombre1->setText(QStringLiteral("Instal·lacions Vall"));
-        p->txtCPostal1->setText(QStringLiteral("08221"));
-        p->txtDni->setText(QStringLiteral("B12345674"));
-        p->txtNifTecnico->setText(QStringLiteral("12345678Z"));
-    });
-    acceptPage<frmRiteESP5>(hub, 5,
-                            [](frmRiteESP5* p) { p->txtProva.at(0)->setText(QStringLiteral("01/02/2024")); });
-    acceptPage<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) { p->txtObs->setPlainText(QStringLiteral("Cap")); });
-    dialogs.clear();
-    dialogs.answer(MsgResult::Yes);
-    hub->cmdAceptar->click();
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Vol guardar el Projecte Actual?")});
+    completeAndSave(hub);
     EXPECT_EQ(count(QStringLiteral("ACSSolar"), QStringLiteral("IdProyecto = 1 AND TipoP = 2")), 1);
-    EXPECT_EQ(stored(QStringLiteral("ACSSolar"), QStringLiteral("Ubicacion"), QStringLiteral("IdProyecto = 1")),
-              QStringLiteral("Girona"));
+    EXPECT_EQ(
+        stored(QStringLiteral("ACSSolar"), QStringLiteral("Ubicacion"), QStringLiteral("IdProyecto = 1")),
+        QStringLiteral("Girona"));
     EXPECT_EQ(stored(QStringLiteral("ACSSolar"), QStringLiteral("Unidades"), QStringLiteral("IdProyecto = 1"))
                   .toDouble(),
               10.0);
@@ -115,7 +68,7 @@ TEST_F(ACSOnTheHub, CreateAcceptAndTheHubSavesTheRow)
     EXPECT_EQ(gCalculACSSolar, -1);
     EXPECT_EQ(gACSSolar.Ubicacion, QStringLiteral("Girona"));
     onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
-        onACSSolar(page, [](frmACSSolar* w) {
+        onCalcul(page, [](frmACSSolar* w) {
             EXPECT_EQ(w->cboUbicacio->currentText(), QStringLiteral("Girona"));
             EXPECT_EQ(w->txtUnitats->text(), QStringLiteral("10"));
             w->txtUnitats->setText(QStringLiteral("12"));
