@@ -4,39 +4,25 @@
 #include "certificates/ite7/Registros.h"
 #include "masterdata/Cargar.h"
 #include "masterdata/Registros.h"
+#include "shell/gui/hub/FlagsPagina.h"
 
 namespace vorlu {
 
-namespace {
-
-bool completa(qint16 flag)
-{
-    return flag == -1;
-}
-
-} // namespace
-
 QList<hub::PageRule> reglesPaginesSiete()
 {
-    using hub::CancelLock;
-    return {
-        hub::unlocking({2}, CancelLock::WhenCreating),
-        hub::unlocking({3}, CancelLock::WhenCreating),
-        hub::unlocking({4, hub::kAccept}, CancelLock::WhenCreating),
-        hub::unlocking({}, CancelLock::WhenCreating),
-    };
+    return hub::chain(4, 3);
 }
 
 QList<hub::AcceptCheck> comprovacionsSiete()
 {
     using C = hub::AcceptCheck;
     return {
-        {C::Missing, QStringLiteral("Falten Dades de la Instal·lació"), [] { return completa(gSiete.Pagina1); }},
-        {C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), [] { return completa(gSiete.Pagina2); }},
-        {C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
-         [] { return completa(gSiete.Pagina3); }},
-        {C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
-         [] { return completa(gSiete.Pagina4); }},
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Dades de la Instal·lació"), &gSiete.Pagina1),
+        hub::flagCheck(C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), &gSiete.Pagina2),
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
+                       &gSiete.Pagina3),
+        hub::flagCheck(C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
+                       &gSiete.Pagina4),
     };
 }
 

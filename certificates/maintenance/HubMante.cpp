@@ -4,44 +4,26 @@
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/Cargar.h"
 #include "masterdata/Registros.h"
+#include "shell/gui/hub/FlagsPagina.h"
 
 namespace vorlu {
 
-namespace {
-
-bool completa(qint16 flag)
-{
-    return flag == -1;
-}
-
-} // namespace
-
 QList<hub::PageRule> reglesPaginesMante()
 {
-    using hub::CancelLock;
-    return {
-        hub::unlocking({2}, CancelLock::WhenCreating),
-        hub::unlocking({3}, CancelLock::WhenCreating),
-        hub::unlocking({4, hub::kAccept}, CancelLock::WhenCreating),
-        hub::unlocking({5}, CancelLock::WhenCreating),
-        hub::unlocking({6}, CancelLock::WhenCreating),
-        hub::unlocking({}, CancelLock::WhenCreating),
-    };
+    return hub::chain(6, 3);
 }
 
 QList<hub::AcceptCheck> comprovacionsMante()
 {
     using C = hub::AcceptCheck;
     return {
-        {C::Missing, QStringLiteral("Falten Dades de la Instal·lació"),
-         [] { return completa(gMante.Pagina1); }},
-        {C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), [] { return completa(gMante.Pagina2); }},
-        {C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
-         [] { return completa(gMante.Pagina3); }},
-        {C::Question, QStringLiteral("Falten Certificacions, vol continuar?"),
-         [] { return completa(gMante.Pagina4); }},
-        {C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
-         [] { return completa(gMante.Pagina6); }},
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Dades de la Instal·lació"), &gMante.Pagina1),
+        hub::flagCheck(C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), &gMante.Pagina2),
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
+                       &gMante.Pagina3),
+        hub::flagCheck(C::Question, QStringLiteral("Falten Certificacions, vol continuar?"), &gMante.Pagina4),
+        hub::flagCheck(C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
+                       &gMante.Pagina6),
     };
 }
 

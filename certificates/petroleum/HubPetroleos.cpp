@@ -4,45 +4,28 @@
 #include "certificates/petroleum/Registros.h"
 #include "masterdata/Cargar.h"
 #include "masterdata/Registros.h"
+#include "shell/gui/hub/FlagsPagina.h"
 
 namespace vorlu {
 
-namespace {
-
-bool completa(qint16 flag)
-{
-    return flag == -1;
-}
-
-} // namespace
-
 QList<hub::PageRule> reglesPaginesPetroleos()
 {
-    using hub::CancelLock;
-    return {
-        hub::unlocking({2}, CancelLock::WhenCreating),
-        hub::unlocking({3}, CancelLock::WhenCreating),
-        hub::unlocking({4, hub::kAccept}, CancelLock::WhenCreating),
-        hub::unlocking({5}, CancelLock::WhenCreating),
-        hub::unlocking({6}, CancelLock::WhenCreating),
-        hub::unlocking({}, CancelLock::WhenCreating),
-    };
+    return hub::chain(6, 3);
 }
 
 QList<hub::AcceptCheck> comprovacionsPetroleos()
 {
     using C = hub::AcceptCheck;
     return {
-        {C::Missing, QStringLiteral("Falten Dades de la Instal·lació"),
-         [] { return completa(gPetroleos.Pagina1); }},
-        {C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), [] { return completa(gPetroleos.Pagina2); }},
-        {C::Missing, QStringLiteral("Falta Destinació de la Instal·lació"),
-         [] { return completa(gPetroleos.Pagina3); }},
-        {C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
-         [] { return completa(gPetroleos.Pagina4); }},
-        {C::Missing, QStringLiteral("Falten Proves i Certificacions"), [] { return completa(gPetroleos.Pagina5); }},
-        {C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
-         [] { return completa(gPetroleos.Pagina6); }},
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Dades de la Instal·lació"), &gPetroleos.Pagina1),
+        hub::flagCheck(C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), &gPetroleos.Pagina2),
+        hub::flagCheck(C::Missing, QStringLiteral("Falta Destinació de la Instal·lació"),
+                       &gPetroleos.Pagina3),
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
+                       &gPetroleos.Pagina4),
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Proves i Certificacions"), &gPetroleos.Pagina5),
+        hub::flagCheck(C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
+                       &gPetroleos.Pagina6),
     };
 }
 

@@ -11,16 +11,12 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/hub/FlagsPagina.h"
 #include "shell/mVariables.h"
 
 namespace vorlu {
 
 namespace {
-
-bool completa(qint16 flag)
-{
-    return flag == -1;
-}
 
 // Removes a calculation's rows of the number stored under a kind.
 bool esborrarCalcul(db::Connection& cn, const CalculITE& calcul, qint16 IdProyecto, qint16 TipoP)
@@ -48,7 +44,7 @@ QString TitolITE(qint16 tipus)
 
 bool Pagina2Completa()
 {
-    return completa(gITE.Pagina2) || gCalculGeneradores != 0 || gCalculACSSolar != 0 ||
+    return hub::complete(gITE.Pagina2) || gCalculGeneradores != 0 || gCalculACSSolar != 0 ||
            gCalculCalefaccion != 0;
 }
 
@@ -82,17 +78,13 @@ QList<hub::AcceptCheck> comprovacionsITE()
 {
     using C = hub::AcceptCheck;
     return {
-        {C::Missing, QStringLiteral("Falten Dades de la Instal·lació"),
-         [] { return completa(gITE.Pagina1); }},
+        hub::flagCheck(C::Missing, QStringLiteral("Falten Dades de la Instal·lació"), &gITE.Pagina1),
         {C::Missing, QStringLiteral("Falten Característiques Generals de la Instal·lació"), &Pagina2Completa},
         {C::Missing, QStringLiteral("Falten Característiques Específiques de la Instal·lació Solar"),
-         [] { return gTipoCertificado != tipus::ITE || completa(gITE.Pagina3); }},
-        {C::Missing, QStringLiteral("Falta Empresa Instal·ladora-Mantenidora"),
-         [] { return completa(gITE.Pagina4); }},
-        {C::Question, QStringLiteral("Falten les Proves, vol continuar?"),
-         [] { return completa(gITE.Pagina5); }},
-        {C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
-         [] { return completa(gITE.Pagina6); }},
+         [] { return gTipoCertificado != tipus::ITE || hub::complete(gITE.Pagina3); }},
+        hub::flagCheck(C::Missing, QStringLiteral("Falta Empresa Instal·ladora-Mantenidora"), &gITE.Pagina4),
+        hub::flagCheck(C::Question, QStringLiteral("Falten les Proves, vol continuar?"), &gITE.Pagina5),
+        hub::flagCheck(C::Question, QStringLiteral("Falten les Observacions, vol continuar?"), &gITE.Pagina6),
     };
 }
 

@@ -2,6 +2,7 @@
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/hub/FlagsPagina.h"
 #include "shell/gui/hub/HubModel.h"
 #include "shell/mVariables.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -153,6 +154,59 @@ TEST(HubModel, LockWhenCreatingAndChainedModify)
     const QList<bool> complete = {false, false, true, true, false};
     EXPECT_EQ(show(hub::modifyState(rules, hub::ModifyEnable::Chain, complete, 0)),
               QStringLiteral("F+ F- G- G+ F+ A+"));
+}
+
+// Six pages in a chain, Acceptar with page 3: each accepted page unlocks the next
+// (page 3 Acceptar too, page 6 nothing); a page cancelled before it was complete
+// locks its successor again only for a new certificate.
+TEST(HubModel, ChainOfPages)
+{
+    const QList<hub::PageRule> rules = hub::chain(6, 3);
+    ASSERT_EQ(rules.size(), 6);
+    const struct
+    {
+        const char* before;
+        int page;
+        Closing how;
+        bool complete;
+        bool creating;
+        const char* after;
+    } cases[] = {
+        {"R+ F- F- F- F- F- A-", 1, A, true, true, "G+ F+ F- F- F- F- A-"},
+        {"G+ G+ R+ F- F- F- A-", 3, A, true, true, "G+ G+ G+ F+ F- F- A+"},
+        {"G+ G+ G+ G+ R+ F- A+", 5, A, true, true, "G+ G+ G+ G+ G+ F+ A+"},
+        {"G+ G+ G+ G+ G+ R+ A+", 6, A, true, true, "G+ G+ G+ G+ G+ G+ A+"},
+        {"G+ G+ R+ F+ F- F- A+", 3, C, false, true, "G+ G+ F+ F- F- F- A-"},
+        {"G+ G+ R+ F+ F+ F+ A+", 3, C, false, false, "G+ G+ F+ F+ F+ F+ A+"},
+        {"G+ R+ F+ F- F- F- A-", 2, C, true, true, "G+ G+ F+ F- F- F- A-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(show(hub::pageClosed(parse(QString::fromUtf8(c.before)), rules, c.page, c.how, c.complete,
+                                       0, c.creating)),
+                  QString::fromUtf8(c.after))
+            << c.before << " page " << c.page;
+
+    // Four pages, Acceptar with the last.
+    const QList<hub::PageRule> quatre = hub::chain(4, 4);
+    EXPECT_EQ(show(hub::pageClosed(parse(QStringLiteral("G+ G+ G+ R+ A-")), quatre, 4, A, true, 0, true)),
+              QStringLiteral("G+ G+ G+ G+ A+"));
+    EXPECT_EQ(show(hub::pageClosed(parse(QStringLiteral("G+ G+ R+ F- A-")), quatre, 3, A, true, 0, true)),
+              QStringLiteral("G+ G+ G+ F+ A-"));
+}
+
+// A flag's check reads the flag as it runs; only -1 marks the page complete.
+TEST(HubModel, FlagCheckReadsTheFlagWhenItRuns)
+{
+    qint16 flag = 0;
+    const hub::AcceptCheck check = hub::flagCheck(
+        hub::AcceptCheck::Question, QStringLiteral("Falten les Observacions, vol continuar?"), &flag);
+    EXPECT_EQ(check.kind, hub::AcceptCheck::Question);
+    EXPECT_EQ(check.message, QStringLiteral("Falten les Observacions, vol continuar?"));
+    EXPECT_FALSE(check.met());
+    flag = -1;
+    EXPECT_TRUE(check.met());
+    flag = 1;
+    EXPECT_FALSE(check.met());
 }
 
 struct ChecksCase
