@@ -11,7 +11,8 @@ class Recordset;
 namespace vorlu {
 
 // The street type's name of a document whose row names one (certificates,
-// declarations, the maintenance certificate and contract):
+// declarations, the maintenance certificate and contract, the petroleum-products
+// certificate):
 //   NomVia  the stored DescVia, or, when the row has none or it is blank (rows
 //           saved before it was kept, tables without it), the name of the Vias
 //           row of Via.

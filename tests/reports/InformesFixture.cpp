@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
@@ -105,7 +107,7 @@ QString InformesTest::carpetaPDF() const
     return folder.file(QStringLiteral("pdf"));
 }
 
-QString InformesTest::renderizar(const char* nombre, qint16 numero, qint16 tipo)
+QString InformesTest::renderizar(const char* nombre, qint16 numero, qint16 tipo, QStringList* lineas)
 {
     const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(nombre));
     ErrorScope scope;
@@ -125,7 +127,10 @@ QString InformesTest::renderizar(const char* nombre, qint16 numero, qint16 tipo)
     for (const QString& f : fuentes)
         EXPECT_EQ(f.simplified().split(QLatin1Char(' ')).value(4), QStringLiteral("yes"))
             << nombre << " font not embedded: " << f.toStdString();
-    return textoPDF(ruta).simplified();
+    const QString texto = textoPDF(ruta);
+    if (lineas)
+        *lineas = texto.split(QLatin1Char('\n'));
+    return texto.simplified();
 }
 
 void InformesTest::esperar(const char* nombre, qint16 numero, qint16 tipo, const QStringList& valores)
@@ -134,6 +139,41 @@ void InformesTest::esperar(const char* nombre, qint16 numero, qint16 tipo, const
     for (const QString& v : valores)
         EXPECT_TRUE(texto.contains(v)) << nombre << " (" << tipo << ") lacks \"" << v.toStdString() << "\"\n"
                                        << texto.toStdString();
+}
+
+QStringList InformesTest::camposSinColumna(const char* nombre, qint16 numero, qint16 tipo)
+{
+    const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(nombre));
+    QString error;
+    const auto plantilla = PlantillaInforme::leer(folder.file(QStringLiteral("rpt/") + v.plantilla), &error);
+    if (!plantilla)
+        return {QStringLiteral("(template not read: %1)").arg(error)};
+    QSet<QString> nombres{QStringLiteral("numprojecte"), QStringLiteral("tipuscertificat")};
+    db::Connection cn;
+    EXPECT_TRUE(cn.open(gCadenaConexion));
+    const QList<ConsultaCarga> consultas = consultasInforme(v, numero, tipo);
+    for (qsizetype q = 0; q < consultas.size(); ++q) {
+        db::Recordset rs = cn.openRecordset(consultas[q].sql);
+        const QString tabla = consultas[q].tabla.toLower();
+        for (int i = 0; i < rs.fieldCount(); ++i) {
+            const QString columna = rs.fieldName(i).toLower();
+            if (q == 0)
+                nombres.insert(columna);
+            if (!tabla.isEmpty())
+                nombres.insert(tabla + QLatin1Char(':') + columna);
+        }
+        if (q == 0 && v.extras) {
+            QHash<QString, QVariant> extras;
+            v.extras(rs, extras);
+            for (auto it = extras.cbegin(); it != extras.cend(); ++it)
+                nombres.insert(it.key().toLower());
+        }
+    }
+    QStringList faltan;
+    for (const QString& campo : plantilla->campos())
+        if (!nombres.contains(campo.toLower()))
+            faltan.append(campo);
+    return faltan;
 }
 
 } // namespace vorlu::test

@@ -66,10 +66,17 @@ protected:
 
     // Loads a window's document of a project, writes it as PDF and gives its
     // text (blanks simplified), after checking that every template page took one
-    // sheet and every font is embedded.
-    QString renderizar(const char* ventana, qint16 numero, qint16 tipo);
+    // sheet and every font is embedded. *lineas, when given, receives the text
+    // as pdftotext lays it out, line by line.
+    QString renderizar(const char* ventana, qint16 numero, qint16 tipo, QStringList* lineas = nullptr);
     // The same, checking that the text holds each of the values.
     void esperar(const char* ventana, qint16 numero, qint16 tipo, const QStringList& valores);
+    // The fields of a window's template that its load cannot fill for the
+    // project: neither a column of its queries (a named query's written
+    // "Tabla:Campo", the first query's also bare) nor a value the load adds
+    // (NumProjecte, TipusCertificat, the window's extra values). Empty when
+    // every field is one.
+    QStringList camposSinColumna(const char* ventana, qint16 numero, qint16 tipo);
 
     TempProgramFolder folder;
     ScriptedDialogs dialogs;

@@ -1,5 +1,9 @@
 #include "tests/reports/ProyectoCompleto.h"
 
+#include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/petroleum/Registros.h"
+#include "certificates/refrigeration/CertificatFrigo.h"
+#include "certificates/refrigeration/Registros.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/store/Registros.h"
@@ -262,6 +266,117 @@ bool guardarRiteES(db::Connection& cn, qint16 numero)
 bool guardarRite(db::Connection& cn, qint16 numero)
 {
     return GrabarCertificadoRite(cn, numero);
+}
+
+void omplirProyectoPetroleos()
+{
+    gTitular = {};
+    gProyecto = {};
+    gPetroleos = {};
+    gTitular = {9,
+                QStringLiteral("Mas Can Ribes, SCP"),
+                QStringLiteral("J17456789"),
+                QStringLiteral("AV"),
+                QStringLiteral("de la Generalitat"),
+                QStringLiteral("112"),
+                QStringLiteral("Baixos"),
+                QStringLiteral("1a"),
+                QStringLiteral("Banyoles"),
+                QStringLiteral("17820"),
+                QStringLiteral("Girona"),
+                QStringLiteral("972571234"),
+                QStringLiteral("972571235"),
+                QStringLiteral("masribes@pagesia.cat"),
+                QStringLiteral("170155")};
+    DatosProyecto& p = gProyecto;
+    p.Fecha = QStringLiteral("18/11/2024");
+    p.RutaCroquis = QStringLiteral("/home/installador/croquis/canribes.jpg");
+    p.RutaEmplaza = QStringLiteral("/home/installador/croquis/canribes-emplacament.jpg");
+    p.NomEmpresa = QStringLiteral("Gasoils i Instal·lacions de l'Estany, SL");
+    p.DniEmpresa = QStringLiteral("B17654321");
+    p.DireccionEmpresa = QStringLiteral("Polígon La Farga, c/ del Ter, 8");
+    p.PoblacionEmpresa = QStringLiteral("Porqueres");
+    p.CPostalEmpresa = QStringLiteral("17834");
+    p.IdPobEmpresa = QStringLiteral("171399");
+    p.NumRegistre = QStringLiteral("000045678");
+    p.Especialitat = QStringLiteral("Instal·lacions petrolíferes");
+    p.TelfEmpresa = QStringLiteral("972580011");
+    p.FaxEmpresa = QStringLiteral("972580012");
+    p.EmailEmpresa = QStringLiteral("info@gasoilsestany.cat");
+
+    using P = ProyectoPetroleos;
+    ProyectoPetroleos& o = gPetroleos;
+    for (qint16 P::*m : {&P::DestA, &P::DestC, &P::DestD, &P::DestF, &P::ProduC, &P::DobleParet, &P::CertEIC,
+                         &P::Aeri, &P::SemiSoterrat, &P::Soterrat, &P::IntEdifici, &P::ExtEdifici,
+                         &P::MotorsFixos, &P::Armari, &P::SalaInterior, &P::Proves, &P::CertiA, &P::CertiB})
+        o.*m = -1;
+    o.LitresDiposit = 2250;
+    o.Diposits = 2;
+    o.LitresTotal = 4500;
+    o.Material = QStringLiteral("Polietilè");
+    o.UNE = QStringLiteral("53432");
+    o.Fabricant = QStringLiteral("Schütz");
+    o.Observs = QStringLiteral("Dipòsits en caseta ventilada.\nEs lliura el certificat de la prova.");
+
+    gEmpresa.registro = QStringLiteral("000045678");
+    gTecnico.NombreCompleto = QStringLiteral("Pere Vilanova Masó");
+    gTecnico.dni = QStringLiteral("40123456J");
+    gTecnico.carnet = QStringLiteral("IP-17/0456");
+}
+
+bool guardarPetroleos(db::Connection& cn, qint16 numero)
+{
+    return GrabarProyectoPetroleos(cn, numero);
+}
+
+QString pressioFrigo(int k, int camp)
+{
+    static const char* const pressions[3][12] = {
+        {"18,5", "25", "27,5", "7,2", "12", "13,2", "35,8", "26,4", "24", "17,2", "13,8", "11,5"},
+        {"16", "22,5", "24,8", "5,4", "10", "11", "32", "23,6", "21", "15", "11,6", "9,8"},
+        {"20,1", "28", "30,8", "8", "14", "15,4", "40", "29,7", "26,5", "20", "15,9", "12,6"}};
+    return QString::fromLatin1(pressions[k][camp - 1]);
+}
+
+void omplirProyectoFrigo(db::Connection& cn, int sistemes)
+{
+    gTitular = {};
+    gProyecto = {};
+    gFrigo = {};
+    IniciarProyectoFrigo(cn);
+    gProyecto.Fecha = QStringLiteral("25/09/2024");
+    gTitular.IdCliente = 11;
+    gTitular.Cliente = QStringLiteral("Fruites del Segrià, SA");
+    gTitular.Dni = QStringLiteral("A25123456");
+    gTitular.Via = QStringLiteral("Ronda");
+    gTitular.Direccion = QStringLiteral("de l'Estació");
+    gTitular.Num = QStringLiteral("27");
+    gTitular.Poblacion = QStringLiteral("Raimat");
+    gTitular.CPostal = QStringLiteral("25111");
+    gFrigo.MuniCliente = QStringLiteral("Lleida");
+    gFrigo.PoligCliente = QStringLiteral("Polígon El Segre");
+    gProyecto.NomEmpresa = QStringLiteral("Fred Industrial de Ponent, SL");
+    gProyecto.DniEmpresa = QStringLiteral("B25987654");
+    gTecnico.NombreCompleto = QStringLiteral("Marta Roig Solé");
+    gTecnico.dni = QStringLiteral("47891234M");
+    gFrigo.Prova1 = gFrigo.Prova2 = gFrigo.Prova4 = -1;
+    gFrigo.Doc1 = -1;
+    gFrigo.Obs = QStringLiteral("Instal·lació amb R-449A, càrrega total 85 kg.\n"
+                                "El llibre registre queda pendent de diligenciar.");
+    for (int k = 0; k < sistemes; ++k) {
+        SistemaFrigo s = sistemaFrigo(gFrigo, k);
+        for (int c = 0; c < 12; ++c)
+            s.Camp[c] = pressioFrigo(k, c + 1);
+        posarSistemaFrigo(gFrigo, k, s);
+        nomSistemaFrigo(gFrigo, k) = nomSistemaFrigo(k);
+        ambDadesSistemaFrigo(gFrigo, k) = -1;
+    }
+}
+
+bool guardarFrigo(db::Connection& cn, qint16 numero)
+{
+    gFrigo.IdProyectoF = numero;
+    return GrabarProyectoFrigo(cn, numero);
 }
 
 } // namespace vorlu::test

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QSet>
 
 #include "platform/db/Connection.h"
@@ -6,6 +7,7 @@
 #include "platform/error/ErrorScope.h"
 #include "projects/FirmarPDF.h"
 #include "reports/CatalogoInformes.h"
+#include "reports/PlantillaInforme.h"
 #include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 
@@ -46,6 +48,22 @@ TEST(CatalogoInformes, HoldsTheTwentyOneWindows)
             conTipo.append(v.nombre);
     EXPECT_EQ(conTipo, (QStringList{"frmRptResponsable", "frmRptResponsable2", "frmRptGeneradors",
                                     "frmRptACSSolar", "frmRptCalefaccio"}));
+}
+
+// The windows read their templates from the program folder's rpt folder, which
+// the build lays out; the engine tests write templates of their own elsewhere.
+TEST(CatalogoInformes, EveryWindowFindsItsTemplateInTheProgramFolder)
+{
+    const QDir rpt(QStringLiteral(VORLU_PROGRAM_DIR "/rpt"));
+    int trobades = 0;
+    for (const VentanaInforme& v : catalogoInformes()) {
+        QString error;
+        const auto plantilla = PlantillaInforme::leer(rpt.filePath(v.plantilla), &error);
+        EXPECT_TRUE(plantilla) << v.nombre.toStdString() << ": " << v.plantilla.toStdString() << ": "
+                               << error.toStdString();
+        trobades += plantilla ? 1 : 0;
+    }
+    EXPECT_EQ(trobades, 21);
 }
 
 TEST(CatalogoInformes, NamesThePdfByKind)

@@ -32,19 +32,6 @@ protected:
         gITE.EsTitulat = 0;
         ASSERT_TRUE(guardarRiteES(gConexion, 13));
     }
-
-    // The column names of a window's query for project 12.
-    QSet<QString> columnas(const char* nombre, qint16 tipo)
-    {
-        db::Connection cn;
-        EXPECT_TRUE(cn.open(gCadenaConexion));
-        db::Recordset rs = cn.openRecordset(
-            consultasInforme(*ventanaInforme(QString::fromLatin1(nombre)), 12, tipo).value(0).sql);
-        QSet<QString> nombres;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            nombres.insert(rs.fieldName(i).toLower());
-        return nombres;
-    }
 };
 
 TEST_F(PlantillasITE, CurrentCertificateSheet1)
@@ -174,7 +161,6 @@ TEST_F(PlantillasITE, ResponsibleDeclaration)
 
 TEST_F(PlantillasITE, EveryFieldIsAColumnOfTheQuery)
 {
-    const QSet<QString> extras{"numprojecte", "tipuscertificat", "nomvia"};
     struct Caso
     {
         const char* ventana;
@@ -185,17 +171,7 @@ TEST_F(PlantillasITE, EveryFieldIsAColumnOfTheQuery)
         {"frmRptRite", {1}},           {"frmRptRite2", {1}},           {"frmRptRite3", {1}},
         {"frmRptResponsable", {1, 2}}, {"frmRptResponsable2", {1, 2}},
     };
-    for (const Caso& c : casos) {
-        const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(c.ventana));
-        QString error;
-        const auto plantilla =
-            PlantillaInforme::leer(folder.file(QStringLiteral("rpt/") + v.plantilla), &error);
-        ASSERT_TRUE(plantilla) << c.ventana << ": " << error.toStdString();
-        for (qint16 tipo : c.tipos) {
-            const QSet<QString> cols = columnas(c.ventana, tipo);
-            for (const QString& campo : plantilla->campos())
-                EXPECT_TRUE(extras.contains(campo.toLower()) || cols.contains(campo.toLower()))
-                    << c.ventana << " (kind " << tipo << "): no column " << campo.toStdString();
-        }
-    }
+    for (const Caso& c : casos)
+        for (qint16 tipo : c.tipos)
+            EXPECT_EQ(camposSinColumna(c.ventana, 12, tipo), QStringList()) << c.ventana << " (kind " << tipo << ")";
 }

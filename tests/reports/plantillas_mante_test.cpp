@@ -63,28 +63,6 @@ protected:
         omplirProyectoMante(7);
         ASSERT_TRUE(guardarMante(gConexion, 21));
     }
-
-    // The names a window's data offers for project 21: its query's columns and
-    // the values its extra function adds.
-    QSet<QString> nomsDisponibles(const VentanaInforme& v)
-    {
-        QSet<QString> noms{QStringLiteral("numprojecte"), QStringLiteral("tipuscertificat")};
-        const QList<ConsultaCarga> consultes = consultasInforme(v, 21, 0);
-        if (consultes.isEmpty())
-            return noms;
-        db::Connection cn;
-        EXPECT_TRUE(cn.open(gCadenaConexion));
-        db::Recordset rs = cn.openRecordset(consultes.value(0).sql);
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            noms.insert(rs.fieldName(i).toLower());
-        if (v.extras) {
-            QHash<QString, QVariant> extres;
-            v.extras(rs, extres);
-            for (auto it = extres.cbegin(); it != extres.cend(); ++it)
-                noms.insert(it.key().toLower());
-        }
-        return noms;
-    }
 };
 
 TEST_F(PlantillesMante, FirstSheetTitularCompanyAndEquipment)
@@ -270,15 +248,6 @@ TEST_F(PlantillesMante, GeneralConditionsForANumberWithoutCertificate)
 TEST_F(PlantillesMante, EveryFieldIsAColumnOrAValueOfTheWindow)
 {
     for (const char* nom : {"frmRptMante", "frmRptMante2", "frmRptMante3", "frmRptMante4",
-                            "frmRptManteniment", "frmRptManteniment2"}) {
-        const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(nom));
-        QString error;
-        const auto plantilla =
-            PlantillaInforme::leer(folder.file(QStringLiteral("rpt/") + v.plantilla), &error);
-        ASSERT_TRUE(plantilla) << nom << ": " << error.toStdString();
-        const QSet<QString> noms = nomsDisponibles(v);
-        for (const QString& camp : plantilla->campos())
-            EXPECT_TRUE(noms.contains(camp.toLower()))
-                << nom << ": no column or value " << camp.toStdString();
-    }
+                            "frmRptManteniment", "frmRptManteniment2"})
+        EXPECT_EQ(camposSinColumna(nom, 21, 0), QStringList()) << nom;
 }

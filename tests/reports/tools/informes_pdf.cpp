@@ -1,6 +1,8 @@
 // Writes every ITE document of a fully filled project as PDF, to look at them:
 // the current format with and without solar collectors, the earlier format, the
-// responsible declaration of both, and the air-conditioning load justification.
+// responsible declaration of both, the air-conditioning load justification, the
+// petroleum-products certificate and the refrigeration certificate with three
+// systems and with one.
 // Usage: informes_pdf <output folder>
 
 #include <cstdio>
@@ -119,6 +121,13 @@ int main(int argc, char** argv)
     GrabarGeneradores(gConexion, 12, 2);
     GrabarGeneradores2(gConexion, 12, 2);
     GrabarGeneradores3(gConexion, 12, 2);
+    gConexion.execute(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES ('AV', 'Avinguda')"));
+    test::omplirProyectoPetroleos();
+    test::guardarPetroleos(gConexion, 12);
+    test::omplirProyectoFrigo(gConexion, 3);
+    test::guardarFrigo(gConexion, 31);
+    test::omplirProyectoFrigo(gConexion, 1);
+    test::guardarFrigo(gConexion, 33);
 
     EntornoInforme entorno;
     entorno.cadenaConexion = base;
@@ -145,6 +154,10 @@ int main(int argc, char** argv)
         {"frmRptResponsable", 12, 1, "Responsable1-antic"},
         {"frmRptResponsable2", 12, 1, "Responsable2-antic"},
         {"frmRptGeneradors", 12, 2, "Generadors"},
+        {"frmRptPetrolis", 12, 0, "Petro"},
+        {"frmRptFrigo1", 31, 0, "Frigo1"},
+        {"frmRptFrigo2", 31, 0, "Frigo2"},
+        {"frmRptFrigo1", 33, 0, "Frigo1-unsistema"},
     };
     int fallos = 0;
     for (const Caso& c : casos) {
