@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
-#include <QSet>
 
 #include "ite/store/Registros.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
-#include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "reports/PlantillaInforme.h"
 #include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoCompleto.h"

@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
-#include <QSet>
 
 #include "certificates/maintenance/Registros.h"
 #include "certificates/maintenance/TextosMante.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Recordset.h"
-#include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "reports/PlantillaInforme.h"
 #include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoMante.h"
