@@ -4,8 +4,20 @@
 #include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "platform/vb/VbText.h"
 
 namespace vorlu {
+
+bool textPle(const QString& text)
+{
+    return !vb::Trim(text).isEmpty();
+}
+
+void marcarPagina(qint16& flag, bool completa)
+{
+    if (completa)
+        flag = -1;
+}
 
 bool numeroProyectoValido(qint16 IdProyecto)
 {

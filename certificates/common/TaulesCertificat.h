@@ -42,6 +42,11 @@ bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
 bool grabarEnTransaccio(db::Connection& cn, qint16 IdProyecto, const std::function<bool()>& write,
                         Wording wording, const QString& title);
 
+// What a load's afterLoad marks the pages complete by: whether a text holds more
+// than blanks, and the page's flag set (-1) when complete holds, else left as it was.
+bool textPle(const QString& text);
+void marcarPagina(qint16& flag, bool completa);
+
 // One table's load on top of the records; afterLoad runs when the number's row
 // was found. A failure ends in the loaders' box (in the certificate's wording).
 template <class Group>

@@ -6,21 +6,6 @@
 
 namespace vorlu {
 
-namespace {
-
-bool ple(const QString& text)
-{
-    return !vb::Trim(text).isEmpty();
-}
-
-void marcar(qint16& pagina, bool completa)
-{
-    if (completa)
-        pagina = -1;
-}
-
-} // namespace
-
 void IniciarProyectoSiete()
 {
     gSiete.Pagina1 = gSiete.Pagina2 = gSiete.Pagina3 = gSiete.Pagina4 = 0;
@@ -30,11 +15,11 @@ void IniciarProyectoSiete()
 
 void MarcarPaginesSiete()
 {
-    marcar(gSiete.Pagina1, ple(gTitular.Cliente));
-    marcar(gSiete.Pagina2, ple(gProyecto.NomEmpresa));
-    marcar(gSiete.Pagina3, gProyecto.ObjCalefaccion == -1 || gProyecto.ObjAcs == -1 ||
-                               gSiete.CanviCaldera == -1 || gSiete.CanviCombustible == -1);
-    marcar(gSiete.Pagina4, ple(gProyecto.ObservacionsRite));
+    marcarPagina(gSiete.Pagina1, textPle(gTitular.Cliente));
+    marcarPagina(gSiete.Pagina2, textPle(gProyecto.NomEmpresa));
+    marcarPagina(gSiete.Pagina3, gProyecto.ObjCalefaccion == -1 || gProyecto.ObjAcs == -1 ||
+                                     gSiete.CanviCaldera == -1 || gSiete.CanviCombustible == -1);
+    marcarPagina(gSiete.Pagina4, textPle(gProyecto.ObservacionsRite));
 }
 
 void CargarProyectoSiete(db::Connection& cn, qint16 IdProyecto)

@@ -2,29 +2,17 @@
 
 #include <algorithm>
 
-#include "database/modBDvorlu.h"
 #include "certificates/common/TaulesCertificat.h"
+#include "database/modBDvorlu.h"
 #include "platform/vb/VbText.h"
 
 namespace vorlu {
 
 namespace {
 
-bool ple(const QString& text)
-{
-    return !vb::Trim(text).isEmpty();
-}
-
-// Loaders only ever raise a flag.
-void marcar(qint16& pagina, bool completa)
-{
-    if (completa)
-        pagina = -1;
-}
-
 template <std::size_t N> bool algunPle(const std::array<QString, N>& texts)
 {
-    return std::any_of(texts.begin(), texts.end(), ple);
+    return std::any_of(texts.begin(), texts.end(), textPle);
 }
 
 } // namespace
@@ -42,25 +30,26 @@ void CargarProyectoMante(db::Connection& cn, qint16 IdProyecto)
 {
     IniciarProyectoMante();
     carregarTaula(cn, tablaMante(), registrosMante(), IdProyecto, [] {
-        marcar(gMante.Pagina1, ple(gTitular.Cliente));
-        marcar(gMante.Pagina2, ple(gProyecto.NomEmpresa));
-        marcar(gMante.Pagina3, gProyecto.ObjCalefaccion == -1 || gProyecto.ObjAcs == -1 ||
-                                   gProyecto.ObjClimatizacion == -1 || gProyecto.ObjRefrigeracion == -1);
-        marcar(gMante.Pagina6, ple(gProyecto.ObservacionsRite));
+        marcarPagina(gMante.Pagina1, textPle(gTitular.Cliente));
+        marcarPagina(gMante.Pagina2, textPle(gProyecto.NomEmpresa));
+        marcarPagina(gMante.Pagina3, gProyecto.ObjCalefaccion == -1 || gProyecto.ObjAcs == -1 ||
+                                         gProyecto.ObjClimatizacion == -1 ||
+                                         gProyecto.ObjRefrigeracion == -1);
+        marcarPagina(gMante.Pagina6, textPle(gProyecto.ObservacionsRite));
     });
 }
 
 void CargarProyectoMante2(db::Connection& cn, qint16 IdProyecto)
 {
     carregarTaula(cn, tablaMante2(), registrosMante(), IdProyecto,
-                  [] { marcar(gMante.Pagina4, algunPle(gMante.ProvesPreve)); });
+                  [] { marcarPagina(gMante.Pagina4, algunPle(gMante.ProvesPreve)); });
 }
 
 void CargarProyectoMante3(db::Connection& cn, qint16 IdProyecto)
 {
     carregarTaula(cn, tablaMante3(), registrosMante(), IdProyecto, [] {
-        marcar(gMante.Pagina5, algunPle(gMante.ProvesGestio));
-        marcar(gMante.Pagina4, gMante.Certifica[0] == -1);
+        marcarPagina(gMante.Pagina5, algunPle(gMante.ProvesGestio));
+        marcarPagina(gMante.Pagina4, gMante.Certifica[0] == -1);
     });
 }
 

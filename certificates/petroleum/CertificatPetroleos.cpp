@@ -6,21 +6,6 @@
 
 namespace vorlu {
 
-namespace {
-
-bool ple(const QString& text)
-{
-    return !vb::Trim(text).isEmpty();
-}
-
-void marcar(qint16& pagina, bool completa)
-{
-    if (completa)
-        pagina = -1;
-}
-
-} // namespace
-
 void IniciarProyectoPetroleos()
 {
     gPetroleos.Pagina1 = gPetroleos.Pagina2 = gPetroleos.Pagina3 = 0;
@@ -32,13 +17,13 @@ void IniciarProyectoPetroleos()
 void MarcarPaginesPetroleos()
 {
     const ProyectoPetroleos& p = gPetroleos;
-    marcar(gPetroleos.Pagina1, ple(gTitular.Cliente));
-    marcar(gPetroleos.Pagina2, ple(gProyecto.NomEmpresa));
-    marcar(gPetroleos.Pagina3, p.DestA == -1 || p.DestB == -1 || p.DestC == -1 || p.DestD == -1 ||
-                                   p.DestE == -1 || p.DestF == -1);
-    marcar(gPetroleos.Pagina4, p.Diposits != 0);
-    marcar(gPetroleos.Pagina5, p.Proves == -1 || p.CertiA == -1 || p.CertiB == -1);
-    marcar(gPetroleos.Pagina6, !p.Observs.isEmpty());
+    marcarPagina(gPetroleos.Pagina1, textPle(gTitular.Cliente));
+    marcarPagina(gPetroleos.Pagina2, textPle(gProyecto.NomEmpresa));
+    marcarPagina(gPetroleos.Pagina3, p.DestA == -1 || p.DestB == -1 || p.DestC == -1 || p.DestD == -1 ||
+                                         p.DestE == -1 || p.DestF == -1);
+    marcarPagina(gPetroleos.Pagina4, p.Diposits != 0);
+    marcarPagina(gPetroleos.Pagina5, p.Proves == -1 || p.CertiA == -1 || p.CertiB == -1);
+    marcarPagina(gPetroleos.Pagina6, !p.Observs.isEmpty());
 }
 
 void CargarProyectoPetroleos(db::Connection& cn, qint16 IdProyecto)

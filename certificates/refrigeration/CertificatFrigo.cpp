@@ -15,12 +15,6 @@ const QString kTitolIniciar = QStringLiteral("Funciones - IniciarProyectoFrigo")
 const QString kTitolCargar = QStringLiteral("Funciones - CargarProyectoFrigo");
 const QString kTitolGrabar = QStringLiteral("Funciones - GrabarProyectoFrigo");
 
-void marcar(qint16& pagina, bool completa)
-{
-    if (completa)
-        pagina = -1;
-}
-
 bool escriure(db::Connection& cn, qint16 IdProyecto)
 {
     const FrigoRecords records = registrosFrigo();
@@ -74,11 +68,11 @@ void IniciarProyectoFrigo(db::Connection& cn)
 void MarcarPaginesFrigo()
 {
     ProyectoFrigo& f = gFrigo;
-    marcar(f.Pagina1, !vb::Trim(gTitular.Cliente).isEmpty());
-    marcar(f.Pagina2, !vb::Trim(gProyecto.NomEmpresa).isEmpty());
-    marcar(f.Pagina3, f.Prova1 == -1);
-    marcar(f.Pagina4, f.Doc1 == -1 || f.Doc2 == -1);
-    marcar(f.Pagina5, !f.Obs.isEmpty());
+    marcarPagina(f.Pagina1, textPle(gTitular.Cliente));
+    marcarPagina(f.Pagina2, textPle(gProyecto.NomEmpresa));
+    marcarPagina(f.Pagina3, f.Prova1 == -1);
+    marcarPagina(f.Pagina4, f.Doc1 == -1 || f.Doc2 == -1);
+    marcarPagina(f.Pagina5, !f.Obs.isEmpty());
 }
 
 void CargarProyectoFrigo(db::Connection& cn, qint16 IdProyecto)

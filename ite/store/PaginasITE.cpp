@@ -1,33 +1,19 @@
 #include "ite/store/PaginasITE.h"
 
-#include "platform/vb/VbText.h"
+#include "certificates/common/TaulesCertificat.h"
 
 namespace vorlu {
 
-namespace {
-
-bool ple(const QString& text)
-{
-    return !vb::Trim(text).isEmpty();
-}
-
-void marcar(qint16& pagina, bool completa)
-{
-    if (completa)
-        pagina = -1;
-}
-
-} // namespace
-
 void marcarPaginasCompletas(ProyectoITE& ite, const DatosTitular& titular, const DatosProyecto& proyecto)
 {
-    marcar(ite.Pagina1, ple(titular.Cliente));
-    marcar(ite.Pagina2, ite.Subclase1 == -1 || ite.Subclase2 == -1 || ite.SolAlternativa == -1);
-    marcar(ite.Pagina4, ple(proyecto.NomEmpresa));
-    marcar(ite.Pagina5, ple(ite.Proves1) || ple(ite.Proves2) || ple(ite.Proves3) || ple(ite.Proves4) ||
-                            ple(ite.Proves5) || ple(ite.Proves6) || ple(ite.Proves7) || ple(ite.Proves8) ||
-                            ple(ite.Proves9) || ple(ite.Proves10) || ple(ite.ObservacionsProves));
-    marcar(ite.Pagina6, ple(proyecto.ObservacionsRite));
+    marcarPagina(ite.Pagina1, textPle(titular.Cliente));
+    marcarPagina(ite.Pagina2, ite.Subclase1 == -1 || ite.Subclase2 == -1 || ite.SolAlternativa == -1);
+    marcarPagina(ite.Pagina4, textPle(proyecto.NomEmpresa));
+    marcarPagina(ite.Pagina5, textPle(ite.Proves1) || textPle(ite.Proves2) || textPle(ite.Proves3) ||
+                                  textPle(ite.Proves4) || textPle(ite.Proves5) || textPle(ite.Proves6) ||
+                                  textPle(ite.Proves7) || textPle(ite.Proves8) || textPle(ite.Proves9) ||
+                                  textPle(ite.Proves10) || textPle(ite.ObservacionsProves));
+    marcarPagina(ite.Pagina6, textPle(proyecto.ObservacionsRite));
 }
 
 void netejarPaginas(ProyectoITE& ite)

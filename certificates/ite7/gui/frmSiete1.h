@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/gui/picker/Pagina1Titular.h"
 #include "shell/gui/hub/HubPage.h"
 
 class QComboBox;
@@ -9,6 +8,8 @@ class QPushButton;
 
 namespace vorlu {
 
+class BlocTitular;
+class CaixesImatges;
 class ClientPicker;
 
 // Page 1 of the ITE-7 certificate ("DADES DE LA INSTAL·LACIÓ"): the titular,
@@ -43,25 +44,17 @@ public:
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
 
-    // The titular list, its "+" and the postcode lookup; IdTitular (mIdTitular) is its.
+    // The titular block; its picker (the titular list, its "+" and the postcode
+    // lookup) keeps IdTitular (mIdTitular).
+    BlocTitular* bloc;
     ClientPicker* picker;
+    // The sketch and site-plan boxes with their buttons.
+    CaixesImatges* imatges;
 
     void Form_Load();
     void CarregarDades();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-    void cmdCroquis_Click();
-    void cmdEmplaza_Click();
-    void cmdLimpia_Click();
-    void cmdLimpia2_Click();
-
-    // The titular block's values, and the block set from values (the town before
-    // the postcode).
-    DadesTitular dades() const;
-    void mostrar(const DadesTitular& d);
-
-private:
-    void buildLayout();
 };
 
 } // namespace vorlu

@@ -1,181 +1,64 @@
 #include "certificates/maintenance/gui/frmMante1.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/Registros.h"
-#include "masterdata/gui/picker/ClientPicker.h"
+#include "masterdata/gui/picker/BlocTitular.h"
 #include "masterdata/gui/picker/ControlsTitular.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "platform/vb/VbColor.h"
 #include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/mCombos.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
 
 namespace vorlu {
 
-namespace {
-
-QLabel* etiqueta(const QString& text, QWidget* parent)
-{
-    return pagina::etiqueta(text, parent, 9);
-}
-
-} // namespace
-
 frmMante1::frmMante1(HubWindow& hub) : HubPage(hub, 1)
 {
     setObjectName(QStringLiteral("frmMante1"));
     setWindowTitle(kTitolMante);
 
-    cboTitular = new QComboBox(this);
-    cboTitular->setObjectName(QStringLiteral("cboTitular"));
-    cboTitular->setFont(tahoma(8.25));
-    cboTitular->setFixedWidth(330);
-    pagina::pintarGroc(cboTitular);
-    cboIdTitular = new QComboBox(this);
-    cboIdTitular->setObjectName(QStringLiteral("cboIdTitular"));
-    cboIdTitular->hide();
-    cmdAddTitular = pagina::botoPetit(QStringLiteral("cmdAddTitular"), QStringLiteral("+"), this);
-    cmdAddTitular->setToolTip(QStringLiteral("Afegir Client"));
-    cmdAddTitular->setFixedWidth(24);
-    txtDni = pagina::caixaAmplada(QStringLiteral("txtDni"), 50, this, 130);
-    txtDni->setReadOnly(true);
-    pagina::pintarGroc(txtDni);
-
-    cboVia = new QComboBox(this);
-    cboVia->setObjectName(QStringLiteral("cboVia"));
-    cboVia->setFont(tahoma(8.25));
-    cboVia->setFixedWidth(110);
-    txtDireccionInstalacion = pagina::caixaAmplada(QStringLiteral("txtDireccionInstalacion"), 50, this);
-    txtNumeroInstalacion = pagina::caixaAmplada(QStringLiteral("txtNumeroInstalacion"), 5, this, 44, true);
-    txtPisoInstalacion = pagina::caixaAmplada(QStringLiteral("txtPisoInstalacion"), 5, this, 44, true);
-    txtPuertaInstalacion = pagina::caixaAmplada(QStringLiteral("txtPuertaInstalacion"), 5, this, 44, true);
-    txtCPostal = pagina::caixaAmplada(QStringLiteral("txtCPostal"), 5, this, 60, true);
-    txtPoblacion = pagina::caixaAmplada(QStringLiteral("txtPoblacion"), 50, this);
-    txtProvincia = pagina::caixaAmplada(QStringLiteral("txtProvincia"), 50, this);
-    txtTelefono = pagina::caixaAmplada(QStringLiteral("txtTelefono"), 50, this);
-    txtEmail = pagina::caixaAmplada(QStringLiteral("txtEmail"), 50, this);
     txtNumRegRite = pagina::caixaAmplada(QStringLiteral("txtNumRegRite"), 50, this);
-    lblFax = etiqueta(QStringLiteral("Fax"), this);
-    lblFax->hide();
-    txtFax = pagina::caixaAmplada(QStringLiteral("txtFax"), 50, this);
-    txtFax->hide();
 
-    imatges = new CaixesImatges(this);
-    txtCroquis = imatges->txtCroquis;
-    cmdCroquis = imatges->cmdCroquis;
-    cmdLimpia = imatges->cmdLimpia;
-    txtEmplaza = imatges->txtEmplaza;
-    cmdEmplaza = imatges->cmdEmplaza;
-    cmdLimpia2 = imatges->cmdLimpia2;
+    ConfigBlocTitular c;
+    c.faxVisible = false;
+    c.afegitsContacte = {{QStringLiteral("Núm. Reg. RITE"), txtNumRegRite}};
+    // The empty choice also empties the RITE number.
+    c.picker.buidaSenseClient = {txtNumRegRite};
+    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
+    c.picker.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
+    c.picker.via = Coincidencia::Darrera;
+    c.picker.titol = kTitolMante;
+    c.picker.wording = Wording::Catalan;
+    bloc = new BlocTitular(this, std::move(c));
+    exposarControls(*this, *bloc);
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdCancelar = pagina::botoCancelar(this);
-
-    ClientPickerConfig c;
-    c.caselles = casellesClient({txtDni, txtDireccionInstalacion, txtNumeroInstalacion, txtPisoInstalacion,
-                                 txtPuertaInstalacion, txtPoblacion, txtTelefono, txtFax, txtCPostal,
-                                 txtProvincia});
-    // The empty choice also empties the RITE number.
-    c.buidaSenseClient = {txtNumRegRite};
-    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
-    c.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
-    c.via = Coincidencia::Darrera;
-    c.txtCPostal = txtCPostal;
-    c.txtPoblacion = txtPoblacion;
-    c.titol = kTitolMante;
-    c.wording = Wording::Catalan;
-    picker = new ClientPicker(cboTitular, cboIdTitular, cmdAddTitular, cboVia, std::move(c));
-
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
-
-    buildLayout();
-    QuitarBotonCerrar(this);
-}
-
-void frmMante1::buildLayout()
-{
-    QLabel* encap = pagina::etiqueta(QStringLiteral("DADES DE LA INSTAL·LACIÓ"), this, 9.75, true);
-    encap->setObjectName(QStringLiteral("Label1"));
-
-    // The titular, the address and the contact data, four rows.
-    QFrame* dades = pagina::marc(this);
-    auto* fila1 = new QHBoxLayout;
-    fila1->addWidget(etiqueta(QStringLiteral("Nom o raó social del titular"), this));
-    fila1->addWidget(cboTitular);
-    fila1->addWidget(cmdAddTitular);
-    fila1->addSpacing(12);
-    fila1->addWidget(etiqueta(QStringLiteral("DNI o NIF"), this));
-    fila1->addWidget(txtDni);
-    fila1->addStretch(1);
-
-    auto* fila2 = new QHBoxLayout;
-    fila2->addWidget(etiqueta(QStringLiteral("Adreça"), this));
-    fila2->addWidget(cboVia);
-    fila2->addWidget(txtDireccionInstalacion, 1);
-    const std::pair<const char*, QLineEdit*> petites[] = {
-        {"Núm.", txtNumeroInstalacion}, {"Pis", txtPisoInstalacion}, {"Porta", txtPuertaInstalacion}};
-    for (const auto& [text, box] : petites) {
-        fila2->addSpacing(6);
-        fila2->addWidget(etiqueta(QString::fromUtf8(text), this));
-        fila2->addWidget(box);
-    }
-
-    auto* graella = new QGridLayout;
-    graella->setHorizontalSpacing(6);
-    const std::pair<const char*, QLineEdit*> files[2][3] = {
-        {{"C.Postal", txtCPostal}, {"Població", txtPoblacion}, {"Provincia", txtProvincia}},
-        {{"Telèfon", txtTelefono}, {"E-mail", txtEmail}, {"Núm. Reg. RITE", txtNumRegRite}},
-    };
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c) {
-            const auto& [text, box] = files[r][c];
-            graella->addWidget(etiqueta(QString::fromUtf8(text), this), r, 2 * c);
-            graella->addWidget(box, r, 2 * c + 1);
-        }
-    for (int c : {1, 3, 5})
-        graella->setColumnStretch(c, 1);
-    graella->addWidget(lblFax, 2, 0);
-    graella->addWidget(txtFax, 2, 1);
-
-    auto* dins = new QVBoxLayout(dades);
-    dins->setContentsMargins(10, 8, 10, 8);
-    dins->setSpacing(6);
-    dins->addLayout(fila1);
-    dins->addLayout(fila2);
-    dins->addLayout(graella);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(8);
-    layout->addWidget(encap);
-    layout->addWidget(dades);
-    layout->addLayout(imatges->layout());
+    layout->addLayout(bloc->layout());
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
     layout->activate();
     setFixedSize(qMax(sizeHint().width(), 820), sizeHint().height());
     centreOnScreen(this);
+    QuitarBotonCerrar(this);
 }
 
 void frmMante1::Form_Load()
 {
     ErrorScope scope;
-    picker->carregarLlistes();
-    CarregarComboVies(cboVia);
-    picker->IdTitular = -1;
+    bloc->carregarLlistes();
     CarregarDades();
     MostrarError(Wording::Catalan, kTitolMante);
 }
@@ -186,59 +69,19 @@ void frmMante1::CarregarDades()
     // Selecting the stored client runs the choice, which fills the titular's boxes
     // from the register; the certificate's own values then go over them.
     picker->seleccionar(gTitular.IdCliente);
-    mostrar(LlegirTitular());
+    bloc->mostrar(LlegirTitular());
     txtNumRegRite->setText(gMante.NumRegRite);
     MostrarError(Wording::Catalan, kTitolMante);
-}
-
-DadesTitular frmMante1::dades() const
-{
-    DadesTitular d;
-    d.Dni = txtDni->text();
-    d.Via = cboVia->currentText();
-    d.Direccion = txtDireccionInstalacion->text();
-    d.Num = txtNumeroInstalacion->text();
-    d.Piso = txtPisoInstalacion->text();
-    d.Puerta = txtPuertaInstalacion->text();
-    d.CPostal = txtCPostal->text();
-    d.Poblacion = txtPoblacion->text();
-    d.Provincia = txtProvincia->text();
-    d.Telefono = txtTelefono->text();
-    d.Fax = txtFax->text();
-    d.Email = txtEmail->text();
-    d.Croquis = txtCroquis->text();
-    d.Emplaza = txtEmplaza->text();
-    return d;
-}
-
-void frmMante1::mostrar(const DadesTitular& d)
-{
-    txtDni->setText(d.Dni);
-    seleccionarVia(cboVia, d.Via, Coincidencia::Darrera);
-    txtDireccionInstalacion->setText(d.Direccion);
-    txtNumeroInstalacion->setText(d.Num);
-    txtPisoInstalacion->setText(d.Piso);
-    txtPuertaInstalacion->setText(d.Puerta);
-    txtPoblacion->setText(d.Poblacion);
-    txtEmail->setText(d.Email);
-    txtTelefono->setText(d.Telefono);
-    txtFax->setText(d.Fax);
-    txtCroquis->setText(d.Croquis);
-    // After the town: a postcode of exactly one town shows that town's name.
-    txtCPostal->setText(d.CPostal);
-    txtProvincia->setText(d.Provincia);
-    txtEmplaza->setText(d.Emplaza);
 }
 
 void frmMante1::cmdAceptar_Click()
 {
     ErrorScope scope;
-    if (const auto missatge =
-            ComprovarPagina1(txtCroquis->text(), txtEmplaza->text(), cboTitular->currentText())) {
+    if (const auto missatge = bloc->comprovar()) {
         MsgBox(*missatge, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
         return;
     }
-    EscriurePagina1Mante(dades(), txtNumRegRite->text(), picker->IdTitular, picker->nomClient());
+    EscriurePagina1Mante(bloc->dades(), txtNumRegRite->text(), picker->IdTitular, picker->nomClient());
     acceptPage();
     MostrarError(Wording::Catalan, kTitolMante);
 }

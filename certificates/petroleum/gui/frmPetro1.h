@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masterdata/gui/picker/Pagina1Titular.h"
 #include "shell/gui/hub/HubPage.h"
 
 class QComboBox;
@@ -9,6 +8,7 @@ class QPushButton;
 
 namespace vorlu {
 
+class BlocTitular;
 class CaixesImatges;
 class ClientPicker;
 
@@ -44,7 +44,9 @@ public:
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
 
-    // The titular list, its "+" and the postcode lookup; IdTitular is its.
+    // The titular block; its picker (the titular list, its "+" and the postcode
+    // lookup) keeps IdTitular.
+    BlocTitular* bloc;
     ClientPicker* picker;
     // The sketch and site-plan boxes with their buttons.
     CaixesImatges* imatges;
@@ -53,13 +55,6 @@ public:
     void CarregarDades();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
-
-    // The block's values, and the block set from values (the town before the postcode).
-    DadesTitular dades() const;
-    void mostrar(const DadesTitular& d);
-
-private:
-    void buildLayout();
 };
 
 } // namespace vorlu

@@ -41,19 +41,7 @@ frmFrigo1::frmFrigo1(HubWindow& hub) : HubPage(hub, 1)
     c.picker.wording = Wording::Catalan;
     c.picker.titol = kTitolPaginesFrigo;
     bloc = new BlocTitular(this, std::move(c));
-    cboTitular = bloc->cboTitular;
-    cboIdTitular = bloc->cboIdTitular;
-    cmdAddTitular = bloc->cmdAddTitular;
-    txtDni = bloc->txtDni;
-    cboVia = bloc->cboVia;
-    txtDireccionInstalacion = bloc->txtDireccionInstalacion;
-    txtNumeroInstalacion = bloc->txtNumeroInstalacion;
-    txtCPostal = bloc->txtCPostal;
-    txtPoblacion = bloc->txtPoblacion;
-    txtProvincia = bloc->txtProvincia;
-    txtPisoInstalacion = bloc->txtPisoInstalacion;
-    txtPuertaInstalacion = bloc->txtPuertaInstalacion;
-    picker = bloc->picker;
+    exposarControls(*this, *bloc);
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdCancelar = pagina::botoCancelar(this);

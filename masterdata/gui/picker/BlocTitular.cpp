@@ -80,6 +80,18 @@ BlocTitular::BlocTitular(QWidget* page, ConfigBlocTitular config) : QObject(page
     c.txtPoblacion = txtPoblacion;
     picker = new ClientPicker(cboTitular, cboIdTitular, cmdAddTitular, cboVia, std::move(c));
 
+    // The page's own boxes, made before the block, take their place in the tab order.
+    QWidget* abans = m_config.pisPortaVisibles ? txtPuertaInstalacion : txtNumeroInstalacion;
+    for (const CaixaAfegida& a : std::as_const(m_config.afegitsAdreca)) {
+        QWidget::setTabOrder(abans, a.caixa);
+        abans = a.caixa;
+    }
+    abans = txtEmail;
+    for (const CaixaAfegida& a : txtEmail ? m_config.afegitsContacte : QList<CaixaAfegida>()) {
+        QWidget::setTabOrder(abans, a.caixa);
+        abans = a.caixa;
+    }
+
     buildLayout(page);
     if (!m_config.pisPortaVisibles) {
         for (QLineEdit* box : {txtPisoInstalacion, txtPuertaInstalacion}) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "masterdata/gui/picker/ClientPicker.h"
+#include "masterdata/gui/picker/ControlsTitular.h"
 #include "masterdata/gui/picker/Pagina1Titular.h"
 
 class QComboBox;
@@ -44,7 +45,8 @@ struct ConfigBlocTitular
     // the empty choice clears it).
     QString etiquetaProvincia = QStringLiteral("Provincia");
     bool provinciaDelClient = true;
-    // The page's boxes at the end of the address row and of the contact row.
+    // The page's boxes at the end of the address row and of the contact row (with
+    // the contact boxes).
     QList<CaixaAfegida> afegitsAdreca;
     QList<CaixaAfegida> afegitsContacte;
     // The sketch and site-plan boxes under the block; the sketch button's name.
@@ -102,5 +104,41 @@ private:
     ConfigBlocTitular m_config;
     QVBoxLayout* m_layout = nullptr;
 };
+
+// Points a page's members at the block's controls of the same names: the
+// titular, address and town controls and the picker always, the contact and
+// picture controls where the page declares them.
+template <class Pagina> void exposarControls(Pagina& p, const BlocTitular& b)
+{
+    p.cboTitular = b.cboTitular;
+    p.cboIdTitular = b.cboIdTitular;
+    p.cmdAddTitular = b.cmdAddTitular;
+    p.txtDni = b.txtDni;
+    p.cboVia = b.cboVia;
+    p.txtDireccionInstalacion = b.txtDireccionInstalacion;
+    p.txtNumeroInstalacion = b.txtNumeroInstalacion;
+    p.txtPisoInstalacion = b.txtPisoInstalacion;
+    p.txtPuertaInstalacion = b.txtPuertaInstalacion;
+    p.txtCPostal = b.txtCPostal;
+    p.txtPoblacion = b.txtPoblacion;
+    p.txtProvincia = b.txtProvincia;
+    p.picker = b.picker;
+    if constexpr (requires { p.txtTelefono; }) {
+        p.txtTelefono = b.txtTelefono;
+        p.txtFax = b.txtFax;
+        p.txtEmail = b.txtEmail;
+    }
+    if constexpr (requires { p.lblFax; })
+        p.lblFax = b.lblFax;
+    if constexpr (requires { p.imatges; }) {
+        p.imatges = b.imatges;
+        p.txtCroquis = b.imatges->txtCroquis;
+        p.cmdCroquis = b.imatges->cmdCroquis;
+        p.cmdLimpia = b.imatges->cmdLimpia;
+        p.txtEmplaza = b.imatges->txtEmplaza;
+        p.cmdEmplaza = b.imatges->cmdEmplaza;
+        p.cmdLimpia2 = b.imatges->cmdLimpia2;
+    }
+}
 
 } // namespace vorlu
