@@ -163,10 +163,7 @@ frmSiete3::frmSiete3(HubWindow& hub) : HubPage(hub, 3)
     Text1->setPalette(p);
     Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 6 + 12);
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

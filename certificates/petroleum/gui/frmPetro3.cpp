@@ -34,10 +34,7 @@ frmPetro3::frmPetro3(HubWindow& hub) : HubPage(hub, 3)
         graella->addWidget(chk[i], int(i / 3), int(i % 3));
     }
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

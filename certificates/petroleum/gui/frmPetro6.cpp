@@ -48,10 +48,7 @@ frmPetro6::frmPetro6(HubWindow& hub) : HubPage(hub, 6)
     peuNota->addWidget(pagina::etiqueta(QStringLiteral("Nota:"), this, 8.25, true), 0, Qt::AlignTop);
     peuNota->addWidget(nota, 1);
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

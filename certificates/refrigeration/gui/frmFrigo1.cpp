@@ -43,10 +43,7 @@ frmFrigo1::frmFrigo1(HubWindow& hub) : HubPage(hub, 1)
     bloc = new BlocTitular(this, std::move(c));
     exposarControls(*this, *bloc);
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);

@@ -33,10 +33,7 @@ frmFrigo2::frmFrigo2(HubWindow& hub) : HubPage(hub, 2)
     fila->addWidget(pagina::etiqueta(QStringLiteral("DNI/NIF"), marc));
     fila->addWidget(txtDniCif);
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

@@ -123,10 +123,7 @@ frmFrigo3::frmFrigo3(HubWindow& hub) : HubPage(hub, 3)
         for (int k = 0; k < kSistemesFrigo; ++k)
             connect(caixes(c)[k], &QLineEdit::textChanged, this, [this, c, k] { canviat(c, k); });
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

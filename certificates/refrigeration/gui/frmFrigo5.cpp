@@ -36,10 +36,7 @@ frmFrigo5::frmFrigo5(HubWindow& hub) : HubPage(hub, 5)
     dins->setContentsMargins(8, 8, 8, 8);
     dins->addWidget(txtObs);
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);

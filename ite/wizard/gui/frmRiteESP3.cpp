@@ -60,10 +60,7 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
             *files[r][c] = e;
         }
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     buildLayout();
     QuitarBotonCerrar(this);

@@ -50,10 +50,7 @@ frmRiteESP5::frmRiteESP5(HubWindow& hub) : HubPage(hub, 5)
         txtProva.at(i)->setFixedWidth(90);
     }
     txtObsProves = pagina::caixa(QStringLiteral("txtObsProves"), kLimitObservacionsProves, this);
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     // Two columns of five tests, each with its "Proves" and "Data" headings.
     QFrame* marc = pagina::marc(this);

@@ -38,10 +38,7 @@ frmRiteESP6::frmRiteESP6(HubWindow& hub) : HubPage(hub, 6)
     txtObs->setTabChangesFocus(true);
     txtObs->setFixedHeight(txtObs->fontMetrics().lineSpacing() * 5 + 12);
     pagina::limitarLongitud(txtObs, kLimitObservacionsRite);
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 
     QFrame* marc = pagina::marc(this);
     auto* dins = new QVBoxLayout(marc);

@@ -37,10 +37,7 @@ PaginaEmpresa::PaginaEmpresa(HubWindow& hub, int page, const QString& objectName
     chkCarnetIMCA = bloc->chkCarnetIMCA;
     chkCarnetIMCL = bloc->chkCarnetIMCL;
 
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
 }
 
 void PaginaEmpresa::muntar(int minHeight, QLayout* peu)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <Qt>
 
@@ -9,7 +10,6 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 // The controls the certificates' pages share: Tahoma boxes and labels, ruled
@@ -49,6 +49,17 @@ QLabel* titol(const QString& text, QWidget* parent);
 // presses it only while it has the focus.
 QPushButton* botoAcceptar(QWidget* parent);
 QPushButton* botoCancelar(QWidget* parent);
+
+// The page's cmdAceptar and cmdCancelar, made and wired to its cmdAceptar_Click
+// and cmdCancelar_Click.
+template <class Page>
+void botonsPagina(Page* page)
+{
+    page->cmdAceptar = botoAcceptar(page);
+    page->cmdCancelar = botoCancelar(page);
+    QObject::connect(page->cmdAceptar, &QPushButton::clicked, page, [page] { page->cmdAceptar_Click(); });
+    QObject::connect(page->cmdCancelar, &QPushButton::clicked, page, [page] { page->cmdCancelar_Click(); });
+}
 
 // The page's foot: Acceptar and Cancel·lar side by side at the right.
 QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar);

@@ -15,10 +15,7 @@ PaginaPendent::PaginaPendent(HubWindow& hub, int page, const QString& objectName
 {
     setObjectName(objectName);
     setWindowTitle(caption);
-    cmdAceptar = pagina::botoAcceptar(this);
-    cmdCancelar = pagina::botoCancelar(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
-    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    pagina::botonsPagina(this);
     auto* heading = new QLabel(caption, this);
     QFont bold = heading->font();
     bold.setBold(true);
