@@ -33,14 +33,7 @@ frmPetro1::frmPetro1(HubWindow& hub) : HubPage(hub, 1)
 
     pagina::botonsPagina(this);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->setSpacing(8);
-    layout->addLayout(bloc->layout());
-    layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    layout->activate();
-    setFixedSize(qMax(sizeHint().width(), tw(12705)), qMax(sizeHint().height(), tw(4830)));
-    centreOnScreen(this);
+    bloc->muntarPagina(this, cmdAceptar, cmdCancelar, QSize(tw(12705), tw(4830)));
     QuitarBotonCerrar(this);
 }
 

@@ -45,14 +45,7 @@ frmFrigo1::frmFrigo1(HubWindow& hub) : HubPage(hub, 1)
 
     pagina::botonsPagina(this);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->setSpacing(8);
-    layout->addLayout(bloc->layout());
-    layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    layout->activate();
-    setFixedSize(qMax(sizeHint().width(), 820), sizeHint().height());
-    centreOnScreen(this);
+    bloc->muntarPagina(this, cmdAceptar, cmdCancelar, QSize(820, 0));
 }
 
 void frmFrigo1::Form_Load()

@@ -12,6 +12,7 @@
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/mCombos.h"
 #include "shell/gui/WindowStyle.h"
+#include "shell/gui/Windows.h"
 
 namespace vorlu {
 
@@ -103,6 +104,19 @@ BlocTitular::BlocTitular(QWidget* page, ConfigBlocTitular config) : QObject(page
         lblFax->hide();
         txtFax->hide();
     }
+}
+
+void BlocTitular::muntarPagina(QWidget* page, QPushButton* acceptar, QPushButton* cancelar, QSize minim)
+{
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->setSpacing(8);
+    layout->addLayout(m_layout);
+    layout->addLayout(pagina::filaBotons(acceptar, cancelar));
+    layout->activate();
+    const QSize hint = page->sizeHint();
+    page->setFixedSize(qMax(hint.width(), minim.width()), qMax(hint.height(), minim.height()));
+    centreOnScreen(page);
 }
 
 void BlocTitular::buildLayout(QWidget* page)

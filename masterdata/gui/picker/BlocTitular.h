@@ -3,6 +3,7 @@
 #include <optional>
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 
 #include "masterdata/gui/picker/ClientPicker.h"
@@ -88,6 +89,9 @@ public:
 
     // The heading, the frame and the pictures, one under the other.
     QVBoxLayout* layout() const { return m_layout; }
+    // The whole page: the block over Acceptar and Cancel·lar, sized to fit and
+    // at least minim, centred on the screen.
+    void muntarPagina(QWidget* page, QPushButton* acceptar, QPushButton* cancelar, QSize minim);
 
     // The opening's lists: the clients and the street types, no client chosen.
     void carregarLlistes();
