@@ -23,10 +23,6 @@ frmSiete1::frmSiete1(HubWindow& hub) : HubPage(hub, 1)
     setWindowTitle(kTitolPaginesSiete);
 
     ConfigBlocTitular c;
-    // The name reaches gTitular only through Acceptar: a choice left with
-    // Cancel·lar must not pair one client's name with another's data.
-    c.picker.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
-    c.picker.via = Coincidencia::Darrera;
     c.picker.titol = kTitolPaginesSiete;
     c.picker.wording = Wording::Spanish;
     bloc = new BlocTitular(this, std::move(c));

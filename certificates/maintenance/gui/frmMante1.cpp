@@ -31,9 +31,6 @@ frmMante1::frmMante1(HubWindow& hub) : HubPage(hub, 1)
     c.afegitsContacte = {{QStringLiteral("Núm. Reg. RITE"), txtNumRegRite}};
     // The empty choice also empties the RITE number.
     c.picker.buidaSenseClient = {txtNumRegRite};
-    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
-    c.picker.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
-    c.picker.via = Coincidencia::Darrera;
     c.picker.titol = kTitolMante;
     c.picker.wording = Wording::Catalan;
     bloc = new BlocTitular(this, std::move(c));

@@ -23,9 +23,6 @@ frmPetro1::frmPetro1(HubWindow& hub) : HubPage(hub, 1)
     setWindowTitle(kTitolPetroleos);
 
     ConfigBlocTitular c;
-    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
-    c.picker.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
-    c.picker.via = Coincidencia::Darrera;
     c.picker.titol = kTitolPetroleos;
     c.picker.wording = Wording::Spanish;
     bloc = new BlocTitular(this, std::move(c));

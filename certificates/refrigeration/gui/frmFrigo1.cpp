@@ -34,9 +34,6 @@ frmFrigo1::frmFrigo1(HubWindow& hub) : HubPage(hub, 1)
     // The empty choice also clears the polygon (and the municipality, which the
     // register never fills).
     c.picker.buidaSenseClient = {txtPoligono};
-    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
-    c.picker.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
-    c.picker.via = Coincidencia::Darrera;
     c.picker.cercaPoblacio = false;
     c.picker.wording = Wording::Catalan;
     c.picker.titol = kTitolPaginesFrigo;

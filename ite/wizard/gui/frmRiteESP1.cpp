@@ -127,9 +127,6 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
         txtNombreRepre->setText(cboTitular->currentText());
         txtDniRepre->setText(txtDni->text());
     };
-    // gTitular changes only through Acceptar, so Cancel·lar leaves the titular whole.
-    c.escripturaCliente = ClientPickerConfig::EscripturaCliente::AlAcceptar;
-    c.via = Coincidencia::Darrera;
     c.txtCPostal = txtCPostal;
     c.txtPoblacion = txtPoblacion;
     c.titol = kCaption;
