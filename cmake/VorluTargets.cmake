@@ -41,6 +41,27 @@ function(vorlu_library name)
     target_precompile_headers(${name} REUSE_FROM vorlu_pch_core)
   endif()
   vorlu_target_defaults(${name})
+  vorlu_moc_if_needed(${name} ${ARG_SOURCES})
+endfunction()
+
+# Runs moc only for a target whose headers declare a Q_OBJECT or Q_GADGET class
+# (looked at when CMake configures), and compiles moc's output without the
+# precompiled header, which it does not need.
+function(vorlu_moc_if_needed target)
+  foreach(source ${ARGN})
+    if(source MATCHES "\\.h$")
+      if(NOT IS_ABSOLUTE ${source})
+        set(source ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      endif()
+      file(STRINGS ${source} meta REGEX "^[ \t]*Q_(OBJECT|GADGET)")
+      if(meta)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+          PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        return()
+      endif()
+    endif()
+  endforeach()
 endfunction()
 
 # vorlu_group_executables(<group> <folder> [UNDER_TOOLS] [EXCEPT target ...]):
