@@ -30,6 +30,8 @@ double ModelGeneradors::correccioDTE()
 {
     // The DTE tables are for 35 ºC, a range of 11 K and 25 ºC inside; the
     // correction brings them to the location's range and the difference.
+    if (buit(txtBSDif))
+        return 0;
     const std::optional<double> dif = numero(txtBSDif);
     return dif ? m_consultes.correccionDTE(mETDiaria, *dif) : 0;
 }
