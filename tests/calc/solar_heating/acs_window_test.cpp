@@ -247,6 +247,7 @@ TEST_F(ACSWindow, MissingDataShowsOneMessageAndAcceptarRefuses)
         w->cboInclinacio->setEditText(QStringLiteral("45"));
         w->txtUnitats->setText(QStringLiteral("10"));
         w->txtConsumACS->setText(QStringLiteral("30"));
+        w->txtTempACS->setText(QStringLiteral("50"));
         w->txtCaptadors->setText(QStringLiteral("2"));
         w->txtSuperficie->setText(QStringLiteral("2"));
         w->txtFactorGuany->setText(QStringLiteral("0,78"));
@@ -280,6 +281,7 @@ TEST_F(ACSWindow, MissingDataShowsOneMessageAndAcceptarRefuses)
     w->cboOrientacio->setEditText(QStringLiteral("-90"));
     EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
     const QString est = w->txtFraccio->text();
+
     EXPECT_NE(est, QString());
     EXPECT_NE(est, QStringLiteral("0,00"));
     w->cboOrientacio->setEditText(QStringLiteral("90"));
