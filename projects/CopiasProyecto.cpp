@@ -16,7 +16,7 @@ std::optional<qint16> LeerNumeroCopias(const QString& respuesta)
         return std::nullopt;
     // Halves go to the even neighbour, as the runtime rounds.
     const double redondeado = std::nearbyint(*valor);
-    if (redondeado < 1.0 || redondeado > 32767.0)
+    if (redondeado == 0.0 || redondeado < -32768.0 || redondeado > 32767.0)
         return std::nullopt;
     return qint16(redondeado);
 }
@@ -86,8 +86,9 @@ bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, qin
 bool CopiarProyecto(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, qint16 copias,
                     const ProgresoCopia& progres)
 {
+    // Nothing to copy, and nothing failed.
     if (copias < 1)
-        return false;
+        return true;
     ErrorScope scope;
     bool ok = false;
     const qint16 primer =

@@ -16,8 +16,9 @@ namespace vorlu {
 
 // The copy count typed into the input box, read as a regional number rounded to
 // a 16-bit whole number. Nothing (the command ends silently) for an empty answer
-// or Cancel, a text that is no number, a value outside the 16-bit range, and a
-// count below 1.
+// or Cancel, a text that is no number, a value outside the 16-bit range, and 0.
+// A negative count is given back: it copies nothing, and the command ends as
+// after a copy.
 std::optional<qint16> LeerNumeroCopias(const QString& respuesta);
 
 // Progress of a copy run: the bar's value and maximum.
@@ -50,7 +51,8 @@ struct CopiaCertificat
 };
 
 // Copies project `origen` `copias` times under the next free numbers of the
-// kind's main table, each copy in one transaction. A count below 1 does nothing.
+// kind's main table, each copy in one transaction. A count below 1 copies nothing
+// and counts as done.
 // When no number can be had, when the last number would pass 32767 or when a
 // copy fails, that copy leaves no trace, the run stops and the kind's box shows
 // why. True when every copy was written.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -34,8 +35,7 @@ struct Lote
 {
     qint16 numero = 0;
     QString carpeta;
-    bool buidada = false;    // emptied for this run: whatever it holds now, this run wrote
-    bool declaracio = false; // Yes to the declaration question
+    bool buidada = false; // emptied for this run: whatever it holds now, this run wrote
 };
 
 QString imatge(const QString& valor)
@@ -45,11 +45,21 @@ QString imatge(const QString& valor)
 }
 
 // The picture as a signed one-page PDF; no file when it is no picture or its
-// signature failed.
-void imatgeFirmada(const QString& imatge, const QString& pdf)
+// signature failed. A picture that cannot be read goes into illegibles.
+void imatgeFirmada(const QString& imatge, const QString& pdf, QStringList& illegibles)
 {
+    if (!QImageReader(imatge).canRead()) {
+        illegibles.append(imatge);
+        return;
+    }
     if (PDFDeImatge(imatge, pdf))
         FirmarEnLloc(pdf);
+}
+
+QString perMostrar(const QString& ruta)
+{
+    const QString relativa = QDir(programFolder()).relativeFilePath(ruta);
+    return QDir::toNativeSeparators(relativa.startsWith(QLatin1String("..")) ? ruta : relativa);
 }
 
 } // namespace
@@ -90,12 +100,14 @@ ImatgesProjecte LeerImagenes(db::Connection& cn, const QString& tabla, qint16 nu
     return {imatge(rs.asString("RutaCroquis")), imatge(rs.asString("RutaEmplaza"))};
 }
 
-int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos)
+ResultatLotes FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros,
+                          const PasosFirma& pasos)
 {
     ErrorScope scope;
+    ResultatLotes resultat;
     const LoteFirmado* definicio = LoteDeTipo(tipo);
     if (!definicio)
-        return 0;
+        return resultat;
     const auto calculos = [&](qint16 numero) {
         ErrorScope s;
         return LeerCalculosPresentes(cn, numero, tipo);
@@ -111,7 +123,7 @@ int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, c
         lote.buidada = carpetesLote().crear(lote.carpeta) && carpetesLote().buidar(lote.carpeta);
 
         PasosPlan plan;
-        plan.preguntar = [&] { return lote.declaracio = pasos.preguntar(); };
+        plan.preguntar = pasos.preguntar;
         plan.calculos = [&] { return calculos(numero); };
         plan.producir = [&](const DocumentoPlan& d) { pasos.exportar(numero, d); };
         EntradaPlan entrada;
@@ -122,14 +134,15 @@ int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, c
         gRutaCroquis = imatges.croquis;
         gRutaEmplaza = imatges.emplaza;
         if (!gRutaCroquis.trimmed().isEmpty())
-            imatgeFirmada(gRutaCroquis, rutaPDF(lote.carpeta, numero, definicio->sufijoCroquis));
+            imatgeFirmada(gRutaCroquis, rutaPDF(lote.carpeta, numero, definicio->sufijoCroquis),
+                          resultat.illegibles);
         if (!gRutaEmplaza.trimmed().isEmpty())
-            imatgeFirmada(gRutaEmplaza, rutaPDF(lote.carpeta, numero, definicio->sufijoEmplaza));
+            imatgeFirmada(gRutaEmplaza, rutaPDF(lote.carpeta, numero, definicio->sufijoEmplaza),
+                          resultat.illegibles);
         lotes.append(lote);
     }
 
     // Second pass: what each bundle holds, and its declaration merged.
-    int falten = 0;
     for (const Lote& lote : lotes) {
         gIdProyecto = lote.numero;
         gCarpetaPDF = lote.carpeta;
@@ -139,11 +152,8 @@ int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, c
         const QString pagina1 = sufijoPDF(*ventanaInforme(QStringLiteral("frmRptResponsable")), tipo);
         const QString pagina2 = sufijoPDF(*ventanaInforme(QStringLiteral("frmRptResponsable2")), tipo);
 
+        // Answered No, the declaration's two files are missing all the same.
         QStringList esperats = ArchivosLote(tipo, calculos(lote.numero));
-        if (!lote.declaracio) {
-            esperats.removeAll(pagina1);
-            esperats.removeAll(pagina2);
-        }
         const ImatgesProjecte imatges = LeerImagenes(cn, definicio->tablaImagenes, lote.numero);
         gRutaCroquis = imatges.croquis;
         gRutaEmplaza = imatges.emplaza;
@@ -152,17 +162,34 @@ int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, c
         if (!gRutaEmplaza.trimmed().isEmpty())
             esperats.append(definicio->sufijoEmplaza);
 
-        int propis = 0;
-        for (const QString& sufijo : esperats)
-            propis += hiEs(sufijo) ? 0 : 1;
-        if (esITE(tipo) && lote.declaracio && propis == 0) {
+        QStringList propis;
+        for (const QString& sufijo : std::as_const(esperats))
+            if (!hiEs(sufijo))
+                propis.append(rutaPDF(lote.carpeta, lote.numero, sufijo));
+        if (esITE(tipo) && propis.isEmpty()) {
             UnirPDFs({rutaPDF(lote.carpeta, lote.numero, pagina1), rutaPDF(lote.carpeta, lote.numero, pagina2)},
                      lote.carpeta, rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida), gCertIdentificador);
-            propis += hiEs(kDeclaracionUnida) ? 0 : 1;
+            if (!hiEs(kDeclaracionUnida))
+                propis.append(rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida));
         }
-        falten += propis;
+        resultat.falten += propis;
     }
-    return falten;
+    return resultat;
+}
+
+QString MissatgeErrorsLotes(const ResultatLotes& resultat)
+{
+    QString text = QStringLiteral("Hi ha hagut errors en el proces de la firma digital");
+    const auto llista = [&](const QString& titol, const QStringList& rutes) {
+        if (rutes.isEmpty())
+            return;
+        text += QStringLiteral("\n\n") + titol;
+        for (const QString& r : rutes)
+            text += QStringLiteral("\n") + perMostrar(r);
+    };
+    llista(QStringLiteral("Fitxers que falten:"), resultat.falten);
+    llista(QStringLiteral("Imatges que no s'han pogut llegir:"), resultat.illegibles);
+    return text;
 }
 
 } // namespace vorlu

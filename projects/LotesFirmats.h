@@ -3,6 +3,7 @@
 #include <functional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorlu::db {
 class Connection;
@@ -48,14 +49,29 @@ struct PasosFirma
     std::function<void(qint16 numero, const DocumentoPlan&)> exportar;
 };
 
+// What a run left undone.
+struct ResultatLotes
+{
+    // Every bundle file, by its path, that the run did not leave in its bundle.
+    QStringList falten;
+    // Every picture a project names that exists but could not be read as one.
+    QStringList illegibles;
+};
+
 // Builds the bundles of those projects of the kind, in order, then checks each
 // bundle and merges its declaration. Writes gIdProyecto, gCarpetaPDF,
 // gRutaCroquis and gRutaEmplaza as it goes; signs with the signing choices.
-// A kind without a bundle (refrigeration) is passed over. The count of missing
-// files: a document, picture or merged declaration this run did not leave in
-// its bundle; every file of a bundle whose folder could not be emptied; the
-// declaration's files of a project answered No are not looked for. A project's
-// declaration is merged only when all its own files are there. Shows nothing.
-int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos);
+// A kind without a bundle (refrigeration) is passed over. Missing: a document,
+// picture or merged declaration this run did not leave in its bundle (the two
+// declaration files of a project answered No included); every file of a bundle
+// whose folder could not be emptied. A project's declaration is merged only
+// when all its own files are there. Shows nothing.
+ResultatLotes FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros,
+                          const PasosFirma& pasos);
+
+// The run's closing message when something is missing: the error line, then
+// each missing file and each unreadable picture, by its path below the program
+// folder when it lies there.
+QString MissatgeErrorsLotes(const ResultatLotes& resultat);
 
 } // namespace vorlu

@@ -99,7 +99,7 @@ void perLotes(Fixture& f)
     passos.preguntar = [] { return true; };
     passos.exportar = exportar;
     const double t0 = cpuMilliseconds();
-    const int falten = FirmarLotes(gConexion, tipus::ITE, f.numeros, passos);
+    const int falten = int(FirmarLotes(gConexion, tipus::ITE, f.numeros, passos).falten.size());
     f.lotes.push_back(cpuMilliseconds() - t0);
     f.fallos += falten;
 }

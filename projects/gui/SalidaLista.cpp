@@ -116,14 +116,13 @@ void frmListaProyectos::cmdFirmar_Click()
     passos.preguntar = [] { return PreguntarDeclaracion(UsoDocumentos::Firmar); };
     passos.exportar = [](qint16 numero, const DocumentoPlan& d) { imprimirDocumento(numero, d); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int falten = FirmarLotes(gConexion, gTipoCertificado, numeros, passos);
+    const ResultatLotes resultat = FirmarLotes(gConexion, gTipoCertificado, numeros, passos);
     QApplication::restoreOverrideCursor();
-    if (falten == 0)
+    if (resultat.falten.isEmpty())
         MsgBox(QStringLiteral("Documentació generada correctament en carpeta BUTLLETINS"), MsgButtons::OK,
                MsgIcon::Information, QStringLiteral("Info"));
     else
-        MsgBox(QStringLiteral("Hi ha hagut errors en el proces de la firma digital"), MsgButtons::OK,
-               MsgIcon::Critical, QStringLiteral("Errors"));
+        MsgBox(MissatgeErrorsLotes(resultat), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Errors"));
     close();
 }
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Pictures.h"
@@ -29,6 +30,7 @@ bool IniciarVorlu(MainWindowHost& host, const OnlineStartup& online)
     QDir::setCurrent(programFolder());
     QApplication::setApplicationName(QStringLiteral("Vorlu"));
     QApplication::setWindowIcon(pictures::programIcon());
+    InstalarIdiomaCatala();
     loadFonts();
     return CarregaSistema(online, host);
 }

@@ -388,7 +388,7 @@ TEST_F(CopiasTest, ACountBelowOneCopiesNothing)
 {
     addProject(QStringLiteral("Petroleos"), 1, QStringLiteral("FONT"));
     for (int n : {0, -1, -32768}) {
-        EXPECT_FALSE(CrearCopiasPetro(gConexion, 1, qint16(n), progres));
+        EXPECT_TRUE(CrearCopiasPetro(gConexion, 1, qint16(n), progres));
         EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("1 = 1")), 1);
     }
     EXPECT_TRUE(dialogs.messages().isEmpty());

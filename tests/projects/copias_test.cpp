@@ -9,12 +9,29 @@ TEST(Copias, CountTypedIntoTheBox)
     const struct
     {
         const char* answer;
-        int expected; // 0: the command ends without a copy or a message (counts below 1 too)
+        int expected; // 0: the command ends without a copy or a message
     } cases[] = {
-        {"1", 1},   {"3", 3},      {" 12 ", 12},   {"2,5", 2},       {"3,5", 4},    {"2,6", 3},
-        {"-2", 0}, {"32767", 32767}, {"-32768", 0}, {"-1", 0},
-        {"", 0},    {"0", 0},      {"0,4", 0},     {"abc", 0},       {"32768", 0},  {"-32769", 0},
-        {"1e9", 0}, {",", 0},
+        {"1", 1},
+        {"3", 3},
+        {" 12 ", 12},
+        {"2,5", 2},
+        {"3,5", 4},
+        {"2,6", 3},
+        // Negative counts go on: they copy nothing and end with the completion message.
+        {"-2", -2},
+        {"32767", 32767},
+        {"-32768", -32768},
+        {"-1", -1},
+        {"-0,4", 0},
+        {"-32768,6", 0},
+        {"", 0},
+        {"0", 0},
+        {"0,4", 0},
+        {"abc", 0},
+        {"32768", 0},
+        {"-32769", 0},
+        {"1e9", 0},
+        {",", 0},
     };
     for (const auto& c : cases) {
         const std::optional<qint16> n = LeerNumeroCopias(QString::fromUtf8(c.answer));

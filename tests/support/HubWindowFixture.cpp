@@ -5,6 +5,7 @@
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
+#include "tests/support/ColorsBotons.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -70,9 +71,9 @@ void HubSteps::panelOpensHubUnderChooser(const QString& hubName, qint16 tipus,
 QString pageColour(const HubWindow* hub, int n)
 {
     const qint64 c = hub->pageButton(n)->BackColor();
-    return c == hub::kComplete ? QStringLiteral("G")
-           : c == hub::kOpen   ? QStringLiteral("R")
-                               : QStringLiteral("F");
+    return c == kBotoComplet ? QStringLiteral("G")
+           : c == kBotoObert ? QStringLiteral("R")
+                             : QStringLiteral("F");
 }
 
 QString pageButton(const HubWindow* hub, int n)

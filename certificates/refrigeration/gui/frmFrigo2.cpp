@@ -12,7 +12,6 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 
 namespace vorlu {
@@ -35,16 +34,14 @@ frmFrigo2::frmFrigo2(HubWindow& hub) : HubPage(hub, 2)
 
     pagina::botonsPagina(this);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(6);
     layout->addWidget(pagina::etiqueta(QStringLiteral("EMPRESA INSTAL·LADORA-MANTENIDORA"), this, 9.75, true));
     layout->addWidget(marc);
     layout->addSpacing(6);
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    layout->activate();
-    setFixedSize(sizeHint());
-    centreOnScreen(this);
+    pagina::marcRedimensionable(this, layout);
 }
 
 void frmFrigo2::Form_Load()

@@ -16,7 +16,6 @@
 #include "platform/vb/VbColor.h"
 #include "shell/gui/hub/CarregaPagina.h"
 #include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
 
@@ -125,7 +124,7 @@ frmFrigo3::frmFrigo3(HubWindow& hub) : HubPage(hub, 3)
 
     pagina::botonsPagina(this);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(6);
     layout->addWidget(pagina::etiqueta(QStringLiteral("PROVES I CERTIFICACIONS"), this, 9, true));
@@ -137,10 +136,10 @@ frmFrigo3::frmFrigo3(HubWindow& hub) : HubPage(hub, 3)
     layout->addWidget(chkProva3);
     layout->addWidget(chkProva4);
     layout->addSpacing(6);
+    layout->addStretch(1);
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    layout->activate();
-    setFixedSize(sizeHint());
-    centreOnScreen(this);
+    // 11535 by 12135 twips, wider where the columns' headings need it.
+    pagina::marcRedimensionable(this, layout, QSize(tw(11535), tw(12135)));
 }
 
 void frmFrigo3::canviat(int camp, int sistema)

@@ -12,7 +12,6 @@
 #include "platform/error/MostrarError.h"
 #include "shell/gui/hub/CarregaPagina.h"
 #include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 
 namespace vorlu {
@@ -39,16 +38,14 @@ frmFrigo4::frmFrigo4(HubWindow& hub) : HubPage(hub, 4)
 
     pagina::botonsPagina(this);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(6);
     layout->addWidget(pagina::etiqueta(QStringLiteral("Documentació complementària"), this, 11.25, true));
     layout->addWidget(marc);
     layout->addSpacing(6);
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    layout->activate();
-    setFixedSize(sizeHint());
-    centreOnScreen(this);
+    pagina::marcRedimensionable(this, layout);
 }
 
 void frmFrigo4::Form_Load()

@@ -12,7 +12,6 @@
 #include "platform/error/MostrarError.h"
 #include "shell/gui/hub/CarregaPagina.h"
 #include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
 #include "shell/mVariables.h"
 
@@ -38,16 +37,14 @@ frmFrigo5::frmFrigo5(HubWindow& hub) : HubPage(hub, 5)
 
     pagina::botonsPagina(this);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout;
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(6);
     layout->addWidget(pagina::etiqueta(QStringLiteral("OBSERVACIONS"), this, 9.75, true));
     layout->addWidget(marc);
     layout->addSpacing(6);
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    layout->activate();
-    setFixedSize(sizeHint());
-    centreOnScreen(this);
+    pagina::marcRedimensionable(this, layout);
 }
 
 void frmFrigo5::Form_Load()

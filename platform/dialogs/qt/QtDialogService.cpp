@@ -1,10 +1,12 @@
 #include "platform/dialogs/qt/QtDialogService.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -57,6 +59,14 @@ QMessageBox::Icon iconFor(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The program's own words for accepting and cancelling, which its messages name
+// ("Premi ACCEPTAR"); the other standard buttons keep Qt's translation.
+const QString kAcceptar = QStringLiteral("Acceptar");
+const QString kCancellar = QStringLiteral("Cancel·lar");
+
+// Qt's own dialog, whatever the desktop, so that it speaks the program's language.
+constexpr QFileDialog::Options kDialegQt = QFileDialog::DontUseNativeDialog;
+
 } // namespace
 
 MsgResult QtDialogService::message(const MessageRequest& r)
@@ -68,6 +78,10 @@ MsgResult QtDialogService::message(const MessageRequest& r)
     for (const BoxButton& s : boxButtons)
         all |= s.button;
     box.setStandardButtons(all);
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(kAcceptar);
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(kCancellar);
     const int def = qBound(1, r.defaultButton, int(boxButtons.size())) - 1;
     box.setDefaultButton(boxButtons[def].button);
     // Closing the box with Escape or its close box answers as Cancel, or as the only button.
@@ -81,31 +95,44 @@ MsgResult QtDialogService::message(const MessageRequest& r)
     return boxButtons.front().result;
 }
 
+namespace {
+
+// The typed text; the empty text when cancelled.
+QString entrada(const QString& prompt, const QString& title, QLineEdit::EchoMode mode,
+                const QString& defaultText)
+{
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
+    box.setLabelText(prompt);
+    box.setTextEchoMode(mode);
+    box.setTextValue(defaultText);
+    box.setOkButtonText(kAcceptar);
+    box.setCancelButtonText(kCancellar);
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
+}
+
+} // namespace
+
 QString QtDialogService::inputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? kProgramTitle : title, prompt,
-                              QLineEdit::Normal, defaultText, &ok);
-    return ok ? text : QString();
+    return entrada(prompt, title, QLineEdit::Normal, defaultText);
 }
 
 QString QtDialogService::passwordBox(const QString& prompt, const QString& title)
 {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? kProgramTitle : title,
-                                               prompt, QLineEdit::Password, QString(), &ok);
-    return ok ? text : QString();
+    return entrada(prompt, title, QLineEdit::Password, QString());
 }
 
 QString QtDialogService::openFile(const FileRequest& r)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initialDir, r.filter);
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initialDir, r.filter,
+                                        nullptr, kDialegQt);
 }
 
 QString QtDialogService::browseFolder(const QString& title, const QString& root)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, root);
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, root,
+                                             kDialegQt | QFileDialog::ShowDirsOnly);
 }
 
 int QtDialogService::runModal(QWidget* window)

@@ -14,6 +14,7 @@
 
 #include "platform/vb/VbColor.h"
 #include "shell/gui/Pictures.h"
+#include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
 
 namespace vorlu::pagina {
@@ -156,6 +157,21 @@ QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar)
     fila->addSpacing(12);
     fila->addWidget(cancelar);
     return fila;
+}
+
+void marcRedimensionable(QWidget* page, QLayout* layout, QSize size)
+{
+    // The controls live on a block of fixed size at the page's corner.
+    auto* bloc = new QWidget(page);
+    bloc->setLayout(layout);
+    layout->activate();
+    const QSize mida = bloc->sizeHint().expandedTo(size);
+    bloc->setFixedSize(mida);
+    bloc->move(0, 0);
+    page->setMinimumSize(0, 0);
+    page->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    page->resize(mida);
+    centreOnScreen(page);
 }
 
 void limitarLongitud(QPlainTextEdit* box, int maxLength, int saltLinia)

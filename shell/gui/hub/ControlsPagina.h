@@ -8,6 +8,7 @@ class QCheckBox;
 class QFrame;
 class QHBoxLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -63,6 +64,12 @@ void botonsPagina(Page* page)
 
 // The page's foot: Acceptar and Cancel·lar side by side at the right.
 QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar);
+
+// Gives the page a resizable frame whose resizing moves no control: the
+// layout's controls are placed once, over size (at least what they need), and
+// keep their places however the page is resized. The page opens at that size,
+// centred on the screen. The layout must have no widget yet.
+void marcRedimensionable(QWidget* page, QLayout* layout, QSize size = {});
 
 // Limits what the user types or pastes into a box of several lines to maxLength
 // characters, a line break counting saltLinia (one, or two where the stored

@@ -12,6 +12,7 @@
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/ite7/SieteWindowFixture.h"
+#include "tests/support/ColorsBotons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,7 +118,7 @@ TEST_F(SietePagines, CancelAfterANewChoiceLeavesTheTitularWhole)
     gSiete.Pagina1 = -1;
     const DatosTitular abans = gTitular;
     frmSiete1* page = openPage1();
-    hub->cmd1->setBackColor(hub::kOpen);
+    hub->cmd1->setBackColor(kBotoObert);
     choose(page, 2);
     EXPECT_EQ(page->txtDni->text(), QStringLiteral("22222222J"));
     page->cmdCancelar->click();

@@ -8,8 +8,9 @@
 #include "platform/db/Recordset.h"
 #include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
-#include "tests/support/ValorsDistints.h"
+#include "tests/support/ColumnesFixades.h"
 #include "tests/support/TempDatabase.h"
+#include "tests/support/ValorsDistints.h"
 
 #include <functional>
 #include <set>
@@ -82,6 +83,74 @@ TEST_F(SieteStore, DescribesExactlyTheColumnsOfTheUpgradedTable)
     for (const char* c : {"tipus1", "tipus2", "familia2", "forma1", "fontenergia2"})
         EXPECT_TRUE(described.count(c)) << c;
     EXPECT_FALSE(described.count("tipus3"));
+}
+
+// Each column holds the member the certificate's layout gives it; a column bound
+// to another member fails. The key IdProyecto is the saver's argument.
+TEST_F(SieteStore, EachColumnHoldsItsMemberOfTheLayout)
+{
+    const std::vector<ColumnaFixada> layout{
+        COLUMNA("Fecha", gProyecto.Fecha),
+        COLUMNA("Carnet", gTecnico.carnet),
+        COLUMNA("Rite", gEmpresa.registro),
+        COLUMNA("Cliente", gTitular.Cliente),
+        COLUMNA("Dni", gTitular.Dni),
+        COLUMNA("Via", gTitular.Via),
+        COLUMNA("Direccion", gTitular.Direccion),
+        COLUMNA("Num", gTitular.Num),
+        COLUMNA("Piso", gTitular.Piso),
+        COLUMNA("Puerta", gTitular.Puerta),
+        COLUMNA("CPostal", gTitular.CPostal),
+        COLUMNA("IdPob", gTitular.IdPob),
+        COLUMNA("Poblacion", gTitular.Poblacion),
+        COLUMNA("Provincia", gTitular.Provincia),
+        COLUMNA("Email", gTitular.Email),
+        COLUMNA("Telefono", gTitular.Telefono),
+        COLUMNA("Fax", gTitular.Fax),
+        COLUMNA("ObjCalefaccion", gProyecto.ObjCalefaccion),
+        COLUMNA("ObjAcs", gProyecto.ObjAcs),
+        COLUMNA("NumRite", gSiete.NumRite),
+        COLUMNA("CanviCaldera", gSiete.CanviCaldera),
+        COLUMNA("CanviCombustible", gSiete.CanviCombustible),
+        COLUMNA("Calor", gEquipos.Calor),
+        COLUMNA("Solar", gEquipos.Solar),
+        COLUMNA("NomEmpresa", gProyecto.NomEmpresa),
+        COLUMNA("DniEmpresa", gProyecto.DniEmpresa),
+        COLUMNA("DireccionEmpresa", gProyecto.DireccionEmpresa),
+        COLUMNA("CPostalEmpresa", gProyecto.CPostalEmpresa),
+        COLUMNA("PoblacionEmpresa", gProyecto.PoblacionEmpresa),
+        COLUMNA("PoblacionEmpresa", gEmpresa.poblacion),
+        COLUMNA("NumRegistre", gProyecto.NumRegistre),
+        COLUMNA("Especialitat", gProyecto.Especialitat),
+        COLUMNA("TelfEmpresa", gProyecto.TelfEmpresa),
+        COLUMNA("FaxEmpresa", gProyecto.FaxEmpresa),
+        COLUMNA("EmailEmpresa", gProyecto.EmailEmpresa),
+        COLUMNA("ObservacionsRite", gProyecto.ObservacionsRite),
+        COLUMNA("Campo1", gTecnico.NombreCompleto),
+        COLUMNA("Campo2", gTecnico.dni),
+        COLUMNA("EsInstalador", gProyecto.EsInstalador),
+        COLUMNA("CarnetITE", gProyecto.CarnetITE),
+        COLUMNA("CarnetIMCA", gProyecto.CarnetIMCA),
+        COLUMNA("CarnetIMCL", gProyecto.CarnetIMCL),
+        COLUMNA("AnyInstalacio", gEquipos.AnyInstalacio),
+        COLUMNA("Tipus1", gEquipos.Tipus[0]),
+        COLUMNA("Tipus2", gEquipos.Tipus[1]),
+        COLUMNA("MarcaModel1", gEquipos.MarcaModel[0]),
+        COLUMNA("MarcaModel2", gEquipos.MarcaModel[1]),
+        COLUMNA("PotCalor1", gEquipos.PotCalor[0]),
+        COLUMNA("PotCalor2", gEquipos.PotCalor[1]),
+        COLUMNA("FontEnergia1", gEquipos.FontEnergia[0]),
+        COLUMNA("FontEnergia2", gEquipos.FontEnergia[1]),
+        COLUMNA("Familia1", gSiete.Familia[0]),
+        COLUMNA("Familia2", gSiete.Familia[1]),
+        COLUMNA("Forma1", gSiete.Forma[0]),
+        COLUMNA("Forma2", gSiete.Forma[1]),
+        COLUMNA("RutaCroquis", gProyecto.RutaCroquis),
+        COLUMNA("RutaEmplaza", gProyecto.RutaEmplaza),
+        COLUMNA("IdCliente", gTitular.IdCliente),
+    };
+    SieteRecords records = registrosSiete();
+    EXPECT_EQ(columnesDe(tablaSiete(), records, layout), columnesEsperades(layout));
 }
 
 // Seven passes, so that any two flags differ in one of them; each pass saved

@@ -2,12 +2,14 @@
 // records, the page flags the loaders raise, Nulls, the reset and a failed save.
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/Registros.h"
+#include "certificates/maintenance/TablasMante.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteFixture.h"
+#include "tests/support/ColumnesFixades.h"
 
 #include <functional>
 
@@ -94,6 +96,91 @@ TEST_F(ManteStore, EveryColumnAndElementRoundTrips)
     EXPECT_EQ(gTecnico.dni, QStringLiteral("22222222J"));
     EXPECT_EQ(gTecnico.carnet, QStringLiteral("carnet del moment"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Each column of the three tables holds the member the certificate's layout
+// gives it; a column bound to another member fails. The key IdProyecto is the
+// procedures' argument. Numbered columns Stem k hold element k - 1.
+TEST_F(ManteStore, EachColumnHoldsItsMemberOfTheLayout)
+{
+    std::vector<ColumnaFixada> mante{
+        COLUMNA("Fecha", gProyecto.Fecha),
+        COLUMNA("Carnet", gTecnico.carnet),
+        COLUMNA("Rite", gEmpresa.registro),
+        COLUMNA("Cliente", gTitular.Cliente),
+        COLUMNA("Dni", gTitular.Dni),
+        COLUMNA("Direccion", gTitular.Direccion),
+        COLUMNA("Num", gTitular.Num),
+        COLUMNA("Piso", gTitular.Piso),
+        COLUMNA("Puerta", gTitular.Puerta),
+        COLUMNA("Poblacion", gTitular.Poblacion),
+        COLUMNA("Email", gTitular.Email),
+        COLUMNA("Telefono", gTitular.Telefono),
+        COLUMNA("Fax", gTitular.Fax),
+        COLUMNA("ObjCalefaccion", gProyecto.ObjCalefaccion),
+        COLUMNA("ObjAcs", gProyecto.ObjAcs),
+        COLUMNA("ObjClimatizacion", gProyecto.ObjClimatizacion),
+        COLUMNA("ObjRefrigeracion", gProyecto.ObjRefrigeracion),
+        COLUMNA("Calor", gEquipos.Calor),
+        COLUMNA("Fred", gEquipos.Fred),
+        COLUMNA("Solar", gEquipos.Solar),
+        COLUMNA("SupCaptacio", gEquipos.SupCaptacio),
+        COLUMNA("NumCaptadors", gEquipos.NumCaptadors),
+        COLUMNA("NomEmpresa", gProyecto.NomEmpresa),
+        COLUMNA("DniEmpresa", gProyecto.DniEmpresa),
+        COLUMNA("DireccionEmpresa", gProyecto.DireccionEmpresa),
+        COLUMNA("PoblacionEmpresa", gEmpresa.poblacion),
+        COLUMNA("PoblacionEmpresa", gProyecto.PoblacionEmpresa),
+        COLUMNA("NumRegistre", gProyecto.NumRegistre),
+        COLUMNA("Especialitat", gProyecto.Especialitat),
+        COLUMNA("TelfEmpresa", gProyecto.TelfEmpresa),
+        COLUMNA("FaxEmpresa", gProyecto.FaxEmpresa),
+        COLUMNA("EmailEmpresa", gProyecto.EmailEmpresa),
+        COLUMNA("ObservacionsRite", gProyecto.ObservacionsRite),
+        COLUMNA("Campo1", gTecnico.NombreCompleto),
+        COLUMNA("Campo2", gTecnico.dni),
+        COLUMNA("CarnetITE", gProyecto.CarnetITE),
+        COLUMNA("CarnetIMCA", gProyecto.CarnetIMCA),
+        COLUMNA("CarnetIMCL", gProyecto.CarnetIMCL),
+        COLUMNA("AnyInstalacio", gEquipos.AnyInstalacio),
+        COLUMNA("EsInstalador", gProyecto.EsInstalador),
+        COLUMNA("EsTecnic", gMante.EsTecnic),
+        COLUMNA("EsEmpreInstal", gMante.EsEmpreInstal),
+        COLUMNA("EsEmpreTitul", gMante.EsEmpreTitul),
+        COLUMNA("RutaCroquis", gProyecto.RutaCroquis),
+        COLUMNA("RutaEmplaza", gProyecto.RutaEmplaza),
+        COLUMNA("CPostal", gTitular.CPostal),
+        COLUMNA("Provincia", gTitular.Provincia),
+        COLUMNA("Via", gTitular.Via),
+        COLUMNA("IdPob", gTitular.IdPob),
+        COLUMNA("CPostalEmpresa", gProyecto.CPostalEmpresa),
+        COLUMNA("IdCliente", gTitular.IdCliente),
+    };
+    const auto serie = [](std::vector<ColumnaFixada>& layout, const QString& stem, const QString& membre,
+                          const auto& array, int count) {
+        for (int k = 1; k <= count; ++k)
+            layout.push_back(
+                {stem + QString::number(k), &array[k - 1], membre + QStringLiteral("[%1]").arg(k - 1)});
+    };
+    serie(mante, "Unitats", "gEquipos.Unitats", gEquipos.Unitats, 7);
+    serie(mante, "Tipus", "gEquipos.Tipus", gEquipos.Tipus, 7);
+    serie(mante, "MarcaModel", "gEquipos.MarcaModel", gEquipos.MarcaModel, 7);
+    serie(mante, "PotCalor", "gEquipos.PotCalor", gEquipos.PotCalor, 7);
+    serie(mante, "PotFred", "gEquipos.PotFred", gEquipos.PotFred, 7);
+    serie(mante, "FontEnergia", "gEquipos.FontEnergia", gEquipos.FontEnergia, 7);
+    serie(mante, "Refrigerant", "gEquipos.Refrigerant", gEquipos.Refrigerant, 7);
+    std::vector<ColumnaFixada> mante2;
+    serie(mante2, "ProvesPreve", "gMante.ProvesPreve", gMante.ProvesPreve, 50);
+    std::vector<ColumnaFixada> mante3;
+    serie(mante3, "ProvesGestio", "gMante.ProvesGestio", gMante.ProvesGestio, 24);
+    mante3.push_back(COLUMNA("IdPobEmpresa", gProyecto.IdPobEmpresa));
+    mante3.push_back(COLUMNA("NumRegRite", gMante.NumRegRite));
+    serie(mante3, "Certifica", "gMante.Certifica", gMante.Certifica, 7);
+
+    ManteRecords records = registrosMante();
+    EXPECT_EQ(columnesDe(tablaMante(), records, mante), columnesEsperades(mante));
+    EXPECT_EQ(columnesDe(tablaMante2(), records, mante2), columnesEsperades(mante2));
+    EXPECT_EQ(columnesDe(tablaMante3(), records, mante3), columnesEsperades(mante3));
 }
 
 TEST_F(ManteStore, SavingTwiceKeepsOneRowWithTheSecondValues)

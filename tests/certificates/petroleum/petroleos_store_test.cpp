@@ -7,8 +7,9 @@
 #include "platform/error/ErrorScope.h"
 #include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
-#include "tests/support/ValorsDistints.h"
+#include "tests/support/ColumnesFixades.h"
 #include "tests/support/TempDatabase.h"
+#include "tests/support/ValorsDistints.h"
 
 #include <functional>
 #include <set>
@@ -44,6 +45,82 @@ TEST_F(PetroleosStore, DescribesExactlyTheColumnsOfTheUpgradedTable)
             ++dades;
     EXPECT_EQ(described, schemaColumns(gConexion, QStringLiteral("Petroleos")));
     EXPECT_EQ(dades, 65);
+}
+
+// Each column holds the member the certificate's layout gives it; a column bound
+// to another member fails. The key IdProyecto is the saver's argument.
+TEST_F(PetroleosStore, EachColumnHoldsItsMemberOfTheLayout)
+{
+    const std::vector<ColumnaFixada> layout{
+        COLUMNA("Fecha", gProyecto.Fecha),
+        COLUMNA("Carnet", gTecnico.carnet),
+        COLUMNA("Rite", gEmpresa.registro),
+        COLUMNA("Cliente", gTitular.Cliente),
+        COLUMNA("IdCliente", gTitular.IdCliente),
+        COLUMNA("Dni", gTitular.Dni),
+        COLUMNA("Via", gTitular.Via),
+        COLUMNA("IdPob", gTitular.IdPob),
+        COLUMNA("Direccion", gTitular.Direccion),
+        COLUMNA("Num", gTitular.Num),
+        COLUMNA("Piso", gTitular.Piso),
+        COLUMNA("Puerta", gTitular.Puerta),
+        COLUMNA("Poblacion", gTitular.Poblacion),
+        COLUMNA("CPostal", gTitular.CPostal),
+        COLUMNA("Provincia", gTitular.Provincia),
+        COLUMNA("Email", gTitular.Email),
+        COLUMNA("Telefono", gTitular.Telefono),
+        COLUMNA("Fax", gTitular.Fax),
+        COLUMNA("NomEmpresa", gProyecto.NomEmpresa),
+        COLUMNA("DniEmpresa", gProyecto.DniEmpresa),
+        COLUMNA("DireccionEmpresa", gProyecto.DireccionEmpresa),
+        COLUMNA("PoblacionEmpresa", gProyecto.PoblacionEmpresa),
+        COLUMNA("PoblacionEmpresa", gEmpresa.poblacion),
+        COLUMNA("CPostalEmpresa", gProyecto.CPostalEmpresa),
+        COLUMNA("IdPobEmpresa", gProyecto.IdPobEmpresa),
+        COLUMNA("NumRegistre", gProyecto.NumRegistre),
+        COLUMNA("Especialitat", gProyecto.Especialitat),
+        COLUMNA("TelfEmpresa", gProyecto.TelfEmpresa),
+        COLUMNA("FaxEmpresa", gProyecto.FaxEmpresa),
+        COLUMNA("EmailEmpresa", gProyecto.EmailEmpresa),
+        COLUMNA("Campo1", gTecnico.NombreCompleto),
+        COLUMNA("Campo2", gTecnico.dni),
+        COLUMNA("DestA", gPetroleos.DestA),
+        COLUMNA("DestB", gPetroleos.DestB),
+        COLUMNA("DestC", gPetroleos.DestC),
+        COLUMNA("DestD", gPetroleos.DestD),
+        COLUMNA("DestE", gPetroleos.DestE),
+        COLUMNA("DestF", gPetroleos.DestF),
+        COLUMNA("LitresDiposit", gPetroleos.LitresDiposit),
+        COLUMNA("Diposits", gPetroleos.Diposits),
+        COLUMNA("LitresTotal", gPetroleos.LitresTotal),
+        COLUMNA("Material", gPetroleos.Material),
+        COLUMNA("UNE", gPetroleos.UNE),
+        COLUMNA("Fabricant", gPetroleos.Fabricant),
+        COLUMNA("ProduC", gPetroleos.ProduC),
+        COLUMNA("ProduD", gPetroleos.ProduD),
+        COLUMNA("DobleParet", gPetroleos.DobleParet),
+        COLUMNA("CertFabricant", gPetroleos.CertFabricant),
+        COLUMNA("CertEIC", gPetroleos.CertEIC),
+        COLUMNA("Aeri", gPetroleos.Aeri),
+        COLUMNA("SemiSoterrat", gPetroleos.SemiSoterrat),
+        COLUMNA("Soterrat", gPetroleos.Soterrat),
+        COLUMNA("Fossa", gPetroleos.Fossa),
+        COLUMNA("IntEdifici", gPetroleos.IntEdifici),
+        COLUMNA("ExtEdifici", gPetroleos.ExtEdifici),
+        COLUMNA("MotorsFixos", gPetroleos.MotorsFixos),
+        COLUMNA("MotorsMobils", gPetroleos.MotorsMobils),
+        COLUMNA("Armari", gPetroleos.Armari),
+        COLUMNA("SalaInterior", gPetroleos.SalaInterior),
+        COLUMNA("SalaExterior", gPetroleos.SalaExterior),
+        COLUMNA("Proves", gPetroleos.Proves),
+        COLUMNA("CertiA", gPetroleos.CertiA),
+        COLUMNA("CertiB", gPetroleos.CertiB),
+        COLUMNA("Observs", gPetroleos.Observs),
+        COLUMNA("RutaCroquis", gProyecto.RutaCroquis),
+        COLUMNA("RutaEmplaza", gProyecto.RutaEmplaza),
+    };
+    PetroRecords records = registrosPetroleos();
+    EXPECT_EQ(columnesDe(tablaPetroleos(), records, layout), columnesEsperades(layout));
 }
 
 // Seven passes, so that any two flags differ in one of them; each pass saved

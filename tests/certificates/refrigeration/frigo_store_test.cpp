@@ -7,6 +7,7 @@
 #include "platform/error/ErrorScope.h"
 #include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
+#include "tests/support/ColumnesFixades.h"
 #include "tests/support/TempDatabase.h"
 
 #include <functional>
@@ -92,6 +93,41 @@ TEST_F(FrigoStore, DescribesExactlyTheColumnsOfTheUpgradedTables)
         EXPECT_TRUE(proves.insert(c.name.toLower().toStdString()).second) << c.name.toStdString();
     EXPECT_EQ(proves, schemaColumns(gConexion, QStringLiteral("FrigoProves")));
     EXPECT_EQ(proves.size(), 15u);
+}
+
+// Each column of Frigo holds the member the certificate's layout gives it; a
+// column bound to another member fails. The key IdProyecto is the saver's
+// argument; IdEmpresa is never written or read; PaisCliente is always written
+// empty.
+TEST_F(FrigoStore, EachColumnHoldsItsMemberOfTheLayout)
+{
+    const std::vector<ColumnaFixada> layout{
+        COLUMNA("Fecha", gProyecto.Fecha),
+        COLUMNA("NombreEmpresa", gProyecto.NomEmpresa),
+        COLUMNA("DniEmpresa", gProyecto.DniEmpresa),
+        COLUMNA("NombreTec", gTecnico.NombreCompleto),
+        COLUMNA("NifTec", gTecnico.dni),
+        COLUMNA("IdCliente", gTitular.IdCliente),
+        COLUMNA("NombreCliente", gTitular.Cliente),
+        COLUMNA("DniCliente", gTitular.Dni),
+        COLUMNA("ViaCliente", gTitular.Via),
+        COLUMNA("CalleCliente", gTitular.Direccion),
+        COLUMNA("NumCliente", gTitular.Num),
+        COLUMNA("PobCliente", gTitular.Poblacion),
+        COLUMNA("MuniCliente", gFrigo.MuniCliente),
+        COLUMNA("PoligCliente", gFrigo.PoligCliente),
+        COLUMNA("CPCliente", gTitular.CPostal),
+        {QStringLiteral("PaisCliente"), nullptr, QStringLiteral("constant")},
+        COLUMNA("Prova1", gFrigo.Prova1),
+        COLUMNA("Prova2", gFrigo.Prova2),
+        COLUMNA("Prova3", gFrigo.Prova3),
+        COLUMNA("Prova4", gFrigo.Prova4),
+        COLUMNA("Doc1", gFrigo.Doc1),
+        COLUMNA("Doc2", gFrigo.Doc2),
+        COLUMNA("Obs", gFrigo.Obs),
+    };
+    FrigoRecords records = registrosFrigo();
+    EXPECT_EQ(columnesDe(tablaFrigo(), records, layout), columnesEsperades(layout));
 }
 
 // Every member written into the column the certificate's layout names, and read

@@ -413,6 +413,49 @@ TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)
     EXPECT_EQ(gFrigo.Pagina5, -1);
 }
 
+// Pages 2 to 5 are resizable frames; resizing them moves no control. Page 3
+// opens 11535 by 12135 twips (769 by 809 pixels), wider where its controls
+// need it.
+TEST_F(FrigorificaHub, PagesTwoToFiveResizeWithoutMovingAControl)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    accept(hub, 1, gFrigo.Pagina1);
+    accept(hub, 2, gFrigo.Pagina2);
+    accept(hub, 3, gFrigo.Pagina3);
+    accept(hub, 4, gFrigo.Pagina4);
+    const auto llocs = [](QWidget* p) {
+        QList<QRect> r;
+        for (QWidget* w : p->findChildren<QWidget*>())
+            r.append(QRect(w->mapTo(p, QPoint(0, 0)), w->size()));
+        return r;
+    };
+    // obert: the size the page opens at, at least (its width grows where its
+    // controls need more).
+    const auto redimensionar = [&](auto* p, QSize obert) {
+        SCOPED_TRACE(p->objectName().toStdString());
+        p->show();
+        QCoreApplication::processEvents();
+        if (obert.isValid()) {
+            EXPECT_EQ(p->height(), obert.height());
+            EXPECT_GE(p->width(), obert.width());
+        }
+        EXPECT_TRUE(
+            p->rect().contains(QRect(p->cmdCancelar->mapTo(p, QPoint(0, 0)), p->cmdCancelar->size())));
+        const QList<QRect> abans = llocs(p);
+        for (const QSize mida : {p->size() + QSize(240, 160), p->size() / 2}) {
+            p->resize(mida);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(p->size(), mida);
+            EXPECT_EQ(llocs(p), abans);
+        }
+        p->cmdCancelar->click();
+    };
+    hubs.onPage<frmFrigo2>(hub, 2, [&](frmFrigo2* p) { redimensionar(p, QSize()); });
+    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) { redimensionar(p, QSize(11535 / 15, 12135 / 15)); });
+    hubs.onPage<frmFrigo4>(hub, 4, [&](frmFrigo4* p) { redimensionar(p, QSize()); });
+    hubs.onPage<frmFrigo5>(hub, 5, [&](frmFrigo5* p) { redimensionar(p, QSize()); });
+}
+
 TEST_F(FrigorificaHub, PageTwoProposesTheCompanyAndStoresTheNormalisedNumber)
 {
     exec(QStringLiteral("DELETE FROM Empresa"));

@@ -7,6 +7,7 @@
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/ColorsBotons.h"
 
 #include <functional>
 #include <QCheckBox>
@@ -87,7 +88,7 @@ TEST_F(Pagina2Window, NewCertificateShowsTheDefaults)
         page->cmdCancelar->click();
     });
     // Cancelled, but a calculation exists: page 2 counts as done.
-    EXPECT_EQ(hub->cmd2->BackColor(), hub::kComplete);
+    EXPECT_EQ(hub->cmd2->BackColor(), kBotoComplet);
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
@@ -100,7 +101,7 @@ TEST_F(Pagina2Window, AcceptingDecidesTheKindAndTheHubFollows)
     EXPECT_EQ(gITE.Pagina2, -1);
     EXPECT_EQ(gITE.GeneradorCaptador, 0);
     EXPECT_EQ(gITE.NumIdentificacio, QStringLiteral(".")); // the hidden defaults are stored
-    EXPECT_EQ(hub->cmd2->BackColor(), hub::kComplete);
+    EXPECT_EQ(hub->cmd2->BackColor(), kBotoComplet);
     EXPECT_FALSE(hub->cmd3->isEnabled());
     EXPECT_TRUE(hub->cmd4->isEnabled());
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
@@ -221,7 +222,7 @@ TEST_F(Pagina2Window, CancelAfterACalculationCountsThePageDone)
         EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
         page->cmdCancelar->click();
     });
-    EXPECT_EQ(hub->cmd2->BackColor(), hub::kComplete);
+    EXPECT_EQ(hub->cmd2->BackColor(), kBotoComplet);
     EXPECT_TRUE(hub->cmd3->isEnabled()); // kind 2
     EXPECT_EQ(gITE.Pagina2, 0);
     EXPECT_EQ(gITE.Procediment, QStringLiteral("old"));
@@ -238,11 +239,11 @@ TEST_F(Pagina2Window, CancelWithNothingDoneGivesTheButtonBack)
 {
     frmRiteES* hub = openHub();
     onPage<frmRiteESP2>(hub, 2, [hub](frmRiteESP2* page) {
-        EXPECT_EQ(hub->cmd2->BackColor(), hub::kOpen);
+        EXPECT_EQ(hub->cmd2->BackColor(), kBotoObert);
         page->chk11->setChecked(true);
         page->cmdCancelar->click();
     });
-    EXPECT_EQ(hub->cmd2->BackColor(), hub::kFace);
+    EXPECT_EQ(hub->cmd2->BackColor(), kBotoCara);
     EXPECT_EQ(gITE.Subclase1, 0);
     EXPECT_EQ(gTipoCertificado, tipus::ITE);
     EXPECT_FALSE(hub->cmd3->isEnabled());

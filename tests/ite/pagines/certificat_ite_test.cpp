@@ -12,6 +12,7 @@
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/ColorsBotons.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,7 +124,7 @@ TEST_F(CertificatITETest, CreateSaveAndReopenThroughEveryPage)
     gIdProyecto = 1;
     hub = openHub(accio::Modificar, tipus::ITE);
     for (int n = 1; n <= 6; ++n)
-        EXPECT_EQ(hub->pageButton(n)->BackColor(), hub::kComplete) << "page " << n;
+        EXPECT_EQ(hub->pageButton(n)->BackColor(), kBotoComplet) << "page " << n;
     EXPECT_TRUE(hub->cmdAceptar->isEnabled());
 
     onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* p) {

@@ -5,6 +5,7 @@
 #include "shell/gui/hub/FlagsPagina.h"
 #include "shell/gui/hub/HubModel.h"
 #include "shell/mVariables.h"
+#include "tests/support/ColorsBotons.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ HubState parse(const QString& text)
             s.acceptEnabled = enabled;
             continue;
         }
-        const qint64 colour = t.at(0) == QLatin1Char('G')   ? hub::kComplete
-                              : t.at(0) == QLatin1Char('R') ? hub::kOpen
-                                                            : hub::kFace;
+        const qint64 colour = t.at(0) == QLatin1Char('G')   ? kBotoComplet
+                              : t.at(0) == QLatin1Char('R') ? kBotoObert
+                                                            : kBotoCara;
         s.pages.append({colour, enabled});
     }
     return s;
@@ -39,9 +40,9 @@ QString show(const HubState& s)
 {
     QStringList t;
     for (const hub::ButtonState& b : s.pages)
-        t << QString(b.colour == hub::kComplete ? u'G'
-                     : b.colour == hub::kOpen   ? u'R'
-                                                : u'F') +
+        t << QString(b.colour == kBotoComplet ? u'G'
+                     : b.colour == kBotoObert ? u'R'
+                                              : u'F') +
                  (b.enabled ? u'+' : u'-');
     t << QStringLiteral("A") + (s.acceptEnabled ? u'+' : u'-');
     return t.join(QLatin1Char(' '));

@@ -9,7 +9,6 @@
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/gui/frmTecnicos.h"
-#include "tests/support/CertificateHubFixture.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/VbDate.h"
@@ -18,6 +17,8 @@
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/CertificateHubFixture.h"
+#include "tests/support/ColorsBotons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -146,7 +147,7 @@ TEST_F(HubWindowTest, PageOpensModallyAndCancelOfANewPageLocksTheNext)
         whileOpen = hub->cmd1->BackColor();
         page->cmdCancelar->click();
     });
-    EXPECT_EQ(whileOpen, hub::kOpen);
+    EXPECT_EQ(whileOpen, kBotoObert);
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls().first().kind, DialogCall::Modal);
     EXPECT_EQ(dialogs.calls().first().objectName, QStringLiteral("frmRiteESP1"));

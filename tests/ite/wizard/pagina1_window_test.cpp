@@ -7,6 +7,7 @@
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/ColorsBotons.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -147,7 +148,7 @@ TEST_F(Pagina1Window, AcceptWritesTheTitularAndUnlocksPageTwo)
     EXPECT_EQ(gTitular.Telefono, QStringLiteral("931112233"));
     EXPECT_EQ(gITE.NomRepre, QStringLiteral("Anna Puig"));
     EXPECT_EQ(gITE.Pagina1, -1);
-    EXPECT_EQ(hub->cmd1->BackColor(), hub::kComplete);
+    EXPECT_EQ(hub->cmd1->BackColor(), kBotoComplet);
     EXPECT_TRUE(hub->cmd2->isEnabled());
     EXPECT_FALSE(page->isVisible());
 }
@@ -189,7 +190,7 @@ TEST_F(Pagina1Window, CancelLeavesTheTitularWhole)
     EXPECT_EQ(gTitular.IdCliente, 1);
     EXPECT_EQ(gTitular.Cliente, QStringLiteral("Anna Puig"));
     EXPECT_EQ(gTitular.Direccion, QStringLiteral("Stored 1"));
-    EXPECT_EQ(hub->cmd1->BackColor(), hub::kComplete);
+    EXPECT_EQ(hub->cmd1->BackColor(), kBotoComplet);
     EXPECT_TRUE(hub->cmd2->isEnabled());
 }
 

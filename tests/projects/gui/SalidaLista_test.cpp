@@ -374,10 +374,13 @@ protected:
                m.icon == MsgIcon::Information && m.title == QStringLiteral("Info");
     }
 
-    bool missatgeErrors() const
+    // The error message, naming after its first line what the run left undone.
+    bool missatgeErrors(const QString& detall = {}) const
     {
         const MessageRequest m = dialogs.lastMessage();
-        return m.text == QStringLiteral("Hi ha hagut errors en el proces de la firma digital") &&
+        const QString inici = QStringLiteral("Hi ha hagut errors en el proces de la firma digital");
+        return (detall.isEmpty() ? m.text.startsWith(inici + QStringLiteral("\n\n"))
+                                 : m.text == inici + detall) &&
                m.icon == MsgIcon::Critical && m.title == QStringLiteral("Errors");
     }
 
@@ -422,23 +425,55 @@ TEST_F(FirmarListaTest, EachKindsBundleHoldsItsSignedFiles)
         MsgResult resposta;
         const char* carpeta;
         QStringList esperats;
-        bool correcte;
+        const char* errors; // empty: the success message; else what the error message names
     };
     const Cas casos[] = {
-        {"Yes, nothing else", 2, "11", MsgResult::Yes, "RiteES_11",
-         {"11_RiES1.pdf", "11_RiES2.pdf", "11_RiES3.pdf", "11_Responsable.pdf"}, true},
-        {"No: no declaration looked for", 2, "11", MsgResult::No, "RiteES_11",
-         {"11_RiES1.pdf", "11_RiES2.pdf", "11_RiES3.pdf"}, true},
-        {"a calculation and both pictures", 2, "12", MsgResult::Yes, "RiteES_12",
+        {"Yes, nothing else",
+         2,
+         "11",
+         MsgResult::Yes,
+         "RiteES_11",
+         {"11_RiES1.pdf", "11_RiES2.pdf", "11_RiES3.pdf", "11_Responsable.pdf"},
+         ""},
+        {"No: the declaration's two files are missing",
+         2,
+         "11",
+         MsgResult::No,
+         "RiteES_11",
+         {"11_RiES1.pdf", "11_RiES2.pdf", "11_RiES3.pdf"},
+         "\n\nFitxers que "
+         "falten:\nButlletins/RiteES_11/11_Responsable1.pdf\nButlletins/RiteES_11/11_Responsable2.pdf"},
+        {"a calculation and both pictures",
+         2,
+         "12",
+         MsgResult::Yes,
+         "RiteES_12",
          {"12_RiES1.pdf", "12_RiES2.pdf", "12_RiES3.pdf", "12_Responsable.pdf", "12_RiESGeneradors.pdf",
           "12_RiESCroquis.pdf", "12_RiESEmplaçament.pdf"},
-         true},
-        {"a sketch that is no picture", 2, "14", MsgResult::No, "RiteES_14",
-         {"14_RiES1.pdf", "14_RiES2.pdf", "14_RiES3.pdf"}, false},
-        {"without solar collectors", -2, "15", MsgResult::Yes, "RiteES_15",
-         {"15_RiES1.pdf", "15_RiES2.pdf", "15_RiES3.pdf", "15_Responsable.pdf", "15_RiESGeneradors.pdf"}, true},
-        {"earlier format", 1, "2", MsgResult::Yes, "Rite_2",
-         {"2_Rite1.pdf", "2_Rite2.pdf", "2_Rite3.pdf", "2_Responsable.pdf", "2_RiteGeneradors.pdf"}, true},
+         ""},
+        // Refused, and named twice: the picture and the page it should have made.
+        {"a sketch that is no picture",
+         2,
+         "14",
+         MsgResult::Yes,
+         "RiteES_14",
+         {"14_RiES1.pdf", "14_RiES2.pdf", "14_RiES3.pdf", "14_Responsable1.pdf", "14_Responsable2.pdf"},
+         "\n\nFitxers que falten:\nButlletins/RiteES_14/14_RiESCroquis.pdf"
+         "\n\nImatges que no s'han pogut llegir:\ncroquis.jpg"},
+        {"without solar collectors",
+         -2,
+         "15",
+         MsgResult::Yes,
+         "RiteES_15",
+         {"15_RiES1.pdf", "15_RiES2.pdf", "15_RiES3.pdf", "15_Responsable.pdf", "15_RiESGeneradors.pdf"},
+         ""},
+        {"earlier format",
+         1,
+         "2",
+         MsgResult::Yes,
+         "Rite_2",
+         {"2_Rite1.pdf", "2_Rite2.pdf", "2_Rite3.pdf", "2_Responsable.pdf", "2_RiteGeneradors.pdf"},
+         ""},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
@@ -447,7 +482,9 @@ TEST_F(FirmarListaTest, EachKindsBundleHoldsItsSignedFiles)
         const QString carpeta = lote(QString::fromUtf8(c.carpeta));
         EXPECT_EQ(fitxers(carpeta), ordenats(c.esperats));
         signats(carpeta);
-        EXPECT_EQ(c.correcte ? missatgeCorrecte() : missatgeErrors(), true) << dialogs.lastMessage().text.toStdString();
+        const QString errors = QString::fromUtf8(c.errors);
+        EXPECT_TRUE(errors.isEmpty() ? missatgeCorrecte() : missatgeErrors(errors))
+            << dialogs.lastMessage().text.toStdString();
         EXPECT_EQ(questions(), 1);
         EXPECT_TRUE(dialogs.messageTexts().contains(QStringLiteral("Vol imprimir la Declaració Responsable?")));
         EXPECT_TRUE(list.isNull() || !list->isVisible());
@@ -474,7 +511,9 @@ TEST_F(FirmarListaTest, OneProjectsMissingFileLeavesTheOthersDeclarationMerged)
     EXPECT_EQ(fitxers(lote(QStringLiteral("RiteES_22"))),
               ordenats({"22_RiES1.pdf", "22_RiES2.pdf", "22_RiES3.pdf", "22_Responsable.pdf"}));
     EXPECT_EQ(questions(), 2);
-    EXPECT_TRUE(missatgeErrors()) << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(
+        missatgeErrors(QStringLiteral("\n\nFitxers que falten:\nButlletins/RiteES_21/21_RiESGeneradors.pdf")))
+        << dialogs.lastMessage().text.toStdString();
     EXPECT_EQ(gIdProyecto, 22);
 }
 
@@ -493,7 +532,8 @@ TEST_F(FirmarListaTest, MaintenanceBundleNeedsAllSixDocuments)
     EXPECT_EQ(fitxers(lote(QStringLiteral("Mante_2"))),
               ordenats({"2_Mante1.pdf", "2_Mante2.pdf", "2_Mante3.pdf", "2_Manteniment1.pdf", "2_Manteniment2.pdf"}));
     EXPECT_EQ(questions(), 0);
-    EXPECT_TRUE(missatgeErrors()) << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(missatgeErrors(QStringLiteral("\n\nFitxers que falten:\nButlletins/Mante_2/2_Mante4.pdf")))
+        << dialogs.lastMessage().text.toStdString();
 }
 
 TEST_F(FirmarListaTest, ARunEmptiesItsBundleAndNoOther)
@@ -503,8 +543,9 @@ TEST_F(FirmarListaTest, ARunEmptiesItsBundleAndNoOther)
     escriure(lote(QStringLiteral("RiteES_11/11_RiES1.pdf")), "d'abans");
     escriure(lote(QStringLiteral("RiteES_11/annexos/plànol.pdf")), "de l'usuari");
     escriure(lote(QStringLiteral("RiteES_13/13_RiES1.pdf")), "d'un altre projecte");
-    firmar(tipus::ITE, {QStringLiteral("11")}, {MsgResult::No});
-    EXPECT_EQ(fitxers(lote(QStringLiteral("RiteES_11"))), ordenats({"11_RiES1.pdf", "11_RiES2.pdf", "11_RiES3.pdf"}));
+    firmar(tipus::ITE, {QStringLiteral("11")}, {MsgResult::Yes});
+    EXPECT_EQ(fitxers(lote(QStringLiteral("RiteES_11"))),
+              ordenats({"11_RiES1.pdf", "11_RiES2.pdf", "11_RiES3.pdf", "11_Responsable.pdf"}));
     signats(lote(QStringLiteral("RiteES_11")));
     EXPECT_TRUE(QFile::exists(lote(QStringLiteral("RiteES_11/annexos/plànol.pdf"))));
     EXPECT_EQ(fitxers(lote(QStringLiteral("RiteES_13"))), QStringList{"13_RiES1.pdf"});

@@ -458,7 +458,7 @@ TEST_F(ListaWindowTest, DoubleClickInPrintModeDoesNothing)
 TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
 {
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
-    for (const char* answer : {"", "0", "-1", "abc", "40000"}) {
+    for (const char* answer : {"", "0", "abc", "40000"}) {
         open(accio::Copiar, tipus::Siete);
         select(QStringLiteral("3"));
         dialogs.clear();
@@ -472,6 +472,23 @@ TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
         EXPECT_TRUE(listOpen()) << answer;
         list->close();
     }
+}
+
+TEST_F(ListaWindowTest, ANegativeCopyCountCopiesNothingAndEndsAsACopy)
+{
+    addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
+    open(accio::Copiar, tipus::Siete);
+    select(QStringLiteral("3"));
+    dialogs.clear();
+    dialogs.input(QStringLiteral("-2"));
+    list->cmdAceptar->click();
+    EXPECT_EQ(count(QStringLiteral("Siete"), QStringLiteral("1 = 1")), 1);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("La còpia ha finalitzat correctament. Premi ACCEPTAR per continuar."));
+    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Information);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
+    EXPECT_FALSE(listOpen());
 }
 
 TEST_F(ListaWindowTest, CopyThroughTheListWritesTheCopiesAndCloses)

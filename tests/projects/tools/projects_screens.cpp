@@ -122,12 +122,12 @@ bool bundle(const QString& home, const QString& out)
         else
             w->ImprimirReport(numero, 1, vorlu::gCarpetaPDF);
     };
-    const int falten = vorlu::FirmarLotes(gConexion, vorlu::tipus::ITE, {5}, passos);
+    const bool complet = vorlu::FirmarLotes(gConexion, vorlu::tipus::ITE, {5}, passos).falten.isEmpty();
     const QDir lote(home + QStringLiteral("/Butlletins/RiteES_5"));
     QDir().mkpath(out + QStringLiteral("/bundle"));
     for (const QString& f : lote.entryList(QDir::Files))
         QFile::copy(lote.filePath(f), out + QStringLiteral("/bundle/") + f);
-    return falten == 0;
+    return complet;
 }
 
 } // namespace

@@ -24,6 +24,11 @@ int main(int argc, char** argv)
 {
     using namespace vorlu;
     using test::saveWindow;
+    // The page again after the user has made it larger: its controls stay put.
+    const auto ampliada = [](QWidget* page, const QString& out, const QString& name) {
+        page->resize(page->size() + QSize(200, 120));
+        saveWindow(page, out, name + QStringLiteral("_resized"));
+    };
     QApplication app(argc, argv);
     const QString out = test::screensFolder(argc, argv);
     if (out.isEmpty())
@@ -62,6 +67,7 @@ int main(int argc, char** argv)
             page->caixes(c)[1]->setText(QString::fromUtf8(sf2[c]));
         }
         saveWindow(page, out, QStringLiteral("page3_sf1_sf2"));
+        ampliada(page, out, QStringLiteral("page3_sf1_sf2"));
         for (int c = 0; c < kCampsFrigo; ++c)
             page->caixes(c)[0]->clear();
         saveWindow(page, out, QStringLiteral("page3_sf1_cleared"));
@@ -88,15 +94,18 @@ int main(int argc, char** argv)
         auto* page2 = new frmFrigo2(*stored);
         page2->Form_Load();
         saveWindow(page2, out, QStringLiteral("page2"));
+        ampliada(page2, out, QStringLiteral("page2"));
         delete page2;
         auto* page4 = new frmFrigo4(*stored);
         page4->Form_Load();
         saveWindow(page4, out, QStringLiteral("page4"));
+        ampliada(page4, out, QStringLiteral("page4"));
         delete page4;
         gFrigo.Obs = QStringLiteral("Instal·lació de dues cambres de conservació.\nCàrrega de R-449A: 12 kg.");
         auto* page5 = new frmFrigo5(*stored);
         page5->Form_Load();
         saveWindow(page5, out, QStringLiteral("page5"));
+        ampliada(page5, out, QStringLiteral("page5"));
         delete page5;
     }
     stored->closeHub();
