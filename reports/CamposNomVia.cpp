@@ -23,9 +23,15 @@ void camposNomVia(const db::Recordset& fila, QHash<QString, QVariant>& campos)
         campos.insert(QStringLiteral("NomVia"), desc);
         return;
     }
+    // No street type chosen: none printed.
+    const QVariant via = columna(fila, "Via");
+    if (via.isNull() || via.toString().trimmed().isEmpty()) {
+        campos.insert(QStringLiteral("NomVia"), QString());
+        return;
+    }
     // A lookup that fails only leaves the default name.
     ErrorScope propio;
-    campos.insert(QStringLiteral("NomVia"), NombreVia(columna(fila, "Via")));
+    campos.insert(QStringLiteral("NomVia"), NombreVia(via));
 }
 
 } // namespace vorlu

@@ -15,7 +15,7 @@ namespace vorlu {
 // certificate):
 //   NomVia  the stored DescVia, or, when the row has none or it is blank (rows
 //           saved before it was kept, tables without it), the name of the Vias
-//           row of Via.
+//           row of Via; empty when no street type was chosen (Via blank).
 void camposNomVia(const db::Recordset& fila, QHash<QString, QVariant>& campos);
 
 } // namespace vorlu

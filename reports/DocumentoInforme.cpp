@@ -1,22 +1,38 @@
 #include "reports/DocumentoInforme.h"
 
+#include <algorithm>
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include "reports/BandaSello.h"
 
 namespace vorlu {
 
 namespace {
 
 constexpr double kDpi = 96.0;
+// The smallest size a field value is set at before it wraps.
+constexpr double kPuntosMinimos = 6.0;
+// Passes of the field fitting; each only touches values that still wrap.
+constexpr int kPasadasCampos = 3;
 
 double mmAUnidades(double mm)
 {
     return mm / 25.4 * kDpi;
+}
+
+double ptAUnidades(double pt)
+{
+    return pt / 72.0 * kDpi;
 }
 
 // The device every document is laid out for, so a page breaks the same way on
@@ -32,6 +48,148 @@ QPaintDevice* dispositivoMaqueta()
     return &imagen;
 }
 
+// Where a page's content goes on its sheet: inside the margin, above the stamp band.
+QRectF areaHoja(double margen)
+{
+    const QSizeF hoja = DocumentoInforme::tamanoPagina();
+    const double abajo = std::max(margen, ptAUnidades(kAltoBandaSelloPt));
+    return {margen, margen, hoja.width() - 2 * margen, hoja.height() - margen - abajo};
+}
+
+// Field values carry a word spacing of their own (see marcaCampo); templates
+// set none.
+bool esCampo(const QTextCharFormat& f)
+{
+    return f.hasProperty(QTextFormat::FontWordSpacing);
+}
+
+double anchoTexto(const QTextCharFormat& f, const QString& texto)
+{
+    QString t = texto;
+    t.remove(QChar::LineSeparator);
+    return QFontMetricsF(f.font(), dispositivoMaqueta()).horizontalAdvance(t);
+}
+
+struct Cambio
+{
+    int inicio;
+    int fin;
+    double puntos;
+};
+
+// The changes that bring the field values of one hard line of a block (from
+// inicio to fin, block positions) onto one line of the given width.
+void encogerLinea(const QTextBlock& bloque, int inicio, int fin, double ancho, std::vector<Cambio>& cambios)
+{
+    struct Parte
+    {
+        int inicio;
+        int fin;
+        QTextCharFormat formato;
+    };
+    std::vector<Parte> campos;
+    double fijo = 0;
+    double variable = 0;
+    for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+        const QTextFragment frag = it.fragment();
+        const int a = std::max(inicio, frag.position() - bloque.position());
+        const int b = std::min(fin, frag.position() - bloque.position() + frag.length());
+        if (a >= b)
+            continue;
+        const QString texto = frag.text().mid(a - (frag.position() - bloque.position()), b - a);
+        const double w = anchoTexto(frag.charFormat(), texto);
+        if (esCampo(frag.charFormat()) && frag.charFormat().fontPointSize() > kPuntosMinimos) {
+            campos.push_back({a, b, frag.charFormat()});
+            variable += w;
+        } else {
+            fijo += w;
+        }
+    }
+    if (campos.empty() || variable <= 0)
+        return;
+    // A little short of the line, for the layout's own rounding.
+    double k = (ancho * 0.97 - fijo) / variable;
+    if (k >= 1.0)
+        k = 0.9;
+    // Running text with a value inside: the value keeps its size and wraps.
+    if (fijo > ancho * 0.5 && k <= 0)
+        return;
+    for (const Parte& p : campos) {
+        const double actual = p.formato.fontPointSize();
+        const double nuevo = std::max(kPuntosMinimos, std::floor(actual * std::max(k, 0.0) * 10.0) / 10.0);
+        if (nuevo < actual)
+            cambios.push_back({int(bloque.position()) + p.inicio, int(bloque.position()) + p.fin, nuevo});
+    }
+}
+
+// Sets smaller every field value that wraps on a line of its own box.
+void encajarCampos(QTextDocument& doc)
+{
+    for (int pasada = 0; pasada < kPasadasCampos; ++pasada) {
+        doc.documentLayout()->documentSize(); // lays the document out
+        std::vector<Cambio> cambios;
+        for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next()) {
+            const QTextLayout* layout = bloque.layout();
+            if (!layout || layout->lineCount() < 2)
+                continue;
+            const QString texto = bloque.text();
+            int inicio = 0;
+            while (inicio <= texto.size()) {
+                int fin = int(texto.indexOf(QChar::LineSeparator, inicio));
+                if (fin < 0)
+                    fin = int(texto.size());
+                for (int i = 0; i < layout->lineCount(); ++i) {
+                    const QTextLine linea = layout->lineAt(i);
+                    if (linea.textStart() > inicio && linea.textStart() < fin) {
+                        encogerLinea(bloque, inicio, fin, linea.width(), cambios);
+                        break;
+                    }
+                }
+                inicio = fin + 1;
+            }
+        }
+        if (cambios.empty())
+            return;
+        QTextCursor cursor(&doc);
+        for (const Cambio& c : cambios) {
+            cursor.setPosition(c.inicio);
+            cursor.setPosition(c.fin, QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setFontPointSize(c.puntos);
+            cursor.mergeCharFormat(f);
+        }
+    }
+}
+
+// The scale that brings a page laid out at the area's width within its height:
+// the page is laid out again wider by the inverse of the scale, once, and the
+// scale taken again from that layout.
+double encajarAlto(QTextDocument& doc, const QRectF& area)
+{
+    const double alto = doc.documentLayout()->documentSize().height();
+    if (alto <= area.height())
+        return 1.0;
+    double escala = area.height() / alto;
+    doc.setTextWidth(area.width() / escala);
+    const double nuevo = doc.documentLayout()->documentSize().height();
+    return std::min(escala, area.height() / nuevo);
+}
+
+double puntosMinimos(const QTextDocument& doc)
+{
+    double minimo = 0;
+    for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next())
+        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            if (!esCampo(f) || it.fragment().text().trimmed().isEmpty())
+                continue;
+            const double p = f.font().pointSizeF();
+            if (p > 0 && (minimo == 0 || p < minimo))
+                minimo = p;
+        }
+    return minimo;
+}
+
 } // namespace
 
 QSizeF DocumentoInforme::tamanoPagina()
@@ -42,52 +200,51 @@ QSizeF DocumentoInforme::tamanoPagina()
 DocumentoInforme::DocumentoInforme() = default;
 DocumentoInforme::~DocumentoInforme() = default;
 
+QString DocumentoInforme::marcaCampo(const QString& html)
+{
+    if (html.isEmpty())
+        return html;
+    return QStringLiteral("<span style=\"word-spacing: 0px\">") + html + QStringLiteral("</span>");
+}
+
 void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, double margenMm)
 {
     Bloque b;
     b.margen = mmAUnidades(margenMm);
+    const QRectF area = areaHoja(b.margen);
     b.doc = std::make_unique<QTextDocument>();
     b.doc->documentLayout()->setPaintDevice(dispositivoMaqueta());
     b.doc->setUseDesignMetrics(true);
     b.doc->setDocumentMargin(0);
     b.doc->setDefaultStyleSheet(estilo);
-    const QSizeF pagina = tamanoPagina();
-    b.doc->setPageSize(QSizeF(pagina.width() - 2 * b.margen, pagina.height() - 2 * b.margen));
+    b.doc->setTextWidth(area.width());
     b.doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
-    b.primeraHoja = m_hojas;
-    b.hojas = std::max(1, b.doc->pageCount());
-    m_hojas += b.hojas;
+    encajarCampos(*b.doc);
+    b.escala = encajarAlto(*b.doc, area);
+    b.puntosMinimos = puntosMinimos(*b.doc) * b.escala;
     m_bloques.push_back(std::move(b));
 }
 
 int DocumentoInforme::hojas() const
 {
-    return m_hojas;
-}
-
-std::pair<const DocumentoInforme::Bloque*, int> DocumentoInforme::localizar(int hoja) const
-{
-    for (const Bloque& b : m_bloques)
-        if (hoja >= b.primeraHoja && hoja < b.primeraHoja + b.hojas)
-            return {&b, hoja - b.primeraHoja};
-    return {nullptr, 0};
+    return int(m_bloques.size());
 }
 
 void DocumentoInforme::pintarHoja(QPainter& painter, int hoja) const
 {
-    const auto [b, enBloque] = localizar(hoja);
-    if (!b)
+    if (hoja < 0 || hoja >= hojas())
         return;
-    const QSizeF alto = b->doc->pageSize();
+    const Bloque& b = m_bloques[size_t(hoja)];
+    const QRectF area = areaHoja(b.margen);
     painter.save();
-    painter.translate(b->margen, b->margen);
-    const QRectF visible(0, enBloque * alto.height(), alto.width(), alto.height());
-    painter.setClipRect(QRectF(0, 0, alto.width(), alto.height()), Qt::IntersectClip);
-    painter.translate(0, -visible.top());
+    painter.translate(area.topLeft());
+    painter.scale(b.escala, b.escala);
+    const QRectF visible(0, 0, area.width() / b.escala, area.height() / b.escala);
+    painter.setClipRect(visible, Qt::IntersectClip);
     QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.clip = visible;
     ctx.palette.setColor(QPalette::Text, Qt::black);
-    b->doc->documentLayout()->draw(&painter, ctx);
+    b.doc->documentLayout()->draw(&painter, ctx);
     painter.restore();
 }
 
@@ -101,7 +258,7 @@ bool DocumentoInforme::pintar(QPagedPaintDevice& device, QString* error) const
         return false;
     }
     const double escala = device.logicalDpiX() / kDpi;
-    for (int i = 0; i < m_hojas; ++i) {
+    for (int i = 0; i < hojas(); ++i) {
         if (i > 0 && !device.newPage()) {
             if (error)
                 *error = QStringLiteral("no s'ha pogut començar la pàgina %1").arg(i + 1);
@@ -129,6 +286,46 @@ QString DocumentoInforme::textoPlano() const
         texto += QLatin1Char('\n');
     }
     return texto;
+}
+
+QStringList DocumentoInforme::textosCampos(int hoja) const
+{
+    QStringList textos;
+    if (hoja < 0 || hoja >= hojas())
+        return textos;
+    bool seguido = false;
+    const QTextDocument& doc = *m_bloques[size_t(hoja)].doc;
+    for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next()) {
+        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+            if (!esCampo(it.fragment().charFormat())) {
+                seguido = false;
+                continue;
+            }
+            if (!seguido)
+                textos.append(QString());
+            textos.last() += it.fragment().text();
+            seguido = true;
+        }
+        seguido = false;
+    }
+    return textos;
+}
+
+double DocumentoInforme::puntosMinimosCampo() const
+{
+    double minimo = 0;
+    for (const Bloque& b : m_bloques)
+        if (b.puntosMinimos > 0 && (minimo == 0 || b.puntosMinimos < minimo))
+            minimo = b.puntosMinimos;
+    return minimo;
+}
+
+double DocumentoInforme::escalaMinima() const
+{
+    double minimo = 1;
+    for (const Bloque& b : m_bloques)
+        minimo = std::min(minimo, b.escala);
+    return minimo;
 }
 
 } // namespace vorlu

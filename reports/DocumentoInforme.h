@@ -11,9 +11,11 @@ class QPainter;
 class QTextDocument;
 
 // A filled report laid out on A4 portrait: each page of the template is one
-// rich-text document the width of the page inside its margins; a page whose
-// content does not fit runs on over further sheets. Coordinates are in layout
-// units of 1/96 inch; painting scales them to the device.
+// rich-text document on one sheet, inside its margins and above the stamp band
+// (reports/BandaSello.h). A page is fitted to its sheet: a field value too wide
+// for its line is set smaller, down to 6 pt, then wraps; a page still too tall
+// is drawn smaller as a whole. Coordinates are in layout units of 1/96 inch;
+// painting scales them to the device.
 namespace vorlu {
 
 class DocumentoInforme
@@ -27,8 +29,12 @@ public:
     DocumentoInforme(const DocumentoInforme&) = delete;
     DocumentoInforme& operator=(const DocumentoInforme&) = delete;
 
-    // Lays out one template page: its filled HTML, the template's style sheet and
-    // its margin in millimetres.
+    // A field value's HTML as a page gives it to anadirPagina, so the fitting
+    // knows it from the template's own text (a span of its own word spacing).
+    static QString marcaCampo(const QString& html);
+
+    // Lays out one template page on one sheet: its filled HTML, the template's
+    // style sheet and its margin in millimetres.
     void anadirPagina(const QString& html, const QString& estilo, double margenMm);
 
     // Sheets of the laid-out document.
@@ -44,19 +50,26 @@ public:
     // The text of every template page, one line per paragraph or table cell.
     QString textoPlano() const;
 
+    // The field values of a sheet as laid out, in their order; values the
+    // template joins with nothing between them come as one.
+    QStringList textosCampos(int hoja) const;
+
+    // The smallest size, in points as drawn, of any field value of the document
+    // (its set size times its sheet's scale); 0 when there is no field value.
+    double puntosMinimosCampo() const;
+    // The smallest scale a sheet was drawn at to fit (1 when every page fitted).
+    double escalaMinima() const;
+
 private:
     struct Bloque
     {
         std::unique_ptr<QTextDocument> doc;
         double margen = 0; // layout units
-        int primeraHoja = 0;
-        int hojas = 1;
+        double escala = 1; // below 1 when the page is drawn smaller to fit
+        double puntosMinimos = 0;
     };
-    // The block and the sheet within it.
-    std::pair<const Bloque*, int> localizar(int hoja) const;
 
     std::vector<Bloque> m_bloques;
-    int m_hojas = 0;
 };
 
 } // namespace vorlu

@@ -63,7 +63,7 @@ void rellenarPaginas(const PlantillaInforme& plantilla, const FuenteCampos& fuen
                      DocumentoInforme& documento)
 {
     for (int p = 0; p < plantilla.paginas(); ++p)
-        documento.anadirPagina(plantilla.rellenar(p, fuente), plantilla.estilo(), plantilla.margen(p));
+        documento.anadirPagina(plantilla.rellenar(p, fuente, true), plantilla.estilo(), plantilla.margen(p));
 }
 
 } // namespace

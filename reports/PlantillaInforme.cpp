@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/vb/VbFormat.h"
+#include "reports/DocumentoInforme.h"
 #include "platform/vb/VbNumber.h"
 
 namespace vorlu {
@@ -100,15 +101,37 @@ QString comoTexto(const QVariant& v)
     return v.toString();
 }
 
+// A mask whose decimal places are all optional ("###,##0.##").
+bool decimalesOpcionales(const QString& mascara)
+{
+    const QString seccion = mascara.section(QLatin1Char(';'), 0, 0);
+    const qsizetype punto = seccion.indexOf(QLatin1Char('.'));
+    if (punto < 0)
+        return false;
+    qsizetype fin = punto + 1;
+    while (fin < seccion.size() && (seccion[fin] == QLatin1Char('#') || seccion[fin] == QLatin1Char('0')))
+        ++fin;
+    const QString decimales = seccion.mid(punto + 1, fin - punto - 1);
+    return !decimales.isEmpty() && !decimales.contains(QLatin1Char('0'));
+}
+
+// A whole number through such a mask keeps no decimal comma: "28," as "28".
+QString sinComaFinal(const QString& texto)
+{
+    static const QRegularExpression comaSola(QStringLiteral(",(?!\\d)"));
+    QString t = texto;
+    t.remove(comaSola);
+    return t;
+}
+
 QVariant aplicar(const Filtro& f, const QVariant& v)
 {
     switch (f.tipo) {
     case TipoFiltro::Format: {
         if (!v.isValid() || v.isNull())
             return QString();
-        if (esNumero(v))
-            return vb::Format(v.toDouble(), f.arg);
-        return vb::Format(comoTexto(v), f.arg);
+        const QString t = esNumero(v) ? vb::Format(v.toDouble(), f.arg) : vb::Format(comoTexto(v), f.arg);
+        return decimalesOpcionales(f.arg) ? sinComaFinal(t) : t;
     }
     case TipoFiltro::NoZero: {
         const std::optional<double> n = comoNumero(v);
@@ -287,17 +310,57 @@ bool seccionCierta(const Nodo::Seccion& s, const FuenteCampos& fuente)
     return s.negada ? !cierta : cierta;
 }
 
-void rellenarNodos(const std::vector<Nodo>& nodos, const FuenteCampos& fuente, QString& out)
+// Text between two values that only separates them: blanks and punctuation.
+bool esSeparador(const Nodo& n)
 {
-    for (const Nodo& n : nodos) {
+    const auto* t = std::get_if<Nodo::Texto>(&n.v);
+    if (!t)
+        return false;
+    QString s = t->html;
+    s.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    if (s.trimmed().isEmpty() && !s.isEmpty())
+        return true;
+    static const QRegularExpression separador(QStringLiteral("^\\s*[,;·/–-]\\s*$"));
+    return separador.match(s).hasMatch();
+}
+
+QString valorCampo(const Nodo::Campo& c, const FuenteCampos& fuente)
+{
+    const std::optional<QVariant> v = fuente.valor(c.tabla, c.campo);
+    return escapar(aplicarTodos(c.filtros, v ? *v : QVariant()));
+}
+
+void rellenarNodos(const std::vector<Nodo>& nodos, const FuenteCampos& fuente, bool marcar, QString& out)
+{
+    for (size_t i = 0; i < nodos.size(); ++i) {
+        const Nodo& n = nodos[i];
         if (const auto* t = std::get_if<Nodo::Texto>(&n.v)) {
             out += t->html;
-        } else if (const auto* c = std::get_if<Nodo::Campo>(&n.v)) {
-            const std::optional<QVariant> v = fuente.valor(c->tabla, c->campo);
-            out += escapar(aplicarTodos(c->filtros, v ? *v : QVariant()));
+        } else if (std::holds_alternative<Nodo::Campo>(n.v)) {
+            // Values joined by separators: the empty ones are left out with the
+            // separator before them, and the first one printed takes none.
+            QString unidos;
+            const QString* pendiente = nullptr;
+            for (;;) {
+                const auto& campo = std::get<Nodo::Campo>(nodos[i].v);
+                const QString html = valorCampo(campo, fuente);
+                if (!html.isEmpty()) {
+                    if (pendiente && !unidos.isEmpty())
+                        unidos += *pendiente;
+                    unidos += marcar ? DocumentoInforme::marcaCampo(html) : html;
+                }
+                if (i + 2 < nodos.size() && esSeparador(nodos[i + 1]) &&
+                    std::holds_alternative<Nodo::Campo>(nodos[i + 2].v)) {
+                    pendiente = &std::get<Nodo::Texto>(nodos[i + 1].v).html;
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            out += unidos;
         } else {
             const auto& s = std::get<Nodo::Seccion>(n.v);
-            rellenarNodos(seccionCierta(s, fuente) ? s.si : s.sino, fuente, out);
+            rellenarNodos(seccionCierta(s, fuente) ? s.si : s.sino, fuente, marcar, out);
         }
     }
 }
@@ -398,11 +461,11 @@ const QString& PlantillaInforme::estilo() const
     return m_estilo;
 }
 
-QString PlantillaInforme::rellenar(int pagina, const FuenteCampos& fuente) const
+QString PlantillaInforme::rellenar(int pagina, const FuenteCampos& fuente, bool marcarCampos) const
 {
     QString out;
     out.reserve(16 * 1024);
-    rellenarNodos(m_paginas.at(pagina).nodos, fuente, out);
+    rellenarNodos(m_paginas.at(pagina).nodos, fuente, marcarCampos, out);
     return out;
 }
 

@@ -42,8 +42,9 @@ public:
     // The style sheet shared by every page.
     const QString& estilo() const;
     // A page's HTML with every placeholder filled and every section resolved.
-    // Values are escaped; line breaks in texts become <br/>.
-    QString rellenar(int pagina, const FuenteCampos& fuente) const;
+    // Values are escaped; line breaks in texts become <br/>. marcarCampos wraps
+    // each value in the layout's field mark (DocumentoInforme::marcaCampo).
+    QString rellenar(int pagina, const FuenteCampos& fuente, bool marcarCampos = false) const;
     // Every field the template names, as written ("Campo" or "Tabla:Campo").
     QStringList campos() const;
 

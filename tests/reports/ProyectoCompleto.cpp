@@ -379,4 +379,26 @@ bool guardarFrigo(db::Connection& cn, qint16 numero)
     return GrabarProyectoFrigo(cn, numero);
 }
 
+bool guardarSiete(db::Connection& cn, qint16 numero)
+{
+    const QString sql = QStringLiteral(
+        "INSERT INTO Siete (IdProyecto, Fecha, Carnet, Rite, Cliente, Dni, Via, Direccion, Num, Piso, "
+        "Puerta, CPostal, IdPob, Poblacion, Provincia, Email, Telefono, Fax, ObjCalefaccion, ObjAcs, "
+        "NumRite, CanviCaldera, CanviCombustible, Calor, Solar, NomEmpresa, DniEmpresa, "
+        "DireccionEmpresa, CPostalEmpresa, PoblacionEmpresa, NumRegistre, Especialitat, TelfEmpresa, "
+        "FaxEmpresa, EmailEmpresa, ObservacionsRite, Campo1, Campo2, EsInstalador, CarnetITE, "
+        "CarnetIMCA, CarnetIMCL, AnyInstalacio, Tipus1, Tipus2, MarcaModel1, MarcaModel2, PotCalor1, "
+        "PotCalor2, FontEnergia1, FontEnergia2, Familia1, Familia2, Forma1, Forma2, RutaCroquis, "
+        "RutaEmplaza, IdCliente) VALUES (%1, '3/4/2024', 'C-77', '000004521', "
+        "'Comunitat de Propietaris Rambla 14', 'H08123456', '7', 'de Gràcia', '14', '2n', '1a', "
+        "'08007', '08007BCN', 'Barcelona', 'Barcelona', 'admin@rambla14.cat', '932154012', "
+        "'932154013', 0, -1, 'RITE-08-004512', -1, 0, '28', '4,2', 'Clima Vallès SL', 'B12345674', "
+        "'Major 12  ', '08173', 'Sant Cugat del Vallès', '000004521', 'Calefacció', '935890011', "
+        "'935890012', 'info@clima.cat', 'Es retira el dipòsit de propà.', 'Joan Roca Pla', "
+        "'38123456L', -1, 0, -1, 0, '1998', 'Atmosfèrica', 'Condensació', 'Roca Laura 30/30', "
+        "'Vaillant ecoTEC plus 306', '29,1', '25,5', 'Gas propà', 'Gas natural', '3a família', "
+        "'2a família', 'Envasat', 'Canalitzat', '', '', 1)");
+    return cn.execute(sql.arg(numero));
+}
+
 } // namespace vorlu::test

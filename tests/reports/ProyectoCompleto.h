@@ -39,4 +39,9 @@ bool guardarFrigo(db::Connection& cn, qint16 numero);
 // "18,5" for SF1's Camp1.
 QString pressioFrigo(int k, int camp);
 
+// An installation-changes certificate (table Siete) of a block of flats: boiler
+// and fuel changed, street type the Vias Id "7" (the caller adds that row when it
+// wants its name), observations on one line. True on success.
+bool guardarSiete(db::Connection& cn, qint16 numero);
+
 } // namespace vorlu::test

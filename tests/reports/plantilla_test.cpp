@@ -54,6 +54,12 @@ TEST(PlantillaFiltros, TurnValuesIntoTheFormsText)
         {qint64(-1), "yesno", "Sí"},
         {1234.5, "format:###,##0.00", "1.234,50"},
         {1250.75, "format:###,##0.00", "1.250,75"},
+        {28.0, "format:###,##0.##", "28"},
+        {0.0, "format:###,##0.##", "0"},
+        {1234.0, "format:###,##0.##", "1.234"},
+        {28.5, "format:###,##0.##", "28,5"},
+        {QStringLiteral("28"), "format:###,##0.##", "28"},
+        {12.0, "format:##0.0#", "12,0"},
         {QStringLiteral("2,5"), "format:###,##0.00", "2,50"},
         {QStringLiteral("sud"), "format:###,##0.00", "sud"},
         {0.0, "nozero|format:###,##0.00", ""},
@@ -129,7 +135,8 @@ TEST(PlantillaRelleno, FillsFieldsSectionsAndTables)
                 {QStringLiteral("Observacions"), QStringLiteral("línia 1\r\nlínia 2\nlínia 3")}};
     EXPECT_EQ(p.rellenar(0, f), QStringLiteral("<p>Cal Pep &amp; Fills &lt;SL&gt; (sense NIF)</p>"
                                                "SENSE SOLAR||tipus -2|eco"));
-    EXPECT_EQ(p.rellenar(1, f), QStringLiteral("24,3 - línia 1<br/>línia 2<br/>línia 3 ."));
+    // The empty last value takes the blank before it.
+    EXPECT_EQ(p.rellenar(1, f), QStringLiteral("24,3 - línia 1<br/>línia 2<br/>línia 3."));
 
     f.campos[QStringLiteral("GeneradorCaptador")] = qint64(-1);
     f.campos[QStringLiteral("Eco")] = qint64(0);
@@ -139,4 +146,35 @@ TEST(PlantillaRelleno, FillsFieldsSectionsAndTables)
 
     EXPECT_EQ(p.campos(), (QStringList{"Cliente", "Dni", "GeneradorCaptador", "Eco", "Tipus", "Legionelosi",
                                        "SF1:Pressio", "SF2:Pressio", "Observacions", "NoExisteix"}));
+}
+
+TEST(PlantillaRelleno, EmptyValuesLeaveNoSeparator)
+{
+    const PlantillaInforme p = analizar(QStringLiteral(
+        "<page>[{{A}}, {{B}}]</page><page>[{{A}} · {{B}} · {{C}}]</page><page>[{{A}}&nbsp;{{B}} m]</page>"
+        "<page>[{{A}}</span>, <span>{{B}}]</page>"));
+    struct Caso
+    {
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* paginas[4];
+    };
+    const Caso casos[] = {
+        {"", "", "", {"[]", "[]", "[ m]", "[</span>, <span>]"}},
+        {"Olot", "", "", {"[Olot]", "[Olot]", "[Olot m]", "[Olot</span>, <span>]"}},
+        {"", "3 de maig", "", {"[3 de maig]", "[3 de maig]", "[3 de maig m]", "[</span>, <span>3 de maig]"}},
+        {"Olot", "3 de maig", "", {"[Olot, 3 de maig]", "[Olot · 3 de maig]", "[Olot&nbsp;3 de maig m]",
+                                   "[Olot</span>, <span>3 de maig]"}},
+        {"Pep", "", "38123456L", {"[Pep]", "[Pep · 38123456L]", "[Pep m]", "[Pep</span>, <span>]"}},
+        {"", "", "38123456L", {"[]", "[38123456L]", "[ m]", "[</span>, <span>]"}},
+    };
+    for (const Caso& c : casos) {
+        FuenteMapa f;
+        f.campos = {{QStringLiteral("A"), QString::fromUtf8(c.a)},
+                    {QStringLiteral("B"), QString::fromUtf8(c.b)},
+                    {QStringLiteral("C"), QString::fromUtf8(c.c)}};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(p.rellenar(i, f), QString::fromUtf8(c.paginas[i])) << c.a << "|" << c.b << "|" << c.c;
+    }
 }

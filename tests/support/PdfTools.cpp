@@ -5,9 +5,9 @@
 
 namespace vorlu::test {
 
-QString textoPDF(const QString& ruta, int pagina)
+QString textoPDF(const QString& ruta, int pagina, bool enOrden)
 {
-    QStringList args{QStringLiteral("-layout")};
+    QStringList args{enOrden ? QStringLiteral("-raw") : QStringLiteral("-layout")};
     if (pagina > 0)
         args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
     args << ruta << QStringLiteral("-");
@@ -22,6 +22,26 @@ QString textoPDF(const QString& ruta, int pagina)
     texto.replace(QChar(0xFB00), QLatin1String("ff"));
     texto.replace(QChar(0x00A0), QLatin1Char(' '));
     return texto;
+}
+
+QList<PalabraPDF> palabrasPDF(const QString& ruta, int pagina)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(pagina),
+                                          QStringLiteral("-l"), QString::number(pagina), ruta, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    static const QRegularExpression palabra(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">(.*?)</word>"));
+    QList<PalabraPDF> palabras;
+    auto it = palabra.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+        palabras.append({m.captured(5), QRectF(a, b)});
+    }
+    return palabras;
 }
 
 int paginasPDF(const QString& ruta)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +10,17 @@ namespace vorlu::test {
 
 // The text of a PDF file as pdftotext lays it out, ligatures as plain letters;
 // empty when it cannot be read. A page from 1 gives that page's text only.
-QString textoPDF(const QString& ruta, int pagina = 0);
+// enOrden gives the text in the order it was drawn (pdftotext -raw) instead.
+QString textoPDF(const QString& ruta, int pagina = 0, bool enOrden = false);
+
+// A word pdftotext finds, with its box in points from the page's top left.
+struct PalabraPDF
+{
+    QString texto;
+    QRectF caja;
+};
+// The words of a page (from 1); empty when it cannot be read.
+QList<PalabraPDF> palabrasPDF(const QString& ruta, int pagina);
 // The page count pdfinfo gives; -1 when it cannot be read.
 int paginasPDF(const QString& ruta);
 // The lines of pdffonts for the file's fonts (name ... emb sub uni ...).

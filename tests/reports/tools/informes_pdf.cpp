@@ -1,8 +1,9 @@
 // Writes every ITE document of a fully filled project as PDF, to look at them:
 // the current format with and without solar collectors, the earlier format, the
 // responsible declaration of both, the air-conditioning load justification, the
-// petroleum-products certificate and the refrigeration certificate with three
-// systems and with one.
+// petroleum-products certificate, the refrigeration certificate with three
+// systems and with one, the solar hot-water and heating calculations and the
+// installation-changes certificate.
 // Usage: informes_pdf <output folder>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/thermal_store/Generadores.h"
 #include "ite/store/Registros.h"
 #include "platform/error/ErrorScope.h"
@@ -95,6 +97,40 @@ void omplirCalculGeneradores()
     g.CargaEfecTotal = 13263.16;
 }
 
+// Solar hot water for 24 dwellings in Girona: 28 litres a person, 62 % solar.
+void guardarACSSolar(qint16 numero, qint16 tipo)
+{
+    gConexion.execute(
+        QStringLiteral("INSERT INTO ACSSolar (IdProyecto, TipoP, Ubicacion, Mes, Orientacion, Inclinacion, Marca, "
+                       "Modelo, Radiacion, RadiacionMensual, Ganancia, Unidades, Consumo, Temperatura, Captadores, "
+                       "Superficie, Eficiencia, TAmbiente, VolumAcum, Demanda, EAbsorbida, EPerdida, D1, D2, K1, K2, "
+                       "Fraccion, Produccion) VALUES (%1, %2, 'Girona', 'Anual', 0, 45, 'Termicol', 'T25PS', 15.2, "
+                       "471.2, 0.78, 24, 28, 60, 6, 12.5, 0.94, 14.5, 800, 2150.6, 3021.4, 8921.2, 1.405, 4.148, "
+                       "1.05, 1.12, 0.62, 1333.4)")
+            .arg(numero)
+            .arg(tipo));
+}
+
+// Heating of a dwelling of zone 3: four rooms.
+void guardarCalefaccio(qint16 numero, qint16 tipo)
+{
+    CalculoCalefaccion& c = gCalefaccion;
+    c.Zona = 3;
+    c.Tipo = QStringLiteral("B1");
+    c.Aislamiento = -1;
+    const char* const sales[] = {"Menjador", "Dormitori principal", "Dormitori", "Cuina"};
+    const qint16 tipus[] = {1, 2, 2, 4};
+    const double superficies[] = {24.5, 14.2, 9.8, 8.6};
+    for (size_t i = 0; i < 4; ++i) {
+        c.Descrip[i] = QString::fromUtf8(sales[i]);
+        c.TipoN[i] = tipus[i];
+        c.Superf[i] = superficies[i];
+        c.PotenciaN[i] = 0.1 * superficies[i];
+    }
+    c.Potencia = 4944;
+    GrabarCalefaccion(gConexion, numero, tipo, false);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -128,6 +164,10 @@ int main(int argc, char** argv)
     test::guardarFrigo(gConexion, 31);
     test::omplirProyectoFrigo(gConexion, 1);
     test::guardarFrigo(gConexion, 33);
+    guardarACSSolar(12, 2);
+    guardarCalefaccio(12, 2);
+    gConexion.execute(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES ('7', 'Passeig')"));
+    test::guardarSiete(gConexion, 12);
 
     EntornoInforme entorno;
     entorno.cadenaConexion = base;
@@ -158,6 +198,9 @@ int main(int argc, char** argv)
         {"frmRptFrigo1", 31, 0, "Frigo1"},
         {"frmRptFrigo2", 31, 0, "Frigo2"},
         {"frmRptFrigo1", 33, 0, "Frigo1-unsistema"},
+        {"frmRptACSSolar", 12, 2, "ACSSolar"},
+        {"frmRptCalefaccio", 12, 2, "Calefaccio"},
+        {"frmRptSiete", 12, 0, "Siete"},
     };
     int fallos = 0;
     for (const Caso& c : casos) {

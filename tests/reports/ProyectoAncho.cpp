@@ -1,0 +1,147 @@
+#include "tests/reports/ProyectoAncho.h"
+
+#include <optional>
+#include <QStringList>
+#include <QVariantList>
+
+#include "platform/db/Connection.h"
+#include "platform/db/JetSchema.h"
+#include "platform/db/Recordset.h"
+
+namespace vorlu::test {
+
+namespace {
+
+const char* const kTablas[] = {"RiteES",      "RiteES2",      "RiteES3",      "Rite",     "Rite2",
+                               "Generadores", "Generadores2", "Generadores3", "ACSSolar", "Calefaccion",
+                               "Mante",       "Mante2",       "Mante3",       "Clientes", "Petroleos",
+                               "Siete",       "Frigo",        "FrigoProves"};
+
+// Words of a few letters, so a wrapped value still reads whole.
+QString textoDe(int largo, int semilla)
+{
+    static const QStringList palabras = {
+        QStringLiteral("Vallès"), QStringLiteral("Roca"), QStringLiteral("Major"), QStringLiteral("Pla"),
+        QStringLiteral("Gràcia"), QStringLiteral("Olot"), QStringLiteral("Mas"),   QStringLiteral("Sant"),
+        QStringLiteral("Nova"),   QStringLiteral("Pons")};
+    QString t;
+    int i = semilla;
+    while (t.size() < largo) {
+        if (!t.isEmpty())
+            t += QLatin1Char(' ');
+        t += palabras[i++ % palabras.size()];
+    }
+    t.truncate(largo);
+    if (t.endsWith(QLatin1Char(' ')))
+        t[t.size() - 1] = QLatin1Char('x');
+    return t;
+}
+
+QString memo(int semilla)
+{
+    QStringList lineas;
+    for (int i = 0; i < 5; ++i)
+        lineas.append(textoDe(90, semilla + i));
+    return lineas.join(QLatin1Char('\n'));
+}
+
+QVariant valorMaximo(const db::JetColumn& c, int semilla)
+{
+    using db::JetType;
+    switch (c.type) {
+    case JetType::Text:
+    case JetType::Char:
+        return textoDe(c.size > 0 ? c.size : 255, semilla);
+    case JetType::Memo:
+        return memo(semilla);
+    case JetType::Byte:
+        return 255;
+    case JetType::Short:
+        return 32767;
+    case JetType::Long:
+        return 999999;
+    case JetType::Single:
+    case JetType::Double:
+    case JetType::Currency:
+    case JetType::Decimal:
+        return 999999.99;
+    case JetType::YesNo:
+        return -1;
+    case JetType::DateTime:
+        return QStringLiteral("2024-12-28 00:00:00");
+    case JetType::Counter:
+    case JetType::Binary:
+    case JetType::Guid:
+        return {};
+    }
+    return {};
+}
+
+// The key of a row, or nothing for a column the filling chooses.
+std::optional<QVariant> clave(const QString& columna, qint16 numero, const QString& sistema)
+{
+    if (columna.compare(QLatin1String("IdProyecto"), Qt::CaseInsensitive) == 0 ||
+        columna.compare(QLatin1String("IdProyectoF"), Qt::CaseInsensitive) == 0)
+        return QVariant(numero);
+    if (columna.compare(QLatin1String("TipoP"), Qt::CaseInsensitive) == 0)
+        return QVariant(kTipoAncho);
+    if (columna.compare(QLatin1String("IdCliente"), Qt::CaseInsensitive) == 0)
+        return QVariant(kClienteAncho);
+    if (columna.compare(QLatin1String("Nom_SF"), Qt::CaseInsensitive) == 0)
+        return QVariant(sistema);
+    return std::nullopt;
+}
+
+bool insertar(db::Connection& cn, const db::JetTable& t, qint16 numero, bool vacio, const QString& sistema,
+              int fila)
+{
+    QStringList columnas;
+    QStringList marcas;
+    QVariantList valores;
+    int semilla = 0;
+    for (const db::JetColumn& c : t.columns) {
+        ++semilla;
+        std::optional<QVariant> v = clave(c.name, numero, sistema);
+        // A key of its own (the tests' rows): one per row.
+        if (!v && t.primaryKey.contains(c.name, Qt::CaseInsensitive))
+            v = QVariant(numero * 10 + fila);
+        if (!v && !vacio)
+            v = valorMaximo(c, semilla);
+        if (!v || !v->isValid())
+            continue;
+        columnas.append(c.name);
+        marcas.append(QStringLiteral("?"));
+        valores.append(*v);
+    }
+    return cn.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(t.name, columnas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))),
+                      valores);
+}
+
+} // namespace
+
+bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio)
+{
+    for (const char* nombre : kTablas) {
+        db::JetTable t;
+        if (!db::readJetTable(cn, QString::fromLatin1(nombre), t))
+            return false;
+        const bool proves = t.name.compare(QLatin1String("FrigoProves"), Qt::CaseInsensitive) == 0;
+        const bool clientes = t.name.compare(QLatin1String("Clientes"), Qt::CaseInsensitive) == 0;
+        if (clientes &&
+            !cn.openRecordset(
+                   QStringLiteral("SELECT * FROM Clientes WHERE IdCliente = %1").arg(kClienteAncho))
+                 .IsEOF())
+            continue;
+        int fila = 0;
+        for (const char* sistema : {"SF1", "SF2", "SF3"}) {
+            if (!insertar(cn, t, numero, vacio, QString::fromLatin1(sistema), fila++))
+                return false;
+            if (!proves)
+                break;
+        }
+    }
+    return true;
+}
+
+} // namespace vorlu::test

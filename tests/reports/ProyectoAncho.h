@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace vorlu::db {
+class Connection;
+}
+
+// Every table the documents read, filled for one project to the limits of its
+// columns (or left empty), for the tests that fit the documents to their sheets
+// and the document pictures.
+namespace vorlu::test {
+
+// The row kind of the calculation tables the filling writes (TipoP).
+inline constexpr qint16 kTipoAncho = 2;
+// The client the maintenance rows name.
+inline constexpr qint16 kClienteAncho = 7;
+
+// One row of each table for the project (three systems of the refrigeration
+// tests): a text column holds the longest text it takes, in words of a few
+// letters; a memo five long lines; a number the largest a typed box takes
+// (999.999,99, whole numbers 999.999, a small integer 32.767); a flag -1. With
+// `vacio` only the keys are written. False when a row cannot be written.
+bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio);
+
+} // namespace vorlu::test

@@ -1,0 +1,139 @@
+// Fitting a page to its sheet: a value too wide for its box is set smaller, down
+// to 6 pt, then wraps; running text keeps its size; a page too tall is drawn
+// smaller as a whole on its one sheet; nothing enters the stamp's band.
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include "reports/DocumentoInforme.h"
+#include "reports/Informe.h"
+#include "tests/support/PdfTools.h"
+
+using namespace vorlu;
+using vorlu::test::paginasPDF;
+using vorlu::test::palabrasPDF;
+using vorlu::test::textoPDF;
+
+namespace {
+
+const QString kEstilo = QStringLiteral("body { font-family: 'Liberation Sans'; font-size: 9pt; }");
+// A4 is 841,89 pt high; the stamp takes the 88 pt at its foot.
+constexpr double kLimitePt = 841.89 - 88.0;
+
+// A row of a ruled table: a label cell of 85 % and a value cell of 15 %.
+QString fila(const QString& valor)
+{
+    return QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>"
+                          "<td width=\"85%\">Nom o raó social</td><td width=\"15%\">") +
+           DocumentoInforme::marcaCampo(valor) + QStringLiteral("</td></tr></table>");
+}
+
+// One paragraph of n lines of 9 pt: "Línia 1<texto>", "Línia 2<texto>"...
+QString parrafo(int n, const QString& texto)
+{
+    QStringList lineas;
+    for (int i = 1; i <= n; ++i)
+        lineas.append(QStringLiteral("Línia %1").arg(i) + texto);
+    return QStringLiteral("<p>") + lineas.join(QStringLiteral("<br/>")) + QStringLiteral("</p>");
+}
+
+class DocumentoEncaje : public ::testing::Test
+{
+protected:
+    QString pdf(const DocumentoInforme& doc)
+    {
+        const QString ruta = dir.filePath(QStringLiteral("d.pdf"));
+        EXPECT_TRUE(EscribirPDF(doc, ruta, QStringLiteral("prova")));
+        return ruta;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(DocumentoEncaje, AValueTooWideForItsBoxIsSetSmallerOnOneLine)
+{
+    DocumentoInforme doc;
+    doc.anadirPagina(fila(QStringLiteral("Comunitat de Propietaris")), kEstilo, 10);
+    EXPECT_EQ(doc.hojas(), 1);
+    EXPECT_EQ(doc.escalaMinima(), 1.0);
+    EXPECT_LT(doc.puntosMinimosCampo(), 9.0);
+    EXPECT_GE(doc.puntosMinimosCampo(), 6.0);
+    const QString ruta = pdf(doc);
+    // Drawn on one line of the box.
+    bool enUnaLinea = false;
+    for (const QString& l : textoPDF(ruta).split(QLatin1Char('\n')))
+        enUnaLinea = enUnaLinea || l.contains(QStringLiteral("Comunitat de Propietaris"));
+    EXPECT_TRUE(enUnaLinea) << textoPDF(ruta).toStdString();
+}
+
+TEST_F(DocumentoEncaje, AValueThatFitsKeepsItsSize)
+{
+    DocumentoInforme doc;
+    doc.anadirPagina(fila(QStringLiteral("Olot")), kEstilo, 10);
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
+}
+
+TEST_F(DocumentoEncaje, AValueTooLongEvenAt6PointsWrapsInItsBox)
+{
+    const QString llarg =
+        QStringLiteral("Major Roca Pla Vallès Olot Sant Nova Pons Mas Gràcia Major Roca Pla Vallès "
+                       "Olot Sant Nova Pons Mas Gràcia Major Roca Pla");
+    DocumentoInforme doc;
+    doc.anadirPagina(fila(llarg), kEstilo, 10);
+    EXPECT_EQ(doc.hojas(), 1);
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 6.0);
+    const QString ruta = pdf(doc);
+    EXPECT_TRUE(textoPDF(ruta, 1, true).simplified().contains(llarg));
+    // The label keeps the box the template gives it: it is not pushed onto a second line.
+    int etiquetas = 0;
+    for (const QString& l : textoPDF(ruta).split(QLatin1Char('\n')))
+        etiquetas += l.contains(QStringLiteral("Nom o raó social"));
+    EXPECT_EQ(etiquetas, 1);
+}
+
+TEST_F(DocumentoEncaje, RunningTextKeepsTheValuesSize)
+{
+    const QString texto =
+        QStringLiteral("<p>L'instal·lador sotasignat, en nom de l'empresa ") +
+        DocumentoInforme::marcaCampo(QStringLiteral("Clima Vallès SL")) +
+        QStringLiteral(", certifica que la instal·lació descrita en aquest certificat s'ha executat "
+                       "d'acord amb la memòria tècnica i compleix el reglament.</p>");
+    DocumentoInforme doc;
+    doc.anadirPagina(texto, kEstilo, 10);
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
+}
+
+TEST_F(DocumentoEncaje, APageTooTallIsDrawnSmallerOnItsOneSheet)
+{
+    DocumentoInforme doc;
+    doc.anadirPagina(parrafo(120, QStringLiteral(" de la pàgina")), kEstilo, 10);
+    doc.anadirPagina(QStringLiteral("<p>Segon full</p>"), kEstilo, 10);
+    EXPECT_EQ(doc.hojas(), 2);
+    EXPECT_LT(doc.escalaMinima(), 1.0);
+    EXPECT_GT(doc.escalaMinima(), 0.5);
+    const QString ruta = pdf(doc);
+    EXPECT_EQ(paginasPDF(ruta), 2);
+    const QString primera = textoPDF(ruta, 1).simplified();
+    EXPECT_TRUE(primera.contains(QStringLiteral("Línia 1 de")));
+    EXPECT_TRUE(primera.contains(QStringLiteral("Línia 120 de la pàgina")));
+    EXPECT_TRUE(textoPDF(ruta, 2).contains(QStringLiteral("Segon full")));
+    const QList<vorlu::test::PalabraPDF> palabras = palabrasPDF(ruta, 1);
+    ASSERT_FALSE(palabras.isEmpty());
+    double fondo = 0;
+    for (const auto& p : palabras)
+        fondo = std::max(fondo, p.caja.bottom());
+    EXPECT_LE(fondo, kLimitePt);
+    // The page uses the sheet down to the band.
+    EXPECT_GT(fondo, kLimitePt - 20);
+}
+
+TEST_F(DocumentoEncaje, AFullPageStopsAboveTheStampBand)
+{
+    // Lines of 9 pt that fit above a 10 mm margin: the last ones would be in the band.
+    DocumentoInforme doc;
+    doc.anadirPagina(parrafo(74, QString()), kEstilo, 10);
+    const QString ruta = pdf(doc);
+    for (const auto& p : palabrasPDF(ruta, 1))
+        EXPECT_LE(p.caja.bottom(), kLimitePt) << p.texto.toStdString();
+    EXPECT_TRUE(textoPDF(ruta).contains(QStringLiteral("Línia 74")));
+}
+
+} // namespace
