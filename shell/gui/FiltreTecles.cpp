@@ -61,6 +61,13 @@ void insertFiltered(QLineEdit* field, const QString& text, KeyCheck check)
         field->insert(kept);
 }
 
+// The standard menu's paste: named so from Qt 6.5, known by its caption before.
+bool isPaste(const QAction* action)
+{
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
 class KeyFilter final : public QObject
 {
 public:
@@ -110,7 +117,9 @@ private:
     {
         QMenu* menu = field->createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        for (QAction* paste : menu->actions()) {
+            if (!isPaste(paste))
+                continue;
             QObject::disconnect(paste, &QAction::triggered, field, nullptr);
             const KeyCheck check = m_check;
             QObject::connect(paste, &QAction::triggered, field, [field, check] {

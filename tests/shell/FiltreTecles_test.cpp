@@ -77,6 +77,10 @@ TEST(FiltreTecles, DroppedTextPassesThroughTheFilter)
     InstallarFiltreEnter(&field);
     QMimeData mime;
     mime.setText(QStringLiteral("1e3.0-x9"));
+    field.show();
+    // The drop reaches the field that took the drag's entry.
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &enter);
     QDropEvent drop(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&field, &drop);
     EXPECT_EQ(field.text(), QStringLiteral("130-9"));
@@ -93,7 +97,10 @@ TEST(FiltreTecles, MenuPastePassesThroughTheFilter)
     QTimer::singleShot(0, [] {
         QWidget* popup = QApplication::activePopupWidget();
         ASSERT_NE(popup, nullptr);
-        auto* paste = popup->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QAction* paste = nullptr;
+        for (QAction* a : popup->actions())
+            if (a->text().startsWith(QStringLiteral("&Paste")))
+                paste = a;
         ASSERT_NE(paste, nullptr);
         paste->trigger();
         popup->close();
