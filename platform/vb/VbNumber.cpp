@@ -127,6 +127,64 @@ std::optional<double> parseNumber(const QString& text)
     return v;
 }
 
+std::optional<double> llegirNumero(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    std::string ascii; // C form: [-]digits[.digits]
+    if (i < t.size() && t[i] == QLatin1Char('-')) {
+        ascii += '-';
+        ++i;
+    }
+    const auto digit = [&t](qsizetype k) { return k < t.size() && t[k] >= QLatin1Char('0') && t[k] <= QLatin1Char('9'); };
+    int group = 0; // digits since the last thousands point
+    bool points = false;
+    bool anyDigit = false;
+    for (; i < t.size() && t[i] != QLatin1Char(','); ++i) {
+        if (digit(i)) {
+            ascii += static_cast<char>(t[i].unicode());
+            ++group;
+            anyDigit = true;
+        } else if (t[i] == QLatin1Char('.')) {
+            // The first group has one to three digits, every later one three.
+            if (group == 0 || group > 3 || (points && group != 3))
+                return std::nullopt;
+            points = true;
+            group = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (points && group != 3)
+        return std::nullopt;
+    if (i < t.size()) { // the decimal comma
+        ascii += '.';
+        for (++i; i < t.size(); ++i) {
+            if (!digit(i))
+                return std::nullopt;
+            ascii += static_cast<char>(t[i].unicode());
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return std::nullopt;
+    double v = 0;
+    const auto res = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
+    if (res.ec != std::errc() || res.ptr != ascii.data() + ascii.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v == 0 ? 0.0 : v; // no negative zero
+}
+
+std::optional<double> llegirQuantitat(const QString& text, Rang rang)
+{
+    const std::optional<double> v = llegirNumero(text);
+    if (!v)
+        return std::nullopt;
+    if ((rang == Rang::NoNegatiu && *v < 0) || (rang == Rang::Positiu && *v <= 0))
+        return std::nullopt;
+    return v;
+}
+
 bool IsNumeric(const QString& text)
 {
     return parseNumber(text).has_value();

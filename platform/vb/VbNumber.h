@@ -14,6 +14,26 @@ namespace vorlu::vb {
 // A value beyond the double range: no number.
 std::optional<double> parseNumber(const QString& text);
 
+// The one reading of a number a user types into a box, the regional form only:
+// an optional leading "-", whole digits with or without thousands points (when
+// points are used, every group after the first has exactly three digits), then
+// an optional decimal comma with digits ("1.000,5", "1000,5", "12,", ",5").
+// Blanks around the number are ignored (" 12 " reads 12). No exponent, no "+",
+// no letters, no other point ("1.5", "1.0000"), no blank inside. Empty text:
+// nothing, unreadable, as is every refused text.
+std::optional<double> llegirNumero(const QString& text);
+
+// The values a typed quantity can take.
+enum class Rang
+{
+    Qualsevol, // any number
+    NoNegatiu, // 0 and above: people, dwellings, litres, counts, areas, heights
+    Positiu    // above 0: what a calculation divides by
+};
+
+// llegirNumero, then nothing when the value is outside the range.
+std::optional<double> llegirQuantitat(const QString& text, Rang rang);
+
 // True when parseNumber reads the text.
 bool IsNumeric(const QString& text);
 

@@ -1,8 +1,15 @@
 #include "shell/gui/FiltreTecles.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 
 #include "shell/mFunciones.h"
 
@@ -42,6 +49,25 @@ int characterCode(const QKeyEvent* key)
     return code;
 }
 
+// Inserts into the field what of text the check lets pass, character by
+// character, as if it were typed.
+void insertFiltered(QLineEdit* field, const QString& text, KeyCheck check)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c.unicode() >= 32 && check(c.unicode()))
+            kept += c;
+    if (!kept.isEmpty())
+        field->insert(kept);
+}
+
+// The standard menu's paste: named so from Qt 6.5, known by its caption before.
+bool isPaste(const QAction* action)
+{
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
 class KeyFilter final : public QObject
 {
 public:
@@ -50,6 +76,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Pasted and dropped text goes through the same check as typed keys.
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field && !field->isReadOnly()) {
+            switch (event->type()) {
+            case QEvent::ContextMenu:
+                contextMenu(field, static_cast<QContextMenuEvent*>(event));
+                return true;
+            case QEvent::Drop:
+                drop(field, static_cast<QDropEvent*>(event));
+                return true;
+            case QEvent::MouseButtonRelease: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+                    field->setCursorPosition(field->cursorPositionAt(mouse->position().toPoint()));
+                    insertFiltered(field, clipboard->text(QClipboard::Selection), m_check);
+                    return true;
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             const int code = characterCode(static_cast<QKeyEvent*>(event));
             if (code >= 0 && !m_check(code)) {
@@ -64,6 +113,36 @@ protected:
     }
 
 private:
+    void contextMenu(QLineEdit* field, QContextMenuEvent* event)
+    {
+        QMenu* menu = field->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* paste : menu->actions()) {
+            if (!isPaste(paste))
+                continue;
+            QObject::disconnect(paste, &QAction::triggered, field, nullptr);
+            const KeyCheck check = m_check;
+            QObject::connect(paste, &QAction::triggered, field, [field, check] {
+                insertFiltered(field, QGuiApplication::clipboard()->text(), check);
+            });
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void drop(QLineEdit* field, QDropEvent* event)
+    {
+        if (!event->mimeData()->hasText()) {
+            event->ignore();
+            return;
+        }
+        // A copy, so a drag from the field itself keeps its text.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        field->setCursorPosition(field->cursorPositionAt(event->position().toPoint()));
+        insertFiltered(field, event->mimeData()->text(), m_check);
+        field->setFocus(Qt::MouseFocusReason);
+    }
+
     KeyCheck m_check;
 };
 

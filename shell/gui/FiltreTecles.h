@@ -10,7 +10,9 @@ namespace vorlu {
 // clipboard shortcuts (copy, cut, paste) count as their control characters and
 // are refused too. Keys without a character (arrows, Delete, Home, End) and
 // Enter, Escape and Tab pass, so the window's default and cancel buttons and the
-// focus chain keep working. The filter belongs to the field.
+// focus chain keep working. Text pasted from the field's menu or with the
+// middle button, or dropped on it, goes through the same check character by
+// character: what the check refuses is left out. The filter belongs to the field.
 void InstallarFiltreEnter(QLineEdit* field);
 void InstallarFiltreDecimal(QLineEdit* field);
 

@@ -123,6 +123,72 @@ TEST(VbNumber, ParsesTheRegionalForm)
         EXPECT_FALSE(vb::parseNumber(QString::fromUtf8(text)).has_value()) << text;
 }
 
+TEST(VbNumber, TypedNumbersReadOnlyTheRegionalForm)
+{
+    struct Case
+    {
+        const char* text;
+        std::optional<double> value; // nothing: unreadable
+    };
+    const Case cases[] = {
+        {"abc", {}},
+        {"1e309", {}},
+        {"1E300", {}},
+        {"1.5", {}}, // a point that groups no thousands
+        {"1.000,5", 1000.5},
+        {"1.0000", {}},
+        {"-5", -5},
+        {"", {}},
+        {"99999999999", 99999999999.0},
+        {" 12 ", 12},
+        {"1.000.000,00", 1000000},
+        {"1000,5", 1000.5},
+        {"12.345.678", 12345678},
+        {"12,", 12},
+        {",5", 0.5},
+        {"-0", 0},
+        {"1.00.000", {}},
+        {"1234.567", {}},
+        {".500", {}},
+        {"1.000.", {}},
+        {"1,000.5", {}},
+        {"1,2,3", {}},
+        {"+7", {}},
+        {"1 000", {}},
+        {"-", {}},
+        {",", {}},
+        {"--5", {}},
+        {"5-", {}},
+        {"0x10", {}},
+        {"inf", {}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> v = vb::llegirNumero(QString::fromUtf8(c.text));
+        ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text;
+        if (v)
+            EXPECT_EQ(*v, *c.value) << c.text;
+    }
+    // Beyond the double range.
+    EXPECT_EQ(vb::llegirNumero(QString(400, QLatin1Char('9'))), std::nullopt);
+}
+
+TEST(VbNumber, QuantitiesRefuseWhatTheyCannotTake)
+{
+    struct Case
+    {
+        const char* text;
+        vb::Rang rang;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"-5", vb::Rang::Qualsevol, true}, {"-5", vb::Rang::NoNegatiu, false}, {"-5", vb::Rang::Positiu, false},
+        {"0", vb::Rang::NoNegatiu, true},  {"0", vb::Rang::Positiu, false},    {"0,5", vb::Rang::Positiu, true},
+        {"1.5", vb::Rang::Qualsevol, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vb::llegirQuantitat(QString::fromUtf8(c.text), c.rang).has_value(), c.accepted) << c.text;
+}
+
 TEST(VbNumber, CDblReportsTypeMismatchOrOverflow)
 {
     ErrorScope scope;

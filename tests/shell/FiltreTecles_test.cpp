@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTimer>
 
 #include "shell/gui/FiltreTecles.h"
 
@@ -64,4 +69,45 @@ TEST(FiltreTecles, PasteShortcutIsRefused)
     InstallarFiltreDecimal(&field);
     press(field, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     EXPECT_EQ(field.text(), QString());
+}
+
+TEST(FiltreTecles, DroppedTextPassesThroughTheFilter)
+{
+    QLineEdit field;
+    InstallarFiltreEnter(&field);
+    QMimeData mime;
+    mime.setText(QStringLiteral("1e3.0-x9"));
+    field.show();
+    // The drop reaches the field that took the drag's entry.
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &enter);
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&field, &drop);
+    EXPECT_EQ(field.text(), QStringLiteral("130-9"));
+    EXPECT_TRUE(drop.isAccepted());
+}
+
+TEST(FiltreTecles, MenuPastePassesThroughTheFilter)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.234,5e6 abc"));
+    QLineEdit field;
+    InstallarFiltreDecimal(&field);
+    field.show();
+    // Picks the menu's paste once the menu is up.
+    QTimer::singleShot(0, [] {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr);
+        QAction* paste = nullptr;
+        for (QAction* a : popup->actions())
+            if (a->text().startsWith(QStringLiteral("&Paste")))
+                paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        popup->close();
+    });
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(&field, &menu);
+    for (int i = 0; i < 50 && field.text().isEmpty(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(field.text(), QStringLiteral("1234,56"));
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+#include "platform/vb/VbNumber.h"
+
+class QLineEdit;
+class QWidget;
+
+// Number boxes: a box holds a quantity whose text the typed-number reader reads
+// and whose value the quantity's range admits; while it does not, the box is
+// marked light red. No box is shown while typing; Acceptar asks once.
+namespace vorlu {
+
+// Light red of a marked box (8421631, &H8080FF), the colour of an open item.
+constexpr qint64 kCaixaRefusada = 8421631;
+
+// Whether an empty box is refused or stands for no value (an unused row).
+enum class Buida
+{
+    Refusada,
+    Admesa
+};
+
+// Makes box a number box of the range given; nom is its label's text (a
+// closing colon is left out in the message). The mark follows every change of
+// the text, the program's own changes included.
+void CaixaNumero(QLineEdit* box, vb::Rang rang, const QString& nom, Buida buida = Buida::Refusada);
+
+// Brings the mark up to date after a change made with the box's signals blocked.
+void actualitzarMarca(QLineEdit* box);
+
+// True when a number box's text is refused: unreadable, out of its range, or
+// empty where that is refused. A box that is no number box is never refused.
+bool caixaRefusada(const QLineEdit* box);
+
+// The value of a box read by the typed-number reader (within its range for a
+// number box); nothing when refused or empty.
+std::optional<double> valorCaixa(const QLineEdit* box);
+
+// True when none of the window's enabled number boxes is marked. Otherwise one
+// message, titled title, names the first marked box (the boxes in the order of
+// the window's children) and gives it the focus; false.
+bool NumerosAcceptats(QWidget* window, const QString& title);
+
+// The message NumerosAcceptats shows for a box.
+QString missatgeCaixaRefusada(const QLineEdit* box);
+
+} // namespace vorlu
