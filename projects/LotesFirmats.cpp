@@ -90,7 +90,8 @@ ImatgesProjecte LeerImagenes(db::Connection& cn, const QString& tabla, qint16 nu
     return {imatge(rs.asString("RutaCroquis")), imatge(rs.asString("RutaEmplaza"))};
 }
 
-int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos)
+int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos,
+                QStringList* motius)
 {
     ErrorScope scope;
     const LoteFirmado* definicio = LoteDeTipo(tipo);
@@ -156,9 +157,14 @@ int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, c
         for (const QString& sufijo : esperats)
             propis += hiEs(sufijo) ? 0 : 1;
         if (esITE(tipo) && lote.declaracio && propis == 0) {
+            ErrorScope unio;
             UnirPDFs({rutaPDF(lote.carpeta, lote.numero, pagina1), rutaPDF(lote.carpeta, lote.numero, pagina2)},
                      lote.carpeta, rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida), gCertIdentificador);
-            propis += hiEs(kDeclaracionUnida) ? 0 : 1;
+            if (!hiEs(kDeclaracionUnida)) {
+                ++propis;
+                if (motius && unio.pending())
+                    motius->append(unio.failure().description);
+            }
         }
         falten += propis;
     }

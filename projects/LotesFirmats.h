@@ -3,6 +3,7 @@
 #include <functional>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace vorlu::db {
 class Connection;
@@ -55,7 +56,10 @@ struct PasosFirma
 // files: a document, picture or merged declaration this run did not leave in
 // its bundle; every file of a bundle whose folder could not be emptied; the
 // declaration's files of a project answered No are not looked for. A project's
-// declaration is merged only when all its own files are there. Shows nothing.
-int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos);
+// declaration is merged only when all its own files are there. Shows nothing;
+// *motius, when given, receives why each failed merge failed (a damaged page
+// file named).
+int FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& numeros, const PasosFirma& pasos,
+                QStringList* motius = nullptr);
 
 } // namespace vorlu

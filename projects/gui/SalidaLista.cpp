@@ -116,14 +116,19 @@ void frmListaProyectos::cmdFirmar_Click()
     passos.preguntar = [] { return PreguntarDeclaracion(UsoDocumentos::Firmar); };
     passos.exportar = [](qint16 numero, const DocumentoPlan& d) { imprimirDocumento(numero, d); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int falten = FirmarLotes(gConexion, gTipoCertificado, numeros, passos);
+    QStringList motius;
+    const int falten = FirmarLotes(gConexion, gTipoCertificado, numeros, passos, &motius);
     QApplication::restoreOverrideCursor();
-    if (falten == 0)
+    if (falten == 0) {
         MsgBox(QStringLiteral("Documentació generada correctament en carpeta BUTLLETINS"), MsgButtons::OK,
                MsgIcon::Information, QStringLiteral("Info"));
-    else
-        MsgBox(QStringLiteral("Hi ha hagut errors en el proces de la firma digital"), MsgButtons::OK,
-               MsgIcon::Critical, QStringLiteral("Errors"));
+    } else {
+        // A failed merge says which file stopped it.
+        QString text = QStringLiteral("Hi ha hagut errors en el proces de la firma digital");
+        if (!motius.isEmpty())
+            text += QStringLiteral("\n\n") + motius.join(QLatin1Char('\n'));
+        MsgBox(text, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Errors"));
+    }
     close();
 }
 

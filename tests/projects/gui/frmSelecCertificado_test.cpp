@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include "platform/error/ErrorScope.h"
@@ -89,6 +91,29 @@ TEST_F(SelecCertificadoTest, ListsTheStoreWithNothingChosenAndTheCompanyTexts)
     EXPECT_EQ(w.txtAssumpte->text(), QStringLiteral("Instal·lacions Prova SL"));
     EXPECT_EQ(w.txtLloc->text(), QStringLiteral("Olot"));
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(SelecCertificadoTest, TheRowThatShowsCurrentIsTheChosenOne)
+{
+    frmSelecCertificado w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    // Among several, nothing shows chosen and nothing is.
+    EXPECT_EQ(w.ListView1->currentItem(), nullptr);
+    EXPECT_TRUE(w.ListView1->selectedItems().isEmpty());
+
+    // Moving through the list with the keyboard chooses the row it stops on.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent abaix(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w.ListView1, &abaix);
+    }
+    QTreeWidgetItem* actual = w.ListView1->currentItem();
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(w.ListView1->selectedItems(), QList<QTreeWidgetItem*>({actual}));
+    const QString triat = actual->text(2);
+    w.cmdEnviar->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(gCertIdentificador, triat);
 }
 
 TEST_F(SelecCertificadoTest, FirmarWithoutARowSaysSoAndChangesNothing)
