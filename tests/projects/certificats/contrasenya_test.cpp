@@ -9,10 +9,9 @@
 #include "projects/FirmarPDF.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "shell/mVariables.h"
-#include "tests/support/CertificatsProva.h"
+#include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
-#include "tests/support/UpgradedDatabase.h"
 
 using namespace vorlu;
 using namespace vorlu::test;
@@ -39,19 +38,13 @@ QStringList crides(const ScriptedDialogs& dialogs)
 
 TEST(ContrasenyaBase, ThreeTriesAtMostAndCancelEndsTheRun)
 {
-    QTemporaryDir base;
-    QString error;
-    ASSERT_TRUE(crearBaseCertificats(base.path(),
-                                     {{QStringLiteral("anna"), QStringLiteral("/CN=Anna Puig Soler")},
-                                      {QStringLiteral("josep"), QStringLiteral("/CN=Josep Martí Roca")}},
-                                     QStringLiteral("clau-secreta"), &error))
-        << error.toStdString();
-    qputenv("VORLU_NSSDB", QFile::encodeName(base.path()));
-
+    const QString error = baseDelProces({{QStringLiteral("anna"), QStringLiteral("/CN=Anna Puig Soler")},
+                                         {QStringLiteral("josep"), QStringLiteral("/CN=Josep Martí Roca")}},
+                                        QStringLiteral("clau-secreta"));
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
-    ASSERT_TRUE(copyUpgradedDatabase(folder.file(QStringLiteral("vorlu.mdb"))));
-    ASSERT_TRUE(gConexion.open(folder.file(QStringLiteral("vorlu.mdb"))));
+    ASSERT_TRUE(obrirBaseDades(folder.path()));
     const QString incorrecta = QStringLiteral("M:Contrasenya incorrecta");
 
     // Cancel·lar at the first entry: one message, no chooser, nothing chosen.

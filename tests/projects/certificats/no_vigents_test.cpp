@@ -13,10 +13,9 @@
 #include "projects/gui/frmSelecCertificado.h"
 #include "shell/mVariables.h"
 #include "tests/platform/pdf/PdfProva.h"
-#include "tests/support/CertificatsProva.h"
+#include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
-#include "tests/support/UpgradedDatabase.h"
 
 using namespace vorlu;
 using namespace vorlu::test;
@@ -27,26 +26,24 @@ const QString kCaducat = QStringLiteral("El certificat «Carme Caducada» no és
 const QString kXifrar =
     QStringLiteral("El certificat «Xavier Xifra» no és per signar documents (vàlid del 01/02/2024 al 01/02/2036)");
 
-// The database of this program, made once.
+// This program's database, made once.
 const QString& baseCertificats()
 {
-    static QTemporaryDir dir;
-    static const QString error = [] {
-        QString e;
-        if (!crearBaseCertificats(
-                dir.path(),
-                {{QStringLiteral("anna"), QStringLiteral("/CN=Anna Puig Soler")},
-                 {QStringLiteral("caducat"), QStringLiteral("/CN=Carme Caducada"), QStringLiteral("20200201120000Z"),
-                  QStringLiteral("20210201120000Z"), QString()},
-                 {QStringLiteral("xifrar"), QStringLiteral("/CN=Xavier Xifra"), QStringLiteral("20240201120000Z"),
-                  QStringLiteral("20360201120000Z"), QStringLiteral("keyEncipherment")}},
-                QString(), &e))
-            return e;
-        qputenv("VORLU_NSSDB", QFile::encodeName(dir.path()));
-        return QString();
-    }();
+    static const QString error = baseDelProces(
+        {{QStringLiteral("anna"), QStringLiteral("/CN=Anna Puig Soler")},
+         {QStringLiteral("caducat"), QStringLiteral("/CN=Carme Caducada"), QStringLiteral("20200201120000Z"),
+          QStringLiteral("20210201120000Z"), QString()},
+         {QStringLiteral("xifrar"), QStringLiteral("/CN=Xavier Xifra"), QStringLiteral("20240201120000Z"),
+          QStringLiteral("20360201120000Z"), QStringLiteral("keyEncipherment")}});
     return error;
 }
+
+// The two that may not sign, with what refuses them.
+const struct
+{
+    const char* nickname;
+    const QString& missatge;
+} kRefusats[] = {{"caducat", kCaducat}, {"xifrar", kXifrar}};
 
 class NoVigentsTest : public ::testing::Test
 {
@@ -54,23 +51,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(baseCertificats().isEmpty()) << baseCertificats().toStdString();
-        const QString path = folder.file(QStringLiteral("vorlu.mdb"));
-        ASSERT_TRUE(copyUpgradedDatabase(path));
-        ASSERT_TRUE(gConexion.open(path));
+        ASSERT_TRUE(obrirBaseDades(folder.path()));
         gCertIdentificador = QStringLiteral("abans");
     }
     void TearDown() override
     {
         gConexion.close();
         gCertIdentificador.clear();
-    }
-
-    static QTreeWidgetItem* fila(const frmSelecCertificado& w, const QString& nickname)
-    {
-        for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-            if (w.ListView1->topLevelItem(i)->text(2) == nickname)
-                return w.ListView1->topLevelItem(i);
-        return nullptr;
     }
 
     TempProgramFolder folder;
@@ -109,21 +96,16 @@ TEST_F(NoVigentsTest, TheChooserMarksThemAndRefusesToChooseThem)
     w.show();
     ASSERT_EQ(w.ListView1->topLevelItemCount(), 3);
     EXPECT_TRUE(w.ListView1->selectedItems().isEmpty());
-    EXPECT_TRUE(fila(w, QStringLiteral("anna"))->toolTip(0).isEmpty());
-    EXPECT_TRUE(fila(w, QStringLiteral("anna"))->icon(0).isNull());
+    EXPECT_TRUE(filaDe(w, QStringLiteral("anna"))->toolTip(0).isEmpty());
+    EXPECT_TRUE(filaDe(w, QStringLiteral("anna"))->icon(0).isNull());
 
-    const struct
-    {
-        const char* nickname;
-        QString missatge;
-    } casos[] = {{"caducat", kCaducat}, {"xifrar", kXifrar}};
-    for (const auto& c : casos) {
+    for (const auto& c : kRefusats) {
         SCOPED_TRACE(c.nickname);
-        QTreeWidgetItem* item = fila(w, QLatin1String(c.nickname));
+        QTreeWidgetItem* item = filaDe(w, QLatin1String(c.nickname));
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->toolTip(0), c.missatge);
         EXPECT_FALSE(item->icon(0).isNull());
-        EXPECT_NE(item->foreground(0).color(), fila(w, QStringLiteral("anna"))->foreground(0).color());
+        EXPECT_NE(item->foreground(0).color(), filaDe(w, QStringLiteral("anna"))->foreground(0).color());
 
         dialogs.clear();
         w.ListView1->setCurrentItem(item);
@@ -135,7 +117,7 @@ TEST_F(NoVigentsTest, TheChooserMarksThemAndRefusesToChooseThem)
         EXPECT_EQ(gCertIdentificador, QStringLiteral("abans"));
     }
 
-    w.ListView1->setCurrentItem(fila(w, QStringLiteral("anna")));
+    w.ListView1->setCurrentItem(filaDe(w, QStringLiteral("anna")));
     w.cmdEnviar->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(gCertIdentificador, QStringLiteral("anna"));
@@ -146,12 +128,7 @@ TEST_F(NoVigentsTest, SigningWithThemIsRefusedWithTheirDates)
     ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"), folder.file(QStringLiteral("Tahoma.ttf"))));
     const QString document = folder.file(QStringLiteral("12_RiES1.pdf"));
     ASSERT_TRUE(escriurePDF(document, {QStringLiteral("Full u")}));
-    const struct
-    {
-        const char* nickname;
-        QString missatge;
-    } casos[] = {{"caducat", kCaducat}, {"xifrar", kXifrar}};
-    for (const auto& c : casos) {
+    for (const auto& c : kRefusats) {
         SCOPED_TRACE(c.nickname);
         ErrorScope scope;
         EXPECT_EQ(FirmarPDF(QLatin1String(c.nickname), QStringLiteral("Signant"), QStringLiteral("Empresa"),

@@ -9,28 +9,21 @@
 #include "projects/gui/frmSelecCertificado.h"
 #include "shell/mVariables.h"
 #include "tests/platform/pdf/PdfProva.h"
-#include "tests/support/CertificatsProva.h"
+#include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
-#include "tests/support/UpgradedDatabase.h"
 
 using namespace vorlu;
 using namespace vorlu::test;
 
 TEST(UnCertificat, ItIsTheChosenOneAndFirmarSignsWithIt)
 {
-    QTemporaryDir base;
-    QString error;
-    ASSERT_TRUE(crearBaseCertificats(base.path(), {{QStringLiteral("anna"), QStringLiteral("/CN=Anna Puig Soler")}},
-                                     QString(), &error))
-        << error.toStdString();
-    qputenv("VORLU_NSSDB", QFile::encodeName(base.path()));
-
+    const QString error = baseDelProces({{QStringLiteral("anna"), QStringLiteral("/CN=Anna Puig Soler")}});
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
-    ASSERT_TRUE(copyUpgradedDatabase(folder.file(QStringLiteral("vorlu.mdb"))));
-    ASSERT_TRUE(gConexion.open(folder.file(QStringLiteral("vorlu.mdb"))));
+    ASSERT_TRUE(obrirBaseDades(folder.path()));
     ASSERT_TRUE(gConexion.execute(
         QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, poblacion) VALUES (1, 'Fred i Calor SCP', 'Manacor')")));
 
@@ -58,7 +51,7 @@ TEST(UnCertificat, ItIsTheChosenOneAndFirmarSignsWithIt)
     const QString document = folder.file(QStringLiteral("7_Petro.pdf"));
     ASSERT_TRUE(escriurePDF(document, {QStringLiteral("Certificat")}));
     ASSERT_TRUE(FirmarEnLloc(document));
-    const QString informe = pdfsig(document, base.path());
+    const QString informe = pdfsig(document, qEnvironmentVariable("VORLU_NSSDB"));
     EXPECT_TRUE(informe.contains(QStringLiteral("Signer Certificate Common Name: Anna Puig Soler"))) << informe.toStdString();
     EXPECT_TRUE(informe.contains(QStringLiteral("Signature is Valid"))) << informe.toStdString();
     gConexion.close();

@@ -10,6 +10,7 @@
 #include "projects/FirmarPDF.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "shell/mVariables.h"
+#include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -59,14 +60,6 @@ protected:
         }
         r.sort();
         return r;
-    }
-
-    QTreeWidgetItem* fila(const frmSelecCertificado& w, const QString& nickname) const
-    {
-        for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-            if (w.ListView1->topLevelItem(i)->text(2) == nickname)
-                return w.ListView1->topLevelItem(i);
-        return nullptr;
     }
 
     TempProgramFolder folder;
@@ -135,7 +128,7 @@ TEST_F(SelecCertificadoTest, FirmarLeavesTheRowAndTheTypedTexts)
 {
     dialogs.onModal([this](QWidget* window) {
         auto* w = static_cast<frmSelecCertificado*>(window);
-        w->ListView1->setCurrentItem(fila(*w, QStringLiteral("josep")));
+        w->ListView1->setCurrentItem(filaDe(*w, QStringLiteral("josep")));
         w->txtAssumpte->setText(QStringLiteral(" Fred i Calor SCP "));
         w->txtLloc->setText(QStringLiteral("Manacor "));
         w->cmdEnviar->click();
@@ -155,7 +148,7 @@ TEST_F(SelecCertificadoTest, CancelarClearsAllFour)
 {
     frmSelecCertificado w;
     ASSERT_TRUE(w.Form_Load());
-    w.ListView1->setCurrentItem(fila(w, QStringLiteral("anna")));
+    w.ListView1->setCurrentItem(filaDe(w, QStringLiteral("anna")));
     w.cmdCancelar->click();
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_TRUE(gCertIdentificador.isEmpty());
