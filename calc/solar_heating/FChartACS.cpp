@@ -56,9 +56,12 @@ bool finit(double v)
     return false;
 }
 
-// A double of a recordset column; Null or unreadable reports and gives nothing.
+// A double of a recordset column; nothing when Null (the missing-data message
+// names it), and a value that does not read reports and gives nothing.
 std::optional<double> columna(const db::Recordset& rs, const char* nom)
 {
+    if (rs.IsNull(nom))
+        return std::nullopt;
     double v = 0;
     if (!forwardingFailure([&] { v = rs.asDouble(nom); }))
         return std::nullopt; // Null (94) or no number (13), reported
@@ -100,9 +103,11 @@ DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qi
                                        {d.idUbicacion});
     if (!t.isOpen() || t.RecordCount() == 0)
         return d;
+    if (t.IsNull(p->ambient))
+        return d; // missing: the missing-data message names it
     QString ambient;
     if (!forwardingFailure([&] { ambient = t.asString(p->ambient); }))
-        return d; // a Null ambient (94), reported
+        return d;
     d.tempAmbient = ambient;
     if (const std::optional<double> af = columna(t, p->aiguaFreda))
         d.tempAiguaFreda = *af;

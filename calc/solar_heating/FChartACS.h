@@ -40,15 +40,18 @@ struct DadesPeriode
 };
 
 // The location's id by its name (a bound parameter), then its Temperaturas row
-// for the period (1 to 13; 0 reads nothing). A Null or unreadable value is a
-// failure reported into the caller's scope; the values read before it stand.
+// for the period (1 to 13; 0 reads nothing). A Null value is missing data
+// (dadesQueFaltenACS names it): it and what follows keep their defaults, with
+// nothing reported; an unreadable value is a failure reported into the caller's
+// scope. The values read before either stand.
 DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qint16 periode);
 
 // The daily radiation on the collector plane, kWh/m² per day: the period's
 // column of the one RadiacionSolar row of location, azimuth and tilt over 3,6;
 // 0 with no row or several; `actual` when periode is 0. Nothing (no change)
-// when the azimuth or tilt text is blank. A Null or unreadable value is a
-// failure reported into the caller's scope, and gives nothing.
+// when the azimuth or tilt text is blank. A Null value gives nothing, with
+// nothing reported (missing data); an unreadable one is a failure reported
+// into the caller's scope, and gives nothing.
 std::optional<double> Calcul_RadiacioMes(db::Connection& cn, qint16 idUbicacion, const QString& orientacio,
                                          const QString& inclinacio, qint16 periode, double actual);
 

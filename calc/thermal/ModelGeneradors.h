@@ -150,6 +150,9 @@ public:
     void txtRSKcalC_Change();
 
     // --- Exterior walls, doors and roof ---
+    // DTE of wall row i and of the roof, K: the table's figure plus the
+    // correction of the location's daily range and the dry-bulb difference; 0
+    // when the table has no figure.
     double Calcul_DTE_Paret(int i);
     double Calcul_DTE_Sostre();
     // U of an enclosure (1 walls, 2 floor, 3 roof and slab, 4 doors and glazing, 5 partitions).
@@ -232,6 +235,8 @@ private:
     void guanyFinestra(int i);
     void guanyClaraboia();
     void totalRSolar();
+    // CorreccionDTE of mETDiaria and the dry-bulb difference; 0 without one.
+    double correccioDTE();
     void dteIUParet(int i);
     void guanyParet(int i);
     void guanyPorta(int i);

@@ -20,8 +20,20 @@ double ModelGeneradors::Calcul_DTE_Paret(int i)
     const std::optional<double> hora = numero(cboHSolar);
     if (densitat && hora)
         dte = m_consultes.dteMuros(dades::orientacions()[size_t(i)], *densitat, *hora);
+    if (dte != 0)
+        dte += correccioDTE();
     caixa("Calcul_DTE_Paret");
     return dte;
+}
+
+double ModelGeneradors::correccioDTE()
+{
+    // The DTE tables are for 35 ºC, a range of 11 K and 25 ºC inside; the
+    // correction brings them to the location's range and the difference.
+    if (buit(txtBSDif))
+        return 0;
+    const std::optional<double> dif = numero(txtBSDif);
+    return dif ? m_consultes.correccionDTE(mETDiaria, *dif) : 0;
 }
 
 double ModelGeneradors::Calcul_DTE_Sostre()
@@ -35,6 +47,8 @@ double ModelGeneradors::Calcul_DTE_Sostre()
     const std::optional<double> hora = numero(cboHSolar);
     if (densitat && hora)
         dte = m_consultes.dteTechos(tipus, *densitat, *hora);
+    if (dte != 0)
+        dte += correccioDTE();
     caixa("Calcul_DTE_Sostre");
     return dte;
 }
@@ -44,10 +58,8 @@ double ModelGeneradors::Calcul_Transmitancia(int cerramiento)
     if (mZonaClimatica.isEmpty())
         return 0;
     ErrorScope scope;
-    // The correction is added to U, and is looked up even without a transmittance row.
-    double u = m_consultes.transmitancia(qint16(cerramiento), mZonaClimatica);
-    if (const std::optional<double> dif = numero(txtBSDif))
-        u += m_consultes.correccionDTE(mETDiaria, *dif);
+    // U as the zone's table gives it: the temperature correction goes to the DTE.
+    const double u = m_consultes.transmitancia(qint16(cerramiento), mZonaClimatica);
     caixa("Calcul_Transmitancia");
     return u;
 }

@@ -11,8 +11,9 @@ Usage: make_reference_data.py [SOURCE_FOLDER] [TARGET_FOLDER]
 Each table file is UTF-8, comma-separated, "\\n" line ends, a header of the
 table's column names, "." as the decimal separator, an empty field for Null.
 The build compiles them into the database library; createBaseDatabase inserts
-them after the schema. gaps.csv lists what the data lacks: nothing there is
-filled with a guess.
+them after the schema. gaps.csv lists what the extracts lack and how each
+such value was derived (a stated method, its error on the Spanish locations in
+data/SOURCES.md); nothing is filled with a guess.
 
 Units: kcal/h and kcal/(h m2 K) (W x 0.8598), degrees C, MJ/m2 per day.
 Keys the calculations compare for equality (ExtVerano + correction, ETDiaria,
@@ -417,6 +418,7 @@ class Climate:
         self.sunshine = None       # 12 mean daily sunshine hours, or None
         self.sunshine_years = None
         self.note = ""
+        self.normals_of = caption  # the location whose monthly normals these are
 
 
 def spanish_climates(src):
@@ -491,6 +493,7 @@ def spanish_climates(src):
                     for m in range(1, 13)]
         cl.water_year = sum(cl.water) / 12
         cl.note = "climate of %s" % near
+        cl.normals_of = near
         climates[caption] = cl
     return climates
 
@@ -507,6 +510,271 @@ def year_mean_day(months):
     return sum(h * d for h, d in zip(months, DAYS)) / 365.0
 
 
+# ---------------------------------------------------------------- Portuguese districts
+
+MONTH_KEYS = ("jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec")
+WINTER_MONTHS = (0, 1, 2, 3, 4, 9, 10, 11)  # October to May
+SUMMER_MONTHS = (5, 6, 7, 8)                # June to September
+
+# Angstrom-Prescott a, b of the WOFOST calibration station nearest each district.
+ANGSTROM_STATIONS = {
+    "Bragança": (0.24, 0.55), "Castelo Branco": (0.24, 0.56), "Portalegre": (0.24, 0.56),
+    "Coimbra": (0.26, 0.52), "Aveiro": (0.26, 0.52), "Leiria": (0.26, 0.52),
+    "Évora": (0.28, 0.52), "Beja": (0.28, 0.52), "Faro": (0.30, 0.46),
+    "Lisboa": (0.25, 0.53), "Santarém": (0.25, 0.53), "Setúbal": (0.25, 0.53),
+    "Guarda": (0.25, 0.56), "Viseu": (0.25, 0.56),
+    "Porto": (0.26, 0.53), "Braga": (0.26, 0.53), "Viana do Castelo": (0.26, 0.53), "Vila Real": (0.26, 0.53),
+}
+# FAO-56 Hargreaves: kRs 0.19 on the coast, 0.16 inland. Coastal: towns on the sea
+# or an estuary, and Leiria, whose temperatures are Monte Real's by the sea.
+COASTAL = {
+    "Viana do Castelo", "Porto", "Aveiro", "Leiria", "Lisboa", "Setúbal", "Faro",
+    "Barcelona", "Tarragona", "Castelló", "València", "Alacant", "Mallorca", "Ceuta", "Melilla",
+    "Càdis", "Màlaga", "Almeria", "Huelva", "La Corunya", "Pontevedra", "Cantabria", "Viscaia",
+    "Guipúscoa", "Menorca", "Eivissa", "Formentera", "Tenerife", "La Palma", "Hierro", "Gomera",
+    "Gran Canaria", "Fuerteventura", "Lanzarote",
+}
+LAPSE_RATE = 0.0065  # K/m, standard atmosphere
+
+
+def least_squares(x, y):
+    """Coefficients (intercept first) of the linear least-squares fit of y on the rows of x."""
+    a = [[1.0] + list(row) for row in x]
+    k = len(a[0])
+    m = [[sum(r[i] * r[j] for r in a) for j in range(k)] + [sum(r[i] * t for r, t in zip(a, y))]
+         for i in range(k)]
+    for i in range(k):
+        p = max(range(i, k), key=lambda r: abs(m[r][i]))
+        m[i], m[p] = m[p], m[i]
+        for r in range(k):
+            if r != i:
+                f = m[r][i] / m[i][i]
+                m[r] = [u - f * v for u, v in zip(m[r], m[i])]
+    return [m[i][k] / m[i][i] for i in range(k)]
+
+
+def predict(coefficients, x):
+    return coefficients[0] + sum(c * v for c, v in zip(coefficients[1:], x))
+
+
+def error_stats(pairs):
+    """(root-mean-square, largest absolute, mean) of estimate - reference."""
+    e = [a - b for a, b in pairs]
+    return math.sqrt(sum(v * v for v in e) / len(e)), max(abs(v) for v in e), sum(e) / len(e)
+
+
+def warmest(tmax):
+    return max(range(12), key=lambda m: tmax[m])
+
+
+def spanish_normals(src, cl):
+    """Monthly mean daily maximum and minimum of a Spanish location's station."""
+    loc = src.locations[cl.normals_of]
+    station = ISLAND_STATIONS.get(cl.normals_of, (None, None))[0] if loc["kind"] == "island" else None
+    monthly = src.islands[station] if station else src.monthly[loc["code"]]
+    return ([float(monthly[m]["t_max_media"]) for m in range(1, 13)],
+            [float(monthly[m]["t_min_media"]) for m in range(1, 13)])
+
+
+def design_fits(src, climates):
+    """Summer design dry bulb, mean daily range and coincident humidity of the 60
+    Spanish locations against their monthly normals: fitted coefficients and the
+    (estimate, design value) pairs of each, unrounded."""
+    samples = []
+    for caption in spanish_captions():
+        cl = climates[caption]
+        tx, tn = spanish_normals(src, cl)
+        w = warmest(tx)
+        d = cl.design
+        dry, wet = float(d["ts_verano_p1_C"]), float(d["th_coincidente_verano_p1_C"])
+        hr = relative_humidity(dry, wet, float(d["altitud_estacion_m"]))
+        samples.append(((tx[w],), (tx[w] - tn[w],), (tx[w] - tn[w], tx[w]), dry, float(d["omdr_verano_C"]), hr))
+    fits = {}
+    for name, xi, yi in (("ExtVerano", 0, 3), ("ETDiaria", 1, 4), ("HRExtVerano", 2, 5)):
+        coefficients = least_squares([s[xi] for s in samples], [s[yi] for s in samples])
+        fits[name] = (coefficients, [(predict(coefficients, s[xi]), s[yi]) for s in samples])
+    return fits
+
+
+def hourly_day(tmax, tmin):
+    """The month's mean day hour by hour from its mean maximum and minimum (ASHRAE daily-range fractions)."""
+    return [tmax - f * (tmax - tmin) for f in DAILY_RANGE_FRACTION]
+
+
+def climate_zone(tmax, tmin, sunshine_ratio):
+    """CTE zone from the winter and summer climate severities (CTE DB-HE reference
+    climates document): degree-days base 20 over October-May and June-September,
+    each month's mean day hour by hour, and n/N over October-May."""
+    def degree_days(months, sign):
+        return sum(DAYS[m] * sum(max(0.0, sign * (20.0 - t)) for t in hourly_day(tmax[m], tmin[m])) / 24.0
+                   for m in months)
+    gdi, gdv, r = degree_days(WINTER_MONTHS, 1), degree_days(SUMMER_MONTHS, -1), sunshine_ratio
+    sci = 3.564e-4 * gdi - 4.043e-1 * r + 8.394e-8 * gdi * gdi - 7.325e-2 * r * r - 1.137e-1
+    scv = 2.990e-3 * gdv - 1.1597e-7 * gdv * gdv - 1.713e-1
+    letter = next((z for limit, z in ((0.0, "α"), (0.23, "A"), (0.5, "B"), (0.93, "C"), (1.51, "D"))
+                   if sci <= limit), "E")
+    digit = next((z for limit, z in ((0.5, "1"), (0.83, "2"), (1.38, "3")) if scv <= limit), "4")
+    return letter + digit
+
+
+def winter_sunshine_ratio(latitude, sunshine):
+    n = sum(sunshine[m] * DAYS[m] for m in WINTER_MONTHS)
+    return n / sum(day_length_h(latitude, MEAN_DAY[m]) * DAYS[m] for m in WINTER_MONTHS)
+
+
+def mains_water(t_mean, offset):
+    """Monthly mains-water temperature from the monthly mean air temperatures by the
+    model of Burch & Christensen (NREL 2007; EnergyPlus' Site:WaterMainsTemperature),
+    with `offset` (K) in place of its +6 F above the mean air temperature."""
+    t_avg = sum(t_mean) / 12 * 1.8 + 32
+    swing = (max(t_mean) - min(t_mean)) * 1.8
+    ratio = 0.4 + 0.01 * (t_avg - 44)
+    lag = 35 - 1.0 * (t_avg - 44)
+    return [(t_avg - 32) / 1.8 + offset
+            + ratio * swing / 1.8 / 2 * math.sin(math.radians(0.986 * (MEAN_DAY[m] - 15 - lag) - 90))
+            for m in range(12)]
+
+
+PUBLISHED_WATER_OFFSET = 6 / 1.8  # K
+
+
+def water_offset(climates):
+    """The offset that makes the model's mean over the 60 Spanish locations' months
+    equal to the mean of their CTE Anejo G values."""
+    pairs = [pair for c in spanish_captions() for pair in zip(mains_water(climates[c].t_mean, 0.0), climates[c].water)]
+    return sum(b - a for a, b in pairs) / len(pairs)
+
+
+def hargreaves(latitude, month, tmax, tmin, coastal):
+    """FAO-56 eq. 50: Rs = kRs sqrt(Tmax - Tmin) Ra, MJ/m2 a day."""
+    return (0.19 if coastal else 0.16) * math.sqrt(max(0.0, tmax - tmin)) * extraterrestrial_mj(latitude, MEAN_DAY[month])
+
+
+class District:
+    """What one Portuguese district's rows are made of, with the method of each derived column."""
+
+    def __init__(self, caption, town, latitude):
+        self.caption, self.town, self.latitude = caption, town, latitude
+        self.tmax = self.tmin = self.t_mean = self.water = self.horizontal = None
+        self.dry = self.range_ = self.humidity = self.zone = None
+        self.radiation_method = ""
+        self.derived = []  # (table, column, method)
+
+
+def portugal_monthly(district, element):
+    if element not in district:
+        return None
+    values = [number(district[element][m]) for m in MONTH_KEYS]
+    return values if all(v is not None for v in values) else None
+
+
+def leading_number(text):
+    head = (text or "").strip().split(" ")[0]
+    try:
+        return float(head)
+    except ValueError:
+        return None
+
+
+def portugal_districts(src, fits, offset):
+    captions = [CAPTIONS[i] for i in range(60, 78)]
+    altitude = {r["district"]: leading_number(r["altitude_m"]) for r in read_csv(src.folder, "design-portugal-districts.csv")}
+    out = {}
+    for caption in captions:
+        town = src.locations[caption]["town"]
+        d = District(caption, town, float(src.locations[caption]["latitude"]))
+        rows = src.portugal.get(town, {})
+        d.tmax, d.tmin = portugal_monthly(rows, "tmax"), portugal_monthly(rows, "tmin")
+        d.t_mean = portugal_monthly(rows, "tmean")
+        out[caption] = d
+    # Guarda has no maximum and minimum: the three nearest districts that have
+    # them and an altitude, inverse-distance-squared weighted, each brought to
+    # Guarda's altitude by the standard lapse rate.
+    for caption, d in out.items():
+        if d.tmax is not None and d.tmin is not None:
+            continue
+        here = src.point(caption)
+        candidates = [c for c, o in out.items() if o.tmax and o.tmin and altitude.get(o.town) is not None]
+        near = sorted(candidates, key=lambda c: distance_km(here, src.point(c)))[:3]
+        weights = {c: 1.0 / distance_km(here, src.point(c)) ** 2 for c in near}
+        total = sum(weights.values())
+        dz = {c: altitude[d.town] - altitude[out[c].town] for c in near}
+        d.tmax = [sum(weights[c] * (out[c].tmax[m] - LAPSE_RATE * dz[c]) for c in near) / total for m in range(12)]
+        d.tmin = [sum(weights[c] * (out[c].tmin[m] - LAPSE_RATE * dz[c]) for c in near) / total for m in range(12)]
+        d.neighbours = near
+        d.derived.append(("Temperaturas", "monthly maximum and minimum",
+                          "inverse-distance-squared mean of %s, each at %s's altitude by %.4f K/m"
+                          % (", ".join(near), caption, LAPSE_RATE)))
+    for caption, d in out.items():
+        if d.t_mean is None:
+            d.t_mean = [(a + b) / 2 for a, b in zip(d.tmax, d.tmin)]
+            d.derived.append(("Temperaturas", "TM_*", "mean of the monthly mean maximum and minimum"))
+        w = warmest(d.tmax)
+        r = d.tmax[w] - d.tmin[w]
+        d.dry = predict(fits["ExtVerano"][0], (d.tmax[w],))
+        d.range_ = predict(fits["ETDiaria"][0], (r,))
+        d.humidity = predict(fits["HRExtVerano"][0], (r, d.tmax[w]))
+        d.derived.append(("Temperaturas", "ExtVerano, ETDiaria, HRExtVerano",
+                          "relations fitted on the 60 Spanish locations (warmest month's mean maximum and range)"))
+        d.water = mains_water(d.t_mean, offset)
+        d.derived.append(("Temperaturas", "AF_*", "Burch & Christensen mains-water model from TM_*, offset %.2f K "
+                          "fitted on the Spanish CTE values" % offset))
+        a, b = ANGSTROM_STATIONS[d.town]
+        rows = src.portugal.get(d.town, {})
+        sunshine = portugal_monthly(rows, "sunshine_h_per_day")
+        if sunshine is None and portugal_monthly(rows, "sunshine_h") is not None:
+            sunshine = [h / DAYS[m] for m, h in enumerate(portugal_monthly(rows, "sunshine_h"))]
+        if sunshine is not None:
+            d.horizontal = [extraterrestrial_mj(d.latitude, MEAN_DAY[m])
+                            * (a + b * sunshine[m] / day_length_h(d.latitude, MEAN_DAY[m])) for m in range(12)]
+            d.radiation_method = "Angstrom-Prescott from sunshine, a = %.2f, b = %.2f" % (a, b)
+            ratio = winter_sunshine_ratio(d.latitude, sunshine)
+        else:
+            coastal = d.caption in COASTAL or d.town in COASTAL
+            d.horizontal = [hargreaves(d.latitude, m, d.tmax[m], d.tmin[m], coastal) for m in range(12)]
+            d.radiation_method = "Hargreaves from maximum and minimum, kRs = %.2f" % (0.19 if coastal else 0.16)
+            # n/N where no sunshine is known: the Angstrom relation read backwards.
+            ratio = sum(min(1.0, max(0.0, (d.horizontal[m] / extraterrestrial_mj(d.latitude, MEAN_DAY[m]) - a) / b))
+                        * day_length_h(d.latitude, MEAN_DAY[m]) * DAYS[m] for m in WINTER_MONTHS) \
+                / sum(day_length_h(d.latitude, MEAN_DAY[m]) * DAYS[m] for m in WINTER_MONTHS)
+        d.derived.append(("RadiacionSolar", "horizontal months", d.radiation_method))
+        d.zone = climate_zone(d.tmax, d.tmin, ratio)
+        d.derived.append(("Temperaturas", "ZonaClimatica", "CTE winter and summer severities of the normals"))
+    return out
+
+
+def method_errors(src, climates, fits, offset):
+    """Each derived column's method applied to the 60 Spanish locations against
+    their shipped figures: {name: (rms, largest, mean, count, unit)}."""
+    out = {}
+    for name, (_, pairs) in fits.items():
+        out[name] = error_stats(pairs) + (len(pairs), "K" if name != "HRExtVerano" else "% RH")
+    zones, winter, summer = 0, 0, 0
+    water, published, hargreaves_year, hargreaves_month = [], [], [], []
+    for caption in spanish_captions():
+        cl = climates[caption]
+        tx, tn = spanish_normals(src, cl)
+        if cl.sunshine and all(s is not None for s in cl.sunshine):
+            z = climate_zone(tx, tn, winter_sunshine_ratio(cl.latitude, cl.sunshine))
+            zones += z == cl.zone
+            winter += z[0] == cl.zone[0]
+            summer += z[1] == cl.zone[1]
+        water += list(zip(mains_water(cl.t_mean, offset), cl.water))
+        published += list(zip(mains_water(cl.t_mean, PUBLISHED_WATER_OFFSET), cl.water))
+        horizontal, method = horizontal_months(src, cl)
+        if method == "sunshine":
+            h = [hargreaves(cl.latitude, m, tx[m], tn[m], caption in COASTAL) for m in range(12)]
+            hargreaves_year.append((100 * (year_mean_day(h) / year_mean_day(horizontal) - 1), 0.0))
+            hargreaves_month += [(100 * (a / b - 1), 0.0) for a, b in zip(h, horizontal)]
+    out["AF_*"] = error_stats(water) + (len(water), "K, monthly")
+    out["AF_* (published offset)"] = error_stats(published) + (len(published), "K, monthly")
+    out["radiation (Hargreaves), year"] = error_stats(hargreaves_year) + (len(hargreaves_year), "%")
+    out["radiation (Hargreaves), month"] = error_stats(hargreaves_month) + (len(hargreaves_month), "%")
+    counted = sum(1 for c in spanish_captions() if climates[c].sunshine and all(s is not None for s in climates[c].sunshine))
+    out["ZonaClimatica"] = (zones, winter, summer, counted, "zones, letters, digits equal")
+    return out
+
+
 # ---------------------------------------------------------------- tables
 
 def ubicaciones(src):
@@ -519,7 +787,7 @@ def ubicaciones(src):
     return ["Id", "Ubicacion"], rows
 
 
-def temperaturas(src, climates, gaps):
+def temperaturas(climates, portugal):
     columns = (["IdUbicacion", "ExtVerano", "ETDiaria", "ZonaClimatica", "HRExtVerano"]
                + ["TM_" + m for m in MONTHS] + ["TM_Anual"] + ["AF_" + m for m in MONTHS] + ["AF_Anual"])
     rows = []
@@ -532,59 +800,42 @@ def temperaturas(src, climates, gaps):
                     + [fmt(t, 1) for t in cl.t_mean] + [fmt(cl.t_mean_year, 1)]
                     + [fmt(t, 1) for t in cl.water] + [fmt(cl.water_year, 1)])
     for index in range(60, 78):
-        caption = CAPTIONS[index]
-        row = portugal_row(src, caption, gaps)
-        if row is not None:
-            rows.append([index + 1] + row)
+        d = portugal[CAPTIONS[index]]
+        rows.append([index + 1, fmt(d.dry), fmt(d.range_), d.zone, fmt(d.humidity)]
+                    + [fmt(t, 1) for t in d.t_mean] + [fmt(sum(d.t_mean) / 12, 1)]
+                    + [fmt(t, 1) for t in d.water] + [fmt(sum(d.water) / 12, 1)])
     return columns, rows
 
 
-def portugal_monthly(district, element):
-    if element not in district:
-        return None
-    values = [number(district[element][m]) for m in
-              ("jan", "feb", "mar", "apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec")]
-    return values if all(v is not None for v in values) else None
+# Collector azimuths the window offers or takes typed, from south, west positive.
+AZIMUTHS = (-90, -60, -30, 0, 30, 60, 90)
 
 
-def portugal_row(src, caption, gaps):
-    """A district's row from what its extract holds: monthly means (or the mean
-    of the monthly mean maximum and minimum), the July mean daily range; every
-    other column stays empty and is listed as a gap."""
-    town = src.locations[caption]["town"]
-    district = src.portugal.get(town, {})
-    tmean = portugal_monthly(district, "tmean")
-    tmax, tmin = portugal_monthly(district, "tmax"), portugal_monthly(district, "tmin")
-    if tmean is None and tmax is not None and tmin is not None:
-        tmean = [(a + b) / 2 for a, b in zip(tmax, tmin)]
-    missing = ["ExtVerano (no design table)", "HRExtVerano (no humidity)", "ZonaClimatica (no CTE zone)",
-               "AF_* (no mains-water table)", "RadiacionSolar (no monthly sunshine)"]
-    if tmean is None:
-        missing.append("TM_* (no complete monthly means)")
-    if tmax is None or tmin is None:
-        missing.append("ETDiaria (no monthly maximum and minimum)")
-    for m in missing:
-        gaps.append(["Temperaturas" if not m.startswith("Radiacion") else "RadiacionSolar", caption, m])
-    if tmean is None and (tmax is None or tmin is None):
-        return None
-    etd = fmt(tmax[6] - tmin[6]) if tmax is not None and tmin is not None else ""
-    tm = [fmt(t, 1) for t in tmean] + [fmt(sum(tmean) / 12, 1)] if tmean else [""] * 13
-    return ["", etd, "", ""] + tm + [""] * 13
-
-
-def radiacion_solar(src, climates):
+def radiacion_solar(src, climates, portugal):
     columns = ["IdUbicacion", "Orientacion", "Inclinacion"] + list(MONTHS) + ["Anual"]
     rows, methods = [], {}
-    for index in range(60):
-        cl = climates[CAPTIONS[index]]
-        horizontal, method = horizontal_months(src, cl)
-        methods[CAPTIONS[index]] = method
-        days = [MonthDay(cl.latitude, m, horizontal[m]) for m in range(12)]
-        for azimuth in (0, 30, 60, 90):
+    for index in range(78):
+        caption = CAPTIONS[index]
+        if index < 60:
+            cl = climates[caption]
+            latitude = cl.latitude
+            horizontal, method = horizontal_months(src, cl)
+        else:
+            latitude = portugal[caption].latitude
+            horizontal, method = portugal[caption].horizontal, portugal[caption].radiation_method
+        methods[caption] = method
+        days = [MonthDay(latitude, m, horizontal[m]) for m in range(12)]
+        planes = {}
+        for azimuth in (a for a in AZIMUTHS if a >= 0):
             for tilt in range(0, 91, 5):
                 months = horizontal if tilt == 0 else [days[m].tilted(tilt, azimuth) for m in range(12)]
-                rows.append([index + 1, azimuth, tilt] + [fmt(h, 2) for h in months]
-                            + [fmt(year_mean_day(months), 2)])
+                planes[(azimuth, tilt)] = [fmt(h, 2) for h in months] + [fmt(year_mean_day(months), 2)]
+        # East of south takes the figures of the same angle west: the model's
+        # monthly daily totals are symmetric about noon (its four-minute steps are
+        # not, by up to 0,1 MJ/m2).
+        for azimuth in AZIMUTHS:
+            for tilt in range(0, 91, 5):
+                rows.append([index + 1, azimuth, tilt] + planes[(abs(azimuth), tilt)])
     return columns, rows, methods
 
 
@@ -620,11 +871,12 @@ def transmitancias(src, zones):
     return ["Cerramiento", "ZonaClimatica", "Transmitancia"], rows
 
 
-# Activity number: the people-heat-ashrae.csv row that means the same. Number 5
-# ("walking") is the row the extract merged with another: a gap.
+# Activity number: the people-heat-ashrae.csv row that means the same. Numbers 5
+# (walking, standing) and 6 (sedentary work) share the row the extract merged.
 ACTIVITIES = {
     1: "Seated at theater (night)", 2: "Seated, very light work", 3: "Moderately active office work",
-    4: "Standing, light work; walking", 6: "Walking; standing sedentary work", 7: "Light bench work",
+    4: "Standing, light work; walking", 5: "Walking; standing sedentary work",
+    6: "Walking; standing sedentary work", 7: "Light bench work",
     8: "Walking 3 mph; light machine work", 9: "Moderate dancing", 10: "Heavy work",
 }
 
@@ -710,7 +962,10 @@ def dte_techos():
 
 
 def correccion_dte(ranges):
-    rows = [[etd, dif, 0] for etd in sorted(ranges) for dif in DIFFERENCES]
+    """Correction of the DTE tables' base (35 C maximum, 11 K range, 25 C inside:
+    mean outdoor 29,5 C, 4,5 K above inside) to a location's range and dry-bulb
+    difference: DifTemp - ETDiaria / 2 - 4,5 K."""
+    rows = [[etd, dif, fmt(dif - etd / 2.0 - 4.5, 1)] for etd in sorted(ranges) for dif in DIFFERENCES]
     return ["ETDiaria", "DifTemp", "Correccion"], rows
 
 
@@ -822,6 +1077,12 @@ def check(src):
             if abs(err) > 0.10:
                 failures.append("%s %s vertical %s: model %.0f, CTE %.0f MJ/m2 a year (%+.1f %%)"
                                 % (zone, scope, code, model, ref_year, 100 * err))
+    # East and west of south differ only by the steps of the day (the rows take west's figures for east).
+    for month in range(12):
+        day = MonthDay(40.0, month, 15.0)
+        for azimuth in AZIMUTHS:
+            if abs(day.tilted(45, azimuth) - day.tilted(45, -azimuth)) > 0.1:
+                failures.append("month %d azimuth %d: east and west differ" % (month + 1, azimuth))
     climates = spanish_climates(src)
     for caption in spanish_captions():
         cl = climates[caption]
@@ -841,10 +1102,13 @@ def build(source, target):
     src = Sources(source)
     gaps = []
     climates = spanish_climates(src)
+    fits = design_fits(src, climates)
+    offset = water_offset(climates)
+    portugal = portugal_districts(src, fits, offset)
     tables = {}
     tables["Ubicaciones"] = ubicaciones(src)
-    tables["Temperaturas"] = temperaturas(src, climates, gaps)
-    rad_columns, rad_rows, methods = radiacion_solar(src, climates)
+    tables["Temperaturas"] = temperaturas(climates, portugal)
+    rad_columns, rad_rows, methods = radiacion_solar(src, climates, portugal)
     tables["RadiacionSolar"] = (rad_columns, rad_rows)
     tables["Captadores"] = captadores(src)
     zones = {row[3] for row in tables["Temperaturas"][1] if row[3]}
@@ -860,24 +1124,45 @@ def build(source, target):
     nc_columns, nc_rows, outside, excluded = ncalorificas(src)
     tables["NCalorificas"] = (nc_columns, nc_rows)
 
-    gaps.append(["CalorEmitido", "5", "activity 5 (walking): its ASHRAE row is merged with another in the extract"])
-    gaps.append(["Ganancias", "*", "no per-material factors: every material of a kind takes the difference across it"])
+    for index in range(60, 78):
+        d = portugal[CAPTIONS[index]]
+        for table, column, method in d.derived:
+            gaps.append([table, d.caption, column, method])
+    gaps.append(["CalorEmitido", "5", "its own ASHRAE figures (the extract merged the row with sedentary work)",
+                 "the merged row's figures, the same as activity 6"])
+    gaps.append(["Ganancias", "*", "per-material factors", "every material of a kind takes the difference across it"])
     for town in excluded:
-        gaps.append(["NCalorificas", town, "no IDAE station of the town: left out of its zone's mean"])
+        gaps.append(["NCalorificas", town, "an IDAE station of the town", "left out of its zone's mean"])
 
     os.makedirs(target, exist_ok=True)
     for name in sorted(tables):
         columns, rows = tables[name]
         print("%s: %d rows" % (name, write_table(target, name, columns, rows)))
-    write_table(target, "gaps", ["Tabla", "Clave", "Falta"], gaps)
+    write_table(target, "gaps", ["Tabla", "Clave", "Falta", "Metode"], gaps)
     print("gaps: %d" % len(gaps))
     for caption in sorted(methods):
-        if methods[caption] != "sunshine":
-            print("radiation of %s from its CTE zone's climate" % caption)
+        if methods[caption] not in ("sunshine",):
+            print("radiation of %s: %s" % (caption, methods[caption]))
     for caption in SUBSTITUTED_WHOLLY + SUBSTITUTED_SUMMER:
         print("%s: %s" % (caption, climates[caption].note))
     for zone, t in sorted(outside.items()):
         print("heating zone %d: outside %.2f C" % (zone, t))
+    for name, (coefficients, _) in sorted(fits.items()):
+        print("fit %s: %s" % (name, ", ".join("%.4f" % c for c in coefficients)))
+    print("mains-water offset %.2f K" % offset)
+    for name, e in sorted(method_errors(src, climates, fits, offset).items()):
+        if name == "ZonaClimatica":
+            print("error %s: %d zones, %d letters, %d digits equal of %d" % ((name,) + e[:4]))
+        else:
+            print("error %s: rms %.2f, largest %.2f, mean %+.2f over %d (%s)" % ((name,) + e))
+    for caption in (CAPTIONS[i] for i in range(60, 78)):
+        d = portugal[caption]
+        print("%s: %s, %.1f C, %.1f K, %.0f %%, water %.1f, horizontal %.1f (%s)"
+              % (caption, d.zone, d.dry, d.range_, d.humidity, sum(d.water) / 12,
+                 year_mean_day(d.horizontal), d.radiation_method))
+        if hasattr(d, "neighbours"):
+            t = [(a + b) / 2 for a, b in zip(d.tmax, d.tmin)]
+            print("  from %s: January %.1f, August %.1f C" % (", ".join(d.neighbours), t[0], t[7]))
 
 
 def main():

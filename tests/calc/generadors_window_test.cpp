@@ -245,6 +245,61 @@ TEST_F(GeneradorsWindow, LocationButtonOpensTheMapAndTakesItsChoice)
     EXPECT_EQ(w->model().text(cboTExterior), exterior);
 }
 
+// A location whose climate row is gone: one message under the general data,
+// no box from the lookups, the effective total shown empty, and Acceptar
+// refuses with the message, leaving the stored calculation as it was.
+TEST_F(GeneradorsWindow, MissingClimateShowsOneMessageAndAcceptarRefuses)
+{
+    gGeneradores.Superficie = 120;
+    gCalculGeneradores = -1;
+    gTipoAccion = accio::Modificar;
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral("DELETE FROM Temperaturas WHERE IdUbicacion = 65")));
+    auto w = obre();
+    EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
+    escriu(control(*w, "txtRSSupF_1"), QStringLiteral("2"));
+    escriu(control(*w, "txtRSRadF_1"), QStringLiteral("100"));
+    escriu(control(*w, "txtRSFactorF_1"), QStringLiteral("1"));
+    ASSERT_EQ(control(*w, "txtTotGeneradors")->text(), QStringLiteral("208,00"));
+
+    auto* ubicacio = control<QComboBox>(*w, "cboUbicacio");
+    const auto tria = [&](const QString& nom) {
+        const int item = ubicacio->findText(nom);
+        ASSERT_GE(item, 0) << nom.toStdString();
+        ubicacio->setCurrentIndex(item);
+        Q_EMIT ubicacio->activated(item);
+    };
+    tria(QStringLiteral("Setubal"));
+    const QString missatge = QStringLiteral("No hi ha dades climàtiques de la ubicació «Setubal».");
+    EXPECT_EQ(w->lblDadesQueFalten->text(), missatge);
+    EXPECT_TRUE(w->lblDadesQueFalten->isVisible());
+    EXPECT_EQ(control(*w, "txtTotGeneradors")->text(), QString());
+    EXPECT_EQ(control(*w, "txtTotGeneradorsKw")->text(), QString());
+    // A change elsewhere keeps the total empty.
+    escriu(control(*w, "txtRSSupF_1"), QStringLiteral("3"));
+    EXPECT_EQ(control(*w, "txtTotGeneradors")->text(), QString());
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+
+    w->mostraPagina(4);
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, missatge);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gGeneradores.Superficie, 120);
+    EXPECT_EQ(gGeneradores.Ubicacion, QString());
+    EXPECT_EQ(gCalculGeneradores, -1);
+
+    // A location with its data: the message goes, the total comes back, Acceptar closes.
+    dialogs.clear();
+    tria(QStringLiteral("Lisboa"));
+    EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
+    EXPECT_NE(control(*w, "txtTotGeneradors")->text(), QString());
+    EXPECT_EQ(control(*w, "txtTotGeneradors")->text(), w->model().text(txtTotGeneradors));
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gGeneradores.Ubicacion, QStringLiteral("Lisboa"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
 // ITE hub, page 2, "Càlcul", the menu, the window: a calculation accepted and
 // saved with the certificate comes back when the certificate is opened for change.
 TEST_F(GeneradorsWindow, FromPageTwoToTheStoreAndBack)

@@ -97,36 +97,54 @@ TEST_F(ReferenceData, EveryKeyHasOneRow)
     }
 }
 
-TEST_F(ReferenceData, EverySpanishLocationHasItsClimateAndEveryCollectorPlane)
+TEST_F(ReferenceData, EveryLocationHasItsClimateAndEveryCollectorPlane)
 {
-    QFile gaps(QStringLiteral(VORLU_SEED_DATA "/reference/gaps.csv"));
-    ASSERT_TRUE(gaps.open(QIODevice::ReadOnly));
-    QSet<QString> gapKeys;
-    const QList<QStringList> gapRows = parseReferenceCsv(gaps.readAll().toStdString());
-    ASSERT_GT(gapRows.size(), 1);
-    for (const QStringList& row : gapRows.mid(1))
-        if (row.value(0) == QLatin1String("Temperaturas") || row.value(0) == QLatin1String("RadiacionSolar"))
-            gapKeys.insert(row.value(1));
-    EXPECT_TRUE(gapKeys.contains(QStringLiteral("Braga")));
-
-    for (int i = 0; i < kSpanish; ++i) {
+    for (int i = 0; i < kCaptions.size(); ++i) {
         SCOPED_TRACE(kCaptions.at(i).toStdString());
         const int id = i + 1;
         EXPECT_EQ(count(QStringLiteral("Temperaturas WHERE IdUbicacion = ? AND ExtVerano IS NOT NULL AND "
                                        "ETDiaria IS NOT NULL AND ZonaClimatica IS NOT NULL AND HRExtVerano "
-                                       "IS NOT NULL AND TM_Anual IS NOT NULL AND AF_Anual IS NOT NULL"),
+                                       "IS NOT NULL AND TM_Enero IS NOT NULL AND TM_Julio IS NOT NULL AND "
+                                       "TM_Anual IS NOT NULL AND AF_Enero IS NOT NULL AND AF_Julio IS NOT NULL "
+                                       "AND AF_Anual IS NOT NULL"),
                         {id}),
                   1);
-        EXPECT_EQ(count(QStringLiteral("RadiacionSolar WHERE IdUbicacion = ?"), {id}), 76);
-        for (int azimuth : {0, 30, 60, 90})
+        // Every azimuth the window offers or takes typed, every tilt of its list.
+        EXPECT_EQ(count(QStringLiteral("RadiacionSolar WHERE IdUbicacion = ?"), {id}), 7 * 19);
+        for (int azimuth : {-90, -60, -30, 0, 30, 60, 90})
             for (int tilt = 0; tilt <= 90; tilt += 5)
                 ASSERT_EQ(count(QStringLiteral("RadiacionSolar WHERE IdUbicacion = ? AND Orientacion = ? AND "
-                                               "Inclinacion = ? AND Anual > 0"),
+                                               "Inclinacion = ? AND Enero > 0 AND Julio > 0 AND Anual > 0"),
                                 {id, azimuth, tilt}),
                           1)
                     << azimuth << "/" << tilt;
-        EXPECT_FALSE(gapKeys.contains(kCaptions.at(i)));
+        // East of south takes the figures of the same angle west.
+        EXPECT_EQ(count(QStringLiteral("RadiacionSolar e JOIN RadiacionSolar w ON w.IdUbicacion = e.IdUbicacion "
+                                       "AND w.Inclinacion = e.Inclinacion AND w.Orientacion = -e.Orientacion "
+                                       "WHERE e.IdUbicacion = ? AND e.Orientacion < 0 AND e.Enero = w.Enero AND "
+                                       "e.Julio = w.Julio AND e.Anual = w.Anual"),
+                        {id}),
+                  3 * 19);
     }
+}
+
+TEST_F(ReferenceData, EveryValueTheExtractsLackIsListedWithItsMethod)
+{
+    QFile gaps(QStringLiteral(VORLU_SEED_DATA "/reference/gaps.csv"));
+    ASSERT_TRUE(gaps.open(QIODevice::ReadOnly));
+    const QList<QStringList> rows = parseReferenceCsv(gaps.readAll().toStdString());
+    ASSERT_GT(rows.size(), 1);
+    EXPECT_EQ(rows.first(), (QStringList{"Tabla", "Clave", "Falta", "Metode"}));
+    QSet<QString> derived;
+    for (const QStringList& row : rows.mid(1)) {
+        ASSERT_EQ(row.size(), 4) << row.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(row.at(3).isEmpty()) << row.join(QLatin1Char(',')).toStdString();
+        if (row.at(0) == QLatin1String("Temperaturas") || row.at(0) == QLatin1String("RadiacionSolar"))
+            derived.insert(row.at(1));
+    }
+    // The Portuguese districts are derived, the Spanish locations are not.
+    for (int i = 0; i < kCaptions.size(); ++i)
+        EXPECT_EQ(derived.contains(kCaptions.at(i)), i >= kSpanish) << kCaptions.at(i).toStdString();
 }
 
 TEST_F(ReferenceData, EveryZoneHasItsFiveTransmittancesAndAlphaStaysApartFromA)
@@ -230,7 +248,20 @@ TEST_F(ReferenceData, PublishedAndWorkedFigures)
         // 0,13 of a 14 K range below the maximum at noon.
         {"noon correction", "SELECT Correccion FROM CorreccionTE WHERE ETDiaria = 14 AND HoraSolar = 12", {}, -2,
          1e-9},
-        {"U correction", "SELECT Correccion FROM CorreccionDTE WHERE ETDiaria = 17 AND DifTemp = 15", {}, 0, 1e-9},
+        // The DTE tables' base: 35 C maximum, 11 K range, 25 C inside. Correction =
+        // difference - range / 2 - 4,5: Barcelona in July, 30 C outside, 24 C inside, range 9.
+        {"DTE correction, Barcelona", "SELECT Correccion FROM CorreccionDTE WHERE ETDiaria = 9 AND DifTemp = 6", {},
+         -3.0, 1e-9},
+        {"DTE correction, range 17", "SELECT Correccion FROM CorreccionDTE WHERE ETDiaria = 17 AND DifTemp = 15", {},
+         2.0, 1e-9},
+        {"DTE correction at the base", "SELECT Correccion FROM CorreccionDTE WHERE ETDiaria = 11 AND DifTemp = 10",
+         {}, 0.0, 1e-9},
+        {"Barcelona range", "SELECT ETDiaria FROM Temperaturas WHERE IdUbicacion = 1", {}, 9, 1e-9},
+        // Walking, standing: the extract's merged row, 275 / 275 Btu/h = 80,6 W each.
+        {"walking sensible", "SELECT CSensible FROM CalorEmitido WHERE Actividad = 5 AND TempInterior = 24", {},
+         69.3, 1e-9},
+        {"walking latent", "SELECT CLatente FROM CalorEmitido WHERE Actividad = 5 AND TempInterior = 24", {},
+         69.3, 1e-9},
         // IDAE: Barcelona airport 30,0 / 24,6 at 6 m; Madrid Retiro 33,6 / 21,1 at 667 m.
         {"Barcelona HR", "SELECT HRExtVerano FROM Temperaturas WHERE IdUbicacion = 1", {}, 65, 1e-9},
         {"Barcelona dry bulb", "SELECT ExtVerano FROM Temperaturas WHERE IdUbicacion = 1", {}, 30, 1e-9},

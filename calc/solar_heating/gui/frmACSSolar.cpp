@@ -8,6 +8,7 @@
 #include <QSignalBlocker>
 
 #include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/DadesQueFaltenACS.h"
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/DestiUbicacio.h"
 #include "calc/thermal/gui/frmSelecProv.h"
@@ -237,6 +238,14 @@ void frmACSSolar::construir()
     percent->setFont(tahoma(24, true));
     percent->adjustSize();
     percent->move(tw(7980), tw(840) + (tw(1020) - percent->height()) / 2);
+    lblDadesQueFalten = new QLabel(f);
+    lblDadesQueFalten->setObjectName(QStringLiteral("lblDadesQueFalten"));
+    lblDadesQueFalten->setTextFormat(Qt::PlainText);
+    lblDadesQueFalten->setWordWrap(true);
+    lblDadesQueFalten->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDadesQueFalten->setFont(tahoma(9, true));
+    lblDadesQueFalten->setStyleSheet(QStringLiteral("color: #C00000;"));
+    lblDadesQueFalten->setGeometry(twRect(5200, 1920, 3540, 720));
 
     // Hidden ratios.
     txtK1 = resultat("txtK1", 0, 0, 100, this);
@@ -384,6 +393,8 @@ void frmACSSolar::LlenarACSSolar()
     txtD2->setText(numero(r.D2));
     txtK1->setText(numero(r.K1));
     txtK2->setText(numero(r.K2));
+    if (!comprovaDades())
+        mostrarResultats(); // stored results do not stand on missing data either
     MostrarError(Wording::Catalan, QStringLiteral("Funciones - LlenarACSSolar"));
 }
 
@@ -436,9 +447,25 @@ void frmACSSolar::Recalcular()
     mostrarResultats();
 }
 
+bool frmACSSolar::comprovaDades()
+{
+    const QString falta = dadesQueFaltenACS(m_cn, cboUbicacio->currentText(), mPeriode, cboOrientacio->currentText(),
+                                            cboInclinacio->currentText());
+    lblDadesQueFalten->setText(falta);
+    return falta.isEmpty();
+}
+
 void frmACSSolar::mostrarResultats()
 {
+    if (!comprovaDades()) {
+        // No result stands on missing data.
+        for (QLineEdit* e : {txtDemanda, txtRadiacioMensual, txtEnergiaAbsorbida, txtEnergiaPerduda, txtProduccio,
+                             txtFraccio})
+            e->clear();
+        return;
+    }
     const ResultatACS& r = mResultat;
+    txtRadiacioMensual->setText(format(mRadiacionMensual));
     txtDemanda->setText(format(r.demanda));
     txtEnergiaAbsorbida->setText(format(r.eAbsorbida));
     txtD1->setText(format(r.d1));
@@ -546,6 +573,10 @@ void frmACSSolar::cmdSelProvincia_Click()
 
 void frmACSSolar::cmdAceptar_Click()
 {
+    if (!comprovaDades()) {
+        MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());
+        return; // the record keeps the calculation it held
+    }
     ErrorScope scope;
     CalculoACSSolar& r = gACSSolar;
     const auto doble = [](QLineEdit* box, double& member) {

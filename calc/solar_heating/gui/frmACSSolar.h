@@ -62,6 +62,8 @@ public:
 
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
+    // What the reference data lacks for the calculation asked; empty when nothing.
+    QLabel* lblDadesQueFalten;
 
     // The period's data and the last results.
     qint16 mIdUbicacion = 0;
@@ -84,6 +86,9 @@ public:
     void cboUbicacio_Click();
     void cboOrientacio_Click();
     void Recalcular();
+    // Shows what the reference data lacks (the results then show empty); true
+    // when nothing is missing.
+    bool comprovaDades();
 
 private:
     void construir();

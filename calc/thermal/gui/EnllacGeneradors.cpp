@@ -36,7 +36,7 @@ QLineEdit* EnllacGeneradors::text(int id, QWidget* parent)
     mostra(id, Aspecte::Text);
     QObject::connect(e, &QLineEdit::textEdited, e, [this, id](const QString& t) {
         if (!m_mostrant)
-            m_model.setText(id, t);
+            canviUsuari([&] { m_model.setText(id, t); });
     });
     return e;
 }
@@ -54,11 +54,11 @@ QComboBox* EnllacGeneradors::llista(int id, QWidget* parent)
     mostra(id, Aspecte::Text);
     QObject::connect(c, &QComboBox::activated, c, [this, id](int item) {
         if (!m_mostrant)
-            m_model.triaItem(id, item);
+            canviUsuari([&] { m_model.triaItem(id, item); });
     });
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [this, id](const QString& t) {
         if (!m_mostrant)
-            m_model.setText(id, t);
+            canviUsuari([&] { m_model.setText(id, t); });
     });
     return c;
 }
@@ -71,7 +71,7 @@ QCheckBox* EnllacGeneradors::casella(int id, const QString& caption, QWidget* pa
     mostra(id, Aspecte::Estat);
     QObject::connect(b, &QCheckBox::clicked, b, [this, id](bool checked) {
         if (!m_mostrant)
-            m_model.setEstat(id, checked ? 1 : 0);
+            canviUsuari([&] { m_model.setEstat(id, checked ? 1 : 0); });
     });
     return b;
 }
@@ -90,7 +90,7 @@ QRadioButton* EnllacGeneradors::opcio(int id, const QString& caption, QWidget* p
         if (m_model.seleccionada(id))
             mostra(id, Aspecte::Estat); // a click on the selected option leaves it selected
         else
-            m_model.selecciona(id);
+            canviUsuari([&] { m_model.selecciona(id); });
     });
     return b;
 }
@@ -110,6 +110,22 @@ void EnllacGeneradors::campCanviat(int id, Aspecte aspecte)
     mostra(id, aspecte);
 }
 
+void EnllacGeneradors::canviUsuari(const std::function<void()>& canvi)
+{
+    canvi();
+    if (despresDeCanvi)
+        despresDeCanvi();
+}
+
+void EnllacGeneradors::mostraBuit(int id, bool buit)
+{
+    if (buit)
+        m_buits.insert(id);
+    else
+        m_buits.erase(id);
+    mostra(id, Aspecte::Text);
+}
+
 void EnllacGeneradors::mostra(int id, Aspecte aspecte)
 {
     QWidget* w = m_controls[size_t(id)];
@@ -118,8 +134,9 @@ void EnllacGeneradors::mostra(int id, Aspecte aspecte)
     ++m_mostrant;
     const calc::Camp& c = m_model.camp(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        if (e->text() != c.text)
-            e->setText(c.text);
+        const QString& text = m_buits.count(id) ? QString() : c.text;
+        if (e->text() != text)
+            e->setText(text);
     } else if (auto* l = qobject_cast<QComboBox*>(w)) {
         if (aspecte == Aspecte::Items) {
             l->clear();

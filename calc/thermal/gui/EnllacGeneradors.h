@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <set>
 #include <vector>
 
 #include "calc/thermal/ModelGeneradors.h"
@@ -43,7 +45,13 @@ public:
 
     void campCanviat(int id, calc::Aspecte aspecte) override;
 
+    // Runs after each of the user's changes, once the model's handling is done.
+    std::function<void()> despresDeCanvi;
+    // A text field shown empty while `buit`, whatever the model holds.
+    void mostraBuit(int id, bool buit);
+
 private:
+    void canviUsuari(const std::function<void()>& canvi);
     void mostra(int id, calc::Aspecte aspecte);
 
     calc::ModelGeneradors& m_model;
@@ -51,6 +59,7 @@ private:
     // While the model's change is being shown, the control's own signals are not
     // the user's.
     int m_mostrant = 0;
+    std::set<int> m_buits;
 };
 
 } // namespace vorlu

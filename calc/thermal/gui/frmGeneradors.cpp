@@ -8,6 +8,7 @@
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/DestiUbicacio.h"
 #include "calc/thermal/ConsultesGeneradors.h"
+#include "calc/thermal/DadesQueFalten.h"
 #include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal/TransferenciaGeneradors.h"
 #include "calc/thermal/gui/ControlsGeneradors.h"
@@ -49,7 +50,7 @@ const BotoPagina kBotons[] = {
 frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection& cn)
     : QDialog(menu, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_botons(botons), m_consultes(std::make_unique<calc::ConsultesGeneradorsSql>(cn)),
+      m_botons(botons), m_cn(cn), m_consultes(std::make_unique<calc::ConsultesGeneradorsSql>(cn)),
       m_model(std::make_unique<calc::ModelGeneradors>(*m_consultes)),
       m_enllac(std::make_unique<EnllacGeneradors>(*m_model))
 {
@@ -113,6 +114,13 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
+    lblDadesQueFalten = new QLabel(dadesGenerals);
+    lblDadesQueFalten->setObjectName(QStringLiteral("lblDadesQueFalten"));
+    lblDadesQueFalten->setTextFormat(Qt::PlainText);
+    lblDadesQueFalten->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
+    lloc(lblDadesQueFalten, 120, 3060, 10200, 285);
+    m_enllac->despresDeCanvi = [this] { comprovaDades(); };
+
     mostraPagina(0);
     // The location map writes its choice into the location box while open.
     setDestiUbicacio(1, [this](const QString& ubicacio) { m_model->setText(cboUbicacio, ubicacio); });
@@ -130,7 +138,18 @@ void frmGeneradors::Form_Load()
     // in place of a stored calculation.
     if (calc::carregaGeneradors(*m_model, gTipoAccion) == calc::CarregaGeneradors::SenseUbicacions)
         cmdAceptar->setEnabled(false);
+    comprovaDades();
     mostraPagina(0);
+}
+
+bool frmGeneradors::comprovaDades()
+{
+    const QString falta = calc::dadesQueFaltenGeneradors(m_cn, *m_model);
+    lblDadesQueFalten->setText(falta);
+    // No result stands on missing data.
+    for (int id : {txtTotGeneradors, txtTotGeneradorsKw})
+        m_enllac->mostraBuit(id, !falta.isEmpty());
+    return falta.isEmpty();
 }
 
 void frmGeneradors::mostraPagina(int k)
@@ -153,6 +172,10 @@ void frmGeneradors::cmdAceptar_Click()
 {
     if (!cmdAceptar->isEnabled())
         return;
+    if (!comprovaDades()) {
+        MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());
+        return; // the record keeps the calculation it held
+    }
     ErrorScope scope;
     calc::copiaGeneradores(*m_model, gGeneradores);
     gCalculGeneradores = -1;
@@ -174,6 +197,7 @@ void frmGeneradors::cmdSelProvincia_Click()
     dialogs().runModal(&mapa);
     // Accepted or not, the location's lookups run again.
     m_model->click(cboUbicacio);
+    comprovaDades();
 }
 
 void registrarFrmGeneradors()

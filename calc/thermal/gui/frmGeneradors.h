@@ -55,6 +55,9 @@ public:
     QLabel* Label107;
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
+    // What the reference data lacks for the calculation asked, one line under
+    // the general data; empty when nothing.
+    QLabel* lblDadesQueFalten;
 
     // Lists, defaults, the record's fill or reset; page 0. When the location
     // table gave nothing, Acceptar stays unavailable.
@@ -69,8 +72,13 @@ public:
     // The window's own buttons alone close it.
     void reject() override {}
 
+    // Shows what the reference data lacks (the effective total and its kW then
+    // show empty); true when nothing is missing.
+    bool comprovaDades();
+
 private:
     BotonsCalcul& m_botons;
+    db::Connection& m_cn;
     std::unique_ptr<calc::ConsultesGeneradorsSql> m_consultes;
     std::unique_ptr<calc::ModelGeneradors> m_model;
     std::unique_ptr<EnllacGeneradors> m_enllac;

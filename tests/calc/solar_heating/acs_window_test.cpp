@@ -230,5 +230,86 @@ TEST_F(ACSWindow, AcceptWithADashKeepsTheMemberAndReportsAfterClosing)
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - cmdAceptar_Click"));
 }
 
+// A plane without its own row, and a location whose row is gone: one message
+// naming what is missing, no result shown, and Acceptar refuses with it.
+TEST_F(ACSWindow, MissingDataShowsOneMessageAndAcceptarRefuses)
+{
+    gACSSolar.Ubicacion = QStringLiteral("d'abans");
+    gACSSolar.Captadores = 3;
+    gCalculACSSolar = -1;
+    gTipoAccion = accio::Modificar;
+    const CalculoACSSolar abans = gACSSolar;
+    const auto w = obrir();
+    w->show();
+    const auto omple = [&](const char* ubicacio, const char* azimut) {
+        w->cboUbicacio->setEditText(QString::fromUtf8(ubicacio));
+        w->cboOrientacio->setEditText(QString::fromUtf8(azimut));
+        w->cboInclinacio->setEditText(QStringLiteral("45"));
+        w->txtUnitats->setText(QStringLiteral("10"));
+        w->txtConsumACS->setText(QStringLiteral("30"));
+        w->txtTempACS->setText(QStringLiteral("50"));
+        w->txtCaptadors->setText(QStringLiteral("2"));
+        w->txtSuperficie->setText(QStringLiteral("2"));
+        w->txtFactorGuany->setText(QStringLiteral("0,78"));
+        w->txtFactorEficiencia->setText(QStringLiteral("4,53"));
+        w->txtAcumSolar->setText(QStringLiteral("200"));
+    };
+    const auto resultatsBuits = [&] {
+        for (QLineEdit* e : {w->txtDemanda, w->txtRadiacioMensual, w->txtEnergiaAbsorbida, w->txtEnergiaPerduda,
+                             w->txtProduccio, w->txtFraccio})
+            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+    };
+    periode(*w, QStringLiteral("Gener"));
+    dialogs.clear();
+
+    // Azimuth 45: the list has 0 to 90 by 30, and nothing is interpolated.
+    omple("Lleida", "45");
+    const QString senseRadiacio =
+        QStringLiteral("No hi ha dades de radiació solar de la ubicació «Lleida» per a l'azimut 45º i la inclinació 45º.");
+    EXPECT_EQ(w->lblDadesQueFalten->text(), senseRadiacio);
+    resultatsBuits();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, senseRadiacio);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gACSSolar.Ubicacion, abans.Ubicacion);
+    EXPECT_DOUBLE_EQ(gACSSolar.Captadores, abans.Captadores);
+    EXPECT_EQ(gCalculACSSolar, -1);
+
+    // East: -90 has its rows, the same as +90.
+    w->cboOrientacio->setEditText(QStringLiteral("-90"));
+    EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
+    const QString est = w->txtFraccio->text();
+
+    EXPECT_NE(est, QString());
+    EXPECT_NE(est, QStringLiteral("0,00"));
+    w->cboOrientacio->setEditText(QStringLiteral("90"));
+    EXPECT_EQ(w->txtFraccio->text(), est);
+
+    // A location whose climate row is gone.
+    sembra({"DELETE FROM Temperaturas WHERE IdUbicacion = 65"});
+    dialogs.clear();
+    omple("Setubal", "0");
+    const QString senseClima = QStringLiteral("No hi ha dades climàtiques de la ubicació «Setubal».");
+    EXPECT_EQ(w->lblDadesQueFalten->text(), senseClima);
+    resultatsBuits();
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, senseClima);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gACSSolar.Ubicacion, abans.Ubicacion);
+
+    // Back to a complete location: Acceptar takes it.
+    dialogs.clear();
+    omple("Evora", "0");
+    EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gACSSolar.Ubicacion, QStringLiteral("Evora"));
+    EXPECT_GT(gACSSolar.Fraccion, 0);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
 } // namespace
 } // namespace vorlu::test

@@ -2,7 +2,9 @@
 // examples (collector losses over the whole period, fraction limited to 0..1),
 // checked by hand.
 
+#include "calc/solar_heating/DadesQueFaltenACS.h"
 #include "calc/solar_heating/FChartACS.h"
+#include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbNumber.h"
 #include "platform/vb/VbFormat.h"
@@ -225,16 +227,80 @@ TEST_F(FChart, LookupsOfThePeriodAndTheRadiation)
     EXPECT_EQ(Calcul_RadiacioMes(cn(), 900, "0", "45", 7, 1.5), 0.0);
 }
 
-TEST_F(FChart, APortugueseDistrictWithoutMainsWaterReportsTheNull)
+// Ten dwellings of 112 litres a day at 45 ºC, eight collectors of 2 m² facing
+// south-east at 45º, 1.000 litres of storage, at every location in July and January.
+TEST_F(FChart, EveryLocationGivesAFractionInJulyAndJanuary)
 {
-    // Lisboa (Id 62) has its ambient temperatures but no mains-water ones.
+    db::Recordset rs = cn().openRecordset(QStringLiteral("SELECT Ubicacion FROM Ubicaciones ORDER BY Id"));
+    ASSERT_EQ(rs.RecordCount(), 78);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const QString ubicacio = rs.asString("Ubicacion");
+        for (const char* mes : {"Juliol", "Gener"}) {
+            SCOPED_TRACE(ubicacio.toStdString() + " " + mes);
+            const PeriodeACS* p = periodeACS(QString::fromUtf8(mes));
+            EXPECT_EQ(dadesQueFaltenACS(cn(), ubicacio, p->periode, "-30", "45"), QString());
+            const DadesPeriode d = Calcul_DadesPeriode(cn(), ubicacio, p->periode);
+            const std::optional<double> rad = Calcul_RadiacioMes(cn(), d.idUbicacion, "-30", "45", p->periode, 0);
+            ASSERT_TRUE(rad.has_value());
+            EXPECT_GT(*rad, 0);
+            EXPECT_GT(d.tempAiguaFreda, 0);
+            EntradaACS e = exemple(p->dies, d.tempAiguaFreda, d.tempAmbient, *rad);
+            e.consum = "112";
+            e.tempACS = "45";
+            e.acumSolar = "1000";
+            e.captadors = "8";
+            const ResultatACS r = Recalcular(e);
+            EXPECT_GT(r.demanda, 0);
+            EXPECT_GT(r.fraccio, 0);
+            EXPECT_LE(r.fraccio, 1);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+// What the message names, one case at a time; a Null value is no failure box.
+TEST_F(FChart, TheMessageNamesWhatIsMissing)
+{
+    sembraProva();
+    sembra({"INSERT INTO Ubicaciones (Id, Ubicacion) VALUES (901, 'Buida')",
+            "INSERT INTO Ubicaciones (Id, Ubicacion) VALUES (902, 'Sense aigua')",
+            "INSERT INTO Temperaturas (IdUbicacion, TM_Enero) VALUES (902, 9)"});
+    struct Cas
+    {
+        const char *ubicacio, *orientacio, *inclinacio;
+        qint16 periode;
+        QString missatge;
+    };
+    const QList<Cas> casos{
+        {"Prova", "0", "45", 1, QString()},
+        {"", "0", "45", 1, QString()},            // no location yet
+        {"Prova", "0", "45", 0, QString()},       // no period yet
+        {"Prova", "", "45", 1, QString()},        // azimuth not given yet
+        {"Enlloc", "0", "45", 1, QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades.")},
+        {"Buida", "0", "45", 1, QStringLiteral("No hi ha dades climàtiques de la ubicació «Buida».")},
+        {"Sense aigua", "0", "45", 1,
+         QStringLiteral("Falten dades de la ubicació «Sense aigua» per al període Gener: la temperatura de l'aigua "
+                        "de xarxa.")},
+        {"Sense aigua", "0", "45", 2,
+         QStringLiteral("Falten dades de la ubicació «Sense aigua» per al període Febrer: la temperatura ambient i "
+                        "la temperatura de l'aigua de xarxa.")},
+        {"Prova", "30", "45", 1,
+         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Prova» per a l'azimut 30º i la "
+                        "inclinació 45º.")},
+        {"Prova", "0", "47", 1,
+         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Prova» per a l'azimut 0º i la "
+                        "inclinació 47º.")},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(std::string(c.ubicacio) + " " + c.orientacio + "/" + c.inclinacio);
+        EXPECT_EQ(dadesQueFaltenACS(cn(), c.ubicacio, c.periode, c.orientacio, c.inclinacio), c.missatge);
+    }
+    // The lookups leave a Null alone: no box on top of the message.
     ErrorScope scope;
-    const DadesPeriode d = Calcul_DadesPeriode(cn(), "Lisboa", 1);
-    EXPECT_EQ(d.idUbicacion, 62);
-    EXPECT_NE(d.tempAmbient, "0");
+    const DadesPeriode d = Calcul_DadesPeriode(cn(), "Sense aigua", 1);
+    EXPECT_EQ(d.tempAmbient, "9");
     EXPECT_EQ(d.tempAiguaFreda, 0.0);
-    EXPECT_TRUE(scope.pending());
-    EXPECT_EQ(scope.failure().number, 94);
+    EXPECT_FALSE(scope.pending());
 }
 
 } // namespace

@@ -87,9 +87,9 @@ TEST_F(Failures, EmptyDifferenceGivesZeroWithoutTheLookupsBoxes)
     fes({{Pas::Tria, "cboTVidre", -1, "Vidres simples (sombra)"}, {Pas::Tria, "cboRTDEPa", 0, "300"}});
     EXPECT_EQ(text("txtTRGu", 0), "0");
     EXPECT_EQ(text("txtRTDTEPa", 0), "0,00");
-    // Only U reads the difference as a number for its correction, and says so.
+    // U does not read the difference: the DTE correction is the DTE's.
     EXPECT_EQ(text("txtTRU", 0), "2,00");
-    EXPECT_EQ(dialogs.messageTitles(), QStringList({"Funciones - Calcul_Transmitancia", "Funciones - Calcul_Transmitancia"}));
+    EXPECT_TRUE(dialogs.messageTitles().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
 
 TEST_F(Failures, MissingReferenceTableGivesZeroAndTheLookupsBox)

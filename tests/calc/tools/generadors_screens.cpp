@@ -89,5 +89,16 @@ int main(int argc, char** argv)
         }
         w.hide();
     }
+    // The same office at a location the database has no row for.
+    {
+        frmGeneradors w(nullptr, botons, gConexion);
+        w.Form_Load();
+        omple(w.model());
+        w.model().setText(cboUbicacio, QStringLiteral("Setúbal"));
+        w.comprovaDades();
+        w.mostraPagina(4);
+        run.save(&w, QStringLiteral("falten_pagina4"));
+        w.hide();
+    }
     return 0;
 }

@@ -60,6 +60,11 @@ int main(int argc, char** argv)
     w.cboMes->setCurrentText(QStringLiteral("Anual"));
     w.cboMes_Click();
     run.save(&w, QStringLiteral("acs_anual"));
+    // An azimuth without rows of its own: the message, no results.
+    w.cboOrientacio->setEditText(QStringLiteral("45"));
+    run.save(&w, QStringLiteral("acs_falten"));
+    w.cboOrientacio->setEditText(QStringLiteral("-30"));
+    run.save(&w, QStringLiteral("acs_sudest"));
     w.cmdAceptar_Click();
 
     // The document of that calculation under project 12, kind 2.

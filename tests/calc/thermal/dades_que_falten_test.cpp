@@ -1,0 +1,151 @@
+// The load calculation on the shipped reference data: every location has what
+// the calculation reads; what the data lacks is named in one message.
+#include "calc/thermal/ConsultesGeneradors.h"
+#include "calc/thermal/DadesQueFalten.h"
+#include "calc/thermal/ModelGeneradors.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/vb/VbNumber.h"
+#include "tests/calc/thermal/GeneradorsFixture.h"
+#include "tests/support/UpgradedDatabase.h"
+
+namespace vorlu::test {
+namespace {
+
+using namespace calc::camp;
+
+// The shipped reference rows, untouched.
+class DadesCompletes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_model.reset();
+        m_consultes.reset();
+        m_db.reset();
+        m_dir = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_dir->isValid());
+        ASSERT_TRUE(copyUpgradedDatabase(m_dir->filePath(QStringLiteral("vorlu.mdb"))));
+        m_db = std::make_unique<TempDatabase>(m_dir->path());
+        m_consultes = std::make_unique<calc::ConsultesGeneradorsSql>(m_db->connection());
+        m_model = std::make_unique<calc::ModelGeneradors>(*m_consultes);
+        ErrorScope scope;
+        ASSERT_TRUE(m_model->carregaLlistes());
+    }
+    calc::ModelGeneradors& m() { return *m_model; }
+    db::Connection& cn() { return m_db->connection(); }
+    void tria(int id, const QString& item)
+    {
+        const int k = int(m().items(id).indexOf(item));
+        ASSERT_GE(k, 0) << m().camp(id).nom.toStdString() << " has no " << item.toStdString();
+        m().triaItem(id, k);
+    }
+
+    // A 60 m2 office for six: south window and wall, a roof in the sun, a floor
+    // on the ground, lights and six office workers.
+    void oficina()
+    {
+        tria(cboHSolar, QStringLiteral("15"));
+        tria(cboIDA, QStringLiteral("IDA 2"));
+        m().setText(txtPersones, QStringLiteral("6"));
+        m().setText(txtSuperficie, QStringLiteral("60"));
+        tria(cboRSTVidre + 1, QStringLiteral("Vidre doble ordinari"));
+        m().setText(txtRSSupF + 1, QStringLiteral("6"));
+        tria(cboRTDEPa + 1, QStringLiteral("300"));
+        m().setText(txtRTSupPa + 1, QStringLiteral("20"));
+        tria(cboRTDES, QStringLiteral("200"));
+        m().setText(txtRTSupS, QStringLiteral("60"));
+        tria(cboTTerra, QStringLiteral("Terra sobre terra"));
+        m().setText(txtTRSup + 4, QStringLiteral("60"));
+        tria(cboCIPer, QStringLiteral("Oficinista amb activitat moderada"));
+        m().setText(txtCIPersones, QStringLiteral("6"));
+        m().setText(txtCILlums, QStringLiteral("600"));
+    }
+
+    ScriptedDialogs dialogs;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TempDatabase> m_db;
+    std::unique_ptr<calc::ConsultesGeneradorsSql> m_consultes;
+    std::unique_ptr<calc::ModelGeneradors> m_model;
+};
+
+TEST_F(DadesCompletes, EveryLocationGivesAPositiveLoadInJulyAndJanuary)
+{
+    oficina();
+    const QStringList ubicacions = m().items(cboUbicacio);
+    ASSERT_EQ(ubicacions.size(), 78);
+    for (const char* mes : {"Juliol", "Gener"}) {
+        tria(cboMes, QString::fromUtf8(mes));
+        // The month's season refills the interior list: summer 24, winter 22.
+        tria(cboTInterior, QString::fromUtf8(QLatin1String(mes) == QLatin1String("Juliol") ? "24" : "22"));
+        tria(cboHRInt, QStringLiteral("50"));
+        for (const QString& ubicacio : ubicacions) {
+            SCOPED_TRACE(ubicacio.toStdString() + " " + mes);
+            tria(cboUbicacio, ubicacio);
+            EXPECT_EQ(calc::dadesQueFaltenGeneradors(cn(), m()), QString());
+            EXPECT_NE(m().text(txtHRExt), QStringLiteral("0"));
+            EXPECT_FALSE(m().mZonaClimatica.isEmpty());
+            EXPECT_GT(m().mETDiaria, 0);
+            const std::optional<double> total = vb::parseNumber(m().text(txtTotGeneradors));
+            ASSERT_TRUE(total.has_value()) << m().text(txtTotGeneradors).toStdString();
+            EXPECT_GT(*total, 0);
+            // Every wall and roof DTE and U of the page came from the tables.
+            EXPECT_NE(m().text(txtRTDTEPa + 1), QStringLiteral("0,00"));
+            EXPECT_NE(m().text(txtRTUPa + 1), QStringLiteral("0,00"));
+            EXPECT_NE(m().text(txtCICalor), QStringLiteral("0"));
+        }
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+// What the message names, one case at a time, on rows removed or emptied.
+TEST_F(DadesCompletes, TheMessageNamesWhatIsMissing)
+{
+    struct Cas
+    {
+        const char* nom;
+        QStringList canvis;
+        const char* ubicacio;
+        const char* activitat;
+        QString missatge;
+    };
+    const QList<Cas> casos{
+        {"complete", {}, "Barcelona", "Persona que passeja", QString()},
+        {"no location yet", {}, "", "", QString()},
+        {"unknown name", {}, "Barna", "", QStringLiteral("No hi ha cap ubicació «Barna» a la base de dades.")},
+        {"no climate row",
+         {"DELETE FROM Temperaturas WHERE IdUbicacion = 65"},
+         "Setubal",
+         "",
+         QStringLiteral("No hi ha dades climàtiques de la ubicació «Setubal».")},
+        {"climate values Null",
+         {"UPDATE Temperaturas SET ExtVerano = Null, HRExtVerano = Null WHERE IdUbicacion = 62"},
+         "Lisboa",
+         "",
+         QStringLiteral("Falten dades climàtiques de la ubicació «Lisboa»: la temperatura exterior d'estiu, la "
+                        "humitat relativa exterior d'estiu.")},
+        {"no heat of the activity",
+         {"DELETE FROM CalorEmitido WHERE Actividad = 5"},
+         "Barcelona",
+         "Persona que passeja",
+         QStringLiteral("No hi ha dades de calor emesa per l'activitat «Persona que passeja» a 24 ºC.")},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        SetUp();
+        ASSERT_TRUE(cn().BeginTrans());
+        for (const QString& sql : c.canvis)
+            ASSERT_TRUE(cn().execute(sql)) << sql.toStdString();
+        cn().CommitTrans();
+        tria(cboMes, QStringLiteral("Juliol"));
+        tria(cboTInterior, QStringLiteral("24"));
+        m().setText(cboUbicacio, QString::fromUtf8(c.ubicacio));
+        if (*c.activitat)
+            tria(cboCIPer + 2, QString::fromUtf8(c.activitat));
+        EXPECT_EQ(calc::dadesQueFaltenGeneradors(cn(), m()), c.missatge);
+    }
+}
+
+} // namespace
+} // namespace vorlu::test
