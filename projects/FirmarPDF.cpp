@@ -23,7 +23,6 @@ namespace {
 
 // Points, from the page's lower-left corner.
 const QRectF kSegell(0, 0, 380, 88);
-const QRectF kFirmaVisible(10, 10, 244, 55);
 // The stamp's text box: its top-left corner 60 points above the stamp's bottom.
 constexpr double kTextX = 10;
 constexpr double kTextY = 60;
@@ -70,14 +69,21 @@ QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, con
 qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, const QString& FirmaEmpresa,
                  const QString& FirmaPoblacio, const QString& RutaPDF)
 {
-    // The result is the only report.
-    ErrorScope scope;
     const QString signat = RutaPDFSignat(RutaPDF);
-    if (signat.isEmpty())
+    if (signat.isEmpty()) {
+        raiseError(err::InvalidCall, QStringLiteral("El nom %1 no acaba en .pdf").arg(RutaPDF));
         return 1;
+    }
     QFile::remove(signat);
+    // A second stamp and signature would break the first.
+    if (pdf::holdsSignature(RutaPDF)) {
+        raiseError(err::InvalidCall,
+                   QStringLiteral("El document %1 ja està signat: no es torna a segellar ni a signar").arg(RutaPDF));
+        return 1;
+    }
 
-    // Stamped first, signed last: anything written after the signature would break it.
+    // Stamped first, signed last: anything written after the signature would break
+    // it. On page 1 the signature's own box is the stamp.
     QTemporaryDir temporal;
     const QString segellat = temporal.filePath(QStringLiteral("segellat.pdf"));
     const QFont lletra = lletraSegell();
@@ -88,7 +94,7 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
                          Qt::AlignLeft | Qt::AlignTop,
                          TextSegell(CertSubjecte, FirmaEmpresa, FirmaPoblacio, QDateTime::currentDateTime()));
     };
-    if (!temporal.isValid() || !pdf::stampPages(RutaPDF, segellat, kSegell, dibuix))
+    if (!temporal.isValid() || !pdf::stampPages(RutaPDF, segellat, kSegell, dibuix, 1))
         return 1;
 
     pdf::SignatureRequest firma;
@@ -97,10 +103,14 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
     firma.reason = FirmaEmpresa;
     firma.location = FirmaPoblacio;
     firma.page = 0;
-    firma.box = kFirmaVisible;
+    firma.box = kSegell;
+    firma.appearance = [&](QPainter& painter) { dibuix(painter, 0); };
     if (!pdf::signPdf(segellat, signat, firma))
         return 1;
-    return pdf::signedWhole(signat) ? 0 : 1;
+    if (pdf::signedWhole(signat))
+        return 0;
+    raiseError(err::InvalidCall, QStringLiteral("La signatura del document %1 no és vàlida").arg(signat));
+    return 1;
 }
 
 bool PosarSignat(const QString& RutaPDF, qint16 resultat)

@@ -27,12 +27,16 @@ QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, con
 // Stamps every page of a copy of the PDF with the signer, company, place and time
 // (a printable stamp of 380 x 88 points at the lower-left corner, in the program
 // folder's Tahoma.ttf), then signs the copy with the certificate of that
-// identifier (the NSS nickname) into RutaPDFSignat(RutaPDF), with a visible box on
-// page 1 at (10, 10), 244 x 55 points, the name untrimmed, the company as reason
-// and the place as location; then reopens it and checks the signature.
+// identifier (the NSS nickname) into RutaPDFSignat(RutaPDF): the signature's
+// visible box on page 1 is that page's stamp, so nothing covers the stamp's
+// text; the name untrimmed, the company as reason and the place as location.
+// Then reopens it and checks the signature.
 // 0: the signed copy carries a valid signature over the whole file; 1: it does
 // not, or no copy could be made (a path not ending in ".pdf", an unreadable
-// file, an unknown certificate). The given file never changes. Shows nothing.
+// file, an unknown certificate or one that may not sign now, a file that already
+// holds a signature: it is neither stamped nor signed again). The given file
+// never changes. Shows nothing: a failure's reason is reported into the
+// caller's error scope.
 qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, const QString& FirmaEmpresa,
                  const QString& FirmaPoblacio, const QString& RutaPDF);
 

@@ -167,10 +167,14 @@ ResultatLotes FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& 
             if (!hiEs(sufijo))
                 propis.append(rutaPDF(lote.carpeta, lote.numero, sufijo));
         if (esITE(tipo) && propis.isEmpty()) {
+            ErrorScope unio;
             UnirPDFs({rutaPDF(lote.carpeta, lote.numero, pagina1), rutaPDF(lote.carpeta, lote.numero, pagina2)},
                      lote.carpeta, rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida), gCertIdentificador);
-            if (!hiEs(kDeclaracionUnida))
+            if (!hiEs(kDeclaracionUnida)) {
                 propis.append(rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida));
+                if (unio.pending())
+                    resultat.motius.append(unio.failure().description);
+            }
         }
         resultat.falten += propis;
     }
@@ -189,6 +193,8 @@ QString MissatgeErrorsLotes(const ResultatLotes& resultat)
     };
     llista(QStringLiteral("Fitxers que falten:"), resultat.falten);
     llista(QStringLiteral("Imatges que no s'han pogut llegir:"), resultat.illegibles);
+    if (!resultat.motius.isEmpty())
+        text += QStringLiteral("\n\n") + resultat.motius.join(QLatin1Char('\n'));
     return text;
 }
 

@@ -56,6 +56,8 @@ struct ResultatLotes
     QStringList falten;
     // Every picture a project names that exists but could not be read as one.
     QStringList illegibles;
+    // Why each failed merge of a declaration failed (a damaged page file named).
+    QStringList motius;
 };
 
 // Builds the bundles of those projects of the kind, in order, then checks each
@@ -71,7 +73,7 @@ ResultatLotes FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& 
 
 // The run's closing message when something is missing: the error line, then
 // each missing file and each unreadable picture, by its path below the program
-// folder when it lies there.
+// folder when it lies there, and why each failed merge failed.
 QString MissatgeErrorsLotes(const ResultatLotes& resultat);
 
 } // namespace vorlu

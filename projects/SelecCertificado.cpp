@@ -17,6 +17,8 @@ QString text(const db::Recordset& rs, const char* column)
 std::optional<SelectorCertificat> CarregarSelector(db::Connection& connexio)
 {
     SelectorCertificat s;
+    // Each showing may ask for the database's password anew.
+    pdf::startPasswordRun();
     std::optional<QList<pdf::SigningCertificate>> certificats = pdf::signingCertificates();
     if (!certificats)
         return std::nullopt;

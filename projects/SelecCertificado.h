@@ -19,8 +19,9 @@ struct SelectorCertificat
 
 // The certificates of the user's store, then the company's name and town from
 // "SELECT * FROM Empresa WHERE IdEmpresa=1" (a Null reads as an empty text; no
-// row leaves both empty). Nothing, with the failure reported, when the store
-// cannot be opened (a missing database included) or the query fails.
+// row leaves both empty). Starts a new run of the database's password entry.
+// Nothing, with the failure reported, when the store cannot be opened (a
+// missing database or a refused password included) or the query fails.
 std::optional<SelectorCertificat> CarregarSelector(db::Connection& connexio);
 
 } // namespace vorlu

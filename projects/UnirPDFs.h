@@ -10,8 +10,11 @@ namespace vorlu {
 // in Carpeta. When CertIdentificador holds anything but blanks the joined file is
 // signed in its place with the signing choices (FirmarEnLloc). The inputs are
 // deleted only once the joined file is complete and, when asked, signed and
-// verified; on any failure no file is left under RutaPDF and the inputs stay.
-// Shows nothing: the file under RutaPDF is its only report.
+// verified, and it reads without a warning holding as many pages as the inputs
+// together; on any failure (an input that is damaged or cannot be read
+// included) no file is left under RutaPDF and the inputs stay. Shows nothing:
+// the file under RutaPDF is its report, and a failure's reason, naming the
+// file, is reported into the caller's error scope.
 void UnirPDFs(const QStringList& Fitxers, const QString& Carpeta, const QString& RutaPDF,
               const QString& CertIdentificador);
 

@@ -15,15 +15,38 @@ namespace {
 bool gStarted = false;
 QString gStartedFolder;
 
-// NSS asks for a token's password through Poppler; the answer goes to NSS, which
-// frees it, and is wiped here. Cancel gives NSS nothing, so the login fails.
+constexpr int kPasswordTries = 3;
+const QString kPasswordCancelled =
+    QStringLiteral("No s'ha donat la contrasenya de la base de certificats: no es signarà cap document");
+const QString kPasswordWrong =
+    QStringLiteral("Contrasenya incorrecta tres vegades: no es signarà cap document");
+
+// This run's entries; refused holds the run's one message once it ended.
+int gPasswordTries = 0;
+QString gPasswordRefused;
+
+// NSS asks for a token's password through Poppler, and asks again after a wrong
+// one for as long as it gets an answer. The answer goes to NSS, which frees it,
+// and is wiped here. Giving NSS nothing ends its login.
 char* askPassword(const char* token)
 {
+    if (!gPasswordRefused.isEmpty())
+        return nullptr;
+    if (gPasswordTries >= kPasswordTries) {
+        gPasswordRefused = kPasswordWrong;
+        return nullptr;
+    }
+    if (gPasswordTries > 0)
+        MsgBox(QStringLiteral("Contrasenya incorrecta"), MsgButtons::OK, MsgIcon::Critical,
+               QStringLiteral("Certificat Digital"));
+    ++gPasswordTries;
     QString password = dialogs().passwordBox(
         QStringLiteral("Contrasenya de la base de certificats «%1»:").arg(QString::fromUtf8(token)),
         QStringLiteral("Certificat Digital"));
-    if (password.isEmpty())
+    if (password.isEmpty()) {
+        gPasswordRefused = kPasswordCancelled;
         return nullptr;
+    }
     QByteArray bytes = password.toUtf8();
     char* answer = strdup(bytes.constData());
     bytes.fill('\0');
@@ -37,7 +60,35 @@ bool holdsDatabase(const QString& folder)
            QFileInfo::exists(folder + QStringLiteral("/cert8.db"));
 }
 
+// Poppler gives the dates as they stand in the certificate, in UTC.
+QString day(const QDateTime& moment)
+{
+    return moment.toLocalTime().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace
+
+QString signingRefusal(const SigningCertificate& certificate, const QDateTime& moment)
+{
+    const QString dates = QStringLiteral("vàlid del %1 al %2").arg(day(certificate.validFrom), day(certificate.validTo));
+    if (!certificate.validFrom.isValid() || !certificate.validTo.isValid() || moment < certificate.validFrom ||
+        moment > certificate.validTo)
+        return QStringLiteral("El certificat «%1» no és vigent: és %2").arg(certificate.subject, dates);
+    if (!certificate.forSigning)
+        return QStringLiteral("El certificat «%1» no és per signar documents (%2)").arg(certificate.subject, dates);
+    return {};
+}
+
+void startPasswordRun()
+{
+    gPasswordTries = 0;
+    gPasswordRefused.clear();
+}
+
+QString passwordRefusal()
+{
+    return gPasswordRefused;
+}
 
 QString certificateDatabaseFolder()
 {
@@ -85,7 +136,15 @@ std::optional<QList<SigningCertificate>> signingCertificates()
             c.subject = info.subjectInfo(Poppler::CertificateInfo::DistinguishedName);
         c.issuer = info.issuerInfo(Poppler::CertificateInfo::CommonName);
         c.nickname = info.nickName();
+        c.validFrom = info.validityStart();
+        c.validTo = info.validityEnd();
+        c.forSigning = bool(info.keyUsageExtensions() & (Poppler::CertificateInfo::KuDigitalSignature |
+                                                          Poppler::CertificateInfo::KuNonRepudiation));
         list.append(c);
+    }
+    if (!gPasswordRefused.isEmpty()) {
+        raiseError(err::InvalidCall, gPasswordRefused);
+        return std::nullopt;
     }
     return list;
 }

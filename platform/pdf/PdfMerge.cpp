@@ -3,31 +3,99 @@
 #include <QFile>
 #include <QSaveFile>
 #include <exception>
-#include <stdexcept>
 #include <memory>
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/error/ErrorScope.h"
 
 namespace vorlu::pdf {
 
+namespace {
+
+// A failure that names the file it is about.
+struct Damaged : std::runtime_error
+{
+    Damaged(const QString& path, const std::string& what)
+        : std::runtime_error(what), path(path)
+    {
+    }
+    QString path;
+};
+
+class IgnoreContents final : public QPDFObjectHandle::ParserCallbacks
+{
+public:
+    void handleObject(QPDFObjectHandle) override {}
+    void handleEOF() override {}
+};
+
+// Throws Damaged when the library warned while reading the document so far;
+// the warnings are kept quiet, never printed.
+void throwOnWarnings(QPDF& doc, const QString& path)
+{
+    if (!doc.anyWarnings())
+        return;
+    const std::vector<QPDFExc> warnings = doc.getWarnings();
+    throw Damaged(path, warnings.front().what());
+}
+
+// Reads the whole document and each page's contents; throws Damaged on any
+// failure or warning.
+void readSoundly(QPDF& doc, const QString& path)
+{
+    try {
+        doc.setSuppressWarnings(true);
+        doc.processFile(QFile::encodeName(path).constData());
+        IgnoreContents ignore;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(doc).getAllPages())
+            page.parseContents(&ignore);
+    } catch (const Damaged&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Damaged(path, e.what());
+    }
+    throwOnWarnings(doc, path);
+}
+
+void reportDamaged(const Damaged& d)
+{
+    raiseError(err::FileNotFound,
+               QStringLiteral("El document PDF %1 està malmès o no es pot llegir: %2").arg(d.path, QString::fromUtf8(d.what())));
+}
+
+} // namespace
+
+int soundPageCount(const QString& path)
+{
+    try {
+        QPDF doc;
+        readSoundly(doc, path);
+        return int(QPDFPageDocumentHelper(doc).getAllPages().size());
+    } catch (const Damaged& d) {
+        reportDamaged(d);
+        return -1;
+    }
+}
+
 bool mergePdfs(const QStringList& inputs, const QString& output)
 {
     try {
         QPDF merged;
+        merged.setSuppressWarnings(true);
         merged.emptyPDF();
         QPDFPageDocumentHelper mergedPages(merged);
         // The sources' streams are read when the output is written.
         std::vector<std::unique_ptr<QPDF>> sources;
         for (const QString& input : inputs) {
             auto source = std::make_unique<QPDF>();
-            source->setSuppressWarnings(true);
-            source->processFile(QFile::encodeName(input).constData());
+            readSoundly(*source, input);
             QPDFPageDocumentHelper pages(*source);
             pages.pushInheritedAttributesToPage();
             for (QPDFPageObjectHelper& page : pages.getAllPages()) {
@@ -40,18 +108,27 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
 
         QPDFWriter writer(merged);
         writer.setOutputMemory();
-        writer.write();
+        try {
+            writer.write();
+        } catch (const std::exception& e) {
+            throw Damaged(output, e.what());
+        }
+        for (size_t i = 0; i < sources.size(); ++i)
+            throwOnWarnings(*sources[i], inputs[qsizetype(i)]);
+        throwOnWarnings(merged, output);
         const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
         QSaveFile file(output);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(bytes->getBuffer()), qint64(bytes->getSize())) !=
                 qint64(bytes->getSize()) ||
-            !file.commit())
-            throw std::runtime_error(file.errorString().toStdString());
+            !file.commit()) {
+            raiseError(err::FileNotFound,
+                       QStringLiteral("No s'han pogut unir els documents a %1: %2").arg(output, file.errorString()));
+            return false;
+        }
         return true;
-    } catch (const std::exception& e) {
-        raiseError(err::FileNotFound,
-                   QStringLiteral("No s'han pogut unir els documents a %1: %2").arg(output, QString::fromUtf8(e.what())));
+    } catch (const Damaged& d) {
+        reportDamaged(d);
         return false;
     }
 }

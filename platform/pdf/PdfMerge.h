@@ -6,12 +6,19 @@
 // Joining the pages of several PDF files into one.
 namespace vorlu::pdf {
 
+// The number of pages of a PDF file that reads without a warning of the PDF
+// library, its pages' contents included (a repaired or partly unreadable file
+// is a damaged one); -1 when it cannot be read or is damaged, reported with a
+// message that names the file and the library's first warning.
+int soundPageCount(const QString& path);
+
 // Writes `output` with every page of `inputs`, in order, each at its own size,
 // taking each page's content without its annotations (stamps, signature boxes
-// and other fields stay behind). The file is written beside its name and moved
-// in only when complete, so a failure (reported: an input that cannot be read,
-// an output that cannot be written) writes nothing under `output`. The inputs
-// never change.
+// and other fields stay behind). An input that does not read soundly
+// (soundPageCount) is refused. The file is written beside its name and moved in
+// only when complete, so a failure (reported, naming the file: an input that
+// cannot be read or is damaged, an output that cannot be written) writes
+// nothing under `output`. The inputs never change.
 bool mergePdfs(const QStringList& inputs, const QString& output);
 
 } // namespace vorlu::pdf

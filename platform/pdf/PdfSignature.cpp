@@ -1,12 +1,27 @@
 #include "platform/pdf/PdfSignature.h"
 
-#include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <exception>
 #include <memory>
 #include <poppler-form.h>
 #include <poppler-qt6.h>
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <stdexcept>
+
+#include <cert.h>
+#include <cms.h>
+#include <prerror.h>
+#include <secoid.h>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/pdf/Appearances.h"
 #include "platform/pdf/CertificateStore.h"
 
 namespace vorlu::pdf {
@@ -23,18 +38,205 @@ std::unique_ptr<Poppler::Document> openDocument(const QString& path)
     return doc;
 }
 
-// Poppler places boxes in page fractions counted from the top-left corner.
-QRectF toFractions(const QRectF& points, const QSizeF& page)
-{
-    return QRectF(points.x() / page.width(), (page.height() - points.y() - points.height()) / page.height(),
-                  points.width() / page.width(), points.height() / page.height());
-}
-
+// Poppler gives boxes in page fractions counted from the top-left corner.
 QRectF toPoints(const QRectF& fractions, const QSizeF& page)
 {
     const double w = fractions.width() * page.width();
     const double h = fractions.height() * page.height();
     return QRectF(fractions.x() * page.width(), page.height() - fractions.y() * page.height() - h, w, h);
+}
+
+// Annotation flags: printed, and locked against moving or deleting.
+constexpr int kPrintLockedFlags = 4 | 128;
+// Signature flags of the form: it holds signatures, and is only appended to.
+constexpr int kSignaturesAppendOnly = 3;
+// Room kept in the file for the signature beyond its measured size, in bytes.
+constexpr int kSignatureSlack = 256;
+// What the byte range holds until the real offsets are known; as wide as any.
+const QByteArray kRangePlaceholder = QByteArrayLiteral("0 9999999999 9999999999 9999999999");
+
+// A PDF date: D:YYYYMMDDHHmmSS+HH'mm'.
+std::string pdfDate(const QDateTime& moment)
+{
+    const int offset = moment.offsetFromUtc() / 60;
+    const QString zone = QStringLiteral("%1%2'%3'")
+                             .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                             .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                             .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+    const QString date = QStringLiteral("D:") + moment.toString(QStringLiteral("yyyyMMddHHmmss")) + zone;
+    return date.toStdString();
+}
+
+// A detached CMS (PKCS #7) signature of a SHA-256 digest by the certificate,
+// with its chain and the signing time; empty (reported) when NSS cannot make it.
+// Everything NSS hands out is given back, so that it shuts down clean.
+QByteArray cmsSignature(const QString& nickname, const QByteArray& digest, const QDateTime& moment)
+{
+    QByteArray result;
+    CERTCertificate* cert = CERT_FindCertByNickname(CERT_GetDefaultCertDB(), nickname.toUtf8().constData());
+    NSSCMSMessage* message = cert ? NSS_CMSMessage_Create(nullptr) : nullptr;
+    PLArenaPool* arena = PORT_NewArena(4096);
+    bool ok = cert && message && arena;
+    NSSCMSSignedData* signedData = ok ? NSS_CMSSignedData_Create(message) : nullptr;
+    ok = ok && signedData &&
+         NSS_CMSContentInfo_SetContent_SignedData(message, NSS_CMSMessage_GetContentInfo(message), signedData) ==
+             SECSuccess &&
+         NSS_CMSContentInfo_SetContent_Data(message, NSS_CMSSignedData_GetContentInfo(signedData), nullptr,
+                                            PR_TRUE) == SECSuccess;
+    // The signer belongs to the signed data once added.
+    NSSCMSSignerInfo* signer = ok ? NSS_CMSSignerInfo_Create(message, cert, SEC_OID_SHA256) : nullptr;
+    ok = ok && signer && NSS_CMSSignerInfo_IncludeCerts(signer, NSSCMSCM_CertChain, certUsageEmailSigner) == SECSuccess &&
+         NSS_CMSSignerInfo_AddSigningTime(signer, PRTime(moment.toMSecsSinceEpoch()) * PR_USEC_PER_MSEC) ==
+             SECSuccess;
+    const bool added = ok && NSS_CMSSignedData_AddSignerInfo(signedData, signer) == SECSuccess;
+    ok = added;
+    if (ok) {
+        SECItem value{siBuffer, reinterpret_cast<unsigned char*>(const_cast<char*>(digest.constData())),
+                      unsigned(digest.size())};
+        ok = NSS_CMSSignedData_SetDigestValue(signedData, SEC_OID_SHA256, &value) == SECSuccess;
+    }
+    if (ok) {
+        SECItem out{siBuffer, nullptr, 0};
+        NSSCMSEncoderContext* encoder =
+            NSS_CMSEncoder_Start(message, nullptr, nullptr, &out, arena, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                 nullptr);
+        ok = encoder && NSS_CMSEncoder_Finish(encoder) == SECSuccess && out.data;
+        if (ok)
+            result = QByteArray(reinterpret_cast<const char*>(out.data), qsizetype(out.len));
+    }
+    if (!ok)
+        raiseError(err::InvalidCall, QStringLiteral("No s'ha pogut fer la signatura amb el certificat %1: %2")
+                                         .arg(nickname, QString::fromUtf8(PR_ErrorToString(PORT_GetError(),
+                                                                                           PR_LANGUAGE_I_DEFAULT))));
+    if (signer && !added)
+        NSS_CMSSignerInfo_Destroy(signer);
+    if (message)
+        NSS_CMSMessage_Destroy(message);
+    if (arena)
+        PORT_FreeArena(arena, PR_FALSE);
+    if (cert)
+        CERT_DestroyCertificate(cert);
+    return result;
+}
+
+// The file with a signature field on the request's page, its value a signature
+// dictionary whose contents are `room` zero bytes and whose byte range is a
+// placeholder; the field's box shows what the request paints.
+QByteArray withEmptySignature(const QString& input, const SignatureRequest& request, const QDateTime& moment,
+                              int room)
+{
+    QPDF doc;
+    doc.setSuppressWarnings(true);
+    doc.processFile(QFile::encodeName(input).constData());
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(doc).getAllPages();
+    if (request.page < 0 || size_t(request.page) >= pages.size())
+        throw std::runtime_error(QStringLiteral("el document no té la pàgina %1").arg(request.page + 1).toStdString());
+    QPDFObjectHandle page = pages[size_t(request.page)].getObjectHandle();
+
+    QPDFObjectHandle value = QPDFObjectHandle::newDictionary();
+    value.replaceKey("/Type", QPDFObjectHandle::newName("/Sig"));
+    value.replaceKey("/Filter", QPDFObjectHandle::newName("/Adobe.PPKLite"));
+    value.replaceKey("/SubFilter", QPDFObjectHandle::newName("/adbe.pkcs7.detached"));
+    QPDFObjectHandle range = QPDFObjectHandle::newArray();
+    for (const QByteArray& n : kRangePlaceholder.split(' '))
+        range.appendItem(QPDFObjectHandle::newInteger(n.toLongLong()));
+    value.replaceKey("/ByteRange", range);
+    value.replaceKey("/Contents", QPDFObjectHandle::newString(std::string(size_t(room), '\0')));
+    value.replaceKey("/M", QPDFObjectHandle::newString(pdfDate(moment)));
+    value.replaceKey("/Name", QPDFObjectHandle::newUnicodeString(request.signerName.toStdString()));
+    if (!request.reason.isEmpty())
+        value.replaceKey("/Reason", QPDFObjectHandle::newUnicodeString(request.reason.toStdString()));
+    if (!request.location.isEmpty())
+        value.replaceKey("/Location", QPDFObjectHandle::newUnicodeString(request.location.toStdString()));
+
+    QPDFObjectHandle field = QPDFObjectHandle::newDictionary();
+    field.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
+    field.replaceKey("/Subtype", QPDFObjectHandle::newName("/Widget"));
+    field.replaceKey("/FT", QPDFObjectHandle::newName("/Sig"));
+    field.replaceKey("/T", QPDFObjectHandle::newUnicodeString("Signatura"));
+    field.replaceKey("/F", QPDFObjectHandle::newInteger(kPrintLockedFlags));
+    field.replaceKey("/P", page);
+    field.replaceKey("/V", doc.makeIndirectObject(value));
+    field.replaceKey("/Rect", pdfRectangle(request.box));
+    AppearanceForms drawn;
+    if (!request.box.isEmpty()) {
+        drawn = paintAppearances(doc, request.box.size(), 1, [&](QPainter& painter, int) {
+            if (request.appearance)
+                request.appearance(painter);
+        });
+        QPDFObjectHandle appearance = QPDFObjectHandle::newDictionary();
+        appearance.replaceKey("/N", drawn.forms.front());
+        field.replaceKey("/AP", appearance);
+    }
+    field = doc.makeIndirectObject(field);
+
+    QPDFObjectHandle annots = page.getKey("/Annots");
+    if (!annots.isArray()) {
+        annots = QPDFObjectHandle::newArray();
+        page.replaceKey("/Annots", annots);
+    }
+    annots.appendItem(field);
+    QPDFObjectHandle root = doc.getRoot();
+    QPDFObjectHandle form = root.getKey("/AcroForm");
+    if (!form.isDictionary()) {
+        form = doc.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        root.replaceKey("/AcroForm", form);
+    }
+    QPDFObjectHandle fields = form.getKey("/Fields");
+    if (!fields.isArray()) {
+        fields = QPDFObjectHandle::newArray();
+        form.replaceKey("/Fields", fields);
+    }
+    fields.appendItem(field);
+    form.replaceKey("/SigFlags", QPDFObjectHandle::newInteger(kSignaturesAppendOnly));
+
+    // Object streams as the input has them: the new objects are written plain, so
+    // the signature's placeholders can be found and filled in.
+    QPDFWriter writer(doc);
+    writer.setOutputMemory();
+    writer.setObjectStreamMode(qpdf_o_preserve);
+    writer.write();
+    const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
+    return QByteArray(reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize()));
+}
+
+// Fills in the byte range and the signature of a file from withEmptySignature:
+// everything but the contents' hex string is hashed and signed. False (reported)
+// when the placeholders are not found or the signature does not fit.
+bool fillSignature(QByteArray& file, int room, const QString& nickname, const QDateTime& moment)
+{
+    const QByteArray contents = '<' + QByteArray(2 * room, '0') + '>';
+    const qsizetype start = file.indexOf(contents);
+    const qsizetype rangeAt = file.indexOf(QByteArrayLiteral("/ByteRange"));
+    const qsizetype rangeOpen = rangeAt < 0 ? -1 : file.indexOf('[', rangeAt);
+    const qsizetype rangeClose = rangeOpen < 0 ? -1 : file.indexOf(']', rangeOpen);
+    if (start < 0 || rangeClose < 0 || file.indexOf(contents, start + 1) >= 0) {
+        raiseError(err::InvalidCall, QStringLiteral("No s'ha pogut preparar la signatura"));
+        return false;
+    }
+    const qsizetype end = start + contents.size();
+    QByteArray range = QByteArray::number(0) + ' ' + QByteArray::number(start) + ' ' + QByteArray::number(end) + ' ' +
+                       QByteArray::number(file.size() - end);
+    const qsizetype width = rangeClose - rangeOpen - 1;
+    if (range.size() > width) {
+        raiseError(err::InvalidCall, QStringLiteral("No s'ha pogut preparar la signatura"));
+        return false;
+    }
+    file.replace(rangeOpen + 1, width, range.leftJustified(width, ' '));
+
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(file.constData(), start));
+    hash.addData(QByteArrayView(file.constData() + end, file.size() - end));
+    const QByteArray signature = cmsSignature(nickname, hash.result(), moment);
+    if (signature.isEmpty())
+        return false;
+    if (signature.size() > room) {
+        raiseError(err::InvalidCall, QStringLiteral("La signatura no cap al document"));
+        return false;
+    }
+    const QByteArray hex = signature.toHex().toUpper();
+    file.replace(start + 1, hex.size(), hex);
+    return true;
 }
 
 } // namespace
@@ -44,42 +246,67 @@ bool signPdf(const QString& input, const QString& output, const SignatureRequest
     const std::optional<QList<SigningCertificate>> certificates = signingCertificates();
     if (!certificates)
         return false;
-    const bool known = std::any_of(certificates->cbegin(), certificates->cend(),
-                                   [&](const SigningCertificate& c) { return c.nickname == request.nickname; });
-    if (!known) {
+    const auto certificate = std::find_if(certificates->cbegin(), certificates->cend(),
+                                          [&](const SigningCertificate& c) { return c.nickname == request.nickname; });
+    if (certificate == certificates->cend()) {
         raiseError(err::InvalidCall,
                    QStringLiteral("El certificat %1 no és a la base de certificats").arg(request.nickname));
         return false;
     }
-    std::unique_ptr<Poppler::Document> doc = openDocument(input);
-    if (!doc)
+    const QDateTime moment = QDateTime::currentDateTime();
+    const QString refusal = signingRefusal(*certificate, moment);
+    if (!refusal.isEmpty()) {
+        raiseError(err::InvalidCall, refusal);
         return false;
-    std::unique_ptr<Poppler::Page> page(request.page >= 0 ? doc->page(request.page) : nullptr);
-    if (!page) {
-        raiseError(err::InvalidCall, QStringLiteral("El document %1 no té la pàgina %2").arg(input).arg(request.page + 1));
+    }
+    if (!openDocument(input))
+        return false;
+    if (holdsSignature(input)) {
+        raiseError(err::InvalidCall,
+                   QStringLiteral("El document %1 ja està signat: no es torna a segellar ni a signar").arg(input));
         return false;
     }
 
-    Poppler::PDFConverter::NewSignatureData data;
-    data.setCertNickname(request.nickname);
-    data.setPage(request.page);
-    data.setBoundingRectangle(toFractions(request.box, page->pageSizeF()));
-    // Poppler refuses an empty text for the box.
-    data.setSignatureText(request.signerName.isEmpty() ? QStringLiteral(" ") : request.signerName);
-    data.setReason(request.reason);
-    data.setLocation(request.location);
-    // No background: whatever the page shows there stays visible under the box.
-    data.setBackgroundColor(QColor(0, 0, 0, 0));
-
-    std::unique_ptr<Poppler::PDFConverter> converter = doc->pdfConverter();
-    converter->setOutputFileName(output);
-    converter->setPDFOptions(Poppler::PDFConverter::WithChanges);
-    if (!converter->sign(data)) {
-        QFile::remove(output);
-        raiseError(err::InvalidCall, QStringLiteral("No s'ha pogut signar el document %1").arg(input));
+    // The room the signature needs: one made of an empty digest measures it.
+    const QByteArray measure = cmsSignature(request.nickname, QByteArray(32, '\0'), moment);
+    if (measure.isEmpty())
+        return false;
+    const int room = int(measure.size()) + kSignatureSlack;
+    QByteArray file;
+    try {
+        file = withEmptySignature(input, request, moment, room);
+    } catch (const std::exception& e) {
+        raiseError(err::FileNotFound,
+                   QStringLiteral("No s'ha pogut signar el document %1: %2").arg(input, QString::fromUtf8(e.what())));
+        return false;
+    }
+    if (!fillSignature(file, room, request.nickname, moment))
+        return false;
+    QSaveFile out(output);
+    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {
+        raiseError(err::FileNotFound,
+                   QStringLiteral("No s'ha pogut escriure el document %1: %2").arg(output, out.errorString()));
         return false;
     }
     return true;
+}
+
+bool holdsSignature(const QString& path)
+{
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
+    if (!doc)
+        return false;
+    for (int i = 0; i < doc->numPages(); ++i) {
+        std::unique_ptr<Poppler::Page> page(doc->page(i));
+        if (!page)
+            continue;
+        for (const std::unique_ptr<Poppler::FormField>& field : page->formFields())
+            if (field->type() == Poppler::FormField::FormSignature &&
+                static_cast<const Poppler::FormFieldSignature*>(field.get())->signatureType() !=
+                    Poppler::FormFieldSignature::UnsignedSignature)
+                return true;
+    }
+    return false;
 }
 
 QList<SignatureCheck> checkSignatures(const QString& path)

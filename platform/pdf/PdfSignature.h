@@ -3,6 +3,9 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <functional>
+
+class QPainter;
 
 // Signing a PDF file with a certificate of the user's store, and checking the
 // signatures a file carries. Boxes are in PDF points from the page's lower-left
@@ -15,14 +18,24 @@ struct SignatureRequest
     QString signerName; // shown in the visible box, as given
     QString reason;     // as given; empty: none
     QString location;   // as given; empty: none
-    int page = 0;       // the page of the visible box, from 0
+    int page = 0;       // the page of the signature field, from 0
     QRectF box;         // the visible box
+    // Paints the visible box on a canvas of its size, in points from its
+    // top-left corner; without it the box shows nothing.
+    std::function<void(QPainter&)> appearance;
 };
 
-// Writes `output` as `input` plus a visible signature. False when the database
-// cannot be opened, the certificate is not in it, the input cannot be read or
-// the signature cannot be made; no output is left then. The input never changes.
+// Writes `output` as `input` plus a signature field holding a detached CMS
+// signature (SHA-256, the certificate's chain, the signing time) over the whole
+// file, its box showing what the request paints. False when the database cannot
+// be opened, the certificate is not in it or may not sign now (signingRefusal),
+// the input already holds a signature, cannot be read or the signature cannot be
+// made; no output is left then. The input never changes.
 bool signPdf(const QString& input, const QString& output, const SignatureRequest& request);
+
+// True when the file holds a signed signature field, valid or not; false too
+// when it cannot be read.
+bool holdsSignature(const QString& path);
 
 // One signature of a file, as checked now (the certificate's trust is not asked).
 struct SignatureCheck

@@ -1,9 +1,7 @@
 #include "platform/pdf/PdfStamp.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QPainter>
-#include <QPdfWriter>
+#include <algorithm>
 #include <exception>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -11,6 +9,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/pdf/Appearances.h"
 
 namespace vorlu::pdf {
 
@@ -19,39 +18,10 @@ namespace {
 // Annotation flag: printed with the page.
 constexpr int kPrintFlag = 4;
 
-// One page per stamp, each of the box's size, painted in points.
-QByteArray drawAppearances(const QSizeF& size, int pages, const StampPainter& draw)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(72);
-        writer.setPageSize(QPageSize(size, QPageSize::Point, QString(), QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter painter(&writer);
-        for (int i = 0; i < pages; ++i) {
-            if (i > 0)
-                writer.newPage();
-            painter.save();
-            draw(painter, i);
-            painter.restore();
-        }
-    }
-    return buffer.data();
-}
-
-QPDFObjectHandle rectangle(const QRectF& box)
-{
-    QPDFObjectHandle r = QPDFObjectHandle::newArray();
-    for (double v : {box.left(), box.top(), box.right(), box.bottom()})
-        r.appendItem(QPDFObjectHandle::newReal(v, 2, true));
-    return r;
-}
-
 } // namespace
 
-bool stampPages(const QString& input, const QString& output, const QRectF& box, const StampPainter& draw)
+bool stampPages(const QString& input, const QString& output, const QRectF& box, const StampPainter& draw,
+                int fromPage)
 {
     try {
         QPDF doc;
@@ -59,22 +29,19 @@ bool stampPages(const QString& input, const QString& output, const QRectF& box, 
         doc.processFile(QFile::encodeName(input).constData());
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(doc).getAllPages();
 
-        const QByteArray drawn = drawAppearances(box.size(), int(pages.size()), draw);
-        QPDF appearances;
-        appearances.processMemoryFile("stamp", drawn.constData(), size_t(drawn.size()));
-        std::vector<QPDFPageObjectHelper> stamps = QPDFPageDocumentHelper(appearances).getAllPages();
-        if (stamps.size() != pages.size())
-            throw std::runtime_error("stamp pages");
+        const int first = std::clamp(fromPage, 0, int(pages.size()));
+        const AppearanceForms stamps = paintAppearances(doc, box.size(), int(pages.size()) - first,
+                                                        [&](QPainter& painter, int i) { draw(painter, first + i); });
 
-        for (size_t i = 0; i < pages.size(); ++i) {
-            QPDFObjectHandle normal = doc.copyForeignObject(stamps[i].getFormXObjectForPage());
+        for (size_t i = size_t(first); i < pages.size(); ++i) {
+            QPDFObjectHandle normal = stamps.forms[i - size_t(first)];
             QPDFObjectHandle appearance = QPDFObjectHandle::newDictionary();
             appearance.replaceKey("/N", normal);
 
             QPDFObjectHandle annotation = QPDFObjectHandle::newDictionary();
             annotation.replaceKey("/Type", QPDFObjectHandle::newName("/Annot"));
             annotation.replaceKey("/Subtype", QPDFObjectHandle::newName("/Stamp"));
-            annotation.replaceKey("/Rect", rectangle(box));
+            annotation.replaceKey("/Rect", pdfRectangle(box));
             annotation.replaceKey("/F", QPDFObjectHandle::newInteger(kPrintFlag));
             annotation.replaceKey("/Contents", QPDFObjectHandle::newUnicodeString(""));
             annotation.replaceKey("/AP", appearance);

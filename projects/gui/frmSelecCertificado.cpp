@@ -1,9 +1,12 @@
 #include "projects/gui/frmSelecCertificado.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "platform/dialogs/DialogService.h"
@@ -19,6 +22,9 @@ namespace vorlu {
 namespace {
 
 enum Columna { Subjecte = 0, EmesPer = 1, Identificador = 2 };
+
+// Why the row's certificate may not sign; empty when it may.
+constexpr int kRolRefus = Qt::UserRole + 1;
 
 } // namespace
 
@@ -72,6 +78,11 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
         b->setAutoDefault(false);
     }
 
+    // The row that shows as current is the chosen one: the keyboard chooses as the mouse does.
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
+        if (actual && !actual->isSelected())
+            ListView1->setCurrentItem(actual, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
     connect(cmdEnviar, &QPushButton::clicked, this, [this] { cmdEnviar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 }
@@ -101,16 +112,39 @@ bool frmSelecCertificado::Form_Load()
     }
     if (!dades) {
         ListView1->clear();
-        MsgBox(QStringLiteral("Atenció, error en components Certificat Digital"), MsgButtons::OK, MsgIcon::Critical,
-               QStringLiteral("Error"));
+        // A refused password ends the signing with its own message.
+        const QString contrasenya = pdf::passwordRefusal();
+        if (contrasenya.isEmpty())
+            MsgBox(QStringLiteral("Atenció, error en components Certificat Digital"), MsgButtons::OK,
+                   MsgIcon::Critical, QStringLiteral("Error"));
+        else
+            MsgBox(contrasenya, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Certificat Digital"));
         reject();
         return false;
     }
-    for (const pdf::SigningCertificate& c : dades->certificats)
-        new QTreeWidgetItem(ListView1, {c.subject, c.issuer, c.nickname});
-    // Nothing counts as chosen until the user clicks a row.
+    const QDateTime ara = QDateTime::currentDateTimeUtc();
+    for (const pdf::SigningCertificate& c : dades->certificats) {
+        auto* fila = new QTreeWidgetItem(ListView1, {c.subject, c.issuer, c.nickname});
+        const QString refus = pdf::signingRefusal(c, ara);
+        if (refus.isEmpty())
+            continue;
+        // Marked: greyed, a warning sign and its dates on hover.
+        fila->setData(Subjecte, kRolRefus, refus);
+        fila->setIcon(Subjecte, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        for (int col : {Subjecte, EmesPer}) {
+            fila->setForeground(col, palette().brush(QPalette::Disabled, QPalette::Text));
+            fila->setToolTip(col, refus);
+        }
+    }
+    // A single certificate is the chosen one; among several, none until the user picks one.
     ListView1->clearSelection();
-    ListView1->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+    if (ListView1->topLevelItemCount() == 1) {
+        ListView1->setCurrentItem(ListView1->topLevelItem(0));
+        ListView1->setFocus();
+    } else {
+        ListView1->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+        txtAssumpte->setFocus();
+    }
     txtAssumpte->setText(dades->empresa);
     txtLloc->setText(dades->poblacio);
     return true;
@@ -124,6 +158,11 @@ void frmSelecCertificado::cmdEnviar_Click()
         return;
     }
     const QTreeWidgetItem* fila = triats.first();
+    const QString refus = fila->data(Subjecte, kRolRefus).toString();
+    if (!refus.isEmpty()) {
+        MsgBox(refus, MsgButtons::OK, MsgIcon::Critical);
+        return;
+    }
     gCertSubjecte = fila->text(Subjecte);
     gCertIdentificador = fila->text(Identificador);
     gFirmaEmpresa = txtAssumpte->text();

@@ -21,9 +21,14 @@ public:
     // box has been shown and the window is not shown at all.
     static void mostrar();
 
-    // Fills the list and the two texts; false after the box "Atenció, error en
-    // components Certificat Digital" when the store or the company cannot be read.
+    // Fills the list and the two texts; a certificate that may not sign is marked
+    // (greyed, a warning sign, why and its dates on hover); a single certificate
+    // is chosen, among several none is. False after one box when the store or
+    // the company cannot be read: the password's refusal, or "Atenció, error en
+    // components Certificat Digital".
     bool Form_Load();
+    // Leaves the chosen row in the signing choices; a row that may not sign is
+    // refused with its reason and dates, and the window stays open.
     void cmdEnviar_Click();
     void cmdCancelar_Click();
 

@@ -2,8 +2,13 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 
+#include "platform/error/ErrorScope.h"
 #include "platform/pdf/PdfSignature.h"
 #include "projects/FirmarPDF.h"
 #include "tests/platform/pdf/PdfProva.h"
@@ -83,7 +88,7 @@ TEST_F(FirmarPDFTest, StampsEveryPageThenSignsACopyThatValidates)
     EXPECT_EQ(bytes(document), abans);
 
     // The stamp is written in the program folder's font.
-    EXPECT_TRUE(fuentesPDF(signat).filter(QStringLiteral("Tahoma")).size() == 1)
+    EXPECT_FALSE(fuentesPDF(signat).filter(QStringLiteral("Tahoma")).isEmpty())
         << fuentesPDF(signat).join(QLatin1Char('\n')).toStdString();
 
     const QString informe = pdfsig(signat, CertificatsProva::base().carpeta());
@@ -104,30 +109,21 @@ TEST_F(FirmarPDFTest, StampsEveryPageThenSignsACopyThatValidates)
         int stamps = 0;
         int widgets = 0;
         for (const Anotacio& a : annots[i]) {
-            if (a.subtipus == QLatin1String("/Stamp")) {
+            // Page 1's stamp is the signature's own box; the others carry a stamp annotation.
+            if (a.subtipus == QLatin1String("/Stamp"))
                 ++stamps;
-                EXPECT_EQ(a.rect, QRectF(QPointF(0, 0), QPointF(380, 88)));
-                EXPECT_EQ(a.flags & 4, 4);
-            } else if (a.subtipus == QLatin1String("/Widget")) {
+            else if (a.subtipus == QLatin1String("/Widget"))
                 ++widgets;
-                EXPECT_NEAR(a.rect.left(), 10, 0.01);
-                EXPECT_NEAR(a.rect.top(), 10, 0.01);
-                EXPECT_NEAR(a.rect.right(), 254, 0.01);
-                EXPECT_NEAR(a.rect.bottom(), 65, 0.01);
-            }
+            EXPECT_EQ(a.rect, QRectF(QPointF(0, 0), QPointF(380, 88)));
+            EXPECT_EQ(a.flags & 4, 4);
+            EXPECT_TRUE(a.teAparenca);
         }
-        EXPECT_EQ(stamps, 1);
+        EXPECT_EQ(stamps, i == 0 ? 0 : 1);
         EXPECT_EQ(widgets, i == 0 ? 1 : 0);
 
-        // The stamp's lines, trimmed; on page 1 the signer's box shares the first
-        // line's place, so only its words are looked for there.
+        // The stamp's four lines, trimmed, whole on every page.
         const QString text = textoPDF(signat, i + 1);
-        if (i == 0) {
-            for (const char* paraula : {"Signat", "Digitalment", "per"})
-                EXPECT_TRUE(text.contains(QLatin1String(paraula))) << text.toStdString();
-        } else {
-            EXPECT_TRUE(text.contains(QStringLiteral("Signat Digitalment per Anna Puig Soler\n"))) << text.toStdString();
-        }
+        EXPECT_TRUE(text.contains(QStringLiteral("Signat Digitalment per Anna Puig Soler\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Empresa: Instal·lacions Prova SL\n"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Població: Olot\n"))) << text.toStdString();
         const QDateTime moment = momentDe(text);
@@ -135,6 +131,101 @@ TEST_F(FirmarPDFTest, StampsEveryPageThenSignsACopyThatValidates)
         EXPECT_LE(inici, moment);
         EXPECT_LE(moment, fi);
     }
+}
+
+TEST_F(FirmarPDFTest, TheVisibleSignatureIsTheStampItself)
+{
+    ASSERT_EQ(FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig Soler"), QStringLiteral("Instal·lacions Prova SL"),
+                        QStringLiteral("Olot"), document),
+              0);
+    const QString signat = RutaPDFSignat(document);
+    const QList<pdf::SignatureCheck> firmes = pdf::checkSignatures(signat);
+    ASSERT_EQ(firmes.size(), 1);
+    EXPECT_EQ(firmes[0].page, 0);
+    EXPECT_EQ(firmes[0].box, QRectF(0, 0, 380, 88));
+
+    // The stamp's four lines show once on page 1, nothing drawn over them: every
+    // word inside the box is one of theirs.
+    const QString text = textoPDF(signat, 1);
+    EXPECT_EQ(text.count(QStringLiteral("Signat Digitalment per Anna Puig Soler")), 1) << text.toStdString();
+    const QStringList linies = {QStringLiteral("Signat Digitalment per Anna Puig Soler"),
+                                QStringLiteral("Empresa: Instal·lacions Prova SL"), QStringLiteral("Població: Olot")};
+    QStringList esperades = QString(linies.join(QLatin1Char(' ')) + QStringLiteral(" Data:")).split(QLatin1Char(' '));
+    const QDateTime moment = momentDe(text);
+    ASSERT_TRUE(moment.isValid()) << text.toStdString();
+    esperades << moment.toString(QStringLiteral("dd/MM/yyyy")) << moment.toString(QStringLiteral("hh:mm:ss"));
+    const QList<PaginaParaules> pagines = paraulesPDF(signat);
+    ASSERT_EQ(pagines.size(), 3);
+    QStringList trobades;
+    for (const auto& [paraula, caixa] : pagines[0].paraules)
+        if (caixa.intersects(QRectF(0, 0, 380, 88)))
+            trobades << paraula;
+    esperades.sort();
+    trobades.sort();
+    EXPECT_EQ(trobades, esperades);
+}
+
+TEST_F(FirmarPDFTest, AnInputAlreadySignedIsNeitherStampedNorSignedAgain)
+{
+    const QString primer = folder.file(QStringLiteral("pdf/13_Petro.pdf"));
+    ASSERT_TRUE(QFile::copy(document, primer));
+    ASSERT_TRUE(PosarSignat(primer, FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig Soler"), QString(),
+                                              QString(), primer)));
+    const QByteArray abans = bytes(primer);
+    ErrorScope scope;
+    EXPECT_EQ(FirmarPDF(QStringLiteral("josep"), QStringLiteral("Josep Martí Roca"), QString(), QString(), primer), 1);
+    EXPECT_FALSE(QFile::exists(RutaPDFSignat(primer)));
+    EXPECT_EQ(bytes(primer), abans);
+    EXPECT_EQ(scope.failure().description,
+              QStringLiteral("El document %1 ja està signat: no es torna a segellar ni a signar").arg(primer));
+    const QString informe = pdfsig(primer, CertificatsProva::base().carpeta());
+    EXPECT_EQ(informe.count(QStringLiteral("Signature #")), 1) << informe.toStdString();
+    EXPECT_TRUE(informe.contains(QStringLiteral("Signature is Valid"))) << informe.toStdString();
+}
+
+TEST_F(FirmarPDFTest, TheSignedFileStaysSmallAndEmbedsOnlyTheStampsSubset)
+{
+    // A document of a few pages of text, as the certificates are.
+    QStringList pagines;
+    for (int p = 0; p < 4; ++p) {
+        QStringList linies;
+        for (int i = 0; i < 30; ++i)
+            linies << QStringLiteral("Pàgina %1, línia %2: instal·lació tèrmica de prova").arg(p + 1).arg(i);
+        pagines << linies.join(QLatin1Char(' '));
+    }
+    ASSERT_TRUE(escriurePDF(document, pagines));
+    const qint64 sense = QFileInfo(document).size();
+    ASSERT_EQ(FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig Soler"), QStringLiteral("Instal·lacions Prova SL"),
+                        QStringLiteral("Olot"), document),
+              0);
+    const qint64 amb = QFileInfo(RutaPDFSignat(document)).size();
+    EXPECT_LE(amb, sense * 3 / 2 + 40 * 1024) << sense << " -> " << amb;
+    // No font comes in but the stamp's, drawn as a subset (the size above).
+    const auto noms = [](const QString& ruta) {
+        QSet<QString> r;
+        for (const QString& linia : fuentesPDF(ruta))
+            r.insert(linia.section(QLatin1Char(' '), 0, 0));
+        return r;
+    };
+    const QSet<QString> afegides = noms(RutaPDFSignat(document)) - noms(document);
+    EXPECT_EQ(afegides, QSet<QString>({QStringLiteral("WineTahoma")}));
+}
+
+TEST_F(FirmarPDFTest, ASigningRunPrintsNothingOnStandardError)
+{
+    QProcess proces;
+    QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+    entorn.insert(QStringLiteral("VORLU_NSSDB"), CertificatsProva::base().carpeta());
+    entorn.insert(QStringLiteral("VORLU_HOME"), folder.path());
+    // As a desktop session has it, so that Qt has nothing to say either.
+    QTemporaryDir sessio;
+    entorn.insert(QStringLiteral("XDG_RUNTIME_DIR"), sessio.path());
+    proces.setProcessEnvironment(entorn);
+    proces.start(QStringLiteral(FIRMAR_DOCUMENT), {QStringLiteral("anna"), document});
+    ASSERT_TRUE(proces.waitForFinished(60000));
+    EXPECT_EQ(proces.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(proces.readAllStandardError()), QString());
+    EXPECT_TRUE(QFile::exists(RutaPDFSignat(document)));
 }
 
 TEST_F(FirmarPDFTest, RefusedSignaturesGiveOneAndNoSignedCopy)

@@ -8,6 +8,7 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include "platform/error/ErrorScope.h"
 #include "platform/pdf/PdfSignature.h"
 #include "projects/FirmarPDF.h"
 #include "projects/UnirPDFs.h"
@@ -134,6 +135,36 @@ TEST_F(UnirPDFsTest, AFailedMergeLeavesNoOutputAndEveryInput)
     }
 }
 
+TEST_F(UnirPDFsTest, ADamagedInputIsRefusedByNameAndEveryInputStays)
+{
+    // A page with enough drawn on it that its stored content is long.
+    QStringList linies;
+    for (int i = 0; i < 40; ++i)
+        linies << QStringLiteral("Declaració responsable, línia %1 de la pàgina de prova").arg(i);
+    const QString malmes = carpeta + QStringLiteral("/12_Malmes.pdf");
+    ASSERT_TRUE(escriurePDF(malmes, {linies.join(QLatin1Char(' ')), linies.join(QLatin1Char(' '))}));
+    ASSERT_TRUE(malmetreContingut(malmes, 2));
+    const QByteArray abans = [&] {
+        QFile f(malmes);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    for (const QString& certificat : {QString(), gCertIdentificador}) {
+        SCOPED_TRACE(certificat.toStdString());
+        ErrorScope scope;
+        UnirPDFs({u, malmes, dos}, carpeta, unit, certificat);
+        EXPECT_FALSE(QFile::exists(unit));
+        EXPECT_TRUE(QFile::exists(u));
+        EXPECT_TRUE(QFile::exists(dos));
+        QFile f(malmes);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), abans);
+        EXPECT_TRUE(QDir(carpeta).entryList({QStringLiteral("*Signat*")}, QDir::Files).isEmpty());
+        ASSERT_TRUE(scope.pending());
+        EXPECT_TRUE(scope.failure().description.contains(malmes)) << scope.failure().description.toStdString();
+    }
+}
+
 TEST_F(UnirPDFsTest, SignedStampedInputsGiveOneStampPerPageAndOneValidSignature)
 {
     // The declaration pages arrive signed and stamped, as the report windows leave them.
@@ -161,7 +192,8 @@ TEST_F(UnirPDFsTest, SignedStampedInputsGiveOneStampPerPageAndOneValidSignature)
             stamps += a.subtipus == QLatin1String("/Stamp") ? 1 : 0;
             widgets += a.subtipus == QLatin1String("/Widget") ? 1 : 0;
         }
-        EXPECT_EQ(stamps, 1);
+        // Page 1's stamp is the signature's own box.
+        EXPECT_EQ(stamps, i == 0 ? 0 : 1);
         EXPECT_EQ(widgets, i == 0 ? 1 : 0);
     }
 }

@@ -21,6 +21,59 @@ bool run(const QString& program, const QStringList& args, QString* error)
     return true;
 }
 
+bool escriure(const QString& ruta, const QByteArray& text, QString* error)
+{
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly) && f.write(text) == text.size())
+        return true;
+    *error = QStringLiteral("cannot write ") + ruta;
+    return false;
+}
+
+// The user's certificate from its request, signed by the authority of the
+// working folder: by "openssl ca" when it has dates of its own (x509 -req only
+// counts days from now).
+bool signarCertificat(const QTemporaryDir& treball, const CertificatProva& u, const QString& csr, const QString& crt,
+                      QString* error)
+{
+    const auto f = [&](const QString& name) { return treball.filePath(name); };
+    QStringList extensions;
+    if (!u.usos.isEmpty()) {
+        const QString ext = f(u.nickname + QStringLiteral(".ext"));
+        if (!escriure(ext, "keyUsage=" + u.usos.toUtf8() + '\n', error))
+            return false;
+        extensions << QStringLiteral("-extfile") << ext;
+    }
+    if (u.desde.isEmpty())
+        return run(QStringLiteral("openssl"),
+                   QStringList{QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), csr,
+                               QStringLiteral("-CA"), f(QStringLiteral("ca.crt")), QStringLiteral("-CAkey"),
+                               f(QStringLiteral("ca.key")), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
+                               crt, QStringLiteral("-days"), QStringLiteral("30")} +
+                       extensions,
+                   error);
+    const QString cnf = f(QStringLiteral("ca.cnf"));
+    const QString serial = f(QStringLiteral("ca.serial"));
+    if (!QFile::exists(serial) &&
+        (!escriure(cnf,
+                   "[ca]\ndefault_ca=d\n[d]\ndatabase=" + QFile::encodeName(f(QStringLiteral("ca.index"))) +
+                       "\nnew_certs_dir=" + QFile::encodeName(treball.path()) + "\nserial=" +
+                       QFile::encodeName(serial) +
+                       "\ndefault_md=sha256\npolicy=p\nunique_subject=no\n[p]\ncountryName=optional\n"
+                       "organizationName=optional\ncommonName=optional\n",
+                   error) ||
+         !escriure(f(QStringLiteral("ca.index")), QByteArray(), error) || !escriure(serial, "1000\n", error)))
+        return false;
+    return run(QStringLiteral("openssl"),
+               QStringList{QStringLiteral("ca"), QStringLiteral("-batch"), QStringLiteral("-config"), cnf,
+                           QStringLiteral("-cert"), f(QStringLiteral("ca.crt")), QStringLiteral("-keyfile"),
+                           f(QStringLiteral("ca.key")), QStringLiteral("-in"), csr, QStringLiteral("-out"), crt,
+                           QStringLiteral("-startdate"), u.desde, QStringLiteral("-enddate"), u.fins,
+                           QStringLiteral("-notext"), QStringLiteral("-utf8")} +
+                   extensions,
+               error);
+}
+
 } // namespace
 
 bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& usuaris,
@@ -65,12 +118,7 @@ bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& 
                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), csr, QStringLiteral("-utf8"),
                   QStringLiteral("-subj"), u.subject},
                  error) ||
-            !run(QStringLiteral("openssl"),
-                 {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), csr, QStringLiteral("-CA"),
-                  f(QStringLiteral("ca.crt")), QStringLiteral("-CAkey"), f(QStringLiteral("ca.key")),
-                  QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), crt, QStringLiteral("-days"),
-                  QStringLiteral("30")},
-                 error) ||
+            !signarCertificat(treball, u, csr, crt, error) ||
             !run(QStringLiteral("openssl"),
                  {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"), crt,
                   QStringLiteral("-inkey"), key, QStringLiteral("-name"), u.nickname, QStringLiteral("-passout"),

@@ -16,6 +16,12 @@ struct CertificatProva
 {
     QString nickname; // the database's name for it
     QString subject;  // an openssl -subj text, UTF-8
+    // Its validity, as openssl writes a moment ("20200101000000Z"); both empty:
+    // from now on for 30 days.
+    QString desde = {};
+    QString fins = {};
+    // Its key usage extension ("keyEncipherment"); empty: none, every use allowed.
+    QString usos = {};
 };
 
 // Fills `carpeta` (existing, empty) with a new NSS database holding the users'

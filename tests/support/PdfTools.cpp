@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 namespace vorlu::test {
 
@@ -64,6 +65,30 @@ QStringList fuentesPDF(const QString& ruta)
     QStringList lineas =
         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return lineas.mid(2);
+}
+
+QList<PaginaParaules> paraulesPDF(const QString& ruta)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), ruta, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    QList<PaginaParaules> pagines;
+    QXmlStreamReader xml(p.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto num = [&](const char* nom) { return a.value(QLatin1String(nom)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            pagines.append({QSizeF(num("width"), num("height")), {}});
+        } else if (xml.name() == QLatin1String("word") && !pagines.isEmpty()) {
+            const double alt = pagines.last().mida.height();
+            const QRectF caixa(QPointF(num("xMin"), alt - num("yMax")), QPointF(num("xMax"), alt - num("yMin")));
+            pagines.last().paraules.append({xml.readElementText(), caixa});
+        }
+    }
+    return pagines;
 }
 
 QString pdfsig(const QString& ruta, const QString& carpetaNss)

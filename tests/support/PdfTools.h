@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,16 @@ QList<PalabraPDF> palabrasPDF(const QString& ruta, int pagina);
 int paginasPDF(const QString& ruta);
 // The lines of pdffonts for the file's fonts (name ... emb sub uni ...).
 QStringList fuentesPDF(const QString& ruta);
+// One page's words as pdftotext -bbox finds them: each word's box in points
+// from the page's lower-left corner, as PDF boxes are given.
+struct PaginaParaules
+{
+    QSizeF mida;
+    QList<QPair<QString, QRectF>> paraules;
+};
+// Every page's words, in page order; empty when the file cannot be read.
+QList<PaginaParaules> paraulesPDF(const QString& ruta);
+
 // What pdfsig reports of the file's signatures, checked against the NSS
 // database in that folder; empty when it cannot run.
 QString pdfsig(const QString& ruta, const QString& carpetaNss);

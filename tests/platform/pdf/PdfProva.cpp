@@ -65,4 +65,37 @@ bool canviarByteSignat(const QString& ruta)
     return f.seek(0) && f.write(bytes) == bytes.size();
 }
 
+bool malmetreContingut(const QString& ruta, int pagina)
+{
+    int objecte = 0;
+    try {
+        QPDF doc;
+        doc.processFile(QFile::encodeName(ruta).constData());
+        std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(doc).getAllPages();
+        if (pagina < 1 || size_t(pagina) > pages.size())
+            return false;
+        QPDFObjectHandle contents = pages[size_t(pagina - 1)].getObjectHandle().getKey("/Contents");
+        if (contents.isArray())
+            contents = contents.getArrayItem(0);
+        if (!contents.isStream())
+            return false;
+        objecte = contents.getObjectID();
+    } catch (const std::exception&) {
+        return false;
+    }
+    QFile f(ruta);
+    if (objecte <= 0 || !f.open(QIODevice::ReadWrite))
+        return false;
+    QByteArray bytes = f.readAll();
+    const qsizetype inici = bytes.indexOf(QByteArray("\n" + QByteArray::number(objecte) + " 0 obj"));
+    const qsizetype dades = inici < 0 ? -1 : bytes.indexOf("stream", inici);
+    const qsizetype fi = dades < 0 ? -1 : bytes.indexOf("endstream", dades + 6);
+    if (fi < 0 || fi - dades < 100)
+        return false;
+    const qsizetype mig = (dades + fi) / 2 - 20;
+    for (qsizetype i = mig; i < mig + 40; ++i)
+        bytes[i] = '\0';
+    return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
 } // namespace vorlu::test

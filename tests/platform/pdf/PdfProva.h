@@ -26,4 +26,8 @@ QList<QList<Anotacio>> anotacions(const QString& ruta);
 // comment after the header), leaving it a readable PDF.
 bool canviarByteSignat(const QString& ruta);
 
+// Zeroes 40 bytes in the middle of the stored content of one page (from 1), as
+// a damaged copy would hold them; the rest of the file stays as it was.
+bool malmetreContingut(const QString& ruta, int pagina);
+
 } // namespace vorlu::test

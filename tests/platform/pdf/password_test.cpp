@@ -11,7 +11,7 @@ using namespace vorlu;
 using namespace vorlu::test;
 
 // One test in its own program: NSS opens one database per process.
-TEST(CertificateDatabasePassword, AskedInAMaskedEntryUntilGivenOrCancelled)
+TEST(CertificateDatabasePassword, AskedInAMaskedEntryUntilGivenOrRefused)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -36,22 +36,33 @@ TEST(CertificateDatabasePassword, AskedInAMaskedEntryUntilGivenOrCancelled)
         << error.toStdString();
     qputenv("VORLU_NSSDB", QFile::encodeName(carpeta));
 
-    // Cancelled: the database stays closed and lists nothing.
+    // Cancelled: the database stays closed, and the run ends with its reason.
     dialogs.password(QString());
-    std::optional<QList<pdf::SigningCertificate>> llista = pdf::signingCertificates();
-    ASSERT_TRUE(llista.has_value());
-    EXPECT_TRUE(llista->isEmpty());
+    {
+        ErrorScope scope;
+        EXPECT_FALSE(pdf::signingCertificates().has_value());
+        EXPECT_EQ(scope.failure().description,
+                  QStringLiteral("No s'ha donat la contrasenya de la base de certificats: no es signarà cap document"));
+    }
     ASSERT_EQ(dialogs.calls().size(), 1);
     EXPECT_EQ(dialogs.calls()[0].kind, DialogCall::Password);
     EXPECT_EQ(dialogs.calls()[0].title, QStringLiteral("Certificat Digital"));
+    // Nothing more is asked in this run.
+    dialogs.clear();
+    EXPECT_FALSE(pdf::signingCertificates().has_value());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
 
-    // A wrong password is asked again; the right one opens it.
+    // A new run: a wrong password is said wrong and asked again; the right one opens it.
+    pdf::startPasswordRun();
     dialogs.clear();
     dialogs.password(QStringLiteral("no-es-aquesta"));
     dialogs.password(QStringLiteral("clau-secreta"));
-    llista = pdf::signingCertificates();
+    std::optional<QList<pdf::SigningCertificate>> llista = pdf::signingCertificates();
     ASSERT_TRUE(llista.has_value());
-    EXPECT_EQ(dialogs.calls().size(), 2);
+    ASSERT_EQ(dialogs.calls().size(), 3);
+    EXPECT_EQ(dialogs.calls()[1].kind, DialogCall::Message);
+    EXPECT_EQ(dialogs.calls()[1].message.text, QStringLiteral("Contrasenya incorrecta"));
+    EXPECT_EQ(dialogs.calls()[2].kind, DialogCall::Password);
     QStringList vistos;
     for (const pdf::SigningCertificate& c : *llista)
         vistos << c.nickname + QLatin1Char('|') + c.subject;

@@ -39,6 +39,7 @@ protected:
         r.location = QStringLiteral(" Olot  ");
         r.page = 0;
         r.box = QRectF(10, 10, 244, 55);
+        r.appearance = [](QPainter& p) { p.drawText(QPointF(5, 30), QStringLiteral("Caixa de la signatura")); };
         return r;
     }
 
@@ -96,8 +97,10 @@ TEST_F(PdfTest, SignsACopyWhosePlacedBoxReasonAndLocationReadBack)
     ASSERT_EQ(annots[0].size(), 1);
     EXPECT_EQ(annots[0][0].subtipus, QStringLiteral("/Widget"));
     expectNear(annots[0][0].rect, QRectF(10, 10, 244, 55));
+    EXPECT_TRUE(annots[0][0].teAparenca);
     EXPECT_TRUE(annots[1].isEmpty());
     EXPECT_TRUE(annots[2].isEmpty());
+    EXPECT_TRUE(textoPDF(signat, 1).contains(QStringLiteral("Caixa de la signatura")));
 
     const QString informe = pdfsig(signat, CertificatsProva::base().carpeta());
     EXPECT_TRUE(informe.contains(QStringLiteral("Signature is Valid"))) << informe.toStdString();

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include "platform/error/ErrorScope.h"
 #include "projects/FirmarPDF.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "shell/mVariables.h"
+#include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -59,14 +62,6 @@ protected:
         return r;
     }
 
-    QTreeWidgetItem* fila(const frmSelecCertificado& w, const QString& nickname) const
-    {
-        for (int i = 0; i < w.ListView1->topLevelItemCount(); ++i)
-            if (w.ListView1->topLevelItem(i)->text(2) == nickname)
-                return w.ListView1->topLevelItem(i);
-        return nullptr;
-    }
-
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
 };
@@ -91,6 +86,29 @@ TEST_F(SelecCertificadoTest, ListsTheStoreWithNothingChosenAndTheCompanyTexts)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+TEST_F(SelecCertificadoTest, TheRowThatShowsCurrentIsTheChosenOne)
+{
+    frmSelecCertificado w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    // Among several, nothing shows chosen and nothing is.
+    EXPECT_EQ(w.ListView1->currentItem(), nullptr);
+    EXPECT_TRUE(w.ListView1->selectedItems().isEmpty());
+
+    // Moving through the list with the keyboard chooses the row it stops on.
+    for (int i = 0; i < 2; ++i) {
+        QKeyEvent abaix(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(w.ListView1, &abaix);
+    }
+    QTreeWidgetItem* actual = w.ListView1->currentItem();
+    ASSERT_NE(actual, nullptr);
+    EXPECT_EQ(w.ListView1->selectedItems(), QList<QTreeWidgetItem*>({actual}));
+    const QString triat = actual->text(2);
+    w.cmdEnviar->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(gCertIdentificador, triat);
+}
+
 TEST_F(SelecCertificadoTest, FirmarWithoutARowSaysSoAndChangesNothing)
 {
     frmSelecCertificado w;
@@ -110,7 +128,7 @@ TEST_F(SelecCertificadoTest, FirmarLeavesTheRowAndTheTypedTexts)
 {
     dialogs.onModal([this](QWidget* window) {
         auto* w = static_cast<frmSelecCertificado*>(window);
-        w->ListView1->setCurrentItem(fila(*w, QStringLiteral("josep")));
+        w->ListView1->setCurrentItem(filaDe(*w, QStringLiteral("josep")));
         w->txtAssumpte->setText(QStringLiteral(" Fred i Calor SCP "));
         w->txtLloc->setText(QStringLiteral("Manacor "));
         w->cmdEnviar->click();
@@ -130,7 +148,7 @@ TEST_F(SelecCertificadoTest, CancelarClearsAllFour)
 {
     frmSelecCertificado w;
     ASSERT_TRUE(w.Form_Load());
-    w.ListView1->setCurrentItem(fila(w, QStringLiteral("anna")));
+    w.ListView1->setCurrentItem(filaDe(w, QStringLiteral("anna")));
     w.cmdCancelar->click();
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_TRUE(gCertIdentificador.isEmpty());

@@ -1,10 +1,11 @@
 // Writes pictures of the signing certificate chooser over the main window, on
-// test certificates made at run time, and signs a copy of a PDF file to look at
-// its pages.
+// test certificates made at run time (two that may sign, one past its dates and
+// one not meant for signing), and signs a copy of a PDF file to look at its pages.
 // Usage: firma_screens <output folder> [PDF file to sign]
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "projects/FirmarPDF.h"
@@ -20,10 +21,21 @@ int main(int argc, char** argv)
     const QString out = test::screensFolder(argc, argv);
     if (out.isEmpty())
         return 2;
-    if (!test::CertificatsProva::base().ok()) {
-        qWarning("%s", qPrintable(test::CertificatsProva::base().error()));
+    QTemporaryDir base;
+    QString error;
+    if (!test::crearBaseCertificats(
+            base.path(),
+            {{QStringLiteral("anna"), QStringLiteral("/C=ES/CN=Anna Puig Soler")},
+             {QStringLiteral("josep"), QStringLiteral("/C=ES/CN=Josep Martí Roca")},
+             {QStringLiteral("caducat"), QStringLiteral("/CN=Carme Caducada"), QStringLiteral("20200201120000Z"),
+              QStringLiteral("20210201120000Z"), QString()},
+             {QStringLiteral("xifrar"), QStringLiteral("/CN=Xavier Xifra"), QStringLiteral("20240201120000Z"),
+              QStringLiteral("20360201120000Z"), QStringLiteral("keyEncipherment")}},
+            QString(), &error)) {
+        qWarning("%s", qPrintable(error));
         return 1;
     }
+    qputenv("VORLU_NSSDB", QFile::encodeName(base.path()));
     test::LocalProgram program;
     if (!program.start(QSize(1200, 900)))
         return 1;
@@ -37,6 +49,10 @@ int main(int argc, char** argv)
     test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_open"));
     chooser.ListView1->setCurrentItem(chooser.ListView1->topLevelItem(1));
     test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_chosen"));
+    for (int i = 0; i < chooser.ListView1->topLevelItemCount(); ++i)
+        if (chooser.ListView1->topLevelItem(i)->text(2) == QLatin1String("caducat"))
+            chooser.ListView1->setCurrentItem(chooser.ListView1->topLevelItem(i));
+    test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_caducat"));
     test::saveScreen(&chooser, out, QStringLiteral("screen_with_selec_certificado"));
     chooser.close();
 
