@@ -78,10 +78,16 @@ Clima ConsultesGeneradorsSql::temperaturas(qint16 idUbicacion)
     Clima clima;
     if (m_temperaturas.first(m_connection, {idUbicacion}, m_row) != KeptQuery::Result::Row)
         return clima;
-    clima.extVerano = readDouble(m_row.value(0));
-    clima.etDiaria = readDouble(m_row.value(1));
-    db::reportConversion(db::toText(m_row.value(2), clima.zonaClimatica));
-    clima.hrExtVerano = readDouble(m_row.value(3));
+    // A Null value is missing data, which the window names in its message: it
+    // reads as 0 (or no zone) without a box of its own.
+    const auto valor = [this](int column) {
+        return m_row.value(column).isNull() ? 0 : readDouble(m_row.value(column));
+    };
+    clima.extVerano = valor(0);
+    clima.etDiaria = valor(1);
+    if (!m_row.value(2).isNull())
+        db::reportConversion(db::toText(m_row.value(2), clima.zonaClimatica));
+    clima.hrExtVerano = valor(3);
     return clima;
 }
 

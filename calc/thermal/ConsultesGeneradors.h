@@ -12,7 +12,8 @@ class Connection;
 
 namespace vorlu::calc {
 
-// Climate of a location (Temperaturas): zeros and an empty zone when it has no row.
+// Climate of a location (Temperaturas): zeros and an empty zone when it has no
+// row; a Null value reads as 0 (or no zone) and is not reported.
 struct Clima
 {
     double extVerano = 0;   // summer exterior dry bulb, ºC

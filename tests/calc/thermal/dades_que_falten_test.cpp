@@ -144,6 +144,9 @@ TEST_F(DadesCompletes, TheMessageNamesWhatIsMissing)
         if (*c.activitat)
             tria(cboCIPer + 2, QString::fromUtf8(c.activitat));
         EXPECT_EQ(calc::dadesQueFaltenGeneradors(cn(), m()), c.missatge);
+        // The message is the only word on it: no lookup's box besides.
+        m().Recalcular_Valors();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
     }
 }
 
