@@ -1,6 +1,7 @@
 #include "online/OnlineStartup.h"
 
 #include "online/AvisInici.h"
+#include "online/DiariActualitzacio.h"
 #include "online/DriverODBC.h"
 #include "online/RutesOnline.h"
 
@@ -9,6 +10,7 @@ namespace vorlu {
 OnlineStartup onlineStartup()
 {
     OnlineStartup online;
+    online.CompletarActualitzacio = &CompletarActualitzacio;
     online.InstallarDriverODBC = &InstallarDriverODBC;
     online.CrearRutesOnline = &CrearRutesOnline;
     online.IniciarPrograma = &IniciarPrograma;

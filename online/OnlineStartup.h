@@ -4,8 +4,9 @@
 
 namespace vorlu {
 
-// The online work of the start-up: the remote database's driver installation,
-// the online settings and the start-up notice with the version check.
+// The online work of the start-up: an update's journal finished or undone, the
+// remote database's driver installation, the online settings and the start-up
+// notice with the version check.
 OnlineStartup onlineStartup();
 
 } // namespace vorlu

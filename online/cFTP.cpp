@@ -1,7 +1,6 @@
 #include "online/cFTP.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "platform/error/ErrorScope.h"
@@ -20,6 +19,9 @@ constexpr qint64 kBloc = 255;
 constexpr qint64 kMissatgesCadaMs = 15;
 // The runtime's "Path/File access error".
 constexpr qint32 kErrorAccesFitxer = 75;
+
+const QString kCancellat = QStringLiteral("Descàrrega cancel·lada.");
+const QString kSenseConnexio = QStringLiteral("No hi ha connexió amb el servidor.");
 
 struct TextEstat
 {
@@ -41,6 +43,8 @@ constexpr TextEstat kEstats[] = {
 
 cFTP::cFTP(Events handlers, ftp::Limits limits) : events(std::move(handlers)), m_limits(limits)
 {
+    m_missatges.start();
+    m_session.setInterrupt([this] { return atendre(); });
     estat(Operacio::Construccio);
 }
 
@@ -57,6 +61,30 @@ void cFTP::estat(Operacio operacio)
         events.EstatFTP(QString::fromUtf8(text.esp));
 }
 
+bool cFTP::atendre()
+{
+    if (m_missatges.elapsed() >= kMissatgesCadaMs) {
+        QCoreApplication::processEvents();
+        m_missatges.restart();
+    }
+    return m_cancellat;
+}
+
+bool cFTP::fallar(const QString& text)
+{
+    if (m_cancellat)
+        m_error = kCancellat;
+    else if (!text.isEmpty())
+        m_error = text;
+    else if (m_session.stopped() == ftp::Session::Stop::TooSlow)
+        m_error = QStringLiteral("La descàrrega és massa lenta: menys de %1 bytes per segon de mitjana en %2 s.")
+                      .arg(m_limits.minimumRate)
+                      .arg(m_limits.rateWindowSeconds);
+    else
+        m_error = m_session.error().isEmpty() ? QStringLiteral("Error de la connexió FTP.") : m_session.error();
+    return false;
+}
+
 void cFTP::CloseConnection()
 {
     estat(Operacio::Tancament);
@@ -66,63 +94,86 @@ void cFTP::CloseConnection()
 bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QString& sPassword)
 {
     estat(Operacio::Connexio);
+    m_error.clear();
     m_session.close();
+    if (m_cancellat)
+        return fallar();
     ftp::Options options;
     options.limits = m_limits;
     options.caFile = CertificatsFtp();
-    return m_session.open(sServer, sUser, sPassword, options);
+    return m_session.open(sServer, sUser, sPassword, options) || fallar();
 }
 
 bool cFTP::SetFTPDirectory(const QString& sDir)
 {
     estat(Operacio::Carpeta);
-    return m_session.isOpen() && m_session.changeDirectory(sDir);
+    m_error.clear();
+    if (!m_session.isOpen())
+        return fallar(kSenseConnexio);
+    return (!m_cancellat && m_session.changeDirectory(sDir)) || fallar();
 }
 
 qint32 cFTP::GetFTPFileSize(const QString& sFile)
 {
     estat(Operacio::Mida);
-    if (!m_session.isOpen())
+    m_error.clear();
+    if (!m_session.isOpen()) {
+        fallar(kSenseConnexio);
         return -2;
+    }
     qint64 bytes = 0;
-    switch (m_session.size(sFile, bytes)) {
+    switch (m_cancellat ? ftp::Outcome::Failed : m_session.size(sFile, bytes)) {
     case ftp::Outcome::Done:
         return qint32(quint32(quint64(bytes) & 0xFFFFFFFFu));
     case ftp::Outcome::Missing:
+        fallar(QStringLiteral("El servidor no té el fitxer %1.").arg(sFile));
         return -1;
     case ftp::Outcome::Failed:
         break;
     }
+    fallar();
     return -2;
 }
 
 bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
 {
     estat(Operacio::Descarrega);
+    m_error.clear();
     sLocal = vb::Trim(sLocal);
     sRemote = vb::Trim(sRemote);
     if (sLocal.isEmpty() || sRemote.isEmpty())
-        return false;
+        return fallar(QStringLiteral("Falta el nom del fitxer local o del remot."));
     const qint32 mida = GetFTPFileSize(sRemote);
-    if (mida <= 0)
+    if (mida == 0)
+        return fallar(QStringLiteral("El fitxer %1 del servidor és buit.").arg(sRemote));
+    if (mida < 0)
         return false;
 
     // Created (or emptied) only once the server sends the file, so a file the
     // server cannot give leaves none.
     QFile local(nativePath(sLocal));
     qint64 rebuts = 0;
-    QElapsedTimer missatges;
-    missatges.start();
+    bool creat = false;
+    QString motiu;
     const ftp::Session::Sink sink = [&](const char* data, qsizetype length) {
-        if (!local.isOpen() && !local.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            raiseError(kErrorAccesFitxer, local.errorString());
+        if (m_cancellat)
             return false;
+        if (!local.isOpen()) {
+            if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                motiu = local.errorString();
+                raiseError(kErrorAccesFitxer, motiu);
+                return false;
+            }
+            creat = true;
         }
         // More than the announced size: the copy cannot be the file.
-        if (rebuts + length > mida)
+        if (rebuts + length > mida) {
+            motiu = QStringLiteral("El servidor ha enviat més bytes dels %1 anunciats.").arg(mida);
             return false;
+        }
         if (local.write(data, length) != length) {
-            raiseError(kErrorAccesFitxer, local.errorString());
+            motiu = local.errorString();
+            raiseError(kErrorAccesFitxer, motiu);
             return false;
         }
         const qint64 blocsAbans = rebuts / kBloc;
@@ -130,24 +181,29 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
         for (qint64 bloc = blocsAbans + 1; bloc <= rebuts / kBloc; ++bloc) {
             if (events.FileTransferProgress)
                 events.FileTransferProgress(qint32(bloc * kBloc), mida);
-            if (missatges.elapsed() >= kMissatgesCadaMs) {
-                QCoreApplication::processEvents();
-                missatges.restart();
-            }
+            atendre();
         }
         return true;
     };
-    const bool complet = m_session.fetch(sRemote, sink) && rebuts == mida;
-    if (!complet) {
+    // What has been written of a failed download goes.
+    const auto esborrar = [&](const QString& text) {
         local.close();
-        return false;
-    }
+        if (creat)
+            local.remove();
+        return fallar(text);
+    };
+    if (!m_session.fetch(sRemote, sink))
+        return esborrar(motiu);
+    if (rebuts != mida)
+        return esborrar(QStringLiteral("El servidor ha donat la descàrrega per acabada amb %1 bytes dels %2 anunciats.")
+                            .arg(rebuts)
+                            .arg(mida));
     if (events.FileTransferProgress)
         events.FileTransferProgress(mida, mida);
     local.close();
     if (local.error() != QFileDevice::NoError) {
         raiseError(kErrorAccesFitxer, local.errorString());
-        return false;
+        return esborrar(local.errorString());
     }
     CloseConnection();
     return true;

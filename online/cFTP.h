@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <QElapsedTimer>
 #include <QString>
 
 #include "platform/ftp/FtpSession.h"
@@ -48,10 +49,10 @@ public:
     // Copies the remote file sRemote of the current remote folder into the local
     // file sLocal (created or emptied). Both texts are trimmed of blanks, the
     // caller's with them. True only when exactly the announced size arrived; the
-    // connection is closed afterwards. A blank name, a missing or empty remote file
-    // or a failed transfer give false; a missing or empty remote file leaves no
-    // local file. A local file that cannot be written is also reported into the
-    // caller's error scope.
+    // connection is closed afterwards. A blank name, a missing or empty remote file,
+    // a failed, cancelled or too slow transfer (the limits' rate floor) give false
+    // and leave no local file. A local file that cannot be written is also reported
+    // into the caller's error scope.
     bool FTPDownloadFile(QString& sLocal, QString& sRemote);
 
     // True when the current remote folder became sDir.
@@ -61,8 +62,13 @@ public:
     // the server has no such file, -2 on any other failure.
     qint32 GetFTPFileSize(const QString& sFile);
 
-    // The reason of the last failed call.
-    QString error() const { return m_session.error(); }
+    // Stops the running call and every later one on this object: they fail.
+    // Meant for a window's handler while a download runs.
+    void Cancel() { m_cancellat = true; }
+    bool Cancellat() const { return m_cancellat; }
+
+    // The reason of the last failed call; never empty after a failure.
+    QString error() const { return m_error; }
 
 private:
     enum class Operacio
@@ -75,9 +81,16 @@ private:
         Tancament
     };
     void estat(Operacio operacio);
+    // Handles pending window messages now and then; true when cancelled.
+    bool atendre();
+    // The failure's reason: text, or the session's.
+    bool fallar(const QString& text = {});
 
     ftp::Session m_session;
     ftp::Limits m_limits;
+    QString m_error;
+    bool m_cancellat = false;
+    QElapsedTimer m_missatges;
 };
 
 } // namespace vorlu

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
 
 // The program's update from the maker's FTP server: the edition's signed package
-// is downloaded into the program folder, checked, and unpacked over the program by
-// the archive extractor; a failed update puts back every file it touched.
+// is downloaded into the program folder, checked, and installed by a journaled
+// replacement; a failed update leaves every file as it was.
 namespace vorlu {
 
 class cFTP;
@@ -39,39 +37,44 @@ inline const QString kClauPublica = QStringLiteral("ClavePublica");
 QString ClauArxiu();
 QString ClauPublica();
 
-// The extractor's command lines: unpacking into the current folder, and the
-// technical listing of the entries.
-QString OrdreExtreure(const QString& clau, const QString& paquet);
-QString OrdreLlistar(const QString& clau, const QString& paquet);
-
-// One entry of a package.
-struct EntradaPaquet
-{
-    QString cami; // relative path, "/" between folders
-    bool carpeta = false;
-    bool enllac = false; // a symbolic link
-};
-
-// The entries of the extractor's technical listing (one "Path = " block each).
-QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida);
-
-// True for a path that stays inside the folder it is unpacked in: not empty,
-// relative, without a ".." step or a "\".
-bool CamiDinsCarpeta(const QString& cami);
+// True for a public key of 64 hexadecimal digits.
+bool ClauPublicaValida(const QString& clauPublica);
 
 // True when the signature file holds a valid signature of the package file under
 // the public key given as 64 hexadecimal digits. A malformed key or signature, or
 // a file that cannot be read, gives false.
 bool VerificarPaquet(const QString& paquet, const QString& signatura, const QString& clauPublica);
 
+// How an update ended.
+enum class FiActualitzacio
+{
+    Feta,
+    Error,
+    NoConfigurada, // no public key for the packages (ClavePublica)
+    Cancellada
+};
+struct InformeActualitzacio
+{
+    FiActualitzacio fi = FiActualitzacio::Error;
+    // Why it did not end well; never empty then.
+    QString error;
+};
+
+// The message of an installation without a public key for the packages.
+inline const QString kActualitzacionsNoConfigurades =
+    QStringLiteral("Les actualitzacions no estan configurades en aquesta instal·lació ...\nFalta la clau pública "
+                   "dels paquets (ClavePublica) ...");
+
 // Downloads the package (sPaquet) and its signature from the remote folder
 // sCarpeta over ftp (first alternative of the server settings, then the second),
-// checks the signature, sets aside the executable sExe as Backup.exe and every
-// file the package replaces, and has the extractor unpack the package with the
-// password sClau. 0 when the new executable is in place; -1 on any failure, with
-// every file as it was before. The package and its signature never stay. Shows
-// nothing and leaves nothing pending.
+// checks the signature and installs the package with the password sClau
+// (InstallarPaquet, online/PaquetActualitzacio.h): the executable sExe is replaced
+// and the old one stays as Backup.exe. Without a public key nothing is tried. A
+// cancel of ftp (cFTP::Cancel) stops the download or the extraction. 0 when the
+// new version is in place; -1 otherwise, with every file as it was before and the
+// reason in informe. The package and its signature never stay. Shows nothing and
+// leaves nothing pending; pending window messages are handled while it waits.
 qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QString& sClau,
-                           const QString& sCarpeta, cFTP& ftp);
+                           const QString& sCarpeta, cFTP& ftp, InformeActualitzacio* informe = nullptr);
 
 } // namespace vorlu

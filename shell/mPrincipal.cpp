@@ -37,10 +37,14 @@ QString missatgeErrorCarrega(const QString& phone)
 
 bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
 {
+    // An update stopped half-way is finished or undone before anything else.
+    const bool senseDiari = !online.CompletarActualitzacio || online.CompletarActualitzacio();
+
     gFechaVersion = kFechaVersion;
     gVersion = kVersion;
 
-    esborrarBackup();
+    if (senseDiari)
+        esborrarBackup();
 
     const QString systemFolder = CarpetaEspecial(kCarpetaSistema).trimmed();
     if (online.InstallarDriverODBC && online.InstallarDriverODBC(systemFolder) == -1) {

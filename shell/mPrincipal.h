@@ -23,6 +23,10 @@ public:
 // The online work of the start-up.
 struct OnlineStartup
 {
+    // Before anything else: completes or rolls back the replacement of the
+    // program's files an update left journaled. True when no journal is left, so
+    // that Backup.exe may go.
+    std::function<bool()> CompletarActualitzacio;
     // Installs the remote database's driver into the system folder: 0 when the
     // installer ran, -1 when it failed. Shows nothing, leaves nothing pending.
     std::function<qint16(const QString& systemFolder)> InstallarDriverODBC;
@@ -45,8 +49,9 @@ QString missatgeErrorCarrega(const QString& phone);
 // The title of the start-up's error box.
 inline const QString kTitolCarrega = QStringLiteral("Funciones - CarregaSistema");
 
-// Runs the start-up once, before any window exists: version and date, removal of
-// "Backup.exe", driver installation, gRutaIni, online settings, edition, database
+// Runs the start-up once, before any window exists: an update's journal completed
+// or rolled back, version and date, removal of "Backup.exe" (only once no journal
+// is left), driver installation, gRutaIni, online settings, edition, database
 // path and connection, one error box for a failure of those last steps (Spanish
 // wording), then IniciarPrograma. False when the program must end there (failed
 // driver installation or online settings): no window has been shown.

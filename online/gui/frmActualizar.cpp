@@ -76,7 +76,15 @@ frmActualizar::frmActualizar(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
     pb->setValue(0);
     pb->setGeometry(0, tw(2790), width(), tw(330));
 
+    cmdCancelar = new QPushButton(QStringLiteral("Cancel·lar"), this);
+    cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
+    cmdCancelar->setFont(tahoma(15.75));
+    cmdCancelar->setGeometry(cmdIniciar->geometry());
+    cmdCancelar->setAutoDefault(false);
+    cmdCancelar->hide();
+
     connect(cmdIniciar, &QPushButton::clicked, this, [this] { cmdIniciar_Click(); });
+    connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 }
 
 frmActualizar::~frmActualizar() = default;
@@ -91,14 +99,21 @@ void frmActualizar::cmdIniciar_Click()
         return;
     }
     m_enCurs = true;
+    m_tancarEnAcabar = false;
     cmdIniciar->setEnabled(false);
+    cmdIniciar->hide();
+    cmdCancelar->setEnabled(true);
+    cmdCancelar->show();
     mFTP = std::make_unique<cFTP>(cFTP::Events{
         [this](qint32 actuals, qint32 total) { mFTP_FileTransferProgress(actuals, total); },
         [this](const QString& miss) { mFTP_EstatFTP(miss); }});
     const PaquetEdicio edicio = paquetEdicio(gEsBal);
+    InformeActualitzacio informe;
     const qint16 resultat =
-        ActualitzarPrograma(kExecutablePrograma, edicio.paquet, ClauArxiu(), edicio.carpeta, *mFTP);
+        ActualitzarPrograma(kExecutablePrograma, edicio.paquet, ClauArxiu(), edicio.carpeta, *mFTP, &informe);
     m_enCurs = false;
+    cmdCancelar->hide();
+    cmdIniciar->show();
     cmdIniciar->setEnabled(true);
 
     if (resultat != -1) {
@@ -112,9 +127,33 @@ void frmActualizar::cmdIniciar_Click()
             QCoreApplication::exit(0);
         return;
     }
+    switch (informe.fi) {
+    case FiActualitzacio::Cancellada:
+        txtPanel->setText(QStringLiteral(" Actualització cancel·lada ... "));
+        if (m_tancarEnAcabar)
+            close();
+        return;
+    case FiActualitzacio::NoConfigurada:
+        txtPanel->setText(QStringLiteral(" Actualitzacions no configurades ... "));
+        MsgBox(informe.error, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Info"));
+        return;
+    case FiActualitzacio::Feta:
+    case FiActualitzacio::Error:
+        break;
+    }
     txtPanel->setText(QStringLiteral(" ERROR! "));
-    MsgBox(QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ..."),
+    MsgBox(QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n") +
+               informe.error,
            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
+}
+
+void frmActualizar::cmdCancelar_Click()
+{
+    if (!m_enCurs || !mFTP || mFTP->Cancellat())
+        return;
+    mFTP->Cancel();
+    cmdCancelar->setEnabled(false);
+    txtPanel->setText(QStringLiteral(" Cancel·lant l'actualització ... "));
 }
 
 void frmActualizar::mFTP_FileTransferProgress(qint32 lCurrentBytes, qint32 lTotalBytes)
@@ -136,16 +175,24 @@ void frmActualizar::mFTP_EstatFTP(const QString& Miss)
 
 void frmActualizar::reject()
 {
-    if (!m_enCurs)
+    if (!m_enCurs) {
         QDialog::reject();
+        return;
+    }
+    m_tancarEnAcabar = true;
+    cmdCancelar_Click();
 }
 
 void frmActualizar::closeEvent(QCloseEvent* event)
 {
-    if (m_enCurs)
-        event->ignore();
-    else
+    if (!m_enCurs) {
         QDialog::closeEvent(event);
+        return;
+    }
+    // The window goes once the update has been rolled back.
+    event->ignore();
+    m_tancarEnAcabar = true;
+    cmdCancelar_Click();
 }
 
 void frmActualizar::showEvent(QShowEvent* event)

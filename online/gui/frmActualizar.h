@@ -14,7 +14,9 @@ namespace vorlu {
 class cFTP;
 
 // The update window: "Iniciar" downloads and installs the edition's new version
-// (online/mActualitzar.h); the panel and the bar follow the download.
+// (online/mActualitzar.h); the panel and the bar follow the download. While it
+// runs, "Cancel·lar" takes the place of "Iniciar"; it, Escape and closing the
+// window stop the download or the extraction, and the update is rolled back.
 class frmActualizar : public QDialog
 {
 public:
@@ -23,14 +25,17 @@ public:
 
     QLabel* lblActu;
     QPushButton* cmdIniciar;
+    QPushButton* cmdCancelar;
     QLineEdit* txtPanel;
     QProgressBar* pb;
 
     void cmdIniciar_Click();
+    void cmdCancelar_Click();
     void mFTP_FileTransferProgress(qint32 lCurrentBytes, qint32 lTotalBytes);
     void mFTP_EstatFTP(const QString& Miss);
 
-    // True while an update runs: "Iniciar" is disabled and the window stays open.
+    // True while an update runs: "Iniciar" is disabled and hidden, and the window
+    // stays open until the update has ended.
     bool enCurs() const { return m_enCurs; }
 
     void reject() override;
@@ -42,6 +47,7 @@ protected:
 private:
     std::unique_ptr<cFTP> mFTP;
     bool m_enCurs = false;
+    bool m_tancarEnAcabar = false; // closed or Escape while it ran
 };
 
 // What ends the program after a successful update (by default the application

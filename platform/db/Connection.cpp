@@ -17,6 +17,8 @@ namespace vorlu::db {
 namespace {
 
 constexpr qint32 kNoTransaction = -2147168242; // 0x8004D00E
+// How long a statement waits for another program's lock on the file.
+constexpr int kBusyWaitMs = 5000;
 
 bool runPlain(sqlite3* db, const char* sql)
 {
@@ -125,9 +127,13 @@ bool Connection::open(const QString& connectionString)
         sqlite3_close_v2(db);
         return false;
     }
+    // Another program's lock is waited for from the first statement on.
+    sqlite3_busy_timeout(db, kBusyWaitMs);
     rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        raiseError(err::DbCannotOpen, dbtext::notADatabase(path));
+        const int primary = sqlite3_extended_errcode(db) & 0xff;
+        const bool inUse = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        raiseError(err::DbCannotOpen, inUse ? dbtext::inUse(path) : dbtext::notADatabase(path));
         sqlite3_close_v2(db);
         return false;
     }
@@ -136,7 +142,6 @@ bool Connection::open(const QString& connectionString)
         sqlite3_close_v2(db);
         return false;
     }
-    sqlite3_busy_timeout(db, 5000);
     // The whole file of a small installation stays in memory.
     sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     m_db = db;

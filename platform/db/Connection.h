@@ -25,8 +25,10 @@ public:
     // Opens "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<path>" (only the data
     // source counts; "\" separators become "/") or a plain path; ":memory:" opens
     // a private in-memory database. Never creates a file: a missing file reports
-    // DbCannotOpen "No se pudo encontrar el archivo '<path>'.". An open connection
-    // is closed first.
+    // DbCannotOpen "No se pudo encontrar el archivo '<path>'.". A file another
+    // program keeps locked for longer than the 5 s wait reports that it is in use;
+    // a file that is no database, that its format is not recognised. An open
+    // connection is closed first.
     bool open(const QString& connectionString);
     void close();
     bool isOpen() const { return m_db != nullptr; }

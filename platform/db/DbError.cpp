@@ -19,6 +19,13 @@ QString notADatabase(const QString& path)
     return QStringLiteral("No se reconoce el formato de la base de datos '%1'.").arg(path);
 }
 
+QString inUse(const QString& path)
+{
+    return QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
+                          "torni-ho a provar.")
+        .arg(path);
+}
+
 QString objectClosed()
 {
     return QStringLiteral("La operación no está permitida si el objeto está cerrado.");

@@ -17,6 +17,8 @@ constexpr qint32 MissingValue = -2147217904; // an unknown name in a query, as J
 namespace dbtext {
 QString fileNotFound(const QString& path);
 QString notADatabase(const QString& path);
+// Another program holds the file locked (busy past the wait).
+QString inUse(const QString& path);
 QString objectClosed();
 QString itemNotFound();
 QString noTable(const QString& table);

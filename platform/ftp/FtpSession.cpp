@@ -90,6 +90,15 @@ size_t ftpWrite(char* data, size_t size, size_t count, void* user)
     return (*session->m_sink)(data, qsizetype(bytes)) ? bytes : 0;
 }
 
+// libcurl's progress callback: the interrupt and the rate floor.
+struct ProgressHook
+{
+    static int call(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+    {
+        return static_cast<Session*>(user)->stopNow(qint64(received)) ? 1 : 0;
+    }
+};
+
 Session::~Session()
 {
     close();
@@ -147,6 +156,10 @@ bool Session::open(const QString& server, const QString& user, const QString& pa
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &ftpWrite);
     curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &ProgressHook::call);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    m_limits = options.limits;
 
     if (!perform(QString(), false)) {
         const QString reason = m_error;
@@ -169,6 +182,12 @@ bool Session::perform(const QString& file, bool body)
         url += escaped(part) + '/';
     url += escaped(file);
 
+    m_stop = Stop::None;
+    m_samples.clear();
+    m_transferClock.invalidate();
+    if (body)
+        m_transferClock.start();
+
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(m_curl, CURLOPT_NOBODY, body ? 0L : 1L);
@@ -179,9 +198,42 @@ bool Session::perform(const QString& file, bool body)
     const CURLcode code = curl_easy_perform(m_curl);
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
     m_code = int(code);
+    m_transferClock.invalidate();
     if (code == CURLE_OK)
         return true;
+    if (m_stop == Stop::TooSlow)
+        return fail(QStringLiteral("the transfer received less than %1 bytes per second on average over %2 s")
+                        .arg(m_limits.minimumRate)
+                        .arg(m_limits.rateWindowSeconds));
+    if (code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK)
+        m_stop = Stop::Interrupted;
+    if (m_stop == Stop::Interrupted)
+        return fail(QStringLiteral("the transfer was stopped"));
     return fail(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)));
+}
+
+bool Session::stopNow(qint64 received)
+{
+    if (m_interrupt && m_interrupt()) {
+        m_stop = Stop::Interrupted;
+        return true;
+    }
+    if (!m_transferClock.isValid() || m_limits.rateWindowSeconds <= 0)
+        return false;
+    // One sample a quarter of a second; the oldest kept is the last one at or
+    // before the window's start.
+    const qint64 now = m_transferClock.elapsed();
+    if (m_samples.empty() || now - m_samples.back().first >= 250)
+        m_samples.emplace_back(now, received);
+    const qint64 window = qint64(m_limits.rateWindowSeconds) * 1000;
+    while (m_samples.size() > 1 && m_samples[1].first <= now - window)
+        m_samples.pop_front();
+    if (now < window || m_samples.front().first > now - window)
+        return false;
+    if (received - m_samples.front().second >= qint64(m_limits.minimumRate) * m_limits.rateWindowSeconds)
+        return false;
+    m_stop = Stop::TooSlow;
+    return true;
 }
 
 bool Session::changeDirectory(const QString& dir)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -10,13 +12,19 @@ typedef void CURL;
 
 namespace vorlu::ftp {
 
-// Time limits of a session, in seconds.
+// Time and rate limits of a session.
 struct Limits
 {
-    // Reaching the server: TCP connection, TLS handshake and its greeting.
+    // Reaching the server, in seconds: TCP connection, TLS handshake and its greeting.
     int connectSeconds = 15;
-    // A command without an answer, or a transfer without a byte, for this long fails.
+    // A command without an answer, or a transfer without a byte, for this many
+    // seconds fails.
     int stallSeconds = 30;
+    // A file transfer that has received fewer than minimumRate bytes per second on
+    // average over the last rateWindowSeconds fails (checked once it has run that
+    // long).
+    int minimumRate = 2048;
+    int rateWindowSeconds = 60;
 };
 
 struct Options
@@ -72,12 +80,27 @@ public:
     // Logs out and closes the connection; nothing when none is open.
     void close();
 
+    // Asked often while any call waits on the network (at least about once a
+    // second); true stops the call, which fails. Empty: never stopped.
+    void setInterrupt(std::function<bool()> interrupt) { m_interrupt = std::move(interrupt); }
+
+    // What stopped the last failed call, beyond the network's own failures.
+    enum class Stop
+    {
+        None,
+        Interrupted, // the interrupt asked for it, or the sink refused bytes
+        TooSlow      // the transfer ran below the minimum rate
+    };
+    Stop stopped() const { return m_stop; }
+
     // What went wrong in the last failed call.
     QString error() const { return m_error; }
 
 private:
     bool perform(const QString& path, bool body);
     bool fail(const QString& text);
+    // The interrupt and the rate floor; true stops the transfer.
+    bool stopNow(qint64 received);
 
     CURL* m_curl = nullptr;
     QByteArray m_base;    // "ftp://host:port"
@@ -86,8 +109,15 @@ private:
     const Sink* m_sink = nullptr;
     QString m_error;
     int m_code = 0;
+    Limits m_limits;
+    std::function<bool()> m_interrupt;
+    Stop m_stop = Stop::None;
+    // Bytes received by elapsed milliseconds, over the rate window of a transfer.
+    QElapsedTimer m_transferClock;
+    std::deque<std::pair<qint64, qint64>> m_samples;
 
     friend size_t ftpWrite(char*, size_t, size_t, void*);
+    friend struct ProgressHook;
 };
 
 } // namespace vorlu::ftp

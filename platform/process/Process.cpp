@@ -1,7 +1,10 @@
 #include "platform/process/Process.h"
 
+#include <csignal>
 #include <QDir>
 #include <QProcess>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/CommandLine.h"
@@ -9,6 +12,9 @@
 namespace vorlu {
 
 namespace {
+
+constexpr int kPollMs = 50;
+
 // Current folder and program for a command line; false when either fails.
 bool prepare(const QString& commandLine, QString& program, QStringList& arguments)
 {
@@ -20,6 +26,7 @@ bool prepare(const QString& commandLine, QString& program, QStringList& argument
     program = resolveProgram(arguments.takeFirst());
     return true;
 }
+
 } // namespace
 
 int runAndWait(const QString& commandLine)
@@ -39,18 +46,49 @@ int runAndWait(const QString& commandLine)
 
 int runAndWaitStatus(const QString& commandLine, QByteArray* output)
 {
-    QString program;
-    QStringList arguments;
-    if (!prepare(commandLine, program, arguments))
+    const QStringList parts = splitCommandLine(commandLine);
+    if (parts.isEmpty() || parts.first().isEmpty())
+        return kNotStarted;
+    RunOptions options;
+    options.output = output;
+    return runProgramAndWait(parts.first(), parts.mid(1), options);
+}
+
+int runProgramAndWait(const QString& program, const QStringList& arguments, const RunOptions& options)
+{
+    if (program.isEmpty() || !QDir::setCurrent(programFolder()))
         return kNotStarted;
     QProcess process;
-    process.setProcessChannelMode(output ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
-    process.start(program, arguments);
+    process.setProcessChannelMode(options.output ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
+    process.setChildProcessModifier([] {
+        // A group of its own, so that stopping it reaches what it started; and no
+        // program left running once this process is gone.
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    process.start(resolveProgram(program), arguments);
     if (!process.waitForStarted(-1))
         return kNotStarted;
-    process.waitForFinished(-1);
-    if (output)
-        *output = process.readAllStandardOutput();
+    if (!options.input.isEmpty())
+        process.write(options.input);
+    process.closeWriteChannel();
+
+    bool stopped = false;
+    while (!process.waitForFinished(options.keepGoing ? kPollMs : -1)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (options.keepGoing && !options.keepGoing()) {
+            stopped = true;
+            ::kill(-pid_t(process.processId()), SIGKILL);
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
+    }
+    if (options.output)
+        *options.output = process.readAllStandardOutput();
+    if (stopped)
+        return kStopped;
     if (process.exitStatus() != QProcess::NormalExit)
         return kCrashed;
     return process.exitCode();

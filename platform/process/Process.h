@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vorlu {
 
@@ -13,14 +15,35 @@ namespace vorlu {
 // cannot be started (missing, not executable). Nothing is reported.
 int runAndWait(const QString& commandLine);
 
-// Exit statuses of runAndWaitStatus that are not the program's own.
+// Exit statuses of runAndWaitStatus and runProgramAndWait that are not the program's own.
 constexpr int kNotStarted = -1; // the folder cannot be set, or the program cannot start
 constexpr int kCrashed = -2;    // the program ended by a signal
+constexpr int kStopped = -3;    // the caller stopped the program
 
 // As runAndWait, but gives the program's exit status once it has ended (0 to 255),
 // or kNotStarted, or kCrashed. With output given, the program's standard output is
 // collected there instead of going to this process's own (its errors still do).
 int runAndWaitStatus(const QString& commandLine, QByteArray* output = nullptr);
+
+// How runProgramAndWait feeds, reads and watches the program.
+struct RunOptions
+{
+    // Written to the program's standard input, which is then closed.
+    QByteArray input;
+    // When given, the standard output is collected here instead of going to this
+    // process's own (the errors still do).
+    QByteArray* output = nullptr;
+    // Called about every 50 ms while the program runs; false stops it: the program
+    // and whatever it started are killed.
+    std::function<bool()> keepGoing;
+};
+
+// Sets the current folder to the program folder and starts program (resolveProgram)
+// with the arguments exactly as given, none split at blanks, and waits for its end
+// without a time limit. The program runs in a process group of its own and dies
+// with this process. Its exit status (0 to 255), or kNotStarted, kCrashed, or
+// kStopped when keepGoing stopped it.
+int runProgramAndWait(const QString& program, const QStringList& arguments, const RunOptions& options = {});
 
 // As runAndWait, but returns once the program has started, without waiting.
 // False when it could not start.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -17,11 +18,13 @@
 #include "online/cFTP.h"
 #include "online/gui/frmActualizar.h"
 #include "online/mActualitzar.h"
+#include "online/PaquetActualitzacio.h"
 #include "online/RutesOnline.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Windows.h"
 #include "shell/mSystem.h"
 #include "shell/mVariables.h"
+#include "tests/online/PaquetsProva.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -33,40 +36,19 @@ using test::TempProgramFolder;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Zp4tR8wq");
-const QByteArray kOldProgram = "#!/bin/sh\necho old\n";
-const QByteArray kNewProgram = "#!/bin/sh\necho new\n";
-const QByteArray kOldReport = "old report";
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+const QString kPassword = test::kPackagePassword;
+const QByteArray kOldProgram = test::oldProgram();
+const QByteArray kNewProgram = test::newProgram();
+using test::kOldReport;
+using test::makePackage;
+using test::newVersion;
+using test::readFile;
+using test::run;
+using test::snapshot;
 
 void writeFile(const QString& path, const QByteArray& bytes, bool executable = false)
 {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-    file.close();
-    if (executable)
-        file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther);
-}
-
-// Runs a tool of the system; its standard output, and its exit status in status.
-QByteArray run(const QString& program, const QStringList& arguments, const QString& folder = {},
-               int* status = nullptr)
-{
-    QProcess process;
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(program, arguments);
-    process.waitForFinished(-1);
-    if (status)
-        *status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    return process.readAllStandardOutput();
+    ASSERT_TRUE(test::writeFile(path, bytes, executable)) << path.toStdString();
 }
 
 // An Ed25519 key pair made with openssl, as the README tells the maker to.
@@ -116,6 +98,9 @@ class UpdateEnvironment final : public ::testing::Environment
 public:
     void SetUp() override
     {
+        // A child of the journal's tests needs neither keys nor server.
+        if (qEnvironmentVariableIsSet("VORLU_PROVA_ATURAR"))
+            return;
         gKeys = new QTemporaryDir;
         gMaker.make(gKeys->path(), QStringLiteral("maker"));
         gOther.make(gKeys->path(), QStringLiteral("other"));
@@ -138,62 +123,16 @@ FtpServer& server()
     return *gServer;
 }
 
-struct Entry
+// An extractor in the program folder that finds its output folder (-o) in $out,
+// then runs the body.
+void fakeExtractor(const TempProgramFolder& f, const QByteArray& body)
 {
-    QString path;
-    QByteArray bytes;
-    bool executable = false;
-};
-
-// A 7z package (under its ".exe" name) holding the entries, made with 7z itself.
-QByteArray makePackage(const QList<Entry>& entries, const QString& password = kPassword,
-                       const std::function<void(const QString&)>& extra = {})
-{
-    QTemporaryDir staging;
-    QTemporaryDir output;
-    for (const Entry& e : entries)
-        writeFile(staging.filePath(e.path), e.bytes, e.executable);
-    if (extra)
-        extra(staging.path());
-    const QStringList top =
-        QDir(staging.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
-    const QString out = output.filePath(QStringLiteral("package.exe"));
-    int status = -1;
-    run(QStringLiteral("7z"),
-        QStringList{QStringLiteral("a"), QStringLiteral("-t7z"), QStringLiteral("-p") + password,
-                    QStringLiteral("-mhe=on"), out} +
-            top,
-        staging.path(), &status);
-    EXPECT_EQ(status, 0);
-    return readFile(out);
-}
-
-// The package of a new version: the executable, a replaced report and a new one
-// in a new folder.
-QByteArray newVersion()
-{
-    return makePackage({{QStringLiteral("vorlu"), kNewProgram, true},
-                        {QStringLiteral("rpt/x.rpt"), QByteArrayLiteral("new report")},
-                        {QStringLiteral("plantilles/nova.rpt"), QByteArrayLiteral("added")}});
-}
-
-// Every file and folder under root: a file by its relative path with its bytes
-// (and "*" after the path when executable), a folder with "/" after it.
-QMap<QString, QByteArray> snapshot(const QString& root)
-{
-    QMap<QString, QByteArray> all;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString relative = QDir(root).relativeFilePath(path);
-        if (info.isDir() && !info.isSymLink())
-            all.insert(relative + QLatin1Char('/'), {});
-        else
-            all.insert(relative + (info.isExecutable() ? QStringLiteral("*") : QString()), readFile(path));
-    }
-    return all;
+    writeFile(f.file(QStringLiteral("kmodcomp")),
+              "#!/bin/sh\n"
+              "for a in \"$@\"; do case \"$a\" in -o*) out=\"${a#-o}\";; esac; done\n"
+              "if [ \"$1\" = l ]; then exec 7z \"$@\"; fi\n" +
+                  body,
+              true);
 }
 
 QString uniqueFolder()
@@ -247,18 +186,18 @@ protected:
     // build's program folder and the settings.
     static void prepare(const TempProgramFolder& f)
     {
-        writeFile(f.file(QStringLiteral("vorlu")), kOldProgram, true);
-        writeFile(f.file(QStringLiteral("rpt/x.rpt")), kOldReport);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/kmodcomp"), f.file(QStringLiteral("kmodcomp"))));
+        ASSERT_TRUE(test::installOldVersion(f.path()));
         setting(f, QStringLiteral("FtpCertificados"), server().caFile());
         setting(f, QStringLiteral("ClavePublica"), gMaker.publicHex);
         setting(f, QStringLiteral("ClaveArchivo"), kPassword);
     }
 
-    static qint16 update(const QString& remote, const QString& package = QStringLiteral("actVorluCat.exe"))
+    static qint16 update(const QString& remote, InformeActualitzacio* informe = nullptr,
+                         const QString& password = kPassword)
     {
         cFTP ftp;
-        return ActualitzarPrograma(QStringLiteral("vorlu"), package, kPassword, remote, ftp);
+        return ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), password, remote, ftp,
+                                   informe);
     }
 
     static QByteArray sign(const QByteArray& package, const KeyPair& key = gMaker)
@@ -325,6 +264,10 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
         const QByteArray package = newVersion();
         return published(package, sign(package));
     };
+    const auto signedPackage = [&](const QList<test::PackageEntry>& entries) {
+        const QByteArray package = makePackage(entries);
+        return published(package, sign(package));
+    };
     const Case cases[] = {
         {"both alternatives refused",
          [&](const TempProgramFolder&) {
@@ -380,17 +323,55 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
                               {QStringLiteral("plantilles/nova.rpt"), QByteArrayLiteral("added")}});
              return published(package, sign(package));
          }},
-        {"an extractor that writes the executable and fails",
+        {"an extractor that writes part of the package and fails",
          [&](const TempProgramFolder& f) {
-             writeFile(f.file(QStringLiteral("kmodcomp")),
-                       "#!/bin/sh\n"
-                       "if [ \"$1\" = l ]; then exec 7z \"$@\"; fi\n"
-                       "echo partial > vorlu\n"
-                       "echo partial > rpt/x.rpt\n"
-                       "mkdir -p plantilles && echo partial > plantilles/nova.rpt\n"
-                       "exit 2\n",
-                       true);
+             fakeExtractor(f, "mkdir -p \"$out/rpt\"\n"
+                              "echo partial > \"$out/vorlu\"\n"
+                              "echo partial > \"$out/rpt/x.rpt\"\n"
+                              "exit 2\n");
              return signedNewVersion();
+         }},
+        {"an extractor killed while it unpacks",
+         [&](const TempProgramFolder& f) {
+             fakeExtractor(f, "7z \"$@\" > /dev/null\nkill -9 $$\n");
+             return signedNewVersion();
+         }},
+        {"an extractor that writes more than the package lists",
+         [&](const TempProgramFolder& f) {
+             fakeExtractor(f, "7z \"$@\" > /dev/null\necho extra > \"$out/rpt/extra.rpt\"\n");
+             return signedNewVersion();
+         }},
+        {"an entry whose name holds a newline",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("rpt/a\nb.rpt"), QByteArrayLiteral("x")}});
+         }},
+        {"an entry whose name holds a bell",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("rpt/b\a.rpt"), QByteArrayLiteral("x")}});
+         }},
+        {"a new executable without its execute bit",
+         [&](const TempProgramFolder&) { return signedPackage({{QStringLiteral("vorlu"), kNewProgram, false}}); }},
+        {"a new executable for another machine",
+         [&](const TempProgramFolder&) {
+             QByteArray other = kNewProgram;
+             other[18] = char(other[18] ^ 0x01); // the ELF header's machine
+             return signedPackage({{QStringLiteral("vorlu"), other, true}});
+         }},
+        {"a new executable that is a script",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), QByteArrayLiteral("#!/bin/sh\necho new\n"), true}});
+         }},
+        {"a file where the program has a folder",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("rpt"), QByteArrayLiteral("x")}});
+         }},
+        {"a folder where the program has a file",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("kmodcomp/x"), QByteArrayLiteral("x")}});
          }},
         {"the executable cannot be set aside",
          [&](const TempProgramFolder& f) {
@@ -421,9 +402,53 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
         const QMap<QString, QByteArray> before = snapshot(f.path());
         ASSERT_TRUE(before.contains(QStringLiteral("vorlu*")));
 
-        EXPECT_EQ(update(remote), -1);
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
         EXPECT_EQ(snapshot(f.path()), before);
+        EXPECT_NE(informe.fi, FiActualitzacio::Feta);
+        EXPECT_FALSE(informe.error.isEmpty());
     }
+}
+
+// The password reaches 7z on its standard input: a password with blanks and a
+// dash splits into no options, and no argument the extractor gets holds it.
+TEST_F(Update, ThePasswordNeverReachesTheExtractorsArguments)
+{
+    const QString password = QStringLiteral("secret -o/tmp/vorlu-fora");
+    writeFile(folder.file(QStringLiteral("kmodcomp")),
+              "#!/bin/sh\nprintf '%s\\n' \"$@\" >> arguments.log\nexec 7z \"$@\"\n", true);
+    const QByteArray package = makePackage({{QStringLiteral("vorlu"), kNewProgram, true}}, password);
+    const QString remote = uniqueFolder();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    QDir(QStringLiteral("/tmp/vorlu-fora")).removeRecursively();
+
+    InformeActualitzacio informe;
+    EXPECT_EQ(update(remote, &informe, password), 0) << informe.error.toStdString();
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kNewProgram);
+    const QString arguments = QString::fromUtf8(readFile(folder.file(QStringLiteral("arguments.log"))));
+    EXPECT_TRUE(arguments.startsWith(QStringLiteral("l\n"))) << arguments.toStdString();
+    EXPECT_FALSE(arguments.contains(QStringLiteral("secret"))) << arguments.toStdString();
+    for (const QString& argument : arguments.split(QLatin1Char('\n')))
+        EXPECT_FALSE(argument.startsWith(QStringLiteral("-p"))) << argument.toStdString();
+    EXPECT_TRUE(arguments.contains(QStringLiteral("\n-o") + folder.file(QStringLiteral(".actualitzacio/nou\n"))))
+        << arguments.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/vorlu-fora")));
+}
+
+TEST_F(Update, WithoutAPublicKeyNothingIsTriedAndTheReasonIsThatUpdatesAreNotConfigured)
+{
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    setting(folder, QStringLiteral("ClavePublica"), QString());
+    const qsizetype commands = server().commands().size();
+
+    InformeActualitzacio informe;
+    EXPECT_EQ(update(remote, &informe), -1);
+    EXPECT_EQ(informe.fi, FiActualitzacio::NoConfigurada);
+    EXPECT_EQ(informe.error, QStringLiteral("Les actualitzacions no estan configurades en aquesta instal·lació ...\n"
+                                            "Falta la clau pública dels paquets (ClavePublica) ..."));
+    EXPECT_EQ(server().commands().size(), commands);
 }
 
 TEST_F(Update, EditionsFetchTheirOwnPackageFromTheirOwnFolder)
@@ -490,10 +515,25 @@ TEST(UpdatePackage, OnlyPathsInsideTheFolderAreAccepted)
         EXPECT_EQ(CamiDinsCarpeta(QString::fromLatin1(c.path)), c.inside) << c.path;
 }
 
-TEST(UpdatePackage, CommandLinesOfTheExtractor)
+TEST(UpdatePackage, NamesWithControlCharactersAreTold)
 {
-    EXPECT_EQ(OrdreExtreure(QStringLiteral("abcdefgh"), QStringLiteral("actVorluCat.exe")),
-              QStringLiteral("kmodcomp x -pabcdefgh -r -y actVorluCat.exe"));
+    const struct
+    {
+        QString name;
+        bool control;
+    } cases[] = {
+        {QStringLiteral("rpt/x.rpt"), false},
+        {QStringLiteral("emplaçaments/plànol ü.rpt"), false},
+        {QStringLiteral("a\nb"), true},
+        {QStringLiteral("b\a"), true},
+        {QStringLiteral("tab\tx"), true},
+        {QStringLiteral("del\x7f"), true},
+        {QString(QChar(0x85)), true},        // NEL, a C1 control
+        {QString(QChar(0xFFFD)), true},      // a name that could not be decoded
+        {QString(QChar(0xA0)), false},       // no-break space
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TeCaracterControl(c.name), c.control) << c.name.toStdString();
 }
 
 // --- The window ---
@@ -548,19 +588,20 @@ TEST_F(UpdateWindow, SuccessTellsTheUserAndEndsTheProgram)
     publish(QStringLiteral("VorluCat"), QStringLiteral("actVorluCat.exe"), package, sign(package));
     gEsBal = QStringLiteral("0");
 
-    // While the update runs: "Iniciar" disabled, the window refuses to close.
-    bool enabledDuring = true;
-    bool closedDuring = true;
+    // While the update runs: "Cancel·lar" in the place of a disabled "Iniciar".
+    bool iniciarDuring = true;
+    bool cancelarDuring = false;
     QTimer::singleShot(0, window, [&] {
-        enabledDuring = window->cmdIniciar->isEnabled();
-        closedDuring = window->close();
-        window->reject();
-        closedDuring = closedDuring || !window->isVisible();
+        iniciarDuring = window->cmdIniciar->isEnabled() || window->cmdIniciar->isVisible();
+        cancelarDuring = window->cmdCancelar->isVisible() && window->cmdCancelar->isEnabled() &&
+                         window->cmdCancelar->text() == QStringLiteral("Cancel·lar");
     });
+    EXPECT_FALSE(window->cmdCancelar->isVisible());
     window->cmdIniciar->click();
 
-    EXPECT_FALSE(enabledDuring);
-    EXPECT_FALSE(closedDuring);
+    EXPECT_FALSE(iniciarDuring);
+    EXPECT_TRUE(cancelarDuring);
+    EXPECT_FALSE(window->cmdCancelar->isVisible());
     EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" Actualització finalitzada correctament ... "));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().text,
@@ -574,14 +615,14 @@ TEST_F(UpdateWindow, SuccessTellsTheUserAndEndsTheProgram)
 
 TEST_F(UpdateWindow, TheBalearicEditionFetchesItsOwnPackage)
 {
-    const QByteArray package = makePackage({{QStringLiteral("vorlu"), QByteArrayLiteral("balear"), true}});
+    const QByteArray package = makePackage({{QStringLiteral("vorlu"), test::nativeProgram("balear"), true}});
     publish(QStringLiteral("VorluBalear"), QStringLiteral("actVorluBalear.exe"), package, sign(package));
     gEsBal = QStringLiteral("1");
 
     window->cmdIniciar->click();
 
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), QByteArrayLiteral("balear"));
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), test::nativeProgram("balear"));
 }
 
 TEST_F(UpdateWindow, FailureTellsTheUserAndLeavesTheWindowReadyAgain)
@@ -591,8 +632,12 @@ TEST_F(UpdateWindow, FailureTellsTheUserAndLeavesTheWindowReadyAgain)
 
     EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" ERROR! "));
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.lastMessage().text,
-              QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ..."));
+    // The box says why after the usual text.
+    const QString head = QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n");
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(head)) << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().text.mid(head.size()).startsWith(
+        QStringLiteral("No s'ha pogut connectar amb el servidor d'actualitzacions: ")))
+        << dialogs.lastMessage().text.toStdString();
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
     EXPECT_EQ(ends, 0);
@@ -605,6 +650,88 @@ TEST_F(UpdateWindow, FailureTellsTheUserAndLeavesTheWindowReadyAgain)
     // Closing works again once nothing runs.
     EXPECT_TRUE(window->close());
     window = nullptr; // deleted on close
+}
+
+TEST_F(UpdateWindow, WithoutAPublicKeyTellsThatUpdatesAreNotConfigured)
+{
+    setting(folder, QStringLiteral("ClavePublica"), QString());
+    const qsizetype commands = server().commands().size();
+    window->cmdIniciar->click();
+
+    EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" Actualitzacions no configurades ... "));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Les actualitzacions no estan configurades en aquesta instal·lació ...\n"
+                             "Falta la clau pública dels paquets (ClavePublica) ..."));
+    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
+    EXPECT_EQ(server().commands().size(), commands);
+    EXPECT_EQ(ends, 0);
+}
+
+// "Cancel·lar" while a slow server sends the package: the download stops, nothing
+// of it stays, no box, and the window is ready again.
+TEST_F(UpdateWindow, CancelStopsTheDownloadAndLeavesEverythingAsItWas)
+{
+    FtpServer slow;
+    ASSERT_TRUE(slow.start({.plain = false, .sizeExtra = 0, .bytesPerSecond = 2.5})) << slow.error().toStdString();
+    setting(folder, QStringLiteral("FtpCertificados"), slow.caFile());
+    gFtpRuta = {slow.address(), slow.address()};
+    const QByteArray package = newVersion();
+    slow.put(QStringLiteral("VorluCat/actVorluCat.exe"), package);
+    slow.put(QStringLiteral("VorluCat/actVorluCat.exe.sig"), sign(package));
+    gEsBal = QStringLiteral("0");
+    const QMap<QString, QByteArray> before = snapshot(folder.path());
+
+    QTimer::singleShot(500, window, [&] { window->cmdCancelar->click(); });
+    window->cmdIniciar->click();
+
+    EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" Actualització cancel·lada ... "));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+    EXPECT_EQ(snapshot(folder.path()), before);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->cmdIniciar->isVisible() && window->cmdIniciar->isEnabled());
+    EXPECT_EQ(ends, 0);
+}
+
+// Closing the window or Escape while the extractor runs: the extractor is
+// stopped, the update rolled back, and then the window goes.
+TEST_F(UpdateWindow, CloseOrEscapeDuringTheExtractionCancelsAndThenCloses)
+{
+    const QByteArray package = newVersion();
+    publish(QStringLiteral("VorluCat"), QStringLiteral("actVorluCat.exe"), package, sign(package));
+    gEsBal = QStringLiteral("0");
+    fakeExtractor(folder, "touch \"$out/../extraient\"\nsleep 60\nexec 7z \"$@\"\n");
+    const QMap<QString, QByteArray> before = snapshot(folder.path());
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "close");
+        auto* w = new frmActualizar;
+        w->show();
+        QPointer<frmActualizar> alive(w);
+        bool closedAtOnce = true;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, w, [&] {
+            if (!QFileInfo::exists(folder.file(QStringLiteral(".actualitzacio/extraient"))))
+                return;
+            poll.stop();
+            if (escape)
+                w->reject();
+            else
+                w->close();
+            closedAtOnce = !w->isVisible();
+        });
+        poll.start(20);
+        w->cmdIniciar->click();
+
+        EXPECT_FALSE(closedAtOnce);
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->txtPanel->text(), QStringLiteral(" Actualització cancel·lada ... "));
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_EQ(snapshot(folder.path()), before);
+        EXPECT_EQ(ends, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull()); // deleted on close
+    }
 }
 
 TEST_F(UpdateWindow, PanelShowsTheCountsGroupedByThousands)

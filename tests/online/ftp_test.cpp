@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -295,9 +296,106 @@ TEST_F(FtpClient, AnnouncedSizeOtherThanTheFileGivesFalse)
         QString local = folder.file(QStringLiteral("mida.bin"));
         QString remote = QStringLiteral("mida.bin");
         EXPECT_FALSE(ftp->FTPDownloadFile(local, remote)) << c.extra;
-        // No event claims the whole file.
+        // No event claims the whole file; what was written of it goes.
         for (const auto& [current, total] : progress)
             EXPECT_LT(current, total) << c.extra;
+        EXPECT_FALSE(QFile::exists(local)) << c.extra;
+        EXPECT_FALSE(ftp->error().isEmpty()) << c.extra;
+    }
+}
+
+// Every failed call says why.
+TEST_F(FtpClient, EveryFailureCarriesAReason)
+{
+    server().put(kFolder + QStringLiteral("/raó.bin"), randomBytes(300));
+    server().put(kFolder + QStringLiteral("/buit.bin"), QByteArray());
+    struct Case
+    {
+        const char* name;
+        std::function<bool(cFTP&)> call;
+    };
+    const auto download = [&](const QString& name) {
+        return [this, name](cFTP& ftp) {
+            QString local = folder.file(QStringLiteral("raó.bin"));
+            QString remote = name;
+            return connect(ftp) && ftp.SetFTPDirectory(kFolder) && ftp.FTPDownloadFile(local, remote);
+        };
+    };
+    const Case cases[] = {
+        {"refused login",
+         [](cFTP& ftp) { return ftp.OpenConnection(server().address(), FtpServer::kUser, QStringLiteral("no")); }},
+        {"no connection", [](cFTP& ftp) { return ftp.SetFTPDirectory(kFolder); }},
+        {"missing folder", [this](cFTP& ftp) { return connect(ftp) && ftp.SetFTPDirectory(QStringLiteral("NoHiEs")); }},
+        {"missing file", download(QStringLiteral("noexisteix.bin"))},
+        {"empty file", download(QStringLiteral("buit.bin"))},
+        {"blank name", download(QStringLiteral("  "))},
+        {"cancelled",
+         [&](cFTP& ftp) {
+             ftp.Cancel();
+             return download(QStringLiteral("raó.bin"))(ftp);
+         }},
+    };
+    for (const Case& c : cases) {
+        auto ftp = client();
+        EXPECT_FALSE(c.call(*ftp)) << c.name;
+        EXPECT_FALSE(ftp->error().isEmpty()) << c.name;
+        EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("raó.bin")))) << c.name;
+    }
+}
+
+TEST_F(FtpClient, CancelStopsTheRunningDownloadAndRemovesWhatItWrote)
+{
+    server().put(kFolder + QStringLiteral("/gran.bin"), randomBytes(3000000));
+    auto ftp = client();
+    ftp->events.FileTransferProgress = [&](qint32 current, qint32) {
+        if (current >= 255 * 10)
+            ftp->Cancel();
+        progress.emplace_back(current, 0);
+    };
+    ASSERT_TRUE(connect(*ftp));
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    QString local = folder.file(QStringLiteral("gran.bin"));
+    QString remote = QStringLiteral("gran.bin");
+    EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
+    EXPECT_TRUE(ftp->Cancellat());
+    EXPECT_EQ(ftp->error(), QStringLiteral("Descàrrega cancel·lada."));
+    EXPECT_FALSE(QFile::exists(local));
+    // Stopped near where it was asked to, not at the end of the file.
+    EXPECT_LT(progress.back().first, 1000000);
+}
+
+// A server that trickles bytes: the download fails once the average over the
+// window is below the floor, and a slow transfer above the floor goes through.
+TEST_F(FtpClient, DownloadBelowTheRateFloorFailsWithAMessage)
+{
+    struct Case
+    {
+        double serverRate;
+        int fileBytes;
+        bool completes;
+    };
+    const ftp::Limits limits{.connectSeconds = 15, .stallSeconds = 30, .minimumRate = 100, .rateWindowSeconds = 1};
+    const Case cases[] = {{2.5, 5000, false}, {2000, 3000, true}};
+    for (const Case& c : cases) {
+        FtpServer slow;
+        ASSERT_TRUE(slow.start({.plain = false, .sizeExtra = 0, .bytesPerSecond = c.serverRate}))
+            << slow.error().toStdString();
+        trust(slow.caFile());
+        const QByteArray bytes = randomBytes(c.fileBytes);
+        slow.put(kFolder + QStringLiteral("/lent.bin"), bytes);
+        auto ftp = client(limits);
+        ASSERT_TRUE(connect(*ftp, slow)) << ftp->error().toStdString();
+        ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+        QString local = folder.file(QStringLiteral("lent.bin"));
+        QString remote = QStringLiteral("lent.bin");
+        EXPECT_EQ(ftp->FTPDownloadFile(local, remote), c.completes) << c.serverRate;
+        if (c.completes) {
+            EXPECT_TRUE(readFile(local) == bytes) << c.serverRate;
+        } else {
+            EXPECT_EQ(ftp->error(),
+                      QStringLiteral("La descàrrega és massa lenta: menys de 100 bytes per segon de mitjana en 1 s."));
+            EXPECT_FALSE(QFile::exists(local));
+        }
     }
 }
 

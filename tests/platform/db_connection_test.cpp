@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <sqlite3.h>
+#include <thread>
 
 using namespace vorlu;
 using namespace vorlu::db;
@@ -89,6 +92,47 @@ TEST(DbConnection, AFileThatIsNoDatabaseIsRefused)
     ErrorScope scope;
     EXPECT_FALSE(c.open(path));
     EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+    EXPECT_EQ(scope.failure().description,
+              QStringLiteral("No se reconoce el formato de la base de datos '%1'.").arg(path));
+}
+
+// Another program holding the file locked: its lock is waited for from the first
+// statement, and one held past the wait is reported as the file being in use.
+TEST(DbConnection, AFileLockedByAnotherProgramIsInUseNotUnrecognised)
+{
+    test::TempDatabase db;
+    db.connection().close();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.path().toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    const auto lock = [&] { ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK); };
+    const auto unlock = [&] { sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr); };
+
+    {
+        lock();
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            unlock();
+        });
+        Connection c;
+        ErrorScope scope;
+        EXPECT_TRUE(c.open(db.connectionString()));
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        release.join();
+    }
+    {
+        lock();
+        Connection c;
+        ErrorScope scope;
+        EXPECT_FALSE(c.open(db.connectionString()));
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+        EXPECT_EQ(scope.failure().description,
+                  QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
+                                 "torni-ho a provar.")
+                      .arg(db.path()));
+        unlock();
+    }
+    sqlite3_close_v2(other);
 }
 
 TEST(DbConnection, ClosedConnectionReportsEveryUse)

@@ -5,6 +5,7 @@
 
 #include "platform/files/FileSearch.h"
 #include "platform/files/KnownFolders.h"
+#include "platform/files/NativeExecutable.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace vorlu;
@@ -57,4 +58,50 @@ TEST(SpecialFolder, SystemFolderIsInTheProgramFolder)
     EXPECT_EQ(specialFolder(csidl::System), home.path() + QStringLiteral("/odbc"));
     EXPECT_FALSE(specialFolder(csidl::Desktop).endsWith(QLatin1Char('/')));
     EXPECT_EQ(specialFolder(12345), QString());
+}
+
+// Only a program this machine can start counts: the system's own /bin/true is
+// one; the same bytes made for another machine or class, a script, a file without
+// its execute bit, a link or a cut-off header are not.
+TEST(NativeExecutable, OnlyAProgramOfThisMachineWithItsExecuteBit)
+{
+    test::TempProgramFolder home;
+    QFile system(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(system.open(QIODevice::ReadOnly));
+    const QByteArray elf = system.readAll();
+    ASSERT_TRUE(elf.startsWith("\x7f"
+                               "ELF"));
+    const auto executable = [&](const QString& name, const QByteArray& bytes, bool exec = true) {
+        const QString path = home.write(name, bytes);
+        QFile::setPermissions(path, exec ? QFileDevice::ReadOwner | QFileDevice::ExeOwner : QFileDevice::ReadOwner);
+        return path;
+    };
+    QByteArray otherMachine = elf;
+    otherMachine[18] = char(otherMachine[18] ^ 0x01);
+    QByteArray otherClass = elf;
+    otherClass[4] = char(3 - otherClass[4]);
+    QByteArray relocatable = elf;
+    relocatable[16] = 1; // ET_REL, an object file
+    relocatable[17] = 0;
+    QFile::link(home.file(QStringLiteral("true")), home.file(QStringLiteral("link")));
+
+    const struct
+    {
+        QString path;
+        bool native;
+    } cases[] = {
+        {executable(QStringLiteral("true"), elf), true},
+        {executable(QStringLiteral("with-data"), elf + "trailing bytes"), true},
+        {executable(QStringLiteral("no-exec-bit"), elf, false), false},
+        {executable(QStringLiteral("other-machine"), otherMachine), false},
+        {executable(QStringLiteral("other-class"), otherClass), false},
+        {executable(QStringLiteral("object"), relocatable), false},
+        {executable(QStringLiteral("script"), "#!/bin/sh\necho new\n"), false},
+        {executable(QStringLiteral("cut"), elf.left(12)), false},
+        {home.file(QStringLiteral("link")), false},
+        {home.file(QStringLiteral("missing")), false},
+        {home.path(), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isNativeExecutable(c.path), c.native) << c.path.toStdString();
 }

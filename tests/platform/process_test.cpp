@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include "platform/files/ProgramFolder.h"
@@ -144,6 +145,52 @@ TEST(Process, StatusRunGivesTheExitStatusAndTheOutput)
         EXPECT_EQ(output, c.output) << c.commandLine.toStdString();
     }
     EXPECT_EQ(runAndWaitStatus(QStringLiteral("status.sh 4")), 4);
+}
+
+// Arguments go whole to the program, the input reaches its standard input, and a
+// stop kills it with everything it started.
+TEST(Process, ArgumentListInputAndStop)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    writeScript(home, QStringLiteral("args.sh"), "printf '%s|' \"$@\"\nread line\nprintf '<%s>' \"$line\"\n");
+    RunOptions options;
+    QByteArray output;
+    options.output = &output;
+    options.input = "secret -o/tmp/x\n";
+    const QStringList arguments = {QStringLiteral("x"), QStringLiteral("-pa b"), QStringLiteral("\"q\" r"),
+                                   QString(), QStringLiteral("-o/some folder")};
+    EXPECT_EQ(runProgramAndWait(QStringLiteral("args.sh"), arguments, options), 0);
+    EXPECT_EQ(output, QByteArray("x|-pa b|\"q\" r||-o/some folder|<secret -o/tmp/x>"));
+
+    // A program that starts another and waits: both go when the caller stops them.
+    writeScript(home, QStringLiteral("waits.sh"), "sleep 60 &\necho $! > child.pid\nwait\n");
+    int asked = 0;
+    RunOptions stop;
+    stop.keepGoing = [&] {
+        ++asked;
+        return !QFile::exists(home.file(QStringLiteral("child.pid"))) ||
+               QFileInfo(home.file(QStringLiteral("child.pid"))).size() == 0;
+    };
+    EXPECT_EQ(runProgramAndWait(QStringLiteral("waits.sh"), {}, stop), kStopped);
+    EXPECT_GT(asked, 0);
+    const QByteArray child = readAll(home.file(QStringLiteral("child.pid"))).trimmed();
+    ASSERT_FALSE(child.isEmpty());
+    // Gone, or a zombie waiting for its new parent to reap it.
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray state;
+    do {
+        QFile stat(QStringLiteral("/proc/") + QString::fromLatin1(child) + QStringLiteral("/stat"));
+        state = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        if (state.isEmpty() || state.contains(") Z "))
+            break;
+        QThread::msleep(20);
+    } while (waited.elapsed() < 10000);
+    EXPECT_TRUE(state.isEmpty() || state.contains(") Z ")) << state.constData();
+
+    EXPECT_EQ(runProgramAndWait(QStringLiteral("nowhere.sh"), {}), kNotStarted);
+    EXPECT_EQ(runProgramAndWait(QString(), {}), kNotStarted);
 }
 
 TEST(Process, StartDetachedDoesNotWait)

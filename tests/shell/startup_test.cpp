@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sqlite3.h>
 
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -209,6 +210,57 @@ TEST_F(Startup, MainWindowOpensMaximisedInTheEditionsLookAfterTheDatabaseBox)
                                                     ? QStringLiteral("Vorlu Balear   v 3.24")
                                                     : QStringLiteral("Vorlu Catalunya   v 3.24"));
     }
+}
+
+// An update's journal is dealt with before anything else, and Backup.exe goes only
+// once no journal is left.
+TEST_F(Startup, TheUpdatesJournalComesFirstAndBackupExeGoesOnlyWithoutOne)
+{
+    openBaseDatabase();
+    gConexion.close();
+    for (const bool journalLeft : {false, true}) {
+        folder.write(QStringLiteral("Backup.exe"), "old program");
+        log.clear();
+        gVersion.clear();
+        OnlineStartup online = recordingOnline();
+        online.CompletarActualitzacio = [this, journalLeft] {
+            log.append(QStringLiteral("diari"));
+            log.append(QStringLiteral("version set: ") + (gVersion.isEmpty() ? "no" : "yes"));
+            log.append(QStringLiteral("backup present: ") +
+                       (QFile::exists(folder.file(QStringLiteral("Backup.exe"))) ? "yes" : "no"));
+            return !journalLeft;
+        };
+        ASSERT_TRUE(CarregaSistema(online, recorder));
+        ASSERT_GE(log.size(), 4);
+        EXPECT_EQ(log.mid(0, 4), (QStringList{QStringLiteral("diari"), QStringLiteral("version set: no"),
+                                              QStringLiteral("backup present: yes"),
+                                              QStringLiteral("driver ") + folder.file(QStringLiteral("odbc"))}));
+        EXPECT_EQ(QFile::exists(folder.file(QStringLiteral("Backup.exe"))), journalLeft) << journalLeft;
+        gConexion.close();
+    }
+}
+
+// A database another program holds locked is in use, not of an unknown format.
+TEST_F(Startup, ALockedDatabaseIsReportedInUseByAnotherProgram)
+{
+    openBaseDatabase();
+    gConexion.close();
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(other);
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(
+        QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
+                       "torni-ho a provar.")
+            .arg(path)))
+        << dialogs.lastMessage().text.toStdString();
+    EXPECT_FALSE(gConexion.isOpen());
 }
 
 TEST_F(Startup, WithoutOnlineWorkTheStartUpShowsTheWindow)

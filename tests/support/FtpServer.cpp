@@ -107,7 +107,9 @@ bool FtpServer::start(const Options& options)
                      QStringLiteral("--log"),
                      m_dir->filePath(QStringLiteral("commands.log")),
                      QStringLiteral("--size-extra"),
-                     QString::number(options.sizeExtra)};
+                     QString::number(options.sizeExtra),
+                     QStringLiteral("--rate"),
+                     QString::number(options.bytesPerSecond)};
     if (options.plain) {
         args << QStringLiteral("--plain");
     } else {
@@ -120,6 +122,8 @@ bool FtpServer::start(const Options& options)
 
     m_server = std::make_unique<QProcess>();
     m_server->setStandardErrorFile(m_dir->filePath(QStringLiteral("server.err")));
+    // Not the test's current folder, which a test may have removed.
+    m_server->setWorkingDirectory(folder);
     m_server->start(kPython, args);
     if (!m_server->waitForStarted(10000)) {
         m_error = QStringLiteral("the FTP server did not start: ") + m_server->errorString();

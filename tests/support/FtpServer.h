@@ -26,6 +26,8 @@ public:
         bool plain = false;
         // Bytes added to every SIZE answer, so the announced size exceeds the file.
         qint64 sizeExtra = 0;
+        // Files are sent at about this many bytes per second; 0: as fast as it can.
+        double bytesPerSecond = 0;
     };
 
     static inline const QString kUser = QStringLiteral("vorlu");

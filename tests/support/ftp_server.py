@@ -24,6 +24,35 @@ class DataHandler(TLS_DTPHandler):
         return super().readable()
 
 
+def slow_data_handler(base, rate):
+    """A data handler that sends files at about rate bytes per second: a small
+    chunk, then a pause with the channel out of the loop."""
+    chunk = max(1, int(rate / 10))
+    pause = chunk / rate
+
+    class Slow(base):
+        _sleeper = None
+
+        def use_sendfile(self):
+            return False
+
+        def send(self, data):
+            sent = super().send(data[:chunk])
+            if sent and self.connected:
+                self.del_channel()
+                self._sleeper = self.ioloop.call_later(
+                    pause, lambda: self.add_channel(events=self.ioloop.WRITE),
+                    _errback=self.handle_error)
+            return sent
+
+        def close(self):
+            if self._sleeper is not None and not self._sleeper.cancelled:
+                self._sleeper.cancel()
+            super().close()
+
+    return Slow
+
+
 def handler_class(base, log_path, size_extra):
     log = open(log_path, "a", buffering=1)
 
@@ -69,6 +98,8 @@ def main():
     parser.add_argument("--plain", action="store_true", help="no TLS at all")
     parser.add_argument("--size-extra", type=int, default=0,
                         help="bytes added to every SIZE answer")
+    parser.add_argument("--rate", type=float, default=0,
+                        help="bytes per second files are sent at (0: no limit)")
     args = parser.parse_args()
 
     if args.plain:
@@ -80,6 +111,8 @@ def main():
         handler.tls_control_required = True
         handler.tls_data_required = True
         handler.dtp_handler = DataHandler
+    if args.rate > 0:
+        handler.dtp_handler = slow_data_handler(handler.dtp_handler, args.rate)
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elr")

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// The journaled replacement of the program's files by an update. The package is
+// unpacked into the update's folder inside the program folder; a journal written
+// there says what moves where; the files are then replaced by renames, the old
+// executable kept as Backup.exe and every other old file in the update's folder,
+// and the journal is deleted last. At any moment the executable is in place; a
+// start that finds a journal completes the replacement, or rolls it back when it
+// cannot be completed.
+namespace vorlu {
+
+// The update's folder in the program folder, and its parts: the package as
+// unpacked, the old files set aside, the journal.
+inline const QString kCarpetaActualitzacio = QStringLiteral(".actualitzacio");
+inline const QString kSubcarpetaNou = QStringLiteral("nou");
+inline const QString kSubcarpetaAntic = QStringLiteral("antic");
+inline const QString kFitxerDiari = QStringLiteral("diari");
+
+// One line of the journal, in the order they are carried out.
+struct MovimentDiari
+{
+    enum class Tipus
+    {
+        Carpeta,     // a folder the update creates
+        Substitueix, // a file the update replaces; the old one goes to antic/
+        Afegeix,     // a file the update adds
+        Executable   // the executable; the old one stays as Backup.exe
+    };
+    Tipus tipus = Tipus::Afegeix;
+    QString cami; // relative to the program folder, "/" between folders
+
+    bool operator==(const MovimentDiari&) const = default;
+};
+
+struct Diari
+{
+    enum class Estat
+    {
+        Endavant, // the replacement goes forward
+        Enrere,   // it is being rolled back
+        Acabat    // every move is settled, one way or the other: only cleaning is left
+    };
+    Estat estat = Estat::Endavant;
+    QList<MovimentDiari> moviments;
+
+    bool operator==(const Diari&) const = default;
+};
+
+// The journal's text: UTF-8, one line each, a tab between the fields:
+//   VORLU-ACTUALITZACIO <tab> 1 <tab> ENDAVANT, ENRERE or ACABAT
+//   CARPETA | SUBSTITUEIX | AFEGEIX | EXECUTABLE <tab> relative path
+//   FI
+QByteArray TextDiari(const Diari& diari);
+// nullopt for a text that is not a whole journal of this format.
+std::optional<Diari> LlegirDiari(const QByteArray& text);
+
+// The replacement of the files of one program folder.
+class Substitucio
+{
+public:
+    explicit Substitucio(QString carpeta);
+
+    QString carpeta() const { return m_carpeta; }
+    // The update's folder, where the package is unpacked (nou) and the journal lies.
+    QString carpetaActualitzacio() const;
+    QString carpetaNou() const;
+    QString fitxerDiari() const;
+
+    // True when the program folder holds a journal.
+    bool hiHaDiari() const;
+
+    // Writes the journal whole or not at all. False when it cannot be written.
+    bool escriureDiari(const Diari& diari);
+
+    // Carries out every move the journal names that is not done yet. False at the
+    // first that fails.
+    bool completar(const Diari& diari);
+    // Marks the journal as rolled back and undoes every move done: old files back,
+    // added ones and new folders removed. False when something could not be put
+    // back (the journal stays for the next start).
+    bool desfer(Diari diari);
+    // Marks the journal as settled, then removes the old files set aside, what is
+    // left of the package, the journal last, and the update's folder. False while
+    // a journal stays.
+    bool acabar(Diari diari);
+
+private:
+    QString m_carpeta;
+};
+
+// At every start, before anything else: completes the replacement a journal in the
+// program folder describes, or rolls it back when it cannot be completed; removes
+// what an update left without a journal. True when no journal is left.
+bool CompletarActualitzacio();
+
+// Tests: called after every step of an update with the step's name, so that a test
+// can stop the update there. An empty function takes it away.
+void setPuntDeControlActualitzacio(std::function<void(const QString& pas)> punt);
+void puntDeControlActualitzacio(const QString& pas);
+
+} // namespace vorlu

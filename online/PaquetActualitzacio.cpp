@@ -1,0 +1,334 @@
+#include "online/PaquetActualitzacio.h"
+
+#include <algorithm>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include "online/DiariActualitzacio.h"
+#include "online/mActualitzar.h"
+#include "platform/files/NativeExecutable.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/process/Process.h"
+
+namespace vorlu {
+
+namespace {
+
+QString unir(const QString& carpeta, const QString& relatiu)
+{
+    return carpeta + QLatin1Char('/') + relatiu;
+}
+
+// The parent folders of a relative path, nearest last ("a/b/c" gives "a", "a/b").
+QStringList carpetesPare(const QString& relatiu)
+{
+    QStringList carpetes;
+    qsizetype barra = relatiu.indexOf(QLatin1Char('/'));
+    while (barra > 0) {
+        carpetes << relatiu.left(barra);
+        barra = relatiu.indexOf(QLatin1Char('/'), barra + 1);
+    }
+    return carpetes;
+}
+
+// A name as it can be shown: control characters as "?".
+QString nomVisible(QString nom)
+{
+    for (QChar& c : nom) {
+        if (TeCaracterControl(QString(c)))
+            c = QLatin1Char('?');
+    }
+    return nom;
+}
+
+QString textEstat(int estat)
+{
+    switch (estat) {
+    case kNotStarted:
+        return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
+    case kCrashed:
+        return QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
+    default:
+        return QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
+    }
+}
+
+// The files and folders of the package, split; false when an entry may not be
+// unpacked: outside the program folder, a link, a control character, one of the
+// update's own names, or the executable other than a file at the top.
+bool entradesAdmeses(const QString& sExe, const QString& sPaquet, QList<EntradaPaquet>& entrades,
+                     QString& error)
+{
+    const QStringList reservats = {kCopiaExecutable, sPaquet, sPaquet + kExtensioSignatura};
+    bool executable = false;
+    for (EntradaPaquet& e : entrades) {
+        const QString nom = e.cami;
+        bool admesa = CamiDinsCarpeta(e.cami) && !e.enllac && !TeCaracterControl(e.cami);
+        if (admesa) {
+            e.cami = QDir::cleanPath(e.cami);
+            const QString primer = e.cami.section(QLatin1Char('/'), 0, 0);
+            admesa = e.cami != QLatin1String(".") && !reservats.contains(e.cami, Qt::CaseInsensitive) &&
+                     !primer.startsWith(kCarpetaActualitzacio) &&
+                     !(e.cami == sExe && e.carpeta) && !(primer == sExe && e.cami != sExe);
+        }
+        if (!admesa) {
+            error = QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «%1».").arg(nomVisible(nom));
+            return false;
+        }
+        executable = executable || (e.cami == sExe && !e.carpeta);
+    }
+    if (!executable) {
+        error = QStringLiteral("El paquet no conté el programa «%1».").arg(sExe);
+        return false;
+    }
+    return true;
+}
+
+// The journal of the replacement: new folders first, parents before their
+// children; the files by name; the executable last. False when an
+// entry does not fit the program folder (a file where a folder is, or the reverse).
+bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPaquet>& entrades, Diari& diari,
+              QString& error)
+{
+    using Tipus = MovimentDiari::Tipus;
+    QStringList carpetes;
+    for (const EntradaPaquet& e : entrades) {
+        for (const QString& c : carpetesPare(e.cami) + (e.carpeta ? QStringList{e.cami} : QStringList{}))
+            if (!carpetes.contains(c))
+                carpetes << c;
+    }
+    carpetes.sort();
+    std::stable_sort(carpetes.begin(), carpetes.end(), [](const QString& a, const QString& b) {
+        return a.count(QLatin1Char('/')) < b.count(QLatin1Char('/'));
+    });
+    const auto noEncaixa = [&](const QString& cami) {
+        error = QStringLiteral("El paquet no encaixa amb la carpeta del programa: «%1».").arg(cami);
+        return false;
+    };
+    for (const QString& c : std::as_const(carpetes)) {
+        const QFileInfo info(unir(carpeta, c));
+        if (info.isSymLink() || (info.exists() && !info.isDir()))
+            return noEncaixa(c);
+        if (!info.exists())
+            diari.moviments.append({Tipus::Carpeta, c});
+    }
+    QStringList fitxers;
+    for (const EntradaPaquet& e : entrades) {
+        if (!e.carpeta && e.cami != sExe)
+            fitxers << e.cami;
+    }
+    fitxers.sort();
+    for (const QString& cami : std::as_const(fitxers)) {
+        const QFileInfo info(unir(carpeta, cami));
+        if (info.isDir() && !info.isSymLink())
+            return noEncaixa(cami);
+        const bool hiEs = info.exists() || info.isSymLink();
+        diari.moviments.append({hiEs ? Tipus::Substitueix : Tipus::Afegeix, cami});
+    }
+    const QFileInfo executable(unir(carpeta, sExe));
+    if (executable.isDir() && !executable.isSymLink())
+        return noEncaixa(sExe);
+    diari.moviments.append({executable.exists() ? Tipus::Executable : Tipus::Afegeix, sExe});
+    return true;
+}
+
+} // namespace
+
+QStringList ArgumentsLlistar(const QString& paquet)
+{
+    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("--"), paquet};
+}
+
+QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta)
+{
+    return {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + carpeta, QStringLiteral("--"), paquet};
+}
+
+QByteArray EntradaClau(const QString& clau)
+{
+    return clau.toUtf8() + '\n';
+}
+
+QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida)
+{
+    QList<EntradaPaquet> entrades;
+    const QStringList linies = QString::fromUtf8(sortida).split(QLatin1Char('\n'));
+    for (QString linia : linies) {
+        if (linia.endsWith(QLatin1Char('\r')))
+            linia.chop(1);
+        const qsizetype igual = linia.indexOf(QLatin1String(" = "));
+        if (igual < 0)
+            continue;
+        const QString clau = linia.left(igual);
+        const QString valor = linia.mid(igual + 3);
+        if (clau == QLatin1String("Path")) {
+            entrades.append({valor, false, false});
+        } else if (entrades.isEmpty()) {
+            continue;
+        } else if (clau == QLatin1String("Folder")) {
+            entrades.last().carpeta = entrades.last().carpeta || valor == QLatin1String("+");
+        } else if (clau == QLatin1String("Attributes")) {
+            // "A -rw-r--r--", "D drwxr-xr-x", "A lrwxrwxrwx": the archive's
+            // attributes, then the Unix mode when the archive keeps one.
+            const QStringList parts = valor.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (!parts.isEmpty() && parts.first().contains(QLatin1Char('D')))
+                entrades.last().carpeta = true;
+            if (parts.size() > 1) {
+                if (parts.at(1).startsWith(QLatin1Char('d')))
+                    entrades.last().carpeta = true;
+                if (parts.at(1).startsWith(QLatin1Char('l')))
+                    entrades.last().enllac = true;
+            }
+        }
+    }
+    return entrades;
+}
+
+bool CamiDinsCarpeta(const QString& cami)
+{
+    if (cami.isEmpty() || cami.startsWith(QLatin1Char('/')) || cami.contains(QLatin1Char('\\')))
+        return false;
+    const QStringList passos = cami.split(QLatin1Char('/'));
+    return !passos.contains(QStringLiteral(".."));
+}
+
+bool TeCaracterControl(const QString& nom)
+{
+    return std::any_of(nom.cbegin(), nom.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == QChar::ReplacementCharacter;
+    });
+}
+
+bool ContingutCoincideix(const QString& carpeta, const QList<EntradaPaquet>& entrades, QString& diferent)
+{
+    QSet<QString> fitxers;
+    QSet<QString> carpetes;
+    for (const EntradaPaquet& e : entrades) {
+        for (const QString& c : carpetesPare(e.cami))
+            carpetes.insert(c);
+        (e.carpeta ? carpetes : fitxers).insert(e.cami);
+    }
+    QSet<QString> trobats;
+    const QDir arrel(carpeta);
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString cami = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relatiu = arrel.relativeFilePath(cami);
+        const bool esCarpeta = info.isDir() && !info.isSymLink();
+        const bool esFitxer = info.isFile() && !info.isSymLink();
+        if (TeCaracterControl(relatiu) || !(esCarpeta ? carpetes : fitxers).contains(relatiu) ||
+            (!esCarpeta && !esFitxer)) {
+            diferent = relatiu;
+            return false;
+        }
+        trobats.insert(relatiu);
+    }
+    for (const QSet<QString>* esperats : {&fitxers, &carpetes}) {
+        for (const QString& cami : *esperats) {
+            if (!trobats.contains(cami)) {
+                diferent = cami;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const QString& sClau,
+                              const std::function<bool()>& continuar, QString& error)
+{
+    Substitucio substitucio(programFolder());
+    const QString carpeta = substitucio.carpeta();
+    if (substitucio.hiHaDiari()) {
+        error = QStringLiteral("Una actualització anterior no s'ha pogut acabar ni desfer (%1).")
+                    .arg(substitucio.fitxerDiari());
+        return FiInstallacio::Error;
+    }
+    // What an update stopped before its journal left, and the executable an
+    // earlier update set aside, go first.
+    const QString copia = unir(carpeta, kCopiaExecutable);
+    QDir(substitucio.carpetaActualitzacio()).removeRecursively();
+    if ((QFileInfo(copia).isSymLink() || QFileInfo::exists(copia)) && !QFile::remove(copia)) {
+        error = QStringLiteral("No s'ha pogut esborrar %1 d'una actualització anterior.").arg(kCopiaExecutable);
+        return FiInstallacio::Error;
+    }
+    const auto abandonar = [&](FiInstallacio fi, const QString& text) {
+        QDir(substitucio.carpetaActualitzacio()).removeRecursively();
+        error = text;
+        return fi;
+    };
+    bool cancellada = false;
+    RunOptions opcions;
+    opcions.input = EntradaClau(sClau);
+    opcions.keepGoing = [&] {
+        cancellada = cancellada || (continuar && !continuar());
+        return !cancellada;
+    };
+    const QString cancellacio = QStringLiteral("Actualització cancel·lada.");
+
+    QByteArray llista;
+    opcions.output = &llista;
+    const int estatLlista = runProgramAndWait(kExtractor, ArgumentsLlistar(sPaquet), opcions);
+    if (cancellada)
+        return abandonar(FiInstallacio::Cancellada, cancellacio);
+    if (estatLlista != 0)
+        return abandonar(FiInstallacio::Error, textEstat(estatLlista));
+    QList<EntradaPaquet> entrades = LlegirLlistaPaquet(llista);
+    if (!entradesAdmeses(sExe, sPaquet, entrades, error))
+        return abandonar(FiInstallacio::Error, error);
+    puntDeControlActualitzacio(QStringLiteral("llistat"));
+
+    if (!QDir().mkpath(substitucio.carpetaNou()))
+        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut crear la carpeta %1.")
+                                                    .arg(substitucio.carpetaNou()));
+    QByteArray informe; // the extractor's report, not shown
+    opcions.output = &informe;
+    const int estat = runProgramAndWait(kExtractor, ArgumentsExtreure(sPaquet, substitucio.carpetaNou()), opcions);
+    if (cancellada)
+        return abandonar(FiInstallacio::Cancellada, cancellacio);
+    if (estat != 0)
+        return abandonar(FiInstallacio::Error, textEstat(estat));
+    puntDeControlActualitzacio(QStringLiteral("extret"));
+
+    QString diferent;
+    if (!ContingutCoincideix(substitucio.carpetaNou(), entrades, diferent))
+        return abandonar(FiInstallacio::Error,
+                         QStringLiteral("El que ha escrit l'extractor no coincideix amb la llista del paquet: «%1».")
+                             .arg(nomVisible(diferent)));
+    if (!isNativeExecutable(unir(substitucio.carpetaNou(), sExe)))
+        return abandonar(FiInstallacio::Error,
+                         QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "
+                                        "permís d'execució.")
+                             .arg(sExe));
+    Diari diari;
+    if (!ferDiari(carpeta, sExe, entrades, diari, error))
+        return abandonar(FiInstallacio::Error, error);
+    puntDeControlActualitzacio(QStringLiteral("comprovat"));
+    if (continuar && !continuar())
+        return abandonar(FiInstallacio::Cancellada, cancellacio);
+
+    if (!substitucio.escriureDiari(diari)) {
+        QFile::remove(substitucio.fitxerDiari());
+        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut escriure el diari de l'actualització."));
+    }
+    puntDeControlActualitzacio(QStringLiteral("diari"));
+    if (substitucio.completar(diari)) {
+        substitucio.acabar(diari); // a journal left is finished at the next start
+        return FiInstallacio::Feta;
+    }
+    if (substitucio.desfer(diari) && substitucio.acabar(diari)) {
+        error = QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització.");
+    } else {
+        error = QStringLiteral("No s'han pogut substituir els fitxers del programa ni desfer-ho del tot; es farà en "
+                               "tornar a iniciar el programa.");
+    }
+    return FiInstallacio::Error;
+}
+
+} // namespace vorlu

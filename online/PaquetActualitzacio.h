@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// An update package in the program folder: its listing, its unpacking into the
+// update's folder, the checks of what it holds and the journaled replacement of
+// the program's files (online/DiariActualitzacio.h).
+namespace vorlu {
+
+// The archive extractor of the program folder.
+inline const QString kExtractor = QStringLiteral("kmodcomp");
+
+// The extractor's arguments, each one whole: the technical listing of the
+// entries, and the unpacking into a folder. No password among them: the
+// extractor asks for it and reads it from its standard input (EntradaClau).
+QStringList ArgumentsLlistar(const QString& paquet);
+QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta);
+QByteArray EntradaClau(const QString& clau);
+
+// One entry of a package.
+struct EntradaPaquet
+{
+    QString cami; // relative path, "/" between folders
+    bool carpeta = false;
+    bool enllac = false; // a symbolic link
+};
+
+// The entries of the extractor's technical listing (one "Path = " block each).
+QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida);
+
+// True for a path that stays inside the folder it is unpacked in: not empty,
+// relative, without a ".." step or a "\".
+bool CamiDinsCarpeta(const QString& cami);
+
+// True when a name holds a control character (C0, DEL or C1) or a character that
+// could not be decoded.
+bool TeCaracterControl(const QString& nom);
+
+// True when the folder holds exactly the entries, no more and no fewer: the files
+// as files (no links, nothing else), the folders and every parent folder of an
+// entry as folders. Otherwise the first name that differs goes to diferent.
+bool ContingutCoincideix(const QString& carpeta, const QList<EntradaPaquet>& entrades, QString& diferent);
+
+enum class FiInstallacio
+{
+    Feta,
+    Error,
+    Cancellada
+};
+
+// Unpacks the package sPaquet of the program folder into the update's folder
+// with the archive password sClau, checks it (every entry name as the listing
+// gives it, without control characters; the executable sExe a program of this
+// machine with its execute bit) and replaces the program's files under a
+// journal; the old executable stays as Backup.exe. continuar is asked while the
+// extractor runs (false stops it). Anything but Feta leaves the program folder as
+// it was, with the reason in error.
+FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const QString& sClau,
+                              const std::function<bool()>& continuar, QString& error);
+
+} // namespace vorlu

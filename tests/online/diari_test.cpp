@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "online/DiariActualitzacio.h"
+#include "online/PaquetActualitzacio.h"
+#include "shell/mPrincipal.h"
+#include "shell/mVariables.h"
+#include "tests/online/PaquetsProva.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempProgramFolder.h"
+
+using namespace vorlu;
+using test::TempProgramFolder;
+
+namespace {
+
+using Snapshot = QMap<QString, QByteArray>;
+
+const QString kPackage = QStringLiteral("actVorluCat.exe");
+// The exit status of a child stopped by the seam.
+constexpr int kStoppedStatus = 77;
+// The environment that turns this program into a child that updates and stops.
+const char* const kStopAt = "VORLU_PROVA_ATURAR";
+const char* const kObstacle = "VORLU_PROVA_OBSTACLE";
+
+class NoMainWindow final : public MainWindowControl
+{
+public:
+    void Mostrar() override {}
+    void MarcarActualitzacio() override {}
+    void NomesActualitzar() override {}
+};
+
+// A start of the program in the program folder, as far as the files go: the
+// start-up with the update's journal hook, no online work and no main window.
+void startProgram()
+{
+    test::ScriptedDialogs dialogs; // the start-up's box for the folder's missing database
+    OnlineStartup online;
+    online.CompletarActualitzacio = &CompletarActualitzacio;
+    online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
+    NoMainWindow main;
+    EXPECT_TRUE(CarregaSistema(online, main));
+    gConexion.close();
+}
+
+// The program folder's files but the settings the start-up writes.
+Snapshot programFiles(const TempProgramFolder& folder)
+{
+    Snapshot files = test::snapshot(folder.path());
+    files.remove(QStringLiteral("vorlu.ini"));
+    return files;
+}
+
+// The program folder's executable runs.
+bool starts(const TempProgramFolder& folder)
+{
+    QProcess program;
+    program.start(folder.file(QStringLiteral("vorlu")), {});
+    return program.waitForFinished(10000) && program.exitStatus() == QProcess::NormalExit &&
+           program.exitCode() == 0;
+}
+
+// A package whose replacement can be made to fail half-way: a replaced report
+// ("a/vell.rpt", which oldWithTwoReports installs) moves before an added one
+// ("b/nou.rpt").
+QByteArray twoReportVersion()
+{
+    return test::makePackage({{QStringLiteral("vorlu"), test::newProgram(), true},
+                              {QStringLiteral("a/vell.rpt"), QByteArrayLiteral("new a")},
+                              {QStringLiteral("b/nou.rpt"), QByteArrayLiteral("new b")}});
+}
+
+bool oldWithTwoReports(const QString& folder)
+{
+    return test::installOldVersion(folder) && test::writeFile(folder + QStringLiteral("/a/vell.rpt"), "old a");
+}
+
+// The obstacle that stops the move of "b/nou.rpt": a folder with something in it.
+void placeObstacle(const QString& folder)
+{
+    test::writeFile(folder + QStringLiteral("/b/nou.rpt/x"), "obstacle");
+}
+
+struct ChildRun
+{
+    bool stopped = false; // by the seam, else it ran to its end
+    QString step;         // where it stopped
+    QByteArray output;
+};
+
+// Runs this test program as a child that installs the package of the program
+// folder and ends the process abruptly at the stopAt-th step (counted from the
+// obstacle's placing when obstacle is set).
+ChildRun runChild(int stopAt, bool obstacle)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kStopAt), QString::number(stopAt));
+    if (obstacle)
+        environment.insert(QString::fromLatin1(kObstacle), QStringLiteral("1"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.setWorkingDirectory(QDir::tempPath());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=UpdateChild.DISABLED_InstallsAndStopsWhereItIsTold")});
+    child.waitForFinished(120000);
+    ChildRun run;
+    run.output = child.readAllStandardOutput();
+    run.stopped = child.exitStatus() == QProcess::NormalExit && child.exitCode() == kStoppedStatus;
+    for (const QByteArray& line : run.output.split('\n')) {
+        if (line.startsWith("ATURAT "))
+            run.step = QString::fromUtf8(line.mid(7));
+    }
+    EXPECT_TRUE(run.stopped || (child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0))
+        << child.exitStatus() << " " << child.exitCode() << " " << child.errorString().toStdString() << "\n"
+        << run.output.constData();
+    return run;
+}
+
+// The child's side.
+TEST(UpdateChild, DISABLED_InstallsAndStopsWhereItIsTold)
+{
+    const int stopAt = qEnvironmentVariableIntValue(kStopAt);
+    const bool obstacle = qEnvironmentVariableIsSet(kObstacle);
+    ASSERT_GT(stopAt, 0);
+    int steps = 0;
+    bool counting = !obstacle;
+    setPuntDeControlActualitzacio([&](const QString& step) {
+        if (!counting && step == QLatin1String("mogut a/vell.rpt")) {
+            placeObstacle(QString::fromLocal8Bit(qgetenv("VORLU_HOME")));
+            counting = true;
+            return;
+        }
+        if (counting && ++steps == stopAt) {
+            std::printf("ATURAT %s\n", step.toUtf8().constData());
+            std::fflush(stdout);
+            ::_exit(kStoppedStatus);
+        }
+    });
+    QString error;
+    InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error);
+    setPuntDeControlActualitzacio({});
+}
+
+class Journal : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(test::installOldVersion(folder.path())); }
+
+    // The package in the program folder, as a download leaves it.
+    void placePackage(const QByteArray& package)
+    {
+        ASSERT_TRUE(test::writeFile(folder.file(kPackage), package));
+    }
+
+    TempProgramFolder folder;
+};
+
+TEST_F(Journal, TextGoesAndComesBackAndOnlyAWholeJournalIsRead)
+{
+    using Tipus = MovimentDiari::Tipus;
+    const Diari diari{Diari::Estat::Endavant,
+                      {{Tipus::Carpeta, QStringLiteral("plantilles")},
+                       {Tipus::Afegeix, QStringLiteral("plantilles/nova plantilla.rpt")},
+                       {Tipus::Substitueix, QStringLiteral("rpt/x.rpt")},
+                       {Tipus::Executable, QStringLiteral("vorlu")}}};
+    const QByteArray text = "VORLU-ACTUALITZACIO\t1\tENDAVANT\n"
+                            "CARPETA\tplantilles\n"
+                            "AFEGEIX\tplantilles/nova plantilla.rpt\n"
+                            "SUBSTITUEIX\trpt/x.rpt\n"
+                            "EXECUTABLE\tvorlu\n"
+                            "FI\n";
+    EXPECT_EQ(TextDiari(diari), text);
+    EXPECT_EQ(LlegirDiari(text), diari);
+    for (const auto& [estat, paraula] : {std::pair{Diari::Estat::Enrere, "ENRERE"}, {Diari::Estat::Acabat, "ACABAT"}}) {
+        Diari altre = diari;
+        altre.estat = estat;
+        const QByteArray altreText = TextDiari(altre);
+        EXPECT_TRUE(altreText.startsWith(QByteArray("VORLU-ACTUALITZACIO\t1\t").append(paraula).append('\n'))) << paraula;
+        EXPECT_EQ(LlegirDiari(altreText), altre) << paraula;
+    }
+
+    const QByteArray broken[] = {
+        "",
+        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nCARPETA\tplantilles\n",      // cut before its end
+        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nCARPETA\tplantilles\nFI",    // last line cut
+        "VORLU-ACTUALITZACIO\t2\tENDAVANT\nFI\n",                       // another format
+        "VORLU-ACTUALITZACIO\t1\tENRERA\nFI\n",                         // unknown direction
+        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nMOU\tvorlu\nFI\n",           // unknown move
+        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nAFEGEIX\t\nFI\n",            // no path
+        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nAFEGEIX vorlu\nFI\n",        // no tab
+    };
+    for (const QByteArray& b : broken)
+        EXPECT_FALSE(LlegirDiari(b).has_value()) << b.constData();
+}
+
+// The update stopped dead after each of its steps, then a start: the folder holds
+// the old version or the new one whole (the new once the journal is written), no
+// update folder and no Backup.exe, and the program runs.
+TEST_F(Journal, AStopAfterAnyStepThenAStartLeavesOneWholeVersion)
+{
+    placePackage(test::newVersion());
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    const QStringList beforeTheJournal = {QStringLiteral("llistat"), QStringLiteral("extret"),
+                                          QStringLiteral("comprovat")};
+    QStringList steps;
+    for (int stopAt = 1; stopAt < 40; ++stopAt) {
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), test::readFile(folder.file(kPackage))));
+        const ChildRun run = runChild(stopAt, false);
+        SCOPED_TRACE(run.stopped ? run.step.toStdString() : "ran to its end");
+        if (run.stopped)
+            steps << run.step;
+
+        startProgram();
+
+        const Snapshot after = programFiles(f);
+        if (run.stopped && beforeTheJournal.contains(run.step))
+            EXPECT_EQ(after, old);
+        else
+            EXPECT_EQ(after, updated);
+        EXPECT_TRUE(starts(f));
+        if (!run.stopped)
+            break;
+    }
+    // Every step of the replacement was a place to stop.
+    const QStringList expected = {
+        QStringLiteral("llistat"),         QStringLiteral("extret"),
+        QStringLiteral("comprovat"),       QStringLiteral("diari"),
+        QStringLiteral("mogut plantilles/nova.rpt"), QStringLiteral("apartat rpt/x.rpt"),
+        QStringLiteral("mogut rpt/x.rpt"), QStringLiteral("apartat vorlu"),
+        QStringLiteral("mogut vorlu"),     QStringLiteral("acabat"),
+        QStringLiteral("antic esborrat"),
+        QStringLiteral("nou esborrat"),    QStringLiteral("diari esborrat"),
+    };
+    EXPECT_EQ(steps, expected);
+}
+
+// A replacement that cannot be completed is rolled back, in the update itself or
+// at the next start when the update was stopped while rolling back.
+TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidWay)
+{
+    ASSERT_TRUE(oldWithTwoReports(folder.path()));
+    placePackage(twoReportVersion());
+    Snapshot expected = programFiles(folder);
+    expected.insert(QStringLiteral("b/"), {});
+    expected.insert(QStringLiteral("b/nou.rpt/"), {});
+    expected.insert(QStringLiteral("b/nou.rpt/x"), QByteArrayLiteral("obstacle"));
+
+    // In the update itself.
+    {
+        TempProgramFolder f;
+        ASSERT_TRUE(oldWithTwoReports(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), test::readFile(folder.file(kPackage))));
+        setPuntDeControlActualitzacio([&](const QString& step) {
+            if (step == QLatin1String("mogut a/vell.rpt"))
+                placeObstacle(f.path());
+        });
+        QString error;
+        EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+                  FiInstallacio::Error);
+        setPuntDeControlActualitzacio({});
+        EXPECT_EQ(error,
+                  QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització."));
+        EXPECT_EQ(programFiles(f), expected);
+    }
+    // Stopped after each step of the roll-back, then a start.
+    QStringList steps;
+    for (int stopAt = 1; stopAt < 20; ++stopAt) {
+        TempProgramFolder f;
+        ASSERT_TRUE(oldWithTwoReports(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), test::readFile(folder.file(kPackage))));
+        const ChildRun run = runChild(stopAt, true);
+        SCOPED_TRACE(run.stopped ? run.step.toStdString() : "ran to its end");
+        if (run.stopped)
+            steps << run.step;
+        startProgram();
+        EXPECT_EQ(programFiles(f), expected);
+        EXPECT_TRUE(starts(f));
+        if (!run.stopped)
+            break;
+    }
+    const QStringList rollBack = {QStringLiteral("enrere"), QStringLiteral("tornat a/vell.rpt"),
+                                  QStringLiteral("acabat"), QStringLiteral("antic esborrat"), QStringLiteral("nou esborrat"),
+                                  QStringLiteral("diari esborrat")};
+    EXPECT_EQ(steps, rollBack);
+}
+
+// The program killed while its extractor unpacks (the extractor goes with it),
+// then a start: the old version, untouched.
+TEST_F(Journal, TheProgramKilledWhileTheExtractorRunsThenAStartLeavesTheOldVersion)
+{
+    placePackage(test::newVersion());
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("kmodcomp")),
+                                "#!/bin/sh\n"
+                                "if [ \"$1\" = x ]; then 7z \"$@\" > /dev/null; kill -9 $PPID; sleep 30; fi\n"
+                                "exec 7z \"$@\"\n",
+                                true));
+    const Snapshot before = programFiles(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kStopAt), QStringLiteral("1000"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(QDir::tempPath());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=UpdateChild.DISABLED_InstallsAndStopsWhereItIsTold")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().constData();
+    // What the killed update left: its folder, with the package unpacked in it.
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral(".actualitzacio/nou/vorlu"))));
+
+    startProgram();
+
+    EXPECT_EQ(programFiles(folder), before);
+    EXPECT_TRUE(starts(folder));
+}
+
+TEST_F(Journal, AJournalThatCannotBeReadLeavesEverythingAndBackupExeStays)
+{
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("Backup.exe")), test::oldProgram(), true));
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), "VORLU-ACTUALITZACIO\t1\t"));
+    const Snapshot before = programFiles(folder);
+
+    startProgram();
+    EXPECT_EQ(programFiles(folder), before);
+
+    // No update goes over it.
+    placePackage(test::newVersion());
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+              FiInstallacio::Error);
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Una actualització anterior no s'ha pogut acabar ni desfer")))
+        << error.toStdString();
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::oldProgram());
+}
+
+TEST_F(Journal, AStopDuringTheExtractionIsAnUpdateCancelled)
+{
+    placePackage(test::newVersion());
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("kmodcomp")),
+                                "#!/bin/sh\n"
+                                "if [ \"$1\" = x ]; then sleep 60; fi\n"
+                                "exec 7z \"$@\"\n",
+                                true));
+    const Snapshot before = test::snapshot(folder.path());
+    int asked = 0;
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword,
+                              [&] { return ++asked < 10; }, error),
+              FiInstallacio::Cancellada);
+    EXPECT_EQ(error, QStringLiteral("Actualització cancel·lada."));
+    EXPECT_EQ(test::snapshot(folder.path()), before);
+}
+
+} // namespace
