@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/ (the program folder is build/vorlu).
+# Configures and builds into build/ (the program folder is build/vorlu): the program and the
+# tests, or the targets named (vorlu_bench: the benchmarks; vorlu_tools: the picture tools).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j"$(nproc)"
+# Ninja for a new build folder: it compiles a library's sources while the libraries it links are
+# still being built, where make waits for them.
+generator=()
+[ -f build/CMakeCache.txt ] || generator=(-G Ninja)
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=Release
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+cmake --build build -j"$(nproc)" "${targets[@]}"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QStringBuilder>
 
 #include "platform/crypto/Ed25519.h"
 

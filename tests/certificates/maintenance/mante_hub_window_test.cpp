@@ -20,6 +20,7 @@
 #include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>

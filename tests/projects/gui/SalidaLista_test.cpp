@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include "platform/pdf/PdfSignature.h"
