@@ -11,6 +11,7 @@
 #include "platform/pdf/PdfSignature.h"
 #include "platform/pdf/PdfStamp.h"
 #include "platform/vb/VbText.h"
+#include "reports/BandaSello.h"
 
 namespace vorlu {
 
@@ -21,8 +22,8 @@ QString gFirmaPoblacio;
 
 namespace {
 
-// Points, from the page's lower-left corner.
-const QRectF kSegell(0, 0, 380, 88);
+// Points, from the page's lower-left corner: the band the documents keep clear.
+const QRectF kSegell(0, 0, 380, kAltoBandaSelloPt);
 // The stamp's text box: its top-left corner 60 points above the stamp's bottom.
 constexpr double kTextX = 10;
 constexpr double kTextY = 60;

@@ -99,7 +99,7 @@ TEST(FiltreTecles, MenuPastePassesThroughTheFilter)
         ASSERT_NE(popup, nullptr);
         QAction* paste = nullptr;
         for (QAction* a : popup->actions())
-            if (a->text().startsWith(QStringLiteral("&Paste")))
+            if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
                 paste = a;
         ASSERT_NE(paste, nullptr);
         paste->trigger();
