@@ -21,9 +21,9 @@
 namespace vorlu::test {
 namespace {
 
-constexpr qint64 kVerd = 8454016;    // light green
+constexpr qint64 kVerdMenu = 8454016;    // light green
 constexpr qint64 kVermell = 8421631; // light red
-constexpr qint64 kCara = 0x8000000F; // button face
+constexpr qint64 kCaraMenu = 0x8000000F; // button face
 constexpr qint64 kSense = 12632319;  // page 2's Càlcul without calculation
 
 const QString kAire = QStringLiteral("Mètode Estandard Acondicionament Aire");
@@ -67,15 +67,15 @@ TEST(CalculMenuWindow, ColoursAndMethodsByTheCalculationsPresent)
         PaginaFalsa page;
         frmCalcul menu(nullptr, page);
         menu.Form_Load();
-        EXPECT_EQ(menu.cmd1->BackColor(), c.g ? kVerd : kCara);
-        EXPECT_EQ(menu.cmd2->BackColor(), c.a ? kVerd : kCara);
-        EXPECT_EQ(menu.cmd3->BackColor(), c.c ? kVerd : kCara);
-        EXPECT_EQ(menu.cmbmmax->BackColor(), kCara);
+        EXPECT_EQ(menu.cmd1->BackColor(), c.g ? kVerdMenu : kCaraMenu);
+        EXPECT_EQ(menu.cmd2->BackColor(), c.a ? kVerdMenu : kCaraMenu);
+        EXPECT_EQ(menu.cmd3->BackColor(), c.c ? kVerdMenu : kCaraMenu);
+        EXPECT_EQ(menu.cmbmmax->BackColor(), kCaraMenu);
         menu.show();
         menu.cmdAceptar->click();
         EXPECT_FALSE(menu.isVisible());
         EXPECT_EQ(page.text, c.procediment);
-        EXPECT_EQ(page.colour, c.g || c.a || c.c ? kVerd : kSense);
+        EXPECT_EQ(page.colour, c.g || c.a || c.c ? kVerdMenu : kSense);
     }
     gCalculGeneradores = gCalculACSSolar = gCalculCalefaccion = 0;
     EXPECT_TRUE(dialogs.messages().isEmpty());
@@ -153,7 +153,7 @@ TEST_F(CalculMenuOnPage2, CalculationWindowsColourTheirButtonByTheFlag)
                 onMenu(page, [&](frmCalcul* menu) {
                     auto* button = menu->findChild<PageButton*>(QString::fromLatin1(c.button));
                     ASSERT_NE(button, nullptr);
-                    EXPECT_EQ(button->BackColor(), flag ? kVerd : kCara);
+                    EXPECT_EQ(button->BackColor(), flag ? kVerdMenu : kCaraMenu);
                     onWindow(button, [&](QWidget* w) {
                         EXPECT_EQ(w->objectName(), QString::fromLatin1(c.window));
                         EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
@@ -163,7 +163,7 @@ TEST_F(CalculMenuOnPage2, CalculationWindowsColourTheirButtonByTheFlag)
                         ASSERT_NE(cancelar, nullptr);
                         cancelar->click();
                     });
-                    EXPECT_EQ(button->BackColor(), flag ? kVerd : kCara);
+                    EXPECT_EQ(button->BackColor(), flag ? kVerdMenu : kCaraMenu);
                     EXPECT_EQ(gCalculAbierto, c.indicador);
                     EXPECT_EQ(*c.flag, flag); // Cancel·lar sets no flag
                 });
@@ -190,11 +190,11 @@ TEST_F(CalculMenuOnPage2, RefrigerantChargeButtonAndTheIndicator)
             });
             EXPECT_EQ(menu->cmbmmax->BackColor(), kVermell);
             onWindow(menu->cmbmmax, [](QWidget* w) { static_cast<frmMmax*>(w)->cmdAceptar->click(); });
-            EXPECT_EQ(menu->cmbmmax->BackColor(), kVerd);
-            EXPECT_EQ(menu->cmd1->BackColor(), kCara);
+            EXPECT_EQ(menu->cmbmmax->BackColor(), kVerdMenu);
+            EXPECT_EQ(menu->cmd1->BackColor(), kCaraMenu);
         });
         // The next showing starts again from the button face.
-        onMenu(page, [](frmCalcul* menu) { EXPECT_EQ(menu->cmbmmax->BackColor(), kCara); });
+        onMenu(page, [](frmCalcul* menu) { EXPECT_EQ(menu->cmbmmax->BackColor(), kCaraMenu); });
         EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("typed"));
         EXPECT_EQ(page->cmdCalcul->BackColor(), kSense);
         page->cmdCancelar->click();
@@ -223,7 +223,7 @@ TEST_F(CalculMenuOnPage2, AcceptarDropsTheTypedMethodsAndTheCloseBoxKeepsThem)
         });
         EXPECT_EQ(page->txtProcediment->text(),
                   QStringLiteral("Mètode F-Chart / Mètode Estandard Calefacció"));
-        EXPECT_EQ(page->cmdCalcul->BackColor(), kVerd);
+        EXPECT_EQ(page->cmdCalcul->BackColor(), kVerdMenu);
 
         // Nothing present: the typed text goes, the button takes its colour without calculation.
         gCalculACSSolar = gCalculCalefaccion = 0;
@@ -248,15 +248,15 @@ TEST_F(CalculMenuOnPage2, AnInstalledWindowIsTheOneItsButtonOpens)
         w->setObjectName(QStringLiteral("frmACSSolar"));
         // As its Acceptar: the flag, then the button light green.
         gCalculACSSolar = -1;
-        botons.setColorBoto(BotoCalcul::cmd2, kVerd);
-        EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd1), kCara);
+        botons.setColorBoto(BotoCalcul::cmd2, kVerdMenu);
+        EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd1), kCaraMenu);
         return w;
     });
     frmRiteES* hub = openHub();
     onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         onMenu(page, [this](frmCalcul* menu) {
             onWindow(menu->cmd2, [](QWidget* w) { EXPECT_EQ(dynamic_cast<frmACSSolar*>(w), nullptr); });
-            EXPECT_EQ(menu->cmd2->BackColor(), kVerd);
+            EXPECT_EQ(menu->cmd2->BackColor(), kVerdMenu);
             EXPECT_EQ(gCalculAbierto, 2);
 
             // Removed again: the button opens nothing.

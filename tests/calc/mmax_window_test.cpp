@@ -12,7 +12,7 @@ namespace vorlu::test {
 namespace {
 
 // The menu's buttons as a window sees them, without a menu.
-class BotonsFalsos : public BotonsCalcul
+class BotonsFalsosMmax : public BotonsCalcul
 {
 public:
     qint64 colorBoto(BotoCalcul boto) const override { return colours.value(int(boto), -1); }
@@ -24,7 +24,7 @@ class MmaxWindow : public ::testing::Test
 {
 protected:
     ScriptedDialogs dialogs;
-    BotonsFalsos botons;
+    BotonsFalsosMmax botons;
     frmMmax window{nullptr, botons};
 };
 

@@ -11,7 +11,7 @@ using namespace vorlu;
 
 namespace {
 
-QByteArray readAll(const QString& path)
+QByteArray llegirIni(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -81,10 +81,10 @@ TEST(PrivateProfile, WritingCreatesFileAndSection)
     const QString ini = home.file(QStringLiteral("vorlu.ini"));
     ASSERT_TRUE(writeProfileString(ini, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"),
                                    QStringLiteral("\\vorlu.mdb")));
-    EXPECT_EQ(readAll(ini), QByteArray("[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n"));
+    EXPECT_EQ(llegirIni(ini), QByteArray("[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n"));
     ASSERT_TRUE(
         writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Usuario"), QStringLiteral("u")));
-    EXPECT_EQ(readAll(ini), QByteArray("[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n\r\n[FTP]\r\nUsuario=u\r\n"));
+    EXPECT_EQ(llegirIni(ini), QByteArray("[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n\r\n[FTP]\r\nUsuario=u\r\n"));
 }
 
 TEST(PrivateProfile, WritingReplacesOnlyTheKeyLine)
@@ -98,7 +98,7 @@ TEST(PrivateProfile, WritingReplacesOnlyTheKeyLine)
     QByteArray expected = kSample;
     expected.replace("Ruta = \\vorlu.mdb  \r\n", "Ruta=\\altra.mdb\r\n");
     expected.replace("NomesClau\r\n", "NomesClau\r\nNova=n\r\n");
-    EXPECT_EQ(readAll(ini), expected);
+    EXPECT_EQ(llegirIni(ini), expected);
 }
 
 TEST(PrivateProfile, LineFeedFilesKeepTheirLineEnds)
@@ -106,7 +106,7 @@ TEST(PrivateProfile, LineFeedFilesKeepTheirLineEnds)
     test::TempProgramFolder home;
     const QString ini = home.write(QStringLiteral("unix.ini"), "[A]\nk=1\n");
     ASSERT_TRUE(writeProfileString(ini, QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
-    EXPECT_EQ(readAll(ini), QByteArray("[A]\nk=2\n"));
+    EXPECT_EQ(llegirIni(ini), QByteArray("[A]\nk=2\n"));
 }
 
 TEST(PrivateProfile, TextIsWindows1252)
@@ -115,7 +115,7 @@ TEST(PrivateProfile, TextIsWindows1252)
     const QString ini = home.file(QStringLiteral("vorlu.ini"));
     const QString value = QStringLiteral("Tècnic Ñúñez 10 € – ok");
     ASSERT_TRUE(writeProfileString(ini, QStringLiteral("Tècnics"), QStringLiteral("Nom"), value));
-    EXPECT_EQ(readAll(ini), QByteArray("[T\xE8"
+    EXPECT_EQ(llegirIni(ini), QByteArray("[T\xE8"
                                        "cnics]\r\nNom=T\xE8"
                                        "cnic \xD1\xFA\xF1"
                                        "ez 10 \x80 \x96 ok\r\n"));

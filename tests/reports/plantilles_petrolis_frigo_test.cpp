@@ -14,8 +14,8 @@ using namespace vorlu::test;
 
 namespace {
 
-const QString kMarcat(QChar(0x2612));
-const QString kBuit(QChar(0x2610));
+const QString kMarcatText(QChar(0x2612));
+const QString kBuitText(QChar(0x2610));
 
 void conte(const QString& text, const QStringList& valors)
 {
@@ -63,21 +63,21 @@ TEST_F(PlantillesPetrolisFrigo, PetroleumCertificate)
               "Gasoils i Instal·lacions de l'Estany, SL", "B17654321", "Polígon La Farga, c/ del Ter, 8", "17834",
               "000045678", "972580011", "972580012", "info@gasoilsestany.cat",
               // destinations, ticked and not
-              kMarcat + " a) instal·lacions industrials fixes", kBuit + " b) recipients mòbils per a ús industrial",
-              kMarcat + " c) calefacció, climatització i ACS", kMarcat + " d) usos industrials no productius",
-              kBuit + " e) mitjans de transport intern", kMarcat + " f) maquinària que no sigui vehicle",
+              kMarcatText + " a) instal·lacions industrials fixes", kBuitText + " b) recipients mòbils per a ús industrial",
+              kMarcatText + " c) calefacció, climatització i ACS", kMarcatText + " d) usos industrials no productius",
+              kBuitText + " e) mitjans de transport intern", kMarcatText + " f) maquinària que no sigui vehicle",
               // characteristics: 2 tanks of 2.250 l, total in the Catalan form
               "2.250,00", "4.500,00", "Polietilè", "53432", "Schütz",
-              kMarcat + " \"C\" " + kBuit + " \"D\"", "Dipòsit de doble paret " + kBuit + " No " + kMarcat + " Sí",
-              kBuit + " Dipòsit amb certificat del fabricant " + kMarcat +
+              kMarcatText + " \"C\" " + kBuitText + " \"D\"", "Dipòsit de doble paret " + kBuitText + " No " + kMarcatText + " Sí",
+              kBuitText + " Dipòsit amb certificat del fabricant " + kMarcatText +
                   " Dipòsit existent amb certificat de l'instal·lador o EIC",
-              kMarcat + " aeri " + kMarcat + " semisoterrat " + kMarcat + " soterrat " + kBuit + " fossa " + kMarcat +
-                  " interior d'edifici " + kMarcat + " exterior d'edifici",
-              kMarcat + " a motors fixos " + kBuit + " a motors mòbils",
-              kMarcat + " armari " + kMarcat + " sala interior " + kBuit + " sala exterior",
+              kMarcatText + " aeri " + kMarcatText + " semisoterrat " + kMarcatText + " soterrat " + kBuitText + " fossa " + kMarcatText +
+                  " interior d'edifici " + kMarcatText + " exterior d'edifici",
+              kMarcatText + " a motors fixos " + kBuitText + " a motors mòbils",
+              kMarcatText + " armari " + kMarcatText + " sala interior " + kBuitText + " sala exterior",
               // tests and certifications
-              kMarcat + " Han estat realitzades amb resultat satisfactori", "ITC-MI-IP03",
-              kMarcat + " a) La instal·lació referida", kMarcat + " b) La carpeta de baixa tensió",
+              kMarcatText + " Han estat realitzades amb resultat satisfactori", "ITC-MI-IP03",
+              kMarcatText + " a) La instal·lació referida", kMarcatText + " b) La carpeta de baixa tensió",
               // the technician, place and date
               "Pere Vilanova Masó", "40123456J", "IP-17/0456", "Porqueres, 18 de novembre de 2024"});
     // The observations keep their line break.
@@ -91,10 +91,10 @@ TEST_F(PlantillesPetrolisFrigo, PetroleumCertificateTicksFollowTheFlags)
     exec({"UPDATE Petroleos SET DestA = 0, DestB = -1, DobleParet = 0, CertFabricant = -1, Fossa = -1, "
           "Aeri = 0, CertiB = 0, Via = 'C' WHERE IdProyecto = 12"});
     conte(renderizar("frmRptPetrolis", 12, 0),
-          {kBuit + " a) instal·lacions industrials fixes", kMarcat + " b) recipients mòbils per a ús industrial",
-           "Dipòsit de doble paret " + kMarcat + " No " + kBuit + " Sí",
-           kMarcat + " Dipòsit amb certificat del fabricant", kBuit + " aeri", kMarcat + " fossa",
-           kBuit + " b) La carpeta de baixa tensió", "Carrer de la Generalitat"});
+          {kBuitText + " a) instal·lacions industrials fixes", kMarcatText + " b) recipients mòbils per a ús industrial",
+           "Dipòsit de doble paret " + kMarcatText + " No " + kBuitText + " Sí",
+           kMarcatText + " Dipòsit amb certificat del fabricant", kBuitText + " aeri", kMarcatText + " fossa",
+           kBuitText + " b) La carpeta de baixa tensió", "Carrer de la Generalitat"});
 }
 
 TEST_F(PlantillesPetrolisFrigo, RefrigerationFirstSheetWithThreeSystems)
@@ -108,10 +108,10 @@ TEST_F(PlantillesPetrolisFrigo, RefrigerationFirstSheetWithThreeSystems)
               "Fred Industrial de Ponent, SL", "B25987654", "Marta Roig Solé", "47891234M",
               // the declaration and its four tests
               "d'acord amb la ITC IF-09",
-              kMarcat + " Prova d'estanquitat dels elements dels equips frigorífics (pressions en bar)",
-              kMarcat + " Comprovació del correcte funcionament dels detectors de fuites.",
-              kBuit + " Comprovació del correcte funcionament de les vàlvules equilibradores",
-              kMarcat + " Comprovació del correcte funcionament de les vàlvules de seguretat",
+              kMarcatText + " Prova d'estanquitat dels elements dels equips frigorífics (pressions en bar)",
+              kMarcatText + " Comprovació del correcte funcionament dels detectors de fuites.",
+              kBuitText + " Comprovació del correcte funcionament de les vàlvules equilibradores",
+              kMarcatText + " Comprovació del correcte funcionament de les vàlvules de seguretat",
               "Sistema frigorífic 1", "Sistema frigorífic 3", "S. d'alta pressió", "S. de baixa pressió",
               "18,5"});
     // Each grid row: high and low side of SF1, SF2, SF3, in that order.
@@ -143,8 +143,8 @@ TEST_F(PlantillesPetrolisFrigo, RefrigerationSecondSheet)
     QStringList linies;
     conte(renderizar("frmRptFrigo2", 31, 0, &linies),
           {"5. DOCUMENTACIÓ COMPLEMENTÀRIA", "Fruites del Segrià, SA",
-           kMarcat + " Ha estat lliurat a la persona usuària el Manual d'instruccions",
-           kBuit + " Ha estat lliurat a la persona usuària el Llibre registre", "ITC IF-10",
+           kMarcatText + " Ha estat lliurat a la persona usuària el Manual d'instruccions",
+           kBuitText + " Ha estat lliurat a la persona usuària el Llibre registre", "ITC IF-10",
            "Raimat, 25 de setembre de 2024", "Marta Roig Solé", "47891234M", "Fred Industrial de Ponent, SL"});
     EXPECT_EQ(liniaISeguent(linies, QStringLiteral("Instal·lació amb R-449A")),
               (QStringList{"Instal·lació amb R-449A, càrrega total 85 kg.",

@@ -30,10 +30,10 @@ void teclejar(QWidget* w, const QString& text)
     }
 }
 
-constexpr qint64 kVerd = 8454016;
-constexpr qint64 kCara = 0x8000000F;
+constexpr qint64 kVerdCalefaccio = 8454016;
+constexpr qint64 kCaraCalefaccio = 0x8000000F;
 
-class BotonsFalsos : public BotonsCalcul
+class BotonsFalsosCalefaccio : public BotonsCalcul
 {
 public:
     qint64 colorBoto(BotoCalcul boto) const override { return colours.value(int(boto), -1); }
@@ -83,7 +83,7 @@ protected:
         teclejar(e, text);
     }
 
-    BotonsFalsos botons;
+    BotonsFalsosCalefaccio botons;
 };
 
 TEST_F(CalefaccioWindow, AFirstOpeningShowsTheDefaultsAndResetsTheRecord)
@@ -107,7 +107,7 @@ TEST_F(CalefaccioWindow, AFirstOpeningShowsTheDefaultsAndResetsTheRecord)
 
     // Cancel·lar: the record stays reset, the button back to the face colour.
     w->cmdCancelar->click();
-    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kCara);
+    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kCaraCalefaccio);
     EXPECT_EQ(gCalculCalefaccion, 0);
     EXPECT_EQ(gCalefaccion.Descrip[0], QString());
 }
@@ -233,7 +233,7 @@ TEST_F(CalefaccioWindow, AcceptarStoresEveryRowAndTheShownTotal)
 
     const CalculoCalefaccion& r = gCalefaccion;
     EXPECT_EQ(gCalculCalefaccion, -1);
-    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kVerd);
+    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kVerdCalefaccio);
     EXPECT_EQ(r.Zona, 2);
     EXPECT_EQ(r.Tipo, QStringLiteral("A1"));
     EXPECT_EQ(r.Aislamiento, 0);
@@ -298,7 +298,7 @@ TEST_F(CalefaccioWindow, ARecordWithoutZoneOrTypeGetsTheDefaultsForGood)
     w->cmdCancelar->click();
     EXPECT_EQ(gCalefaccion.Zona, 2);
     EXPECT_EQ(gCalefaccion.Tipo, QStringLiteral("A1"));
-    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kVerd);
+    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kVerdCalefaccio);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace vorlu::test {
 namespace {
 
 // A value in every member, distinct from the others and from a reset record.
-CalculoCalefaccion distints()
+CalculoCalefaccion distintsCalefaccio()
 {
     CalculoCalefaccion c;
     c.Zona = 3;
@@ -57,7 +57,7 @@ protected:
 
 TEST_F(StoreCalefaccio, EveryColumnOfBothTablesRoundTrips)
 {
-    const CalculoCalefaccion c = distints();
+    const CalculoCalefaccion c = distintsCalefaccio();
     grabar(c, 7);
     // The stored row, read by column name.
     db::Recordset rs = cn().openRecordset(QStringLiteral("SELECT * FROM Calefaccion WHERE IdProyecto = 7 AND TipoP = 2"));
@@ -100,7 +100,7 @@ TEST_F(StoreCalefaccio, EveryColumnOfBothTablesRoundTrips)
 
 TEST_F(StoreCalefaccio, TheResetEmptiesEveryMemberAndTheFlag)
 {
-    gCalefaccion = distints();
+    gCalefaccion = distintsCalefaccio();
     gCalculCalefaccion = -1;
     IniciarCalculoCalefaccion();
     EXPECT_EQ(gCalculCalefaccion, 0);
@@ -121,7 +121,7 @@ TEST_F(StoreCalefaccio, TheResetEmptiesEveryMemberAndTheFlag)
 
 TEST_F(StoreCalefaccio, SavingTwiceRewritesOneRowOfEachTable)
 {
-    CalculoCalefaccion c = distints();
+    CalculoCalefaccion c = distintsCalefaccio();
     grabar(c, 3);
     c.Superf[0] = 99;
     c.Necesidad[14] = 77;
@@ -135,9 +135,9 @@ TEST_F(StoreCalefaccio, SavingTwiceRewritesOneRowOfEachTable)
 
 TEST_F(StoreCalefaccio, KindsTwoAndMinusTwoAreKeptApart)
 {
-    CalculoCalefaccion a = distints();
+    CalculoCalefaccion a = distintsCalefaccio();
     grabar(a, 5, 2);
-    CalculoCalefaccion b = distints();
+    CalculoCalefaccion b = distintsCalefaccio();
     b.Descrip[0] = QStringLiteral("sense solar");
     b.Necesidad[0] = 1.5;
     grabar(b, 5, -2);
@@ -153,7 +153,7 @@ TEST_F(StoreCalefaccio, KindsTwoAndMinusTwoAreKeptApart)
 
 TEST_F(StoreCalefaccio, NullPowersOfAnOldRowLoadSilently)
 {
-    grabar(distints(), 4);
+    grabar(distintsCalefaccio(), 4);
     sembra({"UPDATE Calefaccion SET Potencia5 = NULL WHERE IdProyecto = 4"});
     gCalefaccion = {};
     CargarCalefaccion(cn(), 4, 2);
@@ -166,9 +166,9 @@ TEST_F(StoreCalefaccio, NullPowersOfAnOldRowLoadSilently)
 
 TEST_F(StoreCalefaccio, ANullDescriptionShowsOneBoxAndLoadsTheRest)
 {
-    grabar(distints(), 4);
+    grabar(distintsCalefaccio(), 4);
     sembra({"UPDATE Calefaccion SET Descrip3 = NULL WHERE IdProyecto = 4"});
-    CalculoCalefaccion abans = distints();
+    CalculoCalefaccion abans = distintsCalefaccio();
     abans.Descrip[2] = QStringLiteral("del projecte d'abans");
     gCalefaccion = abans;
     CargarCalefaccion(cn(), 4, 2);
@@ -185,8 +185,8 @@ TEST_F(StoreCalefaccio, ANullDescriptionShowsOneBoxAndLoadsTheRest)
 
 TEST_F(StoreCalefaccio, ARowWithoutItsNeedsLoadsNeedsZeroNotTheEarlierProjects)
 {
-    grabar(distints(), 1);
-    CalculoCalefaccion c = distints();
+    grabar(distintsCalefaccio(), 1);
+    CalculoCalefaccion c = distintsCalefaccio();
     c.Descrip[0] = QStringLiteral("antic");
     grabar(c, 2);
     sembra({"DELETE FROM Calefaccion2 WHERE IdProyecto = 2"});
@@ -202,7 +202,7 @@ TEST_F(StoreCalefaccio, ARowWithoutItsNeedsLoadsNeedsZeroNotTheEarlierProjects)
 
 TEST_F(StoreCalefaccio, NoRowLeavesTheFlagAndResetsTheRecord)
 {
-    grabar(distints(), 1);
+    grabar(distintsCalefaccio(), 1);
     CargarCalefaccion(cn(), 1, 2);
     ASSERT_EQ(gCalculCalefaccion, -1);
     gCalculCalefaccion = 0;
@@ -220,7 +220,7 @@ TEST_F(StoreCalefaccio, NoRowLeavesTheFlagAndResetsTheRecord)
 TEST_F(StoreCalefaccio, AFailedNeedsWriteLeavesNoRoomRows)
 {
     sembra({"DROP TABLE Calefaccion2"});
-    gCalefaccion = distints();
+    gCalefaccion = distintsCalefaccio();
     EXPECT_FALSE(GrabarCalefaccion(cn(), 6, 2));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - GrabarProyectoRite"));
@@ -242,7 +242,7 @@ TEST_F(StoreCalefaccio, AFailedNeedsWriteLeavesNoRoomRows)
 
 TEST_F(StoreCalefaccio, NumberZeroIsRefused)
 {
-    gCalefaccion = distints();
+    gCalefaccion = distintsCalefaccio();
     EXPECT_FALSE(GrabarCalefaccion(cn(), 0, 2));
     EXPECT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(files(QStringLiteral("Calefaccion")), 0);

@@ -27,7 +27,7 @@ const QStringList kFactors{"1",    "0,94", "0,80", "0,73", "0,62", "0,90", "0,83
                            "0,70", "0,56", "0,60", "0,32", "0,46", "0,43", "0,37"};
 
 // The transmission page's lists, in the order of its rows (Ganancias.Tipo 1 to 5).
-const QStringList kTransmissio[] = {
+const QStringList kOpcionsTransmissio[] = {
     {"Vidres simples (sombra)", "Vidres dobles (sombra) amb càmara d'aire",
      "Vidre horitzontal (simple - sombra)", "Vidre horitzontal (doble - sombra)"},
     {"Paret de mamposteria e=0,45 exterior", "Paret de mamposteria e=0,30 exterior",
@@ -65,7 +65,7 @@ TEST_F(Lists, EveryListHoldsItsTextsInOrder)
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(model().items(cboRSTVidre + i), kVidresSolars) << "cboRSTVidre(" << i << ")";
     for (int f = 0; f < 5; ++f)
-        EXPECT_EQ(model().items(id(kLlistesTransmissio[f])), kTransmissio[f]) << kLlistesTransmissio[f];
+        EXPECT_EQ(model().items(id(kLlistesTransmissio[f])), kOpcionsTransmissio[f]) << kLlistesTransmissio[f];
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(model().items(cboCIPer + i), kActivitats) << "cboCIPer(" << i << ")";
         EXPECT_EQ(model().items(cboCLPer + i), kActivitats) << "cboCLPer(" << i << ")";
@@ -121,7 +121,7 @@ TEST_F(Lists, ATextsPositionIsItsMaterialAndActivityNumber)
 {
     QStringList files;
     for (int t = 1; t <= 5; ++t)
-        for (int k = 1; k <= kTransmissio[t - 1].size(); ++k)
+        for (int k = 1; k <= kOpcionsTransmissio[t - 1].size(); ++k)
             files << QStringLiteral(
                          "INSERT INTO Ganancias (Tipo, IdMaterial, DTE, Ganancia) VALUES (%1, %2, 10, %3)")
                          .arg(t)
@@ -140,10 +140,10 @@ TEST_F(Lists, ATextsPositionIsItsMaterialAndActivityNumber)
          {Pas::Escriu, "cboTExterior", -1, "31"},
          {Pas::Opcio, "optRTOmbraS", -1, {}}});
     for (int f = 0; f < 5; ++f)
-        for (int k = 1; k <= kTransmissio[f].size(); ++k) {
-            fes({Pas::Tria, kLlistesTransmissio[f], -1, kTransmissio[f][k - 1]});
+        for (int k = 1; k <= kOpcionsTransmissio[f].size(); ++k) {
+            fes({Pas::Tria, kLlistesTransmissio[f], -1, kOpcionsTransmissio[f][k - 1]});
             EXPECT_EQ(text("txtTRGu", f), QString::number(100 * (f + 1) + k))
-                << kTransmissio[f][k - 1].toStdString();
+                << kOpcionsTransmissio[f][k - 1].toStdString();
         }
     for (int k = 1; k <= kActivitats.size(); ++k) {
         fes({Pas::Tria, "cboCIPer", 1, kActivitats[k - 1]});

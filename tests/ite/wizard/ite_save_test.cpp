@@ -13,7 +13,7 @@ namespace {
 
 // A calculation with a real table set, whose save writes one marker row under
 // the kind it is given, and whose load finds that row.
-struct TestCalcul
+struct TestCalculDesat
 {
     qint16 flag = 0;
     bool fail = false;
@@ -64,7 +64,7 @@ protected:
     {
         return count(table, QStringLiteral("IdProyecto = %1 AND TipoP = %2").arg(id).arg(tipo));
     }
-    TestCalcul calc;
+    TestCalculDesat calc;
 };
 
 // Page 2 turned a solar certificate into one without: its calculation is saved
