@@ -203,6 +203,42 @@ TEST_F(CalefaccioWindow, EmptyingASurfaceStopsTheRowCounting)
     EXPECT_EQ(gCalefaccion.Potencia, 0);
 }
 
+TEST_F(CalefaccioWindow, ALoneCommaIsMarkedAndNamedAtAcceptar)
+{
+    gCalefaccion.Superf[2] = 7;
+    const auto w = obrir();
+    w->show();
+    tria(w->cboTipus2[0], QStringLiteral("Menjador/Estar"));
+    escriu(w->txtSuperf[0], QStringLiteral("20"));
+    tria(w->cboTipus2[2], QStringLiteral("Dormitori"));
+    const QColor cara = w->txtSuperf[2]->palette().color(QPalette::Base);
+    escriu(w->txtSuperf[2], QStringLiteral(","));
+    EXPECT_NE(w->txtSuperf[2]->palette().color(QPalette::Base), cara);
+    // The row and the totals show nothing; no box while typing.
+    EXPECT_EQ(w->txtPotencia[2]->text(), QString());
+    EXPECT_FALSE(w->txtPotencia[0]->text().isEmpty());
+    EXPECT_EQ(w->lblPotencia->text(), QString());
+    EXPECT_EQ(w->lblPotencia2->text(), QString());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("«m2 de la fila 3» no té un número vàlid")))
+        << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gCalculCalefaccion, 0);
+    EXPECT_EQ(gCalefaccion.Superf[2], 7);
+    EXPECT_EQ(gCalefaccion.Superf[0], 0);
+    EXPECT_FALSE(botons.colours.contains(int(BotoCalcul::cmd3)));
+
+    escriu(w->txtSuperf[2], QStringLiteral("10,5"));
+    EXPECT_EQ(w->txtSuperf[2]->palette().color(QPalette::Base), cara);
+    EXPECT_EQ(w->lblPotencia->text(), QStringLiteral("1.725"));
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gCalefaccion.Superf[2], 10.5);
+    EXPECT_EQ(gCalefaccion.Potencia, 1725);
+}
+
 TEST_F(CalefaccioWindow, CombosRefuseTyping)
 {
     const auto w = obrir();
