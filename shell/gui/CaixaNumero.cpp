@@ -43,6 +43,18 @@ void actualitzarMarca(QLineEdit* box)
     }
 }
 
+void posarFonsCaixa(QLineEdit* box, const QColor& fons)
+{
+    const QVariant marcada = box->property(kPaleta);
+    QPalette p = marcada.isValid() ? marcada.value<QPalette>() : box->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, fons);
+    if (marcada.isValid())
+        box->setProperty(kPaleta, QVariant::fromValue(p));
+    else
+        box->setPalette(p);
+}
+
 namespace {
 
 QString nomSenseDosPunts(QString nom)

@@ -5,6 +5,7 @@
 
 #include "platform/vb/VbNumber.h"
 
+class QColor;
 class QLineEdit;
 class QWidget;
 
@@ -30,6 +31,10 @@ void CaixaNumero(QLineEdit* box, vb::Rang rang, const QString& nom, Buida buida 
 
 // Brings the mark up to date after a change made with the box's signals blocked.
 void actualitzarMarca(QLineEdit* box);
+
+// Gives box the background colour it shows while not marked (a window that
+// colours its boxes itself); a marked box keeps its mark until it is unmarked.
+void posarFonsCaixa(QLineEdit* box, const QColor& fons);
 
 // True when a number box's text is refused: unreadable, out of its range, or
 // empty where that is refused. A box that is no number box is never refused.
