@@ -248,7 +248,7 @@ TEST_F(MantePagines, Page5RefusesAMeasurementItCannotRead)
             dialogs.clear();
             p->cmdAceptar->click();
             ASSERT_EQ(dialogs.messages().size(), 1) << r.text;
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text;
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text.toStdString();
             EXPECT_EQ(p->subpagines->actual(), r.subpagina) << r.text;
             EXPECT_EQ(gMante.Pagina5, 0);
             EXPECT_EQ(gMante.ProvesGestio[size_t(r.element)], QString());

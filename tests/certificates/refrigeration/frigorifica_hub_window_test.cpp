@@ -399,7 +399,7 @@ TEST_F(FrigorificaHub, PageThreeRefusesAPressureItCannotRead)
             dialogs.clear();
             p->cmdAceptar->click();
             ASSERT_EQ(dialogs.messages().size(), 1) << r.text;
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text;
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text.toStdString();
             EXPECT_EQ(gFrigo.Pagina3, 0);
             EXPECT_EQ(gFrigo.AmbDadesSF1, 0);
             EXPECT_EQ(gFrigo.Camp1[0], QString());
