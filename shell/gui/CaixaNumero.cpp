@@ -15,17 +15,17 @@ const char* const kNom = "vorlu_nomNumero";
 const char* const kBuida = "vorlu_buidaAdmesa";
 const char* const kPaleta = "vorlu_paletaNumero"; // the face before the mark
 
-bool esCaixaNumero(const QLineEdit* box)
-{
-    return box->property(kRang).isValid();
-}
-
 vb::Rang rang(const QLineEdit* box)
 {
     return static_cast<vb::Rang>(box->property(kRang).toInt());
 }
 
 } // namespace
+
+bool esCaixaNumero(const QLineEdit* box)
+{
+    return box->property(kRang).isValid();
+}
 
 void actualitzarMarca(QLineEdit* box)
 {

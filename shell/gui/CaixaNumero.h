@@ -29,6 +29,9 @@ enum class Buida
 // the text, the program's own changes included.
 void CaixaNumero(QLineEdit* box, vb::Rang rang, const QString& nom, Buida buida = Buida::Refusada);
 
+// True for a box made a number box by CaixaNumero.
+bool esCaixaNumero(const QLineEdit* box);
+
 // Brings the mark up to date after a change made with the box's signals blocked.
 void actualitzarMarca(QLineEdit* box);
 

@@ -191,8 +191,8 @@ TEST_F(GeneradorsWindow, AcceptarAndCancelarColourTheMenuButton)
 // typing; Acceptar names it and copies nothing; mended, the value goes whole.
 TEST_F(GeneradorsWindow, ARefusedNumberIsNamedAtAcceptarAndNothingIsCopied)
 {
-    gGeneradores.Superficie = 12;
     auto w = obre();
+    gGeneradores.Superficie = 12; // after the load, which resets the record
     escriu(control(*w, "txtRSSupF_1"), QStringLiteral("2"));
     escriu(control(*w, "txtRSRadF_1"), QStringLiteral("100"));
     escriu(control(*w, "txtRSFactorF_1"), QStringLiteral("1"));

@@ -1,5 +1,8 @@
 #include "calc/solar_heating/gui/frmACSSolar.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -467,28 +470,48 @@ bool frmACSSolar::entradesLlegibles() const
 
 void frmACSSolar::Recalcular()
 {
-    if (!entradesLlegibles()) {
-        mResultat = {};
-        for (QLineEdit* e : {txtDemanda, txtRadiacioMensual, txtEnergiaAbsorbida, txtEnergiaPerduda, txtProduccio,
-                             txtFraccio, txtK1, txtK2, txtD1, txtD2})
-            e->clear();
-        return;
-    }
+    // A refused input goes into the chain as "0" (no value, no box); the results
+    // that depend on it are then shown empty.
+    const auto text = [](const QLineEdit* box) { return caixaRefusada(box) ? QStringLiteral("0") : box->text(); };
     EntradaACS e;
     e.dies = mDies;
     e.tempAiguaFreda = mTempAiguaFreda;
     e.radiacioMensual = mRadiacionMensual;
-    e.unitats = txtUnitats->text();
-    e.consum = txtConsumACS->text();
-    e.tempACS = txtTempACS->text();
-    e.tempAmbient = txtTempAmbient->text();
-    e.acumSolar = txtAcumSolar->text();
-    e.captadors = txtCaptadors->text();
-    e.superficie = txtSuperficie->text();
-    e.factorGuany = txtFactorGuany->text();
-    e.factorEficiencia = txtFactorEficiencia->text();
+    e.unitats = text(txtUnitats);
+    e.consum = text(txtConsumACS);
+    e.tempACS = text(txtTempACS);
+    e.tempAmbient = text(txtTempAmbient);
+    e.acumSolar = text(txtAcumSolar);
+    e.captadors = text(txtCaptadors);
+    e.superficie = text(txtSuperficie);
+    e.factorGuany = text(txtFactorGuany);
+    e.factorEficiencia = text(txtFactorEficiencia);
     mResultat = vorlu::Recalcular(e);
     mostrarResultats();
+    if (!entradesLlegibles())
+        buidarDependents();
+}
+
+void frmACSSolar::buidarDependents()
+{
+    const auto algunaRefusada = [](std::initializer_list<const QLineEdit*> boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* b) { return caixaRefusada(b); });
+    };
+    const bool radiacio = algunaRefusada({txtRadiacio, cboOrientacio->lineEdit(), cboInclinacio->lineEdit()});
+    const bool demanda = algunaRefusada({txtUnitats, txtConsumACS, txtTempACS});
+    const bool absorbida = demanda || radiacio || algunaRefusada({txtCaptadors, txtSuperficie, txtFactorGuany});
+    const bool k1 = algunaRefusada({txtAcumSolar, txtCaptadors, txtSuperficie});
+    const bool k2 = algunaRefusada({txtTempACS, txtTempAmbient});
+    const bool perduda = demanda || k1 || k2 || algunaRefusada({txtFactorEficiencia});
+    const std::pair<QLineEdit*, bool> resultats[] = {
+        {txtRadiacioMensual, radiacio}, {txtDemanda, demanda}, {txtEnergiaAbsorbida, absorbida},
+        {txtD1, absorbida},             {txtK1, k1},           {txtK2, k2},
+        {txtEnergiaPerduda, perduda},   {txtD2, perduda},      {txtFraccio, true},
+        {txtProduccio, true},
+    };
+    for (const auto& [box, buit] : resultats)
+        if (buit)
+            box->clear();
 }
 
 bool frmACSSolar::comprovaDades()

@@ -95,6 +95,8 @@ public:
 private:
     // True when no input box is refused.
     bool entradesLlegibles() const;
+    // Empties the results that depend on a refused input.
+    void buidarDependents();
     void construir();
     void connectar();
     void Calcul_DadesPeriode();

@@ -49,7 +49,9 @@ QLineEdit* EnllacGeneradors::text(int id, QWidget* parent)
     m_controls[size_t(id)] = e;
     mostra(id, Aspecte::Text);
     caixaNumero(id, e);
-    QObject::connect(e, &QLineEdit::textEdited, e, [this, id](const QString& t) {
+    // Every change of the box's text reaches the model, typed or set, so the two
+    // never disagree; the model's own changes come back through mostra.
+    QObject::connect(e, &QLineEdit::textChanged, e, [this, id](const QString& t) {
         if (!m_mostrant)
             canviUsuari([&] { m_model.setText(id, t); });
     });

@@ -68,8 +68,9 @@ QGroupBox* graella(const QString& titol, const QStringList& files, std::array<fr
                 caixes[k] = pagina::caixaAmplada(nom, 7, g, 86, true);
                 // A service pressure or a cut-out may lie below the atmosphere's;
                 // the others are positive gauge pressures. Unused cells stay empty.
-                const vb::Rang rang = (r == 0 || (r == 2 && sufix == QLatin1String("PR"))) ? vb::Rang::Qualsevol
-                                                                                             : vb::Rang::NoNegatiu;
+                const bool servei = r == 0 && sufix == QLatin1String("PP");
+                const bool desconnexio = r == 2 && sufix == QLatin1String("PR");
+                const vb::Rang rang = servei || desconnexio ? vb::Rang::Qualsevol : vb::Rang::NoNegatiu;
                 CaixaNumero(caixes[k], rang,
                             QStringLiteral("%1, %2, sistema frigorífic %3")
                                 .arg(files.at(r).simplified(),

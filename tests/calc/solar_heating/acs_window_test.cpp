@@ -111,13 +111,21 @@ TEST_F(ACSWindow, TheWorkedExampleThroughTheBoxes)
     EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("37,26"));
     EXPECT_EQ(w->txtProduccio->text(), QStringLiteral("169,22"));
 
-    // The year; then zero collectors, which the chain divides by: no results.
+    // The year; then zero collectors, which the chain divides by: the results
+    // that depend on them show empty, the demand and the radiation stay.
     periode(*w, QStringLiteral("Anual"));
     EXPECT_EQ(w->txtTempAmbient->text(), QStringLiteral("13,75"));
     EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("57,23"));
+    const QString demanda = w->txtDemanda->text();
+    const QString radiacio = w->txtRadiacioMensual->text();
+    ASSERT_FALSE(demanda.isEmpty());
     w->txtCaptadors->setText(QStringLiteral("0"));
     EXPECT_EQ(w->txtFraccio->text(), QString());
+    EXPECT_EQ(w->txtProduccio->text(), QString());
+    EXPECT_EQ(w->txtEnergiaAbsorbida->text(), QString());
     EXPECT_EQ(w->txtEnergiaPerduda->text(), QString());
+    EXPECT_EQ(w->txtDemanda->text(), demanda);
+    EXPECT_EQ(w->txtRadiacioMensual->text(), radiacio);
     w->txtCaptadors->setText(QStringLiteral("2"));
     EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("57,23"));
     // An emptied box is refilled and the chain runs with it.
@@ -226,11 +234,13 @@ TEST_F(ACSWindow, TheMapPickerWritesTheLocation)
 TEST_F(ACSWindow, ARefusedBoxIsMarkedAndNamedAtAcceptarWithNothingCopied)
 {
     sembraProva();
-    gACSSolar.Consumo = 30;
-    const CalculoACSSolar abans = gACSSolar;
     const auto w = obrir();
     exemple(*w);
     w->show();
+    // A sentinel in the record, after the load has reset it.
+    gACSSolar.Consumo = 30;
+    gACSSolar.Ubicacion = QStringLiteral("abans");
+    const CalculoACSSolar abans = gACSSolar;
     const QColor cara = w->txtConsumACS->palette().color(QPalette::Base);
     struct Cas
     {

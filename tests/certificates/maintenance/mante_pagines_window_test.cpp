@@ -10,7 +10,9 @@
 #include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/Registros.h"
+#include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/hub/SelectorSubpagines.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
@@ -265,6 +267,41 @@ TEST_F(MantePagines, Page5RefusesAMeasurementItCannotRead)
     EXPECT_EQ(gMante.ProvesGestio[5], QStringLiteral("-12"));
     EXPECT_EQ(gMante.ProvesGestio[13], QStringLiteral("1.234,5"));
     EXPECT_EQ(gMante.ProvesGestio[15], QStringLiteral("4,25"));
+}
+
+// A stored measurement the reader refuses (a unit typed with it) comes back as
+// stored, its box marked; Cancel·lar keeps it, Acceptar names it and writes
+// nothing until it is mended.
+TEST_F(MantePagines, Page5ShowsAStoredMeasurementItCannotReadMarked)
+{
+    frmManteniment* hub = modifyStored([] {
+        gMante.ProvesGestio[2] = QStringLiteral("180 ºC");
+        gMante.ProvesGestio[3] = QStringLiteral("CO 10 ppm");
+    });
+    onPage<frmMante5>(hub, 5, [](frmMante5* p) {
+        auto* e = static_cast<QLineEdit*>(p->txtProva[2]);
+        EXPECT_EQ(e->text(), QStringLiteral("180 ºC"));
+        EXPECT_EQ(e->palette().color(QPalette::Base), vb::color(8421631));
+        EXPECT_FALSE(caixaRefusada(static_cast<QLineEdit*>(p->txtProva[3]))) << "free text";
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
+    onPage<frmMante5>(hub, 5, [this](frmMante5* p) {
+        dialogs.clear();
+        p->cmdAceptar->click();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(
+            QStringLiteral("«3. Temperatura dels gasos de combustió» no té un número vàlid")))
+            << dialogs.lastMessage().text.toStdString();
+        EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
+        static_cast<QLineEdit*>(p->txtProva[2])->setText(QStringLiteral("180"));
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    });
+    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180"));
+    EXPECT_EQ(gMante.ProvesGestio[3], QStringLiteral("CO 10 ppm"));
+    EXPECT_EQ(gMante.Pagina5, -1);
 }
 
 TEST_F(MantePagines, LineBreaksAreKeptOnPages5And6)

@@ -11,6 +11,7 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
 
@@ -211,16 +212,19 @@ TEST_F(PetroPagines, PageFourWorksOutTheTotal)
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("0"));
     page->txtLitresDiposit->clear();
     page->txtDiposits->clear();
-    type(page->txtLitresDiposit, QStringLiteral("1.50,0"));
-    EXPECT_EQ(page->txtLitresDiposit->text(), QStringLiteral("150,0"));
+    // A point passes the key filters; the reader takes it only between thousands.
+    type(page->txtLitresDiposit, QStringLiteral("1.50,0a"));
+    EXPECT_EQ(page->txtLitresDiposit->text(), QStringLiteral("1.50,0"));
+    EXPECT_TRUE(caixaRefusada(page->txtLitresDiposit));
     type(page->txtLitresDiposit, QStringLiteral("\b\b"));
     type(page->txtLitresDiposit, QStringLiteral("0"));
-    type(page->txtDiposits, QStringLiteral("3,."));
+    type(page->txtDiposits, QStringLiteral("3,"));
     EXPECT_EQ(page->txtDiposits->text(), QStringLiteral("3"));
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.500,00"));
     page->txtLitresTotal->clear();
     type(page->txtLitresTotal, QStringLiteral("4.6"));
-    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("46"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.6"));
+    EXPECT_TRUE(caixaRefusada(page->txtLitresTotal));
     type(page->txtDiposits, QStringLiteral("\b"));
     EXPECT_EQ(page->txtLitresTotal->text(), QString());
     page->txtLitresDiposit->setText(QStringLiteral("1000"));

@@ -16,6 +16,7 @@
 #include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
@@ -404,6 +405,12 @@ TEST_F(FrigorificaHub, PageThreeRefusesAPressureItCannotRead)
             EXPECT_EQ(gFrigo.AmbDadesSF1, 0);
             EXPECT_EQ(gFrigo.Camp1[0], QString());
         }
+        // A strength test pressure is never negative; a cut-out may be.
+        type(p->txtAltaPre1PR[0], QStringLiteral("-2"));
+        type(p->txtBaixaPre3PR[0], QStringLiteral("-0,2"));
+        EXPECT_TRUE(caixaRefusada(p->txtAltaPre1PR[0]));
+        EXPECT_FALSE(caixaRefusada(p->txtBaixaPre3PR[0]));
+        p->txtAltaPre1PR[0]->clear();
         p->txtAltaPre2PP[0]->clear();
         type(p->txtAltaPre2PP[0], QStringLiteral("1.234,5"));
         EXPECT_EQ(p->txtAltaPre2PP[0]->palette().color(QPalette::Base), vb::color(0x80000005));
@@ -414,6 +421,7 @@ TEST_F(FrigorificaHub, PageThreeRefusesAPressureItCannotRead)
     EXPECT_EQ(gFrigo.Pagina3, -1);
     EXPECT_EQ(gFrigo.Camp1[0], QStringLiteral("-0,3"));
     EXPECT_EQ(gFrigo.Camp2[0], QStringLiteral("1.234,5"));
+    EXPECT_EQ(gFrigo.Camp12[0], QStringLiteral("-0,2"));
 }
 
 TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)
