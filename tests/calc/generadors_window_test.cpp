@@ -227,6 +227,9 @@ TEST_F(GeneradorsWindow, ARefusedNumberIsNamedAtAcceptarAndNothingIsCopied)
     // Mended: the results again, and Acceptar copies the figures exactly.
     area->setText(QString());
     escriu(area, QStringLiteral("2,125"));
+    EXPECT_EQ(area->text(), QStringLiteral("2,125"));
+    // The new surface looked the radiation up again (none here): typed anew.
+    escriu(control(*w, "txtRSRadF_1"), QStringLiteral("100"));
     EXPECT_EQ(area->palette().color(QPalette::Base), cara);
     EXPECT_EQ(control(*w, "txtRSKcalF_1")->text(), QStringLiteral("212,50"));
     w->cmdAceptar->click();
