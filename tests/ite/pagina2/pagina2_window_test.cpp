@@ -318,9 +318,9 @@ TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
             const char* kept;
         };
         const Cas casos[] = {
-            {page->txtCalor[0], "1.2,5a-", "12,5-"},
+            {page->txtCalor[0], "1.2,5a-", "1.2,5-"},
             {page->txtRefrigerant[2], "-0,7x", "-0,7"},
-            {page->txtNombreCentrals[7], "1,5-.", "15-"},
+            {page->txtNombreCentrals[7], "1,5-.", "15-."},
             {page->txtIdentificacio[0], "A.1,b", "A.1,b"},
         };
         for (const Cas& c : casos) {

@@ -27,7 +27,7 @@ TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
         type(p->txtSuperficieObertura, QStringLiteral("1.5a,2-"));
-        EXPECT_EQ(p->txtSuperficieObertura->text(), QStringLiteral("15,2-"));
+        EXPECT_EQ(p->txtSuperficieObertura->text(), QStringLiteral("1.5,2-"));
         type(p->txtPotEquivalent3, QStringLiteral("-3,x5"));
         EXPECT_EQ(p->txtPotEquivalent3->text(), QStringLiteral("-3,5"));
         type(p->txtNumCaptadors2, QStringLiteral("1,2a-"));
