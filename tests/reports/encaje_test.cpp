@@ -1,6 +1,7 @@
 // Every document filled to the limits of its columns, and empty: it keeps its
-// number of sheets, every value it draws is found whole in the PDF, and nothing
-// is drawn in the stamp's band at the foot of a sheet.
+// number of sheets, each page fits its sheet as laid out (never drawn smaller as
+// a whole) with no text below 6 pt, every value it draws is found whole in the
+// PDF, and nothing is drawn in the stamp's band at the foot of a sheet.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -29,6 +30,8 @@ namespace {
 constexpr double kAltoA4Pt = 841.89;
 constexpr double kBandaPt = 88.0;
 constexpr qint16 kNumero = 40;
+// The smallest size a document may draw any text at.
+constexpr double kPuntosLegibles = 6.0;
 
 QString sinBlancos(QString t)
 {
@@ -59,6 +62,8 @@ TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
     ASSERT_TRUE(EscribirPDF(*doc, ruta, v.titulo));
     EXPECT_EQ(doc->hojas(), d.hojas);
     ASSERT_EQ(paginasPDF(ruta), d.hojas);
+    EXPECT_EQ(doc->escalaMinima(), 1.0) << d.ventana << ": a page is drawn smaller to fit its sheet";
+    EXPECT_GE(doc->puntosMinimosTexto(), kPuntosLegibles - 1e-9) << d.ventana << ": text drawn below 6 pt";
 
     int valores = 0;
     for (int h = 0; h < d.hojas; ++h) {
@@ -82,8 +87,9 @@ TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
     if (!vacio && QLatin1String(d.ventana) != QLatin1String("frmRptManteniment2")) {
         EXPECT_GT(valores, 10) << d.ventana;
     }
-    std::printf("%s %s: %d sheet(s), smallest value %.1f pt, scale %.3f\n", d.ventana,
-                vacio ? "empty" : "full", doc->hojas(), doc->puntosMinimosCampo(), doc->escalaMinima());
+    std::printf("%s %s: %d sheet(s), smallest value %.1f pt, smallest text %.1f pt, scale %.3f\n", d.ventana,
+                vacio ? "empty" : "full", doc->hojas(), doc->puntosMinimosCampo(), doc->puntosMinimosTexto(),
+                doc->escalaMinima());
 }
 
 std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<DocumentoAncho, bool>>& info)
