@@ -15,24 +15,16 @@
 using namespace vorlu;
 using namespace vorlu::test;
 
-namespace {
+namespace vorlu::test {
 
-struct Documento
+void PrintTo(const DocumentoAncho& d, std::ostream* os)
 {
-    const char* ventana;
-    qint16 tipo;
-    int hojas;
-};
+    *os << d.ventana;
+}
 
-const Documento kDocumentos[] = {
-    {"frmRptRiteES", 2, 1},      {"frmRptRiteES2", 2, 1},      {"frmRptRiteES3", 2, 1},
-    {"frmRptRite", 1, 1},        {"frmRptRite2", 1, 1},        {"frmRptRite3", 1, 1},
-    {"frmRptResponsable", 2, 1}, {"frmRptResponsable2", 2, 1}, {"frmRptGeneradors", 2, 2},
-    {"frmRptACSSolar", 2, 1},    {"frmRptCalefaccio", 2, 1},   {"frmRptMante", 0, 1},
-    {"frmRptMante2", 0, 1},      {"frmRptMante3", 0, 1},       {"frmRptMante4", 0, 1},
-    {"frmRptManteniment", 0, 1}, {"frmRptManteniment2", 0, 1}, {"frmRptPetrolis", 0, 1},
-    {"frmRptSiete", 0, 1},       {"frmRptFrigo1", 0, 1},       {"frmRptFrigo2", 0, 1},
-};
+} // namespace vorlu::test
+
+namespace {
 
 // A4 is 841,89 pt high; the stamp takes the 88 pt at its foot.
 constexpr double kAltoA4Pt = 841.89;
@@ -49,12 +41,7 @@ QString sinBlancos(QString t)
     return t.remove(blancos);
 }
 
-void PrintTo(const Documento& d, std::ostream* os)
-{
-    *os << d.ventana;
-}
-
-class EncajeDocumento : public InformesTest, public ::testing::WithParamInterface<std::tuple<Documento, bool>>
+class EncajeDocumento : public InformesTest, public ::testing::WithParamInterface<std::tuple<DocumentoAncho, bool>>
 {
 };
 
@@ -105,12 +92,12 @@ TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
                 doc->escalaMinima());
 }
 
-std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<Documento, bool>>& info)
+std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<DocumentoAncho, bool>>& info)
 {
     return std::string(std::get<0>(info.param).ventana) + (std::get<1>(info.param) ? "_empty" : "_full");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, EncajeDocumento,
-                         ::testing::Combine(::testing::ValuesIn(kDocumentos), ::testing::Bool()), nombreCaso);
+                         ::testing::Combine(::testing::ValuesIn(documentosAncho()), ::testing::Bool()), nombreCaso);
 
 } // namespace
