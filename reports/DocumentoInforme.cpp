@@ -63,6 +63,14 @@ bool esCampo(const QTextCharFormat& f)
     return f.hasProperty(QTextFormat::FontWordSpacing);
 }
 
+// A tick box keeps its size: set smaller it gains little room and reads badly
+// beside the boxes of the same line.
+bool esCasilla(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.size() == 1 && (t[0] == QChar(0x2610) || t[0] == QChar(0x2612));
+}
+
 double anchoTexto(const QTextCharFormat& f, const QString& texto)
 {
     QString t = texto;
@@ -98,7 +106,8 @@ void encogerLinea(const QTextBlock& bloque, int inicio, int fin, double ancho, s
             continue;
         const QString texto = frag.text().mid(a - (frag.position() - bloque.position()), b - a);
         const double w = anchoTexto(frag.charFormat(), texto);
-        if (esCampo(frag.charFormat()) && frag.charFormat().fontPointSize() > kPuntosMinimos) {
+        if (esCampo(frag.charFormat()) && !esCasilla(texto) &&
+            frag.charFormat().fontPointSize() > kPuntosMinimos) {
             campos.push_back({a, b, frag.charFormat()});
             variable += w;
         } else {
@@ -175,13 +184,15 @@ double encajarAlto(QTextDocument& doc, const QRectF& area)
     return std::min(escala, area.height() / nuevo);
 }
 
-double puntosMinimos(const QTextDocument& doc)
+// The smallest size set of the document's text that draws something: of its
+// field values only, or of all of it.
+double puntosMinimos(const QTextDocument& doc, bool soloCampos)
 {
     double minimo = 0;
     for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next())
         for (auto it = bloque.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
-            if (!esCampo(f) || it.fragment().text().trimmed().isEmpty())
+            if ((soloCampos && !esCampo(f)) || it.fragment().text().trimmed().isEmpty())
                 continue;
             const double p = f.font().pointSizeF();
             if (p > 0 && (minimo == 0 || p < minimo))
@@ -221,7 +232,8 @@ void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, 
     b.doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
     encajarCampos(*b.doc);
     b.escala = encajarAlto(*b.doc, area);
-    b.puntosMinimos = puntosMinimos(*b.doc) * b.escala;
+    b.puntosMinimos = puntosMinimos(*b.doc, true) * b.escala;
+    b.puntosMinimosTexto = puntosMinimos(*b.doc, false) * b.escala;
     m_bloques.push_back(std::move(b));
 }
 
@@ -313,10 +325,20 @@ QStringList DocumentoInforme::textosCampos(int hoja) const
 
 double DocumentoInforme::puntosMinimosCampo() const
 {
+    return menorDeLasHojas(&Bloque::puntosMinimos);
+}
+
+double DocumentoInforme::puntosMinimosTexto() const
+{
+    return menorDeLasHojas(&Bloque::puntosMinimosTexto);
+}
+
+double DocumentoInforme::menorDeLasHojas(double Bloque::*puntos) const
+{
     double minimo = 0;
     for (const Bloque& b : m_bloques)
-        if (b.puntosMinimos > 0 && (minimo == 0 || b.puntosMinimos < minimo))
-            minimo = b.puntosMinimos;
+        if (b.*puntos > 0 && (minimo == 0 || b.*puntos < minimo))
+            minimo = b.*puntos;
     return minimo;
 }
 

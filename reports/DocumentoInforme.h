@@ -57,6 +57,9 @@ public:
     // The smallest size, in points as drawn, of any field value of the document
     // (its set size times its sheet's scale); 0 when there is no field value.
     double puntosMinimosCampo() const;
+    // The smallest size, in points as drawn, of any text the document draws, the
+    // template's own included; 0 when it draws none.
+    double puntosMinimosTexto() const;
     // The smallest scale a sheet was drawn at to fit (1 when every page fitted).
     double escalaMinima() const;
 
@@ -67,7 +70,11 @@ private:
         double margen = 0; // layout units
         double escala = 1; // below 1 when the page is drawn smaller to fit
         double puntosMinimos = 0;
+        double puntosMinimosTexto = 0;
     };
+
+    // The smallest of the sheets' sizes that are not 0; 0 when every one is.
+    double menorDeLasHojas(double Bloque::*puntos) const;
 
     std::vector<Bloque> m_bloques;
 };

@@ -26,7 +26,7 @@ QString FiltrarNumero(const QString& text)
     QString result;
     bool commaSeen = false;
     for (const QChar c : text) {
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.')) {
             result += c;
         } else if (c == QLatin1Char(',') && !commaSeen) {
             result += c;

@@ -12,7 +12,8 @@ bool ValidarTeclaEntero(int keyAscii);
 // Key filter of decimal fields: as ValidarTeclaEntero, and the decimal comma "," too.
 bool ValidarTeclaDecimal(int keyAscii);
 
-// Keeps the digits and the first comma of text, in order; drops everything else.
+// Keeps the digits, the points and the first comma of text, in order; drops
+// everything else. The points stay for the typed-number reader to judge.
 QString FiltrarNumero(const QString& text);
 
 } // namespace vorlu

@@ -10,14 +10,11 @@ namespace vorlu {
 
 namespace {
 
-// A number as the calculator reads it: the regional reading, but a text with a
-// point is no number (a decimal point typed by habit must not give ten times
-// the charge).
+// A number as the user typed it (a decimal point typed by habit is refused, so
+// "1.8" never gives ten times the charge).
 std::optional<double> nombre(const QString& text)
 {
-    if (text.contains(QLatin1Char('.')))
-        return std::nullopt;
-    return vb::parseNumber(text);
+    return vb::llegirNumero(text);
 }
 
 } // namespace

@@ -27,9 +27,9 @@ struct CalculMmax
 };
 
 // The checks of "Calcular" on the area (txtMetres, m²) and the installation
-// height (txtMPared, m) as typed, then the formula. Numbers are read with a
-// decimal comma; a point makes a text no number (it is never a thousands point
-// here, so "1.8" is not taken for 18). A product beyond the double range reports
+// height (txtMPared, m) as typed, then the formula. Numbers are read as typed
+// numbers: decimal comma, a point only between groups of three digits ("1.8"
+// and "1E300" are no numbers). A product beyond the double range reports
 // overflow (6) into the caller's scope and leaves the result as it was.
 CalculMmax CalcularMmax(const QString& txtMetres, const QString& txtMPared);
 

@@ -3,6 +3,7 @@
 #include "calc/thermal/ConsultesGeneradors.h"
 #include "calc/thermal/DadesGeneradors.h"
 #include "calc/thermal/FormulesGeneradors.h"
+#include "calc/thermal/NumerosGeneradors.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/error/ScopeOpen.h"
@@ -293,6 +294,9 @@ void ModelGeneradors::setItems(int id, const QStringList& items, bool buidaText)
 std::optional<double> ModelGeneradors::numero(int id) const
 {
     const QString& t = text(id);
+    // A typed input the user must mend: no value and no box (its box is marked).
+    if (const EntradaNumero* e = entradaNumero(id))
+        return textRefusat(*e, t) ? std::nullopt : vb::llegirNumero(t);
     if (const std::optional<double> v = vb::parseNumber(t))
         return v;
     vb::CDbl(t); // reports why it is no number
@@ -303,6 +307,12 @@ std::optional<qint16> ModelGeneradors::enter(int id) const
 {
     qint16 v = 0;
     const QString& t = text(id);
+    if (entradaNumero(id)) {
+        const std::optional<double> d = numero(id);
+        if (!d || !forwardingFailure([&] { v = vb::CInt(*d); }))
+            return std::nullopt;
+        return v;
+    }
     if (!forwardingFailure([&] { v = vb::CInt(t); }))
         return std::nullopt;
     return v;

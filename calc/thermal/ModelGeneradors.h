@@ -220,8 +220,10 @@ private:
 
     // Field reads and writes of the procedures.
     // The field's text as a number; no value (the failure reported) when it is none.
+    // A typed-number input is read by the typed-number reader within its range;
+    // a refused text is no value and reports nothing.
     std::optional<double> numero(int id) const;
-    // As a 16-bit whole number (halves to even).
+    // As a 16-bit whole number (halves to even); beyond it, overflow reported.
     std::optional<qint16> enter(int id) const;
     bool buit(int id) const { return text(id).isEmpty(); }
     // An emptied input becomes "0" (its change handler runs again for it).

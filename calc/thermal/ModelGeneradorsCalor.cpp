@@ -3,6 +3,7 @@
 #include "calc/thermal/DadesGeneradors.h"
 #include "calc/thermal/FormulesGeneradors.h"
 #include "calc/thermal/ModelGeneradors.h"
+#include "calc/thermal/NumerosGeneradors.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 
@@ -48,6 +49,9 @@ void ModelGeneradors::comprovaPersones(int base, int i)
     for (int k = 0; k < kGrups; ++k)
         if (const std::optional<qint16> v = enter(base + k))
             suma += *v;
+    // A refused total is marked in its box: nothing to check against.
+    if (entradaNumero(txtPersones) && textRefusat(*entradaNumero(txtPersones), text(txtPersones)))
+        return;
     const std::optional<qint16> total = enter(txtPersones);
     if (!total || suma > *total) {
         MsgBox(QStringLiteral("El total de persones no pot ser superior a ") + text(txtPersones), MsgButtons::OK,

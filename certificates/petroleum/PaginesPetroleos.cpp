@@ -84,10 +84,10 @@ const std::array<CasellaPagina4, 16>& caselles4Petroleos()
 
 QString TotalLitres(const QString& litresDiposit, const QString& diposits)
 {
-    const std::optional<double> litres = vb::parseNumber(litresDiposit);
-    const std::optional<double> nombre = vb::parseNumber(diposits);
+    const std::optional<double> litres = vb::llegirQuantitat(litresDiposit, vb::Rang::NoNegatiu);
+    const std::optional<double> nombre = vb::llegirQuantitat(diposits, vb::Rang::NoNegatiu);
     if (!litres || !nombre)
-        return QStringLiteral("0");
+        return QString();
     // A whole count of tanks, halves to the even one, without a 16-bit limit.
     return vb::Format(*litres * vb::Round(*nombre, 0), QStringLiteral("##,##0.00"));
 }
@@ -113,9 +113,9 @@ DadesPagina4Petroleos CarregarPagina4Petroleos(CarregaPagina carrega)
 
 bool EscriurePagina4Petroleos(const DadesPagina4Petroleos& d)
 {
-    const std::optional<double> litres = vb::parseNumber(d.LitresDiposit);
-    const std::optional<double> diposits = vb::parseNumber(d.Diposits);
-    const std::optional<double> total = vb::parseNumber(d.LitresTotal);
+    const std::optional<double> litres = vb::llegirNumero(d.LitresDiposit);
+    const std::optional<double> diposits = vb::llegirNumero(d.Diposits);
+    const std::optional<double> total = vb::llegirNumero(d.LitresTotal);
     if (!litres || !diposits || !total) {
         raiseRuntimeError(err::TypeMismatch);
         return false;

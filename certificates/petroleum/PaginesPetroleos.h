@@ -73,14 +73,15 @@ const std::array<CasellaPagina4, 16>& caselles4Petroleos();
 
 // The total capacity of the litres of one tank and the count of tanks as typed:
 // the count rounded to a whole number (halves to even), the product in the form
-// "##,##0.00"; "0" when either does not read as a number.
+// "##,##0.00"; empty when either is no typed number or is negative.
 QString TotalLitres(const QString& litresDiposit, const QString& diposits);
 
 // The record's numbers in plain form (4500, 2,5) and its texts and ticks; a new
 // certificate's page: "0" in the numbers, the rest empty and clear.
 DadesPagina4Petroleos CarregarPagina4Petroleos(CarregaPagina carrega);
-// Writes the page into gPetroleos. A number that does not read as one writes
-// nothing: false, with the type mismatch (13) in the caller's scope.
+// Writes the page into gPetroleos, its numbers read as typed numbers. A number
+// that does not read as one writes nothing: false, with the type mismatch (13)
+// in the caller's scope.
 bool EscriurePagina4Petroleos(const DadesPagina4Petroleos& d);
 
 // Page 6: the observations, as typed.

@@ -31,12 +31,23 @@ CampPagina2 text(const QString& control, QString ProyectoITE::*member)
     return c;
 }
 
-CampPagina2 nombre(const QString& control, double ProyectoITE::*member)
+CampPagina2 nombre(const QString& control, double ProyectoITE::*member, const char* columna, int fila,
+                   const char* taula)
 {
     CampPagina2 c{control, CampTipus::Nombre};
     c.nombre = member;
+    c.nom = QStringLiteral("%1, fila %2 de %3")
+                .arg(QString::fromUtf8(columna))
+                .arg(fila)
+                .arg(QString::fromUtf8(taula));
     return c;
 }
+
+const char* const kPotencia = "POTENCIA ÚTIL NOMINAL (kW)";
+const char* const kQuantitat = "QUANTITAT";
+const char* const kRefrigerant = "REFRIGERANT FLUORAT CÀRREGA (Kg)";
+const char* const kTaulaCalor = "CENTRALS DE PRODUCCIÓ DE CALOR";
+const char* const kTaulaFred = "CENTRALS DE PRODUCCIÓ DE FRED";
 
 // Row n (1 to 5) of a plant table: the box's name stem plus n, the first row
 // without a number ("txtCalor", "txtCalor2"), unless the stem counts from a
@@ -102,16 +113,17 @@ QList<CampPagina2> ferCamps()
     for (int n = 1; n <= 5; ++n) {
         c.append(text(fila("txtIdentificacio", n), marca[n - 1]));
         c.append(text(fila("txtModel", n), model[n - 1]));
-        c.append(nombre(fila("txtCalor", n), calor[n - 1]));
-        c.append(nombre(fila("txtNombreCentrals", n), quantitat[n - 1]));
+        c.append(nombre(fila("txtCalor", n), calor[n - 1], kPotencia, n, kTaulaCalor));
+        c.append(nombre(fila("txtNombreCentrals", n), quantitat[n - 1], kQuantitat, n, kTaulaCalor));
     }
     c.append(text(QStringLiteral("txtTipusEnergiaFred"), &I::TipusEnergiaFred));
     for (int n = 1; n <= 5; ++n) {
         c.append(text(fila("txtIdentificacio", n, 6), marca[n + 4]));
         c.append(text(fila("txtModel", n, 6), model[n + 4]));
-        c.append(nombre(fila("txtFred", n), fred[n - 1]));
-        c.append(nombre(fila("txtNombreCentrals", n, 6), quantitat[n + 4]));
-        c.append(nombre(QStringLiteral("txtRefrigerant%1").arg(n), refrigerant[n - 1]));
+        c.append(nombre(fila("txtFred", n), fred[n - 1], kPotencia, n, kTaulaFred));
+        c.append(nombre(fila("txtNombreCentrals", n, 6), quantitat[n + 4], kQuantitat, n, kTaulaFred));
+        c.append(nombre(QStringLiteral("txtRefrigerant%1").arg(n), refrigerant[n - 1], kRefrigerant, n,
+                        kTaulaFred));
     }
     return c;
 }
@@ -262,7 +274,10 @@ double llegirNombre(const QString& text)
 {
     if (vb::Trim(text).isEmpty())
         return 0;
-    return vb::CDbl(text);
+    if (const std::optional<double> v = vb::llegirQuantitat(text, kRangPlanta))
+        return *v;
+    raiseRuntimeError(err::TypeMismatch);
+    return 0;
 }
 
 void EscriurePagina2(const Pagina2& p, ProyectoITE& ite, DatosProyecto& proyecto)

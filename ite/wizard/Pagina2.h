@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "ite/store/Registros.h"
+#include "platform/vb/VbNumber.h"
 
 // Page 2 of the ITE certificate without its window (the general characteristics
 // of the installation): which member each control stands for, what the page shows
@@ -21,6 +22,10 @@ enum class CampTipus
     Nombre,  // text box of a double: empty for 0, read back by llegirNombre
 };
 
+// The values a number box of the plant tables can take: a power, a quantity or a
+// refrigerant charge is never negative. An empty box stands for 0 (an unused row).
+constexpr vb::Rang kRangPlanta = vb::Rang::NoNegatiu;
+
 // One shown control of the page and its member: exactly one of the four member
 // pointers is set (flagProyecto for the objects, which live in gProyecto).
 struct CampPagina2
@@ -31,6 +36,8 @@ struct CampPagina2
     qint16 DatosProyecto::*flagProyecto = nullptr;
     QString ProyectoITE::*text = nullptr;
     double ProyectoITE::*nombre = nullptr;
+    // A number box's name in a refusal: its column's head, its row and its table.
+    QString nom = {};
 };
 
 // The 76 shown controls that stand for a member, in the order of the layout:
@@ -119,9 +126,10 @@ bool mourePrimeraPlanta(ProyectoITE& ite, qint16 tipus);
 QString textNombre(double valor);
 
 // Acceptar's reading of a plant box: 0 for a text that is empty once blanks are
-// trimmed; otherwise the number under the regional settings ("12,5" is 12.5). A
-// text that is no number ("1,2,3", "-") gives 0 and reports type mismatch (13)
-// into the caller's error scope.
+// trimmed; otherwise the typed number within kRangPlanta ("12,5" is 12.5). A text
+// the reader refuses ("1,2,3", "-", "1.5", "-3") gives 0 and reports type
+// mismatch (13) into the caller's error scope; the window refuses such a box
+// before it writes.
 double llegirNombre(const QString& text);
 
 // The "Nova planta" interlock, run for each change of value of its boxes (also a

@@ -15,17 +15,17 @@ const char* const kNom = "vorlu_nomNumero";
 const char* const kBuida = "vorlu_buidaAdmesa";
 const char* const kPaleta = "vorlu_paletaNumero"; // the face before the mark
 
-bool esCaixaNumero(const QLineEdit* box)
-{
-    return box->property(kRang).isValid();
-}
-
 vb::Rang rang(const QLineEdit* box)
 {
     return static_cast<vb::Rang>(box->property(kRang).toInt());
 }
 
 } // namespace
+
+bool esCaixaNumero(const QLineEdit* box)
+{
+    return box->property(kRang).isValid();
+}
 
 void actualitzarMarca(QLineEdit* box)
 {
@@ -41,6 +41,18 @@ void actualitzarMarca(QLineEdit* box)
         box->setPalette(abans.value<QPalette>());
         box->setProperty(kPaleta, QVariant());
     }
+}
+
+void posarFonsCaixa(QLineEdit* box, const QColor& fons)
+{
+    const QVariant marcada = box->property(kPaleta);
+    QPalette p = marcada.isValid() ? marcada.value<QPalette>() : box->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, fons);
+    if (marcada.isValid())
+        box->setProperty(kPaleta, QVariant::fromValue(p));
+    else
+        box->setPalette(p);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/vb/VbNumber.h"
 
+class QColor;
 class QLineEdit;
 class QWidget;
 
@@ -28,8 +29,15 @@ enum class Buida
 // the text, the program's own changes included.
 void CaixaNumero(QLineEdit* box, vb::Rang rang, const QString& nom, Buida buida = Buida::Refusada);
 
+// True for a box made a number box by CaixaNumero.
+bool esCaixaNumero(const QLineEdit* box);
+
 // Brings the mark up to date after a change made with the box's signals blocked.
 void actualitzarMarca(QLineEdit* box);
+
+// Gives box the background colour it shows while not marked (a window that
+// colours its boxes itself); a marked box keeps its mark until it is unmarked.
+void posarFonsCaixa(QLineEdit* box, const QColor& fons);
 
 // True when a number box's text is refused: unreadable, out of its range, or
 // empty where that is refused. A box that is no number box is never refused.

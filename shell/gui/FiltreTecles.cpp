@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include "shell/gui/CaixaNumero.h"
 #include "shell/mFunciones.h"
 
 namespace vorlu {
@@ -49,13 +50,23 @@ int characterCode(const QKeyEvent* key)
     return code;
 }
 
+// Whether the field keeps a typed character. A number box also keeps the point,
+// which the typed-number reader takes or refuses ("1.000", not "1.5").
+bool keeps(const QObject* field, KeyCheck check, int code)
+{
+    if (check(code))
+        return true;
+    const auto* box = qobject_cast<const QLineEdit*>(field);
+    return code == '.' && check('0') && box && esCaixaNumero(box);
+}
+
 // Inserts into the field what of text the check lets pass, character by
 // character, as if it were typed.
 void insertFiltered(QLineEdit* field, const QString& text, KeyCheck check)
 {
     QString kept;
     for (const QChar c : text)
-        if (c.unicode() >= 32 && check(c.unicode()))
+        if (c.unicode() >= 32 && keeps(field, check, c.unicode()))
             kept += c;
     if (!kept.isEmpty())
         field->insert(kept);
@@ -101,7 +112,7 @@ protected:
         }
         if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
             const int code = characterCode(static_cast<QKeyEvent*>(event));
-            if (code >= 0 && !m_check(code)) {
+            if (code >= 0 && !keeps(watched, m_check, code)) {
                 if (event->type() == QEvent::KeyPress)
                     return true;
                 // Claim the shortcut so the field gets the key press and drops it.

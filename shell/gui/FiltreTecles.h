@@ -12,7 +12,9 @@ namespace vorlu {
 // Enter, Escape and Tab pass, so the window's default and cancel buttons and the
 // focus chain keep working. Text pasted from the field's menu or with the
 // middle button, or dropped on it, goes through the same check character by
-// character: what the check refuses is left out. The filter belongs to the field.
+// character: what the check refuses is left out. In a number box (CaixaNumero)
+// the point passes too: the typed-number reader judges it. The filter belongs
+// to the field.
 void InstallarFiltreEnter(QLineEdit* field);
 void InstallarFiltreDecimal(QLineEdit* field);
 

@@ -187,6 +187,58 @@ TEST_F(GeneradorsWindow, AcceptarAndCancelarColourTheMenuButton)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+// A refused area: its box marked, its row and the totals empty, no box while
+// typing; Acceptar names it and copies nothing; mended, the value goes whole.
+TEST_F(GeneradorsWindow, ARefusedNumberIsNamedAtAcceptarAndNothingIsCopied)
+{
+    auto w = obre();
+    gGeneradores.Superficie = 12; // after the load, which resets the record
+    escriu(control(*w, "txtRSSupF_1"), QStringLiteral("2"));
+    escriu(control(*w, "txtRSRadF_1"), QStringLiteral("100"));
+    escriu(control(*w, "txtRSFactorF_1"), QStringLiteral("1"));
+    escriu(control(*w, "txtRSSupC"), QStringLiteral("1"));
+    ASSERT_EQ(control(*w, "txtTotGeneradors")->text(), QStringLiteral("689,52"));
+    QLineEdit* area = control(*w, "txtRSSupF_1");
+    const QColor cara = area->palette().color(QPalette::Base);
+    for (const char* text : {"1.5", "-5", "1,2,3"}) {
+        SCOPED_TRACE(text);
+        area->setText(QString());
+        escriu(area, QString::fromUtf8(text));
+        EXPECT_EQ(area->text(), QString::fromUtf8(text));
+        EXPECT_NE(area->palette().color(QPalette::Base), cara);
+        EXPECT_EQ(control(*w, "txtRSKcalF_1")->text(), QString());
+        EXPECT_EQ(control(*w, "txtTotRS")->text(), QString());
+        EXPECT_EQ(control(*w, "txtTotGeneradors")->text(), QString());
+        // The skylight's row does not depend on it.
+        EXPECT_EQ(control(*w, "txtRSKcalC")->text(), QStringLiteral("463,00"));
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    }
+    escriu(control(*w, "txtSuperficie"), QStringLiteral("80"));
+    w->mostraPagina(4);
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("«Sup. M² (Finestres S)» no té un número vàlid: escrigui'l "
+                                                         "amb coma decimal, sense lletres ni exponent (per exemple "
+                                                         "1.234,5)."));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gCalculGeneradores, 0);
+    EXPECT_EQ(gGeneradores.Superficie, 12);
+
+    // Mended: the results again, and Acceptar copies the figures exactly.
+    area->setText(QString());
+    escriu(area, QStringLiteral("2,125"));
+    EXPECT_EQ(area->text(), QStringLiteral("2,125"));
+    // The new surface looked the radiation up again (none here): typed anew.
+    escriu(control(*w, "txtRSRadF_1"), QStringLiteral("100"));
+    EXPECT_EQ(area->palette().color(QPalette::Base), cara);
+    EXPECT_EQ(control(*w, "txtRSKcalF_1")->text(), QStringLiteral("212,50"));
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gCalculGeneradores, -1);
+    EXPECT_EQ(gGeneradores.Superficie, 80);
+    EXPECT_EQ(gGeneradores.RSSupV[1], 2.125);
+}
+
 // The location table gone: the load's box, and Acceptar cannot put the design
 // zeros over the stored calculation.
 TEST_F(GeneradorsWindow, LocationTableFaultLeavesAcceptarUnavailable)

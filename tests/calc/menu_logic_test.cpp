@@ -48,21 +48,27 @@ TEST(Mmax, FormulaAndItsFailures)
 {
     struct Cas
     {
-        const char* area;
-        const char* altura;
+        QString area;
+        QString altura;
         std::optional<QString> resultat;
         qint32 error;
     };
+    const QString e300 = QStringLiteral("1") + QString(300, QLatin1Char('0')); // 1E300 in digits
     const Cas casos[] = {
-        {"1", "1", QStringLiteral("0,57"), 0},           {"100", "1", QStringLiteral("5,71"), 0},
-        {"4", "0,5", QStringLiteral("0,57"), 0},         {"1,5E3", "2", QStringLiteral("44,25"), 0},
-        {"1E300", "1E300", std::nullopt, err::Overflow}, {"-", "1", std::nullopt, err::TypeMismatch},
+        {"1", "1", QStringLiteral("0,57"), 0},
+        {"100", "1", QStringLiteral("5,71"), 0},
+        {"4", "0,5", QStringLiteral("0,57"), 0},
+        {"1.500", "2", QStringLiteral("44,25"), 0}, // a thousands point
+        {"1,5E3", "2", std::nullopt, err::TypeMismatch}, // no exponent
+        {"1E300", "1E300", std::nullopt, err::TypeMismatch},
+        {e300, e300, std::nullopt, err::Overflow}, // the product is past the double range
+        {"-", "1", std::nullopt, err::TypeMismatch},
         {"1.8", "1", std::nullopt, err::TypeMismatch},
     };
     for (const Cas& c : casos) {
         ErrorScope scope;
-        EXPECT_EQ(mmax(QString::fromLatin1(c.area), QString::fromLatin1(c.altura)), c.resultat) << c.area;
-        EXPECT_EQ(scope.pending() ? scope.failure().number : 0, c.error) << c.area;
+        EXPECT_EQ(mmax(c.area, c.altura), c.resultat) << c.area.left(20).toStdString();
+        EXPECT_EQ(scope.pending() ? scope.failure().number : 0, c.error) << c.area.left(20).toStdString();
     }
 }
 

@@ -53,9 +53,10 @@ TEST_F(MmaxWindow, CalculateChecksAndResults)
         {" ", "1", valors, "", "", ""},
         {"20", "-1", positiu, "", "", ""},
         {"-20", "1", positiu, "", "", ""},
-        // A point is never a thousands point here: "1.8" is no number, not 18.
+        // A point only groups thousands: "1.8" is no number, not 18.
         {"20", "1.8", valors, "", "", ""},
-        {"2.000", "1", valors, "", "", ""},
+        {"2.000", "1", {}, "2.000", "1", "25,55"},
+        {"1E300", "1", valors, "", "", ""},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(QStringLiteral("(%1; %2)").arg(c.area, c.altura).toStdString());
@@ -83,12 +84,13 @@ TEST_F(MmaxWindow, CalculateChecksAndResults)
 
 TEST_F(MmaxWindow, OverflowShowsTheFailureBoxAndKeepsTheResult)
 {
-    window.txtMetres->setText(QStringLiteral("1E300"));
-    window.txtMPared->setText(QStringLiteral("1E300"));
+    const QString gran = QStringLiteral("1") + QString(300, QLatin1Char('0')); // 1E300 in digits
+    window.txtMetres->setText(gran);
+    window.txtMPared->setText(gran);
     window.txtResultat->setText(QStringLiteral("4,6"));
     window.cmbCalcular->click();
     EXPECT_EQ(window.txtResultat->text(), QStringLiteral("4,6"));
-    EXPECT_EQ(window.txtMetres->text(), QStringLiteral("1E300"));
+    EXPECT_EQ(window.txtMetres->text(), gran);
     ASSERT_EQ(dialogs.messages().size(), 1);
     const MessageRequest m = dialogs.lastMessage();
     EXPECT_EQ(m.title, QStringLiteral("Càlcul MMAX"));
@@ -127,6 +129,32 @@ TEST_F(MmaxWindow, ClearEmptiesTheBoxesAndGoesBackToTheArea)
     EXPECT_TRUE(window.txtResultat->text().isEmpty());
     EXPECT_EQ(window.focusWidget(), window.txtMetres);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(MmaxWindow, ARefusedBoxEmptiesTheResultAndStopsAcceptar)
+{
+    window.show();
+    window.txtMetres->setText(QStringLiteral("20"));
+    window.txtMPared->setText(QStringLiteral("1,8"));
+    window.cmbCalcular->click();
+    ASSERT_EQ(window.txtResultat->text(), QStringLiteral("4,6"));
+    window.txtMetres->setText(QStringLiteral("1E300"));
+    EXPECT_EQ(window.txtResultat->text(), QString());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    window.cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("«Àrea del recinte» no té un número vàlid")))
+        << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(botons.colours.isEmpty());
+
+    // A valid area: calculated and accepted.
+    window.txtMetres->setText(QStringLiteral("1.000,5"));
+    window.cmbCalcular->click();
+    EXPECT_EQ(window.txtResultat->text(), QStringLiteral("32,53"));
+    window.cmdAceptar->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmbmmax)), 8454016);
 }
 
 TEST_F(MmaxWindow, AcceptColoursTheMenuButtonGreenAndCloseLeavesIt)

@@ -144,4 +144,18 @@ bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio)
     return true;
 }
 
+std::span<const DocumentoAncho> documentosAncho()
+{
+    static const DocumentoAncho documentos[] = {
+        {"frmRptRiteES", 2, 1},      {"frmRptRiteES2", 2, 1},      {"frmRptRiteES3", 2, 1},
+        {"frmRptRite", 1, 1},        {"frmRptRite2", 1, 1},        {"frmRptRite3", 1, 1},
+        {"frmRptResponsable", 2, 1}, {"frmRptResponsable2", 2, 1}, {"frmRptGeneradors", 2, 2},
+        {"frmRptACSSolar", 2, 1},    {"frmRptCalefaccio", 2, 1},   {"frmRptMante", 0, 1},
+        {"frmRptMante2", 0, 1},      {"frmRptMante3", 0, 1},       {"frmRptMante4", 0, 1},
+        {"frmRptManteniment", 0, 1}, {"frmRptManteniment2", 0, 1}, {"frmRptPetrolis", 0, 1},
+        {"frmRptSiete", 0, 1},       {"frmRptFrigo1", 0, 1},       {"frmRptFrigo2", 0, 1},
+    };
+    return documentos;
+}
+
 } // namespace vorlu::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <QtGlobal>
 
 namespace vorlu::db {
@@ -22,5 +23,15 @@ inline constexpr qint16 kClienteAncho = 7;
 // (999.999,99, whole numbers 999.999, a small integer 32.767); a flag -1. With
 // `vacio` only the keys are written. False when a row cannot be written.
 bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio);
+
+// One of the 21 documents: its report window, the row kind its load is given
+// and the sheets it takes filled to the limits.
+struct DocumentoAncho
+{
+    const char* ventana;
+    qint16 tipo;
+    int hojas;
+};
+std::span<const DocumentoAncho> documentosAncho();
 
 } // namespace vorlu::test

@@ -1,6 +1,7 @@
 // Fitting a page to its sheet: a value too wide for its box is set smaller, down
-// to 6 pt, then wraps; running text keeps its size; a page too tall is drawn
-// smaller as a whole on its one sheet; nothing enters the stamp's band.
+// to 6 pt, then wraps; a tick box and running text keep their size; a page too
+// tall is drawn smaller as a whole on its one sheet; nothing enters the stamp's
+// band; the smallest sizes drawn are told.
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
@@ -99,6 +100,44 @@ TEST_F(DocumentoEncaje, RunningTextKeepsTheValuesSize)
     DocumentoInforme doc;
     doc.anadirPagina(texto, kEstilo, 10);
     EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
+}
+
+TEST_F(DocumentoEncaje, ATickBoxKeepsItsSizeWhenTheValuesOfItsLineAreSetSmaller)
+{
+    const QString caja = QString(QChar(0x2612));
+    // A cell of 40 %: "☒ Altres: <value>" too wide for it, and "☒ Sí" that fits.
+    auto celda = [&](const QString& resto) {
+        return QStringLiteral("<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>"
+                              "<td width=\"40%\">%1%2</td><td width=\"60%\"></td></tr></table>")
+            .arg(DocumentoInforme::marcaCampo(caja), resto);
+    };
+    DocumentoInforme doc;
+    doc.anadirPagina(celda(QStringLiteral(" Altres: ") + DocumentoInforme::marcaCampo(QStringLiteral(
+                                                             "Bomba de calor geotèrmica reversible"))) +
+                         celda(QStringLiteral(" Sí")),
+                     QStringLiteral("body { font-family: 'DejaVu Sans'; font-size: 9pt; }"), 10);
+    EXPECT_LT(doc.puntosMinimosCampo(), 9.0);
+    QList<double> altos;
+    for (const auto& p : palabrasPDF(pdf(doc), 1))
+        if (p.texto == caja)
+            altos.append(p.caja.height());
+    ASSERT_EQ(altos.size(), 2);
+    EXPECT_NEAR(altos[0], altos[1], 0.01);
+}
+
+TEST_F(DocumentoEncaje, TheSmallestSizeDrawnCountsTheTemplatesOwnTextAndTheScale)
+{
+    DocumentoInforme doc;
+    doc.anadirPagina(QStringLiteral("<p><span style=\"font-size: 7pt\">Data</span> ") +
+                         DocumentoInforme::marcaCampo(QStringLiteral("12/03/2024")) + QStringLiteral("</p>"),
+                     kEstilo, 10);
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosTexto(), 7.0);
+
+    DocumentoInforme alto;
+    alto.anadirPagina(parrafo(120, QStringLiteral(" de la pàgina")), kEstilo, 10);
+    ASSERT_LT(alto.escalaMinima(), 1.0);
+    EXPECT_NEAR(alto.puntosMinimosTexto(), 9.0 * alto.escalaMinima(), 1e-9);
 }
 
 TEST_F(DocumentoEncaje, APageTooTallIsDrawnSmallerOnItsOneSheet)

@@ -1,6 +1,7 @@
 // Every document filled to the limits of its columns, and empty: it keeps its
-// number of sheets, every value it draws is found whole in the PDF, and nothing
-// is drawn in the stamp's band at the foot of a sheet.
+// number of sheets, each page fits its sheet as laid out (never drawn smaller as
+// a whole) with no text below 6 pt, every value it draws is found whole in the
+// PDF, and nothing is drawn in the stamp's band at the foot of a sheet.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -14,29 +15,23 @@
 using namespace vorlu;
 using namespace vorlu::test;
 
-namespace {
+namespace vorlu::test {
 
-struct Documento
+void PrintTo(const DocumentoAncho& d, std::ostream* os)
 {
-    const char* ventana;
-    qint16 tipo;
-    int hojas;
-};
+    *os << d.ventana;
+}
 
-const Documento kDocumentos[] = {
-    {"frmRptRiteES", 2, 1},      {"frmRptRiteES2", 2, 1},      {"frmRptRiteES3", 2, 1},
-    {"frmRptRite", 1, 1},        {"frmRptRite2", 1, 1},        {"frmRptRite3", 1, 1},
-    {"frmRptResponsable", 2, 1}, {"frmRptResponsable2", 2, 1}, {"frmRptGeneradors", 2, 2},
-    {"frmRptACSSolar", 2, 1},    {"frmRptCalefaccio", 2, 1},   {"frmRptMante", 0, 1},
-    {"frmRptMante2", 0, 1},      {"frmRptMante3", 0, 1},       {"frmRptMante4", 0, 1},
-    {"frmRptManteniment", 0, 1}, {"frmRptManteniment2", 0, 1}, {"frmRptPetrolis", 0, 1},
-    {"frmRptSiete", 0, 1},       {"frmRptFrigo1", 0, 1},       {"frmRptFrigo2", 0, 1},
-};
+} // namespace vorlu::test
+
+namespace {
 
 // A4 is 841,89 pt high; the stamp takes the 88 pt at its foot.
 constexpr double kAltoA4Pt = 841.89;
 constexpr double kBandaPt = 88.0;
 constexpr qint16 kNumero = 40;
+// The smallest size a document may draw any text at.
+constexpr double kPuntosLegibles = 6.0;
 
 QString sinBlancos(QString t)
 {
@@ -46,12 +41,7 @@ QString sinBlancos(QString t)
     return t.remove(blancos);
 }
 
-void PrintTo(const Documento& d, std::ostream* os)
-{
-    *os << d.ventana;
-}
-
-class EncajeDocumento : public InformesTest, public ::testing::WithParamInterface<std::tuple<Documento, bool>>
+class EncajeDocumento : public InformesTest, public ::testing::WithParamInterface<std::tuple<DocumentoAncho, bool>>
 {
 };
 
@@ -72,6 +62,8 @@ TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
     ASSERT_TRUE(EscribirPDF(*doc, ruta, v.titulo));
     EXPECT_EQ(doc->hojas(), d.hojas);
     ASSERT_EQ(paginasPDF(ruta), d.hojas);
+    EXPECT_EQ(doc->escalaMinima(), 1.0) << d.ventana << ": a page is drawn smaller to fit its sheet";
+    EXPECT_GE(doc->puntosMinimosTexto(), kPuntosLegibles - 1e-9) << d.ventana << ": text drawn below 6 pt";
 
     int valores = 0;
     for (int h = 0; h < d.hojas; ++h) {
@@ -95,16 +87,17 @@ TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
     if (!vacio && QLatin1String(d.ventana) != QLatin1String("frmRptManteniment2")) {
         EXPECT_GT(valores, 10) << d.ventana;
     }
-    std::printf("%s %s: %d sheet(s), smallest value %.1f pt, scale %.3f\n", d.ventana,
-                vacio ? "empty" : "full", doc->hojas(), doc->puntosMinimosCampo(), doc->escalaMinima());
+    std::printf("%s %s: %d sheet(s), smallest value %.1f pt, smallest text %.1f pt, scale %.3f\n", d.ventana,
+                vacio ? "empty" : "full", doc->hojas(), doc->puntosMinimosCampo(), doc->puntosMinimosTexto(),
+                doc->escalaMinima());
 }
 
-std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<Documento, bool>>& info)
+std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<DocumentoAncho, bool>>& info)
 {
     return std::string(std::get<0>(info.param).ventana) + (std::get<1>(info.param) ? "_empty" : "_full");
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, EncajeDocumento,
-                         ::testing::Combine(::testing::ValuesIn(kDocumentos), ::testing::Bool()), nombreCaso);
+                         ::testing::Combine(::testing::ValuesIn(documentosAncho()), ::testing::Bool()), nombreCaso);
 
 } // namespace

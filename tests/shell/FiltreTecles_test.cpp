@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/FiltreTecles.h"
 
 using namespace vorlu;
@@ -44,6 +45,31 @@ TEST(FiltreTecles, DecimalAlsoKeepsTheComma)
     InstallarFiltreDecimal(&field);
     typeText(field, QStringLiteral("1.234,5e"));
     EXPECT_EQ(field.text(), QStringLiteral("1234,5"));
+}
+
+// A number box keeps the point for the reader to judge, typed or dropped; a
+// box that refuses every key still refuses it.
+TEST(FiltreTecles, ANumberBoxKeepsThePoint)
+{
+    QLineEdit decimal;
+    InstallarFiltreDecimal(&decimal);
+    CaixaNumero(&decimal, vb::Rang::Qualsevol, QStringLiteral("Superfície"));
+    typeText(decimal, QStringLiteral("1.5e"));
+    EXPECT_EQ(decimal.text(), QStringLiteral("1.5"));
+    EXPECT_TRUE(caixaRefusada(&decimal));
+
+    QLineEdit enter;
+    InstallarFiltreEnter(&enter);
+    CaixaNumero(&enter, vb::Rang::NoNegatiu, QStringLiteral("Persones"));
+    enter.show();
+    QMimeData mime;
+    mime.setText(QStringLiteral("1.000,5"));
+    QDragEnterEvent entra(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&enter, &entra);
+    QDropEvent deixa(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&enter, &deixa);
+    EXPECT_EQ(enter.text(), QStringLiteral("1.0005"));
+    EXPECT_TRUE(caixaRefusada(&enter));
 }
 
 TEST(FiltreTecles, EditingKeysPass)

@@ -25,7 +25,7 @@ TEST(mFunciones, KeyFilters)
     }
 }
 
-TEST(mFunciones, FiltrarNumeroKeepsDigitsAndTheFirstComma)
+TEST(mFunciones, FiltrarNumeroKeepsDigitsPointsAndTheFirstComma)
 {
     struct Case
     {
@@ -33,7 +33,8 @@ TEST(mFunciones, FiltrarNumeroKeepsDigitsAndTheFirstComma)
         const char* expected;
     };
     const Case cases[] = {
-        {"1.234,5,6 m2", "1234,562"},
+        {"1.234,5,6 m2", "1.234,562"},
+        {"1.5", "1.5"}, // the reader refuses it; never 15
         {"-3", "3"},
         {"", ""},
         {"abc", ""},

@@ -1,5 +1,8 @@
 #include "calc/solar_heating/gui/frmACSSolar.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbNumber.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/FiltreTecles.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/Pictures.h"
@@ -67,7 +71,7 @@ QLineEdit* caixa(const char* name, int left, int top, int width, int limit, Filt
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setGeometry(twRect(left, top, width, 330));
     if (limit > 0)
-        e->setMaxLength(limit);
+        pagina::limitarEscriptura(e, limit); // what the program writes is shown whole
     if (filtre == Filtre::Enter)
         InstallarFiltreEnter(e);
     else if (filtre == Filtre::Decimal)
@@ -267,6 +271,31 @@ void frmACSSolar::construir()
         e->setText(QStringLiteral("0"));
     txtTempACS->setText(QStringLiteral("50"));
     txtAcumSolar->setText(QStringLiteral("51"));
+
+    // What each quantity can take: storage, collectors and surface divide the
+    // loss ratio's base.
+    using vb::Rang;
+    const struct
+    {
+        QLineEdit* box;
+        Rang rang;
+        const char* nom;
+    } numeros[] = {
+        {txtTempAmbient, Rang::Qualsevol, "T. Ambient"},
+        {txtUnitats, Rang::NoNegatiu, "Consums"},
+        {txtConsumACS, Rang::NoNegatiu, "Litres/Consum"},
+        {txtTempACS, Rang::Qualsevol, "Temp. Consum"},
+        {txtAcumSolar, Rang::Positiu, "Acum. Solar"},
+        {cboOrientacio->lineEdit(), Rang::Qualsevol, "Azimut"},
+        {cboInclinacio->lineEdit(), Rang::NoNegatiu, "Inclinació"},
+        {txtCaptadors, Rang::Positiu, "Captadors"},
+        {txtSuperficie, Rang::Positiu, "Superfície Útil"},
+        {txtRadiacio, Rang::NoNegatiu, "Radiació Solar"},
+        {txtFactorGuany, Rang::NoNegatiu, "Factor de Guany"},
+        {txtFactorEficiencia, Rang::NoNegatiu, "Eficiència òptica"},
+    };
+    for (const auto& n : numeros)
+        CaixaNumero(n.box, n.rang, QString::fromUtf8(n.nom));
 }
 
 void frmACSSolar::connectar()
@@ -306,8 +335,11 @@ void frmACSSolar::connectar()
 
 void frmACSSolar::posar(QLineEdit* box, const QString& text)
 {
-    const QSignalBlocker b(box);
-    box->setText(text);
+    {
+        const QSignalBlocker b(box);
+        pagina::posarText(box, text);
+    }
+    actualitzarMarca(box);
 }
 
 void frmACSSolar::Form_Load()
@@ -372,17 +404,21 @@ void frmACSSolar::LlenarACSSolar()
     cboInclinacio->setEditText(QString::number(r.Inclinacion));
     cboMarca->setEditText(r.Marca);
     cboModel->setEditText(r.Modelo);
-    txtFactorGuany->setText(numero(r.Ganancia));
-    txtUnitats->setText(numero(r.Unidades));
-    txtConsumACS->setText(numero(r.Consumo));
-    txtTempACS->setText(numero(r.Temperatura));
-    txtCaptadors->setText(numero(r.Captadores));
-    txtSuperficie->setText(numero(r.Superficie));
-    txtFactorEficiencia->setText(numero(r.Eficiencia));
-    txtTempAmbient->setText(numero(r.TAmbiente));
-    txtAcumSolar->setText(numero(r.VolumAcum));
-    txtRadiacio->setText(numero(r.Radiacion));
-    // The stored results as they were saved.
+    pagina::posarText(txtFactorGuany, numero(r.Ganancia));
+    pagina::posarText(txtUnitats, numero(r.Unidades));
+    pagina::posarText(txtConsumACS, numero(r.Consumo));
+    pagina::posarText(txtTempACS, numero(r.Temperatura));
+    pagina::posarText(txtCaptadors, numero(r.Captadores));
+    pagina::posarText(txtSuperficie, numero(r.Superficie));
+    pagina::posarText(txtFactorEficiencia, numero(r.Eficiencia));
+    pagina::posarText(txtTempAmbient, numero(r.TAmbiente));
+    pagina::posarText(txtAcumSolar, numero(r.VolumAcum));
+    pagina::posarText(txtRadiacio, numero(r.Radiacion));
+    // The stored results as they were saved; none beside a refused box.
+    if (!entradesLlegibles()) {
+        MostrarError(Wording::Catalan, QStringLiteral("Funciones - LlenarACSSolar"));
+        return;
+    }
     txtDemanda->setText(format(r.Demanda));
     txtRadiacioMensual->setText(format(r.RadiacionMensual));
     txtEnergiaAbsorbida->setText(format(r.EAbsorbida));
@@ -415,36 +451,67 @@ void frmACSSolar::txtRadiacio_Change()
         txtRadiacio->setText(QStringLiteral("0"));
         return;
     }
-    ErrorScope scope;
-    if (const std::optional<double> v = vb::parseNumber(txtRadiacio->text())) {
-        mRadiacion = *v;
-    } else {
-        mRadiacion = 0; // results follow the text shown, never an earlier one
-        raiseRuntimeError(err::TypeMismatch);
-    }
+    // Results follow the text shown, never an earlier one; a refused text
+    // leaves them empty (its box is marked).
+    mRadiacion = valorCaixa(txtRadiacio).value_or(0);
     mRadiacionMensual = mDies * mRadiacion;
-    txtRadiacioMensual->setText(format(mRadiacionMensual));
-    MostrarError(Wording::Catalan, QStringLiteral("Funciones - txtRadiacio_Change"));
     Recalcular();
+}
+
+bool frmACSSolar::entradesLlegibles() const
+{
+    for (const QLineEdit* e : {txtTempAmbient, txtUnitats, txtConsumACS, txtTempACS, txtAcumSolar,
+                               cboOrientacio->lineEdit(), cboInclinacio->lineEdit(), txtCaptadors, txtSuperficie,
+                               txtRadiacio, txtFactorGuany, txtFactorEficiencia})
+        if (caixaRefusada(e))
+            return false;
+    return true;
 }
 
 void frmACSSolar::Recalcular()
 {
+    // A refused input goes into the chain as "0" (no value, no box); the results
+    // that depend on it are then shown empty.
+    const auto text = [](const QLineEdit* box) { return caixaRefusada(box) ? QStringLiteral("0") : box->text(); };
     EntradaACS e;
     e.dies = mDies;
     e.tempAiguaFreda = mTempAiguaFreda;
     e.radiacioMensual = mRadiacionMensual;
-    e.unitats = txtUnitats->text();
-    e.consum = txtConsumACS->text();
-    e.tempACS = txtTempACS->text();
-    e.tempAmbient = txtTempAmbient->text();
-    e.acumSolar = txtAcumSolar->text();
-    e.captadors = txtCaptadors->text();
-    e.superficie = txtSuperficie->text();
-    e.factorGuany = txtFactorGuany->text();
-    e.factorEficiencia = txtFactorEficiencia->text();
+    e.unitats = text(txtUnitats);
+    e.consum = text(txtConsumACS);
+    e.tempACS = text(txtTempACS);
+    e.tempAmbient = text(txtTempAmbient);
+    e.acumSolar = text(txtAcumSolar);
+    e.captadors = text(txtCaptadors);
+    e.superficie = text(txtSuperficie);
+    e.factorGuany = text(txtFactorGuany);
+    e.factorEficiencia = text(txtFactorEficiencia);
     mResultat = vorlu::Recalcular(e);
     mostrarResultats();
+    if (!entradesLlegibles())
+        buidarDependents();
+}
+
+void frmACSSolar::buidarDependents()
+{
+    const auto algunaRefusada = [](std::initializer_list<const QLineEdit*> boxes) {
+        return std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* b) { return caixaRefusada(b); });
+    };
+    const bool radiacio = algunaRefusada({txtRadiacio, cboOrientacio->lineEdit(), cboInclinacio->lineEdit()});
+    const bool demanda = algunaRefusada({txtUnitats, txtConsumACS, txtTempACS});
+    const bool absorbida = demanda || radiacio || algunaRefusada({txtCaptadors, txtSuperficie, txtFactorGuany});
+    const bool k1 = algunaRefusada({txtAcumSolar, txtCaptadors, txtSuperficie});
+    const bool k2 = algunaRefusada({txtTempACS, txtTempAmbient});
+    const bool perduda = demanda || k1 || k2 || algunaRefusada({txtFactorEficiencia});
+    const std::pair<QLineEdit*, bool> resultats[] = {
+        {txtRadiacioMensual, radiacio}, {txtDemanda, demanda}, {txtEnergiaAbsorbida, absorbida},
+        {txtD1, absorbida},             {txtK1, k1},           {txtK2, k2},
+        {txtEnergiaPerduda, perduda},   {txtD2, perduda},      {txtFraccio, true},
+        {txtProduccio, true},
+    };
+    for (const auto& [box, buit] : resultats)
+        if (buit)
+            box->clear();
 }
 
 bool frmACSSolar::comprovaDades()
@@ -497,9 +564,8 @@ void frmACSSolar::Calcul_RadiacioMes()
     if (r)
         posar(txtRadiacio, format(*r));
     // The radiation as shown, two decimals.
-    mRadiacion = vb::parseNumber(txtRadiacio->text()).value_or(0);
+    mRadiacion = valorCaixa(txtRadiacio).value_or(0);
     mRadiacionMensual = mDies * mRadiacion;
-    txtRadiacioMensual->setText(format(mRadiacionMensual));
 }
 
 // Period, location, azimuth and tilt: the lookups, then the chain once. A
@@ -573,20 +639,24 @@ void frmACSSolar::cmdSelProvincia_Click()
 
 void frmACSSolar::cmdAceptar_Click()
 {
+    // A refused box: one message naming it, the window stays open, nothing copied.
+    if (!NumerosAcceptats(this, windowTitle()))
+        return;
     if (!comprovaDades()) {
         MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());
         return; // the record keeps the calculation it held
     }
     ErrorScope scope;
     CalculoACSSolar& r = gACSSolar;
+    // Every box reads (checked above): the value as shown.
     const auto doble = [](QLineEdit* box, double& member) {
-        const double v = vb::CDbl(box->text());
-        if (vb::IsNumeric(box->text()))
-            member = v;
+        if (const std::optional<double> v = valorCaixa(box))
+            member = *v;
     };
     const auto enter = [](QComboBox* box, qint16& member) {
         qint16 v = 0;
-        if (forwardingFailure([&] { v = vb::CInt(box->currentText()); }))
+        if (const std::optional<double> d = valorCaixa(box->lineEdit());
+            d && forwardingFailure([&] { v = vb::CInt(*d); }))
             member = v;
     };
     r.Ubicacion = cboUbicacio->currentText();
@@ -625,8 +695,13 @@ void frmACSSolar::cmdCancelar_Click()
 {
     ErrorScope scope;
     m_botons.setColorBoto(BotoCalcul::cmd2, colorBotoCalcul(gCalculACSSolar));
-    reject();
+    QDialog::reject();
     MostrarError(Wording::Catalan, QStringLiteral("Funciones - cmdCancelar_Click"));
+}
+
+void frmACSSolar::reject()
+{
+    cmdCancelar_Click();
 }
 
 void registrarFrmACSSolar()

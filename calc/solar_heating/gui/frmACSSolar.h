@@ -89,8 +89,14 @@ public:
     // Shows what the reference data lacks (the results then show empty); true
     // when nothing is missing.
     bool comprovaDades();
+    // Escape closes it as Cancel·lar does.
+    void reject() override;
 
 private:
+    // True when no input box is refused.
+    bool entradesLlegibles() const;
+    // Empties the results that depend on a refused input.
+    void buidarDependents();
     void construir();
     void connectar();
     void Calcul_DadesPeriode();

@@ -16,6 +16,7 @@
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbNumber.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/FiltreTecles.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
@@ -159,6 +160,11 @@ void frmCalefaccio::construir()
         txtSuperf[size_t(i)] = r->txtSuperf;
         chkAltura[size_t(i)] = r->chkAltura;
         txtPotencia[size_t(i)] = r->txtPotencia;
+        // An empty box leaves its row out.
+        CaixaNumero(r->txtNecess, vb::Rang::NoNegatiu,
+                    QStringLiteral("Necessitat calorífica de la fila %1").arg(i + 1), Buida::Admesa);
+        CaixaNumero(r->txtSuperf, vb::Rang::NoNegatiu, QStringLiteral("m2 de la fila %1").arg(i + 1),
+                    Buida::Admesa);
     }
 
     // The totals.
@@ -279,10 +285,15 @@ void frmCalefaccio::Calcul_Potencia()
     for (size_t i = 0; i < files.size(); ++i)
         files[i] = {txtDescrip[i]->text(), txtNecess[i]->text(), txtSuperf[i]->text(), chkAltura[i]->isChecked()};
     const calefaccio::ResultatPotencia r = calefaccio::Calcul_Potencia(files);
-    for (size_t i = 0; i < files.size(); ++i)
-        txtPotencia[i]->setText(r.potencies[i]);
-    lblPotencia->setText(r.totalKcal);
-    lblPotencia2->setText(r.totalKW);
+    bool refusada = false;
+    for (size_t i = 0; i < files.size(); ++i) {
+        // A refused box leaves its row's power and the totals empty.
+        const bool fila = caixaRefusada(txtNecess[i]) || caixaRefusada(txtSuperf[i]);
+        refusada = refusada || fila;
+        txtPotencia[i]->setText(fila ? QString() : r.potencies[i]);
+    }
+    lblPotencia->setText(refusada ? QString() : r.totalKcal);
+    lblPotencia2->setText(refusada ? QString() : r.totalKW);
 }
 
 void frmCalefaccio::cboZona_Click()
@@ -330,8 +341,11 @@ void frmCalefaccio::txtNumero_Change(QLineEdit* box)
 {
     const QString filtrat = FiltrarNumero(box->text());
     if (filtrat != box->text()) {
-        const QSignalBlocker b(box);
-        box->setText(filtrat);
+        {
+            const QSignalBlocker b(box);
+            box->setText(filtrat);
+        }
+        actualitzarMarca(box);
     }
     box->setCursorPosition(int(box->text().size()));
     // Also when emptied: the row stops counting at once.
@@ -340,12 +354,15 @@ void frmCalefaccio::txtNumero_Change(QLineEdit* box)
 
 void frmCalefaccio::cmdAceptar_Click()
 {
+    // A refused box: one message naming it, the window stays open, nothing copied.
+    if (!NumerosAcceptats(this, windowTitle()))
+        return;
     ErrorScope scope;
     CalculoCalefaccion& r = gCalefaccion;
+    // The value as shown; every box reads (checked above).
     const auto llegir = [](const QString& text, double& membre) {
-        double v = 0;
-        if (forwardingFailure([&] { v = vb::CDbl(text); }))
-            membre = v;
+        if (const std::optional<double> v = vb::llegirNumero(text))
+            membre = *v;
     };
     {
         qint16 zona = 0;

@@ -7,15 +7,29 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "calc/thermal/NumerosGeneradors.h"
+#include "shell/gui/CaixaNumero.h"
+
 namespace vorlu {
 
 using calc::Aspecte;
 
 EnllacGeneradors::EnllacGeneradors(calc::ModelGeneradors& model)
-    : m_model(model), m_controls(size_t(model.campCount()), nullptr)
+    : m_model(model), m_controls(size_t(model.campCount()), nullptr), m_amagats(calc::resultatsAmagats(model))
 {
     m_model.afegeixObservador(this);
 }
+
+namespace {
+
+// A typed-number input's box: marked while the model would refuse its text.
+void caixaNumero(int id, QLineEdit* e)
+{
+    if (const calc::EntradaNumero* n = calc::entradaNumero(id))
+        CaixaNumero(e, n->rang, n->nom, n->potQuedarBuida ? Buida::Admesa : Buida::Refusada);
+}
+
+} // namespace
 
 EnllacGeneradors::~EnllacGeneradors()
 {
@@ -34,7 +48,10 @@ QLineEdit* EnllacGeneradors::text(int id, QWidget* parent)
     e->setObjectName(nomControl(id));
     m_controls[size_t(id)] = e;
     mostra(id, Aspecte::Text);
-    QObject::connect(e, &QLineEdit::textEdited, e, [this, id](const QString& t) {
+    caixaNumero(id, e);
+    // Every change of the box's text reaches the model, typed or set, so the two
+    // never disagree; the model's own changes come back through mostra.
+    QObject::connect(e, &QLineEdit::textChanged, e, [this, id](const QString& t) {
         if (!m_mostrant)
             canviUsuari([&] { m_model.setText(id, t); });
     });
@@ -52,6 +69,7 @@ QComboBox* EnllacGeneradors::llista(int id, QWidget* parent)
     m_controls[size_t(id)] = c;
     mostra(id, Aspecte::Items);
     mostra(id, Aspecte::Text);
+    caixaNumero(id, c->lineEdit());
     QObject::connect(c, &QComboBox::activated, c, [this, id](int item) {
         if (!m_mostrant)
             canviUsuari([&] { m_model.triaItem(id, item); });
@@ -108,6 +126,17 @@ QLabel* EnllacGeneradors::etiqueta(int id, QWidget* parent)
 void EnllacGeneradors::campCanviat(int id, Aspecte aspecte)
 {
     mostra(id, aspecte);
+    if (aspecte == Aspecte::Text && calc::entradaNumero(id))
+        actualitzaAmagats();
+}
+
+void EnllacGeneradors::actualitzaAmagats()
+{
+    std::vector<bool> amagats = calc::resultatsAmagats(m_model);
+    std::swap(amagats, m_amagats);
+    for (size_t id = 0; id < m_amagats.size(); ++id)
+        if (m_amagats[id] != amagats[id])
+            mostra(int(id), Aspecte::Text);
 }
 
 void EnllacGeneradors::canviUsuari(const std::function<void()>& canvi)
@@ -134,7 +163,8 @@ void EnllacGeneradors::mostra(int id, Aspecte aspecte)
     ++m_mostrant;
     const calc::Camp& c = m_model.camp(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        const QString& text = m_buits.count(id) ? QString() : c.text;
+        // A result the reference data or a refused input leaves without a value shows nothing.
+        const QString text = m_buits.count(id) || m_amagats[size_t(id)] ? QString() : c.text;
         if (e->text() != text)
             e->setText(text);
     } else if (auto* l = qobject_cast<QComboBox*>(w)) {

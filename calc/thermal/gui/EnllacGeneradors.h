@@ -53,9 +53,12 @@ public:
 private:
     void canviUsuari(const std::function<void()>& canvi);
     void mostra(int id, calc::Aspecte aspecte);
+    // Shows again the results whose emptiness an input's change has changed.
+    void actualitzaAmagats();
 
     calc::ModelGeneradors& m_model;
     std::vector<QWidget*> m_controls;
+    std::vector<bool> m_amagats; // per field: a result shown empty
     // While the model's change is being shown, the control's own signals are not
     // the user's.
     int m_mostrant = 0;

@@ -20,6 +20,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/QuitarBotonCerrar.h"
 #include "shell/gui/Windows.h"
 #include "shell/gui/WindowStyle.h"
@@ -171,6 +172,9 @@ void frmGeneradors::mostraPagina(int k)
 void frmGeneradors::cmdAceptar_Click()
 {
     if (!cmdAceptar->isEnabled())
+        return;
+    // A refused box: one message naming it, the window stays open, nothing copied.
+    if (!NumerosAcceptats(this, windowTitle()))
         return;
     if (!comprovaDades()) {
         MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());

@@ -9,6 +9,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/hub/HubWindow.h"
 #include "shell/gui/Windows.h"
@@ -103,6 +104,15 @@ frmMmax::frmMmax(QWidget* menu, BotonsCalcul& botons)
     cmdAceptar = pagina::botoAcceptar(this);
     cmdAceptar->setGeometry(tw(2295), tw(3840), tw(2025), tw(840));
 
+    // Empty until typed; a refused text empties the result.
+    CaixaNumero(txtMetres, vb::Rang::NoNegatiu, Label6->text(), Buida::Admesa);
+    CaixaNumero(txtMPared, vb::Rang::NoNegatiu, Label7->text(), Buida::Admesa);
+    for (QLineEdit* e : {txtMetres, txtMPared})
+        connect(e, &QLineEdit::textChanged, this, [this, e] {
+            if (caixaRefusada(e))
+                txtResultat->clear();
+        });
+
     connect(cmbCalcular, &QPushButton::clicked, this, [this] { cmbCalcular_Click(); });
     connect(cmbClean, &QPushButton::clicked, this, [this] { cmbClean_Click(); });
     connect(cmbInfo, &QPushButton::clicked, this, [this] { cmbInfo_Click(); });
@@ -148,6 +158,8 @@ void frmMmax::cmbInfo_Click()
 
 void frmMmax::cmdAceptar_Click()
 {
+    if (!NumerosAcceptats(this, windowTitle()))
+        return;
     m_botons.setColorBoto(BotoCalcul::cmbmmax, kBotoAmbCalcul);
     accept();
 }

@@ -11,6 +11,7 @@
 #include "certificates/maintenance/TextosMante.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/hub/SelectorSubpagines.h"
 #include "shell/gui/QuitarBotonCerrar.h"
@@ -114,6 +115,12 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
             auto* e = new QLineEdit(frame);
             e->setAlignment(Qt::AlignCenter);
             pagina::limitarEscriptura(e, kLimitResultatCurt);
+            if (const std::optional<vb::Rang> rang = rangResultatGestio(r.element)) {
+                QString nom = QString::fromUtf8(r.linia1).trimmed();
+                if (r.linia2)
+                    nom += QLatin1Char(' ') + QString::fromUtf8(r.linia2).trimmed();
+                CaixaNumero(e, *rang, nom, Buida::Admesa);
+            }
             box = e;
         }
         box->setObjectName(QStringLiteral("txtProva%1").arg(r.element));
@@ -190,6 +197,14 @@ void frmMante5::mostrar(const DadesPagina5Mante& d)
 
 void frmMante5::cmdAceptar_Click()
 {
+    // The first refused result is shown on its sub-page before it is named.
+    for (const ResultatGestio& r : resultatsGestio())
+        if (auto* e = qobject_cast<QLineEdit*>(txtProva[size_t(r.element)]); e && caixaRefusada(e)) {
+            subpagines->seleccionar(r.subpagina);
+            break;
+        }
+    if (!NumerosAcceptats(this, kTitolMante))
+        return;
     ErrorScope scope;
     EscriurePagina5Mante(dades());
     acceptPage();

@@ -9,6 +9,7 @@
 #include "certificates/petroleum/HubPetroleos.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/FiltreTecles.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
@@ -21,10 +22,11 @@ namespace vorlu {
 namespace {
 
 // A label in Tahoma 9 on a row, from its left to the control's.
-void etiqueta(QWidget* page, const QString& text, int left, int top, int right)
+QString etiqueta(QWidget* page, const QString& text, int left, int top, int right)
 {
     QLabel* l = pagina::etiqueta(text, page, 9);
     l->setGeometry(twRect(left, top, right - left - 60, 285));
+    return text;
 }
 
 QLineEdit* caixa(QWidget* page, const QString& name, int left, int top, int width, Qt::Alignment alignment)
@@ -47,11 +49,13 @@ frmPetro4::frmPetro4(HubWindow& hub) : HubPage(hub, 4)
     for (const auto& [top, height] : {std::pair{720, 1335}, std::pair{2280, 1695}, std::pair{4200, 1215}})
         pagina::marc(this)->setGeometry(twRect(240, top, 12255, height));
 
-    etiqueta(this, QStringLiteral("Cabuda unitària del dipòsit (litres):"), 600, 960, 3600);
+    const QString nomLitres =
+        etiqueta(this, QStringLiteral("Cabuda unitària del dipòsit (litres):"), 600, 960, 3600);
     txtLitresDiposit = caixa(this, QStringLiteral("txtLitresDiposit"), 3600, 960, 975, Qt::AlignRight);
-    etiqueta(this, QStringLiteral("Nombre de dipòsits:"), 4920, 960, 6720);
+    const QString nomDiposits = etiqueta(this, QStringLiteral("Nombre de dipòsits:"), 4920, 960, 6720);
     txtDiposits = caixa(this, QStringLiteral("txtDiposits"), 6720, 960, 975, Qt::AlignRight);
-    etiqueta(this, QStringLiteral("Cabuda total de la instal·lació (litres):"), 8040, 960, 11160);
+    const QString nomTotal =
+        etiqueta(this, QStringLiteral("Cabuda total de la instal·lació (litres):"), 8040, 960, 11160);
     txtLitresTotal = caixa(this, QStringLiteral("txtLitresTotal"), 11160, 960, 975, Qt::AlignRight);
     etiqueta(this, QStringLiteral("Material del dipòsit:"), 600, 1440, 2280);
     txtMaterial = caixa(this, QStringLiteral("txtMaterial"), 2280, 1440, 2295, Qt::AlignHCenter);
@@ -59,8 +63,14 @@ frmPetro4::frmPetro4(HubWindow& hub) : HubPage(hub, 4)
     txtUNE = caixa(this, QStringLiteral("txtUNE"), 6000, 1440, 975, Qt::AlignHCenter);
     etiqueta(this, QStringLiteral("Fabricant del dipòsit:"), 7200, 1440, 9000);
     txtFabricant = caixa(this, QStringLiteral("txtFabricant"), 9000, 1440, 3135, Qt::AlignHCenter);
-    for (QLineEdit* e : {txtLitresDiposit, txtDiposits, txtLitresTotal})
+    for (QLineEdit* e : {txtLitresDiposit, txtDiposits, txtLitresTotal}) {
         e->setText(QStringLiteral("0"));
+        // The limit is for typing: a computed total is shown whole.
+        pagina::limitarEscriptura(e, kLimitNumeroPetroleos);
+    }
+    CaixaNumero(txtLitresDiposit, vb::Rang::NoNegatiu, nomLitres);
+    CaixaNumero(txtDiposits, vb::Rang::NoNegatiu, nomDiposits);
+    CaixaNumero(txtLitresTotal, vb::Rang::NoNegatiu, nomTotal);
 
     InstallarFiltreEnter(txtDiposits);
     InstallarFiltreDecimal(txtLitresDiposit);
@@ -116,7 +126,7 @@ frmPetro4::frmPetro4(HubWindow& hub) : HubPage(hub, 4)
 
 void frmPetro4::txtLitres_Change()
 {
-    txtLitresTotal->setText(TotalLitres(txtLitresDiposit->text(), txtDiposits->text()));
+    pagina::posarText(txtLitresTotal, TotalLitres(txtLitresDiposit->text(), txtDiposits->text()));
 }
 
 DadesPagina4Petroleos frmPetro4::dades() const
@@ -136,9 +146,9 @@ DadesPagina4Petroleos frmPetro4::dades() const
 void frmPetro4::mostrar(const DadesPagina4Petroleos& d)
 {
     // The two inputs recompute the total; the stored total goes over it last.
-    txtLitresDiposit->setText(d.LitresDiposit);
-    txtDiposits->setText(d.Diposits);
-    txtLitresTotal->setText(d.LitresTotal);
+    pagina::posarText(txtLitresDiposit, d.LitresDiposit);
+    pagina::posarText(txtDiposits, d.Diposits);
+    pagina::posarText(txtLitresTotal, d.LitresTotal);
     txtMaterial->setText(d.Material);
     txtUNE->setText(d.UNE);
     txtFabricant->setText(d.Fabricant);
@@ -170,6 +180,9 @@ void frmPetro4::CarregarDades()
 
 void frmPetro4::cmdAceptar_Click()
 {
+    // A refused box: one message naming it, the page stays open, nothing written.
+    if (!NumerosAcceptats(this, windowTitle()))
+        return;
     ErrorScope scope;
     // A number that does not read as one keeps the page open with the box,
     // nothing written.

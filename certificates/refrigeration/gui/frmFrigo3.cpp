@@ -14,6 +14,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/hub/CarregaPagina.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/WindowStyle.h"
@@ -65,6 +66,17 @@ QGroupBox* graella(const QString& titol, const QStringList& files, std::array<fr
                                         .arg(sufix)
                                         .arg(k);
                 caixes[k] = pagina::caixaAmplada(nom, 7, g, 86, true);
+                // A service pressure or a cut-out may lie below the atmosphere's;
+                // the others are positive gauge pressures. Unused cells stay empty.
+                const bool servei = r == 0 && sufix == QLatin1String("PP");
+                const bool desconnexio = r == 2 && sufix == QLatin1String("PR");
+                const vb::Rang rang = servei || desconnexio ? vb::Rang::Qualsevol : vb::Rang::NoNegatiu;
+                CaixaNumero(caixes[k], rang,
+                            QStringLiteral("%1, %2, sistema frigorífic %3")
+                                .arg(files.at(r).simplified(),
+                                     costat == 0 ? QStringLiteral("alta pressió") : QStringLiteral("baixa pressió"))
+                                .arg(k + 1),
+                            Buida::Admesa);
                 grid->addWidget(caixes[k], fila, 1 + 2 * k + costat);
             }
         ++fila;
@@ -155,12 +167,7 @@ void frmFrigo3::pintar()
         for (int c = 0; c < kCampsFrigo; ++c) {
             QLineEdit* e = caixes(c)[k];
             e->setEnabled(on);
-            QPalette p = e->palette();
-            const QColor fons = vb::color(on ? kColorFinestra : kColorVoraActiva);
-            p.setColor(QPalette::Active, QPalette::Base, fons);
-            p.setColor(QPalette::Inactive, QPalette::Base, fons);
-            p.setColor(QPalette::Disabled, QPalette::Base, fons);
-            e->setPalette(p);
+            posarFonsCaixa(e, vb::color(on ? kColorFinestra : kColorVoraActiva));
         }
     }
 }
@@ -198,6 +205,8 @@ void frmFrigo3::cmdAceptar_Click()
                QStringLiteral("Error"));
         return;
     }
+    if (!NumerosAcceptats(this, kTitolPaginesFrigo))
+        return;
     EscriurePagina3Frigo(m_model,
                          {chkProva1->isChecked(), chkProva2->isChecked(), chkProva3->isChecked(),
                           chkProva4->isChecked()},

@@ -15,6 +15,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/FiltreTecles.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
@@ -249,6 +250,10 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
                           "txtTipusEnergiaCalor", false);
     QFrame* fred = taula(QStringLiteral("CENTRALS DE PRODUCCIÓ DE FRED"), txtTipusEnergiaFred,
                          "txtTipusEnergiaFred", true);
+    // The plant numbers are typed numbers; an empty box is an unused row.
+    for (const CampPagina2& n : campsPagina2())
+        if (n.tipus == CampTipus::Nombre)
+            CaixaNumero(caixa(n.control), kRangPlanta, n.nom, Buida::Admesa);
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdCancelar = pagina::botoCancelar(this);
@@ -343,6 +348,9 @@ void frmRiteESP2::mostrar(const Pagina2& p)
 
 void frmRiteESP2::cmdAceptar_Click()
 {
+    // A refused number: one message naming its box, the page stays open, nothing written.
+    if (!NumerosAcceptats(this, kCaption))
+        return;
     ErrorScope scope;
     EscriurePagina2(pagina(), gITE, gProyecto);
     gTipoCertificado = TipusPagina2(gTipoCertificado, chkGenCaptador->isChecked());

@@ -12,6 +12,7 @@
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/FiltreTecles.h"
 #include "shell/gui/hub/ControlsPagina.h"
 #include "shell/gui/QuitarBotonCerrar.h"
@@ -26,6 +27,8 @@ namespace {
 const QString kCaption = QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ SOLAR");
 
 constexpr int kColumnes[] = {3675, 1755, 1395, 1875, 1395};
+const char* const kCapcaleres[5] = {"MARCA", "MODEL", "m2", "POTENCIA ÚTIL NOMINAL EQUIVALENT(kW)",
+                                    "QUANTITAT"};
 
 } // namespace
 
@@ -57,6 +60,12 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
                 InstallarFiltreDecimal(e);
             else if (c == 4)
                 InstallarFiltreEnter(e);
+            if (c >= 2)
+                CaixaNumero(e, kRangCaptador,
+                            QStringLiteral("%1, fila %2 de CAPTACIÓ")
+                                .arg(QString::fromUtf8(kCapcaleres[c]))
+                                .arg(r + 1),
+                            Buida::Admesa);
             *files[r][c] = e;
         }
 
@@ -90,14 +99,13 @@ void frmRiteESP3::buildLayout()
     graella->setContentsMargins(8, 6, 8, 8);
     graella->setHorizontalSpacing(0);
     graella->setVerticalSpacing(tw(360 - 285));
-    const char* capcaleres[5] = {"MARCA", "MODEL", "m2", "POTENCIA ÚTIL NOMINAL EQUIVALENT(kW)", "QUANTITAT"};
     QLineEdit* cells[3][5] = {
         {txtMarcaCaptador, txtModelCaptador, txtSuperficieObertura, txtPotEquivalent, txtNumCaptadors},
         {txtMarcaCaptador2, txtModelCaptador2, txtSuperficieObertura2, txtPotEquivalent2, txtNumCaptadors2},
         {txtMarcaCaptador3, txtModelCaptador3, txtSuperficieObertura3, txtPotEquivalent3, txtNumCaptadors3},
     };
     for (int c = 0; c < 5; ++c) {
-        QLabel* cap = pagina::etiqueta(QString::fromUtf8(capcaleres[c]), this, 8.25, true);
+        QLabel* cap = pagina::etiqueta(QString::fromUtf8(kCapcaleres[c]), this, 8.25, true);
         cap->setAlignment(Qt::AlignCenter);
         cap->setWordWrap(true);
         cap->setFixedWidth(tw(kColumnes[c]));
@@ -168,6 +176,9 @@ void frmRiteESP3::mostrar(const DadesPagina3& d)
 
 void frmRiteESP3::cmdAceptar_Click()
 {
+    // A refused number: one message naming its cell, the page stays open, nothing written.
+    if (!NumerosAcceptats(this, kCaption))
+        return;
     ErrorScope scope;
     EscriurePagina3(dades(), gITE);
     acceptPage();

@@ -35,18 +35,20 @@ QPushButton* botoPagina(const QString& name, const QString& text, const QIcon& i
 const char* const kSenseLimit = "vorlu_senseLimit";
 
 // Refuses the part of a user's insertion that takes the text past the limit, or
-// past its length before the insertion when that was longer already.
+// past its length before the insertion when that was longer already. A text the
+// program sets (setText leaves the box unmodified) is never cut.
 class LimitEscriptura : public QValidator
 {
 public:
-    LimitEscriptura(QLineEdit* box, int maxLength) : QValidator(box), m_max(maxLength), m_last(box->text().size())
+    LimitEscriptura(QLineEdit* box, int maxLength)
+        : QValidator(box), m_box(box), m_max(maxLength), m_last(box->text().size())
     {
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = int(text.size()); });
     }
 
     State validate(QString& input, int& pos) const override
     {
-        if (parent()->property(kSenseLimit).toBool())
+        if (m_box->property(kSenseLimit).toBool() || !m_box->isModified())
             return Acceptable;
         const int excess = int(input.size()) - qMax(m_max, m_last);
         if (excess > 0) {
@@ -58,6 +60,7 @@ public:
     }
 
 private:
+    const QLineEdit* m_box;
     int m_max;
     int m_last;
 };

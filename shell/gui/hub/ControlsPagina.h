@@ -80,8 +80,8 @@ void posarText(QPlainTextEdit* box, const QString& text);
 
 // Limits what the user types or pastes into a one-line box to maxLength
 // characters, the part of an insertion past the limit dropped. Unlike a maximum
-// length, it leaves a longer text the program puts in with posarText whole, and
-// the user may still shorten it.
+// length, it leaves a longer text the program puts in (setText or posarText)
+// whole, and the user may still shorten it.
 void limitarEscriptura(QLineEdit* box, int maxLength);
 void posarText(QLineEdit* box, const QString& text);
 

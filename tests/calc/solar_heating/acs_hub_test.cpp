@@ -46,6 +46,9 @@ TEST_F(ACSOnTheHub, CreateAcceptAndTheHubSavesTheRow)
             w->cboUbicacio->setEditText(QStringLiteral("Girona"));
             w->txtUnitats->setText(QStringLiteral("10"));
             w->txtConsumACS->setText(QStringLiteral("30"));
+            w->txtCaptadors->setText(QStringLiteral("2"));
+            w->txtSuperficie->setText(QStringLiteral("2"));
+            w->txtAcumSolar->setText(QStringLiteral("200"));
             w->cmdAceptar->click();
         });
         page->chk11->setChecked(true);

@@ -10,6 +10,8 @@
 #include "tests/calc/solar_heating/SolarFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,13 +111,23 @@ TEST_F(ACSWindow, TheWorkedExampleThroughTheBoxes)
     EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("37,26"));
     EXPECT_EQ(w->txtProduccio->text(), QStringLiteral("169,22"));
 
-    // The year; then zero collectors: no fraction.
+    // The year; then zero collectors, which the chain divides by: the results
+    // that depend on them show empty, the demand and the radiation stay.
     periode(*w, QStringLiteral("Anual"));
     EXPECT_EQ(w->txtTempAmbient->text(), QStringLiteral("13,75"));
     EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("57,23"));
+    const QString demanda = w->txtDemanda->text();
+    const QString radiacio = w->txtRadiacioMensual->text();
+    ASSERT_FALSE(demanda.isEmpty());
     w->txtCaptadors->setText(QStringLiteral("0"));
-    EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(w->txtEnergiaPerduda->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(w->txtFraccio->text(), QString());
+    EXPECT_EQ(w->txtProduccio->text(), QString());
+    EXPECT_EQ(w->txtEnergiaAbsorbida->text(), QString());
+    EXPECT_EQ(w->txtEnergiaPerduda->text(), QString());
+    EXPECT_EQ(w->txtDemanda->text(), demanda);
+    EXPECT_EQ(w->txtRadiacioMensual->text(), radiacio);
+    w->txtCaptadors->setText(QStringLiteral("2"));
+    EXPECT_EQ(w->txtFraccio->text(), QStringLiteral("57,23"));
     // An emptied box is refilled and the chain runs with it.
     w->txtTempACS->setText(QString());
     EXPECT_EQ(w->txtTempACS->text(), QStringLiteral("50"));
@@ -158,16 +170,21 @@ TEST_F(ACSWindow, TheFillShowsTheStoredFigures)
         gCalculACSSolar = -1;
         gACSSolar = {};
         gACSSolar.Mes = QStringLiteral("Març");
+        gACSSolar.Orientacion = 30;
+        gACSSolar.VolumAcum = 150;
+        gACSSolar.Captadores = 2;
+        gACSSolar.Superficie = 2.5;
         gACSSolar.Radiacion = 4.123456789;
         gACSSolar.Fraccion = c.fraccion;
         gACSSolar.Demanda = 1234.5;
         const auto w = obrir();
         EXPECT_EQ(w->txtFraccio->text(), QString::fromUtf8(c.mostrada));
         EXPECT_EQ(w->txtDemanda->text(), QStringLiteral("1.234,50"));
-        EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("4,1234567"));
+        // Past the box's typing limit of 9, shown and stored whole.
+        EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("4,123456789"));
         EXPECT_EQ(w->cboMes->currentText(), QStringLiteral("Març"));
         w->cmdAceptar->click();
-        EXPECT_DOUBLE_EQ(gACSSolar.Radiacion, 4.1234567);
+        EXPECT_EQ(gACSSolar.Radiacion, 4.123456789);
     }
 }
 
@@ -214,20 +231,95 @@ TEST_F(ACSWindow, TheMapPickerWritesTheLocation)
     EXPECT_NE(w->txtDemanda->text(), QStringLiteral("0,00"));
 }
 
-TEST_F(ACSWindow, AcceptWithADashKeepsTheMemberAndReportsAfterClosing)
+TEST_F(ACSWindow, ARefusedBoxIsMarkedAndNamedAtAcceptarWithNothingCopied)
 {
-    gACSSolar.Captadores = 3;
-    gCalculACSSolar = -1;
-    gTipoAccion = accio::Modificar;
+    sembraProva();
     const auto w = obrir();
-    w->txtCaptadors->setText(QStringLiteral("-"));
-    dialogs.clear();
+    exemple(*w);
+    w->show();
+    // A sentinel in the record, after the load has reset it.
+    gACSSolar.Consumo = 30;
+    gACSSolar.Ubicacion = QStringLiteral("abans");
+    const CalculoACSSolar abans = gACSSolar;
+    const QColor cara = w->txtConsumACS->palette().color(QPalette::Base);
+    struct Cas
+    {
+        const char* text;
+        const char* missatge;
+    };
+    const Cas casos[] = {
+        {"abc", "«Litres/Consum» no té un número vàlid"},
+        {"1e309", "«Litres/Consum» no té un número vàlid"},
+        {"1.5", "«Litres/Consum» no té un número vàlid"},
+        {"-5", "«Litres/Consum» no pot ser negatiu."},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.text);
+        dialogs.clear();
+        w->txtConsumACS->setText(QString::fromUtf8(c.text));
+        // No box while typing; the box is marked and the results empty.
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        EXPECT_NE(w->txtConsumACS->palette().color(QPalette::Base), cara);
+        EXPECT_EQ(w->txtDemanda->text(), QString());
+        EXPECT_EQ(w->txtFraccio->text(), QString());
+        w->cmdAceptar->click();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.missatge)))
+            << dialogs.lastMessage().text.toStdString();
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(gCalculACSSolar, 0);
+        EXPECT_EQ(gACSSolar.Consumo, abans.Consumo);
+        EXPECT_EQ(gACSSolar.Ubicacion, abans.Ubicacion);
+        EXPECT_FALSE(botons.colours.contains(int(BotoCalcul::cmd2)));
+    }
+    // Back to a number: unmarked, the results again, and Acceptar copies it.
+    w->txtConsumACS->setText(QStringLiteral("1.000"));
+    EXPECT_EQ(w->txtConsumACS->palette().color(QPalette::Base), cara);
+    EXPECT_FALSE(w->txtDemanda->text().isEmpty());
     w->cmdAceptar->click();
-    EXPECT_DOUBLE_EQ(gACSSolar.Captadores, 3);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gACSSolar.Consumo, 1000);
+}
+
+TEST_F(ACSWindow, AValuePastTheTypingLimitIsStoredExactly)
+{
+    sembraProva();
+    const auto w = obrir();
+    exemple(*w);
+    // A program's text longer than the 9 typed characters stays whole.
+    w->txtSuperficie->setText(QStringLiteral("2,345678901"));
+    EXPECT_EQ(w->txtSuperficie->text(), QStringLiteral("2,345678901"));
+    w->txtUnitats->setText(QStringLiteral("99999999999"));
+    w->cmdAceptar->click();
     EXPECT_EQ(gCalculACSSolar, -1);
-    EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd2), kVerd);
-    ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - cmdAceptar_Click"));
+    EXPECT_EQ(gACSSolar.Superficie, 2.345678901);
+    EXPECT_EQ(gACSSolar.Unidades, 99999999999.0);
+
+    // And back: the reopened window shows them whole and stores them again.
+    gTipoAccion = accio::Modificar;
+    const auto w2 = obrir();
+    EXPECT_EQ(w2->txtSuperficie->text(), QStringLiteral("2,345678901"));
+    EXPECT_EQ(w2->txtUnitats->text(), QStringLiteral("99999999999"));
+    gACSSolar = {};
+    w2->cmdAceptar->click();
+    EXPECT_EQ(gACSSolar.Superficie, 2.345678901);
+    EXPECT_EQ(gACSSolar.Unidades, 99999999999.0);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+TEST_F(ACSWindow, EscapeDoesWhatCancelDoes)
+{
+    sembraProva();
+    const auto w = obrir();
+    exemple(*w);
+    w->show();
+    botons.setColorBoto(BotoCalcul::cmd2, 8421631); // light red while open
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &esc);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(botons.colorBoto(BotoCalcul::cmd2), kCara);
+    EXPECT_EQ(gCalculACSSolar, 0);
+    EXPECT_EQ(gACSSolar.Unidades, 0);
 }
 
 // A plane without its own row, and a location whose row is gone: one message

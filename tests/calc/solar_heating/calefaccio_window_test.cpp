@@ -5,6 +5,7 @@
 #include "calc/solar_heating/gui/frmCalefaccio.h"
 #include "calc/thermal/Calcul.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/mVariables.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 
@@ -166,13 +167,14 @@ TEST_F(CalefaccioWindow, AnotherZoneChangesTheTownsNotTheRows)
     EXPECT_EQ(w->txtPotencia[0]->text(), QStringLiteral("0,00"));
 }
 
-TEST_F(CalefaccioWindow, TheNeedAndSurfaceBoxesKeepDigitsAndTheFirstComma)
+// The points stay for the reader: "1.5" is marked, never read as 15.
+TEST_F(CalefaccioWindow, TheNeedAndSurfaceBoxesKeepDigitsPointsAndTheFirstComma)
 {
     const struct
     {
         const char* typed;
         const char* shown;
-    } casos[] = {{"1.234,5", "1234,5"}, {"-3", "3"}, {"2,5,1", "2,51"}, {"a7b", "7"}};
+    } casos[] = {{"1.234,5", "1.234,5"}, {"1.5", "1.5"}, {"-3", "3"}, {"2,5,1", "2,51"}, {"a7b", "7"}};
     const auto w = obrir();
     for (const auto& c : casos)
         for (QLineEdit* e : {w->txtSuperf[4], w->txtNecess[4]}) {
@@ -180,6 +182,7 @@ TEST_F(CalefaccioWindow, TheNeedAndSurfaceBoxesKeepDigitsAndTheFirstComma)
             escriu(e, QString::fromUtf8(c.typed));
             EXPECT_EQ(e->text(), QString::fromUtf8(c.shown));
             EXPECT_EQ(e->cursorPosition(), e->text().size());
+            EXPECT_EQ(caixaRefusada(e), c.shown == std::string("1.5"));
         }
 }
 
@@ -201,6 +204,42 @@ TEST_F(CalefaccioWindow, EmptyingASurfaceStopsTheRowCounting)
     EXPECT_EQ(gCalefaccion.Superf[0], 0);
     EXPECT_EQ(gCalefaccion.PotenciaN[0], 0);
     EXPECT_EQ(gCalefaccion.Potencia, 0);
+}
+
+TEST_F(CalefaccioWindow, ALoneCommaIsMarkedAndNamedAtAcceptar)
+{
+    const auto w = obrir();
+    w->show();
+    gCalefaccion.Superf[2] = 7; // after the load, which resets the record
+    tria(w->cboTipus2[0], QStringLiteral("Menjador/Estar"));
+    escriu(w->txtSuperf[0], QStringLiteral("20"));
+    tria(w->cboTipus2[2], QStringLiteral("Dormitori"));
+    const QColor cara = w->txtSuperf[2]->palette().color(QPalette::Base);
+    escriu(w->txtSuperf[2], QStringLiteral(","));
+    EXPECT_NE(w->txtSuperf[2]->palette().color(QPalette::Base), cara);
+    // The row and the totals show nothing; no box while typing.
+    EXPECT_EQ(w->txtPotencia[2]->text(), QString());
+    EXPECT_FALSE(w->txtPotencia[0]->text().isEmpty());
+    EXPECT_EQ(w->lblPotencia->text(), QString());
+    EXPECT_EQ(w->lblPotencia2->text(), QString());
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("«m2 de la fila 3» no té un número vàlid")))
+        << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gCalculCalefaccion, 0);
+    EXPECT_EQ(gCalefaccion.Superf[2], 7);
+    EXPECT_EQ(gCalefaccion.Superf[0], 0);
+    EXPECT_FALSE(botons.colours.contains(int(BotoCalcul::cmd3)));
+
+    escriu(w->txtSuperf[2], QStringLiteral("10,5"));
+    EXPECT_EQ(w->txtSuperf[2]->palette().color(QPalette::Base), cara);
+    EXPECT_EQ(w->lblPotencia->text(), QStringLiteral("1.725"));
+    w->cmdAceptar->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gCalefaccion.Superf[2], 10.5);
+    EXPECT_EQ(gCalefaccion.Potencia, 1725);
 }
 
 TEST_F(CalefaccioWindow, CombosRefuseTyping)

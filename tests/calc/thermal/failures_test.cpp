@@ -1,5 +1,5 @@
-// Failures: a step whose input is no number is skipped and its procedure ends
-// with its box; an empty key gives 0 without a box; a missing reference table
+// Failures: a step whose typed input is refused is skipped without a box (the
+// window marks the input); an empty key gives 0 without a box; a missing reference table
 // gives 0 and the lookup's box; the persons check on both pages.
 #include "platform/db/Connection.h"
 #include "tests/calc/thermal/GeneradorsFixture.h"
@@ -21,8 +21,7 @@ TEST_F(Failures, ClearingTheAirPerPersonKeepsTheFlows)
     EXPECT_EQ(text("txtM3HPers"), ""); // may stay empty
     for (const char* aire : {"txtCIAI", "txtCIAV", "txtCLAI", "txtCLAV"})
         EXPECT_EQ(text(aire), "288,00") << aire;
-    ASSERT_EQ(dialogs.messageTitles(), QStringList{"Funciones - Recalcular_Valors"});
-    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("S\u00B4ha produït el següent error:\r\n13, No coinciden los tipos"));
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
 
 TEST_F(Failures, ClearingThePersonsPutsZeroBack)
@@ -35,7 +34,7 @@ TEST_F(Failures, ClearingThePersonsPutsZeroBack)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-TEST_F(Failures, LoneMinusKeepsTheRowAndShowsItsBox)
+TEST_F(Failures, RefusedInputKeepsTheRowWithoutABox)
 {
     struct Row
     {
@@ -44,28 +43,28 @@ TEST_F(Failures, LoneMinusKeepsTheRowAndShowsItsBox)
         int index;
         const char* resultat;
         const char* valor;
-        const char* titol;
     };
     const std::vector<Row> rows{
         {{{Pas::Escriu, "txtTRSup", 2, "10"}, {Pas::Escriu, "txtTRGu", 2, "2"}, {Pas::Escriu, "txtTRU", 2, "0,5"}},
-         "txtTRSup", 2, "txtTRKcal", "10,00", "Funciones - txtTRSup_Change"},
-        {{{Pas::Escriu, "txtRSSupC", -1, "2"}}, "txtRSSupC", -1, "txtRSKcalC", "926,00", "Funciones - txtRSSupC_Change"},
-        {{{Pas::Escriu, "txtCILlums", -1, "1000"}}, "txtCILlums", -1, "txtCIKcalLlums", "860,00",
-         "Funciones - txtCILlums_Change"},
+         "txtTRSup", 2, "txtTRKcal", "10,00"},
+        {{{Pas::Escriu, "txtRSSupC", -1, "2"}}, "txtRSSupC", -1, "txtRSKcalC", "926,00"},
+        {{{Pas::Escriu, "txtCILlums", -1, "1000"}}, "txtCILlums", -1, "txtCIKcalLlums", "860,00"},
         {{{Pas::Escriu, "txtCIPersones", 0, "0"}, {Pas::Escriu, "txtCICalor", 0, "55"}}, "txtCICalor", 0, "txtCIKcal",
-         "0,00", "Funciones - txtCICalor_Change"},
+         "0,00"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.camp);
-        fes(r.abans);
-        ASSERT_EQ(text(r.resultat, r.index), r.valor);
-        const QString total = text("txtTotCI");
-        dialogs.clear();
-        fes({Pas::Escriu, r.camp, r.index, "-"});
-        EXPECT_EQ(text(r.camp, r.index), "-");
-        EXPECT_EQ(text(r.resultat, r.index), r.valor);
-        EXPECT_EQ(text("txtTotCI"), total);
-        EXPECT_EQ(dialogs.messageTitles(), QStringList{r.titol});
+        for (const char* refusat : {"-", "1.5", "-3"}) {
+            SCOPED_TRACE(std::string(r.camp) + " " + refusat);
+            fes(r.abans);
+            ASSERT_EQ(text(r.resultat, r.index), r.valor);
+            const QString total = text("txtTotCI");
+            dialogs.clear();
+            fes({Pas::Escriu, r.camp, r.index, refusat});
+            EXPECT_EQ(text(r.camp, r.index), refusat);
+            EXPECT_EQ(text(r.resultat, r.index), r.valor);
+            EXPECT_EQ(text("txtTotCI"), total);
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        }
     }
 }
 
@@ -185,14 +184,11 @@ TEST_F(Failures, PersonsCheckOnBothPages)
     EXPECT_EQ(text("txtCLKcal", 2), "60,00");
     EXPECT_EQ(text("txtCIPersones", 1), "6");
 
-    // A total that is no whole number: the message, the group reset, then the box.
+    // A refused total: no check against it and no box (its box is marked).
     dialogs.clear();
     fes({{Pas::Escriu, "txtPersones", -1, "-"}, {Pas::Escriu, "txtCIPersones", 3, "1"}});
-    EXPECT_EQ(text("txtCIPersones", 3), "0");
-    ASSERT_FALSE(dialogs.messages().isEmpty());
-    EXPECT_EQ(dialogs.messages().first().title, "Funciones - Recalcular_Valors");
-    EXPECT_TRUE(dialogs.messageTitles().contains("Calor Intern"));
-    EXPECT_EQ(dialogs.messageTitles().last(), "Funciones - txtCIPersones_Change");
+    EXPECT_EQ(text("txtCIPersones", 3), "1");
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
 
 } // namespace

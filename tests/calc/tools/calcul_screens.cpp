@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     mmax.txtMPared->setText(QStringLiteral("1,8"));
     mmax.cmbCalcular_Click();
     run.saveAlone(&mmax, QStringLiteral("mmax"));
+    mmax.txtMetres->setText(QStringLiteral("1E300")); // refused: marked, no result
+    run.saveAlone(&mmax, QStringLiteral("mmax_refused"));
 
     // Accepted: the menu writes the method into page 2.
     menu.cmdAceptar_Click();

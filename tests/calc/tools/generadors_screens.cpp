@@ -100,5 +100,15 @@ int main(int argc, char** argv)
         run.save(&w, QStringLiteral("falten_pagina4"));
         w.hide();
     }
+    // A refused window surface: its box marked, its row and the totals empty.
+    {
+        frmGeneradors w(nullptr, botons, gConexion);
+        w.Form_Load();
+        omple(w.model());
+        w.model().setText(txtRSSupF + 1, QStringLiteral("1.5"));
+        w.mostraPagina(0);
+        run.save(&w, QStringLiteral("refusat_pagina0"));
+        w.hide();
+    }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
 
@@ -35,6 +36,14 @@ std::array<std::array<QLineEdit*, 7>*, 7> columnes(frmMante3* p)
 {
     return {&p->txtUnitats, &p->txtTipus,    &p->txtMarcaModel, &p->txtPotCalor,
             &p->txtPotFred, &p->txtFontEnerg, &p->txtRefrigerant};
+}
+
+// A text of its own for result i of page 5: a number where the box holds one.
+QString resultat(frmMante5* p, int i)
+{
+    const auto* e = qobject_cast<QLineEdit*>(p->txtProva[size_t(i)]);
+    return e && esCaixaNumero(e) ? QStringLiteral("1.0%1,5").arg(i, 2, 10, QLatin1Char('0'))
+                                 : QStringLiteral("G%1").arg(i);
 }
 
 TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
@@ -82,7 +91,7 @@ TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
     });
     onPage<frmMante5>(hub, 5, [](frmMante5* p) {
         for (int i = 0; i < 24; ++i) {
-            const QString v = QStringLiteral("G%1").arg(i);
+            const QString v = resultat(p, i);
             if (auto* e = qobject_cast<QLineEdit*>(p->txtProva[size_t(i)]))
                 e->setText(v);
             else
@@ -163,7 +172,7 @@ TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
     });
     onPage<frmMante5>(hub, 5, [](frmMante5* p) {
         for (int i = 0; i < 24; ++i) {
-            const QString v = QStringLiteral("G%1").arg(i);
+            const QString v = resultat(p, i);
             const bool llarg = qobject_cast<QPlainTextEdit*>(p->txtProva[size_t(i)]) != nullptr;
             EXPECT_EQ(p->prova(i), llarg ? v + QStringLiteral("\nsegona") : v) << i;
         }

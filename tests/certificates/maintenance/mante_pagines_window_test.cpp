@@ -10,7 +10,9 @@
 #include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/Registros.h"
+#include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/hub/SelectorSubpagines.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
@@ -218,6 +220,88 @@ TEST_F(MantePagines, StoredResultsLongerThanTheLimitComeBackWhole)
         p->cmdAceptar->click();
     });
     EXPECT_EQ(gMante.ProvesGestio[2], llarg40);
+}
+
+// A measured number the page cannot read is named at Acceptar, on its sub-page,
+// and nothing is written; numbers read and the free texts are written as typed.
+TEST_F(MantePagines, Page5RefusesAMeasurementItCannotRead)
+{
+    frmManteniment* hub = modifyStored([] {});
+    const struct
+    {
+        int element;
+        const char* text;
+        int subpagina;
+        QString missatge;
+    } refusats[] = {
+        {13, "5 kW", 2, QStringLiteral("«7. Potència elèctrica absorbida» no té un número vàlid")},
+        {1, "1.5", 1, QStringLiteral("«2. Temperatura ambient del local o sala de màquines» no té un número vàlid")},
+        {19, "-5", 2, QStringLiteral("«1. Consum d'aigua calenta sanitària del període» no pot ser negatiu.")},
+        {14, "1E3", 2, QStringLiteral("«8. Potència tèrmica instantània del generador, com a percentatge de la "
+                                      "càrrega màxima» no té un número vàlid")},
+    };
+    onPage<frmMante5>(hub, 5, [&](frmMante5* p) {
+        const auto caixa = [p](int i) { return static_cast<QLineEdit*>(p->txtProva[size_t(i)]); };
+        caixa(0)->setText(QStringLiteral("80/60 ºC"));
+        caixa(5)->setText(QStringLiteral("-12"));
+        for (const auto& r : refusats) {
+            caixa(r.element)->setText(QString::fromUtf8(r.text));
+            p->subpagines->opcio(3)->click();
+            dialogs.clear();
+            p->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << r.text;
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text.toStdString();
+            EXPECT_EQ(p->subpagines->actual(), r.subpagina) << r.text;
+            EXPECT_EQ(gMante.Pagina5, 0);
+            EXPECT_EQ(gMante.ProvesGestio[size_t(r.element)], QString());
+            caixa(r.element)->clear();
+        }
+        caixa(13)->setText(QStringLiteral("1.234,5"));
+        caixa(15)->setText(QStringLiteral("4,25"));
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    });
+    EXPECT_EQ(gMante.Pagina5, -1);
+    EXPECT_EQ(gMante.ProvesGestio[0], QStringLiteral("80/60 ºC"));
+    EXPECT_EQ(gMante.ProvesGestio[5], QStringLiteral("-12"));
+    EXPECT_EQ(gMante.ProvesGestio[13], QStringLiteral("1.234,5"));
+    EXPECT_EQ(gMante.ProvesGestio[15], QStringLiteral("4,25"));
+}
+
+// A stored measurement the reader refuses (a unit typed with it) comes back as
+// stored, its box marked; Cancel·lar keeps it, Acceptar names it and writes
+// nothing until it is mended.
+TEST_F(MantePagines, Page5ShowsAStoredMeasurementItCannotReadMarked)
+{
+    frmManteniment* hub = modifyStored([] {
+        gMante.ProvesGestio[2] = QStringLiteral("180 ºC");
+        gMante.ProvesGestio[3] = QStringLiteral("CO 10 ppm");
+    });
+    onPage<frmMante5>(hub, 5, [](frmMante5* p) {
+        auto* e = static_cast<QLineEdit*>(p->txtProva[2]);
+        EXPECT_EQ(e->text(), QStringLiteral("180 ºC"));
+        EXPECT_EQ(e->palette().color(QPalette::Base), vb::color(8421631));
+        EXPECT_FALSE(caixaRefusada(static_cast<QLineEdit*>(p->txtProva[3]))) << "free text";
+        p->cmdCancelar->click();
+    });
+    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
+    onPage<frmMante5>(hub, 5, [this](frmMante5* p) {
+        dialogs.clear();
+        p->cmdAceptar->click();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(
+            QStringLiteral("«3. Temperatura dels gasos de combustió» no té un número vàlid")))
+            << dialogs.lastMessage().text.toStdString();
+        EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
+        static_cast<QLineEdit*>(p->txtProva[2])->setText(QStringLiteral("180"));
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    });
+    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180"));
+    EXPECT_EQ(gMante.ProvesGestio[3], QStringLiteral("CO 10 ppm"));
+    EXPECT_EQ(gMante.Pagina5, -1);
 }
 
 TEST_F(MantePagines, LineBreaksAreKeptOnPages5And6)

@@ -11,6 +11,7 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/mVariables.h"
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
 
@@ -211,18 +212,21 @@ TEST_F(PetroPagines, PageFourWorksOutTheTotal)
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("0"));
     page->txtLitresDiposit->clear();
     page->txtDiposits->clear();
-    type(page->txtLitresDiposit, QStringLiteral("1.50,0"));
-    EXPECT_EQ(page->txtLitresDiposit->text(), QStringLiteral("150,0"));
+    // A point passes the key filters; the reader takes it only between thousands.
+    type(page->txtLitresDiposit, QStringLiteral("1.50,0a"));
+    EXPECT_EQ(page->txtLitresDiposit->text(), QStringLiteral("1.50,0"));
+    EXPECT_TRUE(caixaRefusada(page->txtLitresDiposit));
     type(page->txtLitresDiposit, QStringLiteral("\b\b"));
     type(page->txtLitresDiposit, QStringLiteral("0"));
-    type(page->txtDiposits, QStringLiteral("3,."));
+    type(page->txtDiposits, QStringLiteral("3,"));
     EXPECT_EQ(page->txtDiposits->text(), QStringLiteral("3"));
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.500,00"));
     page->txtLitresTotal->clear();
     type(page->txtLitresTotal, QStringLiteral("4.6"));
-    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("46"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.6"));
+    EXPECT_TRUE(caixaRefusada(page->txtLitresTotal));
     type(page->txtDiposits, QStringLiteral("\b"));
-    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("0"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QString());
     page->txtLitresDiposit->setText(QStringLiteral("1000"));
     page->txtDiposits->insert(QStringLiteral("2,5")); // pasted
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("2.000,00"));
@@ -243,15 +247,18 @@ TEST_F(PetroPagines, PageFourWorksOutTheTotal)
 TEST_F(PetroPagines, PageFourRefusesANumberThatDoesNotRead)
 {
     gPetroleos.LitresDiposit = 800;
-    for (const char* litres : {"", "-", "1,2,3"}) {
+    for (const char* litres : {"", "-", "1,2,3", "1.5", "1e309", "-5"}) {
         dialogs.clear();
         onPage<frmPetro4>(hub, 4, [&](frmPetro4* page) {
             page->txtLitresDiposit->setText(QString::fromUtf8(litres));
             page->txtMaterial->setText(QStringLiteral("Acer"));
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << "no box while typing";
+            EXPECT_EQ(page->txtLitresTotal->text(), QString());
             page->cmdAceptar->click();
             ASSERT_EQ(dialogs.messages().size(), 1) << litres;
             EXPECT_EQ(dialogs.lastMessage().title, kTitol);
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("«Cabuda unitària del dipòsit (litres)»")))
+                << dialogs.lastMessage().text.toStdString();
             EXPECT_EQ(pageColour(hub, 4), QStringLiteral("R")) << "still open";
             page->cmdCancelar->click();
         });
@@ -259,6 +266,29 @@ TEST_F(PetroPagines, PageFourRefusesANumberThatDoesNotRead)
         EXPECT_TRUE(gPetroleos.Material.isEmpty());
         EXPECT_EQ(gPetroleos.Pagina4, 0);
     }
+}
+
+// A computed total longer than the box's typing limit is shown and stored whole.
+TEST_F(PetroPagines, PageFourStoresTheWholeComputedTotal)
+{
+    auto* page = openPage<frmPetro4>();
+    page->txtLitresDiposit->clear();
+    page->txtDiposits->clear();
+    type(page->txtLitresDiposit, QStringLiteral("50000"));
+    type(page->txtDiposits, QStringLiteral("20"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("1.000.000,00"));
+    page->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(gPetroleos.LitresTotal, 1000000.0);
+    EXPECT_EQ(gPetroleos.LitresDiposit, 50000.0);
+    EXPECT_EQ(gPetroleos.Diposits, 20.0);
+
+    auto* again = openPage<frmPetro4>();
+    EXPECT_EQ(again->txtLitresTotal->text(), QStringLiteral("1000000"));
+    // Typing still stops at the limit of 10 characters.
+    again->txtLitresDiposit->clear();
+    type(again->txtLitresDiposit, QStringLiteral("123456789012"));
+    EXPECT_EQ(again->txtLitresDiposit->text(), QStringLiteral("1234567890"));
 }
 
 // "Sí" alone decides the double wall; "No" shows its opposite on reopening.

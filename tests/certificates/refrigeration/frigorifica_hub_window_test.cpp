@@ -16,6 +16,7 @@
 #include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
+#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Windows.h"
 #include "shell/mVariables.h"
@@ -369,6 +370,58 @@ TEST_F(FrigorificaHub, PageThreeCascadesItsColumnsAndWritesTheSystems)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(gFrigo.Pagina3, -1);
+}
+
+// A pressure the page cannot read keeps it open with nothing written, its box
+// named; a pressure read is written as typed.
+TEST_F(FrigorificaHub, PageThreeRefusesAPressureItCannotRead)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    accept(hub, 1, gFrigo.Pagina1);
+    accept(hub, 2, gFrigo.Pagina2);
+    const QString ps = QStringLiteral("«Pressió de servei màxima (PS), alta pressió, sistema frigorífic 1»");
+    const struct
+    {
+        const char* text;
+        QString missatge;
+    } refusats[] = {
+        {"1.5", ps + QStringLiteral(" no té un número vàlid")},
+        {"1e3", ps + QStringLiteral(" no té un número vàlid")},
+        {"12 bar", ps + QStringLiteral(" no té un número vàlid")},
+        {"-2", ps + QStringLiteral(" no pot ser negatiu.")},
+    };
+    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) {
+        p->chkProva1->setChecked(true);
+        type(p->txtAltaPre1PP[0], QStringLiteral("-0,3"));
+        for (const auto& r : refusats) {
+            p->txtAltaPre2PP[0]->clear();
+            type(p->txtAltaPre2PP[0], QString::fromUtf8(r.text));
+            EXPECT_EQ(p->txtAltaPre2PP[0]->palette().color(QPalette::Base), vb::color(8421631)) << r.text;
+            dialogs.clear();
+            p->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << r.text;
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text.toStdString();
+            EXPECT_EQ(gFrigo.Pagina3, 0);
+            EXPECT_EQ(gFrigo.AmbDadesSF1, 0);
+            EXPECT_EQ(gFrigo.Camp1[0], QString());
+        }
+        // A strength test pressure is never negative; a cut-out may be.
+        type(p->txtAltaPre1PR[0], QStringLiteral("-2"));
+        type(p->txtBaixaPre3PR[0], QStringLiteral("-0,2"));
+        EXPECT_TRUE(caixaRefusada(p->txtAltaPre1PR[0]));
+        EXPECT_FALSE(caixaRefusada(p->txtBaixaPre3PR[0]));
+        p->txtAltaPre1PR[0]->clear();
+        p->txtAltaPre2PP[0]->clear();
+        type(p->txtAltaPre2PP[0], QStringLiteral("1.234,5"));
+        EXPECT_EQ(p->txtAltaPre2PP[0]->palette().color(QPalette::Base), vb::color(0x80000005));
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    });
+    EXPECT_EQ(gFrigo.Pagina3, -1);
+    EXPECT_EQ(gFrigo.Camp1[0], QStringLiteral("-0,3"));
+    EXPECT_EQ(gFrigo.Camp2[0], QStringLiteral("1.234,5"));
+    EXPECT_EQ(gFrigo.Camp12[0], QStringLiteral("-0,2"));
 }
 
 TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)

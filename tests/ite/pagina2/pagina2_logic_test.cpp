@@ -54,12 +54,19 @@ TEST(Pagina2Camps, EveryControlHasItsOwnNameAndMember)
         }
     }
     int caselles = 0, nombres = 0;
+    QSet<QString> nomsNumeros; // each number box has a name of its own for a refusal
     for (const CampPagina2& c : camps) {
         caselles += c.tipus == CampTipus::Casella;
         nombres += c.tipus == CampTipus::Nombre;
+        if (c.tipus == CampTipus::Nombre)
+            nomsNumeros.insert(c.nom);
+        else
+            EXPECT_TRUE(c.nom.isEmpty()) << c.control.toStdString();
     }
     EXPECT_EQ(caselles, 28);
     EXPECT_EQ(nombres, 25);
+    EXPECT_EQ(nomsNumeros.size(), 25);
+    EXPECT_FALSE(nomsNumeros.contains(QString()));
 }
 
 // Controls against the members the page's table names, where a slip is easy:
@@ -266,10 +273,25 @@ TEST(Pagina2Numbers, AcceptReadsPlantBoxes)
         double valor;
         bool falla;
     };
+    // The typed-number reader: regional form only, none negative.
     const Cas casos[] = {
-        {"", 0, false},    {"  ", 0, false},  {"12,5", 12.5, false},
-        {" 7 ", 7, false}, {"-3", -3, false}, {"1,2,3", 0, true},
-        {"-", 0, true},    {",", 0, true},    {"1.500", 1500, false},
+        {"", 0, false},
+        {"  ", 0, false},
+        {"12,5", 12.5, false},
+        {" 7 ", 7, false},
+        {"1.500", 1500, false},
+        {"1.000,5", 1000.5, false},
+        {"99999999999", 99999999999.0, false},
+        {"0", 0, false},
+        {"-3", 0, true},
+        {"1,2,3", 0, true},
+        {"-", 0, true},
+        {",", 0, true},
+        {"1.5", 0, true},
+        {"1.0000", 0, true},
+        {"1E3", 0, true},
+        {"1e309", 0, true},
+        {"abc", 0, true},
     };
     for (const Cas& c : casos) {
         ErrorScope scope;

@@ -3,7 +3,7 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "ite/wizard/gui/MenuCalcul.h"
-#include "platform/error/MostrarError.h"
+#include "platform/vb/VbColor.h"
 #include "shell/CertificateTypes.h"
 #include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
@@ -188,27 +188,84 @@ TEST_F(Pagina2Window, EarlierFormatFirstPlantMovesEvenWhenCancelled)
     EXPECT_TRUE(gITE.Identificacio.isEmpty());
 }
 
-TEST_F(Pagina2Window, ABadNumberStillAcceptsAndReportsAfterClosing)
+// A plant number the reader refuses, or a negative one, marks its box; Acceptar
+// names the first such box and keeps the page open with nothing written.
+TEST_F(Pagina2Window, ARefusedNumberKeepsThePageOpenWithNothingWritten)
 {
     frmRiteES* hub = openHub();
     gITE.Calor = 9;
-    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
-        page->txtCalor[0]->setText(QStringLiteral("1,2,3"));
+    gITE.Fred2 = 4;
+    const QString calor1 =
+        QStringLiteral("«POTENCIA ÚTIL NOMINAL (kW), fila 1 de CENTRALS DE PRODUCCIÓ DE CALOR»");
+    const QString quantitat8 = QStringLiteral("«QUANTITAT, fila 3 de CENTRALS DE PRODUCCIÓ DE FRED»");
+    const QString refrigerant5 =
+        QStringLiteral("«REFRIGERANT FLUORAT CÀRREGA (Kg), fila 5 de CENTRALS DE PRODUCCIÓ DE FRED»");
+    onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+        struct Cas
+        {
+            QLineEdit* box;
+            const char* text;
+            QString missatge;
+        };
+        const Cas casos[] = {
+            {page->txtCalor[0], "1,2,3", calor1 + QStringLiteral(" no té un número vàlid")},
+            {page->txtCalor[0], "1.5", calor1 + QStringLiteral(" no té un número vàlid")},
+            {page->txtCalor[0], "1E300", calor1 + QStringLiteral(" no té un número vàlid")},
+            {page->txtNombreCentrals[7], "-2", quantitat8 + QStringLiteral(" no pot ser negatiu.")},
+            {page->txtRefrigerant[4], "abc", refrigerant5 + QStringLiteral(" no té un número vàlid")},
+        };
         page->txtFred[1]->setText(QStringLiteral("12,5"));
-        page->txtRefrigerant[4]->setText(QStringLiteral("  "));
-        page->cmdAceptar->click();
-        EXPECT_FALSE(page->isVisible());
+        for (const Cas& c : casos) {
+            c.box->setText(QString::fromUtf8(c.text));
+            EXPECT_EQ(c.box->palette().color(QPalette::Base), vb::color(8421631)) << c.text;
+            dialogs.clear();
+            page->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << c.text;
+            EXPECT_EQ(dialogs.lastMessage().title, kPageCaption);
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(c.missatge))
+                << dialogs.lastMessage().text.toStdString();
+            EXPECT_EQ(hub->cmd2->BackColor(), kBotoObert) << c.text; // still open
+            EXPECT_EQ(gITE.Pagina2, 0) << c.text;
+            EXPECT_EQ(gITE.Calor, 9) << c.text;
+            EXPECT_EQ(gITE.Fred2, 4) << c.text;
+            c.box->clear();
+        }
+        page->cmdCancelar->click();
     });
-    EXPECT_EQ(gITE.Calor, 0);
-    EXPECT_EQ(gITE.Fred2, 12.5);
-    EXPECT_EQ(gITE.Refrigerant5, 0);
+    EXPECT_EQ(gITE.Calor, 9);
+    EXPECT_EQ(gTipoCertificado, tipus::ITE);
+}
+
+// Valid plant numbers are stored exactly as read, an empty box as 0, and come
+// back in the general form when the page is reopened.
+TEST_F(Pagina2Window, PlantNumbersRoundTripExactly)
+{
+    frmRiteES* hub = openHub();
+    gITE.Refrigerant5 = 3;
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        type(page->txtCalor[0], QStringLiteral("1234,5"));
+        type(page->txtNombreCentrals[0], QStringLiteral("99999999999"));
+        page->txtFred[1]->setText(QStringLiteral(" 1.012,75 "));
+        page->txtRefrigerant[4]->setText(QStringLiteral("  "));
+        EXPECT_EQ(page->txtCalor[0]->palette().color(QPalette::Base),
+                  page->txtModel[0]->palette().color(QPalette::Base));
+        page->cmdAceptar->click();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_EQ(gITE.Pagina2, -1);
-    EXPECT_EQ(gTipoCertificado, tipus::ITESenseSolar);
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    const MessageRequest box = dialogs.lastMessage();
-    EXPECT_EQ(box.title, kPageCaption);
-    EXPECT_TRUE(box.text.startsWith(wordingText(Wording::Catalan) + QStringLiteral("\r\n13, ")))
-        << box.text.toStdString();
+    EXPECT_EQ(gITE.Calor, 1234.5);
+    EXPECT_EQ(gITE.NombreCentrals, 99999999999.0);
+    EXPECT_EQ(gITE.Fred2, 1012.75);
+    EXPECT_EQ(gITE.Refrigerant5, 0);
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        EXPECT_EQ(page->txtCalor[0]->text(), QStringLiteral("1234,5"));
+        EXPECT_EQ(page->txtNombreCentrals[0]->text(), QStringLiteral("99999999999"));
+        EXPECT_EQ(page->txtFred[1]->text(), QStringLiteral("1012,75"));
+        EXPECT_EQ(page->txtRefrigerant[4]->text(), QString());
+        page->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.Calor, 1234.5);
+    EXPECT_EQ(gITE.NombreCentrals, 99999999999.0);
 }
 
 TEST_F(Pagina2Window, CancelAfterACalculationCountsThePageDone)
@@ -261,9 +318,9 @@ TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
             const char* kept;
         };
         const Cas casos[] = {
-            {page->txtCalor[0], "1.2,5a-", "12,5-"},
+            {page->txtCalor[0], "1.2,5a-", "1.2,5-"},
             {page->txtRefrigerant[2], "-0,7x", "-0,7"},
-            {page->txtNombreCentrals[7], "1,5-.", "15-"},
+            {page->txtNombreCentrals[7], "1,5-.", "15-."},
             {page->txtIdentificacio[0], "A.1,b", "A.1,b"},
         };
         for (const Cas& c : casos) {

@@ -27,7 +27,7 @@ TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
         type(p->txtSuperficieObertura, QStringLiteral("1.5a,2-"));
-        EXPECT_EQ(p->txtSuperficieObertura->text(), QStringLiteral("15,2-"));
+        EXPECT_EQ(p->txtSuperficieObertura->text(), QStringLiteral("1.5,2-"));
         type(p->txtPotEquivalent3, QStringLiteral("-3,x5"));
         EXPECT_EQ(p->txtPotEquivalent3->text(), QStringLiteral("-3,5"));
         type(p->txtNumCaptadors2, QStringLiteral("1,2a-"));
@@ -36,15 +36,59 @@ TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
         EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("1"));
         type(p->txtMarcaCaptador, QStringLiteral("A.b,1-"));
         EXPECT_EQ(p->txtMarcaCaptador->text(), QStringLiteral("A.b,1-"));
-        // Text that reaches a cell otherwise is taken as it is.
-        p->txtNumCaptadors3->setText(QStringLiteral("tres"));
-        p->cmdAceptar->click();
+        p->cmdCancelar->click();
     });
-    EXPECT_EQ(gITE.SuperfObertura, QStringLiteral("15,2-"));
-    EXPECT_EQ(gITE.PotEquivalent3, QStringLiteral("-3,5"));
-    EXPECT_EQ(gITE.NumCaptadors2, QStringLiteral("1"));
-    EXPECT_EQ(gITE.NumCaptadors3, QStringLiteral("tres"));
-    EXPECT_EQ(gITE.MarcaCaptador, QStringLiteral("A.b,1-"));
+}
+
+// A collector figure the reader refuses, or a negative one, is named at Acceptar
+// and nothing is written; figures it reads are stored as typed.
+TEST_F(PaginesWindowTest, Page3RefusesAFigureItCannotReadAndStoresTheRestAsTyped)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    gITE.NumCaptadors3 = QStringLiteral("before");
+    onPage<frmRiteESP3>(hub, 3, [this, hub](frmRiteESP3* p) {
+        struct Cas
+        {
+            QLineEdit* cell;
+            const char* text;
+            const char* missatge;
+        };
+        const Cas casos[] = {
+            {p->txtSuperficieObertura, "15,2-", "«m2, fila 1 de CAPTACIÓ» no té un número vàlid"},
+            {p->txtPotEquivalent3, "-3,5",
+             "«POTENCIA ÚTIL NOMINAL EQUIVALENT(kW), fila 3 de CAPTACIÓ» no pot ser negatiu."},
+            {p->txtNumCaptadors3, "tres", "«QUANTITAT, fila 3 de CAPTACIÓ» no té un número vàlid"},
+            {p->txtNumCaptadors2, "1.5", "«QUANTITAT, fila 2 de CAPTACIÓ» no té un número vàlid"},
+        };
+        p->chkAcs->setChecked(true);
+        for (const Cas& c : casos) {
+            c.cell->setText(QString::fromUtf8(c.text));
+            dialogs.clear();
+            p->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << c.text;
+            EXPECT_EQ(dialogs.lastMessage().title,
+                      QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ SOLAR"));
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.missatge)))
+                << dialogs.lastMessage().text.toStdString();
+            EXPECT_EQ(pageColour(hub, 3), QStringLiteral("R")); // still open
+            EXPECT_EQ(gITE.Pagina3, 0);
+            EXPECT_EQ(gITE.SolAcs, 0);
+            EXPECT_EQ(gITE.NumCaptadors3, QStringLiteral("before"));
+            c.cell->clear();
+        }
+        p->txtSuperficieObertura->setText(QStringLiteral("1.002,5"));
+        type(p->txtPotEquivalent, QStringLiteral("12,75"));
+        type(p->txtNumCaptadors, QStringLiteral("99999999999"));
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+    });
+    EXPECT_EQ(gITE.Pagina3, -1);
+    EXPECT_EQ(gITE.SolAcs, -1);
+    EXPECT_EQ(gITE.SuperfObertura, QStringLiteral("1.002,5"));
+    EXPECT_EQ(gITE.PotEquivalent, QStringLiteral("12,75"));
+    EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("99999999999"));
+    EXPECT_EQ(gITE.NumCaptadors3, QString());
 }
 
 TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndCarriesTheUnseenFields)

@@ -6,19 +6,13 @@
 // installation-changes certificate.
 // Usage: informes_pdf <output folder>
 
-#include <cstdio>
-#include <QDir>
-#include <QGuiApplication>
-#include <QTemporaryDir>
-
 #include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/thermal_store/Generadores.h"
 #include "ite/store/Registros.h"
-#include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
 #include "shell/mVariables.h"
 #include "tests/reports/ProyectoCompleto.h"
-#include "tests/support/UpgradedDatabase.h"
+#include "tests/reports/tools/EinaInformes.h"
 
 using namespace vorlu;
 
@@ -135,87 +129,68 @@ void guardarCalefaccio(qint16 numero, qint16 tipo)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
-    if (argc < 2)
-        return 2;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    return test::ejecutarHerramienta(argc, argv, [](const QString& out, const EntornoInforme& entorno) {
+        test::omplirProyectoITE();
+        test::guardarRiteES(gConexion, 12);
+        test::guardarRite(gConexion, 12);
+        gITE.GeneradorCaptador = 0;
+        gITE.EsTitulat = 0;
+        gITE.CliePersonaFisica = true;
+        test::guardarRiteES(gConexion, 13);
+        omplirCalculGeneradores();
+        GrabarGeneradores(gConexion, 12, 2);
+        GrabarGeneradores2(gConexion, 12, 2);
+        GrabarGeneradores3(gConexion, 12, 2);
+        gConexion.execute(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES ('AV', 'Avinguda')"));
+        test::omplirProyectoPetroleos();
+        test::guardarPetroleos(gConexion, 12);
+        test::omplirProyectoFrigo(gConexion, 3);
+        test::guardarFrigo(gConexion, 31);
+        test::omplirProyectoFrigo(gConexion, 1);
+        test::guardarFrigo(gConexion, 33);
+        guardarACSSolar(12, 2);
+        guardarCalefaccio(12, 2);
+        gConexion.execute(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES ('7', 'Passeig')"));
+        test::guardarSiete(gConexion, 12);
 
-    QTemporaryDir home;
-    const QString base = home.filePath(QStringLiteral("vorlu.mdb"));
-    if (!test::copyUpgradedDatabase(base))
-        return 1;
-    gConexion.open(base);
-    test::omplirProyectoITE();
-    test::guardarRiteES(gConexion, 12);
-    test::guardarRite(gConexion, 12);
-    gITE.GeneradorCaptador = 0;
-    gITE.EsTitulat = 0;
-    gITE.CliePersonaFisica = true;
-    test::guardarRiteES(gConexion, 13);
-    omplirCalculGeneradores();
-    GrabarGeneradores(gConexion, 12, 2);
-    GrabarGeneradores2(gConexion, 12, 2);
-    GrabarGeneradores3(gConexion, 12, 2);
-    gConexion.execute(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES ('AV', 'Avinguda')"));
-    test::omplirProyectoPetroleos();
-    test::guardarPetroleos(gConexion, 12);
-    test::omplirProyectoFrigo(gConexion, 3);
-    test::guardarFrigo(gConexion, 31);
-    test::omplirProyectoFrigo(gConexion, 1);
-    test::guardarFrigo(gConexion, 33);
-    guardarACSSolar(12, 2);
-    guardarCalefaccio(12, 2);
-    gConexion.execute(QStringLiteral("INSERT INTO Vias (Id, Nombre) VALUES ('7', 'Passeig')"));
-    test::guardarSiete(gConexion, 12);
-
-    EntornoInforme entorno;
-    entorno.cadenaConexion = base;
-    entorno.carpetaPlantillas = QStringLiteral(VORLU_RPT_SOURCE);
-    struct Caso
-    {
-        const char* ventana;
-        qint16 numero;
-        qint16 tipo;
-        const char* archivo;
-    };
-    const Caso casos[] = {
-        {"frmRptRiteES", 12, 2, "RiteES1"},
-        {"frmRptRiteES2", 12, 2, "RiteES2"},
-        {"frmRptRiteES3", 12, 2, "RiteES3"},
-        {"frmRptRiteES", 13, -2, "RiteES1-nosolar"},
-        {"frmRptRiteES2", 13, -2, "RiteES2-nosolar"},
-        {"frmRptRiteES3", 13, -2, "RiteES3-nosolar"},
-        {"frmRptRite", 12, 1, "Rite1"},
-        {"frmRptRite2", 12, 1, "Rite2"},
-        {"frmRptRite3", 12, 1, "Rite3"},
-        {"frmRptResponsable", 12, 2, "Responsable1"},
-        {"frmRptResponsable2", 12, 2, "Responsable2"},
-        {"frmRptResponsable", 12, 1, "Responsable1-antic"},
-        {"frmRptResponsable2", 12, 1, "Responsable2-antic"},
-        {"frmRptGeneradors", 12, 2, "Generadors"},
-        {"frmRptPetrolis", 12, 0, "Petro"},
-        {"frmRptFrigo1", 31, 0, "Frigo1"},
-        {"frmRptFrigo2", 31, 0, "Frigo2"},
-        {"frmRptFrigo1", 33, 0, "Frigo1-unsistema"},
-        {"frmRptACSSolar", 12, 2, "ACSSolar"},
-        {"frmRptCalefaccio", 12, 2, "Calefaccio"},
-        {"frmRptSiete", 12, 0, "Siete"},
-    };
-    int fallos = 0;
-    for (const Caso& c : casos) {
-        ErrorScope scope;
-        const VentanaInforme* v = ventanaInforme(QString::fromLatin1(c.ventana));
-        auto doc = CargarDocumento(*v, c.numero, c.tipo, entorno);
-        const QString ruta = out + QLatin1Char('/') + QString::fromLatin1(c.archivo) + QStringLiteral(".pdf");
-        if (doc)
-            EscribirPDF(*doc, ruta, v->titulo);
-        if (scope.pending()) {
-            std::fprintf(stderr, "%s: %s\n", c.archivo, qPrintable(scope.failure().description));
-            ++fallos;
-        } else {
-            std::printf("%s: %d sheet(s)\n", qPrintable(ruta), doc->hojas());
+        struct Caso
+        {
+            const char* ventana;
+            qint16 numero;
+            qint16 tipo;
+            const char* archivo;
+        };
+        const Caso casos[] = {
+            {"frmRptRiteES", 12, 2, "RiteES1"},
+            {"frmRptRiteES2", 12, 2, "RiteES2"},
+            {"frmRptRiteES3", 12, 2, "RiteES3"},
+            {"frmRptRiteES", 13, -2, "RiteES1-nosolar"},
+            {"frmRptRiteES2", 13, -2, "RiteES2-nosolar"},
+            {"frmRptRiteES3", 13, -2, "RiteES3-nosolar"},
+            {"frmRptRite", 12, 1, "Rite1"},
+            {"frmRptRite2", 12, 1, "Rite2"},
+            {"frmRptRite3", 12, 1, "Rite3"},
+            {"frmRptResponsable", 12, 2, "Responsable1"},
+            {"frmRptResponsable2", 12, 2, "Responsable2"},
+            {"frmRptResponsable", 12, 1, "Responsable1-antic"},
+            {"frmRptResponsable2", 12, 1, "Responsable2-antic"},
+            {"frmRptGeneradors", 12, 2, "Generadors"},
+            {"frmRptPetrolis", 12, 0, "Petro"},
+            {"frmRptFrigo1", 31, 0, "Frigo1"},
+            {"frmRptFrigo2", 31, 0, "Frigo2"},
+            {"frmRptFrigo1", 33, 0, "Frigo1-unsistema"},
+            {"frmRptACSSolar", 12, 2, "ACSSolar"},
+            {"frmRptCalefaccio", 12, 2, "Calefaccio"},
+            {"frmRptSiete", 12, 0, "Siete"},
+        };
+        int fallos = 0;
+        for (const Caso& c : casos) {
+            const QString ruta =
+                out + QLatin1Char('/') + QString::fromLatin1(c.archivo) + QStringLiteral(".pdf");
+            if (!test::escribirDocumento(*ventanaInforme(QString::fromLatin1(c.ventana)), c.numero, c.tipo,
+                                         entorno, ruta))
+                ++fallos;
         }
-    }
-    return fallos ? 1 : 0;
+        return fallos ? 1 : 0;
+    });
 }

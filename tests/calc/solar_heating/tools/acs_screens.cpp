@@ -57,6 +57,10 @@ int main(int argc, char** argv)
     w.txtFactorEficiencia->setText(QStringLiteral("4,53"));
     w.txtAcumSolar->setText(QStringLiteral("200"));
     run.save(&w, QStringLiteral("acs_example"));
+    // A refused consumption: its box marked, the results empty.
+    w.txtConsumACS->setText(QStringLiteral("1.5"));
+    run.save(&w, QStringLiteral("acs_refused"));
+    w.txtConsumACS->setText(QStringLiteral("30"));
     w.cboMes->setCurrentText(QStringLiteral("Anual"));
     w.cboMes_Click();
     run.save(&w, QStringLiteral("acs_anual"));

@@ -77,6 +77,10 @@ int main(int argc, char** argv)
         w.chkAltura[size_t(i)]->setChecked(e.alt);
     }
     run.save(&w, QStringLiteral("calefaccio_rows"));
+    // A refused surface: its box marked, its row and the totals empty.
+    w.txtSuperf[2]->setText(QStringLiteral("1.5"));
+    run.save(&w, QStringLiteral("calefaccio_refused"));
+    w.txtSuperf[2]->setText(QStringLiteral("14"));
     w.cmdAceptar_Click();
 
     // The document of that calculation under project 12, kind 2.

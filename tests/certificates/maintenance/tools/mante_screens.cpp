@@ -98,6 +98,11 @@ int main(int argc, char** argv)
         p5->subpagines->seleccionar(n);
         run.save(p5, QStringLiteral("page5_sub%1").arg(n));
     }
+    // A power typed with its unit: marked.
+    static_cast<QLineEdit*>(p5->txtProva[13])->setText(QStringLiteral("5 kW"));
+    p5->subpagines->seleccionar(2);
+    run.save(p5, QStringLiteral("page5_refused"));
+    static_cast<QLineEdit*>(p5->txtProva[13])->setText(QStringLiteral("5"));
     p5->cmdAceptar_Click();
 
     auto* p6 = test::openPage<frmMante6>(hub);

@@ -65,6 +65,10 @@ int main(int argc, char** argv)
     p4->chkDobleParetSi->setChecked(true);
     p4->chk[5]->setChecked(true);
     p4->chk[10]->setChecked(true);
+    p4->txtLitresDiposit->setText(QStringLiteral("-1500")); // refused: marked, no total
+    run.save(p4, QStringLiteral("page4_refused"));
+    p4->txtLitresDiposit->setText(QStringLiteral("50.000"));
+    p4->txtDiposits->setText(QStringLiteral("20"));
     run.save(p4, QStringLiteral("page4_characteristics"));
     p4->cmdAceptar_Click();
 

@@ -67,6 +67,9 @@ int main(int argc, char** argv)
             page->caixes(c)[1]->setText(QString::fromUtf8(sf2[c]));
         }
         saveWindow(page, out, QStringLiteral("page3_sf1_sf2"));
+        page->caixes(1)[0]->setText(QStringLiteral("16.5")); // refused: marked
+        saveWindow(page, out, QStringLiteral("page3_refused"));
+        page->caixes(1)[0]->setText(QStringLiteral("16,5"));
         ampliada(page, out, QStringLiteral("page3_sf1_sf2"));
         for (int c = 0; c < kCampsFrigo; ++c)
             page->caixes(c)[0]->clear();

@@ -1,6 +1,7 @@
 // Writes pictures of ITE page 2, for looking at them: the page of a new
-// certificate, the page of a filled certificate with a calculation, the
-// sub-class window and the hub once the page is accepted. Usage: pagina2_screens <output folder>
+// certificate, the page of a filled certificate with a calculation, the same
+// with a refused power, the sub-class window and the hub once the page is accepted. Usage: pagina2_screens
+// <output folder>
 
 #include <QApplication>
 
@@ -77,6 +78,11 @@ int main(int argc, char** argv)
     omplir();
     auto* plena = test::openPage<frmRiteESP2>(hub);
     run.saveAlone(plena, QStringLiteral("page2_filled"));
+
+    // A power typed with a point the reader refuses: its box is marked.
+    plena->txtCalor[1]->setText(QStringLiteral("24.7"));
+    run.saveAlone(plena, QStringLiteral("page2_refused"));
+    plena->txtCalor[1]->setText(QStringLiteral("24,7"));
 
     frmInfo info(plena);
     plena->show();

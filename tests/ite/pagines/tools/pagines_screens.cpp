@@ -1,5 +1,5 @@
 // Writes pictures of the ITE pages 3 to 6 over the ITE hub, for looking at
-// them: page 3 new and filled, page 4 prefilled for an installer and for a
+// them: page 3 new, filled and with a refused cell, page 4 prefilled for an installer and for a
 // titled technician, pages 5 and 6 filled.
 // Usage: ite_pagines_screens <output folder>
 
@@ -70,6 +70,10 @@ int main(int argc, char** argv)
     gITE.NumCaptadors2 = QStringLiteral("2");
     gITE.Pagina3 = -1;
     saveWindow(test::openPage<frmRiteESP3>(hub), out, QStringLiteral("p3_filled"));
+    // A negative quantity: its cell is marked.
+    auto* refusada = test::openPage<frmRiteESP3>(hub);
+    refusada->txtNumCaptadors2->setText(QStringLiteral("-2"));
+    saveWindow(refusada, out, QStringLiteral("p3_refused"));
 
     saveWindow(test::openPage<frmRiteESP4>(hub), out, QStringLiteral("p4_prefilled"));
     gITE.EsTitulat = -1;
