@@ -4,13 +4,13 @@
 #include <QFile>
 #include <QPointer>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "database/BaseDatabase.h"
 #include "platform/process/SystemOpener.h"
-#include "shell/gui/Windows.h"
 #include "shell/mPrincipal.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 

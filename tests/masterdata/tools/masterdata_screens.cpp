@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "core/mVariables.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
+#include "widgets/Windows.h"
 
 namespace {
 

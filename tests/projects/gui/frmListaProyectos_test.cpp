@@ -12,17 +12,17 @@
 
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/TablaPetroleos.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/projects/ProyectosFixture.h"
 #include "tests/support/ValorsDistints.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 namespace {

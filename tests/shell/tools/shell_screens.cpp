@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include "core/mVariables.h"
 #include "shell/gui/frmCanalEmpresa.h"
 #include "shell/gui/frmInformacion.h"
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
+#include "widgets/Windows.h"
 
 int main(int argc, char** argv)
 {
