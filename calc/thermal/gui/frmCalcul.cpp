@@ -3,7 +3,7 @@
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/gui/frmMmax.h"
 #include "calc/thermal/MenuCalcul.h"
-#include "ite/wizard/CalculsITE.h"
+#include "calc/thermal_store/CalculoGeneradores.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
