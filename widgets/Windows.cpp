@@ -7,8 +7,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "tests/shell/PendingWindow.h"
-
 namespace vorlu {
 
 namespace {
@@ -54,9 +52,7 @@ QWidget* openWindow(const QString& objectName)
     if (QWidget* open = findOpenWindow(objectName))
         return open;
     const auto it = factories().constFind(objectName);
-    if (it != factories().constEnd())
-        return (*it)();
-    return makePendingWindow(objectName);
+    return it != factories().constEnd() ? (*it)() : nullptr;
 }
 
 QStringList openWindowNames()

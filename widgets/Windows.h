@@ -7,22 +7,21 @@
 class QWidget;
 
 // The program's top-level windows by object name: each window exists once, is
-// created on first use and found again while it is open. Windows of subsystems
-// that have not landed yet are stand-ins (PendingWindow) until a factory for the
-// real window is installed.
+// created on first use by the factory installed for its name and found again
+// while it is open.
 namespace vorlu {
 
 using WindowFactory = std::function<QWidget*()>;
 
-// Installs the factory of a window (an empty one brings the stand-in back). The
-// factory creates the window and runs its load; the caller shows it.
+// Installs the factory of a window (an empty one removes it). The factory
+// creates the window and runs its load; the caller shows it.
 void setWindowFactory(const QString& objectName, WindowFactory factory);
 
 // The open (visible) top-level window of that object name, or nullptr.
 QWidget* findOpenWindow(const QString& objectName);
 
-// The open window of that name, or a new one from its factory or stand-in, not yet
-// shown; nullptr for a name nothing makes.
+// The open window of that name, or a new one from its factory, not yet shown;
+// nullptr for a name without a factory.
 QWidget* openWindow(const QString& objectName);
 
 // The object names of the visible top-level windows, main window included.

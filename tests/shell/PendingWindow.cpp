@@ -178,6 +178,15 @@ void layoutPending(QWidget* window, QLabel* heading, const QString& text, int te
     window->setFixedSize(window->sizeHint());
 }
 
+void installPendingWindows(bool install)
+{
+    for (const PendingEntry& s : kPendingWindows) {
+        const QString name = QLatin1String(s.objectName);
+        setWindowFactory(name, install ? WindowFactory([name] { return makePendingWindow(name); })
+                                       : WindowFactory());
+    }
+}
+
 QWidget* makePendingWindow(const QString& objectName)
 {
     for (const PendingEntry& s : kPendingWindows) {

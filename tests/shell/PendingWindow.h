@@ -24,9 +24,9 @@ enum class PendingRole
     Chooser,
 };
 
-// Stand-in for a window of a subsystem that has not landed yet: it carries the
-// real window's object name and caption and behaves as that window will toward
-// the main window and the hubs, and says that the window is on its way.
+// Stand-in for a window the main window opens, for the main window's tests: it
+// carries the real window's object name and caption and behaves as that window
+// does toward the main window and the hubs.
 class PendingWindow : public QWidget
 {
     Q_OBJECT
@@ -55,8 +55,12 @@ private:
 void layoutPending(QWidget* window, QLabel* heading, const QString& text, int textWidth,
                    const QList<QPushButton*>& buttons);
 
-// The stand-in for a window of that object name (frmEmpresa, frmClientes, the five
+// The stand-in for a window of that object name (frmEmpresa, frmClientes, three
 // hubs, frmTecnicos, frmListaProyectos), or nullptr.
 QWidget* makePendingWindow(const QString& objectName);
+
+// Installs the stand-ins as the factories of their windows; an empty installation
+// removes them.
+void installPendingWindows(bool install = true);
 
 } // namespace vorlu

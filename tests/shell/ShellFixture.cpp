@@ -10,6 +10,7 @@
 #include "database/BaseDatabase.h"
 #include "platform/process/SystemOpener.h"
 #include "shell/mPrincipal.h"
+#include "tests/shell/PendingWindow.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -32,6 +33,7 @@ void resetGlobals()
 void ShellFixture::SetUp()
 {
     resetGlobals();
+    installPendingWindows();
 }
 
 void ShellFixture::TearDown()
@@ -45,6 +47,7 @@ void ShellFixture::TearDown()
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setOpener({});
+    installPendingWindows(false);
     resetGlobals();
 }
 

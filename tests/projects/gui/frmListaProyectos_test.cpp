@@ -88,6 +88,7 @@ protected:
         setMainWindow(nullptr);
         setWindowFactory(QStringLiteral("frmRiteES"), {});
         setWindowFactory(QStringLiteral("frmTecnicos"), {});
+        setWindowFactory(QStringLiteral("frmSiete"), {});
         ProyectosTest::TearDown();
     }
 
@@ -430,8 +431,14 @@ TEST_F(ListaWindowTest, ATechnicianTheChooserNoLongerListsLeavesNoEntryChosen)
     EXPECT_NE(findOpenWindow(QStringLiteral("frmTecnicos")), nullptr);
 }
 
-TEST_F(ListaWindowTest, ModifyOfAKindWhoseHubIsNotInstalledHereKeepsTheMainWindowDisabled)
+TEST_F(ListaWindowTest, ModifyOfAnotherKindOpensItsHubAndKeepsTheMainWindowDisabled)
 {
+    // A plain window in place of the ITE-7 hub.
+    setWindowFactory(QStringLiteral("frmSiete"), [] {
+        auto* hub = new QWidget;
+        hub->setObjectName(QStringLiteral("frmSiete"));
+        return hub;
+    });
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
     open(accio::Modificar, tipus::Siete);
     select(QStringLiteral("3"));

@@ -59,8 +59,5 @@ int main(int argc, char** argv)
     portal->lblOpciones_MouseMove(1);
     saveWindow(portal, out, QStringLiteral("portal"));
     portal->close();
-
-    QWidget* standIn = vorlu::openWindow(QStringLiteral("frmListaProyectos"));
-    saveWindow(standIn, out, QStringLiteral("standin"));
     return 0;
 }
