@@ -1,6 +1,6 @@
 // Writes pictures of the shell's windows, for looking at them: the main window,
 // the certificate-type panel for each operation, the information windows, the
-// portal launcher and a stand-in window.
+// portal launcher.
 // Usage: shell_screens <output folder> [balear]
 
 #include <QApplication>
