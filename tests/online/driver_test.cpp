@@ -11,6 +11,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/odbc/OdbcConnection.h"
+#include "shell/mPrincipal.h"
 #include "tests/support/MariaDbServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
