@@ -1,10 +1,10 @@
 #include "masterdata/Cargar.h"
 
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/mVariables.h"
 
 namespace vorlu {
 

@@ -1,5 +1,6 @@
 #include "masterdata/Clientes.h"
 
+#include "core/mVariables.h"
 #include "masterdata/Lookups.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
@@ -8,7 +9,6 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbText.h"
-#include "shell/mVariables.h"
 
 namespace vorlu {
 

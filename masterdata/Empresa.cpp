@@ -1,5 +1,6 @@
 #include "masterdata/Empresa.h"
 
+#include "core/mVariables.h"
 #include "masterdata/Lookups.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableWriter.h"
@@ -9,7 +10,6 @@
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbText.h"
-#include "shell/mVariables.h"
 
 #include <QRegularExpression>
 

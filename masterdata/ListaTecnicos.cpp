@@ -1,7 +1,7 @@
 #include "masterdata/ListaTecnicos.h"
 
+#include "core/mVariables.h"
 #include "platform/db/Recordset.h"
-#include "shell/mVariables.h"
 
 namespace vorlu {
 

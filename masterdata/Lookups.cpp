@@ -1,11 +1,11 @@
 #include "masterdata/Lookups.h"
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbText.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
 
 namespace vorlu {
 

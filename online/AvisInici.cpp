@@ -1,10 +1,10 @@
 #include "online/AvisInici.h"
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbNumber.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
 
 namespace vorlu {
 

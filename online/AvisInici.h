@@ -3,10 +3,10 @@
 #include <optional>
 #include <QString>
 
+#include "core/Startup.h"
 #include "online/RutesOnline.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/odbc/OdbcConnection.h"
-#include "shell/mPrincipal.h"
 
 // The start-up notice and version check: the maker's notice for this program and
 // the latest version, read from the remote database before the main window shows.

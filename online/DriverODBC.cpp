@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/mSystem.h"
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/odbc/OdbcConfig.h"
-#include "shell/mSystem.h"
 
 namespace vorlu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/mPrincipal.h"
+#include "core/Startup.h"
 
 namespace vorlu {
 

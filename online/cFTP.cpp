@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
 
 namespace vorlu {
 

@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/Settings.h"
 #include "online/cFTP.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/RutesOnline.h"
 #include "platform/crypto/Ed25519.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
-#include "shell/Settings.h"
 
 namespace vorlu {
 

@@ -1,5 +1,6 @@
 #include "online/mCompartir.h"
 
+#include "core/mVariables.h"
 #include "masterdata/Clientes.h"
 #include "masterdata/Lookups.h"
 #include "platform/db/Connection.h"
@@ -10,7 +11,6 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbText.h"
-#include "shell/mVariables.h"
 
 #include <QFileInfo>
 

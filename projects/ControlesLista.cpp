@@ -1,6 +1,6 @@
 #include "projects/ControlesLista.h"
 
-#include "shell/CertificateTypes.h"
+#include "core/CertificateTypes.h"
 
 namespace vorlu {
 

@@ -3,20 +3,20 @@
 #include <limits>
 #include <memory>
 
-#include "certificates/maintenance/CertificatMante.h"
-#include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/ite7/CertificatSiete.h"
 #include "certificates/ite7/TablaSiete.h"
+#include "certificates/maintenance/CertificatMante.h"
+#include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/TablaPetroleos.h"
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "database/modBDvorlu.h"
-#include "platform/error/ErrorScope.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/legacy/TablasRite.h"
 #include "ite/store/ProyectoRiteES.h"
 #include "ite/wizard/ProyectoITE.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
+#include "platform/error/ErrorScope.h"
 
 namespace vorlu {
 

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "core/CertificateTypes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
-#include "shell/CertificateTypes.h"
 
 namespace vorlu {
 

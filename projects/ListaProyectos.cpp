@@ -1,11 +1,11 @@
 #include "projects/ListaProyectos.h"
 
+#include "core/CertificateTypes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TextCompare.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/CertificateTypes.h"
 
 namespace vorlu {
 

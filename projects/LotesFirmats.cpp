@@ -4,20 +4,20 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include "core/CertificateTypes.h"
+#include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
-#include "projects/FirmarPDF.h"
 #include "projects/PaginaImatge.h"
 #include "projects/PlanDocumentos.h"
 #include "projects/SalidaProyectos.h"
-#include "projects/UnirPDFs.h"
 #include "reports/CatalogoInformes.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
+#include "reports/signing/UnirPDFs.h"
 
 namespace vorlu {
 

@@ -1,10 +1,10 @@
 #include "projects/PlanDocumentos.h"
 
+#include "core/CertificateTypes.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/DialogService.h"
 #include "reports/CatalogoInformes.h"
-#include "shell/CertificateTypes.h"
 
 namespace vorlu {
 

@@ -8,8 +8,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
 #include "reports/PlantillaInforme.h"
+#include "reports/signing/FirmarPDF.h"
 
 namespace vorlu {
 

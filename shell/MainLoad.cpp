@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "core/mVariables.h"
 #include "database/modBDvorlu.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
-#include "shell/mVariables.h"
 
 namespace vorlu {
 

@@ -8,14 +8,14 @@
 // alternating runs).
 #include "bench/support/BenchSupport.h"
 #include "calc/thermal/ConsultesGeneradors.h"
-#include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
+#include "core/mVariables.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "platform/db/Connection.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

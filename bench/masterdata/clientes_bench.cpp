@@ -5,11 +5,11 @@
 // Goal: the register at most 3 times the raw query; the last lines printed give
 // the ratios (thread processor time, best of alternating runs).
 #include "bench/support/BenchSupport.h"
+#include "core/mVariables.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "masterdata/Clientes.h"
 #include "masterdata/gui/frmClientes.h"
-#include "shell/mVariables.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 // should cost at most 1.5 times the bare download; the last line printed gives the
 // ratio, in processor time of the calling thread and in elapsed time.
 #include "bench/support/BenchSupport.h"
+#include "core/mSystem.h"
 #include "online/cFTP.h"
-#include "shell/mSystem.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TempProgramFolder.h"
 

@@ -16,12 +16,12 @@
 #include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
 #include "calc/thermal_store/TablasGeneradores.h"
+#include "core/mVariables.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "ite/store/TablasRiteES.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "projects/CopiasCertificats.h"
-#include "shell/mVariables.h"
 
 using namespace vorlu;
 using bench::CountingDialogs;

@@ -14,7 +14,7 @@
 
 #include "bench/support/BenchSupport.h"
 #include "platform/pdf/CertificateStore.h"
-#include "projects/FirmarPDF.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/platform/pdf/PdfProva.h"
 #include "tests/support/CertificatsProva.h"
 

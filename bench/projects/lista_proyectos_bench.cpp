@@ -6,12 +6,12 @@
 // text, in one run. Goal: the list at most 4 times the bare statement; the last
 // lines printed give the ratios (thread processor time, best of alternating runs).
 #include "bench/support/BenchSupport.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "projects/ListaProyectos.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

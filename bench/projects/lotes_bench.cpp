@@ -14,17 +14,17 @@
 #include <vector>
 
 #include "bench/support/BenchSupport.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "platform/pdf/CertificateStore.h"
-#include "projects/FirmarPDF.h"
 #include "projects/LotesFirmats.h"
 #include "projects/PlanDocumentos.h"
 #include "projects/SalidaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/support/CertificatsProva.h"
 
 using namespace vorlu;

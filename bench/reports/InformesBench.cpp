@@ -10,11 +10,11 @@
 #include <QTemporaryDir>
 
 #include "bench/support/BenchSupport.h"
+#include "core/mVariables.h"
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 
 namespace vorlu::bench {
 

@@ -6,7 +6,6 @@
 namespace vorlu {
 
 CalculoACSSolar gACSSolar;
-qint16 gCalculACSSolar = 0;
 
 namespace {
 

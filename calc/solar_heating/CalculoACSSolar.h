@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "calc/thermal/Calcul.h"
 #include "platform/db/records/RecordTable.h"
 
 namespace vorlu::db {
@@ -43,8 +44,7 @@ struct CalculoACSSolar
 };
 
 extern CalculoACSSolar gACSSolar;
-// -1 when the open project carries the calculation, else 0.
-extern qint16 gCalculACSSolar;
+// Its flag, gCalculACSSolar, is declared with the calculation menu (calc/thermal/Calcul.h).
 
 // The row of ACSSolar: keys IdProyecto and TipoP, then the 26 columns in order.
 const db::records::RecordTable<CalculoACSSolar>& taulaACSSolar();

@@ -7,7 +7,6 @@
 namespace vorlu {
 
 CalculoCalefaccion gCalefaccion;
-qint16 gCalculCalefaccion = 0;
 
 namespace {
 

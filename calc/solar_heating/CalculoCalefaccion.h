@@ -3,6 +3,7 @@
 #include <array>
 #include <QString>
 
+#include "calc/thermal/Calcul.h"
 #include "platform/db/records/RecordTable.h"
 
 namespace vorlu::db {
@@ -31,8 +32,7 @@ struct CalculoCalefaccion
 };
 
 extern CalculoCalefaccion gCalefaccion;
-// -1 when the open project carries the calculation, else 0.
-extern qint16 gCalculCalefaccion;
+// Its flag, gCalculCalefaccion, is declared with the calculation menu (calc/thermal/Calcul.h).
 
 // Calefaccion: keys IdProyecto, TipoP, then Zona .. Potencia (Potencia1..15 guarded).
 const db::records::RecordTable<CalculoCalefaccion>& taulaCalefaccion();

@@ -1,11 +1,12 @@
 #include "calc/thermal/Calcul.h"
 
-#include "ite/wizard/Pagina2.h"
 #include "platform/vb/VbText.h"
 
 namespace vorlu {
 
 qint16 gCalculAbierto = 0;
+qint16 gCalculACSSolar = 0;
+qint16 gCalculCalefaccion = 0;
 
 qint64 colorBotoCalcul(qint16 presente)
 {

@@ -13,6 +13,16 @@ namespace vorlu {
 // water, 3 heating; 0 before any. The location picker reads it.
 extern qint16 gCalculAbierto;
 
+// -1 when the open project carries the solar hot-water calculation, the heating
+// calculation, else 0 (the thermal loads' flag, gCalculGeneradores, lives with
+// their store).
+extern qint16 gCalculACSSolar;
+extern qint16 gCalculCalefaccion;
+
+// The colours of ITE page 2's "Càlcul" button: no calculation, some calculation.
+constexpr qint64 kCalculSense = 12632319; // &HC0C0FF
+constexpr qint64 kCalculAmb = 8454016;    // &H80FF80 light green
+
 // Colours of the menu's buttons (the program's colour numbers).
 constexpr qint64 kBotoAmbCalcul = 8454016; // &H80FF80 light green: the calculation exists
 constexpr qint64 kBotoObert = 8421631;     // &H8080FF light red: pressed during this showing

@@ -3,8 +3,8 @@
 #include "calc/thermal/DadesGeneradors.h"
 #include "calc/thermal/FormulesGeneradors.h"
 #include "calc/thermal/ModelGeneradors.h"
+#include "core/mFunciones.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mFunciones.h"
 
 namespace vorlu::calc {
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "masterdata/gui/picker/BlocEmpresa.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 // Pages 2 to 4 of the ITE-7 certificate without their windows: what each opens
 // with (by its load) and what its Acceptar writes into the records. The page

@@ -4,7 +4,7 @@
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/Cargar.h"
 #include "masterdata/Registros.h"
-#include "shell/gui/hub/FlagsPagina.h"
+#include "widgets/hub/FlagsPagina.h"
 
 namespace vorlu {
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "masterdata/gui/picker/Pagina1Titular.h"
-#include "shell/gui/hub/HubModel.h"
+#include "widgets/hub/HubModel.h"
 
 namespace vorlu::db {
 class Connection;

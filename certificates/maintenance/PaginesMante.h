@@ -5,7 +5,7 @@
 
 #include "certificates/maintenance/Registros.h"
 #include "masterdata/gui/picker/BlocEmpresa.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 // Pages 2 to 6 of the maintenance certificate without their windows: what each
 // opens with (by its load: the record, a new certificate's defaults, or nothing)

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "shell/gui/hub/HubModel.h"
+#include "widgets/hub/HubModel.h"
 
 namespace vorlu::db {
 class Connection;

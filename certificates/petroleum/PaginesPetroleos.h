@@ -5,7 +5,7 @@
 
 #include "certificates/petroleum/Registros.h"
 #include "masterdata/gui/picker/BlocEmpresa.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 // The petroleum-products pages without their windows: what each opens with (by
 // its load: the record, a new certificate's blank page, or nothing) and what its

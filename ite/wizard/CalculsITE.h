@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "calc/thermal/Calcul.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
 
 namespace vorlu::db {
@@ -16,10 +17,8 @@ class Connection;
 // project number and the certificate kind (column TipoP).
 namespace vorlu {
 
-// Whether the open project carries each calculation: -1 yes, 0 no
-// (gCalculGeneradores lives with its store).
-extern qint16 gCalculACSSolar;
-extern qint16 gCalculCalefaccion;
+// Whether the open project carries each calculation: gCalculACSSolar and
+// gCalculCalefaccion with the calculation menu, gCalculGeneradores with its store.
 
 struct CalculITE
 {

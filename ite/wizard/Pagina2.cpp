@@ -1,10 +1,10 @@
 #include "ite/wizard/Pagina2.h"
 
+#include "core/CertificateTypes.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbNumber.h"
 #include "platform/vb/VbText.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 namespace vorlu {
 

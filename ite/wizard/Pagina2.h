@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 
+#include "calc/thermal/Calcul.h"
 #include "ite/store/Registros.h"
 #include "platform/vb/VbNumber.h"
 
@@ -79,10 +80,6 @@ struct OcultsPagina2
     QString txtNumIdentificacio;
     double Carrega = 0; // txtCarrega, kg
 };
-
-// The colours of the "Càlcul" button: no calculation, some calculation.
-constexpr qint64 kCalculSense = 12632319; // &HC0C0FF
-constexpr qint64 kCalculAmb = 8454016;    // &H80FF80 light green
 
 // Everything the page shows and holds.
 struct Pagina2

@@ -5,7 +5,7 @@
 
 #include "ite/store/Registros.h"
 #include "platform/vb/VbNumber.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 // Page 3 of the ITE certificate (the solar installation) without its window: the
 // page's values, their defaults, the fill from gITE and what Acceptar writes.

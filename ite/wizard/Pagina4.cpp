@@ -5,7 +5,7 @@
 #include "masterdata/Lookups.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbText.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 namespace vorlu {
 

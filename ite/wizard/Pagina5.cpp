@@ -1,6 +1,6 @@
 #include "ite/wizard/Pagina5.h"
 
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 namespace vorlu {
 

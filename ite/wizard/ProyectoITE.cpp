@@ -1,5 +1,7 @@
 #include "ite/wizard/ProyectoITE.h"
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "database/modBDvorlu.h"
 #include "ite/legacy/ProyectoRite.h"
 #include "ite/store/PaginasITE.h"
@@ -10,9 +12,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/FlagsPagina.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/FlagsPagina.h"
 
 namespace vorlu {
 

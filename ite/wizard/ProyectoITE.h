@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "ite/wizard/CalculsITE.h"
-#include "shell/gui/hub/HubModel.h"
+#include "widgets/hub/HubModel.h"
 
 namespace vorlu::db {
 class Connection;

@@ -1,19 +1,19 @@
 #include "masterdata/gui/frmClientes.h"
 
-#include "masterdata/Registros.h"
+#include "core/mVariables.h"
 #include "masterdata/Clientes.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/Lookups.h"
+#include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/CargarDatos.h"
-#include "shell/gui/mCombos.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/ScrollWheel.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/CargarDatos.h"
+#include "widgets/mCombos.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/ScrollWheel.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 #include <QBoxLayout>
 #include <QCloseEvent>

@@ -1,17 +1,17 @@
 #include "masterdata/gui/frmEmpresa.h"
 
+#include "core/Edition.h"
+#include "core/mVariables.h"
 #include "masterdata/Lookups.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbText.h"
-#include "shell/Edition.h"
-#include "shell/gui/mCombos.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/mCombos.h"
+#include "widgets/Pictures.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,18 +1,18 @@
 #include "masterdata/gui/frmTecnicos.h"
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Cargar.h"
-#include "shell/gui/hub/HubCertificado.h"
 #include "masterdata/ListaTecnicos.h"
 #include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/HubCertificado.h"
+#include "widgets/Pictures.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -7,17 +7,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "online/cFTP.h"
 #include "online/mActualitzar.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbFormat.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

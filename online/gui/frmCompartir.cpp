@@ -4,8 +4,8 @@
 #include "online/mCompartir.h"
 #include "online/ProgramesInstalats.h"
 #include "platform/dialogs/DialogService.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowStyle.h"
 
 #include <memory>
 #include <QListWidget>

@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTreeWidget>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
 #include "platform/db/FieldValue.h"
 #include "platform/dialogs/DialogService.h"
@@ -17,9 +19,7 @@
 #include "projects/PlanDocumentos.h"
 #include "projects/SalidaProyectos.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
+#include "widgets/Windows.h"
 
 namespace vorlu {
 

@@ -6,18 +6,18 @@
 #include <QApplication>
 #include <QCheckBox>
 
+#include "core/DialogAPI.h"
+#include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "projects/CopiasImpressio.h"
-#include "projects/FirmarPDF.h"
+#include "projects/gui/frmSelecCertificado.h"
 #include "projects/LotesFirmats.h"
 #include "projects/PlanDocumentos.h"
 #include "projects/SalidaProyectos.h"
-#include "projects/gui/frmSelecCertificado.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/DialogAPI.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 
 namespace vorlu {
 

@@ -14,16 +14,16 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Cargar.h"
 #include "platform/db/FieldValue.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "projects/ControlesLista.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

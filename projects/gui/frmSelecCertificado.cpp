@@ -9,13 +9,13 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
-#include "projects/SelecCertificado.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
+#include "reports/signing/SelecCertificado.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -9,16 +9,16 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
+#include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
-#include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
 #include "reports/gui/ImpresoraQt.h"
 #include "reports/gui/VisorInforme.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

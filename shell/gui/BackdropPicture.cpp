@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "shell/gui/Pictures.h"
+#include "widgets/Pictures.h"
 
 namespace vorlu {
 

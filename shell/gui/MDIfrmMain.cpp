@@ -8,26 +8,26 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "core/CertificateTypes.h"
+#include "core/Edition.h"
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbColor.h"
-#include "shell/CertificateTypes.h"
-#include "shell/Edition.h"
 #include "shell/gui/BackdropPicture.h"
 #include "shell/gui/frmCanalEmpresa.h"
 #include "shell/gui/frmInformacion.h"
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/Windows.h"
 #include "shell/MainLoad.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
 #include "shell/Toolbar.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
 
 using namespace vorlu;
 

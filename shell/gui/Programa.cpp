@@ -8,7 +8,7 @@
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
-#include "shell/gui/Pictures.h"
+#include "widgets/Pictures.h"
 
 namespace vorlu {
 

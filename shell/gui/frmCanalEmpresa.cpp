@@ -6,15 +6,15 @@
 #include <QMouseEvent>
 #include <QPixmap>
 
+#include "core/mSystem.h"
+#include "core/Settings.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/files/ProgramFolder.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mSystem.h"
 #include "shell/Portal.h"
-#include "shell/Settings.h"
 #include "shell/Toolbar.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 using namespace vorlu;
 

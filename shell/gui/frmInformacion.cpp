@@ -6,8 +6,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 using namespace vorlu;
 

@@ -8,14 +8,14 @@
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
+#include "core/CertificateTypes.h"
+#include "core/Edition.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/CertificateTypes.h"
-#include "shell/Edition.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 using namespace vorlu;
 

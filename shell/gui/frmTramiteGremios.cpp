@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 using namespace vorlu;
 

@@ -2,21 +2,21 @@
 // follows the user; page buttons; Acceptar and Cancel·lar with their colours; a
 // load stopped at the location table; and the whole road from ITE page 2.
 #include "calc/thermal/Calcul.h"
-#include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal/gui/EnllacGeneradors.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "calc/thermal/gui/frmSelecProv.h"
+#include "calc/thermal/MenuCalcul.h"
+#include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal_store/Generadores.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
-#include "ite/wizard/gui/MenuCalcul.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "platform/vb/VbColor.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/HubWindow.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "widgets/hub/HubWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,17 +1,17 @@
-#include "calc/thermal/Calcul.h"
 #include "calc/solar_heating/gui/frmACSSolar.h"
 #include "calc/solar_heating/gui/frmCalefaccio.h"
+#include "calc/thermal/Calcul.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "calc/thermal/gui/frmMmax.h"
+#include "calc/thermal/MenuCalcul.h"
+#include "core/CertificateTypes.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "ite/wizard/gui/MenuCalcul.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/HubWindow.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "widgets/hub/HubWindow.h"
 
 #include <algorithm>
 #include <functional>

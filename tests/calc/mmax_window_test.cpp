@@ -1,7 +1,7 @@
 #include "calc/thermal/gui/frmMmax.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/HubWindow.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/hub/HubWindow.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The layering check against small source trees written for each case."""
+"""The stack-of-folders check against small source trees written for each case."""
+import shutil
 import sys
 import tempfile
 import unittest
@@ -9,51 +10,89 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_layers  # noqa: E402
 
 
-def tree(files):
-    root = Path(tempfile.mkdtemp())
-    for rel, includes in files.items():
-        path = root / rel
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_text("".join(f'#include "{i}"\n' for i in includes) + "int x;\n")
-    return root
-
-
 class CheckLayers(unittest.TestCase):
-    def test_upward_and_sideways_includes_are_reported(self):
-        root = tree({
-            "masterdata/gui/a.cpp": ["ite/store/Registros.h"],
-            "platform/db/b.h": ["reports/Rpt.h"],
-            "shell/gui/c.cpp": ["online/cFTP.h", "masterdata/Registros.h"],
-            "database/d.cpp": ["projects/Lista.h"],
-            "certificates/maintenance/e.cpp": ["ite/store/Registros.h"],
-            "ite/wizard/f.cpp": ["certificates/petroleum/Hub.h"],
-            "certificates/petroleum/g.h": ["certificates/maintenance/TablasMante.h"],
-        })
-        found = [line.split(" (")[0] for line in check_layers.violations(root)]
-        self.assertEqual(sorted(found), sorted([
-            "masterdata/gui/a.cpp: ite/store/Registros.h",
-            "platform/db/b.h: reports/Rpt.h",
-            "shell/gui/c.cpp: online/cFTP.h",
-            "database/d.cpp: projects/Lista.h",
-            "certificates/maintenance/e.cpp: ite/store/Registros.h",
-            "ite/wizard/f.cpp: certificates/petroleum/Hub.h",
-            "certificates/petroleum/g.h: certificates/maintenance/TablasMante.h",
-        ]))
+    def tree(self, files):
+        root = Path(tempfile.mkdtemp())
+        self.addCleanup(shutil.rmtree, root)
+        for rel, includes in files.items():
+            path = root / rel
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text("".join(f'#include "{i}"\n' for i in includes) + "int x;\n")
+        return root
 
-    def test_allowed_includes_pass(self):
-        root = tree({
-            "shell/main.cpp": ["ite/wizard/gui/frmRiteES.h", "online/Inicio.h"],
-            "shell/gui/hub/HubWindow.h": ["masterdata/Registros.h", "platform/vb/VbColor.h"],
-            "masterdata/gui/frmTecnicos.cpp": ["shell/gui/hub/HubCertificado.h"],
-            "certificates/maintenance/a.cpp": ["certificates/common/TaulesCertificat.h",
+    def found(self, files):
+        return sorted(line.split(" (")[0] for line in check_layers.violations(self.tree(files)))
+
+    def test_includes_of_a_folder_higher_in_the_stack_are_reported(self):
+        cases = [
+            ("platform/db/a.cpp", "core/Settings.h"),
+            ("core/b.cpp", "database/modBDvorlu.h"),
+            ("database/c.cpp", "widgets/Windows.h"),
+            ("widgets/hub/d.cpp", "masterdata/Registros.h"),
+            ("masterdata/gui/e.cpp", "shell/gui/MDIfrmMain.h"),
+            ("certificates/common/f.h", "ite/store/Registros.h"),
+            ("ite/store/g.cpp", "ite/legacy/TablasRiteES.h"),
+            ("calc/thermal_store/h.cpp", "calc/thermal/Calcul.h"),
+            ("calc/thermal/i.cpp", "ite/wizard/Pagina2.h"),
+            ("calc/thermal/gui/j.cpp", "calc/solar_heating/CalculoACSSolar.h"),
+            ("reports/k.cpp", "projects/ListaProyectos.h"),
+            ("reports/signing/l.cpp", "projects/LotesFirmats.h"),
+            ("projects/m.cpp", "online/cFTP.h"),
+            ("online/n.h", "shell/mPrincipal.h"),
+        ]
+        self.assertEqual(self.found({src: [inc] for src, inc in cases}),
+                         sorted(f"{src}: {inc}" for src, inc in cases))
+
+    def test_includes_between_two_certificates_are_reported_either_way(self):
+        cases = [
+            ("certificates/petroleum/a.cpp", "certificates/maintenance/TablasMante.h"),
+            ("certificates/ite7/b.cpp", "certificates/maintenance/Registros.h"),
+            ("certificates/maintenance/c.cpp", "ite/store/Registros.h"),
+            ("certificates/refrigeration/gui/d.cpp", "ite/wizard/Pagina1.h"),
+            ("ite/wizard/e.cpp", "certificates/petroleum/HubPetroleos.h"),
+        ]
+        self.assertEqual(self.found({src: [inc] for src, inc in cases}),
+                         sorted(f"{src}: {inc}" for src, inc in cases))
+
+    def test_folders_the_stack_does_not_name_and_filtro_are_reported(self):
+        self.assertEqual(self.found({
+            "calc/menu/a.cpp": ["platform/vb/VbColor.h"],
+            "helpers/b.cpp": [],
+            "helpers/Util.h": [],
+            "certificates/d.h": [],
+            "core/c.cpp": ["helpers/Util.h", "certificates/d.h", "qpdf/QPDF.hh"],
+            "filtro/d.cpp": ["core/mVariables.h"],
+            "shell/e.cpp": ["filtro/frmSpinn.h"],
+        }), [
+            "calc/menu/a.cpp: calc/menu/ has no place in the stack",
+            "certificates/d.h: certificates/ has no place in the stack",
+            "core/c.cpp: certificates/d.h",
+            "core/c.cpp: helpers/Util.h",
+            "filtro/d.cpp: core/mVariables.h",
+            "helpers/Util.h: helpers/ has no place in the stack",
+            "helpers/b.cpp: helpers/ has no place in the stack",
+            "shell/e.cpp: filtro/frmSpinn.h",
+        ])
+
+    def test_includes_down_the_stack_and_within_a_certificate_pass(self):
+        self.assertEqual(self.found({
+            "core/a.cpp": ["core/mVariables.h", "platform/db/Connection.h", "QtCore/QString"],
+            "widgets/hub/b.cpp": ["widgets/Windows.h", "core/CertificateTypes.h", "platform/vb/VbColor.h"],
+            "masterdata/gui/c.cpp": ["widgets/hub/HubCertificado.h", "database/modBDvorlu.h"],
+            "certificates/maintenance/d.cpp": ["certificates/common/TaulesCertificat.h",
                                                "certificates/maintenance/Registros.h"],
-            "ite/store/b.cpp": ["certificates/common/TaulesCertificat.h", "ite/store/Registros.h"],
-            "calc/thermal/c.cpp": ["ite/wizard/CalculsITE.h"],
-            "projects/d.cpp": ["certificates/maintenance/TablasMante.h", "ite/store/Registros.h"],
-        })
-        self.assertEqual(check_layers.violations(root), [])
+            "ite/wizard/e.cpp": ["ite/store/Registros.h", "ite/legacy/TablasRiteES.h",
+                                 "calc/solar_heating/CalculoACSSolar.h", "calc/thermal/MenuCalcul.h"],
+            "calc/solar_heating/f.cpp": ["calc/thermal/Calcul.h", "calc/thermal_store/Generadores.h"],
+            "reports/g.cpp": ["reports/signing/FirmarPDF.h", "certificates/maintenance/PaginesMante.h"],
+            "projects/h.cpp": ["certificates/ite7/TablasSiete.h", "ite/store/Registros.h", "reports/Informe.h"],
+            "shell/main.cpp": ["online/OnlineStartup.h", "projects/gui/frmListaProyectos.h"],
+            "filtro/i.cpp": ["filtro/frmSpinn.h"],
+            "tests/shell/j.cpp": ["shell/gui/MDIfrmMain.h", "tests/support/ScriptedDialogs.h"],
+            "bench/k.cpp": ["shell/gui/Programa.h"],
+        }), [])
 
-    def test_the_program_keeps_its_layering(self):
+    def test_the_program_keeps_its_stack(self):
         root = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parents[2]
         self.assertEqual(check_layers.violations(root), [])
 

@@ -1,8 +1,8 @@
 #include "tests/masterdata/MasterdataFixture.h"
 
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {

@@ -1,7 +1,7 @@
+#include "core/mVariables.h"
 #include "masterdata/Clientes.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/masterdata/MasterdataFixture.h"
 
 namespace vorlu::test {

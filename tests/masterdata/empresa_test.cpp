@@ -1,10 +1,10 @@
+#include "core/mVariables.h"
 #include "masterdata/Cargar.h"
 #include "masterdata/Empresa.h"
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/masterdata/MasterdataFixture.h"
 
 namespace vorlu::test {

@@ -15,20 +15,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "online/cFTP.h"
 #include "online/gui/frmActualizar.h"
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/RutesOnline.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/gui/Windows.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
 #include "tests/online/PaquetsProva.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
+#include "widgets/Windows.h"
 
 using namespace vorlu;
 using test::FtpServer;

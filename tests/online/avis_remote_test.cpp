@@ -4,15 +4,15 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "database/BaseDatabase.h"
 #include "online/AvisInici.h"
 #include "online/mXifrar.h"
 #include "online/OnlineStartup.h"
 #include "platform/error/ErrorScope.h"
 #include "shell/gui/MainWindowHost.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
 #include "tests/online/RemoteServer.h"
 #include "tests/support/ScriptedDialogs.h"
 

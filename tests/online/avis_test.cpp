@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/mSystem.h"
+#include "core/Settings.h"
 #include "online/AvisInici.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mSystem.h"
-#include "shell/Settings.h"
 #include "tests/support/MariaDbServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
@@ -15,13 +16,12 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TempRegistry.h"
 #include "tests/support/UpgradedDatabase.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu::test {
 namespace {

@@ -9,10 +9,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "core/mVariables.h"
 #include "online/DiariActualitzacio.h"
 #include "online/PaquetActualitzacio.h"
 #include "shell/mPrincipal.h"
-#include "shell/mVariables.h"
 #include "tests/online/PaquetsProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"

@@ -3,14 +3,15 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "online/DriverODBC.h"
 #include "online/OnlineStartup.h"
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/odbc/OdbcConnection.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
+#include "shell/mPrincipal.h"
 #include "tests/support/MariaDbServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "online/cFTP.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/TempProgramFolder.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "online/mXifrar.h"
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 

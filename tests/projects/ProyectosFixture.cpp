@@ -2,12 +2,12 @@
 
 #include <QFile>
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "projects/SalidaProyectos.h"
-#include "shell/mVariables.h"
 #include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {

@@ -1,6 +1,6 @@
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "projects/ListaProyectos.h"
-#include "shell/mVariables.h"
 #include "tests/projects/ProyectosFixture.h"
 
 using namespace vorlu;

@@ -6,15 +6,15 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
 #include "reports/PlantillaInforme.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {

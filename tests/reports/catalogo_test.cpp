@@ -2,13 +2,13 @@
 #include <QDir>
 #include <QSet>
 
+#include "core/mVariables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/PlantillaInforme.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/reports/InformesFixture.h"
 
 using namespace vorlu;

@@ -6,9 +6,9 @@
 
 #include <QRegularExpression>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoAncho.h"
 

@@ -9,10 +9,10 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoAncho.h"
 #include "tests/support/CertificatsProva.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <QFile>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/reports/InformesFixture.h"
 
 using namespace vorlu;

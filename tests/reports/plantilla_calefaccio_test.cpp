@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/solar_heating/CalculoCalefaccion.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 
 using namespace vorlu;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "calc/thermal_store/Generadores.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 
 using namespace vorlu;

@@ -3,9 +3,9 @@
 // street type's name looked up, the boiler and fuel rows and the ticks.
 #include <gtest/gtest.h>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoCompleto.h"
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "platform/db/Connection.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoCompleto.h"
 

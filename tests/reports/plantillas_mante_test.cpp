@@ -3,10 +3,10 @@
 
 #include "certificates/maintenance/Registros.h"
 #include "certificates/maintenance/TextosMante.h"
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Connection.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoMante.h"
 

@@ -3,9 +3,9 @@
 // read back from the PDF.
 #include <gtest/gtest.h>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/reports/ProyectoCompleto.h"
 

@@ -4,13 +4,14 @@
 #include <QFile>
 #include <QPointer>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "database/BaseDatabase.h"
 #include "platform/process/SystemOpener.h"
-#include "shell/gui/Windows.h"
 #include "shell/mPrincipal.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
+#include "tests/shell/PendingWindow.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 
@@ -32,6 +33,7 @@ void resetGlobals()
 void ShellFixture::SetUp()
 {
     resetGlobals();
+    installPendingWindows();
 }
 
 void ShellFixture::TearDown()
@@ -45,6 +47,7 @@ void ShellFixture::TearDown()
         delete w.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     setOpener({});
+    installPendingWindows(false);
     resetGlobals();
 }
 

@@ -7,13 +7,13 @@
 #include <QTableWidget>
 #include <QWheelEvent>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/gui/CargarDatos.h"
-#include "shell/gui/mCombos.h"
-#include "shell/gui/ScrollWheel.h"
-#include "shell/mVariables.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/TempDatabase.h"
+#include "widgets/CargarDatos.h"
+#include "widgets/mCombos.h"
+#include "widgets/ScrollWheel.h"
 
 using namespace vorlu;
 

@@ -6,15 +6,15 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include "core/mVariables.h"
 #include "platform/process/SystemOpener.h"
 #include "shell/gui/frmCanalEmpresa.h"
 #include "shell/gui/frmInformacion.h"
 #include "shell/gui/frmVersion.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "shell/Portal.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
+#include "widgets/Windows.h"
 
 using namespace vorlu;
 

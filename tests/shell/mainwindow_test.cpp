@@ -10,18 +10,18 @@
 #include <QThread>
 #include <QToolBar>
 
+#include "core/CertificateTypes.h"
+#include "core/Edition.h"
+#include "core/mVariables.h"
 #include "database/modBDvorlu.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/CertificateTypes.h"
-#include "shell/Edition.h"
 #include "shell/gui/BackdropPicture.h"
 #include "shell/gui/frmPrincipal.h"
-#include "shell/gui/PendingWindow.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "shell/Toolbar.h"
+#include "tests/shell/PendingWindow.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
+#include "widgets/Windows.h"
 
 using namespace vorlu;
 

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/CertificateTypes.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "shell/gui/frmPrincipal.h"
-#include "shell/mVariables.h"
 #include "tests/shell/ShellFixture.h"
 
 using namespace vorlu;

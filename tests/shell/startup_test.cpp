@@ -4,13 +4,13 @@
 #include <QFile>
 #include <sqlite3.h>
 
+#include "core/Edition.h"
+#include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/Edition.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/mPrincipal.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
 #include "tests/shell/ShellFixture.h"
 
 using namespace vorlu;

@@ -1,10 +1,10 @@
 #include "tests/support/CertificateFixture.h"
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {

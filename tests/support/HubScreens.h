@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/picker/ClientPicker.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "tests/support/HubWindowFixture.h"
 
+#include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
 #include "shell/gui/frmPrincipal.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/ColorsBotons.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/gui/hub/HubWindow.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/hub/HubWindow.h"
 
 #include <functional>
 #include <gtest/gtest.h>

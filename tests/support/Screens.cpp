@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "core/mVariables.h"
 #include "shell/gui/Programa.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 

@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "shell/gui/FiltreTecles.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/FiltreTecles.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "platform/vb/VbColor.h"
-#include "shell/gui/FiltreTecles.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/FiltreTecles.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu::generadors {
 

@@ -8,7 +8,7 @@
 #include <QRadioButton>
 
 #include "calc/thermal/NumerosGeneradors.h"
-#include "shell/gui/CaixaNumero.h"
+#include "widgets/CaixaNumero.h"
 
 namespace vorlu {
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "shell/gui/Pictures.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -2,15 +2,15 @@
 
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/gui/frmMmax.h"
-#include "ite/wizard/CalculsITE.h"
-#include "ite/wizard/gui/MenuCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
+#include "calc/thermal_store/CalculoGeneradores.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/HubWindow.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/hub/HubWindow.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

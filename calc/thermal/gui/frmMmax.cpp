@@ -9,11 +9,11 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/hub/HubWindow.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/hub/HubWindow.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -11,9 +11,9 @@
 #include "calc/thermal/MapaUbicacions.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/Pictures.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/Pictures.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

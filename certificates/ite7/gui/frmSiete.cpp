@@ -7,8 +7,8 @@
 #include "certificates/ite7/gui/frmSiete4.h"
 #include "certificates/ite7/HubSiete.h"
 #include "certificates/ite7/Registros.h"
-#include "shell/gui/hub/PaginesAmbFlag.h"
-#include "shell/mVariables.h"
+#include "core/mVariables.h"
+#include "widgets/hub/PaginesAmbFlag.h"
 
 namespace vorlu {
 

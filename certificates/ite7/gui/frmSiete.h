@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/gui/hub/HubWindow.h"
+#include "widgets/hub/HubWindow.h"
 
 namespace vorlu {
 

@@ -4,16 +4,16 @@
 #include <QPushButton>
 
 #include "certificates/ite7/HubSiete.h"
-#include "masterdata/Registros.h"
 #include "masterdata/gui/picker/BlocTitular.h"
 #include "masterdata/gui/picker/ControlsTitular.h"
+#include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -2,7 +2,7 @@
 
 #include "certificates/ite7/PaginesSiete.h"
 #include "certificates/ite7/Registros.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -11,14 +11,14 @@
 
 #include "certificates/ite7/HubSiete.h"
 #include "certificates/ite7/Registros.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

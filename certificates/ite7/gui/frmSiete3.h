@@ -3,7 +3,7 @@
 #include <array>
 
 #include "certificates/ite7/PaginesSiete.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QCheckBox;
 class QLineEdit;

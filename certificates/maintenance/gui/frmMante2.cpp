@@ -11,7 +11,7 @@
 #include "certificates/maintenance/TextosMante.h"
 #include "masterdata/gui/picker/ControlsEmpresa.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QPlainTextEdit;
 class QPushButton;

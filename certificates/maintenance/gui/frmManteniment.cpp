@@ -9,8 +9,8 @@
 #include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/Registros.h"
-#include "shell/gui/hub/PaginesAmbFlag.h"
-#include "shell/mVariables.h"
+#include "core/mVariables.h"
+#include "widgets/hub/PaginesAmbFlag.h"
 
 namespace vorlu {
 

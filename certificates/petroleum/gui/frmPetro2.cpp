@@ -2,7 +2,7 @@
 
 #include "certificates/petroleum/PaginesPetroleos.h"
 #include "certificates/petroleum/Registros.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QCheckBox;
 class QPushButton;

@@ -7,15 +7,15 @@
 #include <QPushButton>
 
 #include "certificates/petroleum/HubPetroleos.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/gui/FiltreTecles.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/FiltreTecles.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -9,8 +9,8 @@
 #include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/HubPetroleos.h"
 #include "certificates/petroleum/Registros.h"
-#include "shell/gui/hub/PaginesAmbFlag.h"
-#include "shell/mVariables.h"
+#include "core/mVariables.h"
+#include "widgets/hub/PaginesAmbFlag.h"
 
 namespace vorlu {
 

@@ -12,8 +12,8 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/Windows.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/Windows.h"
 
 namespace vorlu {
 

@@ -8,11 +8,11 @@
 
 #include "certificates/refrigeration/HubFrigo.h"
 #include "certificates/refrigeration/PaginesFrigo.h"
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/ControlsPagina.h"
 
 namespace vorlu {
 

@@ -10,15 +10,15 @@
 #include <QPushButton>
 
 #include "certificates/refrigeration/HubFrigo.h"
+#include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/gui/hub/CarregaPagina.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/hub/CarregaPagina.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "certificates/refrigeration/Pagina3Frigo.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -8,12 +8,12 @@
 
 #include "certificates/refrigeration/HubFrigo.h"
 #include "certificates/refrigeration/PaginesFrigo.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/CarregaPagina.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/CarregaPagina.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -10,9 +10,9 @@
 
 #include "certificates/refrigeration/CertificatFrigo.h"
 #include "certificates/refrigeration/HubFrigo.h"
-#include "shell/gui/hub/PaginesAmbFlag.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "core/mVariables.h"
+#include "widgets/hub/PaginesAmbFlag.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

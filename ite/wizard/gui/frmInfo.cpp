@@ -4,7 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "shell/gui/WindowStyle.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

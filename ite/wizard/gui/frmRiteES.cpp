@@ -1,5 +1,6 @@
 #include "ite/wizard/gui/frmRiteES.h"
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
@@ -8,8 +9,7 @@
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "ite/wizard/ProyectoITE.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
+#include "widgets/Windows.h"
 
 namespace vorlu {
 

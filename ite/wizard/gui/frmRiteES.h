@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ite/wizard/CalculsITE.h"
-#include "shell/gui/hub/HubWindow.h"
+#include "widgets/hub/HubWindow.h"
 
 namespace vorlu {
 

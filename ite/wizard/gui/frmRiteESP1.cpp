@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "masterdata/gui/picker/ClientPicker.h"
@@ -18,12 +19,11 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/mCombos.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/mCombos.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

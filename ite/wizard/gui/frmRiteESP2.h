@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ite/wizard/gui/MenuCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
 #include "ite/wizard/Pagina2.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ite/wizard/Pagina4.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QCheckBox;
 class QLabel;

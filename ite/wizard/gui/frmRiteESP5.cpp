@@ -7,15 +7,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/QuitarBotonCerrar.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/Windows.h"
 
 namespace vorlu {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "ite/wizard/Pagina5.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ite/wizard/Pagina6.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QLabel;
 class QPlainTextEdit;

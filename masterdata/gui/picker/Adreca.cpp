@@ -1,9 +1,9 @@
 #include "masterdata/gui/picker/Adreca.h"
 
+#include "core/mVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbText.h"
-#include "shell/mVariables.h"
 
 namespace vorlu {
 

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "platform/error/MostrarError.h"
-#include "shell/gui/hub/CarregaPagina.h"
+#include "widgets/hub/CarregaPagina.h"
 
 // The installer-company block of the certificates' second pages, without its
 // window: what it opens with (the company's master data for a new certificate,

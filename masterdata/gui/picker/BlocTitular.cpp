@@ -9,10 +9,10 @@
 #include <QPushButton>
 
 #include "masterdata/gui/picker/ControlsTitular.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/mCombos.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/gui/Windows.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/mCombos.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

@@ -4,13 +4,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/mVariables.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/picker/FitxaClient.h"
 #include "masterdata/Lookups.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/gui/mCombos.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
+#include "widgets/mCombos.h"
+#include "widgets/Windows.h"
 
 namespace vorlu {
 

@@ -10,8 +10,8 @@
 
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

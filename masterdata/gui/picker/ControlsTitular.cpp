@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "masterdata/gui/picker/SeleccionarImagen.h"
-#include "shell/gui/hub/ControlsPagina.h"
-#include "shell/gui/WindowStyle.h"
+#include "widgets/hub/ControlsPagina.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 

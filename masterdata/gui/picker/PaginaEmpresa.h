@@ -1,7 +1,7 @@
 #pragma once
 
 #include "masterdata/gui/picker/BlocEmpresa.h"
-#include "shell/gui/hub/HubPage.h"
+#include "widgets/hub/HubPage.h"
 
 class QCheckBox;
 class QLayout;

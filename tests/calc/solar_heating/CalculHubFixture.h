@@ -1,11 +1,11 @@
 #pragma once
 
 #include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "ite/wizard/gui/frmRiteESP3.h"
-#include "ite/wizard/gui/MenuCalcul.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/CertificateHubFixture.h"
 

@@ -5,6 +5,9 @@
 #include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/solar_heating/gui/frmACSSolar.h"
 #include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
@@ -12,10 +15,7 @@
 #include "ite/wizard/gui/frmRiteESP4.h"
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
-#include "ite/wizard/gui/MenuCalcul.h"
 #include "masterdata/gui/picker/ClientPicker.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/calc/solar_heating/CalculHubFixture.h"
 
 #include <QCheckBox>

@@ -5,8 +5,8 @@
 #include "calc/solar_heating/gui/frmACSSolar.h"
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/gui/frmSelecProv.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/solar_heating/gui/frmCalefaccio.h"
 #include "calc/thermal/Calcul.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/mVariables.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
+#include "widgets/CaixaNumero.h"
 
 #include <QCheckBox>
 #include <QComboBox>

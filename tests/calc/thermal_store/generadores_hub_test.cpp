@@ -2,9 +2,9 @@
 // when the flag is set, back on modify, and a failed thermal save keeping the
 // certificate unwritten and the hub open.
 #include "calc/thermal_store/Generadores.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/calc/thermal_store/CalculsProva.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 

@@ -3,9 +3,9 @@
 // flag and a refused number.
 #include "calc/thermal_store/Generadores.h"
 #include "calc/thermal_store/TablasGeneradores.h"
+#include "core/mVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/calc/thermal_store/CalculsProva.h"
 #include "tests/support/CertificateFixture.h"
 

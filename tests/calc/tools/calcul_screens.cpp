@@ -9,13 +9,13 @@
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmMmax.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/HubWindow.h"
-#include "shell/mVariables.h"
 #include "tests/support/HubScreens.h"
+#include "widgets/hub/HubWindow.h"
 
 int main(int argc, char** argv)
 {

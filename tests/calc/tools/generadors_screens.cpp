@@ -4,12 +4,12 @@
 
 #include <QApplication>
 
-#include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal_store/CalculoGeneradores.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
 
 namespace {

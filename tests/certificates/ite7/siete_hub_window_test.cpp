@@ -7,15 +7,15 @@
 #include "certificates/ite7/gui/frmSiete3.h"
 #include "certificates/ite7/gui/frmSiete4.h"
 #include "certificates/ite7/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
 #include "platform/vb/VbDate.h"
-#include "shell/CertificateTypes.h"
 #include "shell/gui/frmPrincipal.h"
-#include "shell/gui/Windows.h"
-#include "shell/gui/WindowStyle.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/ite7/SieteWindowFixture.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
 
 #include <QCheckBox>
 #include <QDate>

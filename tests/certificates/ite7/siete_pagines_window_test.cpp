@@ -7,10 +7,10 @@
 #include "certificates/ite7/gui/frmSiete3.h"
 #include "certificates/ite7/gui/frmSiete4.h"
 #include "certificates/ite7/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/ite7/SieteWindowFixture.h"
 #include "tests/support/ColorsBotons.h"
 

@@ -7,12 +7,12 @@
 #include "certificates/maintenance/gui/frmMante5.h"
 #include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
+#include "widgets/CaixaNumero.h"
 
 #include <QCheckBox>
 #include <QComboBox>

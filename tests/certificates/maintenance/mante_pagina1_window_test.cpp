@@ -2,10 +2,10 @@
 // register, the RITE number, the pictures' paths, the "+" and Cancel·lar.
 #include "certificates/maintenance/gui/frmMante1.h"
 #include "certificates/maintenance/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/gui/picker/ClientPicker.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
 
 #include <QComboBox>

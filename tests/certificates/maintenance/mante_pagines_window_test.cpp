@@ -9,13 +9,13 @@
 #include "certificates/maintenance/gui/frmMante5.h"
 #include "certificates/maintenance/gui/frmMante6.h"
 #include "certificates/maintenance/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/gui/hub/SelectorSubpagines.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/hub/SelectorSubpagines.h"
 
 #include <QCheckBox>
 #include <QLabel>

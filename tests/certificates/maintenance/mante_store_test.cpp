@@ -3,11 +3,11 @@
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/Registros.h"
 #include "certificates/maintenance/TablasMante.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/maintenance/ManteFixture.h"
 #include "tests/support/ColumnesFixades.h"
 

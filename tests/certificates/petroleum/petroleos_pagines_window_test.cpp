@@ -8,12 +8,12 @@
 #include "certificates/petroleum/gui/frmPetro5.h"
 #include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/CaixaNumero.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
+#include "widgets/CaixaNumero.h"
 
 #include <QCheckBox>
 #include <QComboBox>

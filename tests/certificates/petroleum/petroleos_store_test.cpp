@@ -3,9 +3,9 @@
 // Null columns, the page flags a load gives and a load saved under another
 // number.
 #include "certificates/petroleum/CertificatPetroleos.h"
+#include "core/mVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/ColumnesFixades.h"
 #include "tests/support/TempDatabase.h"

@@ -7,9 +7,9 @@
 #include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "certificates/petroleum/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
 
 #include <QCheckBox>

@@ -3,9 +3,9 @@
 // found by project number and name, the page flags a load gives, the system ids
 // and the failures of a load and a save.
 #include "certificates/refrigeration/CertificatFrigo.h"
+#include "core/mVariables.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/ColumnesFixades.h"
 #include "tests/support/TempDatabase.h"

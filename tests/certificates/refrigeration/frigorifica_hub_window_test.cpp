@@ -11,17 +11,17 @@
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/CaixaNumero.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/HubWindowFixture.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/Windows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "ite/wizard/Pagina2.h"
 
+#include "core/CertificateTypes.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/CertificateTypes.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
@@ -9,8 +11,6 @@
 #include "masterdata/Cargar.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/ColorsBotons.h"
 

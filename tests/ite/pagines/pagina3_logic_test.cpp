@@ -1,6 +1,6 @@
 #include "ite/wizard/Pagina3.h"
 
-#include "shell/CertificateTypes.h"
+#include "core/CertificateTypes.h"
 
 #include <gtest/gtest.h>
 #include <QSet>

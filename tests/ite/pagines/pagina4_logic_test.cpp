@@ -1,6 +1,6 @@
+#include "core/CertificateTypes.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/Pagina4.h"
-#include "shell/CertificateTypes.h"
 #include "tests/ite/wizard/WizardFixture.h"
 
 namespace vorlu::test {

@@ -1,6 +1,6 @@
+#include "core/CertificateTypes.h"
 #include "ite/wizard/Pagina5.h"
 #include "ite/wizard/Pagina6.h"
-#include "shell/CertificateTypes.h"
 
 #include <gtest/gtest.h>
 

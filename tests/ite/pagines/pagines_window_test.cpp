@@ -1,3 +1,5 @@
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP3.h"
@@ -5,8 +7,6 @@
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "tests/ite/wizard/WizardWindowFixture.h"
 
+#include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteESP4.h"
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
-#include "shell/mVariables.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

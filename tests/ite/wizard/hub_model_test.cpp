@@ -1,12 +1,12 @@
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/ProyectoITE.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/FlagsPagina.h"
-#include "shell/gui/hub/HubModel.h"
-#include "shell/mVariables.h"
 #include "tests/support/ColorsBotons.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/hub/FlagsPagina.h"
+#include "widgets/hub/HubModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
@@ -12,13 +14,11 @@
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/VbDate.h"
-#include "shell/CertificateTypes.h"
 #include "shell/gui/frmPrincipal.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/CertificateHubFixture.h"
 #include "tests/support/ColorsBotons.h"
+#include "widgets/Windows.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/Registros.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardFixture.h"
 
 namespace vorlu::test {

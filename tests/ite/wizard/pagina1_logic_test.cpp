@@ -1,8 +1,8 @@
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/Pagina1.h"
 #include "masterdata/gui/picker/Adreca.h"
 #include "masterdata/gui/picker/FitxaClient.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardFixture.h"
 
 namespace vorlu::test {

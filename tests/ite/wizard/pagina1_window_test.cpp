@@ -1,11 +1,11 @@
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "platform/files/ProgramFolder.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/ColorsBotons.h"
 

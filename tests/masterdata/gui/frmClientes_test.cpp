@@ -1,12 +1,12 @@
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Clientes.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
+#include "core/mVariables.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/VbColor.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,9 +1,9 @@
+#include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
-#include "shell/gui/hub/HubCertificado.h"
 #include "masterdata/Registros.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "widgets/hub/HubCertificado.h"
+#include "widgets/Windows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

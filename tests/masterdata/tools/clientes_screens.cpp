@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "core/mVariables.h"
 #include "masterdata/gui/frmClientes.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
+#include "widgets/Windows.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "core/mVariables.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
+#include "widgets/Windows.h"
 
 namespace {
 
@@ -59,11 +59,9 @@ int main(int argc, char** argv)
     saveWindow(empresa, out, QStringLiteral("empresa_filled_tab3"));
     empresa->close();
 
-    // The chooser over a new maintenance certificate's hub.
+    // The chooser of a new maintenance certificate.
     vorlu::gTipoCertificado = 3;
     vorlu::gTecnico.NombreCompleto = QStringLiteral("Anna Ferrer i Roca");
-    QWidget* hub = vorlu::openWindow(QStringLiteral("frmManteniment"));
-    vorlu::showOnce(hub);
     QWidget* chooser = vorlu::openWindow(QStringLiteral("frmTecnicos"));
     saveWindow(chooser, out, QStringLiteral("chooser"));
     saveScreen(chooser, out, QStringLiteral("screen_with_chooser"));

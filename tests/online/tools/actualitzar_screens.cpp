@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/mSystem.h"
 #include "online/gui/frmActualizar.h"
 #include "online/RutesOnline.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/mSystem.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/Screens.h"
 #include "tests/support/ScriptedDialogs.h"

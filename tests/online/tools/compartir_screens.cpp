@@ -11,13 +11,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "core/mVariables.h"
 #include "masterdata/gui/CompartirClient.h"
 #include "masterdata/gui/frmClientes.h"
 #include "online/gui/frmCompartir.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
+#include "widgets/Windows.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "core/mSystem.h"
+#include "core/mVariables.h"
+#include "core/Settings.h"
 #include "online/AvisInici.h"
 #include "online/mXifrar.h"
 #include "online/RutesOnline.h"
 #include "shell/gui/MainWindowHost.h"
-#include "shell/mSystem.h"
-#include "shell/mVariables.h"
-#include "shell/Settings.h"
 #include "tests/support/Screens.h"
 
 namespace {

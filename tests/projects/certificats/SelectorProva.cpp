@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "core/mVariables.h"
 #include "projects/gui/frmSelecCertificado.h"
-#include "shell/mVariables.h"
 #include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {

@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QTreeWidget>
 
-#include "projects/FirmarPDF.h"
+#include "core/mVariables.h"
 #include "projects/gui/frmSelecCertificado.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/CertificateStore.h"
-#include "projects/FirmarPDF.h"
 #include "projects/gui/frmSelecCertificado.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/platform/pdf/PdfProva.h"
 #include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "projects/FirmarPDF.h"
+#include "core/mVariables.h"
 #include "projects/gui/frmSelecCertificado.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/platform/pdf/PdfProva.h"
 #include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/PdfTools.h"

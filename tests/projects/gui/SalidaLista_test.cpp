@@ -9,20 +9,20 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "platform/pdf/PdfSignature.h"
-#include "projects/FirmarPDF.h"
-#include "projects/LotesFirmats.h"
-#include "projects/SalidaProyectos.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "projects/gui/frmSelecCertificado.h"
+#include "projects/LotesFirmats.h"
+#include "projects/SalidaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/ImpresoraQt.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/projects/ProyectosFixture.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/PdfTools.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 namespace {

@@ -12,17 +12,17 @@
 
 #include "certificates/petroleum/CertificatPetroleos.h"
 #include "certificates/petroleum/TablaPetroleos.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/projects/ProyectosFixture.h"
 #include "tests/support/ValorsDistints.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 namespace {
@@ -88,6 +88,7 @@ protected:
         setMainWindow(nullptr);
         setWindowFactory(QStringLiteral("frmRiteES"), {});
         setWindowFactory(QStringLiteral("frmTecnicos"), {});
+        setWindowFactory(QStringLiteral("frmSiete"), {});
         ProyectosTest::TearDown();
     }
 
@@ -430,8 +431,14 @@ TEST_F(ListaWindowTest, ATechnicianTheChooserNoLongerListsLeavesNoEntryChosen)
     EXPECT_NE(findOpenWindow(QStringLiteral("frmTecnicos")), nullptr);
 }
 
-TEST_F(ListaWindowTest, ModifyOfAKindWhoseHubIsNotInstalledHereKeepsTheMainWindowDisabled)
+TEST_F(ListaWindowTest, ModifyOfAnotherKindOpensItsHubAndKeepsTheMainWindowDisabled)
 {
+    // A plain window in place of the ITE-7 hub.
+    setWindowFactory(QStringLiteral("frmSiete"), [] {
+        auto* hub = new QWidget;
+        hub->setObjectName(QStringLiteral("frmSiete"));
+        return hub;
+    });
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
     open(accio::Modificar, tipus::Siete);
     select(QStringLiteral("3"));

@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/FirmarPDF.h"
 #include "projects/gui/frmSelecCertificado.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/projects/certificats/SelectorProva.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/ScriptedDialogs.h"

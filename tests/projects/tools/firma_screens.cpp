@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "projects/FirmarPDF.h"
+#include "core/mVariables.h"
 #include "projects/gui/frmSelecCertificado.h"
-#include "shell/mVariables.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/Screens.h"
 

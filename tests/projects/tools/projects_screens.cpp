@@ -15,22 +15,22 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "masterdata/gui/frmTecnicos.h"
-#include "projects/FirmarPDF.h"
+#include "projects/gui/frmListaProyectos.h"
 #include "projects/LotesFirmats.h"
 #include "projects/PlanDocumentos.h"
 #include "projects/SalidaProyectos.h"
-#include "projects/gui/frmListaProyectos.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/CertificateTypes.h"
+#include "reports/signing/FirmarPDF.h"
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/MDIfrmMain.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/Screens.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "widgets/Windows.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 
 #include "platform/error/MostrarError.h"
 #include "platform/pdf/PdfSignature.h"
-#include "projects/FirmarPDF.h"
 #include "reports/DocumentoInforme.h"
 #include "reports/gui/frmRpt.h"
 #include "reports/gui/ImpresoraQt.h"
 #include "reports/gui/VisorInforme.h"
+#include "reports/signing/FirmarPDF.h"
 #include "tests/reports/InformesFixture.h"
 #include "tests/support/CertificatsProva.h"
 

@@ -5,10 +5,10 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/DocumentoInforme.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/support/UpgradedDatabase.h"
 
 namespace vorlu::test {

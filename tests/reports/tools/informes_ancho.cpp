@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <QDir>
 
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/ProyectoAncho.h"
 #include "tests/reports/tools/EinaInformes.h"
 

@@ -2,8 +2,8 @@
 // look at them; the contract of a titular with no client linked too.
 // Usage: informes_mante_pdf <output folder>
 
+#include "core/mVariables.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/ProyectoMante.h"
 #include "tests/reports/tools/EinaInformes.h"
 

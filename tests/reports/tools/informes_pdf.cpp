@@ -8,9 +8,9 @@
 
 #include "calc/solar_heating/CalculoCalefaccion.h"
 #include "calc/thermal_store/Generadores.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "reports/Informe.h"
-#include "shell/mVariables.h"
 #include "tests/reports/ProyectoCompleto.h"
 #include "tests/reports/tools/EinaInformes.h"
 

@@ -10,10 +10,10 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include "core/mVariables.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "reports/gui/frmRpt.h"
 #include "reports/gui/VisorInforme.h"
-#include "shell/mVariables.h"
 #include "tests/reports/ProyectoCompleto.h"
 #include "tests/support/UpgradedDatabase.h"
 

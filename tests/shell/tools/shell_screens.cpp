@@ -1,6 +1,6 @@
 // Writes pictures of the shell's windows, for looking at them: the main window,
 // the certificate-type panel for each operation, the information windows, the
-// portal launcher and a stand-in window.
+// portal launcher.
 // Usage: shell_screens <output folder> [balear]
 
 #include <QApplication>
@@ -8,14 +8,14 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
+#include "core/mVariables.h"
 #include "shell/gui/frmCanalEmpresa.h"
 #include "shell/gui/frmInformacion.h"
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
+#include "widgets/Windows.h"
 
 int main(int argc, char** argv)
 {
@@ -59,8 +59,5 @@ int main(int argc, char** argv)
     portal->lblOpciones_MouseMove(1);
     saveWindow(portal, out, QStringLiteral("portal"));
     portal->close();
-
-    QWidget* standIn = vorlu::openWindow(QStringLiteral("frmListaProyectos"));
-    saveWindow(standIn, out, QStringLiteral("standin"));
     return 0;
 }

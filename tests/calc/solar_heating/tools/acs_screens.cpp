@@ -9,10 +9,10 @@
 #include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/solar_heating/gui/frmACSSolar.h"
 #include "calc/thermal/Calcul.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/reports/ProyectoCompleto.h"
 #include "tests/support/Screens.h"
 

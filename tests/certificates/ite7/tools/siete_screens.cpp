@@ -14,9 +14,9 @@
 #include "certificates/ite7/gui/frmSiete3.h"
 #include "certificates/ite7/gui/frmSiete4.h"
 #include "certificates/ite7/HubSiete.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Cargar.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/support/HubScreens.h"
 
 int main(int argc, char** argv)

@@ -18,12 +18,12 @@
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "certificates/maintenance/HubMante.h"
 #include "certificates/maintenance/Registros.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Cargar.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/hub/SelectorSubpagines.h"
-#include "shell/mVariables.h"
 #include "tests/support/HubScreens.h"
+#include "widgets/hub/SelectorSubpagines.h"
 
 int main(int argc, char** argv)
 {

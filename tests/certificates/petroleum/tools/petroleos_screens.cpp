@@ -17,8 +17,8 @@
 #include "certificates/petroleum/gui/frmPetro6.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "certificates/petroleum/HubPetroleos.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "tests/support/HubScreens.h"
 
 int main(int argc, char** argv)

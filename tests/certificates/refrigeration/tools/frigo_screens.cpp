@@ -15,9 +15,9 @@
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/mVariables.h"
 #include "tests/support/Screens.h"
 
 int main(int argc, char** argv)

@@ -5,15 +5,15 @@
 
 #include <QApplication>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/HubScreens.h"
+#include "widgets/Windows.h"
 
 namespace {
 

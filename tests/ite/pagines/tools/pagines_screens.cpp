@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP3.h"
@@ -17,10 +19,8 @@
 #include "masterdata/Cargar.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/HubScreens.h"
+#include "widgets/Windows.h"
 
 namespace {
 

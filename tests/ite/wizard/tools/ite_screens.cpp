@@ -5,14 +5,14 @@
 
 #include <QApplication>
 
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/ProyectoITE.h"
-#include "shell/CertificateTypes.h"
-#include "shell/gui/Windows.h"
-#include "shell/mVariables.h"
 #include "tests/support/HubScreens.h"
+#include "widgets/Windows.h"
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,163 @@
+#include "core/mSystem.h"
+
+#include <limits>
+
+#include "platform/error/ErrorScope.h"
+#include "platform/files/FileSearch.h"
+#include "platform/files/KnownFolders.h"
+#include "platform/ini/PrivateProfile.h"
+#include "platform/net/InternetCheck.h"
+#include "platform/process/Process.h"
+#include "platform/process/SystemOpener.h"
+
+namespace vorlu {
+
+QString LlegirIni(const QString& file, const QString& section, const QString& key,
+                  const QString& defaultValue)
+{
+    const QString value = readProfileString(file, section, key, defaultValue);
+    return value.isEmpty() ? defaultValue : value;
+}
+
+void EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value)
+{
+    writeProfileString(file, section, key, value);
+}
+
+bool HiHaInternet(QString& address)
+{
+    if (address.left(7).toLower() != QLatin1String("http://"))
+        address.prepend(QLatin1String("http://"));
+    return canConnect(address);
+}
+
+QString CarpetaEspecial(qint32 folder)
+{
+    return specialFolder(folder);
+}
+
+qint16 ExecutarIEsperar(const QString& commandLine, qint32 /*windowStyle*/)
+{
+    return static_cast<qint16>(runAndWait(commandLine));
+}
+
+bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
+{
+    if (startDetached(commandLine))
+        return true;
+    raiseRuntimeError(err::FileNotFound);
+    return false;
+}
+
+void ObrirIEsperar(const QString& target)
+{
+    openWithSystem(target);
+}
+
+bool ExisteixFitxer(const QString& path)
+{
+    return fileExists(path);
+}
+
+namespace {
+
+const QString kLletres = QStringLiteral("TRWAGMYFPDXBNJZSQVHLCKE");
+const QString kLletresCif = QStringLiteral("JABCDEFGHI");
+const QString kInicialsCif = QStringLiteral("ABCDEFGHJKLMNPQRSUVWXYZ");
+
+bool onlyDigits(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// The CIF control digit c of the seven digits.
+int cifControl(QStringView digits)
+{
+    int sum = 0;
+    for (int i = 0; i < 7; ++i) {
+        const int d = digits[i].unicode() - '0';
+        if (i % 2 == 0) {
+            const int twice = 2 * d;
+            sum += twice / 10 + twice % 10;
+        } else {
+            sum += d;
+        }
+    }
+    return (10 - sum % 10) % 10;
+}
+
+} // namespace
+
+QString LletraNIF(const QString& digits)
+{
+    if (digits.size() < 7 || !onlyDigits(digits))
+        return {};
+    qint64 n = 0;
+    for (const QChar c : digits) {
+        n = n * 10 + (c.unicode() - '0');
+        if (n > std::numeric_limits<qint32>::max()) {
+            raiseRuntimeError(err::Overflow);
+            return {};
+        }
+    }
+    return QString(kLletres[static_cast<qsizetype>(n % 23)]);
+}
+
+bool ValidarNIF(const QString& text)
+{
+    const QString upper = text.toUpper();
+    if (upper.isEmpty())
+        return false;
+    const QString body = upper.left(upper.size() - 1);
+    if (body.size() < 7 || !onlyDigits(body))
+        return false;
+    const QString letter = LletraNIF(body);
+    return !letter.isEmpty() && upper.right(1) == letter;
+}
+
+bool ValidarCIF(const QString& text)
+{
+    const QString upper = text.toUpper();
+    if (upper.size() != 9)
+        return false;
+    const QStringView digits = QStringView(upper).mid(1, 7);
+    if (!onlyDigits(digits))
+        return false;
+    const QChar first = upper[0];
+    if (!kInicialsCif.contains(first))
+        return false;
+    const QChar control = upper[8];
+    const int c = cifControl(digits);
+    const QChar letter = kLletresCif[c];
+    const QChar digit = QLatin1Char(static_cast<char>('0' + c));
+
+    switch (first.unicode()) {
+    case 'X':
+    case 'Y':
+    case 'Z': {
+        const QChar prefix = QLatin1Char(static_cast<char>('0' + (first.unicode() - 'X')));
+        return QString(control) == LletraNIF(prefix + digits.toString());
+    }
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+    case 'N':
+    case 'W':
+    case 'K':
+        return control == letter;
+    case 'A':
+    case 'B':
+    case 'E':
+    case 'H':
+        return control == digit;
+    default:
+        return control == letter || control == digit;
+    }
+}
+
+} // namespace vorlu

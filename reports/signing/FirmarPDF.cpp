@@ -1,0 +1,134 @@
+#include "reports/signing/FirmarPDF.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "platform/error/ErrorScope.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/pdf/PdfSignature.h"
+#include "platform/pdf/PdfStamp.h"
+#include "platform/vb/VbText.h"
+#include "reports/BandaSello.h"
+
+namespace vorlu {
+
+QString gCertIdentificador;
+QString gCertSubjecte;
+QString gFirmaEmpresa;
+QString gFirmaPoblacio;
+
+namespace {
+
+// Points, from the page's lower-left corner: the band the documents keep clear.
+const QRectF kSegell(0, 0, 380, kAltoBandaSelloPt);
+// The stamp's text box: its top-left corner 60 points above the stamp's bottom.
+constexpr double kTextX = 10;
+constexpr double kTextY = 60;
+constexpr double kTextAmple = 400;
+constexpr double kTextAlt = 55;
+constexpr double kMidaLletra = 10;
+
+// The program folder's Tahoma.ttf, loaded once per path; when the file is missing,
+// whatever sans-serif the system has for that name.
+QFont lletraSegell()
+{
+    static QHash<QString, QString> families;
+    const QString path = inProgramFolder(QStringLiteral("\\Tahoma.ttf"));
+    if (!families.contains(path)) {
+        const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
+        families.insert(path, id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0));
+    }
+    const QString family = families.value(path);
+    QFont font(family.isEmpty() ? QStringLiteral("Tahoma") : family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kMidaLletra);
+    return font;
+}
+
+} // namespace
+
+QString RutaPDFSignat(const QString& RutaPDF)
+{
+    static const QString ending = QStringLiteral(".pdf");
+    if (!RutaPDF.endsWith(ending))
+        return {};
+    return RutaPDF.left(RutaPDF.size() - ending.size()) + QStringLiteral("-Signat.pdf");
+}
+
+QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
+                   const QDateTime& moment)
+{
+    return QStringLiteral("Signat Digitalment per ") + vb::Trim(CertSubjecte) + QChar(10) +
+           QStringLiteral("Empresa: ") + vb::Trim(FirmaEmpresa) + QChar(10) + QStringLiteral("Població: ") +
+           vb::Trim(FirmaPoblacio) + QChar(10) + QStringLiteral("Data: ") +
+           moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+}
+
+qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, const QString& FirmaEmpresa,
+                 const QString& FirmaPoblacio, const QString& RutaPDF)
+{
+    const QString signat = RutaPDFSignat(RutaPDF);
+    if (signat.isEmpty()) {
+        raiseError(err::InvalidCall, QStringLiteral("El nom %1 no acaba en .pdf").arg(RutaPDF));
+        return 1;
+    }
+    QFile::remove(signat);
+    // A second stamp and signature would break the first.
+    if (pdf::holdsSignature(RutaPDF)) {
+        raiseError(err::InvalidCall,
+                   QStringLiteral("El document %1 ja està signat: no es torna a segellar ni a signar").arg(RutaPDF));
+        return 1;
+    }
+
+    // Stamped first, signed last: anything written after the signature would break
+    // it. On page 1 the signature's own box is the stamp.
+    QTemporaryDir temporal;
+    const QString segellat = temporal.filePath(QStringLiteral("segellat.pdf"));
+    const QFont lletra = lletraSegell();
+    const auto dibuix = [&](QPainter& painter, int) {
+        painter.setFont(lletra);
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(kTextX, kSegell.height() - kTextY, kTextAmple, kTextAlt),
+                         Qt::AlignLeft | Qt::AlignTop,
+                         TextSegell(CertSubjecte, FirmaEmpresa, FirmaPoblacio, QDateTime::currentDateTime()));
+    };
+    if (!temporal.isValid() || !pdf::stampPages(RutaPDF, segellat, kSegell, dibuix, 1))
+        return 1;
+
+    pdf::SignatureRequest firma;
+    firma.nickname = CertIdentificador;
+    firma.signerName = CertSubjecte;
+    firma.reason = FirmaEmpresa;
+    firma.location = FirmaPoblacio;
+    firma.page = 0;
+    firma.box = kSegell;
+    firma.appearance = [&](QPainter& painter) { dibuix(painter, 0); };
+    if (!pdf::signPdf(segellat, signat, firma))
+        return 1;
+    if (pdf::signedWhole(signat))
+        return 0;
+    raiseError(err::InvalidCall, QStringLiteral("La signatura del document %1 no és vàlida").arg(signat));
+    return 1;
+}
+
+bool PosarSignat(const QString& RutaPDF, qint16 resultat)
+{
+    const QString signat = RutaPDFSignat(RutaPDF);
+    QFile::remove(RutaPDF);
+    bool ok = resultat == 0 && !signat.isEmpty() && QFile::copy(signat, RutaPDF);
+    if (!signat.isEmpty())
+        QFile::remove(signat);
+    if (!ok)
+        QFile::remove(RutaPDF);
+    return ok;
+}
+
+bool FirmarEnLloc(const QString& RutaPDF)
+{
+    return PosarSignat(RutaPDF, FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, RutaPDF));
+}
+
+} // namespace vorlu

@@ -1,0 +1,121 @@
+#include "widgets/CaixaNumero.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include "platform/dialogs/DialogService.h"
+#include "platform/vb/VbColor.h"
+
+namespace vorlu {
+
+namespace {
+
+const char* const kRang = "vorlu_rangNumero";
+const char* const kNom = "vorlu_nomNumero";
+const char* const kBuida = "vorlu_buidaAdmesa";
+const char* const kPaleta = "vorlu_paletaNumero"; // the face before the mark
+
+vb::Rang rang(const QLineEdit* box)
+{
+    return static_cast<vb::Rang>(box->property(kRang).toInt());
+}
+
+} // namespace
+
+bool esCaixaNumero(const QLineEdit* box)
+{
+    return box->property(kRang).isValid();
+}
+
+void actualitzarMarca(QLineEdit* box)
+{
+    const bool refusada = caixaRefusada(box);
+    const QVariant abans = box->property(kPaleta);
+    if (refusada && !abans.isValid()) {
+        box->setProperty(kPaleta, QVariant::fromValue(box->palette()));
+        QPalette p = box->palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(g, QPalette::Base, vb::color(kCaixaRefusada));
+        box->setPalette(p);
+    } else if (!refusada && abans.isValid()) {
+        box->setPalette(abans.value<QPalette>());
+        box->setProperty(kPaleta, QVariant());
+    }
+}
+
+void posarFonsCaixa(QLineEdit* box, const QColor& fons)
+{
+    const QVariant marcada = box->property(kPaleta);
+    QPalette p = marcada.isValid() ? marcada.value<QPalette>() : box->palette();
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::Base, fons);
+    if (marcada.isValid())
+        box->setProperty(kPaleta, QVariant::fromValue(p));
+    else
+        box->setPalette(p);
+}
+
+namespace {
+
+QString nomSenseDosPunts(QString nom)
+{
+    nom = nom.trimmed();
+    while (nom.endsWith(QLatin1Char(':')))
+        nom.chop(1);
+    return nom.trimmed();
+}
+
+} // namespace
+
+void CaixaNumero(QLineEdit* box, vb::Rang r, const QString& nom, Buida buida)
+{
+    box->setProperty(kRang, static_cast<int>(r));
+    box->setProperty(kBuida, buida == Buida::Admesa);
+    box->setProperty(kNom, nomSenseDosPunts(nom));
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { actualitzarMarca(box); });
+    actualitzarMarca(box);
+}
+
+bool caixaRefusada(const QLineEdit* box)
+{
+    if (!esCaixaNumero(box))
+        return false;
+    if (box->text().trimmed().isEmpty())
+        return !box->property(kBuida).toBool();
+    return !vb::llegirQuantitat(box->text(), rang(box));
+}
+
+std::optional<double> valorCaixa(const QLineEdit* box)
+{
+    if (!esCaixaNumero(box))
+        return vb::llegirNumero(box->text());
+    return vb::llegirQuantitat(box->text(), rang(box));
+}
+
+QString missatgeCaixaRefusada(const QLineEdit* box)
+{
+    const QString nom = box->property(kNom).toString();
+    if (box->text().trimmed().isEmpty())
+        return QStringLiteral("«%1» és buit: escrigui-hi un número.").arg(nom);
+    if (!vb::llegirNumero(box->text()))
+        return QStringLiteral("«%1» no té un número vàlid: escrigui'l amb coma decimal, sense lletres ni "
+                              "exponent (per exemple 1.234,5).")
+            .arg(nom);
+    if (rang(box) == vb::Rang::Positiu)
+        return QStringLiteral("«%1» ha de ser més gran que zero.").arg(nom);
+    return QStringLiteral("«%1» no pot ser negatiu.").arg(nom);
+}
+
+bool NumerosAcceptats(QWidget* window, const QString& title)
+{
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isEnabled() || !caixaRefusada(box))
+            continue;
+        dialogs().message({missatgeCaixaRefusada(box), title, MsgIcon::Exclamation});
+        box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+} // namespace vorlu

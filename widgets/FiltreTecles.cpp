@@ -1,0 +1,215 @@
+#include "widgets/FiltreTecles.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+
+#include "core/mFunciones.h"
+#include "widgets/CaixaNumero.h"
+
+namespace vorlu {
+
+namespace {
+
+using KeyCheck = bool (*)(int);
+
+// The character code a key press would give, or -1 for a key the filter lets pass.
+int characterCode(const QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Copy))
+        return 3;
+    if (key->matches(QKeySequence::Paste))
+        return 22;
+    if (key->matches(QKeySequence::Cut))
+        return 24;
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return -1;
+    default:
+        break;
+    }
+    const QString text = key->text();
+    if (text.isEmpty())
+        return -1;
+    const int code = text.at(0).unicode();
+    // Backspace is the one control character the filters judge; Delete and other
+    // control keys pass.
+    if ((code < 32 && code != 8) || code == 127)
+        return -1;
+    return code;
+}
+
+// Whether the field keeps a typed character. A number box also keeps the point,
+// which the typed-number reader takes or refuses ("1.000", not "1.5").
+bool keeps(const QObject* field, KeyCheck check, int code)
+{
+    if (check(code))
+        return true;
+    const auto* box = qobject_cast<const QLineEdit*>(field);
+    return code == '.' && check('0') && box && esCaixaNumero(box);
+}
+
+// Inserts into the field what of text the check lets pass, character by
+// character, as if it were typed.
+void insertFiltered(QLineEdit* field, const QString& text, KeyCheck check)
+{
+    QString kept;
+    for (const QChar c : text)
+        if (c.unicode() >= 32 && keeps(field, check, c.unicode()))
+            kept += c;
+    if (!kept.isEmpty())
+        field->insert(kept);
+}
+
+// The standard menu's paste: named so from Qt 6.5, known by its caption before.
+bool isPaste(const QAction* action)
+{
+    return action->objectName() == QLatin1String("edit-paste") ||
+           action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
+
+class KeyFilter final : public QObject
+{
+public:
+    KeyFilter(QObject* field, KeyCheck check) : QObject(field), m_check(check) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Pasted and dropped text goes through the same check as typed keys.
+        if (auto* field = qobject_cast<QLineEdit*>(watched); field && !field->isReadOnly()) {
+            switch (event->type()) {
+            case QEvent::ContextMenu:
+                contextMenu(field, static_cast<QContextMenuEvent*>(event));
+                return true;
+            case QEvent::Drop:
+                drop(field, static_cast<QDropEvent*>(event));
+                return true;
+            case QEvent::MouseButtonRelease: {
+                auto* mouse = static_cast<QMouseEvent*>(event);
+                QClipboard* clipboard = QGuiApplication::clipboard();
+                if (mouse->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+                    field->setCursorPosition(field->cursorPositionAt(mouse->position().toPoint()));
+                    insertFiltered(field, clipboard->text(QClipboard::Selection), m_check);
+                    return true;
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+            const int code = characterCode(static_cast<QKeyEvent*>(event));
+            if (code >= 0 && !keeps(watched, m_check, code)) {
+                if (event->type() == QEvent::KeyPress)
+                    return true;
+                // Claim the shortcut so the field gets the key press and drops it.
+                event->accept();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void contextMenu(QLineEdit* field, QContextMenuEvent* event)
+    {
+        QMenu* menu = field->createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* paste : menu->actions()) {
+            if (!isPaste(paste))
+                continue;
+            QObject::disconnect(paste, &QAction::triggered, field, nullptr);
+            const KeyCheck check = m_check;
+            QObject::connect(paste, &QAction::triggered, field, [field, check] {
+                insertFiltered(field, QGuiApplication::clipboard()->text(), check);
+            });
+        }
+        menu->popup(event->globalPos());
+    }
+
+    void drop(QLineEdit* field, QDropEvent* event)
+    {
+        if (!event->mimeData()->hasText()) {
+            event->ignore();
+            return;
+        }
+        // A copy, so a drag from the field itself keeps its text.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        field->setCursorPosition(field->cursorPositionAt(event->position().toPoint()));
+        insertFiltered(field, event->mimeData()->text(), m_check);
+        field->setFocus(Qt::MouseFocusReason);
+    }
+
+    KeyCheck m_check;
+};
+
+class SelectOnFocus final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto* field = static_cast<QLineEdit*>(watched);
+            // After the focus change: a mouse press would move the cursor again.
+            QMetaObject::invokeMethod(field, [field] { field->selectAll(); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool refusaTot(int)
+{
+    return false;
+}
+
+void install(QLineEdit* field, KeyCheck check)
+{
+    if (field)
+        field->installEventFilter(new KeyFilter(field, check));
+}
+
+} // namespace
+
+void InstallarFiltreEnter(QLineEdit* field)
+{
+    install(field, &ValidarTeclaEntero);
+}
+
+void InstallarFiltreDecimal(QLineEdit* field)
+{
+    install(field, &ValidarTeclaDecimal);
+}
+
+void SeleccionarEnEntrar(QLineEdit* field)
+{
+    if (field)
+        field->installEventFilter(new SelectOnFocus(field));
+}
+
+void RefusarTecles(QComboBox* list)
+{
+    if (!list)
+        return;
+    list->installEventFilter(new KeyFilter(list, &refusaTot));
+    if (QLineEdit* e = list->lineEdit())
+        e->installEventFilter(new KeyFilter(e, &refusaTot));
+}
+
+} // namespace vorlu

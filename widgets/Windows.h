@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The program's top-level windows by object name: each window exists once, is
+// created on first use by the factory installed for its name and found again
+// while it is open.
+namespace vorlu {
+
+using WindowFactory = std::function<QWidget*()>;
+
+// Installs the factory of a window (an empty one removes it). The factory
+// creates the window and runs its load; the caller shows it.
+void setWindowFactory(const QString& objectName, WindowFactory factory);
+
+// The open (visible) top-level window of that object name, or nullptr.
+QWidget* findOpenWindow(const QString& objectName);
+
+// The open window of that name, or a new one from its factory, not yet shown;
+// nullptr for a name without a factory.
+QWidget* openWindow(const QString& objectName);
+
+// The object names of the visible top-level windows, main window included.
+QStringList openWindowNames();
+
+// The visible top-level windows other than the main window, in no particular order.
+QList<QWidget*> otherOpenWindows();
+
+// The main window, once it exists; the windows opened from it disable and enable it.
+QWidget* mainWindow();
+void setMainWindow(QWidget* window);
+void setMainWindowEnabled(bool enabled);
+
+// Shows a window that exists once: a window already open is raised instead.
+// The window stays above the main window.
+void showOnce(QWidget* window);
+
+// Keeps a top-level window above the main window without making it the main
+// window's child (a child would be disabled with it).
+void keepAboveMain(QWidget* window);
+
+// Places a window in the middle of the screen's available area.
+void centreOnScreen(QWidget* window);
+
+// Places a window in the middle of the main window while that is shown, else in
+// the middle of the screen.
+void centreOnMainWindow(QWidget* window);
+
+} // namespace vorlu

@@ -1,0 +1,228 @@
+#include "widgets/hub/ControlsPagina.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QValidator>
+
+#include "platform/vb/VbColor.h"
+#include "widgets/Pictures.h"
+#include "widgets/Windows.h"
+#include "widgets/WindowStyle.h"
+
+namespace vorlu::pagina {
+
+namespace {
+
+QPushButton* botoPagina(const QString& name, const QString& text, const QIcon& icon, QWidget* parent)
+{
+    auto* b = new QPushButton(icon, text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFont(tahoma(12, true));
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(133, 56);
+    return b;
+}
+
+const char* const kSenseLimit = "vorlu_senseLimit";
+
+// Refuses the part of a user's insertion that takes the text past the limit, or
+// past its length before the insertion when that was longer already. A text the
+// program sets (setText leaves the box unmodified) is never cut.
+class LimitEscriptura : public QValidator
+{
+public:
+    LimitEscriptura(QLineEdit* box, int maxLength)
+        : QValidator(box), m_box(box), m_max(maxLength), m_last(box->text().size())
+    {
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = int(text.size()); });
+    }
+
+    State validate(QString& input, int& pos) const override
+    {
+        if (m_box->property(kSenseLimit).toBool() || !m_box->isModified())
+            return Acceptable;
+        const int excess = int(input.size()) - qMax(m_max, m_last);
+        if (excess > 0) {
+            const int from = qMax(0, pos - excess);
+            input.remove(from, pos - from);
+            pos = from;
+        }
+        return Acceptable;
+    }
+
+private:
+    const QLineEdit* m_box;
+    int m_max;
+    int m_last;
+};
+
+} // namespace
+
+QLabel* etiqueta(const QString& text, QWidget* parent, qreal pointSize, bool bold)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(tahoma(pointSize, bold));
+    // Room above the capitals' accents, which the bold face draws above its ascent.
+    if (bold)
+        l->setContentsMargins(0, 3, 0, 0);
+    return l;
+}
+
+QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, Qt::Alignment alignment)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->setAlignment(alignment | Qt::AlignVCenter);
+    e->setFont(tahoma(8.25));
+    return e;
+}
+
+QLineEdit* caixaAmplada(const QString& name, int maxLength, QWidget* parent, int width, bool centred)
+{
+    QLineEdit* e = caixa(name, maxLength, parent, centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    if (width > 0)
+        e->setFixedWidth(width);
+    return e;
+}
+
+QPushButton* botoPetit(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setFont(tahoma(8.25));
+    return b;
+}
+
+void pintarGroc(QWidget* w)
+{
+    constexpr qint64 kGroc = 12648447; // &HC0FFFF
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, vb::color(kGroc));
+    p.setColor(QPalette::Button, vb::color(kGroc)); // a drop-down list's face
+    w->setPalette(p);
+}
+
+QCheckBox* casella(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* c = new QCheckBox(text, parent);
+    c->setObjectName(name);
+    c->setFont(tahoma(8.25));
+    return c;
+}
+
+QFrame* marc(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::Box);
+    f->setFrameShadow(QFrame::Plain);
+    return f;
+}
+
+QLabel* titol(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QStringLiteral("Label1"));
+    l->setFont(tahoma(12, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setMinimumHeight(l->sizeHint().height() + 6);
+    return l;
+}
+
+QPushButton* botoAcceptar(QWidget* parent)
+{
+    return botoPagina(QStringLiteral("cmdAceptar"), QStringLiteral("Acceptar"), pictures::acceptIcon(),
+                      parent);
+}
+
+QPushButton* botoCancelar(QWidget* parent)
+{
+    return botoPagina(QStringLiteral("cmdCancelar"), QStringLiteral("Cancel·lar"), pictures::cancelIcon(),
+                      parent);
+}
+
+QHBoxLayout* filaBotons(QPushButton* acceptar, QPushButton* cancelar)
+{
+    auto* fila = new QHBoxLayout;
+    fila->addStretch(1);
+    fila->addWidget(acceptar);
+    fila->addSpacing(12);
+    fila->addWidget(cancelar);
+    return fila;
+}
+
+void marcRedimensionable(QWidget* page, QLayout* layout, QSize size)
+{
+    // The controls live on a block of fixed size at the page's corner.
+    auto* bloc = new QWidget(page);
+    bloc->setLayout(layout);
+    layout->activate();
+    const QSize mida = bloc->sizeHint().expandedTo(size);
+    bloc->setFixedSize(mida);
+    bloc->move(0, 0);
+    page->setMinimumSize(0, 0);
+    page->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    page->resize(mida);
+    centreOnScreen(page);
+}
+
+void limitarLongitud(QPlainTextEdit* box, int maxLength, int saltLinia)
+{
+    QTextDocument* doc = box->document();
+    QObject::connect(doc, &QTextDocument::contentsChange, box,
+                     [box, doc, maxLength, saltLinia](int from, int removed, int added) {
+                         if (box->property(kSenseLimit).toBool())
+                             return;
+                         int excess = doc->characterCount() - 1 + (doc->blockCount() - 1) * (saltLinia - 1) -
+                                      maxLength;
+                         if (excess <= 0 || added <= removed)
+                             return;
+                         // Only what this change added can go: the end of the insertion.
+                         // (A change at the start may count the closing paragraph among the added.)
+                         const int end = qMin(from + added, doc->characterCount() - 1);
+                         const int start = qMax(0, end - (added - removed));
+                         int cut = 0;
+                         while (excess > 0 && end - cut > start) {
+                             const bool salt = doc->characterAt(end - cut - 1) == QChar::ParagraphSeparator;
+                             excess -= salt ? saltLinia : 1;
+                             ++cut;
+                         }
+                         QTextCursor c(doc);
+                         c.setPosition(end - cut);
+                         c.setPosition(end, QTextCursor::KeepAnchor);
+                         c.removeSelectedText();
+                     });
+}
+
+void posarText(QPlainTextEdit* box, const QString& text)
+{
+    box->setProperty(kSenseLimit, true);
+    box->setPlainText(text);
+    box->setProperty(kSenseLimit, false);
+}
+
+void posarText(QLineEdit* box, const QString& text)
+{
+    box->setProperty(kSenseLimit, true);
+    box->setText(text);
+    box->setProperty(kSenseLimit, false);
+}
+
+void limitarEscriptura(QLineEdit* box, int maxLength)
+{
+    box->setMaxLength(32767);
+    box->setValidator(new LimitEscriptura(box, maxLength));
+}
+
+} // namespace vorlu::pagina

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <QList>
+#include <QString>
+
+#include "widgets/hub/HubWindow.h"
+#include "widgets/Windows.h"
+
+namespace vorlu {
+
+// Page window P of a hub, made and loaded.
+template <class P> QWidget* obrirPagina(HubWindow& hub)
+{
+    auto* w = new P(hub);
+    w->Form_Load();
+    return w;
+}
+
+// A hub page whose completion is a -1 flag of the certificate's record.
+struct PaginaAmbFlag
+{
+    const char* caption; // UTF-8
+    qint16* flag;
+    QWidget* (*open)(HubWindow& hub);
+};
+
+// Appends the pages in order; page i + 1 takes regles.at(i).
+void afegirPaginesAmbFlag(HubConfig& config, std::initializer_list<PaginaAmbFlag> pagines,
+                          const QList<hub::PageRule>& regles);
+
+// Registers hub window W under its object name: made, then Form_Load.
+template <class W> void registrarHub(const QString& objectName)
+{
+    setWindowFactory(objectName, [] {
+        auto* w = new W;
+        w->Form_Load();
+        return static_cast<QWidget*>(w);
+    });
+}
+
+} // namespace vorlu

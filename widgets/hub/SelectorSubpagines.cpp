@@ -1,0 +1,41 @@
+#include "widgets/hub/SelectorSubpagines.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QWidget>
+
+namespace vorlu {
+
+SelectorSubpagines::SelectorSubpagines(QWidget* page) : QObject(page), m_page(page), m_grup(new QButtonGroup(this))
+{
+    m_grup->setExclusive(true);
+}
+
+QPushButton* SelectorSubpagines::afegir(const QString& caption, const QList<QWidget*>& mostra)
+{
+    const int n = int(m_opcions.size()) + 1;
+    auto* b = new QPushButton(caption, m_page);
+    b->setObjectName(QStringLiteral("optPag%1").arg(n));
+    b->setCheckable(true);
+    b->setAutoDefault(false);
+    m_grup->addButton(b, n);
+    m_opcions.append(b);
+    m_mostra.append(mostra);
+    connect(b, &QPushButton::clicked, this, [this, n] { seleccionar(n); });
+    return b;
+}
+
+void SelectorSubpagines::seleccionar(int n)
+{
+    m_actual = n;
+    const QList<QWidget*>& mostra = m_mostra.at(n - 1);
+    for (const QList<QWidget*>& altres : m_mostra)
+        for (QWidget* w : altres)
+            if (!mostra.contains(w))
+                w->hide();
+    for (QWidget* w : mostra)
+        w->show();
+    m_opcions.at(n - 1)->setChecked(true);
+}
+
+} // namespace vorlu
