@@ -28,7 +28,11 @@ target_link_libraries(vorlu_pch_gui PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets Qt6::
 target_precompile_headers(vorlu_pch_gui PRIVATE ${VORLU_PCH_GUI})
 vorlu_target_defaults(vorlu_pch_gui)
 
+option(VORLU_UNITY_LIBRARIES "Compile each library's sources in batches" ON)
+
 # vorlu_library(<name> [WIDGETS] SOURCES ... LIBS ...)
+# A library's sources are compiled eight to a batch (unity build), so names in
+# anonymous namespaces and static functions must differ between its files.
 function(vorlu_library name)
   cmake_parse_arguments(ARG "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -41,6 +45,7 @@ function(vorlu_library name)
     target_precompile_headers(${name} REUSE_FROM vorlu_pch_core)
   endif()
   vorlu_target_defaults(${name})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ${VORLU_UNITY_LIBRARIES} UNITY_BUILD_BATCH_SIZE 8)
   vorlu_moc_if_needed(${name} ${ARG_SOURCES})
 endfunction()
 

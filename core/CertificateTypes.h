@@ -29,6 +29,12 @@ constexpr qint16 Manteniment = 3;
 constexpr qint16 Petrolis = 4;
 constexpr qint16 Siete = 5;
 constexpr qint16 Frigo = 6;
+
+// The three codes of the ITE certificate.
+constexpr bool esITE(qint16 tipo)
+{
+    return tipo == ITEAntic || tipo == ITE || tipo == ITESenseSolar;
+}
 } // namespace tipus
 
 // One certificate type as the main window and the panel show it.

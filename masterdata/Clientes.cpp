@@ -14,7 +14,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kCarrer = QStringLiteral("Carrer");
+const QString kCarrerCliente = QStringLiteral("Carrer");
 
 // The certificate tables that keep a client's key in their IdCliente.
 const char* const kTablasCertificado[] = {"Rite", "RiteES", "Mante", "Petroleos", "Siete", "Frigo"};
@@ -25,7 +25,7 @@ void avisar(const QString& text, MsgIcon icon = MsgIcon::Critical)
 }
 
 // A text column of the current row; a Null column reads as empty.
-QString texto(const db::Recordset& rs, const char* column)
+QString textoCampo(const db::Recordset& rs, const char* column)
 {
     return rs.IsNull(column) ? QString() : rs.asString(column);
 }
@@ -128,32 +128,32 @@ std::optional<ClienteLeido> LeerCliente(qint16 idCliente)
         rs.RecordCount() < 1)
         return std::nullopt;
     ClienteLeido l;
-    l.IdCliente = texto(rs, "IdCliente");
-    l.campos.titular = texto(rs, "titular");
-    l.campos.dni = texto(rs, "dni");
+    l.IdCliente = textoCampo(rs, "IdCliente");
+    l.campos.titular = textoCampo(rs, "titular");
+    l.campos.dni = textoCampo(rs, "dni");
     l.tipusvia = rs.value("tipusvia");
-    l.campos.direccion = texto(rs, "direccion");
-    l.campos.numero = texto(rs, "numero");
-    l.campos.piso = texto(rs, "piso");
-    l.campos.puerta = texto(rs, "puerta");
-    l.campos.poblacion = texto(rs, "poblacion");
-    l.campos.codigopostal = texto(rs, "codigopostal");
-    l.campos.provincia = texto(rs, "provincia");
-    l.campos.telefono = texto(rs, "telefono");
-    l.campos.fax = texto(rs, "fax");
-    l.campos.movil = texto(rs, "movil");
+    l.campos.direccion = textoCampo(rs, "direccion");
+    l.campos.numero = textoCampo(rs, "numero");
+    l.campos.piso = textoCampo(rs, "piso");
+    l.campos.puerta = textoCampo(rs, "puerta");
+    l.campos.poblacion = textoCampo(rs, "poblacion");
+    l.campos.codigopostal = textoCampo(rs, "codigopostal");
+    l.campos.provincia = textoCampo(rs, "provincia");
+    l.campos.telefono = textoCampo(rs, "telefono");
+    l.campos.fax = textoCampo(rs, "fax");
+    l.campos.movil = textoCampo(rs, "movil");
     return l;
 }
 
 QString ViaModificar(const QVariant& tipusvia)
 {
     if (db::isNullValue(tipusvia))
-        return kCarrer;
+        return kCarrerCliente;
     db::Recordset rs;
     if (!rs.open(gConexion, QStringLiteral("SELECT * FROM Vias WHERE Nombre = ?"),
                  {vb::Trim(tipusvia.toString())}) ||
         rs.RecordCount() != 1)
-        return kCarrer;
+        return kCarrerCliente;
     return vb::Trim(rs.asString("Nombre"));
 }
 

@@ -46,11 +46,6 @@ std::function<void(const QString&)>& puntDeControl()
     return punt;
 }
 
-QString unir(const QString& carpeta, const QString& relatiu)
-{
-    return carpeta + QLatin1Char('/') + relatiu;
-}
-
 // A file, a folder or a link (even a broken one) of that name.
 bool existeix(const QString& cami)
 {
@@ -133,17 +128,17 @@ Substitucio::Substitucio(QString carpeta) : m_carpeta(std::move(carpeta)) {}
 
 QString Substitucio::carpetaActualitzacio() const
 {
-    return unir(m_carpeta, kCarpetaActualitzacio);
+    return unirRuta(m_carpeta, kCarpetaActualitzacio);
 }
 
 QString Substitucio::carpetaNou() const
 {
-    return unir(carpetaActualitzacio(), kSubcarpetaNou);
+    return unirRuta(carpetaActualitzacio(), kSubcarpetaNou);
 }
 
 QString Substitucio::fitxerDiari() const
 {
-    return unir(carpetaActualitzacio(), kFitxerDiari);
+    return unirRuta(carpetaActualitzacio(), kFitxerDiari);
 }
 
 bool Substitucio::hiHaDiari() const
@@ -164,22 +159,22 @@ bool Substitucio::escriureDiari(const Diari& diari)
 bool Substitucio::completar(const Diari& diari)
 {
     using Tipus = MovimentDiari::Tipus;
-    const QString antic = unir(carpetaActualitzacio(), kSubcarpetaAntic);
+    const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     for (const MovimentDiari& m : diari.moviments) {
-        const QString desti = unir(m_carpeta, m.cami);
+        const QString desti = unirRuta(m_carpeta, m.cami);
         if (m.tipus == Tipus::Carpeta) {
             if (!QDir().mkpath(desti))
                 return false;
             continue;
         }
-        const QString nou = unir(carpetaNou(), m.cami);
+        const QString nou = unirRuta(carpetaNou(), m.cami);
         if (!existeix(nou))
             continue; // already in place
         if (m.tipus == Tipus::Afegeix) {
             QDir().mkpath(QFileInfo(desti).path());
         } else {
             const QString apartat =
-                m.tipus == Tipus::Executable ? unir(m_carpeta, kCopiaExecutable) : unir(antic, m.cami);
+                m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             if (!existeix(apartat) && existeix(desti)) {
                 if (!enllacar(desti, apartat))
                     return false;
@@ -204,12 +199,12 @@ bool Substitucio::desfer(Diari diari)
             return false;
         puntDeControlActualitzacio(QStringLiteral("enrere"));
     }
-    const QString antic = unir(carpetaActualitzacio(), kSubcarpetaAntic);
+    const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     bool tornat = true;
     for (qsizetype i = diari.moviments.size() - 1; i >= 0; --i) {
         const MovimentDiari& m = diari.moviments.at(i);
-        const QString desti = unir(m_carpeta, m.cami);
-        const QString nou = unir(carpetaNou(), m.cami);
+        const QString desti = unirRuta(m_carpeta, m.cami);
+        const QString nou = unirRuta(carpetaNou(), m.cami);
         switch (m.tipus) {
         case Tipus::Carpeta:
             QDir(m_carpeta).rmdir(m.cami); // only when empty
@@ -223,7 +218,7 @@ bool Substitucio::desfer(Diari diari)
         case Tipus::Substitueix:
         case Tipus::Executable: {
             const QString apartat =
-                m.tipus == Tipus::Executable ? unir(m_carpeta, kCopiaExecutable) : unir(antic, m.cami);
+                m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             if (!existeix(apartat))
                 break;
             // Not moved yet: the set-aside name is only a second name of the old file.
@@ -246,7 +241,7 @@ bool Substitucio::acabar(Diari diari)
             return false;
         puntDeControlActualitzacio(QStringLiteral("acabat"));
     }
-    const QString antic = unir(carpetaActualitzacio(), kSubcarpetaAntic);
+    const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     bool net = !existeix(antic) || QDir(antic).removeRecursively();
     puntDeControlActualitzacio(QStringLiteral("antic esborrat"));
     net = (!existeix(carpetaNou()) || QDir(carpetaNou()).removeRecursively()) && net;

@@ -17,11 +17,6 @@ namespace vorlu {
 
 namespace {
 
-QString unir(const QString& carpeta, const QString& relatiu)
-{
-    return carpeta + QLatin1Char('/') + relatiu;
-}
-
 // The parent folders of a relative path, nearest last ("a/b/c" gives "a", "a/b").
 QStringList carpetesPare(const QString& relatiu)
 {
@@ -109,7 +104,7 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
         return false;
     };
     for (const QString& c : std::as_const(carpetes)) {
-        const QFileInfo info(unir(carpeta, c));
+        const QFileInfo info(unirRuta(carpeta, c));
         if (info.isSymLink() || (info.exists() && !info.isDir()))
             return noEncaixa(c);
         if (!info.exists())
@@ -122,13 +117,13 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
     }
     fitxers.sort();
     for (const QString& cami : std::as_const(fitxers)) {
-        const QFileInfo info(unir(carpeta, cami));
+        const QFileInfo info(unirRuta(carpeta, cami));
         if (info.isDir() && !info.isSymLink())
             return noEncaixa(cami);
         const bool hiEs = info.exists() || info.isSymLink();
         diari.moviments.append({hiEs ? Tipus::Substitueix : Tipus::Afegeix, cami});
     }
-    const QFileInfo executable(unir(carpeta, sExe));
+    const QFileInfo executable(unirRuta(carpeta, sExe));
     if (executable.isDir() && !executable.isSymLink())
         return noEncaixa(sExe);
     diari.moviments.append({executable.exists() ? Tipus::Executable : Tipus::Afegeix, sExe});
@@ -252,7 +247,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     }
     // What an update stopped before its journal left, and the executable an
     // earlier update set aside, go first.
-    const QString copia = unir(carpeta, kCopiaExecutable);
+    const QString copia = unirRuta(carpeta, kCopiaExecutable);
     QDir(substitucio.carpetaActualitzacio()).removeRecursively();
     if ((QFileInfo(copia).isSymLink() || QFileInfo::exists(copia)) && !QFile::remove(copia)) {
         error = QStringLiteral("No s'ha pogut esborrar %1 d'una actualització anterior.").arg(kCopiaExecutable);
@@ -301,7 +296,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El que ha escrit l'extractor no coincideix amb la llista del paquet: «%1».")
                              .arg(nomVisible(diferent)));
-    if (!isNativeExecutable(unir(substitucio.carpetaNou(), sExe)))
+    if (!isNativeExecutable(unirRuta(substitucio.carpetaNou(), sExe)))
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "
                                         "permís d'execució.")

@@ -17,11 +17,6 @@ namespace vorlu {
 
 namespace {
 
-QString unir(const QString& carpeta, const QString& relatiu)
-{
-    return carpeta + QLatin1Char('/') + relatiu;
-}
-
 bool descarregar(cFTP& ftp, const QString& local, const QString& remot)
 {
     ErrorScope scope;
@@ -31,6 +26,11 @@ bool descarregar(cFTP& ftp, const QString& local, const QString& remot)
 }
 
 } // namespace
+
+QString unirRuta(const QString& carpeta, const QString& relatiu)
+{
+    return carpeta + QLatin1Char('/') + relatiu;
+}
 
 PaquetEdicio paquetEdicio(const QString& esBal)
 {
@@ -104,7 +104,7 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
 
     const QString carpeta = programFolder();
     QDir::setCurrent(carpeta);
-    const QString paquet = unir(carpeta, sPaquet);
+    const QString paquet = unirRuta(carpeta, sPaquet);
     const QString signatura = paquet + kExtensioSignatura;
 
     // The first alternative of the server's settings, then the second.

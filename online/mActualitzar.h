@@ -17,6 +17,9 @@ inline const QString kCopiaExecutable = QStringLiteral("Backup.exe");
 // The detached signature beside a package: the package's name and this ending.
 inline const QString kExtensioSignatura = QStringLiteral(".sig");
 
+// A path inside a folder: the folder, "/" and the relative path.
+QString unirRuta(const QString& carpeta, const QString& relatiu);
+
 // The remote folder and the package of an edition (gEsBal).
 struct PaquetEdicio
 {

@@ -21,11 +21,6 @@ constexpr PorOperacion kOperaciones[] = {
     {accio::Copiar, true, false, false, false, false, false, true},
 };
 
-bool esITE(qint16 tipo)
-{
-    return tipo == tipus::ITEAntic || tipo == tipus::ITE || tipo == tipus::ITESenseSolar;
-}
-
 } // namespace
 
 ControlesLista ControlesPorOperacion(qint16 accion, qint16 tipo)
@@ -43,7 +38,7 @@ ControlesLista ControlesPorOperacion(qint16 accion, qint16 tipo)
     c.aviso = op->aviso;
     c.casillasMante = op->casillasMante && tipo == tipus::Manteniment;
     c.progreso = op->progreso;
-    c.tipus = esITE(tipo);
+    c.tipus = tipus::esITE(tipo);
     return c;
 }
 

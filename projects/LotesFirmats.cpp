@@ -25,11 +25,6 @@ namespace {
 
 CarpetesLote* g_carpetes = nullptr;
 
-bool esITE(qint16 tipo)
-{
-    return tipo == tipus::ITEAntic || tipo == tipus::ITE || tipo == tipus::ITESenseSolar;
-}
-
 // One project of the run, between the two passes.
 struct Lote
 {
@@ -166,7 +161,7 @@ ResultatLotes FirmarLotes(db::Connection& cn, qint16 tipo, const QList<qint16>& 
         for (const QString& sufijo : std::as_const(esperats))
             if (!hiEs(sufijo))
                 propis.append(rutaPDF(lote.carpeta, lote.numero, sufijo));
-        if (esITE(tipo) && propis.isEmpty()) {
+        if (tipus::esITE(tipo) && propis.isEmpty()) {
             ErrorScope unio;
             UnirPDFs({rutaPDF(lote.carpeta, lote.numero, pagina1), rutaPDF(lote.carpeta, lote.numero, pagina2)},
                      lote.carpeta, rutaPDF(lote.carpeta, lote.numero, kDeclaracionUnida), gCertIdentificador);

@@ -10,11 +10,6 @@ namespace vorlu {
 
 namespace {
 
-bool esITE(qint16 tipo)
-{
-    return tipo == tipus::ITEAntic || tipo == tipus::ITE || tipo == tipus::ITESenseSolar;
-}
-
 void anadir(QList<DocumentoPlan>& plan, const char* nombre, ParteDocumento parte, qint16 tipo)
 {
     const VentanaInforme* v = ventanaInforme(QLatin1String(nombre));
@@ -88,7 +83,7 @@ QList<DocumentoPlan> PlanDocumentos(UsoDocumentos uso, const EntradaPlan& entrad
 {
     QList<DocumentoPlan> plan;
     certificado(plan, uso, entrada);
-    if (esITE(entrada.tipo)) {
+    if (tipus::esITE(entrada.tipo)) {
         if (entrada.declaracion)
             declaracion(plan, entrada.tipo);
         calculos(plan, entrada.calculos, entrada.tipo);
@@ -98,7 +93,7 @@ QList<DocumentoPlan> PlanDocumentos(UsoDocumentos uso, const EntradaPlan& entrad
 
 MomentoPregunta MomentoDeclaracion(UsoDocumentos uso, qint16 tipo, const QString& esBal)
 {
-    if (!esITE(tipo))
+    if (!tipus::esITE(tipo))
         return MomentoPregunta::Nunca;
     if (uso != UsoDocumentos::Firmar && esBal != QLatin1String("0"))
         return MomentoPregunta::Nunca;
@@ -126,7 +121,7 @@ void RecorrerPlan(UsoDocumentos uso, EntradaPlan entrada, const QString& esBal, 
         si = pasos.preguntar();
     for (const DocumentoPlan& d : PlanDocumentos(uso, entrada))
         pasos.producir(d);
-    if (!esITE(entrada.tipo))
+    if (!tipus::esITE(entrada.tipo))
         return;
     if (momento == MomentoPregunta::TrasCertificado)
         si = pasos.preguntar();
@@ -149,7 +144,7 @@ bool CalculoPresente(db::Connection& cn, const QString& tabla, qint16 numero, qi
 CalculosPresentes LeerCalculosPresentes(db::Connection& cn, qint16 numero, qint16 tipo)
 {
     CalculosPresentes c;
-    if (!esITE(tipo))
+    if (!tipus::esITE(tipo))
         return c;
     c.generadores = CalculoPresente(cn, QStringLiteral("Generadores"), numero, tipo);
     c.acsSolar = CalculoPresente(cn, QStringLiteral("ACSSolar"), numero, tipo);

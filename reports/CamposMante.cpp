@@ -11,7 +11,7 @@ namespace vorlu {
 
 namespace {
 
-QString u(const char* text)
+QString deUtf8(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -53,9 +53,9 @@ void camposMante2(const db::Recordset&, QHash<QString, QVariant>& campos)
     int k = 0;
     for (const Certificacio& c : certificacions()) {
         ++k;
-        afegir(campos, QStringLiteral("LletraCertifica"), k, u(c.lletra));
-        afegir(campos, QStringLiteral("MarcaCertifica"), k, u(c.marca));
-        afegir(campos, QStringLiteral("TextCertifica"), k, u(c.text));
+        afegir(campos, QStringLiteral("LletraCertifica"), k, deUtf8(c.lletra));
+        afegir(campos, QStringLiteral("MarcaCertifica"), k, deUtf8(c.marca));
+        afegir(campos, QStringLiteral("TextCertifica"), k, deUtf8(c.text));
     }
     campos.insert(QStringLiteral("NotaCertificacions"), notaCertificacions());
     campos.insert(QStringLiteral("NotesCertificacions"), notesEnParagrafs(notesCertificacions()));
@@ -66,7 +66,7 @@ void camposPreventiu(const db::Recordset&, QHash<QString, QVariant>& campos)
     QString titol;
     int caixa = -1; // the box whose caption is being joined
     for (const LiniaPreventiu& l : liniesPreventiu()) {
-        const QString text = u(l.text).simplified();
+        const QString text = deUtf8(l.text).simplified();
         switch (l.tipus) {
         case LiniaPreventiu::Operacio:
             caixa = l.caixa;
@@ -93,9 +93,9 @@ void camposPreventiu(const db::Recordset&, QHash<QString, QVariant>& campos)
 void camposGestio(const db::Recordset&, QHash<QString, QVariant>& campos)
 {
     for (const ResultatGestio& r : resultatsGestio()) {
-        QString text = u(r.linia1).simplified();
+        QString text = deUtf8(r.linia1).simplified();
         if (r.linia2)
-            text += QLatin1Char(' ') + u(r.linia2).simplified();
+            text += QLatin1Char(' ') + deUtf8(r.linia2).simplified();
         afegir(campos, QStringLiteral("OperacioGestio"), r.element + 1, text);
     }
     campos.insert(QStringLiteral("TitolRendiment"), kTitolRendiment);

@@ -1,18 +1,12 @@
 #include "calc/solar_heating/CalculoACSSolar.h"
 
+#include "certificates/common/TaulesCertificat.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 
 namespace vorlu {
 
 CalculoACSSolar gACSSolar;
-
-namespace {
-
-const QString kTitolCarregar = QStringLiteral("Funciones - CargarProyectoRite");
-const QString kTitolGrabar = QStringLiteral("Funciones - GrabarProyectoRite");
-
-} // namespace
 
 const db::records::RecordTable<CalculoACSSolar>& taulaACSSolar()
 {
@@ -39,7 +33,7 @@ void IniciarCalculoACS()
     ErrorScope scope;
     gCalculACSSolar = 0;
     gACSSolar = CalculoACSSolar{};
-    MostrarError(Wording::Spanish, kTitolCarregar);
+    MostrarError(Wording::Spanish, kTituloCargarRite);
 }
 
 void CargarACSSolar(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)
@@ -49,7 +43,7 @@ void CargarACSSolar(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)
     gACSSolar = CalculoACSSolar{};
     if (taulaACSSolar().load(cn, gACSSolar, {IdProyecto, TipoP}) == db::records::RowLoad::One)
         gCalculACSSolar = -1;
-    MostrarError(Wording::Catalan, kTitolCarregar);
+    MostrarError(Wording::Catalan, kTituloCargarRite);
 }
 
 bool GrabarACSSolar(db::Connection& cn, qint16 IdProyecto, qint16 TipoP, bool box)
@@ -61,7 +55,7 @@ bool GrabarACSSolar(db::Connection& cn, qint16 IdProyecto, qint16 TipoP, bool bo
     ErrorScope scope;
     grabar();
     ok = ok && !scope.pending();
-    MostrarError(Wording::Catalan, kTitolGrabar);
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
     return ok;
 }
 

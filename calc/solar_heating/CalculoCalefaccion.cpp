@@ -1,5 +1,6 @@
 #include "calc/solar_heating/CalculoCalefaccion.h"
 
+#include "certificates/common/TaulesCertificat.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -9,9 +10,6 @@ namespace vorlu {
 CalculoCalefaccion gCalefaccion;
 
 namespace {
-
-const QString kTitolCarregar = QStringLiteral("Funciones - CargarProyectoRite");
-const QString kTitolGrabar = QStringLiteral("Funciones - GrabarProyectoRite");
 
 using R = CalculoCalefaccion;
 using C = db::records::Column<R>;
@@ -71,7 +69,7 @@ void IniciarCalculoCalefaccion()
     ErrorScope scope;
     gCalculCalefaccion = 0;
     gCalefaccion = CalculoCalefaccion{};
-    MostrarError(Wording::Spanish, kTitolCarregar);
+    MostrarError(Wording::Spanish, kTituloCargarRite);
 }
 
 void CargarCalefaccion(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)
@@ -83,7 +81,7 @@ void CargarCalefaccion(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)
     if (taulaCalefaccion().load(cn, gCalefaccion, {IdProyecto, TipoP}) == db::records::RowLoad::One)
         gCalculCalefaccion = -1;
     taulaCalefaccion2().load(cn, gCalefaccion, {IdProyecto, TipoP});
-    MostrarError(Wording::Catalan, kTitolCarregar);
+    MostrarError(Wording::Catalan, kTituloCargarRite);
 }
 
 bool GrabarCalefaccion(db::Connection& cn, qint16 IdProyecto, qint16 TipoP, bool box)
@@ -95,7 +93,7 @@ bool GrabarCalefaccion(db::Connection& cn, qint16 IdProyecto, qint16 TipoP, bool
     ErrorScope scope;
     grabar();
     ok = ok && !scope.pending();
-    MostrarError(Wording::Catalan, kTitolGrabar);
+    MostrarError(Wording::Catalan, kTituloGrabarRite);
     return ok;
 }
 

@@ -10,7 +10,7 @@ namespace vorlu::db {
 
 namespace {
 
-enum class Kind
+enum class ValueKind
 {
     Null,
     Whole,
@@ -19,23 +19,23 @@ enum class Kind
     Other
 };
 
-Kind kindOf(const QVariant& v, qint64& whole, double& real)
+ValueKind kindOf(const QVariant& v, qint64& whole, double& real)
 {
     switch (v.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
-        return Kind::Null;
+        return ValueKind::Null;
     case QMetaType::LongLong:
         whole = *static_cast<const qint64*>(v.constData());
-        return Kind::Whole;
+        return ValueKind::Whole;
     case QMetaType::Double:
         real = *static_cast<const double*>(v.constData());
-        return Kind::Real;
+        return ValueKind::Real;
     case QMetaType::QString:
-        return Kind::Text;
+        return ValueKind::Text;
     case QMetaType::Bool:
         whole = v.toBool() ? -1 : 0;
-        return Kind::Whole;
+        return ValueKind::Whole;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Short:
@@ -45,22 +45,22 @@ Kind kindOf(const QVariant& v, qint64& whole, double& real)
     case QMetaType::SChar:
     case QMetaType::UChar:
         whole = v.toLongLong();
-        return Kind::Whole;
+        return ValueKind::Whole;
     case QMetaType::ULongLong:
     case QMetaType::ULong: {
         const quint64 u = v.toULongLong();
         if (u > quint64(std::numeric_limits<qint64>::max())) {
             real = double(u);
-            return Kind::Real;
+            return ValueKind::Real;
         }
         whole = qint64(u);
-        return Kind::Whole;
+        return ValueKind::Whole;
     }
     case QMetaType::Float:
         real = v.toDouble();
-        return Kind::Real;
+        return ValueKind::Real;
     default:
-        return Kind::Other;
+        return ValueKind::Other;
     }
 }
 
@@ -73,22 +73,22 @@ const QString& textOf(const QVariant& v)
 Conversion numberOf(const QVariant& v, bool& isWhole, qint64& whole, double& real)
 {
     switch (kindOf(v, whole, real)) {
-    case Kind::Null:
+    case ValueKind::Null:
         return Conversion::Null;
-    case Kind::Whole:
+    case ValueKind::Whole:
         isWhole = true;
         return Conversion::Ok;
-    case Kind::Real:
+    case ValueKind::Real:
         isWhole = false;
         return Conversion::Ok;
-    case Kind::Text:
+    case ValueKind::Text:
         isWhole = false;
         if (const std::optional<double> n = vb::parseNumber(textOf(v))) {
             real = *n;
             return Conversion::Ok;
         }
         return Conversion::Mismatch;
-    case Kind::Other:
+    case ValueKind::Other:
         break;
     }
     return Conversion::Mismatch;
@@ -144,21 +144,21 @@ Conversion toText(const QVariant& v, QString& out)
     qint64 whole = 0;
     double real = 0;
     switch (kindOf(v, whole, real)) {
-    case Kind::Null:
+    case ValueKind::Null:
         return Conversion::Null;
-    case Kind::Whole:
+    case ValueKind::Whole:
         out = v.typeId() == QMetaType::Bool ? (whole ? QStringLiteral("Verdadero") : QStringLiteral("Falso"))
                                             : QString::number(whole);
         return Conversion::Ok;
-    case Kind::Real:
+    case ValueKind::Real:
         if (!std::isfinite(real))
             return Conversion::Overflow;
         out = vb::CStr(real);
         return Conversion::Ok;
-    case Kind::Text:
+    case ValueKind::Text:
         out = textOf(v);
         return Conversion::Ok;
-    case Kind::Other:
+    case ValueKind::Other:
         break;
     }
     return Conversion::Mismatch;

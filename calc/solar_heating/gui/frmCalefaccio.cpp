@@ -30,9 +30,9 @@ namespace vorlu {
 namespace {
 
 const QString kCaption = QStringLiteral("Càlcul Justificatiu Calefacció");
-constexpr qint64 kBlau = 0xFF0000; // &HFF0000
+constexpr qint64 kBlauCalefaccio = 0xFF0000; // &HFF0000
 
-QLabel* etiqueta(const QString& text, int left, int top, QWidget* parent, qreal punts = 8.25, bool negreta = false)
+QLabel* etiquetaCalefaccio(const QString& text, int left, int top, QWidget* parent, qreal punts = 8.25, bool negreta = false)
 {
     auto* l = new QLabel(text, parent);
     l->setTextFormat(Qt::PlainText);
@@ -69,7 +69,7 @@ QLabel* total(const char* name, int left, int top, QWidget* parent)
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
-    p.setColor(QPalette::Window, vb::color(kBlau));
+    p.setColor(QPalette::Window, vb::color(kBlauCalefaccio));
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);
     l->setContentsMargins(0, 0, tw(60), 0);
@@ -112,7 +112,7 @@ void frmCalefaccio::construir()
     // The dwelling.
     fraVivenda = marc("fraVivenda", QStringLiteral("Dades de la Vivenda"), twRect(120, 60, 12705, 1800), 8.25, this);
     QWidget* f = fraVivenda;
-    etiqueta(QStringLiteral("Zona:"), 240, 420, f);
+    etiquetaCalefaccio(QStringLiteral("Zona:"), 240, 420, f);
     cboZona = llista("cboZona", 1320, 420, 900, f);
     lblZona = new QLabel(f);
     lblZona->setObjectName(QStringLiteral("lblZona"));
@@ -120,9 +120,9 @@ void frmCalefaccio::construir()
     lblZona->setWordWrap(true);
     lblZona->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblZona->setGeometry(twRect(2400, 300, 10100, 570));
-    etiqueta(QStringLiteral("Tipus:"), 240, 1140, f);
+    etiquetaCalefaccio(QStringLiteral("Tipus:"), 240, 1140, f);
     cboTipus = llista("cboTipus", 1320, 1140, 3600, f);
-    etiqueta(QStringLiteral("Aïllament:"), 5280, 1140, f);
+    etiquetaCalefaccio(QStringLiteral("Aïllament:"), 5280, 1140, f);
     cboAillament = llista("cboAillament", 6480, 1140, 3300, f);
 
     // The rooms: a header over the columns, then the fifteen rows.
@@ -178,10 +178,10 @@ void frmCalefaccio::construir()
     titol->setAlignment(Qt::AlignCenter);
     titol->setGeometry(twRect(90, 90, 3045, 660));
     lblPotencia = total("lblPotencia", 150, 900, f);
-    etiqueta(QStringLiteral("kCal/h"), 2190, 1035, f, 9.75, true);
+    etiquetaCalefaccio(QStringLiteral("kCal/h"), 2190, 1035, f, 9.75, true);
     linia(QFrame::HLine, twRect(150, 1770, 2925, 30), f);
     lblPotencia2 = total("lblPotencia2", 150, 2040, f);
-    etiqueta(QStringLiteral("kW/h"), 2190, 2175, f, 9.75, true);
+    etiquetaCalefaccio(QStringLiteral("kW/h"), 2190, 2175, f, 9.75, true);
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdAceptar->setGeometry(twRect(10200, 5640, 2025, 840));

@@ -23,7 +23,7 @@ namespace vorlu {
 
 namespace {
 
-QLabel* etiqueta(const QString& text, QWidget* parent, QRect geometry, qreal size, bool bold = false,
+QLabel* etiquetaMante5(const QString& text, QWidget* parent, QRect geometry, qreal size, bool bold = false,
                  bool italic = false)
 {
     auto* l = new QLabel(text, parent);
@@ -37,7 +37,7 @@ QLabel* etiqueta(const QString& text, QWidget* parent, QRect geometry, qreal siz
 // A sub-page's heading of two lines, centred.
 QLabel* titol(const QString& text, QWidget* parent, QRect geometry)
 {
-    QLabel* l = etiqueta(text, parent, geometry, 11.25, true);
+    QLabel* l = etiquetaMante5(text, parent, geometry, 11.25, true);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
     return l;
@@ -69,7 +69,7 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
     setObjectName(QStringLiteral("frmMante5"));
     setWindowTitle(kTitolMante);
 
-    QLabel* t = etiqueta(QStringLiteral("PROGRAMA DE GESTIÓ ENERGÈTICA"), this, twRect(4320, 120, 4935, 360), 12,
+    QLabel* t = etiquetaMante5(QStringLiteral("PROGRAMA DE GESTIÓ ENERGÈTICA"), this, twRect(4320, 120, 4935, 360), 12,
                          true);
     t->setObjectName(QStringLiteral("Label1"));
     pagina::marc(this)->setGeometry(twRect(120, 675, 12630, 7455));
@@ -81,17 +81,17 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
 
     // Sub-page 1: the generators' measurements.
     titol(kTitolRendiment, Frame[0], twRect(720, 0, 5385, 600));
-    etiqueta(QStringLiteral("Resultats"), Frame[0], twRect(9120, 120, 1245, 360), 11.25, true);
-    etiqueta(titolSeccioGestio(SeccioGestio::Calor), Frame[0], twRect(120, 840, 5295, 360), 11.25, true);
-    etiqueta(titolSeccioGestio(SeccioGestio::Fred), Frame[0], twRect(120, 4320, 4815, 360), 11.25, true);
-    etiqueta(kNotesGestio1, Frame[0], twRect(120, 6720, 12375, 240), 8.25, false, true);
-    etiqueta(kNotesGestio2, Frame[0], twRect(120, 6960, 12375, 240), 8.25, false, true);
+    etiquetaMante5(QStringLiteral("Resultats"), Frame[0], twRect(9120, 120, 1245, 360), 11.25, true);
+    etiquetaMante5(titolSeccioGestio(SeccioGestio::Calor), Frame[0], twRect(120, 840, 5295, 360), 11.25, true);
+    etiquetaMante5(titolSeccioGestio(SeccioGestio::Fred), Frame[0], twRect(120, 4320, 4815, 360), 11.25, true);
+    etiquetaMante5(kNotesGestio1, Frame[0], twRect(120, 6720, 12375, 240), 8.25, false, true);
+    etiquetaMante5(kNotesGestio2, Frame[0], twRect(120, 6960, 12375, 240), 8.25, false, true);
     // Sub-page 2: the cold generators go on; the solar installation.
-    etiqueta(QStringLiteral("Resultats"), Frame[1], twRect(9120, 120, 1245, 360), 11.25, true);
+    etiquetaMante5(QStringLiteral("Resultats"), Frame[1], twRect(9120, 120, 1245, 360), 11.25, true);
     titol(titolSeccioGestio(SeccioGestio::Solar), Frame[1], twRect(840, 4320, 5385, 600));
-    etiqueta(kLiniaSolar, Frame[1], twRect(1800, 4920, 3615, 240), 9, true);
-    etiqueta(QStringLiteral("Resultats"), Frame[1], twRect(9120, 4440, 1245, 360), 11.25, true);
-    etiqueta(kNotesGestio3, Frame[1], twRect(0, 6960, 12375, 240), 8.25, false, true);
+    etiquetaMante5(kLiniaSolar, Frame[1], twRect(1800, 4920, 3615, 240), 9, true);
+    etiquetaMante5(QStringLiteral("Resultats"), Frame[1], twRect(9120, 4440, 1245, 360), 11.25, true);
+    etiquetaMante5(kNotesGestio3, Frame[1], twRect(0, 6960, 12375, 240), 8.25, false, true);
     // Sub-page 3: the energy advice.
     titol(titolSeccioGestio(SeccioGestio::Assessorament), Frame[2], twRect(3720, 360, 5385, 600));
 
@@ -99,9 +99,9 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
         QFrame* frame = Frame[size_t(r.subpagina - 1)];
         const auto [left, width] = llocCaption(r);
         const bool negreta = QString::fromUtf8(r.linia1).trimmed() == QStringLiteral("Avaluació del rendiment");
-        etiqueta(QString::fromUtf8(r.linia1), frame, twRect(left, r.top, width, 240), 9, negreta);
+        etiquetaMante5(QString::fromUtf8(r.linia1), frame, twRect(left, r.top, width, 240), 9, negreta);
         if (r.linia2)
-            etiqueta(QString::fromUtf8(r.linia2), frame,
+            etiquetaMante5(QString::fromUtf8(r.linia2), frame,
                      twRect(left, r.top + 240, r.element == 4 ? 6975 : width, 240), 9);
         QWidget* box = nullptr;
         if (r.llarg) {

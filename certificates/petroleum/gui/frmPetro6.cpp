@@ -20,7 +20,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kNota = QStringLiteral(
+const QString kNotaDiposits = QStringLiteral(
     "En el cas d'instal·lacions existents de dipòsits enterrats sense sistema de detecció de fuites cal indicar "
     "el paràgraf previst a la disposició transitòria tercera de l'Ordre de 20 de novembre de 1998.");
 
@@ -42,7 +42,7 @@ frmPetro6::frmPetro6(HubWindow& hub) : HubPage(hub, 6)
     dins->setContentsMargins(8, 8, 8, 8);
     dins->addWidget(txtObs);
 
-    QLabel* nota = pagina::etiqueta(kNota, this, 8.25);
+    QLabel* nota = pagina::etiqueta(kNotaDiposits, this, 8.25);
     nota->setWordWrap(true);
     auto* peuNota = new QHBoxLayout;
     peuNota->addWidget(pagina::etiqueta(QStringLiteral("Nota:"), this, 8.25, true), 0, Qt::AlignTop);

@@ -29,7 +29,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kCaption = QStringLiteral("DADES DE LA INSTAL·LACIÓ");
+const QString kCaptionP1 = QStringLiteral("DADES DE LA INSTAL·LACIÓ");
 
 QLabel* etiqueta(const QString& text, QWidget* parent)
 {
@@ -51,7 +51,7 @@ QLabel* encapcalament(const QString& text, qreal pointSize, QWidget* parent)
 frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
 {
     setObjectName(QStringLiteral("frmRiteESP1"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionP1);
 
     cboTitular = new QComboBox(this);
     cboTitular->setObjectName(QStringLiteral("cboTitular"));
@@ -129,7 +129,7 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
     };
     c.txtCPostal = txtCPostal;
     c.txtPoblacion = txtPoblacion;
-    c.titol = kCaption;
+    c.titol = kCaptionP1;
     c.wording = Wording::Catalan;
     picker = new ClientPicker(cboTitular, cboIdTitular, cmdAddTitular, cboVia, std::move(c));
 
@@ -144,7 +144,7 @@ void frmRiteESP1::buildLayout()
 {
     QLabel* titol = encapcalament(kTitolPaginesITE, 12, this);
     titol->setAlignment(Qt::AlignCenter);
-    QLabel* encap = encapcalament(kCaption, 9.75, this);
+    QLabel* encap = encapcalament(kCaptionP1, 9.75, this);
 
     // The titular and the address.
     QFrame* titular = pagina::marc(this);
@@ -244,7 +244,7 @@ void frmRiteESP1::Form_Load()
     CarregarComboVies(cboVia);
     picker->IdTitular = -1;
     CarregarDades();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP1);
 }
 
 void frmRiteESP1::CarregarDades()
@@ -255,7 +255,7 @@ void frmRiteESP1::CarregarDades()
     picker->seleccionar(gTitular.IdCliente);
     const DadesPagina1 d = LlegirPagina1();
     mostrar(d);
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP1);
 }
 
 DadesPagina1 frmRiteESP1::dades() const
@@ -328,14 +328,14 @@ void frmRiteESP1::cmdAceptar_Click()
     }
     EscriurePagina1(dades(), picker->IdTitular, picker->nomClient());
     acceptPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP1);
 }
 
 void frmRiteESP1::cmdCancelar_Click()
 {
     ErrorScope scope;
     cancelPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP1);
 }
 
 } // namespace vorlu

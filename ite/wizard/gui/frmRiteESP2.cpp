@@ -27,7 +27,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kCaption = QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE");
+const QString kCaptionP2 = QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE");
 
 bool hiHaCalcul()
 {
@@ -63,7 +63,7 @@ QLabel* encapcalament(const QString& text, QWidget* parent)
     return l;
 }
 
-QLabel* etiqueta(const QString& text, QWidget* parent, qreal points = 9)
+QLabel* etiquetaP2(const QString& text, QWidget* parent, qreal points = 9)
 {
     auto* l = new QLabel(text, parent);
     l->setFont(tahoma(points));
@@ -82,9 +82,9 @@ QString nomFila(const char* stem, int n, int first = 1)
 frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
 {
     setObjectName(QStringLiteral("frmRiteESP2"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionP2);
 
-    auto* titol = new QLabel(kCaption, this);
+    auto* titol = new QLabel(kCaptionP2, this);
     titol->setFont(tahoma(12, true));
     titol->setAlignment(Qt::AlignCenter);
     titol->setMinimumHeight(titol->sizeHint().height() + 6);
@@ -160,7 +160,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     g->addWidget(encapcalament(QStringLiteral("ECOEFICIÈNCIA ENERGÈTICA (DECRET 21/2006)"), c), r, 0, 1, 3);
     auto* eco = new QHBoxLayout;
     eco->addStretch(1);
-    eco->addWidget(etiqueta(QStringLiteral("Instal·lació afectada:"), c));
+    eco->addWidget(etiquetaP2(QStringLiteral("Instal·lació afectada:"), c));
     eco->addSpacing(6);
     eco->addWidget(chk5Si);
     eco->addSpacing(6);
@@ -168,7 +168,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     g->addLayout(eco, r++, 3, 1, 3);
     g->addWidget(encapcalament(QStringLiteral("CÀLCUL POTÈNCIA TÈRMICA INSTAL·LADA"), c), r++, 0, 1, 6);
     auto* procediment = new QHBoxLayout;
-    procediment->addWidget(etiqueta(QStringLiteral("Procediment emprat:"), c));
+    procediment->addWidget(etiquetaP2(QStringLiteral("Procediment emprat:"), c));
     procediment->addWidget(txtProcediment, 1);
     procediment->addWidget(cmdCalcul);
     g->addLayout(procediment, r++, 0, 1, 6);
@@ -201,7 +201,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
         auto* cap = new QHBoxLayout;
         cap->addWidget(encapcalament(heading, f));
         cap->addStretch(1);
-        cap->addWidget(etiqueta(QStringLiteral("Tipus d'energia"), f));
+        cap->addWidget(etiquetaP2(QStringLiteral("Tipus d'energia"), f));
         cap->addSpacing(4);
         tipusEnergia = nouCaixa(tipusNom, f);
         tipusEnergia->setFixedWidth(200);
@@ -214,7 +214,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
         if (fred)
             caps << QStringLiteral("REFRIGERANT FLUORAT\nCÀRREGA (Kg)");
         for (int i = 0; i < caps.size(); ++i) {
-            QLabel* l = etiqueta(caps[i], f, 7);
+            QLabel* l = etiquetaP2(caps[i], f, 7);
             l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             l->setContentsMargins(0, 3, 0, 0);
             t->addWidget(l, 1, i);
@@ -310,14 +310,14 @@ void frmRiteESP2::Form_Load()
         mostrar(DefectesPagina2());
     else if (gTipoAccion == accio::Crear || gTipoAccion == accio::Modificar)
         CarregarDades();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP2);
 }
 
 void frmRiteESP2::CarregarDades()
 {
     ErrorScope scope;
     mostrar(LlegirPagina2(gITE, gProyecto, gTipoCertificado, hiHaCalcul()));
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP2);
 }
 
 Pagina2 frmRiteESP2::pagina() const
@@ -349,7 +349,7 @@ void frmRiteESP2::mostrar(const Pagina2& p)
 void frmRiteESP2::cmdAceptar_Click()
 {
     // A refused number: one message naming its box, the page stays open, nothing written.
-    if (!NumerosAcceptats(this, kCaption))
+    if (!NumerosAcceptats(this, kCaptionP2))
         return;
     ErrorScope scope;
     EscriurePagina2(pagina(), gITE, gProyecto);
@@ -360,14 +360,14 @@ void frmRiteESP2::cmdAceptar_Click()
     acceptPage();
     if (hub)
         hub->actualitzarTitol();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP2);
 }
 
 void frmRiteESP2::cmdCancelar_Click()
 {
     ErrorScope scope;
     cancelPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP2);
 }
 
 void frmRiteESP2::cmdCalcul_Click()

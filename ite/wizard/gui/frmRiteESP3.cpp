@@ -24,7 +24,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kCaption = QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ SOLAR");
+const QString kCaptionP3 = QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ SOLAR");
 
 constexpr int kColumnes[] = {3675, 1755, 1395, 1875, 1395};
 const char* const kCapcaleres[5] = {"MARCA", "MODEL", "m2", "POTENCIA ÚTIL NOMINAL EQUIVALENT(kW)",
@@ -35,7 +35,7 @@ const char* const kCapcaleres[5] = {"MARCA", "MODEL", "m2", "POTENCIA ÚTIL NOMI
 frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
 {
     setObjectName(QStringLiteral("frmRiteESP3"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionP3);
 
     chkRefrigera = pagina::casella(QStringLiteral("chkRefrigera"), QStringLiteral("Refrigeració"), this);
     chkCalefaccio = pagina::casella(QStringLiteral("chkCalefaccio"), QStringLiteral("Calefacció"), this);
@@ -79,7 +79,7 @@ void frmRiteESP3::buildLayout()
 {
     QLabel* titol = pagina::titol(kTitolPaginesITE, this);
     titol->setObjectName(QString()); // this page keeps its designed heading
-    QLabel* encap = pagina::etiqueta(kCaption, this, 9, true);
+    QLabel* encap = pagina::etiqueta(kCaptionP3, this, 9, true);
     encap->setAlignment(Qt::AlignCenter);
 
     QFrame* objecte = pagina::marc(this);
@@ -137,7 +137,7 @@ void frmRiteESP3::Form_Load()
     // Creating before the page was ever accepted: a new certificate's defaults.
     m_valors = CarregarPagina3(gTipoAccion, gITE);
     mostrar(m_valors);
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP3);
 }
 
 void frmRiteESP3::CarregarDades()
@@ -145,7 +145,7 @@ void frmRiteESP3::CarregarDades()
     ErrorScope scope;
     m_valors = LlegirPagina3(gITE);
     mostrar(m_valors);
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP3);
 }
 
 DadesPagina3 frmRiteESP3::dades() const
@@ -177,19 +177,19 @@ void frmRiteESP3::mostrar(const DadesPagina3& d)
 void frmRiteESP3::cmdAceptar_Click()
 {
     // A refused number: one message naming its cell, the page stays open, nothing written.
-    if (!NumerosAcceptats(this, kCaption))
+    if (!NumerosAcceptats(this, kCaptionP3))
         return;
     ErrorScope scope;
     EscriurePagina3(dades(), gITE);
     acceptPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP3);
 }
 
 void frmRiteESP3::cmdCancelar_Click()
 {
     ErrorScope scope;
     cancelPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP3);
 }
 
 } // namespace vorlu

@@ -28,7 +28,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kCaption = QStringLiteral("EMPRESA INSTAL·LADORA-MANTENIDORA");
+const QString kCaptionP4 = QStringLiteral("EMPRESA INSTAL·LADORA-MANTENIDORA");
 
 QGroupBox* bloc(const QString& title, QWidget* parent)
 {
@@ -43,7 +43,7 @@ frmRiteESP4::frmRiteESP4(HubWindow& hub) : HubPage(hub, 4)
 {
     using pagina::caixa;
     setObjectName(QStringLiteral("frmRiteESP4"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionP4);
 
     Label1 = pagina::titol(kTitolPaginesITE, this);
     optFisica = new QRadioButton(QStringLiteral("Persona física"), this);
@@ -103,7 +103,7 @@ void frmRiteESP4::buildLayout()
 {
     using pagina::etiqueta;
 
-    QGroupBox* empresa = bloc(kCaption, this);
+    QGroupBox* empresa = bloc(kCaptionP4, this);
     auto* e = new QGridLayout(empresa);
     e->setContentsMargins(10, 10, 10, 8);
     e->setHorizontalSpacing(8);
@@ -180,7 +180,7 @@ void frmRiteESP4::Form_Load()
     ErrorScope scope;
     Label1->setText(TitolITE(gTipoCertificado));
     mostrar(CarregarPagina4(gTipoAccion, gProyecto, gITE, gEmpresa, gTecnico));
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP4);
 }
 
 void frmRiteESP4::CarregarDades()
@@ -190,7 +190,7 @@ void frmRiteESP4::CarregarDades()
     mostrar(d);
     // The town first, then the postcode, whose one town replaces it.
     txtCPostal1_Change();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP4);
 }
 
 DadesPagina4 frmRiteESP4::dades() const
@@ -286,14 +286,14 @@ void frmRiteESP4::cmdAceptar_Click()
     if (!AcceptarPagina4(dades()))
         return;
     acceptPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP4);
 }
 
 void frmRiteESP4::cmdCancelar_Click()
 {
     ErrorScope scope;
     cancelPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP4);
 }
 
 } // namespace vorlu

@@ -21,7 +21,7 @@ namespace vorlu {
 
 namespace {
 
-const QString kCaption = QStringLiteral("PROVES");
+const QString kCaptionP5 = QStringLiteral("PROVES");
 
 const char* const kProves[kNumProves] = {
     "Taratge i comprovació del funcionament dels equips i elements de seguretat",
@@ -41,7 +41,7 @@ const char* const kProves[kNumProves] = {
 frmRiteESP5::frmRiteESP5(HubWindow& hub) : HubPage(hub, 5)
 {
     setObjectName(QStringLiteral("frmRiteESP5"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionP5);
 
     Label1 = pagina::titol(kTitolPaginesITE, this);
     for (int i = 0; i < kNumProves; ++i) {
@@ -96,14 +96,14 @@ void frmRiteESP5::Form_Load()
     ErrorScope scope;
     Label1->setText(TitolITE(gTipoCertificado));
     mostrar(CarregarPagina5(gTipoAccion, gITE));
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP5);
 }
 
 void frmRiteESP5::CarregarDades()
 {
     ErrorScope scope;
     mostrar(LlegirPagina5(gITE));
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP5);
 }
 
 DadesPagina5 frmRiteESP5::dades() const
@@ -127,14 +127,14 @@ void frmRiteESP5::cmdAceptar_Click()
     ErrorScope scope;
     EscriurePagina5(dades(), gITE);
     acceptPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP5);
 }
 
 void frmRiteESP5::cmdCancelar_Click()
 {
     ErrorScope scope;
     cancelPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP5);
 }
 
 } // namespace vorlu

@@ -21,14 +21,14 @@ namespace vorlu {
 
 namespace {
 
-const QString kCaption = QStringLiteral("OBSERVACIONS");
+const QString kCaptionP6 = QStringLiteral("OBSERVACIONS");
 
 } // namespace
 
 frmRiteESP6::frmRiteESP6(HubWindow& hub) : HubPage(hub, 6)
 {
     setObjectName(QStringLiteral("frmRiteESP6"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionP6);
 
     Label1 = pagina::titol(kTitolPaginesITE, this);
     txtObs = new QPlainTextEdit(this);
@@ -43,7 +43,7 @@ frmRiteESP6::frmRiteESP6(HubWindow& hub) : HubPage(hub, 6)
     QFrame* marc = pagina::marc(this);
     auto* dins = new QVBoxLayout(marc);
     dins->setContentsMargins(10, 6, 10, 10);
-    dins->addWidget(pagina::etiqueta(kCaption, this, 8.25, true));
+    dins->addWidget(pagina::etiqueta(kCaptionP6, this, 8.25, true));
     dins->addWidget(txtObs);
 
     QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
@@ -65,14 +65,14 @@ void frmRiteESP6::Form_Load()
     ErrorScope scope;
     Label1->setText(TitolITE(gTipoCertificado));
     txtObs->setPlainText(CarregarPagina6(gTipoAccion, gProyecto, gITE));
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP6);
 }
 
 void frmRiteESP6::CarregarDades()
 {
     ErrorScope scope;
     txtObs->setPlainText(gProyecto.ObservacionsRite);
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP6);
 }
 
 void frmRiteESP6::cmdAceptar_Click()
@@ -80,14 +80,14 @@ void frmRiteESP6::cmdAceptar_Click()
     ErrorScope scope;
     EscriurePagina6(txtObs->toPlainText(), gProyecto);
     acceptPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP6);
 }
 
 void frmRiteESP6::cmdCancelar_Click()
 {
     ErrorScope scope;
     cancelPage();
-    MostrarError(Wording::Catalan, kCaption);
+    MostrarError(Wording::Catalan, kCaptionP6);
 }
 
 } // namespace vorlu

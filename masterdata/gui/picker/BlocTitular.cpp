@@ -18,7 +18,7 @@ namespace vorlu {
 
 namespace {
 
-QLabel* etiqueta(const QString& text, QWidget* parent)
+QLabel* etiquetaTitular(const QString& text, QWidget* parent)
 {
     return pagina::etiqueta(text, parent, 9);
 }
@@ -58,7 +58,7 @@ BlocTitular::BlocTitular(QWidget* page, ConfigBlocTitular config) : QObject(page
     txtProvincia = pagina::caixaAmplada(QStringLiteral("txtProvincia"), 50, page);
     if (m_config.contacte) {
         txtTelefono = pagina::caixaAmplada(QStringLiteral("txtTelefono"), 50, page);
-        lblFax = etiqueta(QStringLiteral("Fax"), page);
+        lblFax = etiquetaTitular(QStringLiteral("Fax"), page);
         txtFax = pagina::caixaAmplada(QStringLiteral("txtFax"), 50, page);
         txtEmail = pagina::caixaAmplada(QStringLiteral("txtEmail"), 50, page);
     }
@@ -126,16 +126,16 @@ void BlocTitular::buildLayout(QWidget* page)
 
     QFrame* dades = pagina::marc(page);
     auto* fila1 = new QHBoxLayout;
-    fila1->addWidget(etiqueta(QStringLiteral("Nom o raó social del titular"), page));
+    fila1->addWidget(etiquetaTitular(QStringLiteral("Nom o raó social del titular"), page));
     fila1->addWidget(cboTitular);
     fila1->addWidget(cmdAddTitular);
     fila1->addSpacing(12);
-    fila1->addWidget(etiqueta(QStringLiteral("DNI o NIF"), page));
+    fila1->addWidget(etiquetaTitular(QStringLiteral("DNI o NIF"), page));
     fila1->addWidget(txtDni);
     fila1->addStretch(1);
 
     auto* fila2 = new QHBoxLayout;
-    fila2->addWidget(etiqueta(QStringLiteral("Adreça"), page));
+    fila2->addWidget(etiquetaTitular(QStringLiteral("Adreça"), page));
     fila2->addWidget(cboVia);
     fila2->addWidget(txtDireccionInstalacion, 1);
     QList<CaixaAfegida> adreca{{QStringLiteral("Núm."), txtNumeroInstalacion}};
@@ -144,7 +144,7 @@ void BlocTitular::buildLayout(QWidget* page)
     adreca += m_config.afegitsAdreca;
     for (const CaixaAfegida& c : std::as_const(adreca)) {
         fila2->addSpacing(6);
-        fila2->addWidget(etiqueta(c.etiqueta, page));
+        fila2->addWidget(etiquetaTitular(c.etiqueta, page));
         fila2->addWidget(c.caixa);
     }
 
@@ -152,16 +152,16 @@ void BlocTitular::buildLayout(QWidget* page)
     auto* graella = new QGridLayout;
     graella->setHorizontalSpacing(6);
     QList<QList<std::pair<QLabel*, QLineEdit*>>> files;
-    files.append({{etiqueta(QStringLiteral("C.Postal"), page), txtCPostal},
-                  {etiqueta(QStringLiteral("Població"), page), txtPoblacion},
-                  {etiqueta(m_config.etiquetaProvincia, page), txtProvincia}});
+    files.append({{etiquetaTitular(QStringLiteral("C.Postal"), page), txtCPostal},
+                  {etiquetaTitular(QStringLiteral("Població"), page), txtPoblacion},
+                  {etiquetaTitular(m_config.etiquetaProvincia, page), txtProvincia}});
     if (m_config.contacte) {
-        QList<std::pair<QLabel*, QLineEdit*>> contacte{{etiqueta(QStringLiteral("Telèfon"), page), txtTelefono}};
+        QList<std::pair<QLabel*, QLineEdit*>> contacte{{etiquetaTitular(QStringLiteral("Telèfon"), page), txtTelefono}};
         if (m_config.faxVisible)
             contacte.append({lblFax, txtFax});
-        contacte.append({etiqueta(QStringLiteral("E-mail"), page), txtEmail});
+        contacte.append({etiquetaTitular(QStringLiteral("E-mail"), page), txtEmail});
         for (const CaixaAfegida& c : std::as_const(m_config.afegitsContacte))
-            contacte.append({etiqueta(c.etiqueta, page), c.caixa});
+            contacte.append({etiquetaTitular(c.etiqueta, page), c.caixa});
         files.append(contacte);
     }
     for (int r = 0; r < files.size(); ++r)
