@@ -1,5 +1,7 @@
 #include "filtro/PictureFile.h"
 
+#include "filtro/PictureMemory.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -28,7 +30,11 @@ LoadedPicture loadPicture(const QString& path)
         loaded.detail = reader.errorString();
         return loaded;
     }
-    loaded.image = image.convertToFormat(QImage::Format_RGB32);
+    loaded.image = copyPicture(image);
+    if (loaded.image.isNull()) {
+        loaded.failure = LoadFailure::NotPicture;
+        loaded.detail = QStringLiteral("Not enough memory");
+    }
     return loaded;
 }
 

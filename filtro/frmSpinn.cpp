@@ -1,6 +1,7 @@
 #include "filtro/frmSpinn.h"
 
 #include "filtro/PictureFile.h"
+#include "filtro/PictureMemory.h"
 #include "filtro/Swirl.h"
 
 #include <QCloseEvent>
@@ -115,7 +116,7 @@ bool frmSpinn::Form_Load()
         return false;
     }
     Source = loaded.image;
-    Dest = loaded.image.copy();
+    Dest = filtro::copyPicture(loaded.image);
 
     Draw_Spinn(twist());
     Label1->setText(filtro::twistText(twist()));

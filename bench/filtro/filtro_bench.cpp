@@ -1,6 +1,8 @@
 // The swirl of a 4000 x 3000 picture against a plain per-pixel copy of the same picture through the
-// same pixel access, in one run. Goal: the swirl takes at most 4 times the copy.
+// same pixel access, in one run. Goal: the swirl takes at most 4 times the copy. Both sides use
+// pictures made as the program makes them (the loaded picture and its copy).
 
+#include "filtro/PictureMemory.h"
 #include "filtro/Swirl.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +17,7 @@ namespace {
 const QImage& picture()
 {
     static const QImage image = [] {
-        QImage p(4000, 3000, QImage::Format_RGB32);
+        QImage p = filtro::newPicture(4000, 3000);
         for (int y = 0; y < p.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(p.scanLine(y));
             for (int x = 0; x < p.width(); ++x)
@@ -29,7 +31,7 @@ const QImage& picture()
 void BM_Copy(benchmark::State& state)
 {
     const QImage& source = picture();
-    QImage dest = source.copy();
+    QImage dest = filtro::copyPicture(source);
     for (auto _ : state) {
         const filtro::PixelReader in(source);
         filtro::PixelWriter out(dest);
@@ -50,7 +52,7 @@ BENCHMARK(BM_Copy)->Unit(benchmark::kMillisecond);
 void BM_Swirl(benchmark::State& state)
 {
     const QImage& source = picture();
-    QImage dest = source.copy();
+    QImage dest = filtro::copyPicture(source);
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(dest.bits(), source.constBits(), source.sizeInBytes());
