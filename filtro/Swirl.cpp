@@ -97,9 +97,6 @@ public:
     {
     }
 
-    // The word that holds the flag of (x, y).
-    const quint64* word(int x, int y) const { return m_words.data() + ((qsizetype(y) * m_width + x) >> 6); }
-
     // Sets the flag of (x, y) and tells whether it was set before.
     bool testAndSet(int x, int y)
     {
@@ -126,7 +123,7 @@ struct RingPoints
 
 constexpr std::size_t block = 4;
 
-// How many samples ahead the picture and mask lines are fetched.
+// How many samples ahead the source lines are fetched.
 constexpr std::size_t prefetchAhead = 32;
 
 std::size_t padded(std::size_t n)
@@ -257,13 +254,13 @@ bool swirl(const QImage& source, QImage& dest, double angle, const RingDone& rin
         const std::size_t moved = placeRing(g, r, std::cos(t), std::sin(t), cosTheta.data(), sinTheta.data(),
                                             n, ring, previous, movedIndex.data());
         for (std::size_t m = 0; m < moved; ++m) {
-            // The samples lie far apart in the pictures and the mask, and nearly every new ring's
-            // sample starts on lines not yet in the cache: they are fetched some samples ahead.
+            // The samples lie far apart in the source, and a new ring's sample often starts on a
+            // line not yet in the cache: it is fetched some samples ahead, as the read waits for it.
+            // The mask and the destination are not: their accesses wait for nothing, and fetching
+            // them too fills the core's miss buffers and makes the loop slower.
             if (m + prefetchAhead < moved) {
                 const int j = movedIndex[m + prefetchAhead];
                 __builtin_prefetch(near(srcBits, srcStride, ring.sx[j], ring.sy[j]));
-                __builtin_prefetch(near(destBits, destStride, ring.tx[j], ring.ty[j]), 1);
-                __builtin_prefetch(written->word(std::clamp(ring.tx[j], 0, w), std::clamp(ring.ty[j], 0, h)), 1);
             }
             const int i = movedIndex[m];
             const int tx = ring.tx[i];
