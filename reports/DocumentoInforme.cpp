@@ -159,7 +159,9 @@ void encajarCampos(QTextDocument& doc)
         }
         if (cambios.empty())
             return;
+        // One edit block: the document is laid out again once for all the changes, not after each.
         QTextCursor cursor(&doc);
+        cursor.beginEditBlock();
         for (const Cambio& c : cambios) {
             cursor.setPosition(c.inicio);
             cursor.setPosition(c.fin, QTextCursor::KeepAnchor);
@@ -167,6 +169,7 @@ void encajarCampos(QTextDocument& doc)
             f.setFontPointSize(c.puntos);
             cursor.mergeCharFormat(f);
         }
+        cursor.endEditBlock();
     }
 }
 
