@@ -45,8 +45,10 @@ QImage copyPicture(const QImage& image)
     if (image.isNull())
         return QImage();
     const QImage rgb = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
+        return QImage();
     QImage copy = newPicture(rgb.width(), rgb.height());
-    if (copy.isNull() || rgb.isNull())
+    if (copy.isNull())
         return QImage();
     const std::size_t line = std::size_t(rgb.width()) * 4;
     for (int y = 0; y < rgb.height(); ++y)
