@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include "reports/BandaSello.h"
 
@@ -204,6 +205,56 @@ double puntosMinimos(const QTextDocument& doc, bool soloCampos)
     return minimo;
 }
 
+// A collapsed table grid as each cell's own edges: the same lines, which Qt
+// lays out and paints without resolving every edge against its neighbours.
+// Outer edges keep a table border wider than the 1-unit grid.
+void rejillaEnCeldas(QTextFrame* marco)
+{
+    for (QTextFrame* hijo : marco->childFrames()) {
+        rejillaEnCeldas(hijo);
+        auto* tabla = qobject_cast<QTextTable*>(hijo);
+        if (!tabla)
+            continue;
+        QTextTableFormat formato = tabla->format();
+        if (!formato.borderCollapse() || formato.border() < 1)
+            continue;
+        const double exterior = std::max(1.0, formato.border());
+        QBrush pincel = formato.borderBrush();
+        if (pincel.style() == Qt::NoBrush)
+            pincel = Qt::black;
+        const int filas = tabla->rows();
+        const int columnas = tabla->columns();
+        for (int r = 0; r < filas; ++r)
+            for (int c = 0; c < columnas; ++c) {
+                QTextTableCell celda = tabla->cellAt(r, c);
+                if (celda.row() != r || celda.column() != c)
+                    continue;
+                QTextTableCellFormat f = celda.format().toTableCellFormat();
+                auto borde = [&](QTextFormat::Property ancho, QTextFormat::Property estilo,
+                                 QTextFormat::Property color, double valor) {
+                    if (f.hasProperty(estilo) || valor <= 0)
+                        return;
+                    f.setProperty(ancho, valor);
+                    f.setProperty(estilo, int(QTextFrameFormat::BorderStyle_Solid));
+                    f.setProperty(color, pincel);
+                };
+                borde(QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+                      QTextFormat::TableCellTopBorderBrush, r == 0 ? exterior : 0);
+                borde(QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+                      QTextFormat::TableCellLeftBorderBrush, c == 0 ? exterior : 0);
+                borde(QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+                      QTextFormat::TableCellBottomBorderBrush, r + celda.rowSpan() >= filas ? exterior : 1);
+                borde(QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+                      QTextFormat::TableCellRightBorderBrush, c + celda.columnSpan() >= columnas ? exterior : 1);
+                celda.setFormat(f);
+            }
+        formato.setBorderCollapse(false);
+        formato.setBorder(0);
+        formato.setCellSpacing(0);
+        tabla->setFormat(formato);
+    }
+}
+
 } // namespace
 
 QSizeF DocumentoInforme::tamanoPagina()
@@ -231,8 +282,13 @@ void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, 
     b.doc->setUseDesignMetrics(true);
     b.doc->setDocumentMargin(0);
     b.doc->setDefaultStyleSheet(estilo);
-    b.doc->setTextWidth(area.width());
+    b.doc->setUndoRedoEnabled(false);
+    // A null page size keeps Qt from laying the page out before its grid is
+    // set and its width known.
+    b.doc->setPageSize(QSizeF(0, 0));
     b.doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
+    rejillaEnCeldas(b.doc->rootFrame());
+    b.doc->setTextWidth(area.width());
     encajarCampos(*b.doc);
     b.escala = encajarAlto(*b.doc, area);
     b.puntosMinimos = puntosMinimos(*b.doc, true) * b.escala;
