@@ -44,7 +44,7 @@ int main(int argc, char** argv)
         "codigopostal, poblacion, provincia, Telefono, Fax, movil, inscrita, especialidad, Email) VALUES "
         "(1, 'Instal·lacions Tèrmiques del Gironès SL', 'B17345678', '000004521', 'IMCA', 'AV', "
         "'Avinguda de Jaume I', '125', '2', '1a', '17190', 'Girona', 'Girona', '972234567', '972234568', "
-        "'600123456', 'RASIC 17/1234', '', 'info@itgirones.cat')");
+        "'600123456', 'RASIC 17/1234', 'Calefacció', 'info@itgirones.cat')");
     run("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni, Carnet, Categoria, Expedit1, "
         "Identificador, "
         "Expedit2) VALUES (1, 'Joan', 'Puigdemont Soler', '12345678Z', 'IT-17-5521', 'ITE', 'Generalitat', "
