@@ -453,6 +453,24 @@ TEST_F(Pagina2Window, ARefusedNumberOfTheBlockIsNamed)
     EXPECT_EQ(gITE.Carrega, 3);
 }
 
+// A refused number on the sub-page not shown: Acceptar names it and shows its sub-page.
+TEST_F(Pagina2Window, ARefusedNumberShowsItsSubPage)
+{
+    frmRiteES* hub = openHub();
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        page->txtCalor[2]->setText(QStringLiteral("1,2,3"));
+        page->subpagines->seleccionar(1);
+        page->cmdAceptar->click();
+        EXPECT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(page->subpagines->actual(), 2);
+        page->txtCalor[2]->clear();
+        page->txtCarrega->setText(QStringLiteral("-1"));
+        page->cmdAceptar->click();
+        EXPECT_EQ(page->subpagines->actual(), 1);
+        page->cmdCancelar->click();
+    });
+}
+
 // Both sub-pages fit a 1366 x 768 screen.
 TEST_F(Pagina2Window, ThePageFitsTheScreen)
 {

@@ -249,6 +249,26 @@ TEST_F(PaginesWindowTest, Page3RefusesAFigureOfTheBlock)
     EXPECT_EQ(gITE.DemandaAnual, QStringLiteral("0"));
 }
 
+// A refused figure on the sub-page not shown: Acceptar names it and shows its sub-page.
+TEST_F(PaginesWindowTest, Page3ShowsTheSubPageOfARefusedFigure)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    onPage<frmRiteESP3>(hub, 3, [this](frmRiteESP3* p) {
+        QLineEdit* volum = p->findChild<QLineEdit*>(QStringLiteral("txtAcumVolum"));
+        volum->setText(QStringLiteral("-200"));
+        p->subpagines->seleccionar(1);
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(p->subpagines->actual(), 2);
+        EXPECT_TRUE(volum->isVisibleTo(p));
+        volum->setText(QStringLiteral("200"));
+        p->txtNumCaptadors->setText(QStringLiteral("-1"));
+        p->cmdAceptar->click();
+        EXPECT_EQ(p->subpagines->actual(), 1);
+        p->cmdCancelar->click();
+    });
+}
+
 // A page that opens after a solar calculation of the year was accepted shows
 // its values in the boxes still at their defaults; both sub-pages fit the screen.
 TEST_F(PaginesWindowTest, Page3OpensWithTheAcceptedCalculation)
