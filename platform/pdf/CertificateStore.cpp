@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/pdf/LibraryMessages.h"
 
 namespace vorlu::pdf {
 
