@@ -186,7 +186,7 @@ TEST_F(Pagina4WindowTest, PrefillAndTheRoleInterlock)
         EXPECT_TRUE(p->chkCarnetIMCA->isChecked());
         EXPECT_TRUE(p->chkInstalador->isChecked());
         EXPECT_FALSE(p->txtColegio->isEnabled());
-        EXPECT_TRUE(p->txtNombre2->isHidden());
+        EXPECT_TRUE(p->txtNombre2->isVisibleTo(p));
 
         p->chkTecnic->click();
         EXPECT_FALSE(p->chkInstalador->isChecked());
@@ -229,6 +229,38 @@ TEST_F(Pagina4WindowTest, PrefillAndTheRoleInterlock)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(pageColour(hub, 4), QStringLiteral("G"));
+}
+
+// The supplying company and the speciality are shown and edited like the
+// other boxes; the supplier's number is stored normalised.
+TEST_F(Pagina4WindowTest, TheSupplierAndTheSpecialityReopenAsAccepted)
+{
+    gEmpresa.especialidad = QStringLiteral("Calefacció");
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    onPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
+        for (QLineEdit* e : {p->txtNombre2, p->txtNif2, p->txtDireccion2, p->txtEspecialitat}) {
+            EXPECT_TRUE(e->isVisibleTo(p)) << e->objectName().toStdString();
+            EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+        }
+        EXPECT_EQ(p->txtEspecialitat->text(), QStringLiteral("Calefacció"));
+        EXPECT_LE(p->frameGeometry().height(), 768);
+        p->txtNombre2->setText(QStringLiteral("Subministres Clima SA"));
+        p->txtNif2->setText(QStringLiteral("a-58.818.501"));
+        p->txtDireccion2->setText(QStringLiteral("Pg. Industrial 4, Rubí"));
+        p->txtEspecialitat->setText(QStringLiteral("Climatització"));
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.NomEmpresa2, QStringLiteral("Subministres Clima SA"));
+    EXPECT_EQ(gITE.NifEmpresa2, QStringLiteral("A58818501"));
+    EXPECT_EQ(gITE.DireccionEmpresa2, QStringLiteral("Pg. Industrial 4, Rubí"));
+    EXPECT_EQ(gProyecto.Especialitat, QStringLiteral("Climatització"));
+    onPage<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
+        EXPECT_EQ(p->txtNombre2->text(), QStringLiteral("Subministres Clima SA"));
+        EXPECT_EQ(p->txtNif2->text(), QStringLiteral("A58818501"));
+        EXPECT_EQ(p->txtDireccion2->text(), QStringLiteral("Pg. Industrial 4, Rubí"));
+        EXPECT_EQ(p->txtEspecialitat->text(), QStringLiteral("Climatització"));
+        p->cmdCancelar->click();
+    });
 }
 
 TEST_F(Pagina4WindowTest, PostcodeFillsTheTownAndGivesTheTownKey)
