@@ -25,6 +25,11 @@ constexpr double kDpi = 96.0;
 constexpr double kPuntosMinimos = 6.0;
 // Passes of the field fitting; each only touches values that still wrap.
 constexpr int kPasadasCampos = 3;
+// How much narrower than its area a page is laid out, so the whole-unit columns
+// of a full-width table stay inside it (layout units); and the further passes
+// when one still does not.
+constexpr double kHolguraTablas = 2.0;
+constexpr int kPasadasAncho = 2;
 
 double mmAUnidades(double mm)
 {
@@ -174,18 +179,54 @@ void encajarCampos(QTextDocument& doc)
     }
 }
 
-// The scale that brings a page laid out at the area's width within its height:
-// the page is laid out again wider by the inverse of the scale, once, and the
-// scale taken again from that layout.
-double encajarAlto(QTextDocument& doc, const QRectF& area)
+// The width of the widest table of the page; the templates' tables stand in
+// the page itself, left-aligned.
+double anchoTablas(QTextDocument& doc)
 {
+    double ancho = 0;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* marco : doc.rootFrame()->childFrames())
+        if (qobject_cast<QTextTable*>(marco))
+            ancho = std::max(ancho, layout->frameBoundingRect(marco).width());
+    return ancho;
+}
+
+// Lays the page out within `ancho`. Qt places a table's columns on whole units,
+// so a table of the page's full width may come out a unit wider than the page,
+// and its right border would fall outside what a sheet draws: the page is laid
+// out a little narrower, and narrower again while a table still runs past
+// `ancho`. Gives the width of the widest table.
+double ajustarAncho(QTextDocument& doc, double ancho)
+{
+    // Setting a width lays the whole page out again, even the same width.
+    if (doc.textWidth() != ancho - kHolguraTablas)
+        doc.setTextWidth(ancho - kHolguraTablas);
+    double tablas = anchoTablas(doc);
+    for (int i = 0; i < kPasadasAncho && tablas > ancho; ++i) {
+        doc.setTextWidth(doc.textWidth() - std::ceil(tablas - ancho));
+        const double antes = tablas;
+        tablas = anchoTablas(doc);
+        // Columns held at their narrowest: a narrower page does not help.
+        if (tablas >= antes)
+            break;
+    }
+    return tablas;
+}
+
+// The scale that brings a page within its area: its height laid out at the
+// area's width, or a table wider than the area (columns at their narrowest).
+// Laid out too tall, the page is laid out again wider by the inverse of the
+// scale, once, and the scale taken again from that layout.
+double encajarAlto(QTextDocument& doc, const QRectF& area, double anchoTabla)
+{
+    double escala = area.width() / std::max(anchoTabla, area.width());
     const double alto = doc.documentLayout()->documentSize().height();
-    if (alto <= area.height())
-        return 1.0;
-    double escala = area.height() / alto;
-    doc.setTextWidth(area.width() / escala);
+    if (alto * escala <= area.height())
+        return escala;
+    escala = area.height() / alto;
+    const double tablas = ajustarAncho(doc, area.width() / escala);
     const double nuevo = doc.documentLayout()->documentSize().height();
-    return std::min(escala, area.height() / nuevo);
+    return std::min({escala, area.height() / nuevo, area.width() / std::max(tablas, area.width())});
 }
 
 // The smallest size set of the document's text that draws something: of its
@@ -255,6 +296,30 @@ void rejillaEnCeldas(QTextFrame* marco)
     }
 }
 
+// The outer rectangle of each ruled table of the page, in page units. The
+// layout gives a table's place by its first cell's text, after the table's
+// margin and the cell's border and padding, and its size with its margins.
+std::vector<QRectF> rectangulosTablas(QTextDocument& doc)
+{
+    std::vector<QRectF> tablas;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* marco : doc.rootFrame()->childFrames()) {
+        auto* tabla = qobject_cast<QTextTable*>(marco);
+        if (!tabla)
+            continue;
+        const QTextTableCellFormat f = tabla->cellAt(0, 0).format().toTableCellFormat();
+        if (f.leftBorder() <= 0)
+            continue;
+        const QTextTableFormat t = tabla->format();
+        const QRectF r = layout->frameBoundingRect(tabla);
+        const double x = f.leftBorder() + (f.hasProperty(QTextFormat::TableCellLeftPadding) ? f.leftPadding() : t.cellPadding());
+        const double y = f.topBorder() + (f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t.cellPadding());
+        tablas.emplace_back(r.x() - x, r.y() - y, r.width() - t.leftMargin() - t.rightMargin(),
+                            r.height() - t.topMargin() - t.bottomMargin());
+    }
+    return tablas;
+}
+
 } // namespace
 
 QSizeF DocumentoInforme::tamanoPagina()
@@ -288,9 +353,11 @@ void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, 
     b.doc->setPageSize(QSizeF(0, 0));
     b.doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
     rejillaEnCeldas(b.doc->rootFrame());
-    b.doc->setTextWidth(area.width());
+    b.doc->setTextWidth(area.width() - kHolguraTablas);
     encajarCampos(*b.doc);
-    b.escala = encajarAlto(*b.doc, area);
+    b.escala = encajarAlto(*b.doc, area, ajustarAncho(*b.doc, area.width()));
+    for (const QRectF& r : rectangulosTablas(*b.doc))
+        b.tablas.emplace_back(area.topLeft() + r.topLeft() * b.escala, r.size() * b.escala);
     b.puntosMinimos = puntosMinimos(*b.doc, true) * b.escala;
     b.puntosMinimosTexto = puntosMinimos(*b.doc, false) * b.escala;
     m_bloques.push_back(std::move(b));
@@ -380,6 +447,20 @@ QStringList DocumentoInforme::textosCampos(int hoja) const
         seguido = false;
     }
     return textos;
+}
+
+std::vector<QRectF> DocumentoInforme::tablas(int hoja) const
+{
+    if (hoja < 0 || hoja >= hojas())
+        return {};
+    return m_bloques[size_t(hoja)].tablas;
+}
+
+QRectF DocumentoInforme::areaContenido(int hoja) const
+{
+    if (hoja < 0 || hoja >= hojas())
+        return {};
+    return areaHoja(m_bloques[size_t(hoja)].margen);
 }
 
 double DocumentoInforme::puntosMinimosCampo() const

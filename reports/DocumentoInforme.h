@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -54,6 +55,12 @@ public:
     // template joins with nothing between them come as one.
     QStringList textosCampos(int hoja) const;
 
+    // The outer rectangle of each table of a sheet as drawn, in layout units
+    // from the sheet's top left corner, in the page's order.
+    std::vector<QRectF> tablas(int hoja) const;
+    // Where a sheet's content is drawn: inside its margin, above the stamp band.
+    QRectF areaContenido(int hoja) const;
+
     // The smallest size, in points as drawn, of any field value of the document
     // (its set size times its sheet's scale); 0 when there is no field value.
     double puntosMinimosCampo() const;
@@ -71,6 +78,7 @@ private:
         double escala = 1; // below 1 when the page is drawn smaller to fit
         double puntosMinimos = 0;
         double puntosMinimosTexto = 0;
+        std::vector<QRectF> tablas; // on the sheet
     };
 
     // The smallest of the sheets' sizes that are not 0; 0 when every one is.

@@ -23,6 +23,12 @@ inline constexpr qint16 kClienteAncho = 7;
 // (999.999,99, whole numbers 999.999, a small integer 32.767); a flag -1. With
 // `vacio` only the keys are written. False when a row cannot be written.
 bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio);
+// The same rows with typical values: a text of a few words, a memo of one
+// line, numbers of a few digits, every other flag set.
+bool omplirTipico(db::Connection& cn, qint16 numero);
+// The rows filled to their limits as omplirAlAncho does, in words of the widest
+// letters and accented capitals.
+bool omplirMayusculas(db::Connection& cn, qint16 numero);
 
 // One of the 21 documents: its report window, the row kind its load is given
 // and the sheets it takes filled to the limits.
