@@ -463,6 +463,37 @@ QRectF DocumentoInforme::areaContenido(int hoja) const
     return areaHoja(m_bloques[size_t(hoja)].margen);
 }
 
+QStringList DocumentoInforme::palabrasPartidas() const
+{
+    QStringList partidas;
+    for (const Bloque& b : m_bloques)
+        for (QTextBlock bloque = b.doc->begin(); bloque.isValid(); bloque = bloque.next()) {
+            const QTextLayout* layout = bloque.layout();
+            if (!layout)
+                continue;
+            const QString texto = bloque.text();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const int corte = layout->lineAt(i + 1).textStart();
+                if (corte <= 0 || corte >= texto.size() || !texto[corte - 1].isLetterOrNumber() ||
+                    !texto[corte].isLetterOrNumber())
+                    continue;
+                // The format of the letter after the break: a field value may wrap anywhere.
+                QTextCursor c(b.doc.get());
+                c.setPosition(bloque.position() + corte + 1);
+                if (esCampo(c.charFormat()))
+                    continue;
+                int inicio = corte;
+                while (inicio > 0 && texto[inicio - 1].isLetterOrNumber())
+                    --inicio;
+                int fin = corte;
+                while (fin < texto.size() && texto[fin].isLetterOrNumber())
+                    ++fin;
+                partidas.append(texto.mid(inicio, corte - inicio) + QLatin1Char('|') + texto.mid(corte, fin - corte));
+            }
+        }
+    return partidas;
+}
+
 double DocumentoInforme::puntosMinimosCampo() const
 {
     return menorDeLasHojas(&Bloque::puntosMinimos);

@@ -61,6 +61,10 @@ public:
     // Where a sheet's content is drawn: inside its margin, above the stamp band.
     QRectF areaContenido(int hoja) const;
 
+    // The words of the template's own text that the layout breaks across two
+    // lines, as "ORIENTACI|Ó"; field values are not counted.
+    QStringList palabrasPartidas() const;
+
     // The smallest size, in points as drawn, of any field value of the document
     // (its set size times its sheet's scale); 0 when there is no field value.
     double puntosMinimosCampo() const;

@@ -129,6 +129,9 @@ TEST_P(BordesTablas, EveryTableIsClosedOnItsFourSidesInsideTheSheet)
         }
     }
     EXPECT_GT(tablas, 0) << d.ventana;
+    const QStringList partidas = doc->palabrasPartidas();
+    EXPECT_TRUE(partidas.isEmpty()) << d.ventana << ": its own text breaks inside a word: "
+                                    << partidas.join(QStringLiteral(", ")).toStdString();
 }
 
 std::vector<CasoBordes> casos()
