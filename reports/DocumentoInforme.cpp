@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -177,6 +179,45 @@ void encajarCampos(QTextDocument& doc)
         }
         cursor.endEditBlock();
     }
+}
+
+// Joins the lines of the field value broken into most lines by its own line
+// breaks (a remark typed on several lines), so a page too tall for its sheet
+// keeps its size: each break becomes " / ". False when no value has a break.
+bool plegarValor(QTextDocument& doc)
+{
+    std::vector<int> mejor;
+    for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next()) {
+        std::vector<int> saltos;
+        auto cerrar = [&] {
+            if (saltos.size() > mejor.size())
+                mejor = saltos;
+            saltos.clear();
+        };
+        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!esCampo(frag.charFormat())) {
+                cerrar();
+                continue;
+            }
+            const QString texto = frag.text();
+            for (int i = 0; i < texto.size(); ++i)
+                if (texto[i] == QChar::LineSeparator)
+                    saltos.push_back(frag.position() + i);
+        }
+        cerrar();
+    }
+    if (mejor.empty())
+        return false;
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (auto it = mejor.rbegin(); it != mejor.rend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral(" / "));
+    }
+    cursor.endEditBlock();
+    return true;
 }
 
 // The width of the widest table of the page; the templates' tables stand in
@@ -355,7 +396,10 @@ void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, 
     rejillaEnCeldas(b.doc->rootFrame());
     b.doc->setTextWidth(area.width() - kHolguraTablas);
     encajarCampos(*b.doc);
-    b.escala = encajarAlto(*b.doc, area, ajustarAncho(*b.doc, area.width()));
+    double tablas = ajustarAncho(*b.doc, area.width());
+    while (b.doc->documentLayout()->documentSize().height() > area.height() && plegarValor(*b.doc))
+        tablas = ajustarAncho(*b.doc, area.width());
+    b.escala = encajarAlto(*b.doc, area, tablas);
     for (const QRectF& r : rectangulosTablas(*b.doc))
         b.tablas.emplace_back(area.topLeft() + r.topLeft() * b.escala, r.size() * b.escala);
     b.puntosMinimos = puntosMinimos(*b.doc, true) * b.escala;
@@ -461,6 +505,28 @@ QRectF DocumentoInforme::areaContenido(int hoja) const
     if (hoja < 0 || hoja >= hojas())
         return {};
     return areaHoja(m_bloques[size_t(hoja)].margen);
+}
+
+QList<QFont> DocumentoInforme::fuentes() const
+{
+    QList<QFont> caras;
+    QSet<QString> vistas;
+    for (const Bloque& b : m_bloques)
+        for (QTextBlock bloque = b.doc->begin(); bloque.isValid(); bloque = bloque.next())
+            for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().text().trimmed().isEmpty())
+                    continue;
+                const QFont f = it.fragment().charFormat().font();
+                const QString clave = QStringLiteral("%1|%2|%3").arg(f.family()).arg(f.bold()).arg(f.italic());
+                if (vistas.contains(clave))
+                    continue;
+                vistas.insert(clave);
+                QFont cara(f.family());
+                cara.setBold(f.bold());
+                cara.setItalic(f.italic());
+                caras.append(cara);
+            }
+    return caras;
 }
 
 QStringList DocumentoInforme::palabrasPartidas() const

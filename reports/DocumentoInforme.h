@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <QFont>
+#include <QList>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -14,8 +16,10 @@ class QTextDocument;
 // A filled report laid out on A4 portrait: each page of the template is one
 // rich-text document on one sheet, inside its margins and above the stamp band
 // (reports/BandaSello.h). A page is fitted to its sheet: a field value too wide
-// for its line is set smaller, down to 6 pt, then wraps; a page still too tall
-// is drawn smaller as a whole. Coordinates are in layout units of 1/96 inch;
+// for its line is set smaller, down to 6 pt, then wraps; on a page too tall,
+// the values typed on several lines are joined onto fewer, most lines first;
+// a page still too tall, or with a table wider than the sheet, is drawn
+// smaller as a whole. Coordinates are in layout units of 1/96 inch;
 // painting scales them to the device.
 namespace vorlu {
 
@@ -60,6 +64,9 @@ public:
     std::vector<QRectF> tablas(int hoja) const;
     // Where a sheet's content is drawn: inside its margin, above the stamp band.
     QRectF areaContenido(int hoja) const;
+
+    // The faces the document's text is set in (family, bold, italic), once each.
+    QList<QFont> fuentes() const;
 
     // The words of the template's own text that the layout breaks across two
     // lines, as "ORIENTACI|Ó"; field values are not counted.

@@ -1,6 +1,7 @@
 #include "tests/reports/ProyectoAncho.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <QStringList>
 #include <QVariantList>
@@ -205,6 +206,33 @@ bool omplirTipico(db::Connection& cn, qint16 numero)
 bool omplirMayusculas(db::Connection& cn, qint16 numero)
 {
     return omplir(cn, numero, Relleno::Mayusculas);
+}
+
+bool omplirObservaciones(db::Connection& cn, qint16 numero, const std::function<QString(int largo)>& texto)
+{
+    for (const char* nombre : kTablas) {
+        db::JetTable t;
+        if (!db::readJetTable(cn, QString::fromLatin1(nombre), t))
+            return false;
+        QString clave;
+        for (const db::JetColumn& c : t.columns)
+            if (c.name.compare(QLatin1String("IdProyecto"), Qt::CaseInsensitive) == 0 ||
+                c.name.compare(QLatin1String("IdProyectoF"), Qt::CaseInsensitive) == 0)
+                clave = c.name;
+        if (clave.isEmpty())
+            continue;
+        for (const db::JetColumn& c : t.columns) {
+            const bool texto255 = c.type == db::JetType::Text || c.type == db::JetType::Char;
+            if (!c.name.startsWith(QLatin1String("Observ"), Qt::CaseInsensitive) ||
+                (!texto255 && c.type != db::JetType::Memo))
+                continue;
+            const QString valor = texto(texto255 && c.size > 0 ? c.size : 255);
+            if (!cn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.name, c.name, clave),
+                            {valor, numero}))
+                return false;
+        }
+    }
+    return true;
 }
 
 std::span<const DocumentoAncho> documentosAncho()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
+#include <QString>
 #include <QtGlobal>
 
 namespace vorlu::db {
@@ -29,6 +31,10 @@ bool omplirTipico(db::Connection& cn, qint16 numero);
 // The rows filled to their limits as omplirAlAncho does, in words of the widest
 // letters and accented capitals.
 bool omplirMayusculas(db::Connection& cn, qint16 numero);
+
+// Sets every remarks column (Observ...) of the project's rows to the text made
+// for the column's size. False when a row cannot be written.
+bool omplirObservaciones(db::Connection& cn, qint16 numero, const std::function<QString(int largo)>& texto);
 
 // One of the 21 documents: its report window, the row kind its load is given
 // and the sheets it takes filled to the limits.
