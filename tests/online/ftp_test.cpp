@@ -371,6 +371,39 @@ TEST_F(FtpClient, EveryFailureCarriesAReason)
     }
 }
 
+// A server that ends a transfer without confirming it: the connection closed,
+// no reply at all, or a failure reply. Each is told in Catalan, and nothing of the
+// file stays.
+TEST_F(FtpClient, ATransferTheServerDoesNotConfirmIsToldInCatalan)
+{
+    const struct
+    {
+        const char* end;
+        QString reason;
+    } cases[] = {
+        {"drop", QStringLiteral("La connexió amb el servidor s'ha tallat.")},
+        {"silent", QStringLiteral("El servidor ha deixat de respondre: 2 s sense resposta.")},
+        {"426", QStringLiteral("El servidor no ha confirmat que la transferència hagi acabat bé.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        FtpServer faulty;
+        ASSERT_TRUE(faulty.start({.transferEnd = QString::fromLatin1(c.end)})) << faulty.error().toStdString();
+        trust(faulty.caFile());
+        faulty.put(kFolder + QStringLiteral("/final.bin"), randomBytes(3000));
+        auto ftp = client({.connectSeconds = 15, .stallSeconds = 2});
+        ASSERT_TRUE(connect(*ftp, faulty)) << ftp->error().toStdString();
+        ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+        QString local = folder.file(QStringLiteral("final.bin"));
+        QString remote = QStringLiteral("final.bin");
+        EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
+        EXPECT_EQ(ftp->error().section(QLatin1Char('\n'), 0, 0), c.reason) << ftp->error().toStdString();
+        EXPECT_TRUE(ftp->error().section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("Detall: ")))
+            << ftp->error().toStdString();
+        EXPECT_FALSE(QFile::exists(local));
+    }
+}
+
 TEST_F(FtpClient, CancelStopsTheRunningDownloadAndRemovesWhatItWrote)
 {
     server().put(kFolder + QStringLiteral("/gran.bin"), randomBytes(3000000));
