@@ -426,7 +426,7 @@ bool CompletarActualitzacio()
     // A package and its signature an update stopped before its end left behind.
     for (const QString& edicio : {QStringLiteral("0"), QStringLiteral("1")}) {
         const QString paquet = unirRuta(programFolder(), paquetEdicio(edicio).paquet);
-        for (const QString& fitxer : {paquet, paquet + kExtensioSignatura}) {
+        for (const QString& fitxer : {paquet, QString(paquet + kExtensioSignatura)}) {
             const QFileInfo info(fitxer);
             if (info.isSymLink() || info.isFile())
                 QFile::remove(fitxer);
