@@ -30,7 +30,7 @@ public:
         double bytesPerSecond = 0;
         // Instead of the reply that a transfer is complete (226): "drop" closes
         // the control connection, "silent" sends nothing, "426" says it failed.
-        QString transferEnd;
+        QString transferEnd = {};
     };
 
     static inline const QString kUser = QStringLiteral("vorlu");
