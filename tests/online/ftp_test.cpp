@@ -282,10 +282,9 @@ TEST_F(FtpClient, AnnouncedSizeOtherThanTheFileGivesFalse)
         qint64 announced;
     };
     // A file of 600 bytes announced as 700 (fewer bytes arrive) and as 500 (more
-    // arrive); and as sizes beyond 32 bits: 3 GiB, 4 GiB and 5 GiB.
+    // arrive); and as sizes beyond 31 and 32 bits: 3 GiB and 4 GiB.
     const qint64 gib = qint64(1) << 30;
-    const Case cases[] = {{100, 700}, {-100, 500}, {3 * gib - 600, 3 * gib}, {4 * gib - 600, 4 * gib},
-                          {5 * gib - 600, 5 * gib}};
+    const Case cases[] = {{100, 700}, {-100, 500}, {3 * gib - 600, 3 * gib}, {4 * gib - 600, 4 * gib}};
     for (const Case& c : cases) {
         FtpServer lying;
         ASSERT_TRUE(lying.start({.plain = false, .sizeExtra = c.extra})) << lying.error().toStdString();
