@@ -638,7 +638,7 @@ TEST(UpdateProgress, HandledByTimeNotByBlock)
 {
     qint64 now = 1000;
     RitmeProgres rhythm(50, [&] { return now; });
-    const qint64 total = 1000000;
+    const qint64 total = 10000000;
     EXPECT_TRUE(rhythm.toca(255, total));
     int handled = 0;
     // 10,000 blocks within 49 ms: none.
