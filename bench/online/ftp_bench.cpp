@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
 #include <QRandomGenerator>
 
 using vorlu::bench::cpuMilliseconds;
