@@ -476,6 +476,8 @@ void frmACSSolar::Recalcular()
     EntradaACS e;
     e.dies = mDies;
     e.tempAiguaFreda = mTempAiguaFreda;
+    e.dadesQueFalten = dadesQueFaltenACS(m_cn, cboUbicacio->currentText(), mPeriode, cboOrientacio->currentText(),
+                                         cboInclinacio->currentText());
     e.radiacioMensual = mRadiacionMensual;
     e.unitats = text(txtUnitats);
     e.consum = text(txtConsumACS);
@@ -486,7 +488,8 @@ void frmACSSolar::Recalcular()
     e.superficie = text(txtSuperficie);
     e.factorGuany = text(txtFactorGuany);
     e.factorEficiencia = text(txtFactorEficiencia);
-    mResultat = vorlu::Recalcular(e);
+    // No result on missing data: the results show empty (mostrarResultats).
+    mResultat = vorlu::Recalcular(e).resultat.value_or(ResultatACS{});
     mostrarResultats();
     if (!entradesLlegibles())
         buidarDependents();
