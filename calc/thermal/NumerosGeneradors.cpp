@@ -104,6 +104,24 @@ std::vector<EntradaNumero> construeix()
     }
     v.push_back({txtCILlums, Rang::NoNegatiu, false, QStringLiteral("Llums"), txtCIKcalLlums});
     v.push_back({txtCIForca, Rang::NoNegatiu, false, QStringLiteral("Força"), txtCIKcalForca});
+    // What the reference data fills: empty only while that data is missing (a
+    // text the user empties becomes 0), which the message names; no mark.
+    const auto deLesDades = [](int id) {
+        if (id == cboTExterior || id == txtHRExt || id == txtRTDTES || id == txtRTUS)
+            return true;
+        for (int base : {txtRTDTEPa, txtRTUPa, txtRTDTEPo, txtRTUPo})
+            if (id >= base && id < base + kFiles)
+                return true;
+        for (int base : {txtTRGu, txtTRU})
+            if (id >= base && id < base + kTransmissio)
+                return true;
+        for (int base : {txtCICalor, txtCLCalor})
+            if (id >= base && id < base + kGrups)
+                return true;
+        return false;
+    };
+    for (EntradaNumero& e : v)
+        e.potQuedarBuida = e.potQuedarBuida || deLesDades(e.id);
     return v;
 }
 
