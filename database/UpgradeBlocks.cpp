@@ -8,14 +8,23 @@
 
 namespace vorlu {
 
-UpgradeBlockRun::UpgradeBlockRun(db::Connection& cn, const QString& table, const QString& column)
-    : m_cn(cn), m_runs(!ExisteixCamp(cn, table, column))
+UpgradeBlockRun::UpgradeBlockRun(db::Connection& cn, const QString& table, const QString& column) : m_cn(cn)
 {
+    // Once another program's lock has kept one block out, the rest of the run
+    // waits for nothing more.
+    if (cn.lockedOut() || ExisteixCamp(cn, table, column))
+        return;
     // One transaction per block: a block cut short (the program killed, the disk
     // full) leaves its probe column missing, so the whole block runs again at the
     // next start. A statement that fails inside it is undone alone and passed over.
-    if (m_runs)
-        m_transaction.emplace(cn);
+    // It takes the write lock before its first statement, waiting for another
+    // program's lock; a block that cannot have it does not run.
+    m_transaction.emplace(cn, db::Transaction::Lock::Write);
+    if (!m_transaction->active() && cn.lockedOut()) {
+        m_transaction.reset();
+        return;
+    }
+    m_runs = true;
 }
 
 UpgradeBlockRun::~UpgradeBlockRun()

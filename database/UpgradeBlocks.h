@@ -58,7 +58,10 @@ struct ColumnDef
 // One block run by hand, for the blocks that also move rows (steps 6, 9, 10
 // and 11): the probe at construction and, when the column is missing, one
 // transaction for the block's statements and row work, committed at the end of
-// the run's life whatever failed inside it (each failure is undone alone).
+// the run's life whatever failed inside it (each failure is undone alone). The
+// transaction holds the write lock from its start; when another program's lock
+// outlasts the wait (the connection's lockedOut()), or already did earlier in
+// the run, the block does not run.
 class UpgradeBlockRun
 {
 public:

@@ -98,12 +98,17 @@ std::span<const UpgradeStep> upgradeSteps()
     return kSteps;
 }
 
-void ActualizarBaseDatos(db::Connection& cn)
+bool ActualizarBaseDatos(db::Connection& cn)
 {
     ErrorScope scope;
-    for (const UpgradeStep& step : upgradeSteps())
+    cn.clearLockedOut();
+    for (const UpgradeStep& step : upgradeSteps()) {
         step.run(cn);
+        if (cn.lockedOut())
+            break;
+    }
     scope.clear();
+    return !cn.lockedOut();
 }
 
 } // namespace vorlu

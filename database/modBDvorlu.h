@@ -57,9 +57,11 @@ struct UpgradeStep
 // The steps in their binding order.
 std::span<const UpgradeStep> upgradeSteps();
 
-// The upgrade run of the main window's load: every step once, in order. Shows
-// nothing and reports nothing; leaves no failure pending in the caller.
-void ActualizarBaseDatos(db::Connection& cn);
+// The upgrade run of the start-up: every step once, in order. Shows nothing and
+// leaves no failure pending in the caller. false when another program kept the
+// database locked past the wait, so that a block that had to run could not: the
+// run stops there and the database is not up to date.
+bool ActualizarBaseDatos(db::Connection& cn);
 
 // Step 1: Empresa.Email, Tecnicos.Categoria, the picture paths, postcode and
 // province of Rite and RiteES, and the table Mante.

@@ -3,7 +3,6 @@
 #include <QDir>
 
 #include "core/mVariables.h"
-#include "database/modBDvorlu.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
 
@@ -33,10 +32,9 @@ void crearCarpeta(const QString& folder, const QString& name)
 
 } // namespace
 
-void PrepararPrograma(db::Connection& cn)
+void PrepararPrograma()
 {
     ErrorScope scope;
-    ActualizarBaseDatos(cn);
     RegistrarComponentes();
     CrearCarpetesTreball(programFolder());
     scope.clear();

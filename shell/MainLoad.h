@@ -3,17 +3,13 @@
 #include <QString>
 #include <QStringList>
 
-namespace vorlu::db {
-class Connection;
-}
-
 // The work of the main window's load that needs no window, and of its exit.
 namespace vorlu {
 
-// The load after the edition look, in order: the schema upgrade on cn, the
-// registration of the component files, the working folders. Goes on past every
-// failure, shows nothing and leaves nothing pending.
-void PrepararPrograma(db::Connection& cn);
+// The load after the edition look, in order: the registration of the component
+// files, the working folders (the start-up has upgraded the schema before). Goes
+// on past every failure, shows nothing and leaves nothing pending.
+void PrepararPrograma();
 
 // The six registration commands of the component files, in order.
 QStringList componentCommands();

@@ -5,6 +5,8 @@
 #include "core/mSystem.h"
 #include "core/mVariables.h"
 #include "core/Settings.h"
+#include "database/modBDvorlu.h"
+#include "platform/db/DbError.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -74,6 +76,17 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
         gConexion.open(gCadenaConexion);
 
         MostrarError(Wording::Spanish, kTitolCarrega);
+    }
+
+    // The schema is brought up to date before any window shows. A database
+    // another program keeps locked ends the start: the program never runs on a
+    // file whose upgrade could not finish.
+    if (!ActualizarBaseDatos(gConexion)) {
+        ErrorScope scope;
+        raiseError(err::DbCannotOpen, db::dbtext::inUse(gConexion.path()));
+        MostrarError(Wording::Spanish, kTitolCarrega);
+        gConexion.close();
+        return false;
     }
 
     if (online.IniciarPrograma)

@@ -17,8 +17,10 @@ inline const QString kTitolCarrega = QStringLiteral("Funciones - CarregaSistema"
 // or rolled back, version and date, removal of "Backup.exe" (only once no journal
 // is left), driver installation, gRutaIni, online settings, edition, database
 // path and connection, one error box for a failure of those last steps (Spanish
-// wording), then IniciarPrograma. False when the program must end there (failed
-// driver installation or online settings): no window has been shown.
+// wording), the schema upgrade, then IniciarPrograma. False when the program
+// must end there (failed driver installation or online settings, or a database
+// another program keeps locked while it needs upgrading, which shows that it is
+// in use): no window has been shown.
 bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main);
 
 } // namespace vorlu

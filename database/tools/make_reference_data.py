@@ -6,7 +6,8 @@ Usage: make_reference_data.py [SOURCE_FOLDER] [TARGET_FOLDER]
   SOURCE_FOLDER holds the extracts (default: data/reference/sources/ of the
   repository); TARGET_FOLDER receives the tables (default: data/reference/).
   --check runs the model checks (tilt model against the CTE reference climates,
-  each capital's horizontal year against its zone's) and exits 1 when one fails.
+  each capital's horizontal year against its zone's, the districts' radiation
+  methods against the Spanish locations left out in turn) and exits 1 when one fails.
 
 Each table file is UTF-8, comma-separated, "\\n" line ends, a header of the
 table's column names, "." as the decimal separator, an empty field for Null.
@@ -158,11 +159,15 @@ def day_length_h(lat_deg, n):
     return 2 * math.degrees(sunset_angle(math.radians(lat_deg), declination(n))) / 15.0
 
 
+FAO_ANGSTROM = (0.25, 0.50)
+
+
 def angstrom(lat_deg, month, sunshine_h):
     """Mean daily horizontal radiation of a month from mean daily sunshine,
     Angstrom-Prescott with the FAO-56 coefficients a = 0.25, b = 0.50, MJ/m2."""
     n = MEAN_DAY[month]
-    return extraterrestrial_mj(lat_deg, n) * (0.25 + 0.50 * sunshine_h / day_length_h(lat_deg, n))
+    a, b = FAO_ANGSTROM
+    return extraterrestrial_mj(lat_deg, n) * (a + b * sunshine_h / day_length_h(lat_deg, n))
 
 
 def cos_incidence(phi, delta, omega, beta, gamma):
@@ -525,10 +530,9 @@ ANGSTROM_STATIONS = {
     "Guarda": (0.25, 0.56), "Viseu": (0.25, 0.56),
     "Porto": (0.26, 0.53), "Braga": (0.26, 0.53), "Viana do Castelo": (0.26, 0.53), "Vila Real": (0.26, 0.53),
 }
-# FAO-56 Hargreaves: kRs 0.19 on the coast, 0.16 inland. Coastal: towns on the sea
-# or an estuary, and Leiria, whose temperatures are Monte Real's by the sea.
+# FAO-56 Hargreaves, kRs 0.19 on the coast (towns on the sea), 0.16 inland: the
+# former estimate of the districts' radiation, kept to compare the errors.
 COASTAL = {
-    "Viana do Castelo", "Porto", "Aveiro", "Leiria", "Lisboa", "Setúbal", "Faro",
     "Barcelona", "Tarragona", "Castelló", "València", "Alacant", "Mallorca", "Ceuta", "Melilla",
     "Càdis", "Màlaga", "Almeria", "Huelva", "La Corunya", "Pontevedra", "Cantabria", "Viscaia",
     "Guipúscoa", "Menorca", "Eivissa", "Formentera", "Tenerife", "La Palma", "Hierro", "Gomera",
@@ -650,6 +654,89 @@ def hargreaves(latitude, month, tmax, tmin, coastal):
     return (0.19 if coastal else 0.16) * math.sqrt(max(0.0, tmax - tmin)) * extraterrestrial_mj(latitude, MEAN_DAY[month])
 
 
+# A district's radiation may not stray further from the Spanish rows, in %: the
+# root mean square and the largest error of the year, each location left out in turn.
+RADIATION_BOUNDS = (11.0, 36.0)
+NEIGHBOURS = 3  # Spanish locations a district without monthly sunshine is drawn from
+CLEARNESS, ANNUAL_SUNSHINE = "clearness of the neighbours", "annual sunshine"
+
+
+def sunshine_locations(src, climates):
+    """{caption: (12 horizontal months, 12 relative sunshines n/N, 12 clearness
+    indices H / H0)} of the Spanish locations whose rows come from sunshine."""
+    out = {}
+    for caption in spanish_captions():
+        cl = climates[caption]
+        horizontal, method = horizontal_months(src, cl)
+        if method == "sunshine":
+            out[caption] = (horizontal,
+                            [cl.sunshine[m] / day_length_h(cl.latitude, MEAN_DAY[m]) for m in range(12)],
+                            [h / extraterrestrial_mj(cl.latitude, MEAN_DAY[m]) for m, h in enumerate(horizontal)])
+    return out
+
+
+def neighbour_mean(src, point, donors, values):
+    """(the inverse-distance mean, month by month, of `values` of the NEIGHBOURS
+    donors nearest `point`; their captions, nearest first)."""
+    near = sorted(donors, key=lambda c: (distance_km(point, src.point(c)), c))[:NEIGHBOURS]
+    weights = [1.0 / max(1.0, distance_km(point, src.point(c))) for c in near]
+    total = sum(weights)
+    return [sum(w * values[c][m] for w, c in zip(weights, near)) / total for m in range(12)], near
+
+
+def clearness_months(latitude, clearness):
+    """Horizontal months from monthly clearness indices H / H0."""
+    return [k * extraterrestrial_mj(latitude, MEAN_DAY[m]) for m, k in enumerate(clearness)]
+
+
+def annual_sunshine_months(latitude, shape, hours, a, b):
+    """(horizontal months, relative sunshines n/N): the year's `hours` of sunshine
+    spread over the months in proportion to the relative sunshines `shape`, and
+    Angstrom-Prescott H = H0 (a + b n/N) month by month."""
+    lengths = [day_length_h(latitude, MEAN_DAY[m]) for m in range(12)]
+    scale = hours / sum(shape[m] * lengths[m] * DAYS[m] for m in range(12))
+    ratios = [min(1.0, scale * r) for r in shape]
+    return [extraterrestrial_mj(latitude, MEAN_DAY[m]) * (a + b * ratios[m]) for m in range(12)], ratios
+
+
+def radiation_leave_one_out(src, climates):
+    """Each way of deriving the horizontal months without monthly sunshine, applied
+    to every Spanish location whose rows come from sunshine, from the other such
+    locations (not from a copy of its own normals): {method: (year errors, month
+    errors)}, % of the location's own figures."""
+    located = sunshine_locations(src, climates)
+    ratios = {c: v[1] for c, v in located.items()}
+    clearness = {c: v[2] for c, v in located.items()}
+    out = {"Hargreaves": ([], []), CLEARNESS: ([], []), ANNUAL_SUNSHINE: ([], [])}
+    for caption, (horizontal, _, _) in located.items():
+        cl = climates[caption]
+        donors = [c for c in located if climates[c].normals_of != cl.normals_of]
+        tx, tn = spanish_normals(src, cl)
+        hours = sum(cl.sunshine[m] * DAYS[m] for m in range(12))
+        estimates = {
+            "Hargreaves": [hargreaves(cl.latitude, m, tx[m], tn[m], caption in COASTAL) for m in range(12)],
+            CLEARNESS: clearness_months(cl.latitude, neighbour_mean(src, src.point(caption), donors, clearness)[0]),
+            ANNUAL_SUNSHINE: annual_sunshine_months(cl.latitude, neighbour_mean(src, src.point(caption), donors, ratios)[0],
+                                                    hours, *FAO_ANGSTROM)[0],
+        }
+        for name, months in estimates.items():
+            out[name][0].append(100 * (year_mean_day(months) / year_mean_day(horizontal) - 1))
+            out[name][1].extend(100 * (a / b - 1) for a, b in zip(months, horizontal))
+    return out
+
+
+def radiation_failures(src, climates, in_use):
+    """The methods in `in_use` whose year errors exceed RADIATION_BOUNDS."""
+    failures = []
+    errors = radiation_leave_one_out(src, climates)
+    for name in sorted(in_use):
+        rms, largest, _ = error_stats([(e, 0.0) for e in errors[name][0]])
+        if rms >= RADIATION_BOUNDS[0] or largest >= RADIATION_BOUNDS[1]:
+            failures.append("radiation by %s on the Spanish locations: year rms %.2f %%, largest %.2f %% "
+                            "(bounds %.0f %%, %.0f %%)" % ((name, rms, largest) + RADIATION_BOUNDS))
+    return failures
+
+
 class District:
     """What one Portuguese district's rows are made of, with the method of each derived column."""
 
@@ -658,6 +745,7 @@ class District:
         self.tmax = self.tmin = self.t_mean = self.water = self.horizontal = None
         self.dry = self.range_ = self.humidity = self.zone = None
         self.radiation_method = ""
+        self.radiation_estimate = None  # CLEARNESS or ANNUAL_SUNSHINE where there is no monthly sunshine
         self.derived = []  # (table, column, method)
 
 
@@ -676,7 +764,7 @@ def leading_number(text):
         return None
 
 
-def portugal_districts(src, fits, offset):
+def portugal_districts(src, fits, offset, climates):
     captions = [CAPTIONS[i] for i in range(60, 78)]
     altitude = {r["district"]: leading_number(r["altitude_m"]) for r in read_csv(src.folder, "design-portugal-districts.csv")}
     out = {}
@@ -705,6 +793,9 @@ def portugal_districts(src, fits, offset):
         d.derived.append(("Temperaturas", "monthly maximum and minimum",
                           "inverse-distance-squared mean of %s, each at %s's altitude by %.4f K/m"
                           % (", ".join(near), caption, LAPSE_RATE)))
+    located = sunshine_locations(src, climates)
+    located_ratios = {c: v[1] for c, v in located.items()}
+    located_clearness = {c: v[2] for c, v in located.items()}
     for caption, d in out.items():
         if d.t_mean is None:
             d.t_mean = [(a + b) / 2 for a, b in zip(d.tmax, d.tmin)]
@@ -719,24 +810,33 @@ def portugal_districts(src, fits, offset):
         d.water = mains_water(d.t_mean, offset)
         d.derived.append(("Temperaturas", "AF_*", "Burch & Christensen mains-water model from TM_*, offset %.2f K "
                           "fitted on the Spanish CTE values" % offset))
-        a, b = ANGSTROM_STATIONS[d.town]
         rows = src.portugal.get(d.town, {})
         sunshine = portugal_monthly(rows, "sunshine_h_per_day")
         if sunshine is None and portugal_monthly(rows, "sunshine_h") is not None:
             sunshine = [h / DAYS[m] for m, h in enumerate(portugal_monthly(rows, "sunshine_h"))]
+        hours = number(rows.get("sunshine_h", {}).get("year"))
         if sunshine is not None:
+            a, b = ANGSTROM_STATIONS[d.town]
             d.horizontal = [extraterrestrial_mj(d.latitude, MEAN_DAY[m])
                             * (a + b * sunshine[m] / day_length_h(d.latitude, MEAN_DAY[m])) for m in range(12)]
             d.radiation_method = "Angstrom-Prescott from sunshine, a = %.2f, b = %.2f" % (a, b)
-            ratio = winter_sunshine_ratio(d.latitude, sunshine)
         else:
-            coastal = d.caption in COASTAL or d.town in COASTAL
-            d.horizontal = [hargreaves(d.latitude, m, d.tmax[m], d.tmin[m], coastal) for m in range(12)]
-            d.radiation_method = "Hargreaves from maximum and minimum, kRs = %.2f" % (0.19 if coastal else 0.16)
-            # n/N where no sunshine is known: the Angstrom relation read backwards.
-            ratio = sum(min(1.0, max(0.0, (d.horizontal[m] / extraterrestrial_mj(d.latitude, MEAN_DAY[m]) - a) / b))
-                        * day_length_h(d.latitude, MEAN_DAY[m]) * DAYS[m] for m in WINTER_MONTHS) \
-                / sum(day_length_h(d.latitude, MEAN_DAY[m]) * DAYS[m] for m in WINTER_MONTHS)
+            # The nearest Spanish locations, with the coefficients of their rows.
+            ratios, near = neighbour_mean(src, src.point(caption), located, located_ratios)
+            if hours is not None:
+                d.horizontal, ratios = annual_sunshine_months(d.latitude, ratios, hours, *FAO_ANGSTROM)
+                d.radiation_estimate = ANNUAL_SUNSHINE
+                d.radiation_method = ("Angstrom-Prescott, a = %.2f, b = %.2f, from %.0f h of sunshine a year spread "
+                                      "over the months as the relative sunshine of %s (inverse-distance mean)"
+                                      % (FAO_ANGSTROM + (hours, ", ".join(near))))
+            else:
+                clearness, _ = neighbour_mean(src, src.point(caption), located, located_clearness)
+                d.horizontal = clearness_months(d.latitude, clearness)
+                d.radiation_estimate = CLEARNESS
+                d.radiation_method = ("monthly clearness index of %s (inverse-distance mean) times the "
+                                      "extraterrestrial radiation" % ", ".join(near))
+            sunshine = [r * day_length_h(d.latitude, MEAN_DAY[m]) for m, r in enumerate(ratios)]
+        ratio = winter_sunshine_ratio(d.latitude, sunshine)
         d.derived.append(("RadiacionSolar", "horizontal months", d.radiation_method))
         d.zone = climate_zone(d.tmax, d.tmin, ratio)
         d.derived.append(("Temperaturas", "ZonaClimatica", "CTE winter and summer severities of the normals"))
@@ -750,7 +850,7 @@ def method_errors(src, climates, fits, offset):
     for name, (_, pairs) in fits.items():
         out[name] = error_stats(pairs) + (len(pairs), "K" if name != "HRExtVerano" else "% RH")
     zones, winter, summer = 0, 0, 0
-    water, published, hargreaves_year, hargreaves_month = [], [], [], []
+    water, published = [], []
     for caption in spanish_captions():
         cl = climates[caption]
         tx, tn = spanish_normals(src, cl)
@@ -761,15 +861,11 @@ def method_errors(src, climates, fits, offset):
             summer += z[1] == cl.zone[1]
         water += list(zip(mains_water(cl.t_mean, offset), cl.water))
         published += list(zip(mains_water(cl.t_mean, PUBLISHED_WATER_OFFSET), cl.water))
-        horizontal, method = horizontal_months(src, cl)
-        if method == "sunshine":
-            h = [hargreaves(cl.latitude, m, tx[m], tn[m], caption in COASTAL) for m in range(12)]
-            hargreaves_year.append((100 * (year_mean_day(h) / year_mean_day(horizontal) - 1), 0.0))
-            hargreaves_month += [(100 * (a / b - 1), 0.0) for a, b in zip(h, horizontal)]
     out["AF_*"] = error_stats(water) + (len(water), "K, monthly")
     out["AF_* (published offset)"] = error_stats(published) + (len(published), "K, monthly")
-    out["radiation (Hargreaves), year"] = error_stats(hargreaves_year) + (len(hargreaves_year), "%")
-    out["radiation (Hargreaves), month"] = error_stats(hargreaves_month) + (len(hargreaves_month), "%")
+    for name, (year, month) in radiation_leave_one_out(src, climates).items():
+        out["radiation (%s), year" % name] = error_stats([(e, 0.0) for e in year]) + (len(year), "%, left out in turn")
+        out["radiation (%s), month" % name] = error_stats([(e, 0.0) for e in month]) + (len(month), "%, left out in turn")
     counted = sum(1 for c in spanish_captions() if climates[c].sunshine and all(s is not None for s in climates[c].sunshine))
     out["ZonaClimatica"] = (zones, winter, summer, counted, "zones, letters, digits equal")
     return out
@@ -1084,6 +1180,8 @@ def check(src):
             if abs(day.tilted(45, azimuth) - day.tilted(45, -azimuth)) > 0.1:
                 failures.append("month %d azimuth %d: east and west differ" % (month + 1, azimuth))
     climates = spanish_climates(src)
+    portugal = portugal_districts(src, design_fits(src, climates), water_offset(climates), climates)
+    failures += radiation_failures(src, climates, {d.radiation_estimate for d in portugal.values()} - {None})
     for caption in spanish_captions():
         cl = climates[caption]
         horizontal, method = horizontal_months(src, cl)
@@ -1104,7 +1202,7 @@ def build(source, target):
     climates = spanish_climates(src)
     fits = design_fits(src, climates)
     offset = water_offset(climates)
-    portugal = portugal_districts(src, fits, offset)
+    portugal = portugal_districts(src, fits, offset, climates)
     tables = {}
     tables["Ubicaciones"] = ubicaciones(src)
     tables["Temperaturas"] = temperaturas(climates, portugal)

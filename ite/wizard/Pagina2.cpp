@@ -158,7 +158,7 @@ Pagina2 PaginaBuidaPagina2()
 Pagina2 DefectesPagina2()
 {
     Pagina2 p = PaginaBuidaPagina2();
-    p.ocults.txtNumIdentificacio = QStringLiteral(".");
+    p.complements.txtNumIdentificacio = QStringLiteral(".");
     p.colorCalcul = kCalculSense;
     return p;
 }
@@ -176,7 +176,7 @@ bool mourePrimeraPlanta(ProyectoITE& ite, qint16 tipus)
     return true;
 }
 
-void canviarNoNova(OcultsPagina2& o, bool valor)
+void canviarNoNova(ComplementsPagina2& o, bool valor)
 {
     if (o.chkNoNova == valor)
         return;
@@ -193,7 +193,7 @@ void canviarNoNova(OcultsPagina2& o, bool valor)
     }
 }
 
-void canviarSiNova(OcultsPagina2& o, bool valor)
+void canviarSiNova(ComplementsPagina2& o, bool valor)
 {
     if (o.chkSiNova == valor)
         return;
@@ -224,7 +224,7 @@ Pagina2 LlegirPagina2(ProyectoITE& ite, const DatosProyecto& proyecto, qint16 ti
     p.caselles[kDerivatEco] = !p.caselles.value(QStringLiteral("chk5Si"));
     p.caselles[kDerivatLegionelosi] = !p.caselles.value(QStringLiteral("chkAfectada"));
 
-    OcultsPagina2& o = p.ocults;
+    ComplementsPagina2& o = p.complements;
     o.txtFontsAltres = ite.TxtFontsAltres;
     o.txtUtilsAltres = ite.TxtUtilsAltres;
     o.chkAltres2 = marcat(ite.TipusAltres);
@@ -296,7 +296,7 @@ void EscriurePagina2(const Pagina2& p, ProyectoITE& ite, DatosProyecto& proyecto
         }
     }
 
-    const OcultsPagina2& o = p.ocults;
+    const ComplementsPagina2& o = p.complements;
     ite.TxtFontsAltres = o.txtFontsAltres;
     ite.TxtUtilsAltres = o.txtUtilsAltres;
     ite.TipusAltres = indicador(o.chkAltres2);

@@ -49,12 +49,11 @@ const QList<CampPagina2>& campsPagina2();
 inline const QString kDerivatEco = QStringLiteral("chk5No");                // of chk5Si
 inline const QString kDerivatLegionelosi = QStringLiteral("chkNoAfectada"); // of chkAfectada
 
-// The members the page holds without showing them (four invisible boxes and one
-// invisible "Altres", and the block below the window's visible part). They are
-// filled, given their defaults and written back like the shown controls, so they
-// pass through the page unchanged; the user cannot change them. Check boxes are
-// bool, the two numbers are held as values.
-struct OcultsPagina2
+// The members of the page outside the characteristics' grid: the "Altres" texts
+// beside their boxes, and the block of the second sub-page (new or existing
+// building, individual installations, sub-class, reform, compliance, the
+// refrigerant). Check boxes are bool; the two numbers are held as values.
+struct ComplementsPagina2
 {
     QString txtFontsAltres;
     QString txtUtilsAltres;
@@ -86,12 +85,12 @@ struct Pagina2
 {
     QMap<QString, bool> caselles;  // the shown check boxes by name, chk5No and chkNoAfectada too
     QMap<QString, QString> textos; // the shown text boxes by name, numbers as their text
-    OcultsPagina2 ocults;
+    ComplementsPagina2 complements;
     qint64 colorCalcul = kCalculSense;
 };
 
 // The page as the window builds it, before any load: every box unticked, every
-// text empty (the two hidden numbers 0).
+// text empty (the two numbers of the block 0).
 Pagina2 PaginaBuidaPagina2();
 
 // The page of a new certificate whose page 2 was never accepted: the built page
@@ -133,12 +132,12 @@ double llegirNombre(const QString& text);
 // change the page makes): "No" ticked unticks "Sí" and "Canvi d'ús" and ticks
 // "Rehabilitació"; "No" unticked unticks both kinds of building; "Sí" changed
 // either way unticks "No" and both kinds. A value equal to the box's is no change.
-void canviarNoNova(OcultsPagina2& o, bool marcat);
-void canviarSiNova(OcultsPagina2& o, bool marcat);
+void canviarNoNova(ComplementsPagina2& o, bool marcat);
+void canviarSiNova(ComplementsPagina2& o, bool marcat);
 
 // Acceptar's writing into the records: check boxes as -1 or 0, texts as typed,
 // plant boxes by llegirNombre (a failure reported, that member 0, every other
-// written), the hidden members as held. The "No" boxes are not read. The page flag
+// written), the block's members as the page holds them. The "No" boxes are not read. The page flag
 // and the kind are the caller's.
 void EscriurePagina2(const Pagina2& p, ProyectoITE& ite, DatosProyecto& proyecto);
 

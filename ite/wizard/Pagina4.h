@@ -11,8 +11,7 @@
 // checks and what it writes into gProyecto, gITE and gTecnico.
 namespace vorlu {
 
-// The page's values as its controls hold them. The supplying company and the
-// speciality are held like the others but never shown.
+// The page's values as its controls hold them.
 struct DadesPagina4
 {
     bool Fisica = false; // "Persona física"; "Persona jurídica" is the opposite

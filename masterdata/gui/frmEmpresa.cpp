@@ -165,8 +165,6 @@ void frmEmpresa::buildCompany(QWidget* group)
     lblEspecialitat = label(QStringLiteral("Especialitat"), g);
     lblEspecialitat->setObjectName(QStringLiteral("lblEspecialitat"));
     txtEspecialitat = box(QStringLiteral("txtEspecialitat"), 15, g);
-    lblEspecialitat->hide();
-    txtEspecialitat->hide();
 
     const int first = QFontMetrics(plain).horizontalAdvance(QStringLiteral("Nº Registre")) + 10;
     auto* rows = new QVBoxLayout(g);

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace vorlu::db {
@@ -18,16 +19,12 @@ namespace {
 
 constexpr qint32 kNoTransaction = -2147168242; // 0x8004D00E
 // How long a statement waits for another program's lock on the file.
-constexpr int kBusyWaitMs = 5000;
+std::atomic<int> lockWaitMs{5000};
 
-bool runPlain(sqlite3* db, const char* sql)
+bool lockedByAnother(int rc)
 {
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        reportSqlite(db, rc);
-        return false;
-    }
-    return true;
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
 // Jet's "DELETE * FROM T" and "DELETE T.* FROM T" are SQLite's "DELETE FROM T".
@@ -128,11 +125,10 @@ bool Connection::open(const QString& connectionString)
         return false;
     }
     // Another program's lock is waited for from the first statement on.
-    sqlite3_busy_timeout(db, kBusyWaitMs);
+    sqlite3_busy_timeout(db, lockWaitMs.load());
     rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        const int primary = sqlite3_extended_errcode(db) & 0xff;
-        const bool inUse = primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+        const bool inUse = lockedByAnother(sqlite3_extended_errcode(db));
         raiseError(err::DbCannotOpen, inUse ? dbtext::inUse(path) : dbtext::notADatabase(path));
         sqlite3_close_v2(db);
         return false;
@@ -146,7 +142,18 @@ bool Connection::open(const QString& connectionString)
     sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     m_db = db;
     m_path = path;
+    m_lockedOut = false;
     return true;
+}
+
+void Connection::setLockWait(int milliseconds)
+{
+    lockWaitMs.store(milliseconds);
+}
+
+int Connection::lockWait()
+{
+    return lockWaitMs.load();
 }
 
 void Connection::close()
@@ -202,18 +209,39 @@ Recordset Connection::openRecordset(const QString& sql, const QVariantList& para
     return rs;
 }
 
-bool Connection::BeginTrans()
+bool Connection::runPlain(const char* sql)
+{
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        return true;
+    if (lockedByAnother(sqlite3_extended_errcode(m_db)))
+        m_lockedOut = true;
+    reportSqlite(m_db, rc);
+    return false;
+}
+
+bool Connection::begin(const char* outermost)
 {
     if (!m_db) {
         reportNotOpen();
         return false;
     }
     const QByteArray sql =
-        m_level == 0 ? QByteArray("BEGIN") : "SAVEPOINT vorlu_level_" + QByteArray::number(m_level);
-    if (!runPlain(m_db, sql.constData()))
+        m_level == 0 ? QByteArray(outermost) : "SAVEPOINT vorlu_level_" + QByteArray::number(m_level);
+    if (!runPlain(sql.constData()))
         return false;
     ++m_level;
     return true;
+}
+
+bool Connection::BeginTrans()
+{
+    return begin("BEGIN");
+}
+
+bool Connection::BeginWriteTrans()
+{
+    return begin("BEGIN IMMEDIATE");
 }
 
 bool Connection::CommitTrans()
@@ -228,7 +256,7 @@ bool Connection::CommitTrans()
     }
     const QByteArray sql =
         m_level == 1 ? QByteArray("COMMIT") : "RELEASE vorlu_level_" + QByteArray::number(m_level - 1);
-    if (!runPlain(m_db, sql.constData()))
+    if (!runPlain(sql.constData()))
         return false;
     --m_level;
     return true;
@@ -250,11 +278,11 @@ bool Connection::RollbackTrans()
         return true;
     }
     if (m_level == 0)
-        return runPlain(m_db, "ROLLBACK");
+        return runPlain("ROLLBACK");
     const QByteArray name = "vorlu_level_" + QByteArray::number(m_level);
     const QByteArray rollback = "ROLLBACK TO " + name;
     const QByteArray release = "RELEASE " + name;
-    return runPlain(m_db, rollback.constData()) && runPlain(m_db, release.constData());
+    return runPlain(rollback.constData()) && runPlain(release.constData());
 }
 
 } // namespace vorlu::db

@@ -26,10 +26,14 @@ public:
     // source counts; "\" separators become "/") or a plain path; ":memory:" opens
     // a private in-memory database. Never creates a file: a missing file reports
     // DbCannotOpen "No se pudo encontrar el archivo '<path>'.". A file another
-    // program keeps locked for longer than the 5 s wait reports that it is in use;
+    // program keeps locked for longer than the wait (setLockWait) reports that it is in use;
     // a file that is no database, that its format is not recognised. An open
     // connection is closed first.
     bool open(const QString& connectionString);
+    // How long connections opened from now on wait for another program's lock
+    // before a statement gives up: 5000 ms unless set.
+    static void setLockWait(int milliseconds);
+    static int lockWait();
     void close();
     bool isOpen() const { return m_db != nullptr; }
     // The path opened, empty when closed.
@@ -54,6 +58,17 @@ public:
     bool RollbackTrans();
     int transactionLevel() const { return m_level; }
 
+    // As BeginTrans, but the outermost level takes the write lock at once, waiting
+    // for another program's lock as a statement does. (A plain transaction that
+    // has read gives up at once when its first write meets another's lock.)
+    bool BeginWriteTrans();
+
+    // Whether a transaction could not begin or commit because another program's
+    // lock outlasted the wait, since the connection opened or the last
+    // clearLockedOut().
+    bool lockedOut() const { return m_lockedOut; }
+    void clearLockedOut() { m_lockedOut = false; }
+
     sqlite3* handle() const { return m_db; }
 
     // The Data Source of a connection string, or the string itself when it has none.
@@ -63,9 +78,13 @@ public:
     static QString jetConnectionString(const QString& path);
 
 private:
+    bool begin(const char* outermost);
+    bool runPlain(const char* sql);
+
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_level = 0;
+    bool m_lockedOut = false;
 };
 
 } // namespace vorlu::db

@@ -4,9 +4,9 @@
 
 namespace vorlu::db {
 
-Transaction::Transaction(Connection& connection) : m_connection(connection)
+Transaction::Transaction(Connection& connection, Lock lock) : m_connection(connection)
 {
-    m_active = m_connection.BeginTrans();
+    m_active = lock == Lock::Write ? m_connection.BeginWriteTrans() : m_connection.BeginTrans();
 }
 
 Transaction::~Transaction()

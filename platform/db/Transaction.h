@@ -8,8 +8,14 @@ class Connection;
 class Transaction
 {
 public:
+    enum class Lock
+    {
+        OnFirstWrite, // BeginTrans
+        Write,        // BeginWriteTrans: the write lock from the start
+    };
+
     // Begins at once; active() tells whether that worked (a failure is reported).
-    explicit Transaction(Connection& connection);
+    explicit Transaction(Connection& connection, Lock lock = Lock::OnFirstWrite);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -192,7 +192,7 @@ void MDIfrmMain::MDIForm_Load()
             m_menu.value(menuItemName(*frigo, op))->setVisible(look.showRefrigeration);
     }
 
-    PrepararPrograma(gConexion);
+    PrepararPrograma();
 
     setWindowTitle(mainCaption(gEsBal, gVersion));
 }

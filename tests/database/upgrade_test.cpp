@@ -2,7 +2,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "tests/database/DatabaseFixture.h"
+#include "tests/support/OtherProgramLock.h"
 #include "tests/support/ScriptedDialogs.h"
+
+#include <chrono>
+#include <thread>
 
 #include <functional>
 
@@ -169,6 +173,50 @@ TEST_F(UpgradeTest, AClosedConnectionChangesNothingAndShowsNothing)
     EXPECT_TRUE(dialogs.calls().isEmpty());
     ASSERT_TRUE(cn.open(path));
     EXPECT_EQ(test::dumpSchema(cn), before);
+}
+
+// Another program holding the write lock while the upgrade has work to do: the
+// run waits for it as any statement does.
+TEST_F(UpgradeTest, AWriteLockReleasedDuringTheWaitLetsTheRunFinish)
+{
+    ASSERT_GE(db::Connection::lockWait(), 5000);
+    test::OtherProgramLock other(path);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other.release();
+    });
+    ErrorScope caller;
+    EXPECT_TRUE(ActualizarBaseDatos(cn));
+    release.join();
+    EXPECT_EQ(ExisteixCamp(cn, QStringLiteral("RiteES3"), QStringLiteral("TipusEnergiaCalor")), -1);
+    EXPECT_FALSE(caller.pending());
+}
+
+// A lock held past the wait stops the run with the file as it was; a database
+// already up to date needs no write lock, so a lock on it changes nothing.
+TEST_F(UpgradeTest, AWriteLockHeldPastTheWaitStopsTheRunWithTheFileAsItWas)
+{
+    cn.close();
+    test::LockWaitFor shortWait(100);
+    ASSERT_TRUE(cn.open(path));
+    const QString before = test::dumpSchema(cn);
+    const int version = test::schemaVersion(cn);
+    {
+        test::OtherProgramLock other(path);
+        ErrorScope caller;
+        EXPECT_FALSE(ActualizarBaseDatos(cn));
+        EXPECT_FALSE(caller.pending());
+    }
+    EXPECT_EQ(test::schemaVersion(cn), version);
+    EXPECT_EQ(test::dumpSchema(cn), before);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+
+    ASSERT_TRUE(ActualizarBaseDatos(cn));
+    const QString upgraded = test::dumpSchema(cn);
+    ASSERT_NE(upgraded, before);
+    test::OtherProgramLock other(path);
+    EXPECT_TRUE(ActualizarBaseDatos(cn));
+    EXPECT_EQ(test::dumpSchema(cn), upgraded);
 }
 
 TEST_F(UpgradeTest, ExistingRowsKeepTheirValues)

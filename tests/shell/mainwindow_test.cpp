@@ -13,7 +13,6 @@
 #include "core/CertificateTypes.h"
 #include "core/Edition.h"
 #include "core/mVariables.h"
-#include "database/modBDvorlu.h"
 #include "platform/error/ErrorScope.h"
 #include "shell/gui/BackdropPicture.h"
 #include "shell/gui/frmPrincipal.h"
@@ -108,12 +107,9 @@ TEST_F(MainWindow, MenusAndToolbarAsDesigned)
     EXPECT_TRUE(otherOpenWindows().isEmpty());
 }
 
-TEST_F(MainWindow, LoadUpgradesTheDatabaseAndMakesTheWorkingFolders)
+TEST_F(MainWindow, LoadMakesTheWorkingFolders)
 {
-    openBaseDatabase();
-    ASSERT_EQ(ExisteixCamp(gConexion, QStringLiteral("Empresa"), QStringLiteral("Email")), 0);
     makeMainWindow();
-    EXPECT_EQ(ExisteixCamp(gConexion, QStringLiteral("Empresa"), QStringLiteral("Email")), -1);
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("Butlletins"))).isDir());
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("emplaçaments"))).isDir());
     EXPECT_EQ(QDir::currentPath(), folder.path());

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <sqlite3.h>
 
 #include "core/Edition.h"
 #include "core/mSystem.h"
@@ -10,7 +9,10 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/gui/MainWindowHost.h"
+#include "platform/db/Recordset.h"
 #include "shell/mPrincipal.h"
+#include "tests/support/OtherProgramLock.h"
+#include "tests/support/UpgradedDatabase.h"
 #include "tests/shell/ShellFixture.h"
 
 using namespace vorlu;
@@ -29,6 +31,13 @@ public:
 private:
     QStringList& m_log;
 };
+
+QString inUse(const QString& path)
+{
+    return QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
+                          "torni-ho a provar.")
+        .arg(path);
+}
 
 class Startup : public test::ShellFixture
 {
@@ -246,21 +255,83 @@ TEST_F(Startup, ALockedDatabaseIsReportedInUseByAnotherProgram)
     openBaseDatabase();
     gConexion.close();
     const QString path = folder.file(QStringLiteral("vorlu.mdb"));
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-
-    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(other);
+    {
+        test::LockWaitFor shortWait(200);
+        test::OtherProgramLock other(path, test::OtherProgramLock::Kind::Exclusive);
+        ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+    }
 
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(
-        QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
-                       "torni-ho a provar.")
-            .arg(path)))
-        << dialogs.lastMessage().text.toStdString();
+    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(inUse(path))) << dialogs.lastMessage().text.toStdString();
     EXPECT_FALSE(gConexion.isOpen());
+}
+
+// The schema objects of the database file and their definitions.
+QStringList schemaOf(const QString& path)
+{
+    db::Connection cn;
+    EXPECT_TRUE(cn.open(path));
+    QStringList objects;
+    db::Recordset rs;
+    EXPECT_TRUE(rs.open(cn, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")));
+    for (; !rs.IsEOF(); rs.MoveNext())
+        objects << rs.value("type").toString() + QLatin1Char(' ') + rs.value("name").toString() +
+                       QLatin1Char(' ') + rs.value("sql").toString();
+    return objects;
+}
+
+// Another program keeps the write lock of a database that still needs its
+// upgrade: the start says the database is in use and ends before any window,
+// leaving the file as it was. Once the lock is gone the next start upgrades it.
+TEST_F(Startup, ADatabaseLockedWhileItNeedsUpgradingEndsTheStartAndStaysAsItWas)
+{
+    openBaseDatabase();
+    gConexion.close();
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    const QStringList before = schemaOf(path);
+    ASSERT_EQ(before.size(), 42);
+    {
+        test::LockWaitFor shortWait(200);
+        test::OtherProgramLock other(path);
+        EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
+    }
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    const MessageRequest box = dialogs.lastMessage();
+    EXPECT_EQ(box.text, QStringLiteral("Se ha producido el siguiente error:\r\n") + QString::number(err::DbCannotOpen) +
+                            QStringLiteral(", ") + inUse(path));
+    EXPECT_EQ(box.title, kTitolCarrega);
+    EXPECT_FALSE(log.contains(QStringLiteral("iniciar Vorlu")));
+    EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_FALSE(ErrorScope::current().pending());
+    EXPECT_EQ(schemaOf(path), before);
+
+    dialogs.clear();
+    log.clear();
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
+    gConexion.close();
+    EXPECT_EQ(schemaOf(path).size(), 70);
+}
+
+// A database already up to date needs no write lock: another program's lock on
+// it does not stop the start.
+TEST_F(Startup, ALockOnAnUpToDateDatabaseDoesNotStopTheStart)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    ASSERT_TRUE(test::copyUpgradedDatabase(path));
+    const QStringList before = schemaOf(path);
+    test::LockWaitFor shortWait(200);
+    test::OtherProgramLock other(path);
+
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_TRUE(gConexion.isOpen());
+    EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
+    gConexion.close();
+    EXPECT_EQ(schemaOf(path), before);
 }
 
 TEST_F(Startup, WithoutOnlineWorkTheStartUpShowsTheWindow)

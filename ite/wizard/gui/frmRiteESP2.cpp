@@ -7,18 +7,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
+#include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/hub/CarregaPagina.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -136,6 +141,11 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     chkGenEscalfador =
         nouCasella(QStringLiteral("chkGenEscalfador"), QStringLiteral("Escalfadors (P > 70kW)"), c);
     chkAltres3 = nouCasella(QStringLiteral("chkAltres3"), QStringLiteral("Altres"), c);
+    txtFontsAltres = nouCaixa(QStringLiteral("txtFontsAltres"), c);
+    txtUtilsAltres = nouCaixa(QStringLiteral("txtUtilsAltres"), c);
+    chkAltres2 = nouCasella(QStringLiteral("chkAltres2"), QStringLiteral("Altres"), c);
+    txtTipusAltres = nouCaixa(QStringLiteral("txtTipusAltres"), c);
+    txtCentralsAltres = nouCaixa(QStringLiteral("txtCentralsAltres"), c);
 
     auto* g = new QGridLayout(caracteristiques);
     g->setContentsMargins(8, 4, 8, 6);
@@ -173,11 +183,13 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     procediment->addWidget(cmdCalcul);
     g->addLayout(procediment, r++, 0, 1, 6);
     fila(QStringLiteral("TIPUS D'ENERGIA"),
-         {chkGas, chkCombustible, chkElectricitat, chkBiomassa, chkAltres4});
+         {chkGas, chkCombustible, chkElectricitat, chkBiomassa, chkAltres4, txtFontsAltres});
     fila(QStringLiteral("TIPUS D'ÚS D'EDIFICI"), {chkHabitatges});
     g->addWidget(chkPublica, r - 1, 2, 1, 2);
     g->addWidget(chkAltres1, r - 1, 4);
-    fila(QStringLiteral("TIPUS D'INSTAL·LACIÓ"), {chkIndividual, chkCentralitzada});
+    g->addWidget(txtUtilsAltres, r - 1, 5, 1, 2);
+    fila(QStringLiteral("TIPUS D'INSTAL·LACIÓ"), {chkIndividual, chkCentralitzada, chkAltres2});
+    g->addWidget(txtTipusAltres, r - 1, 4, 1, 3);
     fila(QStringLiteral("LEGIONEL·LOSI"), {chkAfectada, chkNoAfectada});
     g->addWidget(encapcalament(QStringLiteral("CENTRALS DE PRODUCCIÓ DE CALOR O FRED"), c), r++, 0, 1, 6);
     auto* generadors1 = new QHBoxLayout;
@@ -186,10 +198,13 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
         generadors1->addWidget(w);
     for (QWidget* w : {chkGenPlanta, chkGenCaptador, chkGenEscalfador, chkAltres3})
         generadors2->addWidget(w);
-    generadors2->addStretch(1);
+    generadors2->addWidget(txtCentralsAltres, 1);
     g->addLayout(generadors1, r++, 0, 1, 6);
     g->addLayout(generadors2, r++, 0, 1, 6);
     g->setColumnStretch(6, 1);
+    txtFontsAltres->setMinimumWidth(120);
+
+    QFrame* bloc = construirBloc();
 
     // Plant tables.
     auto taula = [&](const QString& heading, QLineEdit*& tipusEnergia, const QString& tipusNom, bool fred) {
@@ -260,18 +275,42 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     // This page's buttons are lower.
     for (QPushButton* b : {cmdAceptar, cmdCancelar})
         b->setFixedHeight(50);
-    cmdInfo = new PageButton(QStringLiteral("Info"), this);
-    cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
-    cmdInfo->setFont(tahoma(9.75));
-    cmdInfo->setBackColor(8454143); // &H80FFFF light yellow
-    cmdInfo->hide();
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     connect(cmdCalcul, &QPushButton::clicked, this, [this] { cmdCalcul_Click(); });
     connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
 
+    subpagines = new SelectorSubpagines(this);
+    // Two sub-pages in the same place: the characteristics with the building's
+    // block, then the two plant tables.
+    auto* subpagina1 = new QWidget(this);
+    auto* l1 = new QVBoxLayout(subpagina1);
+    l1->setContentsMargins(0, 0, 0, 0);
+    l1->setSpacing(6);
+    l1->addWidget(caracteristiques);
+    l1->addWidget(bloc);
+    l1->addStretch(1);
+    auto* subpagina2 = new QWidget(this);
+    auto* l2 = new QVBoxLayout(subpagina2);
+    l2->setContentsMargins(0, 0, 0, 0);
+    l2->setSpacing(6);
+    l2->addWidget(calor);
+    l2->addWidget(fred);
+    l2->addStretch(1);
+    auto* capes = new QGridLayout;
+    capes->setContentsMargins(0, 0, 0, 0);
+    capes->addWidget(subpagina1, 0, 0);
+    capes->addWidget(subpagina2, 0, 0);
+    subpagines->afegir(QStringLiteral("Pàg. 1"), {subpagina1});
+    subpagines->afegir(QStringLiteral("Pàg. 2"), {subpagina2});
     auto* botons = new QHBoxLayout;
+    for (int n = 1; n <= subpagines->count(); ++n) {
+        QPushButton* opcio = subpagines->opcio(n);
+        opcio->setFont(tahoma(8.25));
+        opcio->setFixedSize(64, 32);
+        botons->addWidget(opcio, 0, Qt::AlignBottom);
+    }
     botons->addStretch(1);
     botons->addWidget(cmdAceptar);
     botons->addWidget(cmdCancelar);
@@ -281,16 +320,167 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     layout->setSpacing(6);
     layout->addWidget(titol);
     layout->addWidget(subtitol);
-    layout->addWidget(caracteristiques);
-    layout->addWidget(calor);
-    layout->addWidget(fred);
+    layout->addLayout(capes);
     layout->addLayout(botons);
 
-    // The design size, unless the fonts at hand need more.
+    // The design size, unless the fonts at hand need more; the taller sub-page sets the height.
+    const int alt = qMax(subpagina1->minimumSizeHint().height(), subpagina2->minimumSizeHint().height());
+    subpagina1->setMinimumHeight(alt);
+    subpagina2->setMinimumHeight(alt);
+    subpagines->seleccionar(1);
     const QSize minimum = minimumSizeHint();
     setFixedSize(qMax(624, minimum.width()), qMax(712, minimum.height()));
     centreOnScreen(this);
     QuitarBotonCerrar(this);
+}
+
+QFrame* frmRiteESP2::construirBloc()
+{
+    QFrame* bloc = pagina::marc(this);
+    QWidget* b = bloc;
+    chkSiNova = nouCasella(QStringLiteral("chkSiNova"), QStringLiteral("Sí"), b);
+    chkNoNova = nouCasella(QStringLiteral("chkNoNova"), QStringLiteral("No"), b);
+    chkCanviUs = nouCasella(QStringLiteral("chkCanviUs"), QStringLiteral("Canvi d'ús"), b);
+    chkRehabilita = nouCasella(QStringLiteral("chkRehabilita"), QStringLiteral("Rehabilitació"), b);
+    txtNumIndividuals = nouCaixa(QStringLiteral("txtNumIndividuals"), b, 0, true);
+    chkSpi = nouCasella(QStringLiteral("chkSpi"), QStringLiteral("SPI(2)"), b);
+    chkSub11 = nouCasella(QStringLiteral("chkSub11"), QStringLiteral("1.1"), b);
+    chkSub12 = nouCasella(QStringLiteral("chkSub12"), QStringLiteral("1.2"), b);
+    cmdInfo = new PageButton(QStringLiteral("Info"), b);
+    cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
+    cmdInfo->setFont(tahoma(9.75));
+    cmdInfo->setAutoDefault(false);
+    cmdInfo->setBackColor(8454143); // &H80FFFF light yellow
+    chkClimatizacion = nouCasella(QStringLiteral("chkClimatizacion"), QStringLiteral("Climatització"), b);
+    chkRefCanvi = nouCasella(QStringLiteral("chkRefCanvi"), QStringLiteral("Canvi de tipus d'energia"), b);
+    chkRefIncorpora =
+        nouCasella(QStringLiteral("chkRefIncorpora"), QStringLiteral("Incorporació d'energies renovables"), b);
+    chkRefAltres = nouCasella(QStringLiteral("chkRefAltres"), QStringLiteral("Altres"), b);
+    txtRefAltres = nouCaixa(QStringLiteral("txtRefAltres"), b);
+    chkItRite = nouCasella(QStringLiteral("chkItRite"), QStringLiteral("Compliment IT del RITE (5)"), b);
+    chkItRite->setFont(tahoma(9.75, true));
+    chkEdiInclos = nouCasella(QStringLiteral("chkEdiInclos"), QStringLiteral("Edifici inclòs"), b);
+    chkEdiExclos = nouCasella(QStringLiteral("chkEdiExclos"), QStringLiteral("Edifici exclòs"), b);
+    txtNumIdentificacio = nouCaixa(QStringLiteral("txtNumIdentificacio"), b);
+    txtCarrega = nouCaixa(QStringLiteral("txtCarrega"), b, 0, true);
+    CaixaNumero(txtNumIndividuals, vb::Rang::NoNegatiu, QStringLiteral("Nombre d'individuals"), Buida::Admesa);
+    CaixaNumero(txtCarrega, vb::Rang::NoNegatiu, QStringLiteral("Carrega (kg)"), Buida::Admesa);
+    for (QLineEdit* e : {txtNumIndividuals, txtCarrega})
+        e->setFixedWidth(80);
+
+    connect(chkSiNova, &QCheckBox::toggled, this, [this](bool v) { canviNovaPlanta(true, v); });
+    connect(chkNoNova, &QCheckBox::toggled, this, [this](bool v) { canviNovaPlanta(false, v); });
+
+    auto* l = new QVBoxLayout(bloc);
+    l->setContentsMargins(8, 4, 8, 6);
+    l->setSpacing(4);
+    auto fila = [&](std::initializer_list<QWidget*> ws, bool estira = true) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(10);
+        for (QWidget* w : ws)
+            h->addWidget(w);
+        if (estira)
+            h->addStretch(1);
+        l->addLayout(h);
+    };
+    // Each row: its heading, then its boxes.
+    QLabel* capEdifici = encapcalament(QStringLiteral("EDIFICI"), b);
+    fila({capEdifici, etiquetaP2(QStringLiteral("Nova planta"), b), chkSiNova, chkNoNova,
+          etiquetaP2(QStringLiteral("Edifici existent"), b), chkCanviUs, chkRehabilita});
+    fila({encapcalament(QStringLiteral("OBJECTE"), b), chkClimatizacion});
+    fila({encapcalament(QStringLiteral("TIPUS D'INSTAL·LACIÓ"), b), etiquetaP2(QStringLiteral("Nombre d'individuals"), b),
+          txtNumIndividuals, chkSpi});
+    fila({encapcalament(QStringLiteral("SUBCLASSE"), b), chkSub11, chkSub12, cmdInfo});
+    fila({encapcalament(QStringLiteral("TIPUS DE REFORMA (4)"), b), chkRefCanvi, chkRefIncorpora, chkRefAltres,
+          txtRefAltres},
+         false);
+    fila({chkItRite});
+    fila({encapcalament(QStringLiteral("CODI TÈCNIC DE L'EDIFICACIÓ(CTE) (7)"), b), chkEdiInclos, chkEdiExclos});
+    fila({encapcalament(QStringLiteral("TIPUS DE REFRIGERANT:"), b), etiquetaP2(QStringLiteral("Núm. identificació"), b),
+          txtNumIdentificacio, etiquetaP2(QStringLiteral("Carrega (kg)"), b), txtCarrega});
+    txtNumIdentificacio->setMinimumWidth(160);
+    return bloc;
+}
+
+ComplementsPagina2 frmRiteESP2::complements() const
+{
+    ComplementsPagina2 o;
+    o.txtFontsAltres = txtFontsAltres->text();
+    o.txtUtilsAltres = txtUtilsAltres->text();
+    o.chkAltres2 = chkAltres2->isChecked();
+    o.txtTipusAltres = txtTipusAltres->text();
+    o.txtCentralsAltres = txtCentralsAltres->text();
+    o.chkSiNova = chkSiNova->isChecked();
+    o.chkNoNova = chkNoNova->isChecked();
+    o.chkCanviUs = chkCanviUs->isChecked();
+    o.chkRehabilita = chkRehabilita->isChecked();
+    // Acceptar reads only boxes the reader accepts; an empty one is 0.
+    o.NombreIndividuals = valorCaixa(txtNumIndividuals).value_or(0);
+    o.chkSpi = chkSpi->isChecked();
+    o.chkSub11 = chkSub11->isChecked();
+    o.chkSub12 = chkSub12->isChecked();
+    o.chkClimatizacion = chkClimatizacion->isChecked();
+    o.chkRefCanvi = chkRefCanvi->isChecked();
+    o.chkRefIncorpora = chkRefIncorpora->isChecked();
+    o.chkRefAltres = chkRefAltres->isChecked();
+    o.txtRefAltres = txtRefAltres->text();
+    o.chkItRite = chkItRite->isChecked();
+    o.chkEdiInclos = chkEdiInclos->isChecked();
+    o.chkEdiExclos = chkEdiExclos->isChecked();
+    o.txtNumIdentificacio = txtNumIdentificacio->text();
+    o.Carrega = valorCaixa(txtCarrega).value_or(0);
+    return o;
+}
+
+void frmRiteESP2::mostrarComplements(const ComplementsPagina2& o)
+{
+    txtFontsAltres->setText(o.txtFontsAltres);
+    txtUtilsAltres->setText(o.txtUtilsAltres);
+    chkAltres2->setChecked(o.chkAltres2);
+    txtTipusAltres->setText(o.txtTipusAltres);
+    txtCentralsAltres->setText(o.txtCentralsAltres);
+    {
+        // The values already went through the interlock.
+        const QSignalBlocker si(chkSiNova);
+        const QSignalBlocker no(chkNoNova);
+        chkSiNova->setChecked(o.chkSiNova);
+        chkNoNova->setChecked(o.chkNoNova);
+    }
+    chkCanviUs->setChecked(o.chkCanviUs);
+    chkRehabilita->setChecked(o.chkRehabilita);
+    txtNumIndividuals->setText(vb::CStr(o.NombreIndividuals));
+    chkSpi->setChecked(o.chkSpi);
+    chkSub11->setChecked(o.chkSub11);
+    chkSub12->setChecked(o.chkSub12);
+    chkClimatizacion->setChecked(o.chkClimatizacion);
+    chkRefCanvi->setChecked(o.chkRefCanvi);
+    chkRefIncorpora->setChecked(o.chkRefIncorpora);
+    chkRefAltres->setChecked(o.chkRefAltres);
+    txtRefAltres->setText(o.txtRefAltres);
+    chkItRite->setChecked(o.chkItRite);
+    chkEdiInclos->setChecked(o.chkEdiInclos);
+    chkEdiExclos->setChecked(o.chkEdiExclos);
+    txtNumIdentificacio->setText(o.txtNumIdentificacio);
+    txtCarrega->setText(vb::CStr(o.Carrega));
+}
+
+void frmRiteESP2::canviNovaPlanta(bool si, bool marcat)
+{
+    ComplementsPagina2 o = complements();
+    // The interlock starts from the box's value before the change.
+    if (si) {
+        o.chkSiNova = !marcat;
+        canviarSiNova(o, marcat);
+    } else {
+        o.chkNoNova = !marcat;
+        canviarNoNova(o, marcat);
+    }
+    const QSignalBlocker b1(chkSiNova);
+    const QSignalBlocker b2(chkNoNova);
+    chkSiNova->setChecked(o.chkSiNova);
+    chkNoNova->setChecked(o.chkNoNova);
+    chkCanviUs->setChecked(o.chkCanviUs);
+    chkRehabilita->setChecked(o.chkRehabilita);
 }
 
 QCheckBox* frmRiteESP2::casella(const QString& name) const
@@ -331,7 +521,7 @@ Pagina2 frmRiteESP2::pagina() const
     }
     p.caselles.insert(kDerivatEco, chk5No->isChecked());
     p.caselles.insert(kDerivatLegionelosi, chkNoAfectada->isChecked());
-    p.ocults = ocults;
+    p.complements = complements();
     p.colorCalcul = cmdCalcul->BackColor();
     return p;
 }
@@ -342,7 +532,7 @@ void frmRiteESP2::mostrar(const Pagina2& p)
         casella(it.key())->setChecked(it.value());
     for (auto it = p.textos.cbegin(); it != p.textos.cend(); ++it)
         caixa(it.key())->setText(it.value());
-    ocults = p.ocults;
+    mostrarComplements(p.complements);
     cmdCalcul->setBackColor(p.colorCalcul);
 }
 
@@ -374,6 +564,10 @@ void frmRiteESP2::cmdCalcul_Click()
 {
     if (const ObrirMenuCalcul& obrir = menuCalcul())
         obrir(this, *this);
+    // The solar calculation fills page 3's boxes still at their defaults: in the
+    // record when it holds what page 3 shows, else when page 3 opens.
+    if (gCalculACSSolar != 0 && carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::Omplir)
+        PortarCalculSolar(gACSSolar, gITE);
 }
 
 void frmRiteESP2::cmdInfo_Click()

@@ -5,18 +5,21 @@
 #include "widgets/hub/HubPage.h"
 
 class QCheckBox;
+class QFrame;
 class QLineEdit;
 class QPushButton;
 
 namespace vorlu {
 
 class PageButton;
+class SelectorSubpagines;
 
 // Page 2 of the ITE certificate: the general characteristics of the installation
 // and its two tables of heat and cold production plants. Its Acceptar decides
 // whether the certificate carries solar collectors; its Càlcul opens the
-// calculation menu, which writes the method used into the page. The members the
-// page holds without showing them are in `ocults`.
+// calculation menu, which writes the method used into the page. Its second
+// sub-page holds the building, the sub-class, the reform, the compliance and the
+// refrigerant.
 class frmRiteESP2 : public HubPage, public PaginaMetode
 {
 public:
@@ -55,6 +58,32 @@ public:
     QCheckBox* chkGenCaptador;
     QCheckBox* chkGenEscalfador;
     QCheckBox* chkAltres3;
+    // The texts of the "Altres" boxes, and the other "Altres" of the installation type.
+    QLineEdit* txtFontsAltres;
+    QLineEdit* txtUtilsAltres;
+    QCheckBox* chkAltres2;
+    QLineEdit* txtTipusAltres;
+    QLineEdit* txtCentralsAltres;
+
+    // The second sub-page.
+    QCheckBox* chkSiNova;
+    QCheckBox* chkNoNova;
+    QCheckBox* chkCanviUs;
+    QCheckBox* chkRehabilita;
+    QLineEdit* txtNumIndividuals;
+    QCheckBox* chkSpi;
+    QCheckBox* chkSub11;
+    QCheckBox* chkSub12;
+    QCheckBox* chkClimatizacion;
+    QCheckBox* chkRefCanvi;
+    QCheckBox* chkRefIncorpora;
+    QCheckBox* chkRefAltres;
+    QLineEdit* txtRefAltres;
+    QCheckBox* chkItRite;
+    QCheckBox* chkEdiInclos;
+    QCheckBox* chkEdiExclos;
+    QLineEdit* txtNumIdentificacio;
+    QLineEdit* txtCarrega;
 
     // Plant tables: row i (0 to 4) of the heat table is txtIdentificacio,
     // txtIdentificacio2 ... (index i), of the cold table txtIdentificacio6 ...
@@ -69,11 +98,10 @@ public:
 
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
-    // Not shown: the page offers no way to press it.
+    // Beside the sub-class: opens the sub-class window.
     PageButton* cmdInfo;
-
-    // What the page holds without showing it.
-    OcultsPagina2 ocults;
+    // The two sub-pages: the characteristics, then the block above.
+    SelectorSubpagines* subpagines;
 
     void Form_Load();
     void CarregarDades();
@@ -82,7 +110,7 @@ public:
     void cmdCalcul_Click();
     void cmdInfo_Click();
 
-    // The controls and the held members, and setting them.
+    // The controls' values, and setting them.
     Pagina2 pagina() const;
     void mostrar(const Pagina2& p);
 
@@ -94,6 +122,11 @@ public:
 private:
     QCheckBox* casella(const QString& name) const;
     QLineEdit* caixa(const QString& name) const;
+    QFrame* construirBloc();
+    ComplementsPagina2 complements() const;
+    void mostrarComplements(const ComplementsPagina2& o);
+    // The "Nova planta" interlock after the user changed one of its boxes.
+    void canviNovaPlanta(bool si, bool marcat);
 };
 
 } // namespace vorlu

@@ -78,13 +78,10 @@ frmRiteESP4::frmRiteESP4(HubWindow& hub) : HubPage(hub, 4)
     txtColegio = caixa(QStringLiteral("txtColegio"), 0, this);
     txtColegio->setEnabled(false);
 
-    // The supplying company and the speciality: filled, read and saved, never shown.
     txtNombre2 = caixa(QStringLiteral("txtNombre2"), 0, this);
     txtNif2 = caixa(QStringLiteral("txtNif2"), 50, this);
     txtDireccion2 = caixa(QStringLiteral("txtDireccion2"), 0, this);
     txtEspecialitat = caixa(QStringLiteral("txtEspecialitat"), 0, this);
-    for (QLineEdit* e : {txtNombre2, txtNif2, txtDireccion2, txtEspecialitat})
-        e->hide();
 
     cmdAceptar = pagina::botoAcceptar(this);
     cmdCancelar = pagina::botoCancelar(this);
@@ -134,6 +131,8 @@ void frmRiteESP4::buildLayout()
     e->addWidget(txtTelefono1, 5, 1, Qt::AlignLeft);
     e->addWidget(etiqueta(QStringLiteral("Email"), this), 5, 2);
     e->addWidget(txtEmail1, 5, 3);
+    e->addWidget(etiqueta(QStringLiteral("Especialitat"), this), 6, 0);
+    e->addWidget(txtEspecialitat, 6, 1, 1, 3);
     e->setColumnStretch(3, 1);
 
     QGroupBox* installador = bloc(QStringLiteral("INSTAL·LADOR-MANTENIDOR"), this);
@@ -161,6 +160,20 @@ void frmRiteESP4::buildLayout()
     // The number label changes between "NIF/NIE" and "Núm.": room for the longer.
     Label18->setMinimumWidth(Label18->fontMetrics().horizontalAdvance(QStringLiteral("NIF/NIE")) + 4);
 
+    QGroupBox* subministradora = bloc(QStringLiteral("EMPRESA SUBMINISTRADORA"), this);
+    auto* s = new QGridLayout(subministradora);
+    s->setContentsMargins(10, 10, 10, 8);
+    s->setHorizontalSpacing(8);
+    s->setVerticalSpacing(6);
+    s->addWidget(etiqueta(QStringLiteral("Nom"), this), 0, 0);
+    s->addWidget(txtNombre2, 0, 1, 1, 3);
+    s->addWidget(etiqueta(QStringLiteral("NIF"), this), 1, 0);
+    txtNif2->setFixedWidth(130);
+    s->addWidget(txtNif2, 1, 1, Qt::AlignLeft);
+    s->addWidget(etiqueta(QStringLiteral("Adreça"), this), 1, 2);
+    s->addWidget(txtDireccion2, 1, 3);
+    s->setColumnStretch(3, 1);
+
     QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
 
     auto* layout = new QVBoxLayout(this);
@@ -169,6 +182,7 @@ void frmRiteESP4::buildLayout()
     layout->addWidget(Label1);
     layout->addWidget(empresa);
     layout->addWidget(installador);
+    layout->addWidget(subministradora);
     layout->addLayout(botons);
     layout->activate();
     setFixedSize(qMax(sizeHint().width(), 583), sizeHint().height());

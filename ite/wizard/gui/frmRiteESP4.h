@@ -13,8 +13,8 @@ namespace vorlu {
 
 // Page 4 of the ITE certificate ("EMPRESA INSTAL·LADORA-MANTENIDORA"): the
 // installer-maintainer company as the certificate states it, the installer or
-// titled technician, and the supplying company and speciality, held in boxes
-// that are never shown.
+// titled technician, and the supplying company; the company's speciality sits
+// in the company's block.
 class frmRiteESP4 : public HubPage
 {
 public:

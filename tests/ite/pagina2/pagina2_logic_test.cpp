@@ -133,11 +133,11 @@ TEST(Pagina2Load, NewCertificateShowsTheDefaults)
     EXPECT_TRUE(p.caselles.contains(QStringLiteral("chkNoAfectada")));
     for (auto it = p.textos.cbegin(); it != p.textos.cend(); ++it)
         EXPECT_TRUE(it.value().isEmpty()) << it.key().toStdString();
-    EXPECT_FALSE(p.ocults.chkSiNova);
-    EXPECT_FALSE(p.ocults.chkNoNova);
-    EXPECT_EQ(p.ocults.NombreIndividuals, 0);
-    EXPECT_EQ(p.ocults.Carrega, 0);
-    EXPECT_EQ(p.ocults.txtNumIdentificacio, QStringLiteral("."));
+    EXPECT_FALSE(p.complements.chkSiNova);
+    EXPECT_FALSE(p.complements.chkNoNova);
+    EXPECT_EQ(p.complements.NombreIndividuals, 0);
+    EXPECT_EQ(p.complements.Carrega, 0);
+    EXPECT_EQ(p.complements.txtNumIdentificacio, QStringLiteral("."));
     EXPECT_EQ(p.colorCalcul, kCalculSense);
 }
 
@@ -196,7 +196,7 @@ TEST(Pagina2Load, ByOperation)
             continue;
         EXPECT_EQ(p->textos.value(QStringLiteral("txtIdentificacio")),
                   c.omple ? QStringLiteral("Roca") : QString());
-        EXPECT_EQ(p->ocults.txtNumIdentificacio, c.omple ? QStringLiteral("R32") : QStringLiteral("."));
+        EXPECT_EQ(p->complements.txtNumIdentificacio, c.omple ? QStringLiteral("R32") : QStringLiteral("."));
         EXPECT_EQ(p->colorCalcul, c.omple ? kCalculAmb : kCalculSense);
     }
 }
@@ -213,8 +213,8 @@ TEST(Pagina2Load, NoBoxesAreTheOppositeOfTheirPartners)
         EXPECT_EQ(p.caselles.value(QStringLiteral("chk5No")), flag == 0);
         EXPECT_EQ(p.caselles.value(QStringLiteral("chkAfectada")), flag != 0);
         EXPECT_EQ(p.caselles.value(QStringLiteral("chkNoAfectada")), flag == 0);
-        EXPECT_EQ(p.ocults.chkSiNova, flag != 0);
-        EXPECT_EQ(p.ocults.chkNoNova, flag == 0);
+        EXPECT_EQ(p.complements.chkSiNova, flag != 0);
+        EXPECT_EQ(p.complements.chkNoNova, flag == 0);
     }
 }
 
@@ -230,7 +230,7 @@ TEST(Pagina2Load, NovaPlantaEndsAsStored)
         ite.Nova = c.nova;
         ite.CanviUs = c.canviUs;
         ite.Rehabilitacio = c.rehabilitacio;
-        const OcultsPagina2 o = LlegirPagina2(ite, DatosProyecto{}, tipus::ITE, false).ocults;
+        const ComplementsPagina2 o = LlegirPagina2(ite, DatosProyecto{}, tipus::ITE, false).complements;
         EXPECT_EQ(o.chkSiNova, c.nova != 0);
         EXPECT_EQ(o.chkNoNova, c.nova == 0);
         EXPECT_EQ(o.chkCanviUs, c.canviUs != 0);
@@ -262,7 +262,7 @@ TEST(Pagina2Numbers, PlantBoxesShowTheGeneralForm)
     EXPECT_EQ(p.textos.value(QStringLiteral("txtCalor")), QStringLiteral("12,5"));
     EXPECT_EQ(p.textos.value(QStringLiteral("txtNombreCentrals")), QString());
     EXPECT_EQ(p.textos.value(QStringLiteral("txtRefrigerant3")), QString());
-    EXPECT_EQ(p.ocults.NombreIndividuals, 0);
+    EXPECT_EQ(p.complements.NombreIndividuals, 0);
 }
 
 TEST(Pagina2Numbers, AcceptReadsPlantBoxes)
@@ -341,7 +341,7 @@ TEST(Pagina2Accept, NoBoxesStoreNothing)
         p.caselles[QStringLiteral("chk5Si")] = c.si;
         p.caselles[QStringLiteral("chk5No")] = c.no;
         p.caselles[QStringLiteral("chkNoAfectada")] = true;
-        p.ocults.chkNoNova = true;
+        p.complements.chkNoNova = true;
         ProyectoITE ite;
         DatosProyecto proyecto;
         omplir(ite, proyecto);
@@ -427,7 +427,7 @@ TEST(Pagina2Interlock, NetEffectOfOneChange)
         {"No ticked again: no change", {false, true, true, false}, true, true, {false, true, true, false}},
     };
     for (const Cas& c : casos) {
-        OcultsPagina2 o;
+        ComplementsPagina2 o;
         o.chkSiNova = c.abans.si;
         o.chkNoNova = c.abans.no;
         o.chkCanviUs = c.abans.canviUs;

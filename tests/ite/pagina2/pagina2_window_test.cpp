@@ -6,6 +6,8 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "platform/vb/VbColor.h"
+#include "platform/vb/VbNumber.h"
+#include "widgets/hub/SelectorSubpagines.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/ColorsBotons.h"
 
@@ -80,11 +82,14 @@ TEST_F(Pagina2Window, NewCertificateShowsTheDefaults)
     onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         EXPECT_EQ(page->windowTitle(), kPageCaption);
         EXPECT_TRUE(ticked(page).isEmpty()) << ticked(page).join(QLatin1Char(' ')).toStdString();
+        // Every box empty but the refrigerant's identification and the two numbers.
+        const QMap<QString, QString> plens = {{QStringLiteral("txtNumIdentificacio"), QStringLiteral(".")},
+                                              {QStringLiteral("txtNumIndividuals"), QStringLiteral("0")},
+                                              {QStringLiteral("txtCarrega"), QStringLiteral("0")}};
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
-            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+            EXPECT_EQ(e->text(), plens.value(e->objectName())) << e->objectName().toStdString();
         EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculSense);
-        EXPECT_EQ(page->ocults.txtNumIdentificacio, QStringLiteral("."));
-        EXPECT_FALSE(page->cmdInfo->isVisibleTo(page));
+        EXPECT_EQ(page->subpagines->actual(), 1);
         page->cmdCancelar->click();
     });
     // Cancelled, but a calculation exists: page 2 counts as done.
@@ -108,8 +113,9 @@ TEST_F(Pagina2Window, AcceptingDecidesTheKindAndTheHubFollows)
 
     // Reopened: filled from the records, the "No" boxes ticked for the unset pairs.
     onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
-        EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5No"), QStringLiteral("chkNoAfectada")}));
-        EXPECT_TRUE(page->ocults.chkNoNova);
+        EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5No"), QStringLiteral("chkNoAfectada"),
+                                             QStringLiteral("chkNoNova")}));
+        EXPECT_TRUE(page->chkNoNova->isChecked());
         page->chkGenCaptador->setChecked(true);
         page->cmdAceptar->click();
     });
@@ -158,9 +164,8 @@ TEST_F(Pagina2Window, StoredCertificateIsShownAsStored)
         EXPECT_EQ(page->txtIdentificacio[5]->text(), QString());
         EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode Estandard Calefacció"));
         EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5Si"), QStringLiteral("chkAcs"),
-                                             QStringLiteral("chkNoAfectada")}));
-        EXPECT_TRUE(page->ocults.chkSiNova);
-        EXPECT_TRUE(page->ocults.chkCanviUs);
+                                             QStringLiteral("chkCanviUs"), QStringLiteral("chkNoAfectada"),
+                                             QStringLiteral("chkSiNova")}));
         EXPECT_EQ(page->cmdCalcul->BackColor(), kCalculAmb);
         page->cmdCancelar->click();
     });
@@ -326,6 +331,137 @@ TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
         for (const Cas& c : casos) {
             teclejar(c.box, QString::fromLatin1(c.typed));
             EXPECT_EQ(c.box->text(), QString::fromLatin1(c.kept)) << c.box->objectName().toStdString();
+        }
+        page->cmdCancelar->click();
+    });
+}
+
+// The building's block and the "Altres" texts: each one shown on its sub-page
+// (the plant tables have the other), editable, written by Acceptar into its member and shown again when
+// the page reopens.
+TEST_F(Pagina2Window, EveryBoxOfTheBlockIsShownAndReopensAsAccepted)
+{
+    struct Cas
+    {
+        const char* control;
+        const char* text; // nullptr: a check box to tick
+        int subpagina;
+        std::function<QString()> membre;
+    };
+    const auto flag = [](const qint16& m) { return [&m] { return QString::number(m); }; };
+    const auto text = [](const QString& m) { return [&m] { return m; }; };
+    const Cas casos[] = {
+        {"txtFontsAltres", "Geotèrmia", 1, text(gITE.TxtFontsAltres)},
+        {"txtUtilsAltres", "Oficines", 1, text(gITE.TxtUtilsAltres)},
+        {"chkAltres2", nullptr, 1, flag(gITE.TipusAltres)},
+        {"txtTipusAltres", "Mixta", 1, text(gITE.TxtTipusAltres)},
+        {"txtCentralsAltres", "Recuperador", 1, text(gITE.TxtCentralsAltres)},
+        {"chkSiNova", nullptr, 1, flag(gITE.Nova)},
+        {"chkCanviUs", nullptr, 1, flag(gITE.CanviUs)},
+        {"chkRehabilita", nullptr, 1, flag(gITE.Rehabilitacio)},
+        {"txtNumIndividuals", "24", 1, [] { return vb::CStr(gITE.NombreIndividuals); }},
+        {"chkSpi", nullptr, 1, flag(gITE.TipusSpi)},
+        {"chkSub11", nullptr, 1, flag(gITE.Sub11)},
+        {"chkSub12", nullptr, 1, flag(gITE.Sub12)},
+        {"chkClimatizacion", nullptr, 1, flag(gProyecto.ObjClimatizacion)},
+        {"chkRefCanvi", nullptr, 1, flag(gITE.TipusRefCanvi)},
+        {"chkRefIncorpora", nullptr, 1, flag(gITE.TipusRefIncorpora)},
+        {"chkRefAltres", nullptr, 1, flag(gITE.TipusRefAltres)},
+        {"txtRefAltres", "Canvi de cremador", 1, text(gITE.TxtRefAltres)},
+        {"chkItRite", nullptr, 1, flag(gITE.ComplimentItRite)},
+        {"chkEdiInclos", nullptr, 1, flag(gITE.EdificiInclos)},
+        {"chkEdiExclos", nullptr, 1, flag(gITE.EdificiExclos)},
+        {"txtNumIdentificacio", "R-32", 1, text(gITE.NumIdentificacio)},
+        {"txtCarrega", "12,6", 1, [] { return vb::CStr(gITE.Carrega); }},
+    };
+    frmRiteES* hub = openHub();
+    onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+        for (const Cas& c : casos) {
+            QWidget* w = page->findChild<QWidget*>(QLatin1String(c.control));
+            ASSERT_NE(w, nullptr) << c.control;
+            page->subpagines->seleccionar(c.subpagina);
+            EXPECT_TRUE(w->isVisibleTo(page)) << c.control;
+            EXPECT_TRUE(w->isEnabled()) << c.control;
+            page->subpagines->seleccionar(c.subpagina == 1 ? 2 : 1);
+            EXPECT_FALSE(w->isVisibleTo(page)) << c.control;
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                box->setText(QString::fromUtf8(c.text));
+            else
+                qobject_cast<QCheckBox*>(w)->setChecked(true);
+        }
+        page->cmdAceptar->click();
+    });
+    ASSERT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    for (const Cas& c : casos)
+        EXPECT_EQ(c.membre(), c.text ? QString::fromUtf8(c.text) : QStringLiteral("-1")) << c.control;
+    onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+        for (const Cas& c : casos) {
+            QWidget* w = page->findChild<QWidget*>(QLatin1String(c.control));
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                EXPECT_EQ(box->text(), QString::fromUtf8(c.text)) << c.control;
+            else
+                EXPECT_TRUE(qobject_cast<QCheckBox*>(w)->isChecked()) << c.control;
+        }
+        EXPECT_FALSE(page->chkNoNova->isChecked());
+        page->cmdCancelar->click();
+    });
+}
+
+// "Nova planta" on the screen: its boxes follow their interlock as the user ticks them.
+TEST_F(Pagina2Window, NovaPlantaInterlockOnTheScreen)
+{
+    frmRiteES* hub = openHub();
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        page->chkNoNova->setChecked(true);
+        EXPECT_TRUE(page->chkRehabilita->isChecked());
+        EXPECT_FALSE(page->chkSiNova->isChecked());
+        page->chkSiNova->setChecked(true);
+        EXPECT_FALSE(page->chkNoNova->isChecked());
+        EXPECT_FALSE(page->chkRehabilita->isChecked());
+        page->chkCanviUs->setChecked(true);
+        page->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.Nova, -1);
+    EXPECT_EQ(gITE.CanviUs, -1);
+    EXPECT_EQ(gITE.Rehabilitacio, 0);
+}
+
+// The two numbers of the block are typed numbers: a refused one is named at Acceptar.
+TEST_F(Pagina2Window, ARefusedNumberOfTheBlockIsNamed)
+{
+    frmRiteES* hub = openHub();
+    gITE.Carrega = 3;
+    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        const struct
+        {
+            QLineEdit* box;
+            const char* text;
+            const char* nom;
+        } casos[] = {{page->txtCarrega, "1,2,3", "«Carrega (kg)»"}, {page->txtNumIndividuals, "-1", "«Nombre d'individuals»"}};
+        for (const auto& c : casos) {
+            c.box->setText(QString::fromUtf8(c.text));
+            dialogs.clear();
+            page->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << c.text;
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.nom)))
+                << dialogs.lastMessage().text.toStdString();
+            c.box->setText(QStringLiteral("0"));
+        }
+        page->cmdCancelar->click();
+    });
+    EXPECT_EQ(gITE.Pagina2, 0);
+    EXPECT_EQ(gITE.Carrega, 3);
+}
+
+// Both sub-pages fit a 1366 x 768 screen.
+TEST_F(Pagina2Window, ThePageFitsTheScreen)
+{
+    frmRiteES* hub = openHub();
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        for (int n = 1; n <= page->subpagines->count(); ++n) {
+            page->subpagines->seleccionar(n);
+            EXPECT_LE(page->frameGeometry().width(), 1366);
+            EXPECT_LE(page->frameGeometry().height(), 768 - 40); // the task bar
         }
         page->cmdCancelar->click();
     });

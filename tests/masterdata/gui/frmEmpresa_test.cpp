@@ -82,7 +82,8 @@ TEST_F(FrmEmpresaTest, LoadFillsTheControlsAndLooksUpThePostcode)
     EXPECT_EQ(w->txtFax->text(), "");
     EXPECT_EQ(w->txtInscrita->text(), "Gencat");
     EXPECT_EQ(w->txtEspecialitat->text(), "Calefaccio");
-    EXPECT_FALSE(w->txtEspecialitat->isVisible());
+    EXPECT_TRUE(w->txtEspecialitat->isVisible());
+    EXPECT_TRUE(w->lblEspecialitat->isVisible());
     EXPECT_EQ(w->txtEmail->text(), "info@calor.cat");
 
     EXPECT_EQ(w->txtNombre[0]->text(), "");
@@ -149,6 +150,7 @@ TEST_F(FrmEmpresaTest, CompletedSaveShowsTheBlankSurnameAndEndsTheProgram)
     fillValid(w);
     w->txtReic->setText(QStringLiteral("123"));
     w->cboVia->setCurrentText(QStringLiteral("Avinguda"));
+    w->txtEspecialitat->setText(QStringLiteral("Climatització"));
     w->txtNombre[1]->clear();
     w->txtDni[1]->clear();
     w->txtCarnet[1]->clear();
@@ -159,6 +161,7 @@ TEST_F(FrmEmpresaTest, CompletedSaveShowsTheBlankSurnameAndEndsTheProgram)
     EXPECT_EQ(w->txtApellidos[0]->text(), " ");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "registro"), "000000123");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "via"), "AV");
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "especialidad"), "Climatització");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=1"), "Apellidos"), " ");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=2"), "Nombre"), "<no row>");
 }

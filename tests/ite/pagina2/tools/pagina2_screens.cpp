@@ -13,6 +13,7 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "tests/support/HubScreens.h"
+#include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/Windows.h"
 
 namespace {
@@ -55,6 +56,18 @@ void omplir()
     gITE.Fred2 = 10;
     gITE.NombreCentrals7 = 4;
     gITE.Refrigerant2 = 4.1;
+    gITE.TxtFontsAltres = QStringLiteral("Geotèrmia");
+    gITE.UtilAltres = -1;
+    gITE.TxtUtilsAltres = QStringLiteral("Local comercial a la planta baixa");
+    gITE.Nova = -1;
+    gITE.NombreIndividuals = 24;
+    gITE.Sub12 = -1;
+    gITE.TipusRefAltres = -1;
+    gITE.TxtRefAltres = QStringLiteral("Substitució de cremadors");
+    gITE.ComplimentItRite = -1;
+    gITE.EdificiInclos = -1;
+    gITE.NumIdentificacio = QStringLiteral("R-410A");
+    gITE.Carrega = 16.6;
     gCalculGeneradores = -1;
     gCalculCalefaccion = -1;
 }
@@ -78,6 +91,9 @@ int main(int argc, char** argv)
     omplir();
     auto* plena = test::openPage<frmRiteESP2>(hub);
     run.saveAlone(plena, QStringLiteral("page2_filled"));
+    plena->subpagines->seleccionar(2);
+    run.saveAlone(plena, QStringLiteral("page2_filled_sub2"));
+    plena->subpagines->seleccionar(1);
 
     // A power typed with a point the reader refuses: its box is marked.
     plena->txtCalor[1]->setText(QStringLiteral("24.7"));
