@@ -9,19 +9,17 @@
 
 // Page 3 of the ITE certificate (the solar installation) without its window: the
 // page's values, their defaults, the fill from gITE and what Acceptar writes.
-// The page shows only the objects and the collectors table; the rest of its
-// fields are held and carried through unseen.
 namespace vorlu {
 
 // The page's values, one per control, named as the gITE member each mirrors.
 // A check box is true when ticked; a text box holds its text unchanged.
 struct DadesPagina3
 {
-    // Shown: the objects line.
+    // The objects line.
     bool SolRefrigera = false;
     bool SolCalefaccio = false;
     bool SolAcs = false;
-    // Shown: the collectors table, rows 1 to 3.
+    // The collectors table, rows 1 to 3.
     QString MarcaCaptador;
     QString ModelCaptador;
     QString SuperfObertura;
@@ -38,7 +36,7 @@ struct DadesPagina3
     QString PotEquivalent3;
     QString NumCaptadors3;
 
-    // Held, never shown.
+    // The solar block.
     bool SolClimatitzacio = false;
     bool SolPiscina = false;
     bool CirculaNatural = false;
@@ -109,7 +107,7 @@ enum class FormaCamp3
 {
     Casella,  // check box
     Text,     // free text; empty on a new certificate
-    Xifra,    // right-aligned text of the unseen block; "0" on a new certificate
+    Xifra,    // a figure of the solar block, right-aligned; "0" on a new certificate
     Captador, // surface, power or quantity of a collector row: the zero rule
 };
 
@@ -123,19 +121,18 @@ struct CampPagina3
 {
     const char* control;
     FormaCamp3 forma;
-    bool visible;
     bool DadesPagina3::*casella = nullptr;
     qint16 ProyectoITE::*indicador = nullptr;
     QString DadesPagina3::*text = nullptr;
     QString ProyectoITE::*membre = nullptr;
 };
 
-// The page's 79 fields in the order Acceptar copies them: the unseen block top to
+// The page's 79 fields in the order Acceptar copies them: the solar block top to
 // bottom, then heating, hot water, row 1's brand, surface, power and quantity,
 // refrigeration, row 1's model and rows 2 and 3 left to right.
 std::span<const CampPagina3> campsPagina3();
 
-// A new certificate's page: every box unticked, the unseen right-aligned texts
+// A new certificate's page: every box unticked, the figures of the solar block
 // "0", every other text empty.
 DadesPagina3 PerDefectePagina3();
 

@@ -12,6 +12,7 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
+#include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "platform/dialogs/DialogService.h"
@@ -20,6 +21,7 @@
 #include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/hub/CarregaPagina.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -562,6 +564,10 @@ void frmRiteESP2::cmdCalcul_Click()
 {
     if (const ObrirMenuCalcul& obrir = menuCalcul())
         obrir(this, *this);
+    // The solar calculation fills page 3's boxes still at their defaults: in the
+    // record when it holds what page 3 shows, else when page 3 opens.
+    if (gCalculACSSolar != 0 && carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::Omplir)
+        PortarCalculSolar(gACSSolar, gITE);
 }
 
 void frmRiteESP2::cmdInfo_Click()

@@ -8,14 +8,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/thermal/Calcul.h"
+#include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
+#include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -29,6 +34,75 @@ const QString kCaptionP3 = QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA
 constexpr int kColumnes[] = {3675, 1755, 1395, 1875, 1395};
 const char* const kCapcaleres[5] = {"MARCA", "MODEL", "m2", "POTENCIA ÚTIL NOMINAL EQUIVALENT(kW)",
                                     "QUANTITAT"};
+
+// The caption of each check box of the solar block.
+struct Casella3
+{
+    const char* control;
+    const char* caption;
+};
+const Casella3 kCaselles[] = {
+    {"chkClimatitzacio", "Climatització"},
+    {"chkPiscina", "Piscina"},
+    {"chkCirculaNatural", "Circulació natural o termosifó"},
+    {"chkCirculaForcada", "Circulació forçada"},
+    {"chkCaptaIndividual", "Individual"},
+    {"chkCaptaColectiva", "Col·lectiva"},
+    {"chkCaptaAltres", "Altres"},
+    {"chkPlaVidrat", "Captador pla vidrat"},
+    {"chkSenseCoberta", "Captador sense coberta"},
+    {"chkTubsBuit", "Captador de tubs de buit"},
+    {"chkTipusCaptaAltres", "Altres"},
+    {"chkSerie", "Sèrie"},
+    {"chkParalel", "Paral·lel"},
+    {"chkDobleCamisa", "Doble camisa"},
+    {"chkSerpenti", "Serpentí"},
+    {"chkBescanviador", "Bescanviador de plaques"},
+    {"chkIntercanviAltres", "Altres"},
+    {"chkAcumIndividual", "Individual"},
+    {"chkAcumColectiva", "Col·lectiva"},
+    {"chkAcumAltres", "Altres"},
+    {"chkCtrlDiferencial", "Control diferencial:"},
+    {"chkCtrlVisual", "Visualització dins de l'habitatge de la temperatura de l'aigua:"},
+    {"chkCtrlCompta", "Comptador d'energia tèrmica en punt de consum:"},
+    {"chkCtrlAltres", "Altres"},
+    {"chkAnticongelant", "Anticongelant"},
+    {"chkProtAltres", "Altres"},
+    {"chkCaldera", "Caldera"},
+    {"chkCalderaMixta", "Caldera mixta"},
+    {"chkBombaCalor", "Bomba de calor"},
+    {"chkTermoElec", "Termo elèctric"},
+    {"chkEquipAltres", "Altres"},
+};
+
+// A figure of the solar block: its name in a refusal and the values it takes.
+struct Xifra3
+{
+    const char* control;
+    const char* nom;
+    vb::Rang rang;
+};
+const Xifra3 kXifres[] = {
+    {"txtDemandaAnual", "Demanda energètica anual estimada", vb::Rang::NoNegatiu},
+    {"txtCoberturaAnual", "Cobertura anual estimada", vb::Rang::NoNegatiu},
+    {"txtPotNominal", "Potència tèrmica nominal total de l'equip de recolzament o auxiliar", vb::Rang::NoNegatiu},
+    // East of south is a negative deviation.
+    {"txtDesviacio1", "Orientació: graus de desviació respecte el sud", vb::Rang::Qualsevol},
+    {"txtDesviacio2", "Orientació: graus de desviació respecte el sud (segon valor)", vb::Rang::Qualsevol},
+    {"txtInclina1", "Inclinació respecte l'horitzontal", vb::Rang::NoNegatiu},
+    {"txtInclina2", "Inclinació respecte l'horitzontal (segon valor)", vb::Rang::NoNegatiu},
+    {"txtGrupsCaptador", "Nº de grups", vb::Rang::NoNegatiu},
+    {"txtSuperficieIntercanvi", "Superfície útil d'intercanvi", vb::Rang::NoNegatiu},
+    {"txtAcumVolum", "Volum d'acumulació total", vb::Rang::NoNegatiu},
+    {"txtAcumUnitats", "Unitats (nombre dipòsits)", vb::Rang::NoNegatiu},
+    {"txtAcumLitres", "Litres/m2 de captació", vb::Rang::NoNegatiu},
+    {"txtCtrlVisualUnits", "Unitats de visualització de la temperatura", vb::Rang::NoNegatiu},
+    {"txtCtrlComptaUnits", "Unitats de comptador d'energia tèrmica", vb::Rang::NoNegatiu},
+    {"txtCtrlAltresUnits", "Unitats d'altres elements de control", vb::Rang::NoNegatiu},
+    // A protection below freezing.
+    {"txtAnticongeGraus", "Graus de protecció", vb::Rang::Qualsevol},
+    {"txtCentrals", "Nombre de centrals", vb::Rang::NoNegatiu},
+};
 
 } // namespace
 
@@ -69,27 +143,82 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
             *files[r][c] = e;
         }
 
+    // The solar block: a check box or a text box per field, named as its control.
+    for (const Casella3& c : kCaselles)
+        pagina::casella(QLatin1String(c.control), QString::fromUtf8(c.caption), this);
+    for (const CampPagina3& c : campsPagina3())
+        if (c.forma == FormaCamp3::Text || c.forma == FormaCamp3::Xifra)
+            if (!findChild<QLineEdit*>(QLatin1String(c.control)))
+                pagina::caixa(QLatin1String(c.control), 0, this,
+                              c.forma == FormaCamp3::Xifra ? Qt::AlignRight : Qt::AlignLeft);
+    // Its figures are typed numbers; an emptied one states nothing.
+    for (const Xifra3& x : kXifres) {
+        QLineEdit* e = caixa(x.control);
+        e->setFixedWidth(80);
+        CaixaNumero(e, x.rang, QString::fromUtf8(x.nom), Buida::Admesa);
+    }
+
     pagina::botonsPagina(this);
 
     buildLayout();
     QuitarBotonCerrar(this);
 }
 
+QCheckBox* frmRiteESP3::casella(const char* name) const
+{
+    return findChild<QCheckBox*>(QLatin1String(name));
+}
+
+QLineEdit* frmRiteESP3::caixa(const char* name) const
+{
+    return findChild<QLineEdit*>(QLatin1String(name));
+}
+
 void frmRiteESP3::buildLayout()
 {
+    using pagina::etiqueta;
     QLabel* titol = pagina::titol(kTitolPaginesITE, this);
     titol->setObjectName(QString()); // this page keeps its designed heading
     QLabel* encap = pagina::etiqueta(kCaptionP3, this, 9, true);
     encap->setAlignment(Qt::AlignCenter);
 
+    // A row of a section: controls by name (chk..., txt...) and labels by their
+    // text, in order.
+    auto fila = [this](QBoxLayout* on, std::initializer_list<QString> items, bool estira = true) {
+        auto* h = new QHBoxLayout;
+        h->setSpacing(6);
+        for (const QString& item : items) {
+            if (item.startsWith(QLatin1String("chk")))
+                h->addWidget(findChild<QCheckBox*>(item));
+            else if (item.startsWith(QLatin1String("txt"))) {
+                // A figure keeps its width; a text takes the room left.
+                QLineEdit* box = findChild<QLineEdit*>(item);
+                h->addWidget(box, box->maximumWidth() < QWIDGETSIZE_MAX ? 0 : 1);
+            } else
+                h->addWidget(etiqueta(item, this));
+        }
+        if (estira)
+            h->addStretch(1);
+        on->addLayout(h);
+    };
+    // A framed section under its heading.
+    auto seccio = [this](const QString& heading) {
+        QFrame* f = pagina::marc(this);
+        auto* v = new QVBoxLayout(f);
+        v->setContentsMargins(10, 4, 10, 6);
+        v->setSpacing(4);
+        v->addWidget(etiqueta(heading, this, 8.25, true));
+        return std::pair{f, v};
+    };
+
     QFrame* objecte = pagina::marc(this);
     auto* filaObjecte = new QHBoxLayout(objecte);
     filaObjecte->setContentsMargins(10, 4, 10, 4);
-    filaObjecte->addWidget(pagina::etiqueta(QStringLiteral("OBJECTE"), this, 8.25, true));
+    filaObjecte->addWidget(etiqueta(QStringLiteral("OBJECTE"), this, 8.25, true));
     filaObjecte->addSpacing(30);
-    for (QCheckBox* c : {chkRefrigera, chkCalefaccio, chkAcs}) {
+    for (QCheckBox* c : {chkRefrigera, chkCalefaccio, chkAcs, casella("chkClimatitzacio"), casella("chkPiscina")}) {
         filaObjecte->addWidget(c);
-        filaObjecte->addSpacing(30);
+        filaObjecte->addSpacing(20);
     }
     filaObjecte->addStretch(1);
 
@@ -114,18 +243,103 @@ void frmRiteESP3::buildLayout()
             graella->addWidget(cells[r][c], r + 1, c);
     }
 
+    const auto S = [](const char* text) { return QString::fromUtf8(text); };
+    auto [installacio, vi] = seccio(S("TIPUS INSTAL·LACIÓ"));
+    fila(vi, {S("CONFIGURACIÓ BÁSICA:"), S("chkCirculaNatural"), S("chkCirculaForcada")});
+    fila(vi, {S("Demanda energètica anual estimada:"), S("txtDemandaAnual"), S("kWh"),
+              S("Cobertura anual estimada:"), S("txtCoberturaAnual"), S("%")});
+    fila(vi, {S("Potència tèrmica nominal total de l'equip de recolzament o auxiliar:"), S("txtPotNominal"),
+              S("kW")});
+
+    auto [captacio, vc] = seccio(S("CAPTACIÓ"));
+    fila(vc, {S("chkCaptaIndividual"), S("chkCaptaColectiva"), S("chkCaptaAltres"), S("txtCaptaAltres")}, false);
+    fila(vc, {S("Orientació: graus de desviació respecte el sud:"), S("txtDesviacio1"), S("º/"), S("txtDesviacio2"),
+              S("º"), S("Inclinació respecte l'horitzontal:"), S("txtInclina1"), S("º/"), S("txtInclina2"),
+              S("º")});
+    fila(vc, {S("Identificació:"), S("Tipus:"), S("chkPlaVidrat"), S("chkSenseCoberta"), S("chkTubsBuit")});
+    fila(vc, {S("chkTipusCaptaAltres"), S("txtTipusCaptaAltres"), S("Núm. d'homologació:"), S("txtHomoCaptador")},
+         false);
+    fila(vc, {S("Nº de grups:"), S("txtGrupsCaptador"), S("Disposició:"), S("chkSerie"), S("chkParalel")});
+
+    auto [intercanvi, vx] = seccio(S("INTERCANVI DE CALOR"));
+    fila(vx, {S("chkDobleCamisa"), S("chkSerpenti"), S("chkBescanviador"), S("chkIntercanviAltres"),
+              S("txtIntercanviAltres")},
+         false);
+    fila(vx, {S("Superfície útil d'intercanvi:"), S("txtSuperficieIntercanvi"), S("m2")});
+
+    auto [acumulacio, va] = seccio(S("ACUMULACIÓ"));
+    fila(va, {S("chkAcumIndividual"), S("chkAcumColectiva"), S("chkAcumAltres"), S("txtAcumAltres")}, false);
+    fila(va, {S("Volum d'acumulació total:"), S("txtAcumVolum"), S("litres"), S("Unitats (nombre dipòsits):"),
+              S("txtAcumUnitats"), S("Litres/m2 de captació:"), S("txtAcumLitres")});
+    fila(va, {S("Marca i model:"), S("txtAcumMarca")}, false);
+
+    auto [control, vs] = seccio(S("SISTEMA DE CONTROL"));
+    fila(vs, {S("chkCtrlDiferencial")});
+    fila(vs, {S("chkCtrlVisual"), S("Unitats:"), S("txtCtrlVisualUnits"), S("Marca i model:"),
+              S("txtCtrlVisualMarca")},
+         false);
+    fila(vs, {S("chkCtrlCompta"), S("Unitats:"), S("txtCtrlComptaUnits"), S("Marca i model:"),
+              S("txtCtrlComptaMarca")},
+         false);
+    fila(vs, {S("chkCtrlAltres"), S("txtCtrlAltres"), S("Unitats:"), S("txtCtrlAltresUnits"), S("Marca i model:"),
+              S("txtCtrlAltresMarca")},
+         false);
+
+    auto [proteccions, vp] = seccio(S("PROTECCIONS"));
+    fila(vp, {S("chkAnticongelant"), S("Graus de protecció:"), S("txtAnticongeGraus"), S("ºC")});
+    fila(vp, {S("chkProtAltres"), S("txtProtAltres")}, false);
+
+    auto [recolzament, vr] = seccio(S("EQUIP D'ENERGIA DE RECOLZAMENT"));
+    fila(vr, {S("CENTRALS DE PRODUCCIÓ DE CALOR:"), S("Nombre de centrals:"), S("txtCentrals"),
+              S("Identificació (marca i model):"), S("txtCentralsMarca")},
+         false);
+    fila(vr, {S("chkCaldera"), S("chkCalderaMixta"), S("chkBombaCalor"), S("chkTermoElec"), S("chkEquipAltres"),
+              S("txtEquipAltres")},
+         false);
+
+    // Two sub-pages in the same place: what the collectors are, then how the
+    // heat is exchanged, stored, controlled, protected and backed up.
+    auto subpagina = [this](std::initializer_list<QWidget*> ws) {
+        auto* w = new QWidget(this);
+        auto* v = new QVBoxLayout(w);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(8);
+        for (QWidget* x : ws)
+            v->addWidget(x);
+        v->addStretch(1);
+        return w;
+    };
+    QLabel* capCaptacio = etiqueta(S("CAPTACIÓ"), this, 9, true);
+    QWidget* subpagina1 = subpagina({objecte, capCaptacio, taula, installacio, captacio});
+    QWidget* subpagina2 = subpagina({intercanvi, acumulacio, control, proteccions, recolzament});
+    auto* capes = new QGridLayout;
+    capes->setContentsMargins(0, 0, 0, 0);
+    capes->addWidget(subpagina1, 0, 0);
+    capes->addWidget(subpagina2, 0, 0);
+    subpagines = new SelectorSubpagines(this);
+    subpagines->afegir(S("Pàg. 1"), {subpagina1});
+    subpagines->afegir(S("Pàg. 2"), {subpagina2});
+
     QHBoxLayout* botons = pagina::filaBotons(cmdAceptar, cmdCancelar);
+    for (int n = subpagines->count(); n >= 1; --n) {
+        QPushButton* opcio = subpagines->opcio(n);
+        opcio->setFont(pagina::etiqueta(QString(), this)->font());
+        opcio->setFixedSize(64, 32);
+        botons->insertWidget(0, opcio, 0, Qt::AlignBottom);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->setSpacing(8);
     layout->addWidget(titol);
     layout->addWidget(encap);
-    layout->addWidget(objecte);
-    layout->addWidget(pagina::etiqueta(QStringLiteral("CAPTACIÓ"), this, 9, true));
-    layout->addWidget(taula);
-    layout->addStretch(1);
+    layout->addLayout(capes);
     layout->addLayout(botons);
+    // The taller sub-page sets the height.
+    const int alt = qMax(subpagina1->minimumSizeHint().height(), subpagina2->minimumSizeHint().height());
+    subpagina1->setMinimumHeight(alt);
+    subpagina2->setMinimumHeight(alt);
+    subpagines->seleccionar(1);
     layout->activate();
     setFixedSize(qMax(sizeHint().width(), tw(11430)), qMax(sizeHint().height(), tw(4920)));
     centreOnScreen(this);
@@ -135,25 +349,26 @@ void frmRiteESP3::Form_Load()
 {
     ErrorScope scope;
     // Creating before the page was ever accepted: a new certificate's defaults.
-    m_valors = CarregarPagina3(gTipoAccion, gITE);
-    mostrar(m_valors);
+    DadesPagina3 d = CarregarPagina3(gTipoAccion, gITE);
+    // An accepted solar calculation fills the boxes still at their defaults.
+    if (gCalculACSSolar != 0 && (gTipoAccion == accio::Crear || gTipoAccion == accio::Modificar))
+        PortarCalculSolar(gACSSolar, d);
+    mostrar(d);
+    subpagines->seleccionar(1);
     MostrarError(Wording::Catalan, kCaptionP3);
 }
 
 void frmRiteESP3::CarregarDades()
 {
     ErrorScope scope;
-    m_valors = LlegirPagina3(gITE);
-    mostrar(m_valors);
+    mostrar(LlegirPagina3(gITE));
     MostrarError(Wording::Catalan, kCaptionP3);
 }
 
 DadesPagina3 frmRiteESP3::dades() const
 {
-    DadesPagina3 d = m_valors;
+    DadesPagina3 d;
     for (const CampPagina3& c : campsPagina3()) {
-        if (!c.visible)
-            continue;
         if (c.forma == FormaCamp3::Casella)
             d.*c.casella = findChild<QCheckBox*>(QLatin1String(c.control))->isChecked();
         else
@@ -165,8 +380,6 @@ DadesPagina3 frmRiteESP3::dades() const
 void frmRiteESP3::mostrar(const DadesPagina3& d)
 {
     for (const CampPagina3& c : campsPagina3()) {
-        if (!c.visible)
-            continue;
         if (c.forma == FormaCamp3::Casella)
             findChild<QCheckBox*>(QLatin1String(c.control))->setChecked(d.*c.casella);
         else
@@ -176,7 +389,7 @@ void frmRiteESP3::mostrar(const DadesPagina3& d)
 
 void frmRiteESP3::cmdAceptar_Click()
 {
-    // A refused number: one message naming its cell, the page stays open, nothing written.
+    // A refused number: one message naming its box, the page stays open, nothing written.
     if (!NumerosAcceptats(this, kCaptionP3))
         return;
     ErrorScope scope;

@@ -9,9 +9,13 @@ class QPushButton;
 
 namespace vorlu {
 
+class SelectorSubpagines;
+
 // Page 3 of the ITE certificate ("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ
-// SOLAR"): what the solar installation serves and up to three rows of collectors.
-// The rest of the solar fields are held unseen and carried through to the record.
+// SOLAR"): what the solar installation serves, up to three rows of collectors and
+// the solar block (installation, collection, exchange, storage, control,
+// protections, backup), on two sub-pages. An accepted solar calculation fills
+// the boxes still at their defaults when the page opens.
 class frmRiteESP3 : public HubPage
 {
 public:
@@ -37,20 +41,22 @@ public:
     QLineEdit* txtNumCaptadors3;
     QPushButton* cmdAceptar;
     QPushButton* cmdCancelar;
+    // The solar block's controls are found by their names (campsPagina3).
+    SelectorSubpagines* subpagines; // the collectors, then the rest of the block
 
     void Form_Load();
     void CarregarDades();
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
-    // The page's values: the shown controls over the unseen ones held.
+    // The page's values, one per control.
     DadesPagina3 dades() const;
     void mostrar(const DadesPagina3& d);
 
 private:
     void buildLayout();
-
-    DadesPagina3 m_valors; // the unseen fields, as the load left them
+    QCheckBox* casella(const char* name) const;
+    QLineEdit* caixa(const char* name) const;
 };
 
 } // namespace vorlu

@@ -34,12 +34,11 @@ ProyectoITE distinctRecord(int pass)
 
 TEST(Pagina3, CarriesSeventyNineMembersEachOnce)
 {
-    int flags = 0, texts = 0, shown = 0;
+    int flags = 0, texts = 0;
     QSet<QString> controls;
     for (const CampPagina3& c : campsPagina3()) {
         controls.insert(QLatin1String(c.control));
         (c.forma == FormaCamp3::Casella ? flags : texts)++;
-        shown += c.visible ? 1 : 0;
         ASSERT_EQ(c.forma == FormaCamp3::Casella, c.casella != nullptr && c.indicador != nullptr)
             << c.control;
         ASSERT_EQ(c.forma != FormaCamp3::Casella, c.text != nullptr && c.membre != nullptr) << c.control;
@@ -47,7 +46,6 @@ TEST(Pagina3, CarriesSeventyNineMembersEachOnce)
     EXPECT_EQ(flags, 34);
     EXPECT_EQ(texts, 45);
     EXPECT_EQ(controls.size(), 79);
-    EXPECT_EQ(shown, 18); // the three objects and the fifteen collector cells
 }
 
 TEST(Pagina3, ControlsMirrorTheirMembers)

@@ -1,3 +1,5 @@
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/thermal/Calcul.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
@@ -8,6 +10,7 @@
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "masterdata/Registros.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "widgets/hub/SelectorSubpagines.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -91,7 +94,7 @@ TEST_F(PaginesWindowTest, Page3RefusesAFigureItCannotReadAndStoresTheRestAsTyped
     EXPECT_EQ(gITE.NumCaptadors3, QString());
 }
 
-TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndCarriesTheUnseenFields)
+TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndTheSolarBlockAsStored)
 {
     gIdProyecto = 3; // nothing stored under it: the load leaves the reset records
     frmRiteES* hub = openHub(accio::Modificar, tipus::ITE);
@@ -105,7 +108,8 @@ TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndCarriesTheUnseenFields)
         EXPECT_TRUE(p->chkAcs->isChecked());
         EXPECT_TRUE(p->txtSuperficieObertura->text().isEmpty());
         EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("0,0"));
-        EXPECT_EQ(p->findChildren<QLineEdit*>().size(), 15); // the unseen fields have no controls
+        EXPECT_EQ(p->findChild<QLineEdit*>(QStringLiteral("txtDemandaAnual"))->text(), QStringLiteral("5400"));
+        EXPECT_TRUE(p->findChild<QCheckBox*>(QStringLiteral("chkCtrlVisual"))->isChecked());
         p->chkRefrigera->setChecked(true);
         p->cmdAceptar->click();
     });
@@ -150,6 +154,134 @@ TEST_F(PaginesWindowTest, Page3AcceptAndCancelOnTheHub)
     EXPECT_EQ(gITE.MarcaCaptador, QStringLiteral("Termicol"));
     EXPECT_EQ(pageColour(hub, 3), QStringLiteral("G"));
     EXPECT_EQ(pageButton(hub, 4), QStringLiteral("F+"));
+}
+
+// Every field of page 3 has its control, shown on one of the two sub-pages;
+// what is typed or ticked is written by Acceptar and shown again on reopening.
+TEST_F(PaginesWindowTest, Page3ShowsEveryFieldAndReopensAsAccepted)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    // A value of its own per field: a figure for the number boxes, a text otherwise.
+    const auto valor = [](const CampPagina3& c, int n) {
+        return c.forma == FormaCamp3::Text ? QStringLiteral("text %1").arg(n) : QString::number(n + 1);
+    };
+    onPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        EXPECT_EQ(p->findChildren<QLineEdit*>().size(), 45);
+        EXPECT_EQ(p->findChildren<QCheckBox*>().size(), 34);
+        int n = 0;
+        for (const CampPagina3& c : campsPagina3()) {
+            QWidget* w = p->findChild<QWidget*>(QLatin1String(c.control));
+            ASSERT_NE(w, nullptr) << c.control;
+            int visible = 0;
+            for (int s = 1; s <= p->subpagines->count(); ++s) {
+                p->subpagines->seleccionar(s);
+                visible += w->isVisibleTo(p) ? 1 : 0;
+            }
+            EXPECT_EQ(visible, 1) << c.control;
+            if (c.forma == FormaCamp3::Casella)
+                qobject_cast<QCheckBox*>(w)->setChecked(true);
+            else
+                qobject_cast<QLineEdit*>(w)->setText(valor(c, n));
+            ++n;
+        }
+        p->cmdAceptar->click();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    int n = 0;
+    for (const CampPagina3& c : campsPagina3()) {
+        if (c.forma == FormaCamp3::Casella)
+            EXPECT_EQ(gITE.*c.indicador, -1) << c.control;
+        else
+            EXPECT_EQ(gITE.*c.membre, valor(c, n)) << c.control;
+        ++n;
+    }
+    onPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        int n = 0;
+        for (const CampPagina3& c : campsPagina3()) {
+            if (c.forma == FormaCamp3::Casella)
+                EXPECT_TRUE(p->findChild<QCheckBox*>(QLatin1String(c.control))->isChecked()) << c.control;
+            else
+                EXPECT_EQ(p->findChild<QLineEdit*>(QLatin1String(c.control))->text(), valor(c, n)) << c.control;
+            ++n;
+        }
+        p->cmdCancelar->click();
+    });
+}
+
+// A figure of the solar block is a typed number: a refused one is named at
+// Acceptar and nothing is written; an emptied one states nothing.
+TEST_F(PaginesWindowTest, Page3RefusesAFigureOfTheBlock)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    onPage<frmRiteESP3>(hub, 3, [this](frmRiteESP3* p) {
+        struct Cas
+        {
+            const char* control;
+            const char* text;
+            const char* missatge;
+        };
+        const Cas casos[] = {
+            {"txtDemandaAnual", "5.400 kWh", "«Demanda energètica anual estimada» no té un número vàlid"},
+            {"txtAcumVolum", "-200", "«Volum d'acumulació total» no pot ser negatiu."},
+            {"txtCentrals", "dues", "«Nombre de centrals» no té un número vàlid"},
+        };
+        for (const Cas& c : casos) {
+            QLineEdit* box = p->findChild<QLineEdit*>(QLatin1String(c.control));
+            box->setText(QString::fromUtf8(c.text));
+            dialogs.clear();
+            p->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << c.control;
+            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.missatge)))
+                << dialogs.lastMessage().text.toStdString();
+            box->setText(QStringLiteral("0"));
+        }
+        // Below zero where it means something: east of south, a frost protection.
+        p->findChild<QLineEdit*>(QStringLiteral("txtDesviacio1"))->setText(QStringLiteral("-15"));
+        p->findChild<QLineEdit*>(QStringLiteral("txtAnticongeGraus"))->setText(QStringLiteral("-20"));
+        p->findChild<QLineEdit*>(QStringLiteral("txtPotNominal"))->clear();
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    });
+    EXPECT_EQ(gITE.GrausDesvia1, QStringLiteral("-15"));
+    EXPECT_EQ(gITE.GrausProtAnticong, QStringLiteral("-20"));
+    EXPECT_EQ(gITE.PotNominal, QString());
+    EXPECT_EQ(gITE.DemandaAnual, QStringLiteral("0"));
+}
+
+// A page that opens after a solar calculation of the year was accepted shows
+// its values in the boxes still at their defaults; both sub-pages fit the screen.
+TEST_F(PaginesWindowTest, Page3OpensWithTheAcceptedCalculation)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    gACSSolar.Mes = QStringLiteral("Anual");
+    gACSSolar.Demanda = 4838.37;
+    gACSSolar.Fraccion = 0.8855;
+    gACSSolar.Inclinacion = 45;
+    gACSSolar.Marca = QStringLiteral("Termicol");
+    gACSSolar.Captadores = 4;
+    gACSSolar.VolumAcum = 300;
+    gCalculACSSolar = -1;
+    onPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        const auto text = [p](const char* nom) { return p->findChild<QLineEdit*>(QLatin1String(nom))->text(); };
+        EXPECT_EQ(text("txtDemandaAnual"), QStringLiteral("4.838,37"));
+        EXPECT_EQ(text("txtCoberturaAnual"), QStringLiteral("88,55"));
+        EXPECT_EQ(text("txtDesviacio1"), QStringLiteral("0"));
+        EXPECT_EQ(text("txtInclina1"), QStringLiteral("45"));
+        EXPECT_EQ(text("txtAcumVolum"), QStringLiteral("300"));
+        EXPECT_EQ(p->txtMarcaCaptador->text(), QStringLiteral("Termicol"));
+        EXPECT_EQ(p->txtNumCaptadors->text(), QStringLiteral("4"));
+        EXPECT_EQ(p->txtSuperficieObertura->text(), QString());
+        for (int s = 1; s <= p->subpagines->count(); ++s) {
+            p->subpagines->seleccionar(s);
+            EXPECT_LE(p->frameGeometry().width(), 1366);
+            EXPECT_LE(p->frameGeometry().height(), 768 - 40);
+        }
+        p->cmdAceptar->click();
+    });
+    EXPECT_EQ(gITE.DemandaAnual, QStringLiteral("4.838,37"));
+    gACSSolar = {};
+    gCalculACSSolar = 0;
 }
 
 class Pagina4WindowTest : public PaginesWindowTest

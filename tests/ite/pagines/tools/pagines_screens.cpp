@@ -13,6 +13,7 @@
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP3.h"
+#include "widgets/hub/SelectorSubpagines.h"
 #include "ite/wizard/gui/frmRiteESP4.h"
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
@@ -69,7 +70,37 @@ int main(int argc, char** argv)
     gITE.PotEquivalent2 = QStringLiteral("1,40");
     gITE.NumCaptadors2 = QStringLiteral("2");
     gITE.Pagina3 = -1;
-    saveWindow(test::openPage<frmRiteESP3>(hub), out, QStringLiteral("p3_filled"));
+    gITE.CirculaForcada = -1;
+    gITE.DemandaAnual = QStringLiteral("4.838,37");
+    gITE.CoberturaAnual = QStringLiteral("65,50");
+    gITE.PotNominal = QStringLiteral("24");
+    gITE.CaptaColectiva = -1;
+    gITE.GrausDesvia1 = QStringLiteral("-15");
+    gITE.GrausInclina1 = QStringLiteral("45");
+    gITE.CaptaPlaVidrat = -1;
+    gITE.HomoCaptador = QStringLiteral("NPS-8713");
+    gITE.GrupsCaptador = QStringLiteral("2");
+    gITE.CaptaParalel = -1;
+    gITE.Serpenti = -1;
+    gITE.SuperfIntercanvi = QStringLiteral("1,2");
+    gITE.AcumColectiva = -1;
+    gITE.VolumAcumulacio = QStringLiteral("300");
+    gITE.UnitsAcumulacio = QStringLiteral("1");
+    gITE.LitresAcumulacio = QStringLiteral("40,1");
+    gITE.MarcaAcumulacio = QStringLiteral("Lapesa Coral Vitro CV-300-M1");
+    gITE.CtrlDiferencial = -1;
+    gITE.CtrlComptador = -1;
+    gITE.CtrlComptaUnits = QStringLiteral("1");
+    gITE.CtrlComptaMarca = QStringLiteral("Kamstrup Multical 403");
+    gITE.ProtAnticongelant = -1;
+    gITE.GrausProtAnticong = QStringLiteral("-20");
+    gITE.Centrals = QStringLiteral("1");
+    gITE.MarcaCentrals = QStringLiteral("Vaillant ecoTEC plus");
+    gITE.SolCaldera = -1;
+    auto* plena = test::openPage<frmRiteESP3>(hub);
+    saveWindow(plena, out, QStringLiteral("p3_filled"));
+    plena->subpagines->seleccionar(2);
+    saveWindow(plena, out, QStringLiteral("p3_filled_sub2"));
     // A negative quantity: its cell is marked.
     auto* refusada = test::openPage<frmRiteESP3>(hub);
     refusada->txtNumCaptadors2->setText(QStringLiteral("-2"));

@@ -1,0 +1,134 @@
+// What the accepted solar calculation gives page 3: its figures in the boxes
+// that still hold their defaults, never over a typed value.
+
+#include "ite/wizard/CalculSolarPagina3.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlu {
+namespace {
+
+// An accepted calculation of the year: 4.838,37 kWh, 65,5 %, azimuth -15, tilt
+// 45, two collectors of 2,01 m², 200 litres.
+CalculoACSSolar calculAnual()
+{
+    CalculoACSSolar c;
+    c.Mes = QStringLiteral("Anual");
+    c.Demanda = 4838.37;
+    c.Fraccion = 0.655;
+    c.Orientacion = -15;
+    c.Inclinacion = 45;
+    c.Marca = QStringLiteral("Termicol");
+    c.Modelo = QStringLiteral("T25US");
+    c.Superficie = 2.01;
+    c.Captadores = 2;
+    c.VolumAcum = 200;
+    return c;
+}
+
+TEST(CalculSolarPagina3, AnAnnualCalculationFillsTheDefaults)
+{
+    DadesPagina3 d = PerDefectePagina3();
+    PortarCalculSolar(calculAnual(), d);
+    EXPECT_EQ(d.DemandaAnual, QStringLiteral("4.838,37"));
+    EXPECT_EQ(d.CoberturaAnual, QStringLiteral("65,50"));
+    EXPECT_EQ(d.GrausDesvia1, QStringLiteral("-15"));
+    EXPECT_EQ(d.GrausInclina1, QStringLiteral("45"));
+    EXPECT_EQ(d.MarcaCaptador, QStringLiteral("Termicol"));
+    EXPECT_EQ(d.ModelCaptador, QStringLiteral("T25US"));
+    EXPECT_EQ(d.SuperfObertura, QStringLiteral("2,01"));
+    EXPECT_EQ(d.NumCaptadors, QStringLiteral("2"));
+    EXPECT_EQ(d.VolumAcumulacio, QStringLiteral("200"));
+    // Nothing else moves.
+    DadesPagina3 esperat = PerDefectePagina3();
+    esperat.DemandaAnual = d.DemandaAnual;
+    esperat.CoberturaAnual = d.CoberturaAnual;
+    esperat.GrausDesvia1 = d.GrausDesvia1;
+    esperat.GrausInclina1 = d.GrausInclina1;
+    esperat.MarcaCaptador = d.MarcaCaptador;
+    esperat.ModelCaptador = d.ModelCaptador;
+    esperat.SuperfObertura = d.SuperfObertura;
+    esperat.NumCaptadors = d.NumCaptadors;
+    esperat.VolumAcumulacio = d.VolumAcumulacio;
+    EXPECT_EQ(d, esperat);
+}
+
+TEST(CalculSolarPagina3, ATypedValueIsNeverOverwritten)
+{
+    DadesPagina3 d = PerDefectePagina3();
+    d.DemandaAnual = QStringLiteral("5000");
+    d.CoberturaAnual = QStringLiteral("0,0");
+    d.GrausInclina1 = QStringLiteral("30");
+    d.MarcaCaptador = QStringLiteral("Viessmann");
+    d.NumCaptadors = QStringLiteral("3");
+    d.VolumAcumulacio = QStringLiteral(" 300 ");
+    PortarCalculSolar(calculAnual(), d);
+    EXPECT_EQ(d.DemandaAnual, QStringLiteral("5000"));
+    EXPECT_EQ(d.CoberturaAnual, QStringLiteral("0,0"));
+    EXPECT_EQ(d.GrausInclina1, QStringLiteral("30"));
+    EXPECT_EQ(d.MarcaCaptador, QStringLiteral("Viessmann"));
+    EXPECT_EQ(d.NumCaptadors, QStringLiteral("3"));
+    EXPECT_EQ(d.VolumAcumulacio, QStringLiteral(" 300 "));
+    // The boxes still at their defaults take the calculation's values.
+    EXPECT_EQ(d.ModelCaptador, QStringLiteral("T25US"));
+    EXPECT_EQ(d.GrausDesvia1, QStringLiteral("-15"));
+    // An emptied figure counts as a default too.
+    d.DemandaAnual = QStringLiteral("  ");
+    PortarCalculSolar(calculAnual(), d);
+    EXPECT_EQ(d.DemandaAnual, QStringLiteral("4.838,37"));
+}
+
+TEST(CalculSolarPagina3, DemandAndCoverageOnlyFromTheWholeYear)
+{
+    struct Cas
+    {
+        const char* mes;
+        double fraccio;
+        double demanda;
+        const char* demandaAnual;
+        const char* cobertura;
+    };
+    const Cas casos[] = {
+        {"Anual", 0.655, 4838.37, "4.838,37", "65,50"},
+        {"Anual", 1.2, 4838.37, "4.838,37", "100,00"},  // limited to 100
+        {"Anual", -0.05, 4838.37, "4.838,37", "0,00"},  // and to 0
+        {"Anual", 0.12346, 123456.789, "123.456,79", "12,35"},
+        {"Anual", 0.5, 0, "0", "0"},                    // no demand: no result to carry
+        {"Gener", 0.655, 454.19, "0", "0"},             // a month stays out
+        {"Juliol", 0.9, 300, "0", "0"},
+    };
+    for (const Cas& c : casos) {
+        CalculoACSSolar calcul = calculAnual();
+        calcul.Mes = QString::fromLatin1(c.mes);
+        calcul.Fraccion = c.fraccio;
+        calcul.Demanda = c.demanda;
+        DadesPagina3 d = PerDefectePagina3();
+        PortarCalculSolar(calcul, d);
+        EXPECT_EQ(d.DemandaAnual, QString::fromLatin1(c.demandaAnual)) << c.mes << " " << c.demanda;
+        EXPECT_EQ(d.CoberturaAnual, QString::fromLatin1(c.cobertura)) << c.mes << " " << c.fraccio;
+        EXPECT_EQ(d.NumCaptadors, QStringLiteral("2")) << c.mes; // the rest comes from any period
+    }
+}
+
+TEST(CalculSolarPagina3, TheRecordTakesOnlyWhatThePageWouldTake)
+{
+    ProyectoITE ite;
+    ite.Pagina3 = -1;
+    ite.DemandaAnual = QStringLiteral("0");
+    ite.CoberturaAnual = QStringLiteral("80");
+    ite.SuperfObertura = QStringLiteral("0"); // shown empty: takes the calculation's surface
+    ite.PotEquivalent = QStringLiteral("0");  // shown empty, not carried: stays as stored
+    ite.GrausInclina1 = QStringLiteral("35");
+    ite.VolumAcumulacio = QString();
+    PortarCalculSolar(calculAnual(), ite);
+    EXPECT_EQ(ite.DemandaAnual, QStringLiteral("4.838,37"));
+    EXPECT_EQ(ite.CoberturaAnual, QStringLiteral("80"));
+    EXPECT_EQ(ite.SuperfObertura, QStringLiteral("2,01"));
+    EXPECT_EQ(ite.PotEquivalent, QStringLiteral("0"));
+    EXPECT_EQ(ite.GrausInclina1, QStringLiteral("35"));
+    EXPECT_EQ(ite.VolumAcumulacio, QStringLiteral("200"));
+    EXPECT_EQ(ite.MarcaCaptador, QStringLiteral("Termicol"));
+}
+
+} // namespace
+} // namespace vorlu
