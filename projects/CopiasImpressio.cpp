@@ -1,17 +1,13 @@
 #include "projects/CopiasImpressio.h"
 
-#include "platform/error/ErrorScope.h"
-#include "platform/vb/VbNumber.h"
+#include "projects/CopiasProyecto.h"
 
 namespace vorlu {
 
 qint16 CopiasImpressio(const QString& resposta)
 {
-    ErrorScope scope;
-    const qint16 copies = vb::CInt(resposta);
-    if (scope.pending() || copies < 1)
-        return 0;
-    return copies;
+    const qint16 copies = LeerNumeroCopias(resposta).value_or(0);
+    return copies < 1 ? qint16(0) : copies;
 }
 
 } // namespace vorlu

@@ -11,7 +11,7 @@ namespace vorlu {
 
 std::optional<qint16> LeerNumeroCopias(const QString& respuesta)
 {
-    const std::optional<double> valor = vb::parseNumber(respuesta);
+    const std::optional<double> valor = vb::llegirNumero(respuesta);
     if (!valor)
         return std::nullopt;
     // Halves go to the even neighbour, as the runtime rounds.

@@ -14,8 +14,9 @@ class Connection;
 // run that copies one stored project under new numbers through its kind's store.
 namespace vorlu {
 
-// The copy count typed into the input box, read as a regional number rounded to
-// a 16-bit whole number. Nothing (the command ends silently) for an empty answer
+// The copy count typed into the input box, read as a typed number (no exponent,
+// points only between groups of three: "1.5" and "1e1" are none) rounded to a
+// 16-bit whole number, halves to the even one. Nothing (the command ends silently) for an empty answer
 // or Cancel, a text that is no number, a value outside the 16-bit range, and 0.
 // A negative count is given back: it copies nothing, and the command ends as
 // after a copy.

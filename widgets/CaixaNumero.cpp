@@ -2,9 +2,13 @@
 
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
+#include "platform/vb/VbFormat.h"
 
 namespace vorlu {
 
@@ -103,7 +107,62 @@ QString missatgeCaixaRefusada(const QLineEdit* box)
             .arg(nom);
     if (rang(box) == vb::Rang::Positiu)
         return QStringLiteral("«%1» ha de ser més gran que zero.").arg(nom);
+    if (const std::optional<vb::LimitsEnter> l = vb::limitsEnter(rang(box)))
+        return QStringLiteral("«%1» ha de ser un número entre %2 i %3.")
+            .arg(nom, vb::Format(l->minim, QStringLiteral("#,##0")), vb::Format(l->maxim, QStringLiteral("#,##0")));
     return QStringLiteral("«%1» no pot ser negatiu.").arg(nom);
+}
+
+namespace {
+
+// Brings forward the page holding box in every tab widget and stack above it.
+void mostrarPaginesApilades(QWidget* box, QWidget* window)
+{
+    for (QWidget* w = box; w && w != window; w = w->parentWidget()) {
+        auto* pila = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!pila)
+            continue;
+        if (auto* tabs = qobject_cast<QTabWidget*>(pila->parentWidget()))
+            tabs->setCurrentWidget(w);
+        else
+            pila->setCurrentWidget(w);
+    }
+}
+
+// Presses the window's page buttons in turn until box shows; when none shows it,
+// the buttons pressed before are pressed again.
+void mostrarPaginaDeBotons(QWidget* box, QWidget* window)
+{
+    QList<QPushButton*> botons;
+    QList<QPushButton*> premuts;
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->isCheckable() || !b->isEnabled() || !b->isVisibleTo(window))
+            continue;
+        botons.append(b);
+        if (b->isChecked())
+            premuts.append(b);
+    }
+    for (QPushButton* b : botons) {
+        if (b->isChecked())
+            continue;
+        b->click();
+        if (box->isVisibleTo(window))
+            return;
+    }
+    for (QPushButton* b : premuts)
+        if (!b->isChecked())
+            b->click();
+}
+
+} // namespace
+
+void mostrarCaixa(QWidget* box, QWidget* window)
+{
+    if (box->isVisibleTo(window))
+        return;
+    mostrarPaginesApilades(box, window);
+    if (!box->isVisibleTo(window))
+        mostrarPaginaDeBotons(box, window);
 }
 
 bool NumerosAcceptats(QWidget* window, const QString& title)
@@ -112,6 +171,7 @@ bool NumerosAcceptats(QWidget* window, const QString& title)
         if (!box->isEnabled() || !caixaRefusada(box))
             continue;
         dialogs().message({missatgeCaixaRefusada(box), title, MsgIcon::Exclamation});
+        mostrarCaixa(box, window);
         box->setFocus();
         return false;
     }

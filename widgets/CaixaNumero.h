@@ -49,8 +49,16 @@ std::optional<double> valorCaixa(const QLineEdit* box);
 
 // True when none of the window's enabled number boxes is marked. Otherwise one
 // message, titled title, names the first marked box (the boxes in the order of
-// the window's children) and gives it the focus; false.
+// the window's children), then the box is shown (mostrarCaixa) and given the
+// focus; false.
 bool NumerosAcceptats(QWidget* window, const QString& title);
+
+// Shows the tab or sub-page of window that holds box: the page of every tab
+// widget and stack above it is brought forward; a page shown by a checkable push
+// button (a window's page buttons; such buttons do nothing but show a page) is
+// found by pressing them in turn, and when none shows it, the page shown before
+// stays.
+void mostrarCaixa(QWidget* box, QWidget* window);
 
 // The message NumerosAcceptats shows for a box.
 QString missatgeCaixaRefusada(const QLineEdit* box);

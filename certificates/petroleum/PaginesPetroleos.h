@@ -76,7 +76,8 @@ const std::array<CasellaPagina4, 16>& caselles4Petroleos();
 // "##,##0.00"; empty when either is no typed number or is negative.
 QString TotalLitres(const QString& litresDiposit, const QString& diposits);
 
-// The record's numbers in plain form (4500, 2,5) and its texts and ticks; a new
+// The record's numbers in plain form without an exponent (4500, 2,5, 0,00001)
+// and its texts and ticks; a new
 // certificate's page: "0" in the numbers, the rest empty and clear.
 DadesPagina4Petroleos CarregarPagina4Petroleos(CarregaPagina carrega);
 // Writes the page into gPetroleos, its numbers read as typed numbers. A number

@@ -7,6 +7,7 @@
 
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/pdf/LibraryMessages.h"
 
 namespace vorlu::pdf {
 
@@ -101,9 +102,13 @@ QString certificateDatabaseFolder()
 bool startCertificateDatabase()
 {
     const QString folder = certificateDatabaseFolder();
+    if (gStarted && folder == gStartedFolder)
+        return true;
+    if (!holdsDatabase(folder)) {
+        raiseError(err::PathNotFound, QStringLiteral("No es troba la base de certificats %1").arg(folder));
+        return false;
+    }
     if (gStarted) {
-        if (folder == gStartedFolder)
-            return true;
         raiseError(err::InvalidCall,
                    QStringLiteral("La base de certificats %1 no es pot obrir: el programa ja treballa amb %2")
                        .arg(folder, gStartedFolder));
@@ -111,10 +116,6 @@ bool startCertificateDatabase()
     }
     if (!Poppler::hasNSSSupport()) {
         raiseError(err::InvalidCall, QStringLiteral("Aquesta instal·lació no pot signar documents"));
-        return false;
-    }
-    if (!holdsDatabase(folder)) {
-        raiseError(err::PathNotFound, QStringLiteral("No es troba la base de certificats %1").arg(folder));
         return false;
     }
     Poppler::setNSSPasswordCallback(askPassword);
@@ -126,6 +127,7 @@ bool startCertificateDatabase()
 
 std::optional<QList<SigningCertificate>> signingCertificates()
 {
+    const LibraryMessages said;
     if (!startCertificateDatabase())
         return std::nullopt;
     QList<SigningCertificate> list;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/pdf/LibraryMessages.h"
 
 namespace vorlu::pdf {
 
@@ -52,6 +53,8 @@ void readSoundly(QPDF& doc, const QString& path)
 {
     try {
         doc.setSuppressWarnings(true);
+        // A file that needs mending is a damaged one: no mending is tried.
+        doc.setAttemptRecovery(false);
         doc.processFile(QFile::encodeName(path).constData());
         IgnoreContents ignore;
         for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(doc).getAllPages())
@@ -64,28 +67,31 @@ void readSoundly(QPDF& doc, const QString& path)
     throwOnWarnings(doc, path);
 }
 
-void reportDamaged(const Damaged& d)
+void reportDamaged(const Damaged& d, const LibraryMessages& said)
 {
     raiseError(err::FileNotFound,
-               QStringLiteral("El document PDF %1 està malmès o no es pot llegir: %2").arg(d.path, QString::fromUtf8(d.what())));
+               said.explain(QStringLiteral("El document PDF %1 està malmès o no es pot llegir: %2")
+                                .arg(d.path, QString::fromUtf8(d.what()))));
 }
 
 } // namespace
 
 int soundPageCount(const QString& path)
 {
+    const LibraryMessages said;
     try {
         QPDF doc;
         readSoundly(doc, path);
         return int(QPDFPageDocumentHelper(doc).getAllPages().size());
     } catch (const Damaged& d) {
-        reportDamaged(d);
+        reportDamaged(d, said);
         return -1;
     }
 }
 
 bool mergePdfs(const QStringList& inputs, const QString& output)
 {
+    const LibraryMessages said;
     try {
         QPDF merged;
         merged.setSuppressWarnings(true);
@@ -123,12 +129,12 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
                 qint64(bytes->getSize()) ||
             !file.commit()) {
             raiseError(err::FileNotFound,
-                       QStringLiteral("No s'han pogut unir els documents a %1: %2").arg(output, file.errorString()));
+                       said.explain(QStringLiteral("No s'han pogut unir els documents a %1: %2").arg(output, file.errorString())));
             return false;
         }
         return true;
     } catch (const Damaged& d) {
-        reportDamaged(d);
+        reportDamaged(d, said);
         return false;
     }
 }

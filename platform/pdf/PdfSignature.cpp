@@ -23,6 +23,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/Appearances.h"
 #include "platform/pdf/CertificateStore.h"
+#include "platform/pdf/LibraryMessages.h"
 
 namespace vorlu::pdf {
 
@@ -30,9 +31,10 @@ namespace {
 
 std::unique_ptr<Poppler::Document> openDocument(const QString& path)
 {
+    const LibraryMessages said;
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
     if (!doc || doc->isLocked()) {
-        raiseError(err::FileNotFound, QStringLiteral("No es pot llegir el document PDF %1").arg(path));
+        raiseError(err::FileNotFound, said.explain(QStringLiteral("No es pot llegir el document PDF %1").arg(path)));
         return nullptr;
     }
     return doc;
@@ -243,6 +245,7 @@ bool fillSignature(QByteArray& file, int room, const QString& nickname, const QD
 
 bool signPdf(const QString& input, const QString& output, const SignatureRequest& request)
 {
+    const LibraryMessages said;
     const std::optional<QList<SigningCertificate>> certificates = signingCertificates();
     if (!certificates)
         return false;
@@ -276,8 +279,8 @@ bool signPdf(const QString& input, const QString& output, const SignatureRequest
     try {
         file = withEmptySignature(input, request, moment, room);
     } catch (const std::exception& e) {
-        raiseError(err::FileNotFound,
-                   QStringLiteral("No s'ha pogut signar el document %1: %2").arg(input, QString::fromUtf8(e.what())));
+        raiseError(err::FileNotFound, said.explain(QStringLiteral("No s'ha pogut signar el document %1: %2")
+                                                       .arg(input, QString::fromUtf8(e.what()))));
         return false;
     }
     if (!fillSignature(file, room, request.nickname, moment))
@@ -293,6 +296,7 @@ bool signPdf(const QString& input, const QString& output, const SignatureRequest
 
 bool holdsSignature(const QString& path)
 {
+    const LibraryMessages said;
     std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(path);
     if (!doc)
         return false;
@@ -311,6 +315,7 @@ bool holdsSignature(const QString& path)
 
 QList<SignatureCheck> checkSignatures(const QString& path)
 {
+    const LibraryMessages said;
     QList<SignatureCheck> checks;
     if (!startCertificateDatabase())
         return checks;

@@ -10,6 +10,7 @@
 
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/Appearances.h"
+#include "platform/pdf/LibraryMessages.h"
 
 namespace vorlu::pdf {
 
@@ -23,6 +24,7 @@ constexpr int kPrintFlag = 4;
 bool stampPages(const QString& input, const QString& output, const QRectF& box, const StampPainter& draw,
                 int fromPage)
 {
+    const LibraryMessages said;
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
@@ -61,22 +63,23 @@ bool stampPages(const QString& input, const QString& output, const QRectF& box, 
         return true;
     } catch (const std::exception& e) {
         QFile::remove(output);
-        raiseError(err::FileNotFound,
-                   QStringLiteral("No s'ha pogut segellar el document %1: %2").arg(input, QString::fromUtf8(e.what())));
+        raiseError(err::FileNotFound, said.explain(QStringLiteral("No s'ha pogut segellar el document %1: %2")
+                                                       .arg(input, QString::fromUtf8(e.what()))));
         return false;
     }
 }
 
 int pageCount(const QString& path)
 {
+    const LibraryMessages said;
     try {
         QPDF doc;
         doc.setSuppressWarnings(true);
         doc.processFile(QFile::encodeName(path).constData());
         return int(QPDFPageDocumentHelper(doc).getAllPages().size());
     } catch (const std::exception& e) {
-        raiseError(err::FileNotFound,
-                   QStringLiteral("No es pot llegir el document PDF %1: %2").arg(path, QString::fromUtf8(e.what())));
+        raiseError(err::FileNotFound, said.explain(QStringLiteral("No es pot llegir el document PDF %1: %2")
+                                                       .arg(path, QString::fromUtf8(e.what()))));
         return -1;
     }
 }

@@ -106,17 +106,21 @@ bool frmSelecCertificado::Form_Load()
     ListView1->setColumnHidden(Identificador, true);
 
     std::optional<SelectorCertificat> dades;
+    QString motiu;
     {
         ErrorScope scope;
         dades = CarregarSelector(gConexion);
+        motiu = scope.failure().description;
     }
     if (!dades) {
         ListView1->clear();
-        // A refused password ends the signing with its own message.
+        // A refused password ends the signing with its own message; any other
+        // failure names its reason under the common line.
         const QString contrasenya = pdf::passwordRefusal();
         if (contrasenya.isEmpty())
-            MsgBox(QStringLiteral("Atenció, error en components Certificat Digital"), MsgButtons::OK,
-                   MsgIcon::Critical, QStringLiteral("Error"));
+            MsgBox(QStringLiteral("Atenció, error en components Certificat Digital") +
+                       (motiu.isEmpty() ? QString() : QChar(10) + motiu),
+                   MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
         else
             MsgBox(contrasenya, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Certificat Digital"));
         reject();

@@ -8,10 +8,11 @@
 
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/pdf/PdfMerge.h"
 #include "platform/pdf/PdfSignature.h"
 #include "platform/pdf/PdfStamp.h"
 #include "platform/vb/VbText.h"
-#include "reports/BandaSello.h"
+#include "reports/signing/Segell.h"
 
 namespace vorlu {
 
@@ -21,15 +22,6 @@ QString gFirmaEmpresa;
 QString gFirmaPoblacio;
 
 namespace {
-
-// Points, from the page's lower-left corner: the band the documents keep clear.
-const QRectF kSegell(0, 0, 380, kAltoBandaSelloPt);
-// The stamp's text box: its top-left corner 60 points above the stamp's bottom.
-constexpr double kTextX = 10;
-constexpr double kTextY = 60;
-constexpr double kTextAmple = 400;
-constexpr double kTextAlt = 55;
-constexpr double kMidaLletra = 10;
 
 // The program folder's Tahoma.ttf, loaded once per path; when the file is missing,
 // whatever sans-serif the system has for that name.
@@ -44,7 +36,6 @@ QFont lletraSegell()
     const QString family = families.value(path);
     QFont font(family.isEmpty() ? QStringLiteral("Tahoma") : family);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kMidaLletra);
     return font;
 }
 
@@ -76,6 +67,10 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
         return 1;
     }
     QFile::remove(signat);
+    // Refused as merging refuses it: a file that reads only with mending or with
+    // a warning is a damaged one.
+    if (pdf::soundPageCount(RutaPDF) < 0)
+        return 1;
     // A second stamp and signature would break the first.
     if (pdf::holdsSignature(RutaPDF)) {
         raiseError(err::InvalidCall,
@@ -89,13 +84,10 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
     const QString segellat = temporal.filePath(QStringLiteral("segellat.pdf"));
     const QFont lletra = lletraSegell();
     const auto dibuix = [&](QPainter& painter, int) {
-        painter.setFont(lletra);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(kTextX, kSegell.height() - kTextY, kTextAmple, kTextAlt),
-                         Qt::AlignLeft | Qt::AlignTop,
-                         TextSegell(CertSubjecte, FirmaEmpresa, FirmaPoblacio, QDateTime::currentDateTime()));
+        DibuixarSegell(painter, TextSegell(CertSubjecte, FirmaEmpresa, FirmaPoblacio, QDateTime::currentDateTime()),
+                       lletra);
     };
-    if (!temporal.isValid() || !pdf::stampPages(RutaPDF, segellat, kSegell, dibuix, 1))
+    if (!temporal.isValid() || !pdf::stampPages(RutaPDF, segellat, kRectSegell, dibuix, 1))
         return 1;
 
     pdf::SignatureRequest firma;
@@ -104,7 +96,7 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
     firma.reason = FirmaEmpresa;
     firma.location = FirmaPoblacio;
     firma.page = 0;
-    firma.box = kSegell;
+    firma.box = kRectSegell;
     firma.appearance = [&](QPainter& painter) { dibuix(painter, 0); };
     if (!pdf::signPdf(segellat, signat, firma))
         return 1;

@@ -32,6 +32,12 @@ TEST(Copias, CountTypedIntoTheBox)
         {"-32769", 0},
         {"1e9", 0},
         {",", 0},
+        // Only the typed form of a number: no exponent, points only between groups of three.
+        {"1.5", 0},
+        {"1e1", 0},
+        {"1E2", 0},
+        {"1.0000", 0},
+        {"1.000", 1000},
     };
     for (const auto& c : cases) {
         const std::optional<qint16> n = LeerNumeroCopias(QString::fromUtf8(c.answer));

@@ -197,12 +197,6 @@ void frmMante5::mostrar(const DadesPagina5Mante& d)
 
 void frmMante5::cmdAceptar_Click()
 {
-    // The first refused result is shown on its sub-page before it is named.
-    for (const ResultatGestio& r : resultatsGestio())
-        if (auto* e = qobject_cast<QLineEdit*>(txtProva[size_t(r.element)]); e && caixaRefusada(e)) {
-            subpagines->seleccionar(r.subpagina);
-            break;
-        }
     if (!NumerosAcceptats(this, kTitolMante))
         return;
     ErrorScope scope;

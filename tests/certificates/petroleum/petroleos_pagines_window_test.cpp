@@ -13,7 +13,10 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
+#include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -240,6 +243,53 @@ TEST_F(PetroPagines, PageFourWorksOutTheTotal)
     auto* again = openPage<frmPetro4>();
     EXPECT_EQ(again->txtLitresDiposit->text(), QStringLiteral("1500"));
     EXPECT_EQ(again->txtLitresTotal->text(), QStringLiteral("4500"));
+}
+
+// The largest numbers the boxes take, and a tiny one, come back without an
+// exponent: the page reopens unmarked with the values it showed and accepts them
+// again unchanged.
+TEST_F(PetroPagines, PageFourReopensTheNumbersItShowed)
+{
+    const struct
+    {
+        const char* litres;
+        const char* diposits;
+        double total; // worked out apart
+    } casos[] = {
+        {"9999999999", "9999999999", 9999999999.0 * 9999999999.0},
+        {"99999999,9", "9999999999", 99999999.9 * 9999999999.0},
+        {"9999999,99", "32767", 9999999.99 * 32767.0},
+        {"0,00001", "1", 0.00001},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.litres);
+        auto* page = openPage<frmPetro4>();
+        page->txtLitresDiposit->setText(QString::fromUtf8(c.litres));
+        page->txtDiposits->setText(QString::fromUtf8(c.diposits));
+        const QString mostrat = page->txtLitresTotal->text();
+        ASSERT_TRUE(vb::llegirNumero(mostrat).has_value()) << mostrat.toStdString();
+        EXPECT_NEAR(*vb::llegirNumero(mostrat), c.total, std::abs(c.total) * 1e-15 + 0.005);
+        if (c.total < 0.01) // the total box shows two decimals: a tiny total is typed
+            page->txtLitresTotal->setText(QString::fromUtf8(c.litres));
+        const QString total = page->txtLitresTotal->text();
+        page->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        const double litres = gPetroleos.LitresDiposit;
+        const double guardat = gPetroleos.LitresTotal;
+        EXPECT_EQ(guardat, vb::llegirNumero(total));
+
+        auto* again = openPage<frmPetro4>();
+        for (QLineEdit* e : {again->txtLitresDiposit, again->txtDiposits, again->txtLitresTotal}) {
+            EXPECT_FALSE(e->text().contains(QLatin1Char('E'), Qt::CaseInsensitive)) << e->text().toStdString();
+            EXPECT_FALSE(caixaRefusada(e)) << e->text().toStdString();
+        }
+        EXPECT_EQ(vb::llegirNumero(again->txtLitresDiposit->text()), vb::llegirNumero(QString::fromUtf8(c.litres)));
+        EXPECT_EQ(vb::llegirNumero(again->txtLitresTotal->text()), vb::llegirNumero(total));
+        again->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        EXPECT_EQ(gPetroleos.LitresDiposit, litres);
+        EXPECT_EQ(gPetroleos.LitresTotal, guardat);
+    }
 }
 
 // A number box that does not read keeps the page open with the box; nothing is

@@ -186,13 +186,16 @@ TEST_F(SelecCertificadoTest, CompanyTextsFromNullsOrNoRowAreEmpty)
 TEST_F(SelecCertificadoTest, AStoreThatCannotBeOpenedClosesWithItsBox)
 {
     const QByteArray abans = qgetenv("VORLU_NSSDB");
-    qputenv("VORLU_NSSDB", QFile::encodeName(folder.file(QStringLiteral("sense-base"))));
+    const QString senseBase = folder.file(QStringLiteral("sense-base"));
+    qputenv("VORLU_NSSDB", QFile::encodeName(senseBase));
     frmSelecCertificado::mostrar();
     qputenv("VORLU_NSSDB", abans);
 
     ASSERT_EQ(dialogs.calls().size(), 1); // the box, and no window shown
     const MessageRequest box = dialogs.lastMessage();
-    EXPECT_EQ(box.text, QStringLiteral("Atenció, error en components Certificat Digital"));
+    // The common line, then the reason.
+    EXPECT_EQ(box.text, QStringLiteral("Atenció, error en components Certificat Digital\n"
+                                       "No es troba la base de certificats ") + senseBase);
     EXPECT_EQ(box.icon, MsgIcon::Critical);
     EXPECT_EQ(box.title, QStringLiteral("Error"));
     EXPECT_EQ(gCertIdentificador, QStringLiteral("abans"));

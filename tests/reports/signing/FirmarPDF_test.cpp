@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/PdfSignature.h"
@@ -52,6 +55,24 @@ QDateTime momentDe(const QString& text)
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Data: (\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d)")).match(text);
     return m.hasMatch() ? QDateTime::fromString(m.captured(1), QStringLiteral("dd/MM/yyyy hh:mm:ss")) : QDateTime();
+}
+
+// What this process writes to standard error (file descriptor 2, whoever
+// writes it) while the work runs.
+template <typename Work> QByteArray errorEstandard(Work&& work)
+{
+    QTemporaryFile captura;
+    if (!captura.open())
+        return QByteArrayLiteral("no capture");
+    std::fflush(stderr);
+    const int original = dup(2);
+    dup2(captura.handle(), 2);
+    work();
+    std::fflush(stderr);
+    dup2(original, 2);
+    close(original);
+    captura.seek(0);
+    return captura.readAll();
 }
 
 } // namespace
@@ -304,5 +325,51 @@ TEST_F(FirmarPDFTest, TheSignedCopyTakesTheFilesPlaceOnlyWhenItValidated)
             EXPECT_EQ(bytes(document), QByteArray("signat"));
         }
         EXPECT_FALSE(QFile::exists(signat));
+    }
+}
+
+TEST_F(FirmarPDFTest, ADamagedInputIsRefusedAsMergingRefusesItAndNothingReachesStandardError)
+{
+    // Pages with enough drawn on them that their stored content is long.
+    QStringList linies;
+    for (int i = 0; i < 40; ++i)
+        linies << QStringLiteral("Certificat de la instal·lació, línia %1 de la pàgina de prova").arg(i);
+    const QString contingut = folder.file(QStringLiteral("pdf/15_Contingut.pdf"));
+    ASSERT_TRUE(escriurePDF(contingut, {linies.join(QLatin1Char(' ')), linies.join(QLatin1Char(' '))}));
+    ASSERT_TRUE(malmetreContingut(contingut, 2));
+
+    // Seven bytes more after the header: every offset of the cross-reference
+    // table points short of its object, and the table has to be rebuilt.
+    const QString referencies = folder.file(QStringLiteral("pdf/16_Referencies.pdf"));
+    {
+        QByteArray b = bytes(document);
+        b.insert(b.indexOf('\n') + 1, "%extra\n");
+        QFile f(referencies);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+    const QString truncat = folder.file(QStringLiteral("pdf/17_Truncat.pdf"));
+    {
+        QFile f(truncat);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes(document).left(300));
+    }
+
+    for (const QString& ruta : {contingut, referencies, truncat}) {
+        SCOPED_TRACE(ruta.toStdString());
+        const QByteArray abans = bytes(ruta);
+        ErrorScope scope;
+        qint16 resultat = -1;
+        const QByteArray error = errorEstandard([&] {
+            resultat = FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig Soler"),
+                                 QStringLiteral("Instal·lacions Prova SL"), QStringLiteral("Olot"), ruta);
+        });
+        EXPECT_EQ(resultat, 1);
+        EXPECT_FALSE(QFile::exists(RutaPDFSignat(ruta)));
+        EXPECT_EQ(bytes(ruta), abans);
+        EXPECT_EQ(QString::fromUtf8(error), QString());
+        EXPECT_TRUE(scope.failure().description.startsWith(
+            QStringLiteral("El document PDF %1 està malmès o no es pot llegir: ").arg(ruta)))
+            << scope.failure().description.toStdString();
     }
 }
