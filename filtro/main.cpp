@@ -1,8 +1,8 @@
 #include "filtro/frmSpinn.h"
 #include "filtro/PictureFile.h"
+#include "filtro/Spanish.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStringList>
 
 int main(int argc, char** argv)
@@ -16,8 +16,8 @@ int main(int argc, char** argv)
         return 0;
 
     QApplication app(argc, argv);
-    frmSpinn window(
-        path, [](const QString& text) { QMessageBox::critical(nullptr, QStringLiteral("Filtro"), text); });
+    filtro::installSpanish();
+    frmSpinn window(path, filtro::showFailure);
     if (!window.Form_Load())
         return window.exitCode();
     window.show();

@@ -1,13 +1,18 @@
 #include "online/DiariActualitzacio.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "online/mActualitzar.h"
+#include "online/PaquetActualitzacio.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/files/DiskSync.h"
 #include "platform/files/ProgramFolder.h"
 
 namespace vorlu {
@@ -53,19 +58,77 @@ bool existeix(const QString& cami)
     return info.exists() || info.isSymLink();
 }
 
-// Replaces desti at once when it exists: at no moment is there no file of its name.
-bool reanomenar(const QString& origen, const QString& desti)
+// The folder a path is in.
+QString carpetaDe(const QString& cami)
 {
-    return std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) == 0;
+    return QFileInfo(cami).path();
 }
 
-// A second name for the same file, or a copy where the file system has no links.
+// Replaces desti at once when it exists: at no moment is there no file of its
+// name. Both folders are flushed to the disk before it counts as done.
+bool reanomenar(const QString& origen, const QString& desti)
+{
+    if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0)
+        return false;
+    syncToDisk(carpetaDe(origen));
+    return syncToDisk(carpetaDe(desti));
+}
+
+// A second name for the same file, or a copy where the file system has no links;
+// flushed with its folder.
 bool enllacar(const QString& origen, const QString& desti)
 {
-    QDir().mkpath(QFileInfo(desti).path());
-    if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) == 0)
-        return true;
-    return QFile::copy(origen, desti);
+    QDir().mkpath(carpetaDe(desti));
+    if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
+        (QFileInfo(origen).isSymLink() || !QFile::copy(origen, desti) || !syncToDisk(desti)))
+        return false;
+    return syncToDisk(carpetaDe(desti));
+}
+
+// Removes a file, a link or a folder with what it holds; a link is removed
+// itself, never entered.
+bool esborrar(const QString& cami)
+{
+    const QFileInfo info(cami);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return QFile::remove(cami);
+    return !info.exists() || QDir(cami).removeRecursively();
+}
+
+// A folder of the update that is anything but a folder (a link above all) is
+// removed, so that nothing is done through it.
+void treureSiNoEsCarpeta(const QString& cami)
+{
+    const QFileInfo info(cami);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        QFile::remove(cami);
+}
+
+// The first folder of cami (the path itself too when sencer) that is a link
+// under base; empty when none is.
+QString enllacEnElCami(const QString& base, const QString& cami, bool sencer)
+{
+    const QStringList passos = cami.split(QLatin1Char('/'));
+    QString parcial;
+    for (qsizetype i = 0; i < passos.size() - (sencer ? 0 : 1); ++i) {
+        parcial += (i ? QStringLiteral("/") : QString()) + passos.at(i);
+        if (QFileInfo(unirRuta(base, parcial)).isSymLink())
+            return parcial;
+    }
+    return {};
+}
+
+// The journal's bytes when it is a file of its own, not too big; nullopt otherwise.
+std::optional<QByteArray> llegirFitxerDiari(const QString& cami)
+{
+    constexpr qint64 kMida = 16 * 1024 * 1024;
+    const QFileInfo info(cami);
+    if (info.isSymLink() || !info.isFile() || info.size() > kMida)
+        return std::nullopt;
+    QFile fitxer(cami);
+    if (!fitxer.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return fitxer.readAll();
 }
 
 } // namespace
@@ -148,12 +211,51 @@ bool Substitucio::hiHaDiari() const
 
 bool Substitucio::escriureDiari(const Diari& diari)
 {
-    // Written beside and renamed over, flushed to the disk first.
-    QSaveFile fitxer(fitxerDiari());
-    if (!fitxer.open(QIODevice::WriteOnly))
+    // Written beside and flushed, then renamed over (a link of the journal's name is
+    // replaced, never written through) and its folder flushed.
+    const QString provisional = fitxerDiari() + QStringLiteral(".nou");
+    QFile::remove(provisional);
+    const int fd = ::open(QFile::encodeName(provisional).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
         return false;
     const QByteArray text = TextDiari(diari);
-    return fitxer.write(text) == text.size() && fitxer.commit();
+    qsizetype escrit = 0;
+    while (escrit < text.size()) {
+        const ssize_t n = ::write(fd, text.constData() + escrit, size_t(text.size() - escrit));
+        if (n <= 0)
+            break;
+        escrit += n;
+    }
+    const bool desat = escrit == text.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!desat || std::rename(QFile::encodeName(provisional).constData(),
+                              QFile::encodeName(fitxerDiari()).constData()) != 0) {
+        QFile::remove(provisional);
+        return false;
+    }
+    return syncToDisk(carpetaActualitzacio());
+}
+
+bool Substitucio::admet(const Diari& diari, QString& motiu) const
+{
+    const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
+    for (const MovimentDiari& m : diari.moviments) {
+        const bool executable = m.tipus == MovimentDiari::Tipus::Executable;
+        if (!CamiDeProgramaAdmes(m.cami) || (executable && m.cami.contains(QLatin1Char('/')))) {
+            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(m.cami);
+            return false;
+        }
+        const bool carpeta = m.tipus == MovimentDiari::Tipus::Carpeta;
+        for (const QString& base : {m_carpeta, carpetaNou(), antic}) {
+            const QString enllac = enllacEnElCami(base, m.cami, carpeta);
+            if (!enllac.isEmpty()) {
+                motiu = QStringLiteral("nomena «%1», que passa per l'enllaç «%2»").arg(m.cami, enllac);
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Substitucio::completar(const Diari& diari)
@@ -163,7 +265,7 @@ bool Substitucio::completar(const Diari& diari)
     for (const MovimentDiari& m : diari.moviments) {
         const QString desti = unirRuta(m_carpeta, m.cami);
         if (m.tipus == Tipus::Carpeta) {
-            if (!QDir().mkpath(desti))
+            if (!QDir().mkpath(desti) || !syncToDisk(carpetaDe(desti)))
                 return false;
             continue;
         }
@@ -210,8 +312,11 @@ bool Substitucio::desfer(Diari diari)
             QDir(m_carpeta).rmdir(m.cami); // only when empty
             break;
         case Tipus::Afegeix:
+            // The program stays: without an older one there is nothing to take its place.
+            if (m.cami == kExecutablePrograma)
+                break;
             if (!existeix(nou) && existeix(desti)) {
-                tornat = QFile::remove(desti) && tornat;
+                tornat = QFile::remove(desti) && syncToDisk(carpetaDe(desti)) && tornat;
                 puntDeControlActualitzacio(QStringLiteral("tret ") + m.cami);
             }
             break;
@@ -241,38 +346,93 @@ bool Substitucio::acabar(Diari diari)
             return false;
         puntDeControlActualitzacio(QStringLiteral("acabat"));
     }
-    const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
-    bool net = !existeix(antic) || QDir(antic).removeRecursively();
+    bool net = esborrar(unirRuta(carpetaActualitzacio(), kSubcarpetaAntic));
     puntDeControlActualitzacio(QStringLiteral("antic esborrat"));
-    net = (!existeix(carpetaNou()) || QDir(carpetaNou()).removeRecursively()) && net;
+    net = esborrar(carpetaNou()) && net;
     puntDeControlActualitzacio(QStringLiteral("nou esborrat"));
     if (!net || (hiHaDiari() && !QFile::remove(fitxerDiari())))
         return false;
+    syncToDisk(carpetaActualitzacio());
     puntDeControlActualitzacio(QStringLiteral("diari esborrat"));
-    QDir(carpetaActualitzacio()).removeRecursively();
+    netejar();
+    syncToDisk(m_carpeta);
     return true;
 }
 
-bool CompletarActualitzacio()
+bool Substitucio::netejar()
+{
+    return esborrar(carpetaActualitzacio());
+}
+
+QString Substitucio::apartarDiari()
+{
+    const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString apartat = carpetaActualitzacio() + QLatin1Char('-') + data;
+    for (int i = 2; existeix(apartat); ++i)
+        apartat = carpetaActualitzacio() + QLatin1Char('-') + data + QLatin1Char('-') + QString::number(i);
+    if (!reanomenar(carpetaActualitzacio(), apartat))
+        return {};
+    return apartat;
+}
+
+namespace {
+
+// The replacement a journal left, settled; true when no journal is left.
+bool assentarActualitzacio()
 {
     Substitucio substitucio(programFolder());
-    if (!existeix(substitucio.carpetaActualitzacio()))
+    const QString carpeta = substitucio.carpetaActualitzacio();
+    // The update's folder and its parts are never entered through a link.
+    treureSiNoEsCarpeta(carpeta);
+    if (!existeix(carpeta))
         return true;
+    treureSiNoEsCarpeta(substitucio.carpetaNou());
+    treureSiNoEsCarpeta(unirRuta(carpeta, kSubcarpetaAntic));
+    if (QFileInfo(substitucio.fitxerDiari()).isSymLink())
+        QFile::remove(substitucio.fitxerDiari());
     if (!substitucio.hiHaDiari()) {
         // An update stopped before its journal: nothing of the program moved.
-        QDir(substitucio.carpetaActualitzacio()).removeRecursively();
+        substitucio.netejar();
         return true;
     }
-    QFile fitxer(substitucio.fitxerDiari());
-    const std::optional<Diari> diari =
-        fitxer.open(QIODevice::ReadOnly) ? LlegirDiari(fitxer.readAll()) : std::nullopt;
-    fitxer.close();
-    if (!diari)
-        return false; // what moved cannot be known: everything stays as it is
+    const std::optional<QByteArray> text = llegirFitxerDiari(substitucio.fitxerDiari());
+    const std::optional<Diari> diari = text ? LlegirDiari(*text) : std::nullopt;
+    QString motiu = QStringLiteral("no es pot llegir");
+    if (!diari || !substitucio.admet(*diari, motiu)) {
+        // What moved cannot be known: nothing is done after it; the journal goes
+        // aside with its folder, so that the next update can run.
+        const QString apartat = substitucio.apartarDiari();
+        QString avis = QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n"
+                                      "El programa continua amb la versió d'abans d'aquella actualització.")
+                           .arg(motiu);
+        if (!apartat.isEmpty())
+            avis += QStringLiteral("\nEl diari s'ha desat a %1; ja es pot tornar a actualitzar.")
+                        .arg(unirRuta(apartat, kFitxerDiari));
+        MsgBox(avis, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Info"));
+        return false;
+    }
     const bool assentat = diari->estat == Diari::Estat::Acabat ||
                           (diari->estat == Diari::Estat::Endavant && substitucio.completar(*diari)) ||
                           substitucio.desfer(*diari);
     return assentat && substitucio.acabar(*diari);
+}
+
+} // namespace
+
+bool CompletarActualitzacio()
+{
+    if (!assentarActualitzacio())
+        return false;
+    // A package and its signature an update stopped before its end left behind.
+    for (const QString& edicio : {QStringLiteral("0"), QStringLiteral("1")}) {
+        const QString paquet = unirRuta(programFolder(), paquetEdicio(edicio).paquet);
+        for (const QString& fitxer : {paquet, QString(paquet + kExtensioSignatura)}) {
+            const QFileInfo info(fitxer);
+            if (info.isSymLink() || info.isFile())
+                QFile::remove(fitxer);
+        }
+    }
+    return true;
 }
 
 void setPuntDeControlActualitzacio(std::function<void(const QString& pas)> punt)

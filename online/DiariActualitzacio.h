@@ -75,8 +75,15 @@ public:
     // True when the program folder holds a journal.
     bool hiHaDiari() const;
 
-    // Writes the journal whole or not at all. False when it cannot be written.
+    // Writes the journal whole or not at all, flushed to the disk with its folder.
+    // False when it cannot be written.
     bool escriureDiari(const Diari& diari);
+
+    // True when every path of the journal is a file or folder the program folder
+    // may hold (as a package's entries) and none passes through a link in the
+    // program folder, the unpacked package or the old files set aside. Otherwise
+    // the reason goes to motiu.
+    bool admet(const Diari& diari, QString& motiu) const;
 
     // Carries out every move the journal names that is not done yet. False at the
     // first that fails.
@@ -89,6 +96,12 @@ public:
     // left of the package, the journal last, and the update's folder. False while
     // a journal stays.
     bool acabar(Diari diari);
+    // Removes the update's folder with what it holds; a link in its place is
+    // removed, never entered. False when something stays.
+    bool netejar();
+    // Moves the update's folder, journal and all, aside under its name and the
+    // date; the new path, or empty when it could not be moved.
+    QString apartarDiari();
 
 private:
     QString m_carpeta;
@@ -96,7 +109,11 @@ private:
 
 // At every start, before anything else: completes the replacement a journal in the
 // program folder describes, or rolls it back when it cannot be completed; removes
-// what an update left without a journal. True when no journal is left.
+// what an update left without a journal. A journal that cannot be read, or that
+// names a path outside the program folder or through a link, is not acted on: it
+// is set aside with the update's folder and the user is told. Links where the
+// update's folders or the journal should be are removed, never entered. True when
+// no journal is left.
 bool CompletarActualitzacio();
 
 // Tests: called after every step of an update with the step's name, so that a test

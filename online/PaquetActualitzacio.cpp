@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include "online/DiariActualitzacio.h"
 #include "online/mActualitzar.h"
+#include "platform/files/DiskSync.h"
 #include "platform/files/NativeExecutable.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/Process.h"
@@ -39,16 +41,35 @@ QString nomVisible(QString nom)
     return nom;
 }
 
-QString textEstat(int estat)
+// Why the extractor failed, from its exit status and what it wrote to its error
+// output (the last lines of which follow as a detail line).
+QString textExtractor(int estat, const QByteArray& errors)
 {
-    switch (estat) {
-    case kNotStarted:
+    const QString text = QString::fromUtf8(errors);
+    const auto diu = [&](const char* frase) { return text.contains(QLatin1String(frase), Qt::CaseInsensitive); };
+    QString motiu;
+    if (estat == kNotStarted)
         return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
-    case kCrashed:
-        return QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
-    default:
-        return QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
+    if (estat == kCrashed)
+        motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
+    else if (diu("Wrong password"))
+        motiu = QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.");
+    else if (diu("No space left") || diu("not enough space"))
+        motiu = QStringLiteral("No hi ha prou espai al disc per desempaquetar el paquet.");
+    else if (diu("Unexpected end of archive") || diu("Cannot open the file as") || diu("Headers Error") ||
+             diu("Data Error") || diu("CRC Failed") || diu("Is not archive"))
+        motiu = QStringLiteral("El paquet és incomplet o està malmès.");
+    else
+        motiu = QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
+    QStringList linies;
+    for (const QString& linia : text.split(QLatin1Char('\n'))) {
+        const QString net = linia.trimmed();
+        if (!net.isEmpty() && !net.startsWith(QLatin1String("Enter password")))
+            linies << net;
     }
+    if (!linies.isEmpty())
+        motiu += QStringLiteral("\nDetall: ") + nomVisible(linies.mid(qMax(0, linies.size() - 3)).join(QLatin1Char(' ')));
+    return motiu;
 }
 
 // The files and folders of the package, split; false when an entry may not be
@@ -61,12 +82,11 @@ bool entradesAdmeses(const QString& sExe, const QString& sPaquet, QList<EntradaP
     bool executable = false;
     for (EntradaPaquet& e : entrades) {
         const QString nom = e.cami;
-        bool admesa = CamiDinsCarpeta(e.cami) && !e.enllac && !TeCaracterControl(e.cami);
+        bool admesa = CamiDinsCarpeta(e.cami) && !e.enllac && !e.especial;
         if (admesa) {
             e.cami = QDir::cleanPath(e.cami);
             const QString primer = e.cami.section(QLatin1Char('/'), 0, 0);
-            admesa = e.cami != QLatin1String(".") && !reservats.contains(e.cami, Qt::CaseInsensitive) &&
-                     !primer.startsWith(kCarpetaActualitzacio) &&
+            admesa = CamiDeProgramaAdmes(e.cami) && !reservats.contains(e.cami, Qt::CaseInsensitive) &&
                      !(e.cami == sExe && e.carpeta) && !(primer == sExe && e.cami != sExe);
         }
         if (!admesa) {
@@ -130,6 +150,50 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
     return true;
 }
 
+// Flushes every file and folder under carpeta to the disk, the folder last.
+bool sincronitzarArbre(const QString& carpeta)
+{
+    bool fet = true;
+    QDirIterator it(carpeta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        fet = syncToDisk(it.next()) && fet;
+    return syncToDisk(carpeta) && fet;
+}
+
+// Starts the unpacked program with the check argument: "" when it ended at once
+// with status 0, else the reason. continuar is asked while it runs.
+QString comprovarInici(const QString& sExe, const QString& programa, const std::function<bool()>& continuar,
+                       bool& cancellada)
+{
+    constexpr qint64 kLimitMs = 30000;
+    QElapsedTimer rellotge;
+    rellotge.start();
+    bool tard = false;
+    QByteArray sortida; // not shown
+    RunOptions opcions;
+    opcions.output = &sortida;
+    opcions.keepGoing = [&] {
+        cancellada = cancellada || (continuar && !continuar());
+        tard = rellotge.elapsed() > kLimitMs;
+        return !cancellada && !tard;
+    };
+    const int estat = runProgramAndWait(programa, {QString::fromLatin1(kArgumentComprovacio)}, opcions);
+    const QString programaPaquet = QStringLiteral("El programa «%1» del paquet ").arg(sExe);
+    if (cancellada || estat == 0)
+        return {};
+    if (tard)
+        return programaPaquet + QStringLiteral("no ha acabat la comprovació d'inici en %1 s.").arg(kLimitMs / 1000);
+    switch (estat) {
+    case kNotStarted:
+        return programaPaquet + QStringLiteral("no es pot iniciar en aquest ordinador.");
+    case kCrashed:
+        return programaPaquet + QStringLiteral("s'ha aturat en iniciar-se en aquest ordinador.");
+    default:
+        return programaPaquet + QStringLiteral("ha acabat amb l'estat %1 en la comprovació d'inici.").arg(estat);
+    }
+}
+
 } // namespace
 
 QStringList ArgumentsLlistar(const QString& paquet)
@@ -160,7 +224,7 @@ QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida)
         const QString clau = linia.left(igual);
         const QString valor = linia.mid(igual + 3);
         if (clau == QLatin1String("Path")) {
-            entrades.append({valor, false, false});
+            entrades.append({valor, false, false, false});
         } else if (entrades.isEmpty()) {
             continue;
         } else if (clau == QLatin1String("Folder")) {
@@ -176,6 +240,8 @@ QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida)
                     entrades.last().carpeta = true;
                 if (parts.at(1).startsWith(QLatin1Char('l')))
                     entrades.last().enllac = true;
+                if (QStringLiteral("pcbs").contains(parts.at(1).front()))
+                    entrades.last().especial = true;
             }
         }
     }
@@ -188,6 +254,15 @@ bool CamiDinsCarpeta(const QString& cami)
         return false;
     const QStringList passos = cami.split(QLatin1Char('/'));
     return !passos.contains(QStringLiteral(".."));
+}
+
+bool CamiDeProgramaAdmes(const QString& cami)
+{
+    if (!CamiDinsCarpeta(cami) || TeCaracterControl(cami) || QDir::cleanPath(cami) != cami ||
+        cami == QLatin1String("."))
+        return false;
+    const QString primer = cami.section(QLatin1Char('/'), 0, 0);
+    return !primer.startsWith(kCarpetaActualitzacio) && cami.compare(kCopiaExecutable, Qt::CaseInsensitive) != 0;
 }
 
 bool TeCaracterControl(const QString& nom)
@@ -248,13 +323,13 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     // What an update stopped before its journal left, and the executable an
     // earlier update set aside, go first.
     const QString copia = unirRuta(carpeta, kCopiaExecutable);
-    QDir(substitucio.carpetaActualitzacio()).removeRecursively();
+    substitucio.netejar();
     if ((QFileInfo(copia).isSymLink() || QFileInfo::exists(copia)) && !QFile::remove(copia)) {
         error = QStringLiteral("No s'ha pogut esborrar %1 d'una actualització anterior.").arg(kCopiaExecutable);
         return FiInstallacio::Error;
     }
     const auto abandonar = [&](FiInstallacio fi, const QString& text) {
-        QDir(substitucio.carpetaActualitzacio()).removeRecursively();
+        substitucio.netejar();
         error = text;
         return fi;
     };
@@ -268,12 +343,14 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     const QString cancellacio = QStringLiteral("Actualització cancel·lada.");
 
     QByteArray llista;
+    QByteArray errors;
     opcions.output = &llista;
+    opcions.errors = &errors;
     const int estatLlista = runProgramAndWait(kExtractor, ArgumentsLlistar(sPaquet), opcions);
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (estatLlista != 0)
-        return abandonar(FiInstallacio::Error, textEstat(estatLlista));
+        return abandonar(FiInstallacio::Error, textExtractor(estatLlista, errors));
     QList<EntradaPaquet> entrades = LlegirLlistaPaquet(llista);
     if (!entradesAdmeses(sExe, sPaquet, entrades, error))
         return abandonar(FiInstallacio::Error, error);
@@ -288,7 +365,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (estat != 0)
-        return abandonar(FiInstallacio::Error, textEstat(estat));
+        return abandonar(FiInstallacio::Error, textExtractor(estat, errors));
     puntDeControlActualitzacio(QStringLiteral("extret"));
 
     QString diferent;
@@ -301,9 +378,18 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
                          QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "
                                         "permís d'execució.")
                              .arg(sExe));
+    const QString comprovacio =
+        comprovarInici(sExe, unirRuta(substitucio.carpetaNou(), sExe), continuar, cancellada);
+    if (cancellada)
+        return abandonar(FiInstallacio::Cancellada, cancellacio);
+    if (!comprovacio.isEmpty())
+        return abandonar(FiInstallacio::Error, comprovacio);
     Diari diari;
     if (!ferDiari(carpeta, sExe, entrades, diari, error))
         return abandonar(FiInstallacio::Error, error);
+    // What moves must be on the disk before the journal says it may move.
+    if (!sincronitzarArbre(substitucio.carpetaNou()) || !syncToDisk(carpeta))
+        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut desar al disc el paquet desempaquetat."));
     puntDeControlActualitzacio(QStringLiteral("comprovat"));
     if (continuar && !continuar())
         return abandonar(FiInstallacio::Cancellada, cancellacio);

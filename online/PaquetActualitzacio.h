@@ -26,7 +26,8 @@ struct EntradaPaquet
 {
     QString cami; // relative path, "/" between folders
     bool carpeta = false;
-    bool enllac = false; // a symbolic link
+    bool enllac = false;  // a symbolic link
+    bool especial = false; // a pipe, a device or a socket
 };
 
 // The entries of the extractor's technical listing (one "Path = " block each).
@@ -35,6 +36,12 @@ QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida);
 // True for a path that stays inside the folder it is unpacked in: not empty,
 // relative, without a ".." step or a "\".
 bool CamiDinsCarpeta(const QString& cami);
+
+// True for a path the program folder may receive from a package or an update's
+// journal: inside the folder (CamiDinsCarpeta), written as its shortest form (no
+// "." step, no empty step, no ending "/"), without a control character, and
+// neither the update's folders nor the executable set aside.
+bool CamiDeProgramaAdmes(const QString& cami);
 
 // True when a name holds a control character (C0, DEL or C1) or a character that
 // could not be decoded.

@@ -21,6 +21,7 @@ constexpr qint64 kMissatgesCadaMs = 15;
 constexpr qint32 kErrorAccesFitxer = 75;
 
 const QString kCancellat = QStringLiteral("Descàrrega cancel·lada.");
+const QString kDetall = QStringLiteral("\nDetall: ");
 const QString kSenseConnexio = QStringLiteral("No hi ha connexió amb el servidor.");
 
 struct TextEstat
@@ -81,8 +82,44 @@ bool cFTP::fallar(const QString& text)
                       .arg(m_limits.minimumRate)
                       .arg(m_limits.rateWindowSeconds);
     else
-        m_error = m_session.error().isEmpty() ? QStringLiteral("Error de la connexió FTP.") : m_session.error();
+        m_error = textFallada() + (m_session.error().isEmpty() ? QString() : kDetall + m_session.error());
     return false;
+}
+
+QString cFTP::textFallada() const
+{
+    using F = ftp::Session::Failure;
+    switch (m_session.failure()) {
+    case F::BadServer:
+        return QStringLiteral("L'adreça del servidor d'actualitzacions no és vàlida.");
+    case F::NoServer:
+        return QStringLiteral("El servidor d'actualitzacions no existeix o no accepta connexions.");
+    case F::ConnectTimeout:
+        return QStringLiteral("El servidor d'actualitzacions no ha respost en %1 s.").arg(m_limits.connectSeconds);
+    case F::NoTls:
+        return QStringLiteral("El servidor no admet connexions xifrades (TLS); no se li ha enviat la contrasenya.");
+    case F::Certificate:
+        return QStringLiteral("No s'ha pogut establir la connexió xifrada: el certificat del servidor no és de "
+                              "confiança.");
+    case F::Login:
+        return QStringLiteral("El servidor no ha acceptat l'usuari o la contrasenya.");
+    case F::NoFolder:
+        return QStringLiteral("El servidor no té la carpeta o no hi deixa entrar.");
+    case F::NoFile:
+        return QStringLiteral("El servidor no té el fitxer.");
+    case F::Silent:
+        return QStringLiteral("El servidor ha deixat de respondre: %1 s sense resposta.").arg(m_limits.stallSeconds);
+    case F::Dropped:
+        return QStringLiteral("La connexió amb el servidor s'ha tallat.");
+    case F::Incomplete:
+        return QStringLiteral("El servidor no ha confirmat que la transferència hagi acabat bé.");
+    case F::Stopped:
+        return QStringLiteral("La transferència s'ha aturat.");
+    case F::None:
+    case F::Other:
+        break;
+    }
+    return QStringLiteral("Error de la connexió FTP.");
 }
 
 void cFTP::CloseConnection()
@@ -113,7 +150,7 @@ bool cFTP::SetFTPDirectory(const QString& sDir)
     return (!m_cancellat && m_session.changeDirectory(sDir)) || fallar();
 }
 
-qint32 cFTP::GetFTPFileSize(const QString& sFile)
+qint64 cFTP::GetFTPFileSize(const QString& sFile)
 {
     estat(Operacio::Mida);
     m_error.clear();
@@ -124,7 +161,7 @@ qint32 cFTP::GetFTPFileSize(const QString& sFile)
     qint64 bytes = 0;
     switch (m_cancellat ? ftp::Outcome::Failed : m_session.size(sFile, bytes)) {
     case ftp::Outcome::Done:
-        return qint32(quint32(quint64(bytes) & 0xFFFFFFFFu));
+        return bytes;
     case ftp::Outcome::Missing:
         fallar(QStringLiteral("El servidor no té el fitxer %1.").arg(sFile));
         return -1;
@@ -143,7 +180,7 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
     sRemote = vb::Trim(sRemote);
     if (sLocal.isEmpty() || sRemote.isEmpty())
         return fallar(QStringLiteral("Falta el nom del fitxer local o del remot."));
-    const qint32 mida = GetFTPFileSize(sRemote);
+    const qint64 mida = GetFTPFileSize(sRemote);
     if (mida == 0)
         return fallar(QStringLiteral("El fitxer %1 del servidor és buit.").arg(sRemote));
     if (mida < 0)
@@ -180,7 +217,7 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
         rebuts += length;
         for (qint64 bloc = blocsAbans + 1; bloc <= rebuts / kBloc; ++bloc) {
             if (events.FileTransferProgress)
-                events.FileTransferProgress(qint32(bloc * kBloc), mida);
+                events.FileTransferProgress(bloc * kBloc, mida);
             atendre();
         }
         return true;

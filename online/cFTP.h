@@ -16,7 +16,7 @@ class cFTP
 {
 public:
     // The bytes received so far and the file's size.
-    using ProgressHandler = std::function<void(qint32 lCurrentBytes, qint32 lTotalBytes)>;
+    using ProgressHandler = std::function<void(qint64 lCurrentBytes, qint64 lTotalBytes)>;
     // A status text, raised at the start of each operation in the language of
     // gIdioma ("cat" or "esp"); with any other value none is raised.
     using StatusHandler = std::function<void(const QString& Miss)>;
@@ -58,16 +58,18 @@ public:
     // True when the current remote folder became sDir.
     bool SetFTPDirectory(const QString& sDir);
 
-    // The remote file's size in bytes (its low 32 bits as a signed number); -1 when
-    // the server has no such file, -2 on any other failure.
-    qint32 GetFTPFileSize(const QString& sFile);
+    // The remote file's size in bytes; -1 when the server has no such file, -2 on
+    // any other failure.
+    qint64 GetFTPFileSize(const QString& sFile);
 
     // Stops the running call and every later one on this object: they fail.
     // Meant for a window's handler while a download runs.
     void Cancel() { m_cancellat = true; }
     bool Cancellat() const { return m_cancellat; }
 
-    // The reason of the last failed call; never empty after a failure.
+    // The reason of the last failed call, in Catalan; never empty after a failure.
+    // What the transfer library said, when it said something, follows on a line of
+    // its own.
     QString error() const { return m_error; }
 
 private:
@@ -85,6 +87,8 @@ private:
     bool atendre();
     // The failure's reason: text, or the session's.
     bool fallar(const QString& text = {});
+    // The session's failure, told in Catalan.
+    QString textFallada() const;
 
     ftp::Session m_session;
     ftp::Limits m_limits;

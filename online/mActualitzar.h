@@ -14,6 +14,11 @@ class cFTP;
 inline const QString kExecutablePrograma = QStringLiteral("vorlu");
 inline const QString kCopiaExecutable = QStringLiteral("Backup.exe");
 
+// The argument with which the program only checks that it can start: it ends at
+// once with status 0, before any window, setting or database. An update starts the
+// new program so before anything of the old one moves.
+inline constexpr char kArgumentComprovacio[] = "--comprovar-inici";
+
 // The detached signature beside a package: the package's name and this ending.
 inline const QString kExtensioSignatura = QStringLiteral(".sig");
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,6 +27,11 @@ constexpr double kDpi = 96.0;
 constexpr double kPuntosMinimos = 6.0;
 // Passes of the field fitting; each only touches values that still wrap.
 constexpr int kPasadasCampos = 3;
+// How much narrower than its area a page is laid out, so the whole-unit columns
+// of a full-width table stay inside it (layout units); and the further passes
+// when one still does not.
+constexpr double kHolguraTablas = 2.0;
+constexpr int kPasadasAncho = 2;
 
 double mmAUnidades(double mm)
 {
@@ -174,18 +181,93 @@ void encajarCampos(QTextDocument& doc)
     }
 }
 
-// The scale that brings a page laid out at the area's width within its height:
-// the page is laid out again wider by the inverse of the scale, once, and the
-// scale taken again from that layout.
-double encajarAlto(QTextDocument& doc, const QRectF& area)
+// Joins the lines of the field value broken into most lines by its own line
+// breaks (a remark typed on several lines), so a page too tall for its sheet
+// keeps its size: each break becomes " / ". False when no value has a break.
+bool plegarValor(QTextDocument& doc)
 {
+    std::vector<int> mejor;
+    for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next()) {
+        std::vector<int> saltos;
+        auto cerrar = [&] {
+            if (saltos.size() > mejor.size())
+                mejor = saltos;
+            saltos.clear();
+        };
+        for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (!esCampo(frag.charFormat())) {
+                cerrar();
+                continue;
+            }
+            const QString texto = frag.text();
+            for (int i = 0; i < texto.size(); ++i)
+                if (texto[i] == QChar::LineSeparator)
+                    saltos.push_back(frag.position() + i);
+        }
+        cerrar();
+    }
+    if (mejor.empty())
+        return false;
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (auto it = mejor.rbegin(); it != mejor.rend(); ++it) {
+        cursor.setPosition(*it);
+        cursor.setPosition(*it + 1, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral(" / "));
+    }
+    cursor.endEditBlock();
+    return true;
+}
+
+// The width of the widest table of the page; the templates' tables stand in
+// the page itself, left-aligned.
+double anchoTablas(QTextDocument& doc)
+{
+    double ancho = 0;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* marco : doc.rootFrame()->childFrames())
+        if (qobject_cast<QTextTable*>(marco))
+            ancho = std::max(ancho, layout->frameBoundingRect(marco).width());
+    return ancho;
+}
+
+// Lays the page out within `ancho`. Qt places a table's columns on whole units,
+// so a table of the page's full width may come out a unit wider than the page,
+// and its right border would fall outside what a sheet draws: the page is laid
+// out a little narrower, and narrower again while a table still runs past
+// `ancho`. Gives the width of the widest table.
+double ajustarAncho(QTextDocument& doc, double ancho)
+{
+    // Setting a width lays the whole page out again, even the same width.
+    if (doc.textWidth() != ancho - kHolguraTablas)
+        doc.setTextWidth(ancho - kHolguraTablas);
+    double tablas = anchoTablas(doc);
+    for (int i = 0; i < kPasadasAncho && tablas > ancho; ++i) {
+        doc.setTextWidth(doc.textWidth() - std::ceil(tablas - ancho));
+        const double antes = tablas;
+        tablas = anchoTablas(doc);
+        // Columns held at their narrowest: a narrower page does not help.
+        if (tablas >= antes)
+            break;
+    }
+    return tablas;
+}
+
+// The scale that brings a page within its area: its height laid out at the
+// area's width, or a table wider than the area (columns at their narrowest).
+// Laid out too tall, the page is laid out again wider by the inverse of the
+// scale, once, and the scale taken again from that layout.
+double encajarAlto(QTextDocument& doc, const QRectF& area, double anchoTabla)
+{
+    double escala = area.width() / std::max(anchoTabla, area.width());
     const double alto = doc.documentLayout()->documentSize().height();
-    if (alto <= area.height())
-        return 1.0;
-    double escala = area.height() / alto;
-    doc.setTextWidth(area.width() / escala);
+    if (alto * escala <= area.height())
+        return escala;
+    escala = area.height() / alto;
+    const double tablas = ajustarAncho(doc, area.width() / escala);
     const double nuevo = doc.documentLayout()->documentSize().height();
-    return std::min(escala, area.height() / nuevo);
+    return std::min({escala, area.height() / nuevo, area.width() / std::max(tablas, area.width())});
 }
 
 // The smallest size set of the document's text that draws something: of its
@@ -255,6 +337,30 @@ void rejillaEnCeldas(QTextFrame* marco)
     }
 }
 
+// The outer rectangle of each ruled table of the page, in page units. The
+// layout gives a table's place by its first cell's text, after the table's
+// margin and the cell's border and padding, and its size with its margins.
+std::vector<QRectF> rectangulosTablas(QTextDocument& doc)
+{
+    std::vector<QRectF> tablas;
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    for (QTextFrame* marco : doc.rootFrame()->childFrames()) {
+        auto* tabla = qobject_cast<QTextTable*>(marco);
+        if (!tabla)
+            continue;
+        const QTextTableCellFormat f = tabla->cellAt(0, 0).format().toTableCellFormat();
+        if (f.leftBorder() <= 0)
+            continue;
+        const QTextTableFormat t = tabla->format();
+        const QRectF r = layout->frameBoundingRect(tabla);
+        const double x = f.leftBorder() + (f.hasProperty(QTextFormat::TableCellLeftPadding) ? f.leftPadding() : t.cellPadding());
+        const double y = f.topBorder() + (f.hasProperty(QTextFormat::TableCellTopPadding) ? f.topPadding() : t.cellPadding());
+        tablas.emplace_back(r.x() - x, r.y() - y, r.width() - t.leftMargin() - t.rightMargin(),
+                            r.height() - t.topMargin() - t.bottomMargin());
+    }
+    return tablas;
+}
+
 } // namespace
 
 QSizeF DocumentoInforme::tamanoPagina()
@@ -288,9 +394,14 @@ void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, 
     b.doc->setPageSize(QSizeF(0, 0));
     b.doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
     rejillaEnCeldas(b.doc->rootFrame());
-    b.doc->setTextWidth(area.width());
+    b.doc->setTextWidth(area.width() - kHolguraTablas);
     encajarCampos(*b.doc);
-    b.escala = encajarAlto(*b.doc, area);
+    double tablas = ajustarAncho(*b.doc, area.width());
+    while (b.doc->documentLayout()->documentSize().height() > area.height() && plegarValor(*b.doc))
+        tablas = ajustarAncho(*b.doc, area.width());
+    b.escala = encajarAlto(*b.doc, area, tablas);
+    for (const QRectF& r : rectangulosTablas(*b.doc))
+        b.tablas.emplace_back(area.topLeft() + r.topLeft() * b.escala, r.size() * b.escala);
     b.puntosMinimos = puntosMinimos(*b.doc, true) * b.escala;
     b.puntosMinimosTexto = puntosMinimos(*b.doc, false) * b.escala;
     m_bloques.push_back(std::move(b));
@@ -380,6 +491,73 @@ QStringList DocumentoInforme::textosCampos(int hoja) const
         seguido = false;
     }
     return textos;
+}
+
+std::vector<QRectF> DocumentoInforme::tablas(int hoja) const
+{
+    if (hoja < 0 || hoja >= hojas())
+        return {};
+    return m_bloques[size_t(hoja)].tablas;
+}
+
+QRectF DocumentoInforme::areaContenido(int hoja) const
+{
+    if (hoja < 0 || hoja >= hojas())
+        return {};
+    return areaHoja(m_bloques[size_t(hoja)].margen);
+}
+
+QList<QFont> DocumentoInforme::fuentes() const
+{
+    QList<QFont> caras;
+    QSet<QString> vistas;
+    for (const Bloque& b : m_bloques)
+        for (QTextBlock bloque = b.doc->begin(); bloque.isValid(); bloque = bloque.next())
+            for (auto it = bloque.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().text().trimmed().isEmpty())
+                    continue;
+                const QFont f = it.fragment().charFormat().font();
+                const QString clave = QStringLiteral("%1|%2|%3").arg(f.family()).arg(f.bold()).arg(f.italic());
+                if (vistas.contains(clave))
+                    continue;
+                vistas.insert(clave);
+                QFont cara(f.family());
+                cara.setBold(f.bold());
+                cara.setItalic(f.italic());
+                caras.append(cara);
+            }
+    return caras;
+}
+
+QStringList DocumentoInforme::palabrasPartidas() const
+{
+    QStringList partidas;
+    for (const Bloque& b : m_bloques)
+        for (QTextBlock bloque = b.doc->begin(); bloque.isValid(); bloque = bloque.next()) {
+            const QTextLayout* layout = bloque.layout();
+            if (!layout)
+                continue;
+            const QString texto = bloque.text();
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const int corte = layout->lineAt(i + 1).textStart();
+                if (corte <= 0 || corte >= texto.size() || !texto[corte - 1].isLetterOrNumber() ||
+                    !texto[corte].isLetterOrNumber())
+                    continue;
+                // The format of the letter after the break: a field value may wrap anywhere.
+                QTextCursor c(b.doc.get());
+                c.setPosition(bloque.position() + corte + 1);
+                if (esCampo(c.charFormat()))
+                    continue;
+                int inicio = corte;
+                while (inicio > 0 && texto[inicio - 1].isLetterOrNumber())
+                    --inicio;
+                int fin = corte;
+                while (fin < texto.size() && texto[fin].isLetterOrNumber())
+                    ++fin;
+                partidas.append(texto.mid(inicio, corte - inicio) + QLatin1Char('|') + texto.mid(corte, fin - corte));
+            }
+        }
+    return partidas;
 }
 
 double DocumentoInforme::puntosMinimosCampo() const

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <QFont>
+#include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -13,8 +16,10 @@ class QTextDocument;
 // A filled report laid out on A4 portrait: each page of the template is one
 // rich-text document on one sheet, inside its margins and above the stamp band
 // (reports/BandaSello.h). A page is fitted to its sheet: a field value too wide
-// for its line is set smaller, down to 6 pt, then wraps; a page still too tall
-// is drawn smaller as a whole. Coordinates are in layout units of 1/96 inch;
+// for its line is set smaller, down to 6 pt, then wraps; on a page too tall,
+// the values typed on several lines are joined onto fewer, most lines first;
+// a page still too tall, or with a table wider than the sheet, is drawn
+// smaller as a whole. Coordinates are in layout units of 1/96 inch;
 // painting scales them to the device.
 namespace vorlu {
 
@@ -54,6 +59,19 @@ public:
     // template joins with nothing between them come as one.
     QStringList textosCampos(int hoja) const;
 
+    // The outer rectangle of each table of a sheet as drawn, in layout units
+    // from the sheet's top left corner, in the page's order.
+    std::vector<QRectF> tablas(int hoja) const;
+    // Where a sheet's content is drawn: inside its margin, above the stamp band.
+    QRectF areaContenido(int hoja) const;
+
+    // The faces the document's text is set in (family, bold, italic), once each.
+    QList<QFont> fuentes() const;
+
+    // The words of the template's own text that the layout breaks across two
+    // lines, as "ORIENTACI|Ó"; field values are not counted.
+    QStringList palabrasPartidas() const;
+
     // The smallest size, in points as drawn, of any field value of the document
     // (its set size times its sheet's scale); 0 when there is no field value.
     double puntosMinimosCampo() const;
@@ -71,6 +89,7 @@ private:
         double escala = 1; // below 1 when the page is drawn smaller to fit
         double puntosMinimos = 0;
         double puntosMinimosTexto = 0;
+        std::vector<QRectF> tablas; // on the sheet
     };
 
     // The smallest of the sheets' sizes that are not 0; 0 when every one is.

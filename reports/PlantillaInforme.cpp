@@ -24,6 +24,7 @@ enum class TipoFiltro
     LongDate, // longdate     "12 de març de 2024"
     Upper,    // upper
     Default,  // default:TEXT  TEXT for a blank value
+    Unit,     // unit:TEXT     TEXT after a value that is not blank
 };
 
 struct Filtro
@@ -45,11 +46,12 @@ std::optional<Filtro> leerFiltro(const QString& texto)
         {QStringLiteral("tick"), TipoFiltro::Tick},         {QStringLiteral("untick"), TipoFiltro::Untick},
         {QStringLiteral("yesno"), TipoFiltro::YesNo},       {QStringLiteral("date"), TipoFiltro::Date},
         {QStringLiteral("longdate"), TipoFiltro::LongDate}, {QStringLiteral("upper"), TipoFiltro::Upper},
-        {QStringLiteral("default"), TipoFiltro::Default},
+        {QStringLiteral("default"), TipoFiltro::Default},   {QStringLiteral("unit"), TipoFiltro::Unit},
     };
     for (const auto& [n, tipo] : nombres) {
         if (n == nombre) {
-            const bool conArg = tipo == TipoFiltro::Format || tipo == TipoFiltro::Default;
+            const bool conArg =
+                tipo == TipoFiltro::Format || tipo == TipoFiltro::Default || tipo == TipoFiltro::Unit;
             if (conArg == (dosPuntos < 0))
                 return std::nullopt;
             return Filtro{tipo, arg};
@@ -154,6 +156,16 @@ QVariant aplicar(const Filtro& f, const QVariant& v)
         return comoTexto(v).toUpper();
     case TipoFiltro::Default:
         return comoTexto(v).trimmed().isEmpty() ? QVariant(f.arg) : v;
+    case TipoFiltro::Unit: {
+        // A blank before the unit keeps it on the value's line.
+        const QString t = comoTexto(v);
+        if (t.trimmed().isEmpty())
+            return QString();
+        QString unidad = f.arg;
+        if (unidad.startsWith(QLatin1Char(' ')))
+            unidad[0] = QChar::Nbsp;
+        return QString(t + unidad);
+    }
     }
     return v;
 }

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <QApplication>
 
 #include "calc/solar_heating/gui/frmACSSolar.h"
@@ -15,6 +16,7 @@
 #include "masterdata/gui/frmTecnicos.h"
 #include "online/gui/frmActualizar.h"
 #include "online/gui/frmCompartir.h"
+#include "online/mActualitzar.h"
 #include "online/OnlineStartup.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "projects/gui/frmListaProyectos.h"
@@ -23,6 +25,10 @@
 
 int main(int argc, char* argv[])
 {
+    // An update asks whether this program can start here: its libraries loaded, it
+    // has got this far.
+    if (argc == 2 && std::strcmp(argv[1], vorlu::kArgumentComprovacio) == 0)
+        return 0;
     QApplication app(argc, argv);
     vorlu::QtDialogService dialogService;
     vorlu::setDefaultDialogService(&dialogService);

@@ -8,6 +8,7 @@
 
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
+#include "platform/vb/VbFormat.h"
 
 namespace vorlu {
 
@@ -106,6 +107,9 @@ QString missatgeCaixaRefusada(const QLineEdit* box)
             .arg(nom);
     if (rang(box) == vb::Rang::Positiu)
         return QStringLiteral("«%1» ha de ser més gran que zero.").arg(nom);
+    if (const std::optional<vb::LimitsEnter> l = vb::limitsEnter(rang(box)))
+        return QStringLiteral("«%1» ha de ser un número entre %2 i %3.")
+            .arg(nom, vb::Format(l->minim, QStringLiteral("#,##0")), vb::Format(l->maxim, QStringLiteral("#,##0")));
     return QStringLiteral("«%1» no pot ser negatiu.").arg(nom);
 }
 

@@ -93,7 +93,10 @@ public:
     double transmitancia(qint16 a, const QString& b) override { return ++n, m.transmitancia(a, b); }
     double correccionDTE(double a, double b) override { return ++n, m.correccionDTE(a, b); }
     double ganancia(qint16 a, qint16 b, double c) override { return ++n, m.ganancia(a, b, c); }
-    double calorEmitido(qint16 a, double b, bool c) override { return ++n, m.calorEmitido(a, b, c); }
+    std::optional<double> calorEmitido(qint16 a, double b, bool c) override
+    {
+        return ++n, m.calorEmitido(a, b, c);
+    }
     quint64 n = 0;
 
 private:

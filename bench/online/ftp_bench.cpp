@@ -1,11 +1,14 @@
 // Downloading 8 MiB over explicit TLS from the loopback test server through cFTP
-// (connect, folder, size, blocks of 255 bytes with a progress handler) and through
-// one bare libcurl transfer of the same file with the same TLS settings. cFTP
-// should cost at most 1.5 times the bare download; the last line printed gives the
-// ratio, in processor time of the calling thread and in elapsed time.
+// (connect, folder, size, blocks of 255 bytes with a progress handler), through
+// the update window's client (the same, its panel and bar following the
+// progress), and through one bare libcurl transfer of the same file with the same
+// TLS settings. cFTP and the window should each cost at most 1.5 times the bare
+// download; the last lines printed give the ratios, in processor time of the
+// calling thread and in elapsed time.
 #include "bench/support/BenchSupport.h"
 #include "core/mSystem.h"
 #include "online/cFTP.h"
+#include "online/gui/frmActualizar.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -13,9 +16,10 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <curl/curl.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProgressBar>
 #include <QRandomGenerator>
 
 using vorlu::bench::cpuMilliseconds;
@@ -60,16 +64,33 @@ QString localFile()
     return fixture().folder.file(kFile);
 }
 
+bool download(vorlu::cFTP& ftp)
+{
+    if (!ftp.OpenConnection(fixture().server.address(), FtpServer::kUser, FtpServer::kPassword) ||
+        !ftp.SetFTPDirectory(kFolder))
+        return false;
+    QString local = localFile();
+    QString remote = kFile;
+    return ftp.FTPDownloadFile(local, remote);
+}
+
 qint64 throughClass()
 {
     qint64 events = 0;
-    vorlu::cFTP ftp(vorlu::cFTP::Events{[&](qint32, qint32) { ++events; }, {}});
-    if (!ftp.OpenConnection(fixture().server.address(), FtpServer::kUser, FtpServer::kPassword) ||
-        !ftp.SetFTPDirectory(kFolder))
-        return -1;
-    QString local = localFile();
-    QString remote = kFile;
-    return ftp.FTPDownloadFile(local, remote) ? events : -1;
+    vorlu::cFTP ftp(vorlu::cFTP::Events{[&](qint64, qint64) { ++events; }, {}});
+    return download(ftp) ? events : -1;
+}
+
+// The update window's own client, its events handled by the window on show.
+qint64 throughWindow()
+{
+    static vorlu::frmActualizar* window = [] {
+        auto* w = new vorlu::frmActualizar; // lives as long as the program
+        w->show();
+        return w;
+    }();
+    const std::unique_ptr<vorlu::cFTP> ftp = window->nouFTP();
+    return download(*ftp) ? window->pb->value() : -1;
 }
 
 size_t toFile(char* data, size_t size, size_t count, void* file)
@@ -111,6 +132,17 @@ void BM_DownloadThroughClass(benchmark::State& state)
 }
 BENCHMARK(BM_DownloadThroughClass)->Unit(benchmark::kMillisecond);
 
+void BM_DownloadThroughWindow(benchmark::State& state)
+{
+    if (!fixture().ready)
+        state.SkipWithError("no FTP test server");
+    for (auto _ : state)
+        if (throughWindow() < 0)
+            state.SkipWithError("the download failed");
+    state.SetBytesProcessed(state.iterations() * kSize);
+}
+BENCHMARK(BM_DownloadThroughWindow)->Unit(benchmark::kMillisecond);
+
 void BM_DownloadBareCurl(benchmark::State& state)
 {
     if (!fixture().ready)
@@ -143,7 +175,9 @@ void measure(qint64 (*download)(), Times& best)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv); // the program runs the class inside one
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv); // the program runs the class and the window inside one
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -154,13 +188,18 @@ int main(int argc, char** argv)
 
     // Best of alternating runs, so both see the same load on the machine.
     Times cftp;
+    Times window;
     Times bare;
     for (int i = 0; i < 15; ++i) {
         measure(throughClass, cftp);
+        measure(throughWindow, window);
         measure(bareCurl, bare);
     }
     std::printf("cFTP %.1f ms cpu / %.1f ms elapsed, bare libcurl %.1f ms cpu / %.1f ms elapsed, "
                 "ratio %.2f cpu / %.2f elapsed (goal <= 1.50)\n",
                 cftp.cpu, cftp.wall, bare.cpu, bare.wall, cftp.cpu / bare.cpu, cftp.wall / bare.wall);
+    std::printf("window %.1f ms cpu / %.1f ms elapsed, bare libcurl %.1f ms cpu / %.1f ms elapsed, "
+                "ratio %.2f cpu / %.2f elapsed (goal <= 1.50)\n",
+                window.cpu, window.wall, bare.cpu, bare.wall, window.cpu / bare.cpu, window.wall / bare.wall);
     return 0;
 }

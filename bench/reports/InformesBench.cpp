@@ -35,8 +35,10 @@ struct Fixture
     EntornoInforme entorno;
     std::vector<GrupoInformes> grupos;
     std::vector<Documento> documentos;
-    // The text of each document of each project, for the bare writer.
+    // The text of each document of each project and the faces it is set in,
+    // for the bare writer.
     std::vector<std::vector<QString>> textos;
+    std::vector<std::vector<QList<QFont>>> caras;
     std::vector<std::vector<double>> motor;
     std::vector<std::vector<double>> base;
     int fallos = 0;
@@ -62,10 +64,12 @@ struct Fixture
         motor.resize(documentos.size());
         base.resize(documentos.size());
         textos.resize(kProjects);
+        caras.resize(kProjects);
         for (int n = 1; n <= kProjects; ++n)
             for (const Documento& d : documentos) {
                 auto doc = CargarDocumento(*d.ventana, qint16(n), d.tipo, entorno);
                 textos[n - 1].push_back(doc ? doc->textoPlano() : QString());
+                caras[n - 1].push_back(doc ? doc->fuentes() : QList<QFont>());
             }
     }
     QString ruta(std::size_t d) const { return dir.filePath(QStringLiteral("doc%1.pdf").arg(d)); }
@@ -85,7 +89,8 @@ void exportarMotor(Fixture& f, int n, std::size_t d)
     f.motor[d].push_back(cpuMilliseconds() - t0);
 }
 
-// The bare writer: the same text, a line at a time, in the document's fonts.
+// The bare writer: the same text, a line at a time, each line in the next of
+// the faces the document is set in, so it embeds the same faces.
 void exportarBase(Fixture& f, int n, std::size_t d)
 {
     const double t0 = cpuMilliseconds();
@@ -93,13 +98,16 @@ void exportarBase(Fixture& f, int n, std::size_t d)
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QPainter p(&pdf);
-    QFont texto(QStringLiteral("Liberation Sans"), 8);
-    QFont negreta = texto;
-    negreta.setBold(true);
+    QList<QFont> caras = f.caras[n - 1][d];
+    if (caras.isEmpty())
+        caras.append(QFont(QStringLiteral("Liberation Sans")));
+    for (QFont& c : caras)
+        c.setPointSize(8);
     const double linea = pdf.resolution() * 11.0 / 72.0;
     double y = linea;
+    qsizetype cara = 0;
     for (const QString& l : f.textos[n - 1][d].split(QLatin1Char('\n'))) {
-        p.setFont(l.startsWith(QChar(0x2610)) || l.startsWith(QChar(0x2612)) ? negreta : texto);
+        p.setFont(caras[cara++ % caras.size()]);
         p.drawText(QPointF(0, y), l);
         y += linea;
         if (y > pdf.height()) {

@@ -11,7 +11,7 @@ class Connection;
 // Report documents of 100 saved projects exported to PDF through the report
 // engine (template read, queries on a connection of their own, the window's
 // extra values, filling, layout, PDF with embedded fonts), against the same text
-// drawn line by line with a bare QPdfWriter in the same fonts. Each PDF is timed
+// drawn line by line with a bare QPdfWriter in the same font faces. Each PDF is timed
 // on its own (thread processor time), the two ways alternating document by
 // document; the summary gives the median per document, the ratio engine / bare
 // writer per document and for each group's documents of a project together.

@@ -17,24 +17,10 @@ QString dadesQueFaltenACS(db::Connection& cn, const QString& ubicacio, qint16 pe
     if (ubicacio.trimmed().isEmpty() || periode < 1 || periode > 13)
         return {};
     const PeriodeACS& p = periodesACS()[std::size_t(periode - 1)];
-    db::Recordset ub = cn.openRecordset(QStringLiteral("SELECT Id FROM Ubicaciones WHERE Ubicacion = ?"), {ubicacio});
-    if (!ub.isOpen() || ub.RecordCount() == 0 || ub.IsNull("Id"))
-        return QStringLiteral("No hi ha cap ubicació «%1» a la base de dades.").arg(ubicacio);
-    const qint64 id = ub.asLong("Id");
-
-    db::Recordset t = cn.openRecordset(QStringLiteral("SELECT %1, %2 FROM Temperaturas WHERE IdUbicacion = ?")
-                                           .arg(QLatin1String(p.ambient), QLatin1String(p.aiguaFreda)),
-                                       {id});
-    if (!t.isOpen() || t.RecordCount() == 0)
-        return QStringLiteral("No hi ha dades climàtiques de la ubicació «%1».").arg(ubicacio);
-    QStringList falten;
-    if (t.IsNull(p.ambient))
-        falten << QStringLiteral("la temperatura ambient");
-    if (t.IsNull(p.aiguaFreda))
-        falten << QStringLiteral("la temperatura de l'aigua de xarxa");
-    if (!falten.isEmpty())
-        return QStringLiteral("Falten dades de la ubicació «%1» per al període %2: %3.")
-            .arg(ubicacio, QString::fromUtf8(p.nom), falten.join(QStringLiteral(" i ")));
+    const DadesPeriode d = Calcul_DadesPeriode(cn, ubicacio, periode);
+    if (!d.dadesQueFalten.isEmpty())
+        return d.dadesQueFalten;
+    const qint64 id = d.idUbicacion;
 
     if (orientacio.trimmed().isEmpty() || inclinacio.trimmed().isEmpty())
         return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QStringList>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -91,26 +92,41 @@ const PeriodeACS* periodeACS(const QString& mes)
 DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qint16 periode)
 {
     DadesPeriode d;
+    const bool triada = !ubicacio.trimmed().isEmpty();
     db::Recordset ub = cn.openRecordset(QStringLiteral("SELECT Id FROM Ubicaciones WHERE Ubicacion = ?"), {ubicacio});
     if (ub.isOpen() && ub.RecordCount() > 0)
         d.idUbicacion = ub.asInteger("Id");
     const PeriodeACS* p = perIndex(periode);
     if (!p)
         return d;
+    if (d.idUbicacion == 0) {
+        if (triada)
+            d.dadesQueFalten = QStringLiteral("No hi ha cap ubicació «%1» a la base de dades.").arg(ubicacio);
+        return d;
+    }
     // Only the period's two columns; their names come from the period table.
     db::Recordset t = cn.openRecordset(QStringLiteral("SELECT %1, %2 FROM Temperaturas WHERE IdUbicacion = ?")
                                            .arg(QLatin1String(p->ambient), QLatin1String(p->aiguaFreda)),
                                        {d.idUbicacion});
-    if (!t.isOpen() || t.RecordCount() == 0)
+    if (!t.isOpen() || t.RecordCount() == 0) {
+        d.dadesQueFalten = QStringLiteral("No hi ha dades climàtiques de la ubicació «%1».").arg(ubicacio);
         return d;
+    }
+    QStringList falten;
     if (t.IsNull(p->ambient))
-        return d; // missing: the missing-data message names it
+        falten << QStringLiteral("la temperatura ambient");
+    if (t.IsNull(p->aiguaFreda))
+        falten << QStringLiteral("la temperatura de l'aigua de xarxa");
+    if (!falten.isEmpty())
+        d.dadesQueFalten = QStringLiteral("Falten dades de la ubicació «%1» per al període %2: %3.")
+                               .arg(ubicacio, QString::fromUtf8(p->nom), falten.join(QStringLiteral(" i ")));
+    if (t.IsNull(p->ambient))
+        return d;
     QString ambient;
     if (!forwardingFailure([&] { ambient = t.asString(p->ambient); }))
         return d;
     d.tempAmbient = ambient;
-    if (const std::optional<double> af = columna(t, p->aiguaFreda))
-        d.tempAiguaFreda = *af;
+    d.tempAiguaFreda = columna(t, p->aiguaFreda);
     return d;
 }
 
@@ -143,7 +159,9 @@ double fraccioFChart(double d1, double d2)
     return 1.029 * d1 - 0.065 * d2 - 0.245 * std::pow(d1, 2) + 0.0018 * std::pow(d2, 2) + 0.0215 * std::pow(d1, 3);
 }
 
-ResultatACS Recalcular(const EntradaACS& e)
+namespace {
+
+ResultatACS cadena(const EntradaACS& e, double aiguaFreda)
 {
     ResultatACS r;
     bool completa = true; // every step ran
@@ -154,7 +172,7 @@ ResultatACS Recalcular(const EntradaACS& e)
         const auto l = llegir(e.consum);
         const auto t = llegir(e.tempACS);
         if (u && l && t) {
-            const double demanda = (*t - e.tempAiguaFreda) * (*u * *l) / kKcalPerKwh * e.dies;
+            const double demanda = (*t - aiguaFreda) * (*u * *l) / kKcalPerKwh * e.dies;
             if (finit(demanda))
                 r.demanda = demanda;
         }
@@ -201,7 +219,7 @@ ResultatACS Recalcular(const EntradaACS& e)
                 completa = false;
             } else {
                 const double k1 = std::pow(base, -0.25);
-                const double k2 = (*t * 1.18 + 11.6 + e.tempAiguaFreda * 3.86 - *ta * 2.32) / (100 - *ta);
+                const double k2 = (*t * 1.18 + 11.6 + aiguaFreda * 3.86 - *ta * 2.32) / (100 - *ta);
                 const double perduda =
                     (100 - *ta) * (*ef * (*s * *n) * 0.95 / 1000) * kHoresDia * e.dies * k1 * k2;
                 if (finit(k1) && finit(k2) && finit(perduda)) {
@@ -223,6 +241,17 @@ ResultatACS Recalcular(const EntradaACS& e)
     }
     r.produccio = r.fraccio * r.demanda;
     return r;
+}
+
+} // namespace
+
+CalculACS Recalcular(const EntradaACS& e)
+{
+    if (!e.dadesQueFalten.isEmpty())
+        return {std::nullopt, e.dadesQueFalten};
+    if (!e.tempAiguaFreda)
+        return {std::nullopt, QStringLiteral("Falta la temperatura de l'aigua de xarxa.")};
+    return {cadena(e, *e.tempAiguaFreda), QString()};
 }
 
 } // namespace vorlu

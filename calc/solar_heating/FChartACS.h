@@ -36,14 +36,18 @@ struct DadesPeriode
 {
     qint16 idUbicacion = 0; // Ubicaciones.Id of the name; 0 for none
     QString tempAmbient = QStringLiteral("0"); // the ambient text for its box
-    double tempAiguaFreda = 0;                 // mains water, °C
+    std::optional<double> tempAiguaFreda;      // mains water, °C; nothing while missing
+    // What the reference data lacks for them, one message: the location, its
+    // Temperaturas row, the period's ambient and mains-water temperatures.
+    // Empty when nothing is missing, and while no location is chosen.
+    QString dadesQueFalten;
 };
 
 // The location's id by its name (a bound parameter), then its Temperaturas row
-// for the period (1 to 13; 0 reads nothing). A Null value is missing data
-// (dadesQueFaltenACS names it): it and what follows keep their defaults, with
-// nothing reported; an unreadable value is a failure reported into the caller's
-// scope. The values read before either stand.
+// for the period (1 to 13; 0 reads nothing). A missing row or Null value is
+// missing data, named in dadesQueFalten: it and what follows keep their
+// defaults, with nothing reported; an unreadable value is a failure reported
+// into the caller's scope. The values read before either stand.
 DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qint16 periode);
 
 // The daily radiation on the collector plane, kWh/m² per day: the period's
@@ -59,7 +63,10 @@ std::optional<double> Calcul_RadiacioMes(db::Connection& cn, qint16 idUbicacion,
 struct EntradaACS
 {
     qint16 dies = 0;
-    double tempAiguaFreda = 0;
+    std::optional<double> tempAiguaFreda; // nothing while missing
+    // What the reference data lacks for the inputs (DadesPeriode's, and the
+    // plane's radiation); empty when nothing.
+    QString dadesQueFalten;
     double radiacioMensual = 0; // days × the daily radiation as shown
     QString unitats;            // consumers
     QString consum;             // litres per consumer and day
@@ -85,14 +92,23 @@ struct ResultatACS
     double produccio = 0;
 };
 
-// The chain: demand, absorbed energy and D1, lost energy with K1, K2 and D2,
+// The chain's answer: its results, or none and the reason.
+struct CalculACS
+{
+    std::optional<ResultatACS> resultat;
+    QString dadesQueFalten; // empty with a result
+};
+
+// No result on missing data: the inputs' dadesQueFalten, or the mains water
+// absent, gives nothing and the reason. Otherwise,
+// the chain: demand, absorbed energy and D1, lost energy with K1, K2 and D2,
 // the fraction and the production. The collector losses run over the whole
 // period (24 h a day). A step that cannot run (demand 0 or below; storage,
 // collectors or surface of value 0; ambient of value 100) gives 0 for what it
 // computes and the fraction 0; so does a failed step, which shows its box
 // ("Funciones - Calcul_Demanda", "Funciones - Calcul_EnergiaAbsorbida",
 // "Funciones - Calcul_EnergiaPerduda"). The fraction is limited to 0..1.
-ResultatACS Recalcular(const EntradaACS& e);
+CalculACS Recalcular(const EntradaACS& e);
 
 // The fraction of the f-chart correlation for D1 and D2, unlimited.
 double fraccioFChart(double d1, double d2);

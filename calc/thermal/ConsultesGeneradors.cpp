@@ -78,10 +78,11 @@ Clima ConsultesGeneradorsSql::temperaturas(qint16 idUbicacion)
     Clima clima;
     if (m_temperaturas.first(m_connection, {idUbicacion}, m_row) != KeptQuery::Result::Row)
         return clima;
-    // A Null value is missing data, which the window names in its message: it
-    // reads as 0 (or no zone) without a box of its own.
-    const auto valor = [this](int column) {
-        return m_row.value(column).isNull() ? 0 : readDouble(m_row.value(column));
+    clima.fila = true;
+    const auto valor = [this](int column) -> std::optional<double> {
+        if (m_row.value(column).isNull())
+            return std::nullopt;
+        return readDouble(m_row.value(column));
     };
     clima.extVerano = valor(0);
     clima.etDiaria = valor(1);
@@ -126,9 +127,14 @@ double ConsultesGeneradorsSql::ganancia(qint16 tipus, qint16 idMaterial, double 
     return number(m_ganancia, {tipus, idMaterial, dte});
 }
 
-double ConsultesGeneradorsSql::calorEmitido(qint16 actividad, double tempInterior, bool sensible)
+std::optional<double> ConsultesGeneradorsSql::calorEmitido(qint16 actividad, double tempInterior, bool sensible)
 {
-    return number(m_calorEmitido, {actividad, tempInterior}, sensible ? 0 : 1);
+    if (m_calorEmitido.first(m_connection, {actividad, tempInterior}, m_row) != KeptQuery::Result::Row)
+        return std::nullopt;
+    const QVariant v = m_row.value(sensible ? 0 : 1);
+    if (v.isNull())
+        return std::nullopt;
+    return readDouble(v);
 }
 
 } // namespace vorlu::calc

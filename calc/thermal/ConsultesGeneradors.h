@@ -3,6 +3,7 @@
 #include "platform/db/KeptQuery.h"
 
 #include <memory>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -12,14 +13,15 @@ class Connection;
 
 namespace vorlu::calc {
 
-// Climate of a location (Temperaturas): zeros and an empty zone when it has no
-// row; a Null value reads as 0 (or no zone) and is not reported.
+// Climate of a location (Temperaturas): nothing for what the row lacks (no
+// row, or a Null value), which is missing data, not a failure.
 struct Clima
 {
-    double extVerano = 0;   // summer exterior dry bulb, ºC
-    double etDiaria = 0;    // daily temperature range, ºC
-    QString zonaClimatica;  // climatic zone
-    double hrExtVerano = 0; // summer exterior relative humidity, %
+    bool fila = false;                  // the location has its row
+    std::optional<double> extVerano;    // summer exterior dry bulb (design maximum), ºC
+    std::optional<double> etDiaria;     // daily temperature range, ºC
+    QString zonaClimatica;              // climatic zone; empty when Null
+    std::optional<double> hrExtVerano;  // summer exterior relative humidity, %
 };
 
 // The reference-table lookups of the load calculation. Each one takes the first
@@ -46,8 +48,9 @@ public:
     virtual double transmitancia(qint16 cerramiento, const QString& zonaClimatica) = 0;
     virtual double correccionDTE(double etDiaria, double difTemp) = 0;
     virtual double ganancia(qint16 tipus, qint16 idMaterial, double dte) = 0;
-    // Heat one person gives off, kcal/h: sensible (CSensible) or latent (CLatente).
-    virtual double calorEmitido(qint16 actividad, double tempInterior, bool sensible) = 0;
+    // Heat one person gives off, kcal/h: sensible (CSensible) or latent (CLatente);
+    // nothing when the table has no row or a Null value for it (missing data).
+    virtual std::optional<double> calorEmitido(qint16 actividad, double tempInterior, bool sensible) = 0;
 };
 
 // The lookups over an open connection, one bound query each, kept prepared.
@@ -67,7 +70,7 @@ public:
     double transmitancia(qint16 cerramiento, const QString& zonaClimatica) override;
     double correccionDTE(double etDiaria, double difTemp) override;
     double ganancia(qint16 tipus, qint16 idMaterial, double dte) override;
-    double calorEmitido(qint16 actividad, double tempInterior, bool sensible) override;
+    std::optional<double> calorEmitido(qint16 actividad, double tempInterior, bool sensible) override;
 
 private:
     // The first row's column `column` as a double; 0 when none or failed.

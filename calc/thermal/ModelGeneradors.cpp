@@ -30,6 +30,7 @@ const QString kZero = QStringLiteral("0");
 ModelGeneradors::ModelGeneradors(ConsultesGeneradors& consultes) : m_consultes(consultes)
 {
     defineix();
+    m_senseDades.assign(size_t(kCount), false);
 }
 
 void ModelGeneradors::afegeix(int id, const char* nom, int count, TipusCamp tipus, Handler change,
@@ -291,8 +292,18 @@ void ModelGeneradors::setItems(int id, const QStringList& items, bool buidaText)
     c.listIndex = int(c.items.indexOf(c.text));
 }
 
+std::optional<double> ModelGeneradors::resultat(int id) const
+{
+    if (senseDades(id))
+        return std::nullopt;
+    return vb::parseNumber(text(id));
+}
+
 std::optional<double> ModelGeneradors::numero(int id) const
 {
+    // Standing on missing data: no value, and the message says why.
+    if (senseDades(id))
+        return std::nullopt;
     const QString& t = text(id);
     // A typed input the user must mend: no value and no box (its box is marked).
     if (const EntradaNumero* e = entradaNumero(id))
@@ -320,26 +331,34 @@ std::optional<qint16> ModelGeneradors::enter(int id) const
 
 void ModelGeneradors::buitACero(int id)
 {
-    if (buit(id))
+    if (buit(id) && !senseDades(id))
         setText(id, kZero);
 }
 
-void ModelGeneradors::escriuPla(int id, double valor)
+void ModelGeneradors::escriuPla(int id, std::optional<double> valor)
 {
-    if (!std::isfinite(valor)) {
+    if (!valor || senseDades(id)) {
+        setText(id, QString());
+        return;
+    }
+    if (!std::isfinite(*valor)) {
         raiseRuntimeError(err::Overflow);
         return;
     }
-    setText(id, vb::CStr(valor));
+    setText(id, vb::CStr(*valor));
 }
 
-void ModelGeneradors::escriuCarrega(int id, double valor)
+void ModelGeneradors::escriuCarrega(int id, std::optional<double> valor)
 {
-    if (!std::isfinite(valor)) {
+    if (!valor || senseDades(id)) {
+        setText(id, QString());
+        return;
+    }
+    if (!std::isfinite(*valor)) {
         raiseRuntimeError(err::Overflow);
         return;
     }
-    setText(id, formules::textCarrega(valor));
+    setText(id, formules::textCarrega(*valor));
 }
 
 bool ModelGeneradors::carregaLlistes()

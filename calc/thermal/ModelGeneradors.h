@@ -106,6 +106,22 @@ public:
     qint16 mMes = 0;
     double mETDiaria = 0;
     QString mZonaClimatica;
+    // The location's design maximum (summer exterior dry bulb), ºC; none without it.
+    std::optional<double> mExtVerano;
+
+    // --- Missing reference data ---
+    // The one message naming what the reference data lacks for what the fields
+    // ask: the location, its climate (its Temperaturas row and the four values
+    // read), then the heat of each chosen activity at the interior temperature.
+    // Empty when nothing is missing, and for what is not chosen yet (no location,
+    // no activity, interior temperature 0). A lookup that cannot run counts as missing.
+    const QString& dadesQueFalten() const { return m_dadesQueFalten; }
+    // True for a field whose value stands on the missing data: it is left empty
+    // and gives no number while the data is missing.
+    bool senseDades(int id) const { return m_senseDades[size_t(id)]; }
+    // A field's value as a number; nothing while it stands on missing data or
+    // its text is no number.
+    std::optional<double> resultat(int id) const;
 
     // The lists and defaults the window's load sets: the locations, every list,
     // the month number 1, the winter interior lists and the roof in the sun.
@@ -151,12 +167,14 @@ public:
 
     // --- Exterior walls, doors and roof ---
     // DTE of wall row i and of the roof, K: the table's figure plus the
-    // correction of the location's daily range and the dry-bulb difference; 0
-    // when the table has no figure.
-    double Calcul_DTE_Paret(int i);
-    double Calcul_DTE_Sostre();
-    // U of an enclosure (1 walls, 2 floor, 3 roof and slab, 4 doors and glazing, 5 partitions).
-    double Calcul_Transmitancia(int cerramiento);
+    // correction of the location's daily range and its design difference (design
+    // maximum minus inside), the same at every hour; 0 when the table has no
+    // figure; nothing while the climate it needs is missing.
+    std::optional<double> Calcul_DTE_Paret(int i);
+    std::optional<double> Calcul_DTE_Sostre();
+    // U of an enclosure (1 walls, 2 floor, 3 roof and slab, 4 doors and glazing,
+    // 5 partitions); nothing while the location's zone is missing.
+    std::optional<double> Calcul_Transmitancia(int cerramiento);
     void cboRTDEPa_Change(int i);
     void cboRTDEPa_Click(int i);
     void optRTSolS_Click();
@@ -188,8 +206,9 @@ public:
     void txtTRKcal_Change(int i);
 
     // --- Internal and latent heat, totals ---
-    // Heat of one person, kcal/h: kind "S" sensible, anything else latent.
-    double Calcul_CalorEmes(int actividad, const QString& tipus);
+    // Heat of one person, kcal/h: kind "S" sensible, anything else latent;
+    // nothing while the table lacks it.
+    std::optional<double> Calcul_CalorEmes(int actividad, const QString& tipus);
     void Calcular_Calor_Intern();
     void Calcular_Calor_Latent();
     void cboCIPer_Click(int i);
@@ -229,15 +248,20 @@ private:
     // An emptied input becomes "0" (its change handler runs again for it).
     void buitACero(int id);
     // Writes a value as plain number text, or formatted as a load; a value that is
-    // not finite is reported and nothing is written.
-    void escriuPla(int id, double valor);
-    void escriuCarrega(int id, double valor);
+    // not finite is reported and nothing is written. No value, or a field that
+    // stands on missing data, is written as the empty text.
+    void escriuPla(int id, std::optional<double> valor);
+    void escriuCarrega(int id, std::optional<double> valor);
+    // Finds what the reference data lacks and which fields stand on it; true
+    // when that changed.
+    bool actualitzaMancances();
 
     // Steps shared by several handlers.
     void guanyFinestra(int i);
     void guanyClaraboia();
     void totalRSolar();
-    // CorreccionDTE of mETDiaria and the dry-bulb difference; 0 without one.
+    // CorreccionDTE of mETDiaria and the design difference (mExtVerano minus
+    // the interior temperature); 0 without an interior temperature.
     double correccioDTE();
     void dteIUParet(int i);
     void guanyParet(int i);
@@ -258,6 +282,8 @@ private:
     std::vector<Camp> m_camps;
     std::vector<ObservadorGeneradors*> m_observadors;
     quint64 m_handlers = 0;
+    QString m_dadesQueFalten;
+    std::vector<bool> m_senseDades;
 };
 
 } // namespace vorlu::calc

@@ -11,15 +11,19 @@ namespace vorlu::calc {
 
 using namespace camp;
 
-double ModelGeneradors::Calcul_CalorEmes(int actividad, const QString& tipus)
+std::optional<double> ModelGeneradors::Calcul_CalorEmes(int actividad, const QString& tipus)
 {
     if (buit(cboTInterior))
         return 0;
     ErrorScope scope;
-    double calor = 0;
+    std::optional<double> calor = 0;
     if (const std::optional<double> t = numero(cboTInterior)) {
         const double temperatura = formules::temperaturaCalorEmes(text(cboTInterior), *t, seleccionada(optEstiu));
         calor = m_consultes.calorEmitido(qint16(actividad), temperatura, tipus == QLatin1String("S"));
+        // No row for an activity not chosen, or at an interior temperature of
+        // 0, is no missing data: 0 as before.
+        if (!calor && (actividad == 0 || *t == 0))
+            calor = 0;
     }
     caixa("Calcul_CalorEmes");
     return calor;
@@ -27,6 +31,7 @@ double ModelGeneradors::Calcul_CalorEmes(int actividad, const QString& tipus)
 
 void ModelGeneradors::cboCIPer_Click(int i)
 {
+    actualitzaMancances();
     const int activitat = dades::posicio(dades::activitats(), text(cboCIPer + i));
     escriuPla(txtCICalor + i, Calcul_CalorEmes(activitat, QStringLiteral("S")));
     // The latent page's group takes the same activity.
@@ -39,6 +44,7 @@ void ModelGeneradors::cboCIPer_Click(int i)
 
 void ModelGeneradors::cboCLPer_Click(int i)
 {
+    actualitzaMancances();
     const int activitat = dades::posicio(dades::activitats(), text(cboCLPer + i));
     escriuPla(txtCLCalor + i, Calcul_CalorEmes(activitat, QStringLiteral("L")));
 }

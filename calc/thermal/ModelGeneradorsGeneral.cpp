@@ -24,12 +24,15 @@ void ModelGeneradors::Calcul_Temperatures()
 {
     mETDiaria = 0;
     mZonaClimatica.clear();
+    mExtVerano.reset();
     setText(txtHRExt, QStringLiteral("0"));
     const Clima clima = m_consultes.temperaturas(mIdUbicacion);
-    double t = clima.extVerano;
-    mETDiaria = clima.etDiaria;
+    mExtVerano = clima.extVerano;
+    mETDiaria = clima.etDiaria.value_or(0);
     mZonaClimatica = clima.zonaClimatica;
-    escriuPla(txtHRExt, clima.hrExtVerano);
+    actualitzaMancances();
+    escriuPla(txtHRExt, clima.hrExtVerano.value_or(0));
+    double t = clima.extVerano.value_or(0);
     if (!buit(cboHSolar)) {
         // An hour that is no number matches no row.
         if (const std::optional<double> hora = vb::parseNumber(text(cboHSolar)))
@@ -106,6 +109,9 @@ void ModelGeneradors::cboTInterior_Change()
 {
     ErrorScope scope;
     buitACero(cboTInterior);
+    // The activities' heat is looked up at the interior temperature.
+    if (actualitzaMancances())
+        Recalcular_Valors();
     diferencia(cboTExterior, cboTInterior, txtBSDif);
     humitatDe(cboTInterior, cboHRInt, txtGRKInt);
     caixa("cboTInterior_Change");

@@ -10,9 +10,11 @@ namespace vorlu::calc {
 
 using namespace camp;
 
-double ModelGeneradors::Calcul_DTE_Paret(int i)
+std::optional<double> ModelGeneradors::Calcul_DTE_Paret(int i)
 {
-    if (buit(txtBSDif) || mZonaClimatica.isEmpty() || buit(cboRTDEPa + i) || buit(cboHSolar))
+    if (senseDades(txtRTDTEPa + i))
+        return std::nullopt;
+    if (mZonaClimatica.isEmpty() || buit(cboRTDEPa + i) || buit(cboHSolar))
         return 0;
     ErrorScope scope;
     double dte = 0;
@@ -29,15 +31,18 @@ double ModelGeneradors::Calcul_DTE_Paret(int i)
 double ModelGeneradors::correccioDTE()
 {
     // The DTE tables are for 35 ºC, a range of 11 K and 25 ºC inside; the
-    // correction brings them to the location's range and the difference.
-    if (buit(txtBSDif))
+    // correction brings them to the location's range and its design
+    // difference, which is the same at every hour.
+    if (!mExtVerano || buit(cboTInterior))
         return 0;
-    const std::optional<double> dif = numero(txtBSDif);
-    return dif ? m_consultes.correccionDTE(mETDiaria, *dif) : 0;
+    const std::optional<double> interior = numero(cboTInterior);
+    return interior ? m_consultes.correccionDTE(mETDiaria, *mExtVerano - *interior) : 0;
 }
 
-double ModelGeneradors::Calcul_DTE_Sostre()
+std::optional<double> ModelGeneradors::Calcul_DTE_Sostre()
 {
+    if (senseDades(txtRTDTES))
+        return std::nullopt;
     if (buit(cboRTDES) || buit(cboHSolar))
         return 0;
     ErrorScope scope;
@@ -53,10 +58,10 @@ double ModelGeneradors::Calcul_DTE_Sostre()
     return dte;
 }
 
-double ModelGeneradors::Calcul_Transmitancia(int cerramiento)
+std::optional<double> ModelGeneradors::Calcul_Transmitancia(int cerramiento)
 {
     if (mZonaClimatica.isEmpty())
-        return 0;
+        return senseDades(txtRTUS) ? std::nullopt : std::optional<double>(0);
     ErrorScope scope;
     // U as the zone's table gives it: the temperature correction goes to the DTE.
     const double u = m_consultes.transmitancia(qint16(cerramiento), mZonaClimatica);

@@ -46,10 +46,10 @@ std::vector<EntradaNumero> construeix()
     const auto general = [&v](int id, Rang rang, const char* nom, bool buida = false) {
         v.push_back({id, rang, buida, QString::fromUtf8(nom), -1});
     };
-    general(cboHSolar, Rang::NoNegatiu, "Hora Solar", true);
+    general(cboHSolar, Rang::Enter16NoNegatiu, "Hora Solar", true);
     general(txtSuperficie, Rang::NoNegatiu, "Superficie");
     general(txtVolumen, Rang::NoNegatiu, "Volumen");
-    general(txtPersones, Rang::NoNegatiu, "Persones");
+    general(txtPersones, Rang::Enter16NoNegatiu, "Persones");
     general(txtM3HPers, Rang::NoNegatiu, "Caudal Aire", true);
     general(cboTExterior, Rang::Qualsevol, "B.S.(ºC) EXT.");
     general(txtHRExt, Rang::NoNegatiu, "H.R(%) EXT.");
@@ -96,14 +96,32 @@ std::vector<EntradaNumero> construeix()
     }
     for (int g = 0; g < kGrups; ++g) {
         const QString intern = QStringLiteral("Calor Intern, persones %1").arg(g + 1);
-        fila(txtCIPersones + g, Rang::NoNegatiu, "Quantitat", intern, txtCIKcal + g);
+        fila(txtCIPersones + g, Rang::Enter16NoNegatiu, "Quantitat", intern, txtCIKcal + g);
         fila(txtCICalor + g, Rang::NoNegatiu, "Calor (Kcal/h)", intern, txtCIKcal + g);
         const QString latent = QStringLiteral("Calor Latent, persones %1").arg(g + 1);
-        fila(txtCLPersones + g, Rang::NoNegatiu, "Quantitat", latent, txtCLKcal + g);
+        fila(txtCLPersones + g, Rang::Enter16NoNegatiu, "Quantitat", latent, txtCLKcal + g);
         fila(txtCLCalor + g, Rang::NoNegatiu, "Calor (Kcal/h)", latent, txtCLKcal + g);
     }
     v.push_back({txtCILlums, Rang::NoNegatiu, false, QStringLiteral("Llums"), txtCIKcalLlums});
     v.push_back({txtCIForca, Rang::NoNegatiu, false, QStringLiteral("Força"), txtCIKcalForca});
+    // What the reference data fills: empty only while that data is missing (a
+    // text the user empties becomes 0), which the message names; no mark.
+    const auto deLesDades = [](int id) {
+        if (id == cboTExterior || id == txtHRExt || id == txtRTDTES || id == txtRTUS)
+            return true;
+        for (int base : {txtRTDTEPa, txtRTUPa, txtRTDTEPo, txtRTUPo})
+            if (id >= base && id < base + kFiles)
+                return true;
+        for (int base : {txtTRGu, txtTRU})
+            if (id >= base && id < base + kTransmissio)
+                return true;
+        for (int base : {txtCICalor, txtCLCalor})
+            if (id >= base && id < base + kGrups)
+                return true;
+        return false;
+    };
+    for (EntradaNumero& e : v)
+        e.potQuedarBuida = e.potQuedarBuida || deLesDades(e.id);
     return v;
 }
 
@@ -137,7 +155,8 @@ std::vector<bool> resultatsAmagats(const ModelGeneradors& model)
 {
     std::vector<bool> amagats(size_t(kCount), false);
     for (const EntradaNumero& e : entradesNumero()) {
-        if (!textRefusat(e, model.text(e.id)))
+        // Emptied for missing data: the message says why, and what stands on it is empty too.
+        if (model.senseDades(e.id) || !textRefusat(e, model.text(e.id)))
             continue;
         if (e.resultat < 0) {
             for (int id : calculats())

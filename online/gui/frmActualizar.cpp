@@ -1,5 +1,6 @@
 #include "online/gui/frmActualizar.h"
 
+#include <limits>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include "core/Settings.h"
 #include "online/cFTP.h"
 #include "online/mActualitzar.h"
+#include "online/RitmeProgres.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbFormat.h"
@@ -104,9 +106,7 @@ void frmActualizar::cmdIniciar_Click()
     cmdIniciar->hide();
     cmdCancelar->setEnabled(true);
     cmdCancelar->show();
-    mFTP = std::make_unique<cFTP>(cFTP::Events{
-        [this](qint32 actuals, qint32 total) { mFTP_FileTransferProgress(actuals, total); },
-        [this](const QString& miss) { mFTP_EstatFTP(miss); }});
+    mFTP = nouFTP();
     const PaquetEdicio edicio = paquetEdicio(gEsBal);
     InformeActualitzacio informe;
     const qint16 resultat =
@@ -147,6 +147,16 @@ void frmActualizar::cmdIniciar_Click()
            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
 }
 
+std::unique_ptr<cFTP> frmActualizar::nouFTP()
+{
+    auto ritme = std::make_shared<RitmeProgres>();
+    return std::make_unique<cFTP>(cFTP::Events{[this, ritme](qint64 actuals, qint64 total) {
+                                                   if (ritme->toca(actuals, total))
+                                                       mFTP_FileTransferProgress(actuals, total);
+                                               },
+                                               [this](const QString& miss) { mFTP_EstatFTP(miss); }});
+}
+
 void frmActualizar::cmdCancelar_Click()
 {
     if (!m_enCurs || !mFTP || mFTP->Cancellat())
@@ -156,13 +166,15 @@ void frmActualizar::cmdCancelar_Click()
     txtPanel->setText(QStringLiteral(" Cancel·lant l'actualització ... "));
 }
 
-void frmActualizar::mFTP_FileTransferProgress(qint32 lCurrentBytes, qint32 lTotalBytes)
+void frmActualizar::mFTP_FileTransferProgress(qint64 lCurrentBytes, qint64 lTotalBytes)
 {
-    pb->setRange(0, lTotalBytes);
+    // The bar counts in ints: a size beyond them is counted in larger units.
+    const qint64 unitat = lTotalBytes / std::numeric_limits<int>::max() + 1;
+    pb->setRange(0, int(lTotalBytes / unitat));
     if (lTotalBytes >= lCurrentBytes) {
         txtPanel->setText(QLatin1Char(' ') + vb::Format(double(lCurrentBytes), kMascaraBytes) + QStringLiteral(" Bytes / ") +
                           vb::Format(double(lTotalBytes), kMascaraBytes) + QStringLiteral(" Bytes "));
-        pb->setValue(lCurrentBytes);
+        pb->setValue(int(lCurrentBytes / unitat));
     }
     QCoreApplication::processEvents();
 }

@@ -31,8 +31,12 @@ public:
 
     void cmdIniciar_Click();
     void cmdCancelar_Click();
-    void mFTP_FileTransferProgress(qint32 lCurrentBytes, qint32 lTotalBytes);
+    void mFTP_FileTransferProgress(qint64 lCurrentBytes, qint64 lTotalBytes);
     void mFTP_EstatFTP(const QString& Miss);
+
+    // The download client as "Iniciar" makes it: its events handled by the window,
+    // the progress at most about 20 times a second.
+    std::unique_ptr<cFTP> nouFTP();
 
     // True while an update runs: "Iniciar" is disabled and hidden, and the window
     // stays open until the update has ended.

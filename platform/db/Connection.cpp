@@ -8,9 +8,9 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
 
+#include <atomic>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <atomic>
 #include <sqlite3.h>
 
 namespace vorlu::db {

@@ -78,6 +78,53 @@ QByteArray escaped(const QString& name)
     return result;
 }
 
+// The kind of a libcurl failure; connecting tells the connection's phase (up to
+// the login) from the commands and transfers after it.
+Session::Failure kindOf(CURLcode code, bool connecting)
+{
+    using F = Session::Failure;
+    switch (code) {
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT:
+        return F::BadServer;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+        return F::NoServer;
+    case CURLE_OPERATION_TIMEDOUT:
+        return connecting ? F::ConnectTimeout : F::Silent;
+    case CURLE_USE_SSL_FAILED:
+        return F::NoTls;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return F::Certificate;
+    case CURLE_LOGIN_DENIED:
+        return F::Login;
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return F::NoFolder;
+    case CURLE_REMOTE_FILE_NOT_FOUND:
+    case CURLE_FTP_COULDNT_RETR_FILE:
+        return F::NoFile;
+    case CURLE_PARTIAL_FILE:
+        return F::Incomplete;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_CANT_GET_HOST:
+        return connecting ? F::NoServer : F::Dropped;
+    case CURLE_ABORTED_BY_CALLBACK:
+    case CURLE_WRITE_ERROR:
+        return F::Stopped;
+    default:
+        return F::Other;
+    }
+}
+
 } // namespace
 
 size_t ftpWrite(char* data, size_t size, size_t count, void* user)
@@ -104,9 +151,10 @@ Session::~Session()
     close();
 }
 
-bool Session::fail(const QString& text)
+bool Session::fail(const QString& text, Failure kind)
 {
     m_error = text;
+    m_failure = kind;
     return false;
 }
 
@@ -115,18 +163,19 @@ bool Session::open(const QString& server, const QString& user, const QString& pa
 {
     close();
     m_error.clear();
+    m_failure = Failure::None;
     QString host;
     long port = 0;
     if (!splitServer(server, host, port))
-        return fail(QStringLiteral("malformed server: ") + server);
+        return fail(QStringLiteral("malformed server: ") + server, Failure::BadServer);
     const QByteArray base = baseUrl(host, port);
     if (base.isEmpty())
-        return fail(QStringLiteral("malformed server: ") + server);
+        return fail(QStringLiteral("malformed server: ") + server, Failure::BadServer);
 
     initCurlOnce();
     m_curl = curl_easy_init();
     if (!m_curl)
-        return fail(QStringLiteral("no libcurl handle"));
+        return fail(QStringLiteral("no libcurl handle"), Failure::Other);
     m_base = base;
     m_folder.clear();
     m_absolute = false;
@@ -161,19 +210,23 @@ bool Session::open(const QString& server, const QString& user, const QString& pa
     curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
     m_limits = options.limits;
 
-    if (!perform(QString(), false)) {
+    m_connecting = true;
+    const bool connected = perform(QString(), false);
+    m_connecting = false;
+    if (!connected) {
         const QString reason = m_error;
+        const Failure kind = m_failure;
         close();
-        m_error = reason;
-        return false;
+        return fail(reason, kind);
     }
     return true;
 }
 
 bool Session::perform(const QString& file, bool body)
 {
+    m_failure = Failure::None;
     if (!m_curl)
-        return fail(QStringLiteral("no open session"));
+        return fail(QStringLiteral("no open session"), Failure::BadServer);
     QByteArray url = m_base;
     url += '/';
     if (m_absolute)
@@ -204,12 +257,13 @@ bool Session::perform(const QString& file, bool body)
     if (m_stop == Stop::TooSlow)
         return fail(QStringLiteral("the transfer received less than %1 bytes per second on average over %2 s")
                         .arg(m_limits.minimumRate)
-                        .arg(m_limits.rateWindowSeconds));
+                        .arg(m_limits.rateWindowSeconds),
+                    Failure::Stopped);
     if (code == CURLE_WRITE_ERROR || code == CURLE_ABORTED_BY_CALLBACK)
         m_stop = Stop::Interrupted;
     if (m_stop == Stop::Interrupted)
-        return fail(QStringLiteral("the transfer was stopped"));
-    return fail(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)));
+        return fail(QStringLiteral("the transfer was stopped"), Failure::Stopped);
+    return fail(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)), kindOf(code, m_connecting));
 }
 
 bool Session::stopNow(qint64 received)
@@ -240,9 +294,9 @@ bool Session::changeDirectory(const QString& dir)
 {
     const QStringList parts = dir.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (!m_curl)
-        return fail(QStringLiteral("no open session"));
+        return fail(QStringLiteral("no open session"), Failure::BadServer);
     if (parts.isEmpty() && !dir.startsWith(QLatin1Char('/')))
-        return fail(QStringLiteral("no folder"));
+        return fail(QStringLiteral("no folder"), Failure::NoFolder);
     const QStringList oldFolder = m_folder;
     const bool oldAbsolute = m_absolute;
     if (dir.startsWith(QLatin1Char('/'))) {
@@ -262,7 +316,7 @@ Outcome Session::size(const QString& file, qint64& bytes)
 {
     bytes = -1;
     if (file.isEmpty()) {
-        fail(QStringLiteral("no file name"));
+        fail(QStringLiteral("no file name"), Failure::NoFile);
         return Outcome::Failed;
     }
     m_sink = nullptr;
@@ -270,7 +324,7 @@ Outcome Session::size(const QString& file, qint64& bytes)
         return m_code == CURLE_REMOTE_FILE_NOT_FOUND ? Outcome::Missing : Outcome::Failed;
     curl_off_t length = -1;
     if (curl_easy_getinfo(m_curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK || length < 0) {
-        fail(QStringLiteral("the server gave no size"));
+        fail(QStringLiteral("the server gave no size"), Failure::Other);
         return Outcome::Failed;
     }
     bytes = qint64(length);
@@ -280,7 +334,7 @@ Outcome Session::size(const QString& file, qint64& bytes)
 bool Session::fetch(const QString& file, const Sink& sink)
 {
     if (file.isEmpty())
-        return fail(QStringLiteral("no file name"));
+        return fail(QStringLiteral("no file name"), Failure::NoFile);
     m_sink = &sink;
     const bool done = perform(file, true);
     m_sink = nullptr;

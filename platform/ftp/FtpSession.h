@@ -93,12 +93,32 @@ public:
     };
     Stop stopped() const { return m_stop; }
 
-    // What went wrong in the last failed call.
+    // What kind of failure the last failed call met.
+    enum class Failure
+    {
+        None,
+        BadServer,   // a malformed server text, or no session to work in
+        NoServer,    // the server's name cannot be resolved, or nothing answers there
+        ConnectTimeout,
+        NoTls,       // the server refuses TLS
+        Certificate, // the server's certificate does not hold, or the TLS handshake fails
+        Login,       // user name or password refused
+        NoFolder,    // the server refuses the folder
+        NoFile,
+        Silent,      // a command got no answer, or a transfer no byte, within the limit
+        Dropped,     // the connection broke or was closed in the middle
+        Incomplete,  // the server did not report the transfer complete
+        Stopped,     // the interrupt, the sink or the rate floor stopped it
+        Other
+    };
+    Failure failure() const { return m_failure; }
+
+    // What went wrong in the last failed call, as the transfer library tells it.
     QString error() const { return m_error; }
 
 private:
     bool perform(const QString& path, bool body);
-    bool fail(const QString& text);
+    bool fail(const QString& text, Failure kind);
     // The interrupt and the rate floor; true stops the transfer.
     bool stopNow(qint64 received);
 
@@ -108,6 +128,8 @@ private:
     bool m_absolute = false;
     const Sink* m_sink = nullptr;
     QString m_error;
+    Failure m_failure = Failure::None;
+    bool m_connecting = false;
     int m_code = 0;
     Limits m_limits;
     std::function<bool()> m_interrupt;

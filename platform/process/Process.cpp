@@ -59,7 +59,14 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
     if (program.isEmpty() || !QDir::setCurrent(programFolder()))
         return kNotStarted;
     QProcess process;
-    process.setProcessChannelMode(options.output ? QProcess::ForwardedErrorChannel : QProcess::ForwardedChannels);
+    if (options.output && options.errors)
+        process.setProcessChannelMode(QProcess::SeparateChannels);
+    else if (options.output)
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else if (options.errors)
+        process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    else
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.setChildProcessModifier([] {
         // A group of its own, so that stopping it reaches what it started; and no
         // program left running once this process is gone.
@@ -87,6 +94,8 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
     }
     if (options.output)
         *options.output = process.readAllStandardOutput();
+    if (options.errors)
+        *options.errors = process.readAllStandardError();
     if (stopped)
         return kStopped;
     if (process.exitStatus() != QProcess::NormalExit)

@@ -33,6 +33,9 @@ struct RunOptions
     // When given, the standard output is collected here instead of going to this
     // process's own (the errors still do).
     QByteArray* output = nullptr;
+    // When given, the standard error is collected here instead of going to this
+    // process's own.
+    QByteArray* errors = nullptr;
     // Called about every 50 ms while the program runs; false stops it: the program
     // and whatever it started are killed.
     std::function<bool()> keepGoing;

@@ -180,9 +180,27 @@ std::optional<double> llegirQuantitat(const QString& text, Rang rang)
     const std::optional<double> v = llegirNumero(text);
     if (!v)
         return std::nullopt;
-    if ((rang == Rang::NoNegatiu && *v < 0) || (rang == Rang::Positiu && *v <= 0))
+    const bool noNegatiu = rang == Rang::NoNegatiu || rang == Rang::Enter16NoNegatiu;
+    if ((noNegatiu && *v < 0) || (rang == Rang::Positiu && *v <= 0))
         return std::nullopt;
+    if (const std::optional<LimitsEnter> l = limitsEnter(rang)) {
+        const double r = std::rint(*v); // as CInt rounds it
+        if (r < l->minim || r > l->maxim)
+            return std::nullopt;
+    }
     return v;
+}
+
+std::optional<LimitsEnter> limitsEnter(Rang rang)
+{
+    switch (rang) {
+    case Rang::Enter16:
+        return LimitsEnter{-32768, 32767};
+    case Rang::Enter16NoNegatiu:
+        return LimitsEnter{0, 32767};
+    default:
+        return std::nullopt;
+    }
 }
 
 bool IsNumeric(const QString& text)

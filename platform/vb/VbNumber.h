@@ -28,11 +28,24 @@ enum class Rang
 {
     Qualsevol, // any number
     NoNegatiu, // 0 and above: people, dwellings, litres, counts, areas, heights
-    Positiu    // above 0: what a calculation divides by
+    Positiu,   // above 0: what a calculation divides by
+    // A value kept in a 16-bit whole number: -32768..32767 once rounded (halves
+    // to even, as CInt rounds it).
+    Enter16,
+    // The same, 0..32767: counts, hours, angles that cannot be negative.
+    Enter16NoNegatiu
 };
 
 // llegirNumero, then nothing when the value is outside the range.
 std::optional<double> llegirQuantitat(const QString& text, Rang rang);
+
+// The smallest and largest value of a whole-number range; nothing for the others.
+struct LimitsEnter
+{
+    qint32 minim;
+    qint32 maxim;
+};
+std::optional<LimitsEnter> limitsEnter(Rang rang);
 
 // True when parseNumber reads the text.
 bool IsNumeric(const QString& text);

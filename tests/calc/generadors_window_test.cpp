@@ -15,6 +15,7 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/CaixaNumero.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "widgets/hub/HubWindow.h"
 
@@ -239,6 +240,70 @@ TEST_F(GeneradorsWindow, ARefusedNumberIsNamedAtAcceptarAndNothingIsCopied)
     EXPECT_EQ(gGeneradores.RSSupV[1], 2.125);
 }
 
+// The boxes whose record member is a 16-bit whole number: a value beyond it is
+// marked, named at Acceptar, and nothing reaches the record; no overflow box.
+TEST_F(GeneradorsWindow, SixteenBitBoxesRefuseWhatTheirMemberCannotHold)
+{
+    gTipoAccion = accio::Modificar;
+    gGeneradores.Ubicacion = QStringLiteral("Barcelona");
+    gGeneradores.Mes = QStringLiteral("Juliol");
+    gGeneradores.HoraSolar = 15;
+    gGeneradores.Personas = 30000; // above what the groups' boxes show while typed
+    gGeneradores.CICantidad = {2, 3, 0, 0};
+    gGeneradores.CLCantidad = {2, 3, 0, 0};
+    gCalculGeneradores = -1;
+    auto w = obre();
+    const CalculoGeneradores abans = gGeneradores;
+    struct Caixa
+    {
+        const char* nom;
+        const char* etiqueta;
+    };
+    const Caixa caixes[] = {
+        {"txtPersones", "Persones"},
+        {"cboHSolar", "Hora Solar"},
+        {"txtCIPersones_0", "Quantitat (Calor Intern, persones 1)"},
+        {"txtCIPersones_1", "Quantitat (Calor Intern, persones 2)"},
+        {"txtCIPersones_2", "Quantitat (Calor Intern, persones 3)"},
+        {"txtCIPersones_3", "Quantitat (Calor Intern, persones 4)"},
+        {"txtCLPersones_0", "Quantitat (Calor Latent, persones 1)"},
+        {"txtCLPersones_3", "Quantitat (Calor Latent, persones 4)"},
+    };
+    for (const Caixa& c : caixes) {
+        QLineEdit* e = QLatin1String(c.nom).startsWith(QLatin1String("cbo"))
+                           ? control<QComboBox>(*w, c.nom)->lineEdit()
+                           : control(*w, c.nom);
+        const QString text = e->text();
+        for (const char* valor : {"32.768", "99999"}) {
+            SCOPED_TRACE(std::string(c.nom) + " " + valor);
+            dialogs.clear();
+            e->selectAll();
+            escriu(e, QString::fromUtf8(valor));
+            ASSERT_EQ(e->text(), QString::fromUtf8(valor));
+            EXPECT_TRUE(caixaRefusada(e));
+            w->mostraPagina(4);
+            w->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1) << dialogs.messageTexts().join(" | ").toStdString();
+            EXPECT_EQ(dialogs.lastMessage().text,
+                      QStringLiteral("«%1» ha de ser un número entre 0 i 32.767.").arg(QString::fromUtf8(c.etiqueta)));
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(gGeneradores, abans);
+            EXPECT_EQ(gCalculGeneradores, -1);
+        }
+        e->selectAll();
+        escriu(e, text);
+    }
+    // 32.767 fits: Acceptar takes it as shown.
+    dialogs.clear();
+    QLineEdit* persones = control(*w, "txtPersones");
+    persones->selectAll();
+    escriu(persones, QStringLiteral("32.767"));
+    w->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gGeneradores.Personas, 32767);
+}
+
 // The location table gone: the load's box, and Acceptar cannot put the design
 // zeros over the stored calculation.
 TEST_F(GeneradorsWindow, LocationTableFaultLeavesAcceptarUnavailable)
@@ -350,6 +415,79 @@ TEST_F(GeneradorsWindow, MissingClimateShowsOneMessageAndAcceptarRefuses)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(gGeneradores.Ubicacion, QStringLiteral("Lisboa"));
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+// A stored Barcelona calculation, then Lleida without its climate row: every box
+// that stands on the climate shows empty, the others keep their figures; the one
+// message, and Acceptar refuses with it, the record unchanged.
+TEST_F(GeneradorsWindow, MissingClimateEmptiesEveryBoxThatStandsOnIt)
+{
+    gTipoAccion = accio::Modificar;
+    gGeneradores.Ubicacion = QStringLiteral("Barcelona");
+    gGeneradores.Mes = QStringLiteral("Juliol");
+    gGeneradores.HoraSolar = 15;
+    gGeneradores.Verano = -1;
+    gGeneradores.TempInterior = 24;
+    gGeneradores.HRInterior = 50;
+    gGeneradores.Personas = 6;
+    gGeneradores.Caudal = 45;
+    gGeneradores.RSSupV[1] = 6;
+    gGeneradores.RSRadV[1] = 100;
+    gGeneradores.RSFactorV[1] = 1;
+    gGeneradores.RTDPared[1] = 300;
+    gGeneradores.RTSupPa[1] = 20;
+    gGeneradores.RTDTecho = 200;
+    gGeneradores.RTSupTecho = 60;
+    gGeneradores.RTSolTecho = -1;
+    gGeneradores.TT[4] = QStringLiteral("Terra sobre terra");
+    gGeneradores.TSup[4] = 60;
+    gGeneradores.CIActividad[0] = QStringLiteral("Oficinista amb activitat moderada");
+    gGeneradores.CICantidad[0] = 6;
+    gGeneradores.CLActividad[0] = QStringLiteral("Oficinista amb activitat moderada");
+    gGeneradores.CLCantidad[0] = 6;
+    gGeneradores.CILucesW = 600;
+    gCalculGeneradores = -1;
+    ASSERT_TRUE(gConexion.executeNative(QStringLiteral(
+        "DELETE FROM Temperaturas WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Lleida')")));
+    auto w = obre();
+    const char* const buits[] = {
+        "cboTExterior",  "txtHRExt",      "txtGRKExt",     "txtBSDif",         "txtHRDif",     "txtGRKDif",
+        "txtRTDTEPa_1",  "txtRTUPa_1",    "txtRTKcalPa_1", "txtRTDTEPa_0",     "txtRTUPa_6",   "txtRTDTEPo_1",
+        "txtRTUPo_1",    "txtRTDTES",     "txtRTUS",       "txtRTKcalS",       "txtTotRT",     "txtTRGu_4",
+        "txtTRU_4",      "txtTRKcal_4",   "txtTotT",       "txtCIKcalAI",      "txtCIKcalAV",  "txtTotCI",
+        "txtFSCI",       "txtTotCIE",     "txtCLKcalAI",   "txtCLKcalAV",      "txtTotCL",     "txtFSCL",
+        "txtTotCLE",     "txtTotGeneradors", "txtTotGeneradorsKw"};
+    const char* const plens[] = {"txtRSKcalF_1", "txtTotRS", "txtCICalor_0", "txtCIKcal_0", "txtCIKcalLlums",
+                                 "txtCLKcal_0",  "txtCIAI",  "txtGRKInt"};
+    const auto caixa = [&](const char* nom) -> QLineEdit* {
+        if (auto* c = w->findChild<QComboBox*>(QString::fromUtf8(nom)))
+            return c->lineEdit();
+        return control(*w, nom);
+    };
+    for (const char* nom : buits)
+        ASSERT_NE(caixa(nom)->text(), QString()) << nom << " in Barcelona";
+    const CalculoGeneradores abans = gGeneradores;
+
+    auto* ubicacio = control<QComboBox>(*w, "cboUbicacio");
+    const int item = ubicacio->findText(QStringLiteral("Lleida"));
+    ASSERT_GE(item, 0);
+    ubicacio->setCurrentIndex(item);
+    Q_EMIT ubicacio->activated(item);
+    const QString missatge = QStringLiteral("No hi ha dades climàtiques de la ubicació «Lleida».");
+    EXPECT_EQ(w->lblDadesQueFalten->text(), missatge);
+    for (const char* nom : buits)
+        EXPECT_EQ(caixa(nom)->text(), QString()) << nom;
+    for (const char* nom : plens)
+        EXPECT_NE(caixa(nom)->text(), QString()) << nom;
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+
+    w->mostraPagina(4);
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, missatge);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gGeneradores, abans);
+    EXPECT_EQ(gCalculGeneradores, -1);
 }
 
 // ITE hub, page 2, "Càlcul", the menu, the window: a calculation accepted and

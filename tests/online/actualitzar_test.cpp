@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include "online/gui/frmActualizar.h"
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
+#include "online/RitmeProgres.h"
 #include "online/RutesOnline.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
@@ -123,6 +125,19 @@ public:
 FtpServer& server()
 {
     return *gServer;
+}
+
+// A shared library of this machine the test program has loaded, bytes and all:
+// an ELF of this machine that is no program.
+QByteArray sharedLibrary()
+{
+    for (const QByteArray& line : readFile(QStringLiteral("/proc/self/maps")).split('\n')) {
+        const qsizetype at = line.indexOf("/libstdc++.so");
+        if (at > 0)
+            return readFile(QString::fromLocal8Bit(line.mid(line.indexOf('/'))));
+    }
+    ADD_FAILURE() << "no libstdc++ among the loaded libraries";
+    return {};
 }
 
 // An extractor in the program folder that finds its output folder (-o) in $out,
@@ -388,6 +403,20 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
                                                     });
              return published(package, sign(package));
          }},
+        {"a new executable that is a shared library",
+         [&](const TempProgramFolder&) { return signedPackage({{QStringLiteral("vorlu"), sharedLibrary(), true}}); }},
+        {"a new executable that fails its start check",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), readFile(QStringLiteral("/bin/false")) + "new", true}});
+         }},
+        {"a pipe in the package",
+         [&](const TempProgramFolder&) {
+             const QByteArray package = makePackage({{QStringLiteral("vorlu"), kNewProgram, true}}, kPassword,
+                                                    [](const QString& staging) {
+                                                        run(QStringLiteral("mkfifo"), {staging + QStringLiteral("/tub")});
+                                                    });
+             return published(package, sign(package));
+         }},
         {"a package named Backup.exe inside",
          [&](const TempProgramFolder&) {
              const QByteArray package = makePackage({{QStringLiteral("vorlu"), kNewProgram, true},
@@ -409,6 +438,36 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
         EXPECT_EQ(snapshot(f.path()), before);
         EXPECT_NE(informe.fi, FiActualitzacio::Feta);
         EXPECT_FALSE(informe.error.isEmpty());
+    }
+}
+
+// The extractor's failures are told in Catalan; what it wrote follows only as a
+// detail line.
+TEST_F(Update, ExtractorFailuresAreToldInCatalan)
+{
+    const QByteArray whole = newVersion();
+    const struct
+    {
+        const char* name;
+        QByteArray package;
+        QString reason;
+    } cases[] = {
+        {"another archive password", makePackage({{QStringLiteral("vorlu"), kNewProgram, true}}, QStringLiteral("altra-cl")),
+         QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.")},
+        {"a package cut short", whole.left(whole.size() / 2),
+         QStringLiteral("El paquet és incomplet o està malmès.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString remote = uniqueFolder();
+        publish(remote, QStringLiteral("actVorluCat.exe"), c.package, sign(c.package));
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
+        const QStringList lines = informe.error.split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first(), c.reason) << informe.error.toStdString();
+        for (const QString& line : lines.mid(1))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Detall: "))) << line.toStdString();
+        EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
     }
 }
 
@@ -463,6 +522,25 @@ TEST_F(Update, EditionsFetchTheirOwnPackageFromTheirOwnFolder)
     }
 }
 
+// The program asked only to check that it starts ends at once with status 0,
+// before any window (no display here), setting or database (its folder stays empty).
+TEST(UpdatePackage, TheProgramAnswersTheStartCheckBeforeAnyWindowOrFile)
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VORLU_HOME"), home.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VORLU_PROGRAM_DIR "/vorlu"), {QStringLiteral("--comprovar-inici")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
 TEST(UpdatePackage, ListingGivesEntriesFoldersAndLinks)
 {
     // The extractor's technical listing of a package with a folder, a link and files.
@@ -485,20 +563,36 @@ TEST(UpdatePackage, ListingGivesEntriesFoldersAndLinks)
                                "Folder = +\n"
                                "\n"
                                "Path = windows\n"
-                               "Attributes = D\n";
+                               "Attributes = D\n"
+                               "\n"
+                               "Path = tub\n"
+                               "Attributes = A prw-r--r--\n"
+                               "\n"
+                               "Path = dev/tty\n"
+                               "Attributes = A crw-r--r--\n"
+                               "\n"
+                               "Path = dev/sda\n"
+                               "Attributes = A brw-rw----\n"
+                               "\n"
+                               "Path = sock\n"
+                               "Attributes = A srwxr-xr-x\n";
     const QList<EntradaPaquet> entries = LlegirLlistaPaquet(listing);
-    ASSERT_EQ(entries.size(), 6);
     const struct
     {
         const char* path;
         bool folder;
         bool link;
-    } expected[] = {{"rpt", true, false},   {"lnk", false, true},    {"rpt/x.rpt", false, false},
-                    {"vorlu", false, false}, {"sistema", true, false}, {"windows", true, false}};
-    for (int i = 0; i < 6; ++i) {
+        bool special;
+    } expected[] = {{"rpt", true, false, false},     {"lnk", false, true, false},     {"rpt/x.rpt", false, false, false},
+                    {"vorlu", false, false, false},  {"sistema", true, false, false}, {"windows", true, false, false},
+                    {"tub", false, false, true},     {"dev/tty", false, false, true}, {"dev/sda", false, false, true},
+                    {"sock", false, false, true}};
+    ASSERT_EQ(entries.size(), qsizetype(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
         EXPECT_EQ(entries[i].cami, QLatin1String(expected[i].path)) << i;
         EXPECT_EQ(entries[i].carpeta, expected[i].folder) << i;
         EXPECT_EQ(entries[i].enllac, expected[i].link) << i;
+        EXPECT_EQ(entries[i].especial, expected[i].special) << i;
     }
 }
 
@@ -536,6 +630,32 @@ TEST(UpdatePackage, NamesWithControlCharactersAreTold)
     };
     for (const auto& c : cases)
         EXPECT_EQ(TeCaracterControl(c.name), c.control) << c.name.toStdString();
+}
+
+// The window's progress is handled by time: the first event, then one each 50 ms
+// at most, and always the last and one with another size.
+TEST(UpdateProgress, HandledByTimeNotByBlock)
+{
+    qint64 now = 1000;
+    RitmeProgres rhythm(50, [&] { return now; });
+    const qint64 total = 10000000;
+    EXPECT_TRUE(rhythm.toca(255, total));
+    int handled = 0;
+    // 10,000 blocks within 49 ms: none.
+    for (qint64 block = 2; block <= 10001; ++block)
+        handled += rhythm.toca(block * 255, total);
+    EXPECT_EQ(handled, 0);
+    now += 49;
+    EXPECT_FALSE(rhythm.toca(10002 * 255, total));
+    now += 1;
+    EXPECT_TRUE(rhythm.toca(10003 * 255, total));
+    EXPECT_FALSE(rhythm.toca(10004 * 255, total));
+    EXPECT_TRUE(rhythm.toca(total, total)); // the last always
+    EXPECT_TRUE(rhythm.toca(255, 2 * total)); // another file
+    EXPECT_FALSE(rhythm.toca(510, 2 * total));
+    // A stop of seconds between two events: the next passes.
+    now += 3000;
+    EXPECT_TRUE(rhythm.toca(765, 2 * total));
 }
 
 // --- The window ---

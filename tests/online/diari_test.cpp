@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QDate>
 
 #include "core/mVariables.h"
 #include "online/DiariActualitzacio.h"
@@ -41,7 +43,8 @@ public:
 
 // A start of the program in the program folder, as far as the files go: the
 // start-up with the update's journal hook, no online work and no main window.
-void startProgram()
+// The texts of the boxes it showed.
+QStringList startProgram()
 {
     test::ScriptedDialogs dialogs; // the start-up's box for the folder's missing database
     OnlineStartup online;
@@ -50,6 +53,7 @@ void startProgram()
     NoMainWindow main;
     EXPECT_TRUE(CarregaSistema(online, main));
     gConexion.close();
+    return dialogs.messageTexts();
 }
 
 // The program folder's files but the settings the start-up writes.
@@ -209,9 +213,9 @@ TEST_F(Journal, TextGoesAndComesBackAndOnlyAWholeJournalIsRead)
 // update folder and no Backup.exe, and the program runs.
 TEST_F(Journal, AStopAfterAnyStepThenAStartLeavesOneWholeVersion)
 {
-    placePackage(test::newVersion());
-    const Snapshot old = programFiles(folder);
+    const Snapshot old = programFiles(folder); // and no package: the start removes what is left of it
     const Snapshot updated = test::withNewVersion(old);
+    placePackage(test::newVersion());
     const QStringList beforeTheJournal = {QStringLiteral("llistat"), QStringLiteral("extret"),
                                           QStringLiteral("comprovat")};
     QStringList steps;
@@ -253,8 +257,8 @@ TEST_F(Journal, AStopAfterAnyStepThenAStartLeavesOneWholeVersion)
 TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidWay)
 {
     ASSERT_TRUE(oldWithTwoReports(folder.path()));
-    placePackage(twoReportVersion());
     Snapshot expected = programFiles(folder);
+    placePackage(twoReportVersion());
     expected.insert(QStringLiteral("b/"), {});
     expected.insert(QStringLiteral("b/nou.rpt/"), {});
     expected.insert(QStringLiteral("b/nou.rpt/x"), QByteArrayLiteral("obstacle"));
@@ -274,7 +278,9 @@ TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidW
         setPuntDeControlActualitzacio({});
         EXPECT_EQ(error,
                   QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització."));
+        expected.insert(kPackage, test::readFile(folder.file(kPackage))); // the download's, until the start
         EXPECT_EQ(programFiles(f), expected);
+        expected.remove(kPackage);
     }
     // Stopped after each step of the roll-back, then a start.
     QStringList steps;
@@ -302,13 +308,13 @@ TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidW
 // then a start: the old version, untouched.
 TEST_F(Journal, TheProgramKilledWhileTheExtractorRunsThenAStartLeavesTheOldVersion)
 {
-    placePackage(test::newVersion());
     ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("kmodcomp")),
                                 "#!/bin/sh\n"
                                 "if [ \"$1\" = x ]; then 7z \"$@\" > /dev/null; kill -9 $PPID; sleep 30; fi\n"
                                 "exec 7z \"$@\"\n",
                                 true));
     const Snapshot before = programFiles(folder);
+    placePackage(test::newVersion());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kStopAt), QStringLiteral("1000"));
     QProcess child;
@@ -328,23 +334,181 @@ TEST_F(Journal, TheProgramKilledWhileTheExtractorRunsThenAStartLeavesTheOldVersi
     EXPECT_TRUE(starts(folder));
 }
 
-TEST_F(Journal, AJournalThatCannotBeReadLeavesEverythingAndBackupExeStays)
+// A journal cut short anywhere, or one the start cannot take for a journal: the
+// user is told, the journal goes aside with its date and the update's folder,
+// the executable stays, and the next update runs.
+TEST_F(Journal, AJournalThatCannotBeReadIsToldAndSetAsideAndTheNextUpdateRuns)
 {
-    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("Backup.exe")), test::oldProgram(), true));
-    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), "VORLU-ACTUALITZACIO\t1\t"));
+    const QByteArray whole = "VORLU-ACTUALITZACIO\t1\tENDAVANT\n"
+                             "CARPETA\tplantilles\n"
+                             "AFEGEIX\tplantilles/nova.rpt\n"
+                             "SUBSTITUEIX\trpt/x.rpt\n"
+                             "EXECUTABLE\tvorlu\n"
+                             "FI\n";
+    QList<QByteArray> journals;
+    for (qsizetype cut = 0; cut < whole.size(); ++cut)
+        journals << whole.left(cut);
+    journals << QByteArray(whole).replace("ENDAVANT", "ENMIG") << QByteArray(whole).replace("FI\n", "");
+    const QString journal = folder.file(QStringLiteral(".actualitzacio/diari"));
     const Snapshot before = programFiles(folder);
+    for (const QByteArray& text : journals) {
+        SCOPED_TRACE(text.constData());
+        ASSERT_TRUE(test::writeFile(journal, text));
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt")), test::kOldReport));
 
+        const QStringList messages = startProgram();
+
+        const QStringList aside =
+            QDir(folder.path()).entryList({QStringLiteral(".actualitzacio-*")}, QDir::Dirs | QDir::Hidden);
+        ASSERT_EQ(aside.size(), 1);
+        // Named by the day it was found on, and kept as it was.
+        EXPECT_TRUE(aside.first().startsWith(QStringLiteral(".actualitzacio-") +
+                                             QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+        const QString kept = folder.file(aside.first() + QStringLiteral("/diari"));
+        EXPECT_EQ(test::readFile(kept), text);
+        EXPECT_EQ(test::readFile(folder.file(aside.first() + QStringLiteral("/antic/rpt/x.rpt"))), test::kOldReport);
+        const QStringList told = messages.filter(QStringLiteral("diari d'una actualització"));
+        ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(told.first().contains(QStringLiteral("no es pot llegir")));
+        EXPECT_TRUE(told.first().contains(QStringLiteral("versió d'abans")));
+        EXPECT_TRUE(told.first().contains(kept)) << told.first().toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral(".actualitzacio"))));
+
+        QDir(folder.file(aside.first())).removeRecursively();
+        EXPECT_EQ(programFiles(folder), before);
+    }
+
+    // The next update runs.
+    ASSERT_TRUE(test::writeFile(journal, whole.left(40)));
     startProgram();
-    EXPECT_EQ(programFiles(folder), before);
-
-    // No update goes over it.
     placePackage(test::newVersion());
     QString error;
     EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
-              FiInstallacio::Error);
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Una actualització anterior no s'ha pogut acabar ni desfer")))
+              FiInstallacio::Feta)
         << error.toStdString();
-    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::oldProgram());
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
+}
+
+// A journal that names a path outside the program folder or through a link, and
+// links where the update's folders or its journal should be: the start acts on
+// nothing outside the program folder, and the executable stays.
+TEST_F(Journal, TheStartActsOnlyInsideTheProgramFolder)
+{
+    QTemporaryDir outside;
+    const QString canary = folder.path() + QStringLiteral("-canari"); // beside the program folder
+    const QString canaryName = QFileInfo(canary).fileName();
+    const QString update = folder.file(QStringLiteral(".actualitzacio"));
+    const QString forward = QStringLiteral("VORLU-ACTUALITZACIO\t1\tENDAVANT\n");
+    const QString back = QStringLiteral("VORLU-ACTUALITZACIO\t1\tENRERE\n");
+    const QString settled = QStringLiteral("VORLU-ACTUALITZACIO\t1\tACABAT\nFI\n");
+    const auto writeJournal = [&](const QString& text) {
+        ASSERT_TRUE(test::writeFile(update + QStringLiteral("/diari"), text.toUtf8()));
+    };
+    const auto link = [](const QString& target, const QString& name) {
+        QDir().mkpath(QFileInfo(name).path());
+        ASSERT_TRUE(QFile::link(target, name)) << name.toStdString();
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<void()> arrange;
+        bool told; // the journal cannot be used: the user is told
+    };
+    const Case cases[] = {
+        {"an added file ../x rolled back",
+         [&] { writeJournal(back + QStringLiteral("AFEGEIX\t../%1\nFI\n").arg(canaryName)); }, true},
+        {"a replaced file ../x completed",
+         [&] {
+             writeJournal(forward + QStringLiteral("SUBSTITUEIX\t../%1\nFI\n").arg(canaryName));
+             ASSERT_TRUE(test::writeFile(update + QStringLiteral("/") + canaryName, "planted"));
+         },
+         true},
+        {"a new folder ../newdir",
+         [&] { writeJournal(forward + QStringLiteral("CARPETA\t../%1-nova\nFI\n").arg(canaryName)); }, true},
+        {"an absolute path",
+         [&] { writeJournal(back + QStringLiteral("AFEGEIX\t%1\nFI\n").arg(outside.filePath(QStringLiteral("a.txt")))); },
+         true},
+        {"a path through a linked folder",
+         [&] {
+             link(outside.path(), folder.file(QStringLiteral("enllac")));
+             writeJournal(back + QStringLiteral("AFEGEIX\tenllac/a.txt\nFI\n"));
+         },
+         true},
+        {"a staged file through a linked folder",
+         [&] {
+             link(outside.path(), update + QStringLiteral("/nou/enllac"));
+             writeJournal(forward + QStringLiteral("AFEGEIX\tenllac/a.txt\nFI\n"));
+         },
+         true},
+        {"a linked antic/",
+         [&] {
+             link(outside.path(), update + QStringLiteral("/antic"));
+             writeJournal(settled);
+         },
+         false},
+        {"a linked nou/",
+         [&] {
+             link(outside.path(), update + QStringLiteral("/nou"));
+             writeJournal(settled);
+         },
+         false},
+        {"a linked update folder",
+         [&] {
+             ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("diari")), settled.toUtf8()));
+             link(outside.path(), update);
+         },
+         false},
+        {"a linked journal",
+         [&] {
+             ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("diari")),
+                                         (forward + QStringLiteral("AFEGEIX\tx.rpt\nFI\n")).toUtf8()));
+             link(outside.filePath(QStringLiteral("diari")), update + QStringLiteral("/diari"));
+         },
+         false},
+        {"the executable added without its staged copy, rolled back",
+         [&] { writeJournal(back + QStringLiteral("AFEGEIX\tvorlu\nFI\n")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(test::writeFile(canary, "canary"));
+        ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("a.txt")), "outside"));
+        ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("sub/b.txt")), "outside b"));
+        c.arrange();
+        const Snapshot outsideBefore = test::snapshot(outside.path());
+
+        const QStringList messages = startProgram();
+
+        EXPECT_EQ(test::readFile(canary), "canary");
+        EXPECT_EQ(test::snapshot(outside.path()), outsideBefore);
+        EXPECT_FALSE(QFileInfo::exists(canary + QStringLiteral("-nova")));
+        EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::oldProgram());
+        EXPECT_EQ(messages.filter(QStringLiteral("diari d'una actualització")).size(), c.told ? 1 : 0)
+            << messages.join(u'|').toStdString();
+        EXPECT_FALSE(QFileInfo(update).isSymLink());
+
+        // The next case starts clean.
+        for (const QString& aside :
+             QDir(folder.path()).entryList({QStringLiteral(".actualitzacio*")}, QDir::Dirs | QDir::Hidden))
+            QDir(folder.file(aside)).removeRecursively();
+        QFile::remove(update);
+        QFile::remove(folder.file(QStringLiteral("enllac")));
+        QFile::remove(canary);
+        QDir(outside.path()).removeRecursively();
+        QDir().mkpath(outside.path());
+    }
+}
+
+// What a download stopped dead leaves, the package and its signature, goes at the
+// next start, for both editions.
+TEST_F(Journal, AStartAfterAStopDuringTheDownloadLeavesNoPackage)
+{
+    const Snapshot before = programFiles(folder);
+    for (const QString& package : {kPackage, QStringLiteral("actVorluBalear.exe")}) {
+        ASSERT_TRUE(test::writeFile(folder.file(package), test::newVersion().left(1000)));
+        ASSERT_TRUE(test::writeFile(folder.file(package + QStringLiteral(".sig")), QByteArray(64, 's')));
+    }
+    startProgram();
+    EXPECT_EQ(programFiles(folder), before);
 }
 
 TEST_F(Journal, AStopDuringTheExtractionIsAnUpdateCancelled)

@@ -18,7 +18,7 @@ using test::FtpServer;
 
 namespace {
 
-using Events = std::vector<std::pair<qint32, qint32>>;
+using Events = std::vector<std::pair<qint64, qint64>>;
 
 const QString kFolder = QStringLiteral("VorluCat");
 
@@ -83,7 +83,7 @@ protected:
     std::unique_ptr<cFTP> client(ftp::Limits limits = {})
     {
         return std::make_unique<cFTP>(
-            cFTP::Events{[this](qint32 current, qint32 total) { progress.emplace_back(current, total); }, {}},
+            cFTP::Events{[this](qint64 current, qint64 total) { progress.emplace_back(current, total); }, {}},
             limits);
     }
 
@@ -99,10 +99,10 @@ protected:
 
 // The events the download must raise for a file of size bytes: one per full block
 // of 255 bytes with the bytes so far, then one with the size.
-Events expectedEvents(qint32 size)
+Events expectedEvents(qint64 size)
 {
     Events events;
-    for (qint32 done = 255; done <= size; done += 255)
+    for (qint64 done = 255; done <= size; done += 255)
         events.emplace_back(done, size);
     events.emplace_back(size, size);
     return events;
@@ -112,7 +112,7 @@ TEST_F(FtpClient, DownloadRaisesOneEventPerBlockAndOneAtTheEndAndCopiesTheFile)
 {
     struct Case
     {
-        qint32 size;
+        qint64 size;
         Events events;
     };
     const Case cases[] = {
@@ -279,10 +279,12 @@ TEST_F(FtpClient, AnnouncedSizeOtherThanTheFileGivesFalse)
     struct Case
     {
         qint64 extra;
-        qint32 announced;
+        qint64 announced;
     };
-    // A file of 600 bytes announced as 700 (fewer bytes arrive) and as 500 (more arrive).
-    const Case cases[] = {{100, 700}, {-100, 500}};
+    // A file of 600 bytes announced as 700 (fewer bytes arrive) and as 500 (more
+    // arrive); and as sizes beyond 31 and 32 bits: 3 GiB and 4 GiB.
+    const qint64 gib = qint64(1) << 30;
+    const Case cases[] = {{100, 700}, {-100, 500}, {3 * gib - 600, 3 * gib}, {4 * gib - 600, 4 * gib}};
     for (const Case& c : cases) {
         FtpServer lying;
         ASSERT_TRUE(lying.start({.plain = false, .sizeExtra = c.extra})) << lying.error().toStdString();
@@ -297,22 +299,33 @@ TEST_F(FtpClient, AnnouncedSizeOtherThanTheFileGivesFalse)
         QString remote = QStringLiteral("mida.bin");
         EXPECT_FALSE(ftp->FTPDownloadFile(local, remote)) << c.extra;
         // No event claims the whole file; what was written of it goes.
-        for (const auto& [current, total] : progress)
+        for (const auto& [current, total] : progress) {
             EXPECT_LT(current, total) << c.extra;
+            EXPECT_EQ(total, c.announced) << c.extra;
+        }
         EXPECT_FALSE(QFile::exists(local)) << c.extra;
-        EXPECT_FALSE(ftp->error().isEmpty()) << c.extra;
+        if (c.extra > 0)
+            EXPECT_EQ(ftp->error(), QStringLiteral("El servidor ha donat la descàrrega per acabada amb 600 bytes dels %1 "
+                                                   "anunciats.")
+                                        .arg(c.announced));
+        else
+            EXPECT_EQ(ftp->error(), QStringLiteral("El servidor ha enviat més bytes dels 500 anunciats."));
     }
 }
 
-// Every failed call says why.
+// Every failed call says why, in Catalan; what the transfer library said may
+// follow only on a line of its own.
 TEST_F(FtpClient, EveryFailureCarriesAReason)
 {
     server().put(kFolder + QStringLiteral("/raó.bin"), randomBytes(300));
     server().put(kFolder + QStringLiteral("/buit.bin"), QByteArray());
+    test::LoopbackListener silent;
+    ASSERT_TRUE(silent.listening());
     struct Case
     {
         const char* name;
         std::function<bool(cFTP&)> call;
+        QString reason; // the first line
     };
     const auto download = [&](const QString& name) {
         return [this, name](cFTP& ftp) {
@@ -321,25 +334,72 @@ TEST_F(FtpClient, EveryFailureCarriesAReason)
             return connect(ftp) && ftp.SetFTPDirectory(kFolder) && ftp.FTPDownloadFile(local, remote);
         };
     };
+    const auto openTo = [](const QString& address) {
+        return [address](cFTP& ftp) { return ftp.OpenConnection(address, FtpServer::kUser, FtpServer::kPassword); };
+    };
     const Case cases[] = {
         {"refused login",
-         [](cFTP& ftp) { return ftp.OpenConnection(server().address(), FtpServer::kUser, QStringLiteral("no")); }},
-        {"no connection", [](cFTP& ftp) { return ftp.SetFTPDirectory(kFolder); }},
-        {"missing folder", [this](cFTP& ftp) { return connect(ftp) && ftp.SetFTPDirectory(QStringLiteral("NoHiEs")); }},
-        {"missing file", download(QStringLiteral("noexisteix.bin"))},
-        {"empty file", download(QStringLiteral("buit.bin"))},
-        {"blank name", download(QStringLiteral("  "))},
+         [](cFTP& ftp) { return ftp.OpenConnection(server().address(), FtpServer::kUser, QStringLiteral("no")); },
+         QStringLiteral("El servidor no ha acceptat l'usuari o la contrasenya.")},
+        {"no connection", [](cFTP& ftp) { return ftp.SetFTPDirectory(kFolder); },
+         QStringLiteral("No hi ha connexió amb el servidor.")},
+        {"missing folder", [this](cFTP& ftp) { return connect(ftp) && ftp.SetFTPDirectory(QStringLiteral("NoHiEs")); },
+         QStringLiteral("El servidor no té la carpeta o no hi deixa entrar.")},
+        {"missing file", download(QStringLiteral("noexisteix.bin")),
+         QStringLiteral("El servidor no té el fitxer noexisteix.bin.")},
+        {"empty file", download(QStringLiteral("buit.bin")), QStringLiteral("El fitxer buit.bin del servidor és buit.")},
+        {"blank name", download(QStringLiteral("  ")), QStringLiteral("Falta el nom del fitxer local o del remot.")},
         {"cancelled",
          [&](cFTP& ftp) {
              ftp.Cancel();
              return download(QStringLiteral("raó.bin"))(ftp);
-         }},
+         },
+         QStringLiteral("Descàrrega cancel·lada.")},
+        {"nothing listening", openTo(QStringLiteral("127.0.0.1:1")),
+         QStringLiteral("El servidor d'actualitzacions no existeix o no accepta connexions.")},
+        {"a malformed server", openTo(QStringLiteral("127.0.0.1:abc")),
+         QStringLiteral("L'adreça del servidor d'actualitzacions no és vàlida.")},
     };
     for (const Case& c : cases) {
         auto ftp = client();
         EXPECT_FALSE(c.call(*ftp)) << c.name;
-        EXPECT_FALSE(ftp->error().isEmpty()) << c.name;
+        EXPECT_EQ(ftp->error().section(QLatin1Char('\n'), 0, 0), c.reason) << c.name;
+        const QString detail = ftp->error().section(QLatin1Char('\n'), 1);
+        EXPECT_TRUE(detail.isEmpty() || detail.startsWith(QStringLiteral("Detall: "))) << c.name;
         EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("raó.bin")))) << c.name;
+    }
+}
+
+// A server that ends a transfer without confirming it: the connection closed,
+// no reply at all, or a failure reply. Each is told in Catalan, and nothing of the
+// file stays.
+TEST_F(FtpClient, ATransferTheServerDoesNotConfirmIsToldInCatalan)
+{
+    const struct
+    {
+        const char* end;
+        QString reason;
+    } cases[] = {
+        {"drop", QStringLiteral("La connexió amb el servidor s'ha tallat.")},
+        {"silent", QStringLiteral("El servidor ha deixat de respondre: 2 s sense resposta.")},
+        {"426", QStringLiteral("El servidor no ha confirmat que la transferència hagi acabat bé.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        FtpServer faulty;
+        ASSERT_TRUE(faulty.start({.transferEnd = QString::fromLatin1(c.end)})) << faulty.error().toStdString();
+        trust(faulty.caFile());
+        faulty.put(kFolder + QStringLiteral("/final.bin"), randomBytes(3000));
+        auto ftp = client({.connectSeconds = 15, .stallSeconds = 2});
+        ASSERT_TRUE(connect(*ftp, faulty)) << ftp->error().toStdString();
+        ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+        QString local = folder.file(QStringLiteral("final.bin"));
+        QString remote = QStringLiteral("final.bin");
+        EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
+        EXPECT_EQ(ftp->error().section(QLatin1Char('\n'), 0, 0), c.reason) << ftp->error().toStdString();
+        EXPECT_TRUE(ftp->error().section(QLatin1Char('\n'), 1).startsWith(QStringLiteral("Detall: ")))
+            << ftp->error().toStdString();
+        EXPECT_FALSE(QFile::exists(local));
     }
 }
 
@@ -347,7 +407,7 @@ TEST_F(FtpClient, CancelStopsTheRunningDownloadAndRemovesWhatItWrote)
 {
     server().put(kFolder + QStringLiteral("/gran.bin"), randomBytes(3000000));
     auto ftp = client();
-    ftp->events.FileTransferProgress = [&](qint32 current, qint32) {
+    ftp->events.FileTransferProgress = [&](qint64 current, qint64) {
         if (current >= 255 * 10)
             ftp->Cancel();
         progress.emplace_back(current, 0);
@@ -365,7 +425,10 @@ TEST_F(FtpClient, CancelStopsTheRunningDownloadAndRemovesWhatItWrote)
 }
 
 // A server that trickles bytes: the download fails once the average over the
-// window is below the floor, and a slow transfer above the floor goes through.
+// window is below the floor, and a slow transfer above the floor goes through,
+// even when the server or this program stops for 3 s in the middle: at 2,000
+// bytes a second, any 4 s hold at least 1 s of sending, 2,000 bytes, five times
+// the 400 the floor asks for.
 TEST_F(FtpClient, DownloadBelowTheRateFloorFailsWithAMessage)
 {
     struct Case
@@ -374,8 +437,9 @@ TEST_F(FtpClient, DownloadBelowTheRateFloorFailsWithAMessage)
         int fileBytes;
         bool completes;
     };
-    const ftp::Limits limits{.connectSeconds = 15, .stallSeconds = 30, .minimumRate = 100, .rateWindowSeconds = 1};
-    const Case cases[] = {{2.5, 5000, false}, {2000, 3000, true}};
+    const ftp::Limits limits{.connectSeconds = 15, .stallSeconds = 30, .minimumRate = 100, .rateWindowSeconds = 4};
+    // The transfer that completes lasts about 6 s, so the floor is checked in it.
+    const Case cases[] = {{2.5, 5000, false}, {2000, 12000, true}};
     for (const Case& c : cases) {
         FtpServer slow;
         ASSERT_TRUE(slow.start({.plain = false, .sizeExtra = 0, .bytesPerSecond = c.serverRate}))
@@ -393,7 +457,7 @@ TEST_F(FtpClient, DownloadBelowTheRateFloorFailsWithAMessage)
             EXPECT_TRUE(readFile(local) == bytes) << c.serverRate;
         } else {
             EXPECT_EQ(ftp->error(),
-                      QStringLiteral("La descàrrega és massa lenta: menys de 100 bytes per segon de mitjana en 1 s."));
+                      QStringLiteral("La descàrrega és massa lenta: menys de 100 bytes per segon de mitjana en 4 s."));
             EXPECT_FALSE(QFile::exists(local));
         }
     }
@@ -434,6 +498,9 @@ TEST_F(FtpClient, ServerWithoutTlsIsRefusedBeforeTheLogin)
     ASSERT_TRUE(plain.start({.plain = true, .sizeExtra = 0})) << plain.error().toStdString();
     auto ftp = client();
     EXPECT_FALSE(connect(*ftp, plain));
+    EXPECT_TRUE(ftp->error().startsWith(
+        QStringLiteral("El servidor no admet connexions xifrades (TLS); no se li ha enviat la contrasenya.")))
+        << ftp->error().toStdString();
     const QStringList commands = plain.commands();
     EXPECT_TRUE(commands.contains(QStringLiteral("AUTH"))) << commands.join(u' ').toStdString();
     EXPECT_FALSE(commands.contains(QStringLiteral("USER"))) << commands.join(u' ').toStdString();
@@ -468,7 +535,10 @@ TEST_F(FtpClient, SilentServerGivesFalseWithinTheLimit)
     elapsed.start();
     EXPECT_FALSE(ftp->OpenConnection(QStringLiteral("127.0.0.1:%1").arg(silent.port()), FtpServer::kUser,
                                      FtpServer::kPassword));
+    // Within the limit and a wide margin for a busy machine.
     EXPECT_LT(elapsed.elapsed(), 10000);
+    EXPECT_TRUE(ftp->error().startsWith(QStringLiteral("El servidor d'actualitzacions no ha respost en 1 s.\nDetall: ")))
+        << ftp->error().toStdString();
 }
 
 TEST_F(FtpClient, MalformedServerTextsAreRefused)

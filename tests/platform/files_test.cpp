@@ -84,6 +84,24 @@ TEST(NativeExecutable, OnlyAProgramOfThisMachineWithItsExecuteBit)
     relocatable[16] = 1; // ET_REL, an object file
     relocatable[17] = 0;
     QFile::link(home.file(QStringLiteral("true")), home.file(QStringLiteral("link")));
+    // The same program naming an interpreter this machine does not have.
+    QByteArray noInterpreter = elf;
+    const qsizetype soName = noInterpreter.indexOf(".so.");
+    ASSERT_GT(soName, 0);
+    noInterpreter[soName + 4] = 'X';
+    // A shared library this test has loaded: an ELF of this machine with no interpreter.
+    QByteArray library;
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        if (line.contains("/libstdc++.so") && library.isEmpty()) {
+            QFile file(QString::fromLocal8Bit(line.mid(line.indexOf('/'))));
+            if (file.open(QIODevice::ReadOnly))
+                library = file.readAll();
+        }
+    }
+    ASSERT_TRUE(library.startsWith("\x7f"
+                                   "ELF"));
 
     const struct
     {
@@ -98,6 +116,9 @@ TEST(NativeExecutable, OnlyAProgramOfThisMachineWithItsExecuteBit)
         {executable(QStringLiteral("object"), relocatable), false},
         {executable(QStringLiteral("script"), "#!/bin/sh\necho new\n"), false},
         {executable(QStringLiteral("cut"), elf.left(12)), false},
+        {executable(QStringLiteral("no-interpreter"), noInterpreter), false},
+        {executable(QStringLiteral("library.so"), library), false},
+        {executable(QStringLiteral("headers-cut"), elf.left(200)), false},
         {home.file(QStringLiteral("link")), false},
         {home.file(QStringLiteral("missing")), false},
         {home.path(), false},

@@ -163,6 +163,19 @@ TEST(Process, ArgumentListInputAndStop)
     EXPECT_EQ(runProgramAndWait(QStringLiteral("args.sh"), arguments, options), 0);
     EXPECT_EQ(output, QByteArray("x|-pa b|\"q\" r||-o/some folder|<secret -o/tmp/x>"));
 
+    // The error output collected apart from the output, each alone or both.
+    writeScript(home, QStringLiteral("both.sh"), "echo out\necho err >&2\nexit 3\n");
+    for (const bool withOutput : {true, false}) {
+        QByteArray out;
+        QByteArray errors;
+        RunOptions apart;
+        apart.output = withOutput ? &out : nullptr;
+        apart.errors = &errors;
+        EXPECT_EQ(runProgramAndWait(QStringLiteral("both.sh"), {}, apart), 3);
+        EXPECT_EQ(out, withOutput ? QByteArray("out\n") : QByteArray());
+        EXPECT_EQ(errors, QByteArray("err\n"));
+    }
+
     // A program that starts another and waits: both go when the caller stops them.
     writeScript(home, QStringLiteral("waits.sh"), "sleep 60 &\necho $! > child.pid\nwait\n");
     int asked = 0;

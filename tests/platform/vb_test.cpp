@@ -184,6 +184,13 @@ TEST(VbNumber, QuantitiesRefuseWhatTheyCannotTake)
         {"-5", vb::Rang::Qualsevol, true}, {"-5", vb::Rang::NoNegatiu, false}, {"-5", vb::Rang::Positiu, false},
         {"0", vb::Rang::NoNegatiu, true},  {"0", vb::Rang::Positiu, false},    {"0,5", vb::Rang::Positiu, true},
         {"1.5", vb::Rang::Qualsevol, false},
+        // A 16-bit member: its range once rounded halves to even, as CInt stores it.
+        {"32.767", vb::Rang::Enter16, true}, {"32.768", vb::Rang::Enter16, false},
+        {"-32.768", vb::Rang::Enter16, true}, {"-32.769", vb::Rang::Enter16, false},
+        {"32767,5", vb::Rang::Enter16, false}, {"32766,5", vb::Rang::Enter16, true},
+        {"99999", vb::Rang::Enter16NoNegatiu, false}, {"-1", vb::Rang::Enter16NoNegatiu, false},
+        {"-0,4", vb::Rang::Enter16NoNegatiu, false}, {"0", vb::Rang::Enter16NoNegatiu, true},
+        {"32.767", vb::Rang::Enter16NoNegatiu, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(vb::llegirQuantitat(QString::fromUtf8(c.text), c.rang).has_value(), c.accepted) << c.text;

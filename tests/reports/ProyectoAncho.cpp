@@ -1,5 +1,7 @@
 #include "tests/reports/ProyectoAncho.h"
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <QStringList>
 #include <QVariantList>
@@ -17,13 +19,27 @@ const char* const kTablas[] = {"RiteES",      "RiteES2",      "RiteES3",      "R
                                "Mante",       "Mante2",       "Mante3",       "Clientes", "Petroleos",
                                "Siete",       "Frigo",        "FrigoProves"};
 
-// Words of a few letters, so a wrapped value still reads whole.
-QString textoDe(int largo, int semilla)
+enum class Relleno
 {
-    static const QStringList palabras = {
+    Vacio,
+    Tipico,
+    Ancho,
+    Mayusculas
+};
+
+// Words of a few letters, so a wrapped value still reads whole; of the widest
+// letters and accented capitals for the widest fill.
+QString textoDe(int largo, int semilla, Relleno relleno)
+{
+    static const QStringList anchas = {
+        QStringLiteral("ÀMW"),  QStringLiteral("MÒW"),  QStringLiteral("WÉM"),  QStringLiteral("ÇMW"),
+        QStringLiteral("MÚW"),  QStringLiteral("WÈM"),  QStringLiteral("ÍMW"),  QStringLiteral("MÓW"),
+        QStringLiteral("WÀÀ"),  QStringLiteral("ÑMW")};
+    static const QStringList tipicas = {
         QStringLiteral("Vallès"), QStringLiteral("Roca"), QStringLiteral("Major"), QStringLiteral("Pla"),
         QStringLiteral("Gràcia"), QStringLiteral("Olot"), QStringLiteral("Mas"),   QStringLiteral("Sant"),
         QStringLiteral("Nova"),   QStringLiteral("Pons")};
+    const QStringList& palabras = relleno == Relleno::Mayusculas ? anchas : tipicas;
     QString t;
     int i = semilla;
     while (t.size() < largo) {
@@ -37,23 +53,56 @@ QString textoDe(int largo, int semilla)
     return t;
 }
 
-QString memo(int semilla)
+QString memo(int semilla, Relleno relleno)
 {
     QStringList lineas;
     for (int i = 0; i < 5; ++i)
-        lineas.append(textoDe(90, semilla + i));
+        lineas.append(textoDe(90, semilla + i, relleno));
     return lineas.join(QLatin1Char('\n'));
 }
 
-QVariant valorMaximo(const db::JetColumn& c, int semilla)
+// A value as a user typically writes it: a few words, a number of a few
+// digits, one flag in two set.
+QVariant valorTipico(const db::JetColumn& c, int semilla)
 {
     using db::JetType;
     switch (c.type) {
     case JetType::Text:
     case JetType::Char:
-        return textoDe(c.size > 0 ? c.size : 255, semilla);
+        return textoDe(std::min(c.size > 0 ? c.size : 255, 16), semilla, Relleno::Tipico);
     case JetType::Memo:
-        return memo(semilla);
+        return QStringLiteral("Revisió anual feta sense incidències.");
+    case JetType::Byte:
+    case JetType::Short:
+        return 2 + semilla % 7;
+    case JetType::Long:
+        return 1250;
+    case JetType::Single:
+    case JetType::Double:
+    case JetType::Currency:
+    case JetType::Decimal:
+        return 12.5 + semilla % 9;
+    case JetType::YesNo:
+        return semilla % 2 ? -1 : 0;
+    case JetType::DateTime:
+        return QStringLiteral("2024-03-14 00:00:00");
+    case JetType::Counter:
+    case JetType::Binary:
+    case JetType::Guid:
+        return {};
+    }
+    return {};
+}
+
+QVariant valorMaximo(const db::JetColumn& c, int semilla, Relleno relleno)
+{
+    using db::JetType;
+    switch (c.type) {
+    case JetType::Text:
+    case JetType::Char:
+        return textoDe(c.size > 0 ? c.size : 255, semilla, relleno);
+    case JetType::Memo:
+        return memo(semilla, relleno);
     case JetType::Byte:
         return 255;
     case JetType::Short:
@@ -92,7 +141,7 @@ std::optional<QVariant> clave(const QString& columna, qint16 numero, const QStri
     return std::nullopt;
 }
 
-bool insertar(db::Connection& cn, const db::JetTable& t, qint16 numero, bool vacio, const QString& sistema,
+bool insertar(db::Connection& cn, const db::JetTable& t, qint16 numero, Relleno relleno, const QString& sistema,
               int fila)
 {
     QStringList columnas;
@@ -105,8 +154,8 @@ bool insertar(db::Connection& cn, const db::JetTable& t, qint16 numero, bool vac
         // A key of its own (the tests' rows): one per row.
         if (!v && t.primaryKey.contains(c.name, Qt::CaseInsensitive))
             v = QVariant(numero * 10 + fila);
-        if (!v && !vacio)
-            v = valorMaximo(c, semilla);
+        if (!v && relleno != Relleno::Vacio)
+            v = relleno == Relleno::Tipico ? valorTipico(c, semilla) : valorMaximo(c, semilla, relleno);
         if (!v || !v->isValid())
             continue;
         columnas.append(c.name);
@@ -118,9 +167,7 @@ bool insertar(db::Connection& cn, const db::JetTable& t, qint16 numero, bool vac
                       valores);
 }
 
-} // namespace
-
-bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio)
+bool omplir(db::Connection& cn, qint16 numero, Relleno relleno)
 {
     for (const char* nombre : kTablas) {
         db::JetTable t;
@@ -135,10 +182,54 @@ bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio)
             continue;
         int fila = 0;
         for (const char* sistema : {"SF1", "SF2", "SF3"}) {
-            if (!insertar(cn, t, numero, vacio, QString::fromLatin1(sistema), fila++))
+            if (!insertar(cn, t, numero, relleno, QString::fromLatin1(sistema), fila++))
                 return false;
             if (!proves)
                 break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio)
+{
+    return omplir(cn, numero, vacio ? Relleno::Vacio : Relleno::Ancho);
+}
+
+bool omplirTipico(db::Connection& cn, qint16 numero)
+{
+    return omplir(cn, numero, Relleno::Tipico);
+}
+
+bool omplirMayusculas(db::Connection& cn, qint16 numero)
+{
+    return omplir(cn, numero, Relleno::Mayusculas);
+}
+
+bool omplirObservaciones(db::Connection& cn, qint16 numero, const std::function<QString(int largo)>& texto)
+{
+    for (const char* nombre : kTablas) {
+        db::JetTable t;
+        if (!db::readJetTable(cn, QString::fromLatin1(nombre), t))
+            return false;
+        QString clave;
+        for (const db::JetColumn& c : t.columns)
+            if (c.name.compare(QLatin1String("IdProyecto"), Qt::CaseInsensitive) == 0 ||
+                c.name.compare(QLatin1String("IdProyectoF"), Qt::CaseInsensitive) == 0)
+                clave = c.name;
+        if (clave.isEmpty())
+            continue;
+        for (const db::JetColumn& c : t.columns) {
+            const bool texto255 = c.type == db::JetType::Text || c.type == db::JetType::Char;
+            if (!c.name.startsWith(QLatin1String("Observ"), Qt::CaseInsensitive) ||
+                (!texto255 && c.type != db::JetType::Memo))
+                continue;
+            const QString valor = texto(texto255 && c.size > 0 ? c.size : 255);
+            if (!cn.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(t.name, c.name, clave),
+                            {valor, numero}))
+                return false;
         }
     }
     return true;

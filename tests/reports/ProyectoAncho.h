@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <span>
+#include <QString>
 #include <QtGlobal>
 
 namespace vorlu::db {
@@ -23,6 +25,16 @@ inline constexpr qint16 kClienteAncho = 7;
 // (999.999,99, whole numbers 999.999, a small integer 32.767); a flag -1. With
 // `vacio` only the keys are written. False when a row cannot be written.
 bool omplirAlAncho(db::Connection& cn, qint16 numero, bool vacio);
+// The same rows with typical values: a text of a few words, a memo of one
+// line, numbers of a few digits, every other flag set.
+bool omplirTipico(db::Connection& cn, qint16 numero);
+// The rows filled to their limits as omplirAlAncho does, in words of the widest
+// letters and accented capitals.
+bool omplirMayusculas(db::Connection& cn, qint16 numero);
+
+// Sets every remarks column (Observ...) of the project's rows to the text made
+// for the column's size. False when a row cannot be written.
+bool omplirObservaciones(db::Connection& cn, qint16 numero, const std::function<QString(int largo)>& texto);
 
 // One of the 21 documents: its report window, the row kind its load is given
 // and the sheets it takes filled to the limits.

@@ -75,6 +75,11 @@ TEST(PlantillaFiltros, TurnValuesIntoTheFormsText)
         {QStringLiteral("calefacció"), "upper", "CALEFACCIÓ"},
         {QStringLiteral(" "), "default:-", "-"},
         {QStringLiteral("R-32"), "default:-", "R-32"},
+        {12.5, "format:###,##0.00|unit: kg", "12,50\u00A0kg"},
+        {QStringLiteral("28"), "unit:°", "28°"},
+        {nulo, "unit: kg", ""},
+        {0.0, "nozero|format:###,##0.00|unit: kg", ""},
+        {QStringLiteral(" "), "unit:°", ""},
     };
     for (const CasoFiltro& c : casos) {
         const std::optional<QString> text = aplicarFiltros(c.valor, QString::fromUtf8(c.filtros));
@@ -152,29 +157,29 @@ TEST(PlantillaRelleno, EmptyValuesLeaveNoSeparator)
 {
     const PlantillaInforme p = analizar(QStringLiteral(
         "<page>[{{A}}, {{B}}]</page><page>[{{A}} · {{B}} · {{C}}]</page><page>[{{A}}&nbsp;{{B}} m]</page>"
-        "<page>[{{A}}</span>, <span>{{B}}]</page>"));
+        "<page>[{{A}}</span>, <span>{{B}}]</page><page>[{{A|unit:°}} &nbsp;/&nbsp; {{C|unit: kg}}]</page>"));
     struct Caso
     {
         const char* a;
         const char* b;
         const char* c;
-        const char* paginas[4];
+        const char* paginas[5];
     };
     const Caso casos[] = {
-        {"", "", "", {"[]", "[]", "[ m]", "[</span>, <span>]"}},
-        {"Olot", "", "", {"[Olot]", "[Olot]", "[Olot m]", "[Olot</span>, <span>]"}},
-        {"", "3 de maig", "", {"[3 de maig]", "[3 de maig]", "[3 de maig m]", "[</span>, <span>3 de maig]"}},
+        {"", "", "", {"[]", "[]", "[ m]", "[</span>, <span>]", "[]"}},
+        {"Olot", "", "", {"[Olot]", "[Olot]", "[Olot m]", "[Olot</span>, <span>]", "[Olot°]"}},
+        {"", "3 de maig", "", {"[3 de maig]", "[3 de maig]", "[3 de maig m]", "[</span>, <span>3 de maig]", "[]"}},
         {"Olot", "3 de maig", "", {"[Olot, 3 de maig]", "[Olot · 3 de maig]", "[Olot&nbsp;3 de maig m]",
-                                   "[Olot</span>, <span>3 de maig]"}},
-        {"Pep", "", "38123456L", {"[Pep]", "[Pep · 38123456L]", "[Pep m]", "[Pep</span>, <span>]"}},
-        {"", "", "38123456L", {"[]", "[38123456L]", "[ m]", "[</span>, <span>]"}},
+                                   "[Olot</span>, <span>3 de maig]", "[Olot°]"}},
+        {"Pep", "", "38", {"[Pep]", "[Pep · 38]", "[Pep m]", "[Pep</span>, <span>]", "[Pep° &nbsp;/&nbsp; 38\u00A0kg]"}},
+        {"", "", "38", {"[]", "[38]", "[ m]", "[</span>, <span>]", "[38\u00A0kg]"}},
     };
     for (const Caso& c : casos) {
         FuenteMapa f;
         f.campos = {{QStringLiteral("A"), QString::fromUtf8(c.a)},
                     {QStringLiteral("B"), QString::fromUtf8(c.b)},
                     {QStringLiteral("C"), QString::fromUtf8(c.c)}};
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             EXPECT_EQ(p.rellenar(i, f), QString::fromUtf8(c.paginas[i])) << c.a << "|" << c.b << "|" << c.c;
     }
 }

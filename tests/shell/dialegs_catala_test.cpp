@@ -1,17 +1,23 @@
 // Qt's own dialogs, shown through the program's dialog service, speak Catalan:
 // a question, a box whose text names its button, the copies box, and the file
-// and folder choosers.
+// and folder choosers, whose lists write dates and sizes as Catalan does.
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
+#include <sys/stat.h>
 
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/dialogs/qt/QtDialogService.h"
@@ -63,6 +69,38 @@ Vist obrir(const std::function<void()>& crida)
 const QStringList kAngles{"OK",           "Cancel",         "Yes",        "Open", "Choose", "Look in:",
                           "File name:",   "Files of type:", "Directory:", "Name", "Size",   "Type",
                           "Date Modified"};
+
+// The chooser's text in one column of its list for the entry of that name, once
+// the list has it (it reads the folder on a thread of its own); empty when the
+// entry never comes.
+QString columnaDe(QDialog* dialeg, const QString& nom, int columna)
+{
+    const auto* llista = dialeg->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!llista)
+        return QString();
+    QDeadlineTimer limit(std::chrono::seconds(60));
+    while (!limit.hasExpired()) {
+        const QAbstractItemModel* model = llista->model();
+        const QModelIndex arrel = llista->rootIndex();
+        for (int fila = 0; fila < model->rowCount(arrel); ++fila) {
+            if (model->index(fila, 0, arrel).data().toString() != nom)
+                continue;
+            const QString text = model->index(fila, columna, arrel).data().toString();
+            if (!text.isEmpty())
+                return text;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return QString();
+}
+
+// Sets the modification time of a file or folder.
+bool datar(const QString& cami, const QDateTime& quan)
+{
+    const timespec t{quan.toSecsSinceEpoch(), 0};
+    const timespec temps[2] = {t, t};
+    return utimensat(AT_FDCWD, QFile::encodeName(cami).constData(), temps, 0) == 0;
+}
 
 void capEnAngles(const Vist& v)
 {
@@ -149,6 +187,86 @@ TEST(DialegsCatala, FileAndFolderChoosersAreInCatalan)
     for (const char* text : {"Cerca a:", "Directori:"})
         EXPECT_TRUE(carpetaVista.etiquetes.contains(QString::fromUtf8(text))) << text;
     capEnAngles(carpetaVista);
+}
+
+// Whatever the system's locale (the tests run under LC_ALL=C.UTF-8, whose dates
+// read "15 Dec 2026"), the choosers write a file's date and size as Catalan does.
+TEST(DialegsCatala, ChoosersWriteDatesAndSizesInCatalanWhateverTheSystemLocale)
+{
+    ASSERT_NE(QLocale::system().language(), QLocale::Catalan);
+    QTemporaryDir carpeta;
+    const QDateTime quan(QDate(2026, 12, 15), QTime(10, 30));
+    QFile foto(carpeta.filePath(QStringLiteral("foto.jpg")));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.write(QByteArray(1536, 'x'));
+    foto.close();
+    ASSERT_TRUE(datar(foto.fileName(), quan));
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("obres")));
+    ASSERT_TRUE(datar(carpeta.filePath(QStringLiteral("obres")), quan));
+
+    QtDialogService servei;
+    FileRequest r;
+    r.title = QStringLiteral("Seleccioni la imatge");
+    r.initialDir = carpeta.path();
+    QString data;
+    QString mida;
+    EXPECT_TRUE(test::quanEsMostri([&] { servei.openFile(r); },
+                                   [&](QDialog* dialeg) {
+                                       data = columnaDe(dialeg, QStringLiteral("foto.jpg"), 3);
+                                       mida = columnaDe(dialeg, QStringLiteral("foto.jpg"), 1);
+                                   }));
+    EXPECT_EQ(data, QStringLiteral("15/12/26 10:30"));
+    EXPECT_EQ(mida, QStringLiteral("1,50 KiB"));
+
+    QString dataCarpeta;
+    EXPECT_TRUE(test::quanEsMostri(
+        [&] { servei.browseFolder(QStringLiteral("Seleccioni la carpeta"), carpeta.path()); },
+        [&](QDialog* dialeg) { dataCarpeta = columnaDe(dialeg, QStringLiteral("obres"), 3); }));
+    EXPECT_EQ(dataCarpeta, QStringLiteral("15/12/26 10:30"));
+}
+
+// What the service gives when the user accepts a picture, or the folder the
+// chooser opened on.
+TEST(DialegsCatala, ChoosersGiveTheChosenPath)
+{
+    QTemporaryDir carpeta;
+    QFile foto(carpeta.filePath(QStringLiteral("foto.jpg")));
+    ASSERT_TRUE(foto.open(QIODevice::WriteOnly));
+    foto.close();
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("obres")));
+    QtDialogService servei;
+    FileRequest r;
+    r.title = QStringLiteral("Seleccioni la imatge");
+    r.filter = QStringLiteral("Imatges (*.jpg *.bmp)");
+    r.initialDir = carpeta.path();
+    const struct
+    {
+        const char* nom;
+        QString triat;
+        std::function<QString()> crida;
+    } casos[] = {
+        {"a picture", foto.fileName(), [&] { return servei.openFile(r); }},
+        {"a folder", carpeta.filePath(QStringLiteral("obres")),
+         [&] {
+             return servei.browseFolder(QStringLiteral("Seleccioni la carpeta"),
+                                        carpeta.filePath(QStringLiteral("obres")));
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nom);
+        QTimer espera;
+        espera.setInterval(20);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* dialeg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialeg || !dialeg->isVisible())
+                return;
+            espera.stop();
+            dialeg->selectFile(c.triat);
+            static_cast<QDialog*>(dialeg)->accept();
+        });
+        espera.start();
+        EXPECT_EQ(c.crida(), c.triat);
+    }
 }
 
 } // namespace vorlu

@@ -8,12 +8,12 @@
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "shell/gui/MainWindowHost.h"
 #include "platform/db/Recordset.h"
+#include "shell/gui/MainWindowHost.h"
 #include "shell/mPrincipal.h"
+#include "tests/shell/ShellFixture.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/UpgradedDatabase.h"
-#include "tests/shell/ShellFixture.h"
 
 using namespace vorlu;
 
@@ -298,8 +298,8 @@ TEST_F(Startup, ADatabaseLockedWhileItNeedsUpgradingEndsTheStartAndStaysAsItWas)
 
     ASSERT_EQ(dialogs.messages().size(), 1);
     const MessageRequest box = dialogs.lastMessage();
-    EXPECT_EQ(box.text, QStringLiteral("Se ha producido el siguiente error:\r\n") + QString::number(err::DbCannotOpen) +
-                            QStringLiteral(", ") + inUse(path));
+    EXPECT_EQ(box.text, QStringLiteral("Se ha producido el siguiente error:\r\n") +
+                            QString::number(err::DbCannotOpen) + QStringLiteral(", ") + inUse(path));
     EXPECT_EQ(box.title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("iniciar Vorlu")));
     EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));

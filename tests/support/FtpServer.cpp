@@ -109,7 +109,8 @@ bool FtpServer::start(const Options& options)
                      QStringLiteral("--size-extra"),
                      QString::number(options.sizeExtra),
                      QStringLiteral("--rate"),
-                     QString::number(options.bytesPerSecond)};
+                     QString::number(options.bytesPerSecond),
+                     QStringLiteral("--transfer-end=") + options.transferEnd};
     if (options.plain) {
         args << QStringLiteral("--plain");
     } else {

@@ -28,6 +28,9 @@ public:
         qint64 sizeExtra = 0;
         // Files are sent at about this many bytes per second; 0: as fast as it can.
         double bytesPerSecond = 0;
+        // Instead of the reply that a transfer is complete (226): "drop" closes
+        // the control connection, "silent" sends nothing, "426" says it failed.
+        QString transferEnd = {};
     };
 
     static inline const QString kUser = QStringLiteral("vorlu");

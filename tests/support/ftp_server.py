@@ -53,7 +53,7 @@ def slow_data_handler(base, rate):
     return Slow
 
 
-def handler_class(base, log_path, size_extra):
+def handler_class(base, log_path, size_extra, transfer_end):
     log = open(log_path, "a", buffering=1)
 
     class Handler(base):
@@ -82,6 +82,14 @@ def handler_class(base, log_path, size_extra):
             if getattr(self, "_announced", None) is not None and resp.startswith("150 "):
                 resp = "%s (%d bytes)." % (resp.rstrip("."), self._announced)
                 self._announced = None
+            # A transfer's end as a faulty server gives it: the connection
+            # closed, another reply, or none at all.
+            if resp.startswith("226 ") and transfer_end:
+                if transfer_end == "drop":
+                    return self.close()
+                if transfer_end == "silent":
+                    return None
+                resp = "426 Connection closed; transfer aborted."
             return super().respond(resp, *args, **kwargs)
 
     return Handler
@@ -100,12 +108,14 @@ def main():
                         help="bytes added to every SIZE answer")
     parser.add_argument("--rate", type=float, default=0,
                         help="bytes per second files are sent at (0: no limit)")
+    parser.add_argument("--transfer-end", choices=["", "drop", "silent", "426"], default="",
+                        help="instead of a transfer's 226: close the connection, say nothing, or 426")
     args = parser.parse_args()
 
     if args.plain:
-        handler = handler_class(FTPHandler, args.log, args.size_extra)
+        handler = handler_class(FTPHandler, args.log, args.size_extra, args.transfer_end)
     else:
-        handler = handler_class(TLS_FTPHandler, args.log, args.size_extra)
+        handler = handler_class(TLS_FTPHandler, args.log, args.size_extra, args.transfer_end)
         handler.certfile = args.cert
         handler.keyfile = args.key
         handler.tls_control_required = True

@@ -286,8 +286,8 @@ void frmACSSolar::construir()
         {txtConsumACS, Rang::NoNegatiu, "Litres/Consum"},
         {txtTempACS, Rang::Qualsevol, "Temp. Consum"},
         {txtAcumSolar, Rang::Positiu, "Acum. Solar"},
-        {cboOrientacio->lineEdit(), Rang::Qualsevol, "Azimut"},
-        {cboInclinacio->lineEdit(), Rang::NoNegatiu, "Inclinació"},
+        {cboOrientacio->lineEdit(), Rang::Enter16, "Azimut"},
+        {cboInclinacio->lineEdit(), Rang::Enter16NoNegatiu, "Inclinació"},
         {txtCaptadors, Rang::Positiu, "Captadors"},
         {txtSuperficie, Rang::Positiu, "Superfície Útil"},
         {txtRadiacio, Rang::NoNegatiu, "Radiació Solar"},
@@ -476,6 +476,8 @@ void frmACSSolar::Recalcular()
     EntradaACS e;
     e.dies = mDies;
     e.tempAiguaFreda = mTempAiguaFreda;
+    e.dadesQueFalten = dadesQueFaltenACS(m_cn, cboUbicacio->currentText(), mPeriode, cboOrientacio->currentText(),
+                                         cboInclinacio->currentText());
     e.radiacioMensual = mRadiacionMensual;
     e.unitats = text(txtUnitats);
     e.consum = text(txtConsumACS);
@@ -486,7 +488,8 @@ void frmACSSolar::Recalcular()
     e.superficie = text(txtSuperficie);
     e.factorGuany = text(txtFactorGuany);
     e.factorEficiencia = text(txtFactorEficiencia);
-    mResultat = vorlu::Recalcular(e);
+    // No result on missing data: the results show empty (mostrarResultats).
+    mResultat = vorlu::Recalcular(e).resultat.value_or(ResultatACS{});
     mostrarResultats();
     if (!entradesLlegibles())
         buidarDependents();

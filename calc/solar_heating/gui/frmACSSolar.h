@@ -70,7 +70,7 @@ public:
     qint16 mPeriode = 0;
     double mHoresSol = 0;
     qint16 mDies = 0;
-    double mTempAiguaFreda = 0;
+    std::optional<double> mTempAiguaFreda; // nothing while missing
     double mRadiacion = 0;
     double mRadiacionMensual = 0;
     ResultatACS mResultat;

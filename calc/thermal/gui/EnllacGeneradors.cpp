@@ -146,15 +146,6 @@ void EnllacGeneradors::canviUsuari(const std::function<void()>& canvi)
         despresDeCanvi();
 }
 
-void EnllacGeneradors::mostraBuit(int id, bool buit)
-{
-    if (buit)
-        m_buits.insert(id);
-    else
-        m_buits.erase(id);
-    mostra(id, Aspecte::Text);
-}
-
 void EnllacGeneradors::mostra(int id, Aspecte aspecte)
 {
     QWidget* w = m_controls[size_t(id)];
@@ -163,8 +154,8 @@ void EnllacGeneradors::mostra(int id, Aspecte aspecte)
     ++m_mostrant;
     const calc::Camp& c = m_model.camp(id);
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        // A result the reference data or a refused input leaves without a value shows nothing.
-        const QString text = m_buits.count(id) || m_amagats[size_t(id)] ? QString() : c.text;
+        // A result a refused input leaves without a value shows nothing.
+        const QString text = m_amagats[size_t(id)] ? QString() : c.text;
         if (e->text() != text)
             e->setText(text);
     } else if (auto* l = qobject_cast<QComboBox*>(w)) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <vector>
 
 #include "calc/thermal/ModelGeneradors.h"
@@ -47,8 +46,6 @@ public:
 
     // Runs after each of the user's changes, once the model's handling is done.
     std::function<void()> despresDeCanvi;
-    // A text field shown empty while `buit`, whatever the model holds.
-    void mostraBuit(int id, bool buit);
 
 private:
     void canviUsuari(const std::function<void()>& canvi);
@@ -62,7 +59,6 @@ private:
     // While the model's change is being shown, the control's own signals are not
     // the user's.
     int m_mostrant = 0;
-    std::set<int> m_buits;
 };
 
 } // namespace vorlu

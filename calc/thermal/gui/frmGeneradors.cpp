@@ -7,7 +7,6 @@
 
 #include "calc/thermal/Calcul.h"
 #include "calc/thermal/ConsultesGeneradors.h"
-#include "calc/thermal/DadesQueFalten.h"
 #include "calc/thermal/DestiUbicacio.h"
 #include "calc/thermal/gui/ControlsGeneradors.h"
 #include "calc/thermal/gui/EnllacGeneradors.h"
@@ -145,11 +144,9 @@ void frmGeneradors::Form_Load()
 
 bool frmGeneradors::comprovaDades()
 {
-    const QString falta = calc::dadesQueFaltenGeneradors(m_cn, *m_model);
+    // The model leaves empty whatever stands on the missing data.
+    const QString& falta = m_model->dadesQueFalten();
     lblDadesQueFalten->setText(falta);
-    // No result stands on missing data.
-    for (int id : {txtTotGeneradors, txtTotGeneradorsKw})
-        m_enllac->mostraBuit(id, !falta.isEmpty());
     return falta.isEmpty();
 }
 
@@ -173,13 +170,14 @@ void frmGeneradors::cmdAceptar_Click()
 {
     if (!cmdAceptar->isEnabled())
         return;
-    // A refused box: one message naming it, the window stays open, nothing copied.
-    if (!NumerosAcceptats(this, windowTitle()))
-        return;
+    // Missing data first: the boxes it empties are no typing to mend.
     if (!comprovaDades()) {
         MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());
         return; // the record keeps the calculation it held
     }
+    // A refused box: one message naming it, the window stays open, nothing copied.
+    if (!NumerosAcceptats(this, windowTitle()))
+        return;
     ErrorScope scope;
     calc::copiaGeneradores(*m_model, gGeneradores);
     gCalculGeneradores = -1;

@@ -1,5 +1,7 @@
 #include "platform/dialogs/qt/QtDialogService.h"
 
+#include "platform/dialogs/qt/LocaleFileModel.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -64,7 +66,8 @@ QMessageBox::Icon iconFor(MsgIcon icon)
 const QString kAcceptar = QStringLiteral("Acceptar");
 const QString kCancellar = QStringLiteral("Cancel·lar");
 
-// Qt's own dialog, whatever the desktop, so that it speaks the program's language.
+// Qt's own dialog, whatever the desktop, so that it speaks the program's language
+// and writes its dates in the program's locale.
 constexpr QFileDialog::Options kDialegQt = QFileDialog::DontUseNativeDialog;
 
 } // namespace
@@ -123,16 +126,33 @@ QString QtDialogService::passwordBox(const QString& prompt, const QString& title
     return entrada(prompt, title, QLineEdit::Password, QString());
 }
 
+namespace {
+
+// The path chosen in Qt's own file dialog; the empty text when cancelled. Its
+// list writes dates and sizes as the program's locale does.
+QString triar(const QString& title, const QString& dir, const QString& filter, QFileDialog::FileMode mode,
+              QFileDialog::Options options)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, dir, filter);
+    // The options first: they make the dialog's own widgets, which the rest sets.
+    dialog.setOptions(kDialegQt | options);
+    dialog.setFileMode(mode);
+    dialog.setProxyModel(new LocaleFileModel(&dialog));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
+} // namespace
+
 QString QtDialogService::openFile(const FileRequest& r)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), r.title, r.initialDir, r.filter,
-                                        nullptr, kDialegQt);
+    return triar(r.title, r.initialDir, r.filter, QFileDialog::ExistingFile, {});
 }
 
 QString QtDialogService::browseFolder(const QString& title, const QString& root)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, root,
-                                             kDialegQt | QFileDialog::ShowDirsOnly);
+    return triar(title, root, QString(), QFileDialog::Directory, QFileDialog::ShowDirsOnly);
 }
 
 int QtDialogService::runModal(QWidget* window)

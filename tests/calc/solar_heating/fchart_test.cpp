@@ -15,7 +15,7 @@ namespace {
 
 // The worked example's system: 10 consumers of 30 litres at 50 °C, two
 // collectors of 2 m², gain 0,78, loss coefficient 4,53, storage 200 litres.
-EntradaACS exemple(qint16 dies, double aiguaFreda, const QString& ambient, double radiacioDia)
+EntradaACS exemple(qint16 dies, std::optional<double> aiguaFreda, const QString& ambient, double radiacioDia)
 {
     EntradaACS e;
     e.dies = dies;
@@ -76,7 +76,7 @@ TEST_F(FChart, WorkedExamples)
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
-        const ResultatACS r = Recalcular(c.e);
+        const ResultatACS r = Recalcular(c.e).resultat.value();
         EXPECT_EQ(f2(r.demanda), c.demanda);
         EXPECT_EQ(f2(r.eAbsorbida), c.absorbida);
         EXPECT_EQ(f2(r.ePerdida), c.perduda);
@@ -97,7 +97,7 @@ TEST_F(FChart, TheCorrelationItself)
 
 TEST_F(FChart, KandTheWorkedFactors)
 {
-    const ResultatACS r = Recalcular(exemple(31, 8, "10", 3));
+    const ResultatACS r = Recalcular(exemple(31, 8, "10", 3)).resultat.value();
     EXPECT_NEAR(r.k1, 1.10668, 5e-6);
     EXPECT_NEAR(r.k2, 0.86978, 5e-6);
 }
@@ -106,7 +106,7 @@ TEST_F(FChart, ADemandThatCannotBeReadShowsItsBoxAndGivesNothing)
 {
     EntradaACS e = exemple(31, 8, "10", 3);
     e.unitats = "-";
-    const ResultatACS r = Recalcular(e);
+    const ResultatACS r = Recalcular(e).resultat.value();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - Calcul_Demanda"));
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::None);
@@ -118,21 +118,21 @@ TEST_F(FChart, ADemandThatCannotBeReadShowsItsBoxAndGivesNothing)
 TEST_F(FChart, DemandOfZeroOrBelowStopsTheChain)
 {
     EntradaACS e = exemple(31, 60, "10", 3); // mains water above the use temperature
-    const ResultatACS r = Recalcular(e);
+    const ResultatACS r = Recalcular(e).resultat.value();
     EXPECT_LT(r.demanda, 0);
     EXPECT_EQ(r.eAbsorbida, 0.0);
     EXPECT_EQ(r.ePerdida, 0.0);
     EXPECT_EQ(r.fraccio, 0.0);
     EXPECT_EQ(r.produccio, 0.0);
     // No period recognised yet: no days, no demand.
-    EXPECT_EQ(Recalcular(exemple(0, 8, "10", 3)).demanda, 0.0);
+    EXPECT_EQ(Recalcular(exemple(0, 8, "10", 3)).resultat.value().demanda, 0.0);
 }
 
 TEST_F(FChart, ANegativeStorageFailsTheLostEnergyStep)
 {
     EntradaACS e = exemple(31, 8, "10", 3);
     e.acumSolar = "-200";
-    const ResultatACS r = Recalcular(e);
+    const ResultatACS r = Recalcular(e).resultat.value();
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - Calcul_EnergiaPerduda"));
     EXPECT_EQ(r.k1, 0.0);
@@ -165,7 +165,7 @@ ResultatACS periode(db::Connection& cn, const QString& mes, const QString& ubica
     const double mostrada = vb::parseNumber(vb::Format(rad.value_or(0), "##,##0.00")).value();
     EntradaACS e = exemple(p->dies, d.tempAiguaFreda, d.tempAmbient, mostrada);
     e.captadors = "2";
-    return Recalcular(e);
+    return Recalcular(e).resultat.value();
 }
 
 TEST_F(FChart, EachMonthIsLimitedToTheDemand)
@@ -195,7 +195,8 @@ TEST_F(FChart, LookupsOfThePeriodAndTheRadiation)
     const DadesPeriode cap = Calcul_DadesPeriode(cn(), "Enlloc", 1);
     EXPECT_EQ(cap.idUbicacion, 0);
     EXPECT_EQ(cap.tempAmbient, "0");
-    EXPECT_EQ(cap.tempAiguaFreda, 0.0);
+    EXPECT_EQ(cap.tempAiguaFreda, std::nullopt);
+    EXPECT_EQ(cap.dadesQueFalten, QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades."));
     const DadesPeriode senseMes = Calcul_DadesPeriode(cn(), "Prova", 0);
     EXPECT_EQ(senseMes.idUbicacion, 900);
     EXPECT_EQ(senseMes.tempAmbient, "0");
@@ -243,13 +244,13 @@ TEST_F(FChart, EveryLocationGivesAFractionInJulyAndJanuary)
             const std::optional<double> rad = Calcul_RadiacioMes(cn(), d.idUbicacion, "-30", "45", p->periode, 0);
             ASSERT_TRUE(rad.has_value());
             EXPECT_GT(*rad, 0);
-            EXPECT_GT(d.tempAiguaFreda, 0);
+            EXPECT_GT(d.tempAiguaFreda.value_or(0), 0);
             EntradaACS e = exemple(p->dies, d.tempAiguaFreda, d.tempAmbient, *rad);
             e.consum = "112";
             e.tempACS = "45";
             e.acumSolar = "1000";
             e.captadors = "8";
-            const ResultatACS r = Recalcular(e);
+            const ResultatACS r = Recalcular(e).resultat.value();
             EXPECT_GT(r.demanda, 0);
             EXPECT_GT(r.fraccio, 0);
             EXPECT_LE(r.fraccio, 1);
@@ -299,8 +300,33 @@ TEST_F(FChart, TheMessageNamesWhatIsMissing)
     ErrorScope scope;
     const DadesPeriode d = Calcul_DadesPeriode(cn(), "Sense aigua", 1);
     EXPECT_EQ(d.tempAmbient, "9");
-    EXPECT_EQ(d.tempAiguaFreda, 0.0);
+    EXPECT_EQ(d.tempAiguaFreda, std::nullopt);
+    EXPECT_EQ(d.dadesQueFalten, casos[6].missatge);
     EXPECT_FALSE(scope.pending());
+}
+
+// Lleida without its climate row: the period's lookup gives no mains-water
+// temperature and says why, and the chain gives no result, only that reason.
+TEST_F(FChart, MissingClimateGivesNoResult)
+{
+    ASSERT_TRUE(cn().execute(QStringLiteral(
+        "DELETE FROM Temperaturas WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Lleida')")));
+    const QString motiu = QStringLiteral("No hi ha dades climàtiques de la ubicació «Lleida».");
+    const DadesPeriode d = Calcul_DadesPeriode(cn(), "Lleida", 1);
+    EXPECT_NE(d.idUbicacion, 0);
+    EXPECT_EQ(d.tempAiguaFreda, std::nullopt);
+    EXPECT_EQ(d.dadesQueFalten, motiu);
+    EntradaACS e = exemple(31, d.tempAiguaFreda, d.tempAmbient, 3);
+    e.dadesQueFalten = d.dadesQueFalten;
+    const CalculACS c = Recalcular(e);
+    EXPECT_FALSE(c.resultat.has_value());
+    EXPECT_EQ(c.dadesQueFalten, motiu);
+    // Without the reason, the mains water absent still gives no result.
+    e.dadesQueFalten.clear();
+    EXPECT_FALSE(Recalcular(e).resultat.has_value());
+    EXPECT_FALSE(Recalcular(e).dadesQueFalten.isEmpty());
+    EXPECT_EQ(dadesQueFaltenACS(cn(), "Lleida", 1, "0", "45"), motiu);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The load calculation on the shipped reference data: every location has what
 // the calculation reads; what the data lacks is named in one message.
 #include "calc/thermal/ConsultesGeneradors.h"
-#include "calc/thermal/DadesQueFalten.h"
 #include "calc/thermal/ModelGeneradors.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbNumber.h"
@@ -83,7 +82,7 @@ TEST_F(DadesCompletes, EveryLocationGivesAPositiveLoadInJulyAndJanuary)
         for (const QString& ubicacio : ubicacions) {
             SCOPED_TRACE(ubicacio.toStdString() + " " + mes);
             tria(cboUbicacio, ubicacio);
-            EXPECT_EQ(calc::dadesQueFaltenGeneradors(cn(), m()), QString());
+            EXPECT_EQ(m().dadesQueFalten(), QString());
             EXPECT_NE(m().text(txtHRExt), QStringLiteral("0"));
             EXPECT_FALSE(m().mZonaClimatica.isEmpty());
             EXPECT_GT(m().mETDiaria, 0);
@@ -143,11 +142,85 @@ TEST_F(DadesCompletes, TheMessageNamesWhatIsMissing)
         m().setText(cboUbicacio, QString::fromUtf8(c.ubicacio));
         if (*c.activitat)
             tria(cboCIPer + 2, QString::fromUtf8(c.activitat));
-        EXPECT_EQ(calc::dadesQueFaltenGeneradors(cn(), m()), c.missatge);
+        EXPECT_EQ(m().dadesQueFalten(), c.missatge);
         // The message is the only word on it: no lookup's box besides.
         m().Recalcular_Valors();
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
     }
+}
+
+// A climate row removed or a value Null: the model gives no number for what
+// stands on it (the fields hold nothing, the lookups' functions give nothing),
+// and keeps every number that does not.
+TEST_F(DadesCompletes, MissingClimateGivesNoNumberFromTheModel)
+{
+    // The shipped rows give numbers for every field the cases below leave empty.
+    tria(cboMes, QStringLiteral("Juliol"));
+    tria(cboTInterior, QStringLiteral("24"));
+    tria(cboHRInt, QStringLiteral("50"));
+    oficina();
+    tria(cboTVidre, QStringLiteral("Vidres simples (sombra)"));
+    m().setText(txtTRSup, QStringLiteral("4"));
+    struct Cas
+    {
+        const char* nom;
+        const char* canvi;
+        const char* ubicacio;
+        QStringList buits;  // no number
+        QStringList plens;  // a number still
+    };
+    const QStringList sempre{"txtRSKcalF_1", "txtTotRS", "txtCIKcal_0", "txtCIKcalLlums", "txtCLKcal_0"};
+    const QList<Cas> casos{
+        {"Lleida without its row",
+         "DELETE FROM Temperaturas WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Lleida')",
+         "Lleida",
+         {"cboTExterior", "txtHRExt", "txtGRKExt", "txtBSDif", "txtHRDif", "txtGRKDif", "txtRTDTEPa_1", "txtRTUPa_1",
+          "txtRTKcalPa_1", "txtRTDTES", "txtRTUS", "txtRTKcalS", "txtTotRT", "txtTRGu_0", "txtTRU_0", "txtTRKcal_0",
+          "txtTRU_4", "txtTotT", "txtCIKcalAI", "txtCIKcalAV", "txtTotCI", "txtFSCI", "txtTotCIE", "txtCLKcalAI",
+          "txtCLKcalAV", "txtTotCL", "txtFSCL", "txtTotCLE", "txtTotGeneradors", "txtTotGeneradorsKw"},
+         sempre + QStringList{"txtGRKInt", "txtCIAI"}},
+        {"Osca with a Null humidity",
+         "UPDATE Temperaturas SET HRExtVerano = Null WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE "
+         "Ubicacion = 'Osca')",
+         "Osca",
+         {"txtHRExt", "txtGRKExt", "txtHRDif", "txtGRKDif", "txtCLKcalAI", "txtCLKcalAV", "txtTotCL", "txtFSCL",
+          "txtTotCLE", "txtTotGeneradors", "txtTotGeneradorsKw"},
+         sempre + QStringList{"cboTExterior", "txtBSDif", "txtRTDTEPa_1", "txtRTUPa_1", "txtTotRT", "txtTRGu_0",
+                              "txtTotT", "txtCIKcalAI", "txtTotCI", "txtTotCIE"}},
+    };
+    const auto id = [this](const QString& nom) {
+        const int k = nom.lastIndexOf(QLatin1Char('_'));
+        const int i = k < 0 ? m().id(nom) : m().id(nom.left(k), nom.mid(k + 1).toInt());
+        EXPECT_GE(i, 0) << nom.toStdString();
+        return i;
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        tria(cboUbicacio, QStringLiteral("Barcelona"));
+        for (const QString& nom : c.buits)
+            ASSERT_TRUE(m().resultat(id(nom)).has_value()) << nom.toStdString();
+        ASSERT_TRUE(cn().execute(QString::fromUtf8(c.canvi)));
+        tria(cboUbicacio, QString::fromUtf8(c.ubicacio));
+        EXPECT_FALSE(m().dadesQueFalten().isEmpty());
+        for (const QString& nom : c.buits) {
+            EXPECT_EQ(m().resultat(id(nom)), std::nullopt) << nom.toStdString();
+            EXPECT_EQ(m().text(id(nom)), QString()) << nom.toStdString();
+        }
+        for (const QString& nom : c.plens)
+            EXPECT_TRUE(m().resultat(id(nom)).has_value()) << nom.toStdString();
+    }
+    // The lookups' functions themselves give nothing for Lleida's walls, roof and U.
+    tria(cboUbicacio, QStringLiteral("Lleida"));
+    EXPECT_EQ(m().Calcul_DTE_Paret(1), std::nullopt);
+    EXPECT_EQ(m().Calcul_DTE_Sostre(), std::nullopt);
+    EXPECT_EQ(m().Calcul_Transmitancia(1), std::nullopt);
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTitles().join(" | ").toStdString();
+
+    // Back to a location with its data: every number again.
+    tria(cboUbicacio, QStringLiteral("Barcelona"));
+    EXPECT_EQ(m().dadesQueFalten(), QString());
+    EXPECT_GT(m().resultat(txtTotGeneradors).value_or(0), 0);
+    EXPECT_TRUE(m().Calcul_DTE_Paret(1).has_value());
 }
 
 } // namespace

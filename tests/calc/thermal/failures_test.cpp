@@ -85,8 +85,8 @@ TEST_F(Failures, EmptyDifferenceGivesZeroWithoutTheLookupsBoxes)
     dialogs.clear();
     fes({{Pas::Tria, "cboTVidre", -1, "Vidres simples (sombra)"}, {Pas::Tria, "cboRTDEPa", 0, "300"}});
     EXPECT_EQ(text("txtTRGu", 0), "0");
-    EXPECT_EQ(text("txtRTDTEPa", 0), "0,00");
-    // U does not read the difference: the DTE correction is the DTE's.
+    // Neither DTE nor U reads the hour's difference: the DTE correction takes the design difference.
+    EXPECT_EQ(text("txtRTDTEPa", 0), "6,00");
     EXPECT_EQ(text("txtTRU", 0), "2,00");
     EXPECT_TRUE(dialogs.messageTitles().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
@@ -143,7 +143,9 @@ TEST_F(Failures, ALocationFailureSetOffByTheUserEndsInTheHandlersBox)
     fes({Pas::Tria, "cboUbicacio", -1, "Girona"});
     EXPECT_EQ(model().mIdUbicacion, 1); // the step before the failure keeps its effect
     EXPECT_EQ(model().mZonaClimatica, "");
-    EXPECT_EQ(text("cboTExterior"), "0");
+    // A climate that cannot be read is missing: the exterior temperature holds nothing.
+    EXPECT_EQ(text("cboTExterior"), "");
+    EXPECT_EQ(model().dadesQueFalten(), "No hi ha dades climàtiques de la ubicació «Girona».");
     EXPECT_EQ(dialogs.messageTitles(), QStringList{"Funciones - cboUbicacio_Click"});
 }
 

@@ -40,7 +40,9 @@ protected:
         GeneradorsFixture::SetUp();
         gGeneradores = {};
         gCalculGeneradores = 0;
-        sembra(llocGirona());
+        // The office worker's heat at 24 ºC: no missing data (the figures are typed over it).
+        sembra(llocGirona() + QStringList{"INSERT INTO CalorEmitido (Actividad, TempInterior, CSensible, CLatente) "
+                                          "VALUES (3, 24, 60, 50)"});
     }
 
     // A second model on the same database, loaded as the window loads it.

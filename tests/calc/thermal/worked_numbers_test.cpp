@@ -131,6 +131,20 @@ const std::vector<Cas>& casos()
           {"txtRTUPa", 1, "0,42"},
           {"txtRTDTES", -1, "27,00"},
           {"txtRTKcalPa", 1, "68,88"}}},
+        // The same at 12 h: 29 ºC outside (29 - 24 = 5), but the correction is
+        // the design difference's, -3,0 as at 15 h, not the -4,0 of 5 K; the
+        // south wall's DTE 9,4 becomes 6,4.
+        {"DTEBarcelonaJuliolA12h",
+         {"INSERT INTO Ubicaciones (Id, Ubicacion) VALUES (1, 'Barcelona')",
+          "INSERT INTO Temperaturas (IdUbicacion, ExtVerano, ETDiaria, ZonaClimatica, HRExtVerano) "
+          "VALUES (1, 30, 9, 'C2', 65)",
+          "INSERT INTO CorreccionTE (ETDiaria, HoraSolar, Correccion) VALUES (9, 12, -1)",
+          "INSERT INTO DTEMuros (Orientacion, DE, HoraSolar, DTE) VALUES ('S', 300, 12, 9.4)",
+          "INSERT INTO CorreccionDTE (ETDiaria, DifTemp, Correccion) VALUES (9, 6, -3.0)",
+          "INSERT INTO CorreccionDTE (ETDiaria, DifTemp, Correccion) VALUES (9, 5, -4.0)"},
+         {tria("cboUbicacio", "Barcelona"), tria("cboMes", "Juliol"), tria("cboHSolar", "12"),
+          tria("cboTInterior", "24"), tria("cboRTDEPa", "300", 1)},
+         {{"cboTExterior", -1, "29"}, {"txtBSDif", -1, "5"}, {"txtRTDTEPa", 1, "6,40"}}},
         {"PortaSudPrenElDTEDeLaParet",
          amb(llocGirona(), {"INSERT INTO DTEMuros (Orientacion, DE, HoraSolar, DTE) VALUES ('S', 300, 15, 10)"}),
          {tria("cboUbicacio", "Girona"), tria("cboHSolar", "15"), tria("cboRTDEPa", "300", 1),

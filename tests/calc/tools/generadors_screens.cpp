@@ -96,8 +96,10 @@ int main(int argc, char** argv)
         omple(w.model());
         w.model().setText(cboUbicacio, QStringLiteral("Setúbal"));
         w.comprovaDades();
-        w.mostraPagina(4);
-        run.save(&w, QStringLiteral("falten_pagina4"));
+        for (const int k : {1, 4}) {
+            w.mostraPagina(k);
+            run.save(&w, QStringLiteral("falten_pagina%1").arg(k));
+        }
         w.hide();
     }
     // A refused window surface: its box marked, its row and the totals empty.

@@ -250,7 +250,7 @@ TEST_F(ImprimirListaTest, NothingHappensWithoutSelectionCopiesOrFolder)
         EXPECT_TRUE(list->isVisible());
     }
     select({QStringLiteral("3")});
-    for (const char* resposta : {"0", "", "abc", "-1", "40000"}) {
+    for (const char* resposta : {"0", "", "abc", "-1", "40000", "32768", "99999", "1.5", "1e1", "1E2", "1.0000"}) {
         SCOPED_TRACE(resposta);
         dialogs.input(QString::fromUtf8(resposta));
         list->cmdImprimir->click();

@@ -465,7 +465,7 @@ TEST_F(ListaWindowTest, DoubleClickInPrintModeDoesNothing)
 TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
 {
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
-    for (const char* answer : {"", "0", "abc", "40000"}) {
+    for (const char* answer : {"", "0", "abc", "40000", "32768", "99999", "1.5", "1e1", "1E2", "1.0000"}) {
         open(accio::Copiar, tipus::Siete);
         select(QStringLiteral("3"));
         dialogs.clear();
@@ -477,6 +477,7 @@ TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
                   QStringLiteral("Indiqui el número de copies que vol del Certificat seleccionat"));
         EXPECT_EQ(dialogs.calls().first().title, QStringLiteral("Número de copies"));
         EXPECT_TRUE(listOpen()) << answer;
+        EXPECT_EQ(count(QStringLiteral("Siete"), QStringLiteral("1 = 1")), 1) << answer;
         list->close();
     }
 }
