@@ -873,6 +873,13 @@ TEST_F(UpdateWindow, PanelShowsTheCountsGroupedByThousands)
     window->mFTP_FileTransferProgress(0, 999);
     EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" 0 Bytes / 999 Bytes "));
 
+    // Sizes beyond the bar's ints: the panel keeps the bytes, the bar its proportion.
+    const qint64 gib = qint64(1) << 30;
+    window->mFTP_FileTransferProgress(3 * gib / 2, 3 * gib);
+    EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" 1.610.612.736 Bytes / 3.221.225.472 Bytes "));
+    EXPECT_GT(window->pb->maximum(), 0);
+    EXPECT_NEAR(double(window->pb->value()) / window->pb->maximum(), 0.5, 1e-6);
+
     window->mFTP_EstatFTP(QStringLiteral("Connectant"));
     EXPECT_EQ(window->txtPanel->text(), QStringLiteral("Connectant"));
 }
