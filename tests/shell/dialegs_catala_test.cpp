@@ -243,10 +243,13 @@ TEST(DialegsCatala, ChoosersGiveTheChosenPath)
     {
         const char* nom;
         QString triat;
+        bool tria; // the user picks the entry; else accepts the folder shown
         std::function<QString()> crida;
     } casos[] = {
-        {"a picture", foto.fileName(), [&] { return servei.openFile(r); }},
-        {"a folder", carpeta.filePath(QStringLiteral("obres")),
+        {"a picture", foto.fileName(), true, [&] { return servei.openFile(r); }},
+        // Picking the folder inside itself would depend on when the chooser's
+        // listing of its parent arrives.
+        {"a folder", carpeta.filePath(QStringLiteral("obres")), false,
          [&] {
              return servei.browseFolder(QStringLiteral("Seleccioni la carpeta"),
                                         carpeta.filePath(QStringLiteral("obres")));
@@ -261,7 +264,8 @@ TEST(DialegsCatala, ChoosersGiveTheChosenPath)
             if (!dialeg || !dialeg->isVisible())
                 return;
             espera.stop();
-            dialeg->selectFile(c.triat);
+            if (c.tria)
+                dialeg->selectFile(c.triat);
             static_cast<QDialog*>(dialeg)->accept();
         });
         espera.start();
