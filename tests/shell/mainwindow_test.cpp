@@ -367,9 +367,10 @@ TEST_F(MainWindow, SketchDesignerStartsFromTheProgramFolder)
     w->menuItem(QStringLiteral("Croquis"))->trigger();
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_EQ(QDir::currentPath(), folder.path());
+    // Far beyond the start of a shell script, so a busy machine does not fail it.
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(marker) && waited.elapsed() < 5000)
+    while (!QFile::exists(marker) && waited.elapsed() < 30000)
         QThread::msleep(10);
     EXPECT_TRUE(QFile::exists(marker));
 }
