@@ -50,6 +50,16 @@ QString liniaDetall(const QByteArray& text)
     return detall.isEmpty() ? QString() : QStringLiteral("\nDetall: ") + detall;
 }
 
+// A control character, a format one, a line or paragraph separator, or the
+// mark of a character that could not be decoded.
+bool esControl(char32_t u)
+{
+    const QChar::Category categoria = QChar::category(u);
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == QChar::ReplacementCharacter ||
+           categoria == QChar::Other_Format || categoria == QChar::Separator_Line ||
+           categoria == QChar::Separator_Paragraph;
+}
+
 // True when a step of the path is one of the names, without regard to case.
 bool passaPerNom(const QString& cami, const QStringList& noms)
 {
@@ -209,7 +219,7 @@ QString MotiuExtractor(int estat, const QByteArray& errors)
     else if (diu("Unexpected end of archive") || diu("Headers Error") || diu("Data Error") || diu("CRC Failed") ||
              diu("Unexpected end of data"))
         motiu = QStringLiteral("El paquet és incomplet o està malmès.");
-    else if (diu("Cannot open the file as") || diu("Is not archive") || diu("Can't open as archive"))
+    else if (diu("Is not archive") || diu("Cannot open the file as") || diu("Can't open as archive"))
         motiu = QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir.");
     else
         motiu = QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
@@ -218,12 +228,14 @@ QString MotiuExtractor(int estat, const QByteArray& errors)
 
 QStringList ArgumentsLlistar(const QString& paquet)
 {
-    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("--"), paquet};
+    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("-t7z"),
+            QStringLiteral("--"), paquet};
 }
 
 QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta)
 {
-    return {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + carpeta, QStringLiteral("--"), paquet};
+    return {QStringLiteral("x"),  QStringLiteral("-y"), QStringLiteral("-t7z"), QStringLiteral("-o") + carpeta,
+            QStringLiteral("--"), paquet};
 }
 
 QByteArray EntradaClau(const QString& clau)
@@ -293,21 +305,17 @@ bool CamiDeProgramaAdmes(const QString& cami)
 bool TeCaracterControl(const QString& nom)
 {
     const QList<uint> caracters = nom.toUcs4();
-    return std::any_of(caracters.cbegin(), caracters.cend(), [](uint u) {
-        const QChar::Category categoria = QChar::category(char32_t(u));
-        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == QChar::ReplacementCharacter ||
-               categoria == QChar::Other_Format || categoria == QChar::Separator_Line ||
-               categoria == QChar::Separator_Paragraph;
-    });
+    return std::any_of(caracters.cbegin(), caracters.cend(), [](uint u) { return esControl(u); });
 }
 
 QString NomVisible(const QString& nom)
 {
     QString visible;
     for (const uint u : nom.toUcs4()) {
-        const char32_t caracter = u;
-        const QString un = QString::fromUcs4(&caracter, 1);
-        visible += TeCaracterControl(un) ? QStringLiteral("?") : un;
+        if (esControl(u))
+            visible += QLatin1Char('?');
+        else
+            visible += QStringView(QChar::fromUcs4(u));
     }
     return visible;
 }

@@ -15,8 +15,9 @@ namespace vorlu {
 inline const QString kExtractor = QStringLiteral("kmodcomp");
 
 // The extractor's arguments, each one whole: the technical listing of the
-// entries, and the unpacking into a folder. No password among them: the
-// extractor asks for it and reads it from its standard input (EntradaClau).
+// entries, and the unpacking into a folder, both of a 7z archive whatever its
+// name says. No password among them: the extractor asks for it and reads it from
+// its standard input (EntradaClau).
 QStringList ArgumentsLlistar(const QString& paquet);
 QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta);
 QByteArray EntradaClau(const QString& clau);

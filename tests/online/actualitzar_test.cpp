@@ -467,8 +467,9 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
         EXPECT_EQ(snapshot(f.path()), before);
         EXPECT_NE(informe.fi, FiActualitzacio::Feta);
         EXPECT_FALSE(informe.error.isEmpty());
-        if (!c.error.isEmpty())
+        if (!c.error.isEmpty()) {
             EXPECT_EQ(informe.error, c.error);
+        }
     }
 }
 
@@ -547,6 +548,8 @@ TEST_F(Update, ExtractorFailuresAreToldInCatalan)
          QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.")},
         {"a package cut short", whole.left(whole.size() / 2),
          QStringLiteral("El paquet és incomplet o està malmès.")},
+        {"a program instead of a package", kNewProgram,
+         QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -792,6 +795,11 @@ TEST(UpdatePackage, ExtractorTextsAreToldInCatalanFirst)
          QStringLiteral("Detall: ERROR: actVorluCat.exe : Cannot open encrypted archive. Wrong password? ERRORS: "
                         "Headers Error")},
         {"not an archive", 2,
+         "\nERROR: actVorluCat.exe : actVorluCat.exe\nOpen ERROR: Cannot open the file as [7z] archive\n\n\nERRORS:\n"
+         "Is not archive\n\n",
+         QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir."),
+         QStringLiteral("Detall: Open ERROR: Cannot open the file as [7z] archive ERRORS: Is not archive")},
+        {"not an archive of the type its name says", 2,
          "\nERROR: actVorluCat.exe : actVorluCat.exe\nOpen ERROR: Cannot open the file as [PE] archive\n\n\n\n",
          QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir."),
          QStringLiteral("Detall: ERROR: actVorluCat.exe : actVorluCat.exe Open ERROR: Cannot open the file as [PE] "

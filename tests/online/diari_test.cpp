@@ -527,28 +527,15 @@ TEST_F(Journal, AJournalWhoseFileToMoveIsALinkIsSetAsideAndNothingMoves)
         QString target;
     };
     const Case cases[] = {
-        {"the unpacked program a link to the shell", "ENDAVANT
-EXECUTABLE	vorlu
-", ".actualitzacio/nou/vorlu",
+        {"the unpacked program a link to the shell", "ENDAVANT\nEXECUTABLE\tvorlu\n", ".actualitzacio/nou/vorlu",
          QStringLiteral("/bin/sh")},
-        {"the unpacked program a link outside", "ENDAVANT
-EXECUTABLE	vorlu
-", ".actualitzacio/nou/vorlu", target},
-        {"an unpacked template a link outside", "ENDAVANT
-SUBSTITUEIX	rpt/rptMante1.rpt
-EXECUTABLE	vorlu
-",
+        {"the unpacked program a link outside", "ENDAVANT\nEXECUTABLE\tvorlu\n", ".actualitzacio/nou/vorlu", target},
+        {"an unpacked template a link outside", "ENDAVANT\nSUBSTITUEIX\trpt/rptMante1.rpt\nEXECUTABLE\tvorlu\n",
          ".actualitzacio/nou/rpt/rptMante1.rpt", target},
-        {"an added template a link outside", "ENDAVANT
-AFEGEIX	rpt/rptNou.rpt
-",
+        {"an added template a link outside", "ENDAVANT\nAFEGEIX\trpt/rptNou.rpt\n",
          ".actualitzacio/nou/rpt/rptNou.rpt", target},
-        {"the old program set aside a link outside", "ENRERE
-EXECUTABLE	vorlu
-", "Backup.exe", target},
-        {"an old template set aside a link outside", "ENRERE
-SUBSTITUEIX	rpt/rptMante1.rpt
-",
+        {"the old program set aside a link outside", "ENRERE\nEXECUTABLE\tvorlu\n", "Backup.exe", target},
+        {"an old template set aside a link outside", "ENRERE\nSUBSTITUEIX\trpt/rptMante1.rpt\n",
          ".actualitzacio/antic/rpt/rptMante1.rpt", target},
     };
     for (const Case& c : cases) {
