@@ -119,7 +119,8 @@ public:
 
 private:
     bool perform(const QString& path, bool body);
-    // Runs the handle's request to its end; its result, or a failure to run it.
+    // Runs the handle's request to its end and gives libcurl's result code;
+    // failure tells why it could not be run at all.
     int run(QString& failure);
     bool fail(const QString& text, Failure kind);
     // The interrupt and the rate floor; true stops the transfer.
