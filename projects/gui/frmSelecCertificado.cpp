@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
@@ -51,6 +52,14 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setAllColumnsShowFocus(true);
+    lblSenseCertificats = new QLabel(ListView1->viewport());
+    lblSenseCertificats->setObjectName(QStringLiteral("lblSenseCertificats"));
+    lblSenseCertificats->setWordWrap(true);
+    lblSenseCertificats->setAlignment(Qt::AlignCenter);
+    lblSenseCertificats->setContentsMargins(tw(240), 0, tw(240), 0);
+    auto* dinsLlista = new QVBoxLayout(ListView1->viewport());
+    dinsLlista->addWidget(lblSenseCertificats);
+    lblSenseCertificats->hide();
 
     Label2 = new QLabel(QStringLiteral("Empresa"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -140,6 +149,9 @@ bool frmSelecCertificado::Form_Load()
             fila->setToolTip(col, refus);
         }
     }
+    m_senseCertificats = dades->certificats.isEmpty() ? SenseCertificats(dades->carpeta) : QString();
+    lblSenseCertificats->setText(m_senseCertificats);
+    lblSenseCertificats->setVisible(!m_senseCertificats.isEmpty());
     // A single certificate is the chosen one; among several, none until the user picks one.
     ListView1->clearSelection();
     if (ListView1->topLevelItemCount() == 1) {
@@ -158,7 +170,9 @@ void frmSelecCertificado::cmdEnviar_Click()
 {
     const QList<QTreeWidgetItem*> triats = ListView1->selectedItems();
     if (triats.isEmpty()) {
-        MsgBox(QStringLiteral("No s'ha seleccionat cap certificat"), MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(QStringLiteral("No s'ha seleccionat cap certificat") +
+                   (m_senseCertificats.isEmpty() ? QString() : QChar(10) + m_senseCertificats),
+               MsgButtons::OK, MsgIcon::Critical);
         return;
     }
     const QTreeWidgetItem* fila = triats.first();
