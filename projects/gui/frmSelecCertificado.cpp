@@ -1,6 +1,7 @@
 #include "projects/gui/frmSelecCertificado.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +9,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
@@ -26,6 +26,27 @@ enum Columna { Subjecte = 0, EmesPer = 1, Identificador = 2 };
 
 // Why the row's certificate may not sign; empty when it may.
 constexpr int kRolRefus = Qt::UserRole + 1;
+
+// Keeps a widget over the whole of the list's rows as the list changes size.
+class OcuparLlista final : public QObject
+{
+public:
+    explicit OcuparLlista(QWidget* widget)
+        : QObject(widget), m_widget(widget)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A hidden list may change size without telling: taken again when it shows.
+        const bool mida = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+        if (mida && watched == m_widget->parentWidget())
+            m_widget->setGeometry(m_widget->parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
 
 } // namespace
 
@@ -57,8 +78,7 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
     lblSenseCertificats->setWordWrap(true);
     lblSenseCertificats->setAlignment(Qt::AlignCenter);
     lblSenseCertificats->setContentsMargins(tw(240), 0, tw(240), 0);
-    auto* dinsLlista = new QVBoxLayout(ListView1->viewport());
-    dinsLlista->addWidget(lblSenseCertificats);
+    ListView1->viewport()->installEventFilter(new OcuparLlista(lblSenseCertificats));
     lblSenseCertificats->hide();
 
     Label2 = new QLabel(QStringLiteral("Empresa"), this);

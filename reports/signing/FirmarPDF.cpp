@@ -52,8 +52,10 @@ QString RutaPDFSignat(const QString& RutaPDF)
 QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
                    const QDateTime& moment)
 {
-    // The line feed parts the stamp's lines: one inside a text is a blank.
+    // The line feed parts the stamp's lines: one inside a text is a blank, and
+    // so is a carriage return, a pair of them making a single blank.
     const auto pla = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         text.replace(QChar(13), QLatin1Char(' ')).replace(QChar(10), QLatin1Char(' '));
         return vb::Trim(text);
     };

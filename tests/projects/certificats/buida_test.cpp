@@ -1,6 +1,7 @@
 // The chooser over a store that holds no certificate with its private key. A
 // program of its own: NSS opens one database per process.
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -36,7 +37,13 @@ TEST(BaseBuida, TheChooserSaysItsFolderHoldsNoCertificateAndFirmarSaysItToo)
     // Said inside the list, where the certificates would be.
     EXPECT_TRUE(w.lblSenseCertificats->isVisible());
     EXPECT_EQ(w.lblSenseCertificats->text(), sense);
-    EXPECT_TRUE(w.ListView1->viewport()->rect().contains(w.lblSenseCertificats->geometry()));
+    QApplication::processEvents();
+    const QRect llista = w.ListView1->viewport()->rect();
+    const QRect frase = w.lblSenseCertificats->geometry();
+    EXPECT_TRUE(llista.contains(frase)) << frase.x() << "," << frase.y() << " " << frase.width() << "x"
+                                        << frase.height() << " in " << llista.width() << "x" << llista.height();
+    // Its words wrap inside the list, all of them showing.
+    EXPECT_GE(frase.height(), w.lblSenseCertificats->heightForWidth(frase.width()));
 
     gCertIdentificador.clear();
     w.cmdEnviar->click();

@@ -91,11 +91,11 @@ TEST(TextSegell, FourLinesTrimmedOfBlanksWithTheMoment)
         // An empty company still prints its line; only blanks are trimmed.
         {QStringLiteral("Josep"), QString(), QStringLiteral("\tVic"),
          QStringLiteral("Signat Digitalment per Josep\nEmpresa: \nPoblació: \tVic\nData: 07/03/2026 09:05:04")},
-        // A line feed or carriage return inside a text is a blank, so each text
-        // keeps to its own line.
+        // A line feed or carriage return inside a text, or the pair, is one
+        // blank, so each text keeps to its own line.
         {QStringLiteral("Anna Puig\nSoler\n"), QStringLiteral("Instal·lacions\r\nProva SL"),
          QStringLiteral("\rOlot\n(Garrotxa)"),
-         QStringLiteral("Signat Digitalment per Anna Puig Soler\nEmpresa: Instal·lacions  Prova SL\n"
+         QStringLiteral("Signat Digitalment per Anna Puig Soler\nEmpresa: Instal·lacions Prova SL\n"
                         "Població: Olot (Garrotxa)\nData: 07/03/2026 09:05:04")},
     };
     for (const Cas& c : casos)
