@@ -35,7 +35,7 @@ void portar(DadesPagina3& d, QString DadesPagina3::*valor, const QString& text)
 // A figure as a box shows it; nothing for 0.
 QString xifra(double v)
 {
-    return v == 0 ? QString() : vb::CStr(v);
+    return v == 0 ? QString() : vb::numeroPla(v);
 }
 
 } // namespace
