@@ -20,6 +20,8 @@
 #include "widgets/hub/HubWindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -335,10 +337,14 @@ TEST_F(GeneradorsWindow, ASolarHourOffTheListIsRefusedByName)
         ASSERT_EQ(hora->text(), QStringLiteral("15"));
         ASSERT_FALSE(control(*w, "txtTotGeneradors")->text().isEmpty());
         const QString text = QString::fromUtf8(c.text);
-        if (c.enganxat || text.isEmpty()) {
-            hora->setText(text);
+        hora->selectAll();
+        if (c.enganxat) {
+            QGuiApplication::clipboard()->setText(text);
+            hora->paste();
+        } else if (text.isEmpty()) {
+            QKeyEvent esborra(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QCoreApplication::sendEvent(hora, &esborra);
         } else {
-            hora->selectAll();
             escriu(hora, text);
         }
         ASSERT_EQ(hora->text(), text);
