@@ -365,6 +365,43 @@ TEST_F(GeneradorsWindow, ASolarHourOffTheListIsRefusedByName)
     }
 }
 
+// Numbers stored below 1E-4 or from 1E15 up come back as plain digits: the
+// boxes are not marked and Acceptar stores the same values again.
+TEST_F(GeneradorsWindow, TinyAndHugeStoredNumbersReopenUnmarked)
+{
+    gTipoAccion = accio::Modificar;
+    gGeneradores.Ubicacion = QStringLiteral("Barcelona");
+    gGeneradores.Mes = QStringLiteral("Juliol");
+    gGeneradores.HoraSolar = 15;
+    gGeneradores.Superficie = 0.00001;
+    gGeneradores.Volumen = 1e15;
+    gGeneradores.RSSupV[1] = 0.000025;
+    gGeneradores.TSup[0] = 1e15;
+    gCalculGeneradores = -1;
+    auto w = obre();
+    const struct
+    {
+        const char* nom;
+        const char* text;
+    } caixes[] = {{"txtSuperficie", "0,00001"},
+                  {"txtVolumen", "1000000000000000"},
+                  {"txtRSSupF_1", "0,000025"},
+                  {"txtTRSup_0", "1000000000000000"}};
+    for (const auto& c : caixes) {
+        QLineEdit* e = control(*w, c.nom);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.text)) << c.nom;
+        EXPECT_FALSE(caixaRefusada(e)) << c.nom;
+    }
+    gGeneradores = {};
+    w->mostraPagina(4);
+    w->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(gGeneradores.Superficie, 0.00001);
+    EXPECT_EQ(gGeneradores.Volumen, 1e15);
+    EXPECT_EQ(gGeneradores.RSSupV[1], 0.000025);
+    EXPECT_EQ(gGeneradores.TSup[0], 1e15);
+}
+
 // The location table gone: the load's box, and Acceptar cannot put the design
 // zeros over the stored calculation.
 TEST_F(GeneradorsWindow, LocationTableFaultLeavesAcceptarUnavailable)
