@@ -560,6 +560,7 @@ MancancesACS frmACSSolar::mancances() const
 void frmACSSolar::mostrarMancances(const MancancesACS& falten)
 {
     lblDadesQueFalten->setText(falten.missatge);
+    lblDadesQueFalten->setToolTip(falten.missatge); // whole, should two data be missing
 }
 
 bool frmACSSolar::comprovaDades()
