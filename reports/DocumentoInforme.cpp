@@ -141,7 +141,8 @@ void encogerLinea(const QTextBlock& bloque, int inicio, int fin, double ancho, s
         const double actual = p.formato.fontPointSize();
         const double nuevo = std::max(kPuntosMinimos, std::floor(actual * std::max(k, 0.0) * 10.0) / 10.0);
         if (nuevo < actual)
-            cambios.push_back({int(bloque.position()) + p.inicio, int(bloque.position()) + p.fin, actual, nuevo});
+            cambios.push_back(
+                {int(bloque.position()) + p.inicio, int(bloque.position()) + p.fin, actual, nuevo});
     }
 }
 

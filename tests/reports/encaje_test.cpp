@@ -114,7 +114,8 @@ std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<DocumentoAncho,
 
 INSTANTIATE_TEST_SUITE_P(Documents, EncajeDocumento,
                          ::testing::Combine(::testing::ValuesIn(documentosAncho()),
-                                            ::testing::Values(Relleno::Vacio, Relleno::Ancho, Relleno::Mayusculas)),
+                                            ::testing::Values(Relleno::Vacio, Relleno::Ancho,
+                                                              Relleno::Mayusculas)),
                          nombreCaso);
 
 // The word of a page's words, the first one that reads `texto`.

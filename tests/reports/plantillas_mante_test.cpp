@@ -82,7 +82,8 @@ TEST_F(PlantillesMante, FirstSheetTitularCompanyAndEquipment)
     // A row whose values wrap in their cells: each whole, in the order drawn
     // (blanks aside: a line ends where the layout wraps).
     static const QRegularExpression blancos(QStringLiteral("\\s+"));
-    const QString dibujado = textoPDF(carpetaPDF() + QStringLiteral("/frmRptMante_21_0.pdf"), 1, true).remove(blancos);
+    const QString dibujado =
+        textoPDF(carpetaPDF() + QStringLiteral("/frmRptMante_21_0.pdf"), 1, true).remove(blancos);
     EXPECT_TRUE(dibujado.contains(
         QStringLiteral("3 Unitat autònoma partida Mitsubishi PUZ-ZM100 11,2 10,0 Electricitat R-32 / 2,8 kg")
             .remove(blancos)))

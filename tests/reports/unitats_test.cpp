@@ -37,7 +37,8 @@ std::vector<CasoUnitats> casosUnitats()
     return {
         {"frmRptACSSolar",
          {QStringLiteral("°C"), QStringLiteral("litres"), QStringLiteral("°"), QStringLiteral("m²"),
-          QStringLiteral("W/(m²·K)"), QStringLiteral("kWh/m² dia"), QStringLiteral("kWh/m²"), QStringLiteral("kWh")},
+          QStringLiteral("W/(m²·K)"), QStringLiteral("kWh/m² dia"), QStringLiteral("kWh/m²"),
+          QStringLiteral("kWh")},
          {}},
         {"frmRptCalefaccio", {QStringLiteral("kcal/h"), QStringLiteral("kW")}, {QStringLiteral("m²")}},
     };
@@ -53,8 +54,8 @@ protected:
         copiarPlantillas();
         {
             ErrorScope filas;
-            const bool escrito =
-                vacio ? omplirAlAncho(gConexion, kNumeroUnitats, true) : omplirTipico(gConexion, kNumeroUnitats);
+            const bool escrito = vacio ? omplirAlAncho(gConexion, kNumeroUnitats, true)
+                                       : omplirTipico(gConexion, kNumeroUnitats);
             EXPECT_TRUE(escrito) << filas.failure().description.toStdString();
         }
         const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(GetParam().ventana));
@@ -97,8 +98,8 @@ TEST_P(UnitatsDocumento, EveryUnitFollowsItsNumber)
     for (const QString& u : c.unidades) {
         const QRegularExpression trasNumero(QStringLiteral("\\d ") + QRegularExpression::escape(u) +
                                             QStringLiteral("(?!\\S)"));
-        EXPECT_TRUE(trasNumero.match(texto).hasMatch()) << c.ventana << ": no number with \"" << u.toStdString()
-                                                        << "\"";
+        EXPECT_TRUE(trasNumero.match(texto).hasMatch())
+            << c.ventana << ": no number with \"" << u.toStdString() << "\"";
     }
 }
 
@@ -116,7 +117,8 @@ TEST_F(InformesTest, TheDensityHeadingKeepsItsUnitWhole)
     copiarPlantillas();
     {
         ErrorScope filas;
-        ASSERT_TRUE(omplirAlAncho(gConexion, kNumeroUnitats, true)) << filas.failure().description.toStdString();
+        ASSERT_TRUE(omplirAlAncho(gConexion, kNumeroUnitats, true))
+            << filas.failure().description.toStdString();
     }
     const VentanaInforme& v = *ventanaInforme(QStringLiteral("frmRptGeneradors"));
     ErrorScope scope;
