@@ -414,6 +414,12 @@ bool enPalabra(const QString& texto, int i)
            texto[i + 1].isLetterOrNumber();
 }
 
+// A sign that belongs to the word before it ("Núm.", "(kW)").
+bool cierraPalabra(QChar c)
+{
+    return QStringLiteral(".,;:)%").contains(c);
+}
+
 // The outer rectangle of each ruled table of the page, in page units. The
 // layout gives a table's place by its first cell's text, after the table's
 // margin and the cell's border and padding, and its size with its margins.
@@ -623,7 +629,7 @@ QStringList DocumentoInforme::palabrasPartidas() const
             for (int i = 0; i + 1 < layout->lineCount(); ++i) {
                 const int corte = layout->lineAt(i + 1).textStart();
                 if (corte <= 0 || corte >= texto.size() || !enPalabra(texto, corte - 1) ||
-                    !texto[corte].isLetterOrNumber())
+                    !(texto[corte].isLetterOrNumber() || cierraPalabra(texto[corte])))
                     continue;
                 // The format of the letter after the break: a field value may wrap anywhere.
                 QTextCursor c(b.doc.get());
@@ -634,7 +640,7 @@ QStringList DocumentoInforme::palabrasPartidas() const
                 while (inicio > 0 && enPalabra(texto, inicio - 1))
                     --inicio;
                 int fin = corte;
-                while (fin < texto.size() && enPalabra(texto, fin))
+                while (fin < texto.size() && (enPalabra(texto, fin) || cierraPalabra(texto[fin])))
                     ++fin;
                 partidas.append(texto.mid(inicio, corte - inicio) + QLatin1Char('|') + texto.mid(corte, fin - corte));
             }

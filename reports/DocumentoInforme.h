@@ -71,7 +71,7 @@ public:
     QList<QFont> fuentes() const;
 
     // The words of the template's own text that the layout breaks across two
-    // lines, as "ORIENTACI|Ó" or "kg/|m²"; field values are not counted.
+    // lines, as "ORIENTACI|Ó", "kg/|m²" or "Núm|."; field values are not counted.
     QStringList palabrasPartidas() const;
 
     // The smallest size, in points as drawn, of any field value of the document
