@@ -156,12 +156,22 @@ bool EscribirPDF(const DocumentoInforme& documento, const QString& ruta, const Q
 
 bool FirmarExportado(const QString& ruta, const EntornoInforme& entorno)
 {
-    const qint16 resultado = entorno.firmador
-                                 ? entorno.firmador(entorno.certIdentificador, entorno.certSubjecte,
-                                                    entorno.firmaEmpresa, entorno.firmaPoblacio, ruta)
-                                 : qint16(1);
+    // The signer's own reason goes under the sentence, not in its place.
+    qint16 resultado = 1;
+    QString motivo;
+    {
+        ErrorScope scope;
+        if (entorno.firmador)
+            resultado = entorno.firmador(entorno.certIdentificador, entorno.certSubjecte, entorno.firmaEmpresa,
+                                         entorno.firmaPoblacio, ruta);
+        if (scope.pending())
+            motivo = scope.failure().description;
+    }
     if (!PosarSignat(ruta, resultado)) {
-        raiseError(errInforme::Firma, QStringLiteral("No s'ha pogut signar el document %1").arg(ruta));
+        QString texto = QStringLiteral("No s'ha pogut signar el document %1").arg(ruta);
+        if (!motivo.isEmpty())
+            texto += QChar(10) + motivo;
+        raiseError(errInforme::Firma, texto);
         return false;
     }
     return true;

@@ -178,6 +178,8 @@ TEST_F(VentanaInformeTest, ExportWritesTheFileAndHandsItToSigning)
     EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiES2.pdf")));
     EXPECT_FALSE(QFile::exists(carpetaPDF() + QStringLiteral("/1_RiES2-Signat.pdf")));
     EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("No s'ha pogut signar")));
+    // The signer's reason is kept under it: the certificate it could not use.
+    EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("ningu"))) << dialogs.lastMessage().text.toStdString();
 }
 
 TEST_F(VentanaInformeTest, ViewerExportsThePreviewIntoAChosenFolder)
