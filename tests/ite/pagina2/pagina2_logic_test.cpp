@@ -1,4 +1,5 @@
 #include "ite/wizard/Pagina2.h"
+#include "ite/wizard/PuntSol.h"
 
 #include "core/CertificateTypes.h"
 #include "platform/error/ErrorScope.h"
@@ -438,6 +439,61 @@ TEST(Pagina2Interlock, NetEffectOfOneChange)
             canviarSiNova(o, c.valor);
         const Estat despres{o.chkSiNova, o.chkNoNova, o.chkCanviUs, o.chkRehabilita};
         EXPECT_EQ(despres, c.despres) << c.nom;
+    }
+}
+
+// A yes/no pair over one flag: ticking one box unticks the other; unticking
+// leaves the partner alone; a box of no pair touches nothing else.
+TEST(Pagina2Interlock, YesNoPairs)
+{
+    struct Cas
+    {
+        const char* control;
+        bool marcat;
+        bool si; // the "Sí" box after the change, both starting ticked
+        bool no;
+    };
+    const Cas casos[] = {
+        {"chk5Si", true, true, false},           {"chk5No", true, false, true},
+        {"chkAfectada", true, true, false},      {"chkNoAfectada", true, false, true},
+        {"chk5Si", false, false, true},          {"chkNoAfectada", false, true, false},
+    };
+    for (const Cas& c : casos) {
+        const QString control = QString::fromLatin1(c.control);
+        const bool eco = control.startsWith(QLatin1String("chk5"));
+        const QString si = eco ? QStringLiteral("chk5Si") : QStringLiteral("chkAfectada");
+        const QString no = eco ? QStringLiteral("chk5No") : QStringLiteral("chkNoAfectada");
+        QMap<QString, bool> caselles = {{si, true}, {no, true}, {QStringLiteral("chk11"), true}};
+        MarcarPagina2(caselles, control, c.marcat);
+        EXPECT_EQ(caselles.value(si), c.si) << c.control << " " << c.marcat;
+        EXPECT_EQ(caselles.value(no), c.no) << c.control << " " << c.marcat;
+        EXPECT_TRUE(caselles.value(QStringLiteral("chk11"))) << c.control;
+    }
+    // "Nova planta" and the other pairs the page shows are not among them.
+    for (const char* sol : {"chkSiNova", "chkNoNova", "chkEdiInclos", "chk11", "chkIndividual"})
+        EXPECT_TRUE(ParellaPagina2(QString::fromLatin1(sol)).isEmpty()) << sol;
+}
+
+// A lone "." shows as an empty box and is kept while the box shows nothing else.
+TEST(Pagina2Load, ALoneDotShowsEmptyAndStaysUntilTyped)
+{
+    struct Cas
+    {
+        const char* guardat;
+        const char* mostrat;
+        const char* escrit;
+        const char* llegit;
+    };
+    const Cas casos[] = {
+        {".", "", "", "."},          {".", "", "R-410A", "R-410A"}, {"R-32", "R-32", "R-32", "R-32"},
+        {"R-32", "R-32", "", ""},    {"", "", "", ""},              {" .", " .", " .", " ."},
+        {"..", "..", "..", ".."},
+    };
+    for (const Cas& c : casos) {
+        const QString guardat = QString::fromLatin1(c.guardat);
+        EXPECT_EQ(MostrarPuntSol(guardat), QString::fromLatin1(c.mostrat)) << c.guardat;
+        EXPECT_EQ(LlegirPuntSol(QString::fromLatin1(c.escrit), guardat), QString::fromLatin1(c.llegit))
+            << c.guardat << " / " << c.escrit;
     }
 }
 
