@@ -1,199 +1,157 @@
 // The earlier format's Rite as its description lists it: every column once,
-// its kind, and which columns a load copies always, only unless Null, or never.
+// its kind, and whether a load copies it always, only unless Null, or never.
 #include "ite/legacy/TablasRite.h"
 
 #include <gtest/gtest.h>
-#include <QStringList>
+#include <QHash>
 
 namespace vorlu::test {
 namespace {
 
 using db::records::Kind;
 
-// IdCliente is copied unless Null as well: rows the upgrade could not link to a
-// client open silently.
-const QStringList kUnlessNull = {
-    "IdCliente",
-    "Via",
-    "IdPob",
-    "Num",
-    "Piso",
-    "Puerta",
-    "CPostal",
-    "Provincia",
-    "PoblacionEmpresa",
-    "CPostalEmpresa",
-    "IdPobEmpresa",
-    "Proves8",
-    "Proves9",
-    "Proves10",
-    "Campo2",
-    "ObjRefrigeracion",
-    "TxtUtilsAltres",
-    "CanviUs",
-    "Rehabilitacio",
-    "TxtTipusAltres",
-    "TipusPlanol",
-    "TipusRefCanvi",
-    "TipusRefIncorpora",
-    "TipusRefAltres",
-    "TxtRefAltres",
-    "ComplimentItRite",
-    "SolAlternativa",
-    "Procediment",
-    "TxtCentralsAltres",
-    "TxtFontsAltres",
-    "NifEmpresa2",
-    "CarnetITE",
-    "CarnetIMCA",
-    "CarnetIMCL",
-    "RutaCroquis",
-    "RutaEmplaza",
-};
-
-const QStringList kAlways = {
-    "Fecha",
-    "Cliente",
-    "Dni",
-    "Direccion",
-    "Poblacion",
-    "Email",
-    "Telefono",
-    "Fax",
-    "Subclase1",
-    "Subclase2",
-    "Sub11",
-    "Sub12",
-    "ObjCalefaccion",
-    "ObjAcs",
-    "ObjClimatizacion",
-    "UtilHabitatge",
-    "UtilAltres",
-    "Nova",
-    "TipusIndividual",
-    "TipusCentralizada",
-    "TipusAltres",
-    "TipusSpi",
-    "NombreIndividuals",
-    "EdificiInclos",
-    "EdificiExclos",
-    "Eco",
-    "NombreCentrals",
-    "Identificacio",
-    "Caldera",
-    "UniAutoCompactada",
-    "BombaCalor",
-    "CalderaMixta",
-    "UniAutoPartida",
-    "Altres",
-    "NumIdentificacio",
-    "Carrega",
-    "Calor",
-    "Fred",
-    "FontElec",
-    "FontGas",
-    "FontCombustible",
-    "FontAltres",
-    "NomEmpresa",
-    "DniEmpresa",
-    "DireccionEmpresa",
-    "NumRegistre",
-    "Especialitat",
-    "NomEmpresa2",
-    "DireccionEmpresa2",
-    "Proves1",
-    "Proves2",
-    "Proves3",
-    "Proves4",
-    "Proves5",
-    "Proves6",
-    "Proves7",
-    "ObservacionsProves",
-    "ObservacionsRite",
-    "Campo1",
-};
-
-const QStringList kSaveOnly = {"Carnet", "Rite"};
-
-const QStringList kFlags = {
-    "Subclase1",
-    "Subclase2",
-    "Sub11",
-    "Sub12",
-    "ObjCalefaccion",
-    "ObjAcs",
-    "ObjClimatizacion",
-    "UtilHabitatge",
-    "UtilAltres",
-    "Nova",
-    "TipusIndividual",
-    "TipusCentralizada",
-    "TipusAltres",
-    "TipusSpi",
-    "EdificiInclos",
-    "EdificiExclos",
-    "Eco",
-    "Caldera",
-    "UniAutoCompactada",
-    "BombaCalor",
-    "CalderaMixta",
-    "UniAutoPartida",
-    "Altres",
-    "FontElec",
-    "FontGas",
-    "FontCombustible",
-    "FontAltres",
-    "ObjRefrigeracion",
-    "CanviUs",
-    "Rehabilitacio",
-    "TipusPlanol",
-    "TipusRefCanvi",
-    "TipusRefIncorpora",
-    "TipusRefAltres",
-    "ComplimentItRite",
-    "SolAlternativa",
-    "CarnetITE",
-    "CarnetIMCA",
-    "CarnetIMCL",
-};
-
-const QStringList kDoubles = {"NombreIndividuals", "NombreCentrals", "Carrega", "Calor", "Fred"};
-
-QStringList sorted(QStringList l)
+enum class Load
 {
-    l.sort();
-    return l;
+    Always,
+    UnlessNull,
+    SaveOnly,
+};
+
+struct RiteColumn
+{
+    const char* name;
+    Kind kind;
+    Load load;
+};
+
+// clang-format off
+const RiteColumn kRite[] = {
+    {"Fecha", Kind::Text, Load::Always},
+    // Unless Null as well: rows the upgrade could not link to a client open silently.
+    {"IdCliente", Kind::Integer, Load::UnlessNull},
+    {"Cliente", Kind::Text, Load::Always},
+    {"Dni", Kind::Text, Load::Always},
+    {"Via", Kind::Text, Load::UnlessNull},
+    {"IdPob", Kind::Text, Load::UnlessNull},
+    {"Direccion", Kind::Text, Load::Always},
+    {"Num", Kind::Text, Load::UnlessNull},
+    {"Piso", Kind::Text, Load::UnlessNull},
+    {"Puerta", Kind::Text, Load::UnlessNull},
+    {"CPostal", Kind::Text, Load::UnlessNull},
+    {"Provincia", Kind::Text, Load::UnlessNull},
+    {"Poblacion", Kind::Text, Load::Always},
+    {"Email", Kind::Text, Load::Always},
+    {"Telefono", Kind::Text, Load::Always},
+    {"Fax", Kind::Text, Load::Always},
+    {"Subclase1", Kind::Flag, Load::Always},
+    {"Subclase2", Kind::Flag, Load::Always},
+    {"Sub11", Kind::Flag, Load::Always},
+    {"Sub12", Kind::Flag, Load::Always},
+    {"ObjCalefaccion", Kind::Flag, Load::Always},
+    {"ObjAcs", Kind::Flag, Load::Always},
+    {"ObjClimatizacion", Kind::Flag, Load::Always},
+    {"UtilHabitatge", Kind::Flag, Load::Always},
+    {"UtilAltres", Kind::Flag, Load::Always},
+    {"Nova", Kind::Flag, Load::Always},
+    {"TipusIndividual", Kind::Flag, Load::Always},
+    {"TipusCentralizada", Kind::Flag, Load::Always},
+    {"TipusAltres", Kind::Flag, Load::Always},
+    {"TipusSpi", Kind::Flag, Load::Always},
+    {"NombreIndividuals", Kind::Double, Load::Always},
+    {"EdificiInclos", Kind::Flag, Load::Always},
+    {"EdificiExclos", Kind::Flag, Load::Always},
+    {"Eco", Kind::Flag, Load::Always},
+    {"NombreCentrals", Kind::Double, Load::Always},
+    {"Identificacio", Kind::Text, Load::Always},
+    {"Caldera", Kind::Flag, Load::Always},
+    {"UniAutoCompactada", Kind::Flag, Load::Always},
+    {"BombaCalor", Kind::Flag, Load::Always},
+    {"CalderaMixta", Kind::Flag, Load::Always},
+    {"UniAutoPartida", Kind::Flag, Load::Always},
+    {"Altres", Kind::Flag, Load::Always},
+    {"NumIdentificacio", Kind::Text, Load::Always},
+    {"Carrega", Kind::Double, Load::Always},
+    {"Calor", Kind::Double, Load::Always},
+    {"Fred", Kind::Double, Load::Always},
+    {"FontElec", Kind::Flag, Load::Always},
+    {"FontGas", Kind::Flag, Load::Always},
+    {"FontCombustible", Kind::Flag, Load::Always},
+    {"FontAltres", Kind::Flag, Load::Always},
+    {"NomEmpresa", Kind::Text, Load::Always},
+    {"DniEmpresa", Kind::Text, Load::Always},
+    {"DireccionEmpresa", Kind::Text, Load::Always},
+    {"PoblacionEmpresa", Kind::Text, Load::UnlessNull},
+    {"CPostalEmpresa", Kind::Text, Load::UnlessNull},
+    {"IdPobEmpresa", Kind::Text, Load::UnlessNull},
+    {"NumRegistre", Kind::Text, Load::Always},
+    {"Especialitat", Kind::Text, Load::Always},
+    {"NomEmpresa2", Kind::Text, Load::Always},
+    {"DireccionEmpresa2", Kind::Text, Load::Always},
+    {"Proves1", Kind::Text, Load::Always},
+    {"Proves2", Kind::Text, Load::Always},
+    {"Proves3", Kind::Text, Load::Always},
+    {"Proves4", Kind::Text, Load::Always},
+    {"Proves5", Kind::Text, Load::Always},
+    {"Proves6", Kind::Text, Load::Always},
+    {"Proves7", Kind::Text, Load::Always},
+    {"Proves8", Kind::Text, Load::UnlessNull},
+    {"Proves9", Kind::Text, Load::UnlessNull},
+    {"Proves10", Kind::Text, Load::UnlessNull},
+    {"ObservacionsProves", Kind::Text, Load::Always},
+    {"ObservacionsRite", Kind::Text, Load::Always},
+    {"Campo1", Kind::Text, Load::Always},
+    {"Campo2", Kind::Text, Load::UnlessNull},
+    {"ObjRefrigeracion", Kind::Flag, Load::UnlessNull},
+    {"TxtUtilsAltres", Kind::Text, Load::UnlessNull},
+    {"CanviUs", Kind::Flag, Load::UnlessNull},
+    {"Rehabilitacio", Kind::Flag, Load::UnlessNull},
+    {"TxtTipusAltres", Kind::Text, Load::UnlessNull},
+    {"TipusPlanol", Kind::Flag, Load::UnlessNull},
+    {"TipusRefCanvi", Kind::Flag, Load::UnlessNull},
+    {"TipusRefIncorpora", Kind::Flag, Load::UnlessNull},
+    {"TipusRefAltres", Kind::Flag, Load::UnlessNull},
+    {"TxtRefAltres", Kind::Text, Load::UnlessNull},
+    {"ComplimentItRite", Kind::Flag, Load::UnlessNull},
+    {"SolAlternativa", Kind::Flag, Load::UnlessNull},
+    {"Procediment", Kind::Text, Load::UnlessNull},
+    {"TxtCentralsAltres", Kind::Text, Load::UnlessNull},
+    {"TxtFontsAltres", Kind::Text, Load::UnlessNull},
+    {"NifEmpresa2", Kind::Text, Load::UnlessNull},
+    {"CarnetITE", Kind::Flag, Load::UnlessNull},
+    {"CarnetIMCA", Kind::Flag, Load::UnlessNull},
+    {"CarnetIMCL", Kind::Flag, Load::UnlessNull},
+    {"RutaCroquis", Kind::Text, Load::UnlessNull},
+    {"RutaEmplaza", Kind::Text, Load::UnlessNull},
+    {"Carnet", Kind::Text, Load::SaveOnly},
+    {"Rite", Kind::Text, Load::SaveOnly},
+};
+// clang-format on
+
+Load loadOf(const db::records::ColumnDef& c)
+{
+    if (!c.loads())
+        return Load::SaveOnly;
+    return c.guarded() ? Load::UnlessNull : Load::Always;
 }
 
 TEST(EarlierFormatRite, HoldsEachColumnOnceWithItsKindAndItsLoad)
 {
-    QStringList names, always, unlessNull, saveOnly, flags, doubles, integers;
+    QHash<QString, const db::records::ColumnDef*> columns;
     for (const db::records::ColumnDef& c : tablaRite().columns()) {
-        names << c.name;
-        if (!c.loads())
-            saveOnly << c.name;
-        else if (c.guarded())
-            unlessNull << c.name;
-        else
-            always << c.name;
+        EXPECT_FALSE(columns.contains(c.name)) << "twice: " << c.name.toStdString();
         EXPECT_TRUE(c.saves()) << c.name.toStdString();
-        if (c.kind == Kind::Flag)
-            flags << c.name;
-        else if (c.kind == Kind::Double)
-            doubles << c.name;
-        else if (c.kind == Kind::Integer)
-            integers << c.name;
-        else
-            EXPECT_EQ(c.kind, Kind::Text) << c.name.toStdString();
+        columns.insert(c.name, &c);
     }
-    EXPECT_EQ(names.size(), 97);
-    EXPECT_EQ(sorted(names), sorted(kAlways + kUnlessNull + kSaveOnly));
-    EXPECT_EQ(sorted(always), sorted(kAlways));
-    EXPECT_EQ(sorted(unlessNull), sorted(kUnlessNull));
-    EXPECT_EQ(sorted(saveOnly), sorted(kSaveOnly));
-    EXPECT_EQ(sorted(flags), sorted(kFlags));
-    EXPECT_EQ(sorted(doubles), sorted(kDoubles));
-    EXPECT_EQ(integers, QStringList{"IdCliente"});
+    EXPECT_EQ(columns.size(), qsizetype(std::size(kRite)));
+    for (const RiteColumn& expected : kRite) {
+        const db::records::ColumnDef* c = columns.value(QString::fromUtf8(expected.name));
+        if (!c) {
+            ADD_FAILURE() << "missing: " << expected.name;
+            continue;
+        }
+        EXPECT_EQ(c->kind, expected.kind) << expected.name;
+        EXPECT_EQ(loadOf(*c), expected.load) << expected.name;
+    }
 }
 
 } // namespace
