@@ -28,7 +28,7 @@ const CampPagina3& camp(QString DadesPagina3::*valor)
 // A figure as a box shows it; nothing for 0.
 QString xifra(double v)
 {
-    return v == 0 ? QString() : vb::CStr(v);
+    return v == 0 ? QString() : vb::numeroPla(v);
 }
 
 QString demanda(const CalculoACSSolar& c)

@@ -294,7 +294,7 @@ std::optional<Pagina2> CarregarPagina2(qint16 tipoAccion, ProyectoITE& ite, cons
 
 QString textNombre(double valor)
 {
-    return valor == 0 ? QString() : vb::CStr(valor);
+    return valor == 0 ? QString() : vb::numeroPla(valor);
 }
 
 double llegirNombre(const QString& text)

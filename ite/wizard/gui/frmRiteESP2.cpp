@@ -463,7 +463,7 @@ void frmRiteESP2::mostrarComplements(const ComplementsPagina2& o)
     }
     chkCanviUs->setChecked(o.chkCanviUs);
     chkRehabilita->setChecked(o.chkRehabilita);
-    txtNumIndividuals->setText(vb::CStr(o.NombreIndividuals));
+    txtNumIndividuals->setText(vb::numeroPla(o.NombreIndividuals));
     chkSpi->setChecked(o.chkSpi);
     chkSub11->setChecked(o.chkSub11);
     chkSub12->setChecked(o.chkSub12);
@@ -477,7 +477,7 @@ void frmRiteESP2::mostrarComplements(const ComplementsPagina2& o)
     chkEdiExclos->setChecked(o.chkEdiExclos);
     m_numIdentificacio = o.txtNumIdentificacio;
     txtNumIdentificacio->setText(MostrarPuntSol(o.txtNumIdentificacio));
-    txtCarrega->setText(vb::CStr(o.Carrega));
+    txtCarrega->setText(vb::numeroPla(o.Carrega));
 }
 
 void frmRiteESP2::canviNovaPlanta(bool si, bool marcat)

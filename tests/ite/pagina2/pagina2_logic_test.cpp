@@ -246,13 +246,21 @@ TEST(Pagina2Load, CalculButtonFollowsTheCalculations)
     EXPECT_EQ(LlegirPagina2(ite, DatosProyecto{}, tipus::ITE, true).colorCalcul, kCalculAmb);
 }
 
-TEST(Pagina2Numbers, PlantBoxesShowTheGeneralForm)
+// Plain digits the page reads back as the stored value, however small or large.
+TEST(Pagina2Numbers, PlantBoxesShowPlainNumbers)
 {
     const std::pair<double, const char*> casos[] = {
-        {12.5, "12,5"}, {0, ""}, {3, "3"}, {-0.5, "-0,5"}, {1234.5, "1234,5"}, {0.00001, "1E-05"},
+        {12.5, "12,5"},        {0, ""},       {3, "3"}, {-0.5, "-0,5"}, {1234.5, "1234,5"}, {0.00001, "0,00001"},
+        {1e15, "1000000000000000"},
     };
-    for (const auto& [valor, text] : casos)
+    for (const auto& [valor, text] : casos) {
         EXPECT_EQ(textNombre(valor), QString::fromLatin1(text)) << valor;
+        if (valor >= 0) {
+            ErrorScope scope;
+            EXPECT_EQ(llegirNombre(textNombre(valor)), valor) << valor;
+            EXPECT_FALSE(scope.pending()) << valor;
+        }
+    }
 
     ProyectoITE ite;
     ite.Calor = 12.5;
