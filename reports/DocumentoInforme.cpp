@@ -32,6 +32,10 @@ constexpr int kPasadasCampos = 3;
 // when one still does not.
 constexpr double kHolguraTablas = 2.0;
 constexpr int kPasadasAncho = 2;
+// The whole-page scale is found to this precision; a first guess that does not
+// fit is lowered by a tenth at most this many times.
+constexpr double kPrecisionEscala = 0.001;
+constexpr int kPasadasEscala = 5;
 
 double mmAUnidades(double mm)
 {
@@ -90,11 +94,13 @@ struct Cambio
 {
     int inicio;
     int fin;
-    double puntos;
+    double actual; // the size the template sets
+    double puntos; // the size that brings the value's line onto one line, 6 pt at the least
 };
 
-// The changes that bring the field values of one hard line of a block (from
-// inicio to fin, block positions) onto one line of the given width.
+// The field values of one hard line of a block (from inicio to fin, block
+// positions) that wrap, with the size that brings them onto one line of the
+// given width.
 void encogerLinea(const QTextBlock& bloque, int inicio, int fin, double ancho, std::vector<Cambio>& cambios)
 {
     struct Parte
@@ -135,50 +141,54 @@ void encogerLinea(const QTextBlock& bloque, int inicio, int fin, double ancho, s
         const double actual = p.formato.fontPointSize();
         const double nuevo = std::max(kPuntosMinimos, std::floor(actual * std::max(k, 0.0) * 10.0) / 10.0);
         if (nuevo < actual)
-            cambios.push_back({int(bloque.position()) + p.inicio, int(bloque.position()) + p.fin, nuevo});
+            cambios.push_back(
+                {int(bloque.position()) + p.inicio, int(bloque.position()) + p.fin, actual, nuevo});
     }
 }
 
-// Sets smaller every field value that wraps on a line of its own box.
-void encajarCampos(QTextDocument& doc)
+// The field values that wrap on a line of their own box, as laid out.
+std::vector<Cambio> camposQueParten(QTextDocument& doc)
 {
-    for (int pasada = 0; pasada < kPasadasCampos; ++pasada) {
-        doc.documentLayout()->documentSize(); // lays the document out
-        std::vector<Cambio> cambios;
-        for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next()) {
-            const QTextLayout* layout = bloque.layout();
-            if (!layout || layout->lineCount() < 2)
-                continue;
-            const QString texto = bloque.text();
-            int inicio = 0;
-            while (inicio <= texto.size()) {
-                int fin = int(texto.indexOf(QChar::LineSeparator, inicio));
-                if (fin < 0)
-                    fin = int(texto.size());
-                for (int i = 0; i < layout->lineCount(); ++i) {
-                    const QTextLine linea = layout->lineAt(i);
-                    if (linea.textStart() > inicio && linea.textStart() < fin) {
-                        encogerLinea(bloque, inicio, fin, linea.width(), cambios);
-                        break;
-                    }
+    doc.documentLayout()->documentSize(); // lays the document out
+    std::vector<Cambio> cambios;
+    for (QTextBlock bloque = doc.begin(); bloque.isValid(); bloque = bloque.next()) {
+        const QTextLayout* layout = bloque.layout();
+        if (!layout || layout->lineCount() < 2)
+            continue;
+        const QString texto = bloque.text();
+        int inicio = 0;
+        while (inicio <= texto.size()) {
+            int fin = int(texto.indexOf(QChar::LineSeparator, inicio));
+            if (fin < 0)
+                fin = int(texto.size());
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine linea = layout->lineAt(i);
+                if (linea.textStart() > inicio && linea.textStart() < fin) {
+                    encogerLinea(bloque, inicio, fin, linea.width(), cambios);
+                    break;
                 }
-                inicio = fin + 1;
             }
+            inicio = fin + 1;
         }
-        if (cambios.empty())
-            return;
-        // One edit block: the document is laid out again once for all the changes, not after each.
-        QTextCursor cursor(&doc);
-        cursor.beginEditBlock();
-        for (const Cambio& c : cambios) {
-            cursor.setPosition(c.inicio);
-            cursor.setPosition(c.fin, QTextCursor::KeepAnchor);
-            QTextCharFormat f;
-            f.setFontPointSize(c.puntos);
-            cursor.mergeCharFormat(f);
-        }
-        cursor.endEditBlock();
     }
+    return cambios;
+}
+
+// Sets each value to the size that brings its line onto one line, but not
+// below `piso` nor above the template's size.
+void aplicarPiso(QTextDocument& doc, const std::vector<Cambio>& cambios, double piso)
+{
+    // One edit block: the document is laid out again once for all the changes, not after each.
+    QTextCursor cursor(&doc);
+    cursor.beginEditBlock();
+    for (const Cambio& c : cambios) {
+        cursor.setPosition(c.inicio);
+        cursor.setPosition(c.fin, QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setFontPointSize(std::min(c.actual, std::max(c.puntos, piso)));
+        cursor.mergeCharFormat(f);
+    }
+    cursor.endEditBlock();
 }
 
 // Joins the lines of the field value broken into most lines by its own line
@@ -254,20 +264,78 @@ double ajustarAncho(QTextDocument& doc, double ancho)
     return tablas;
 }
 
-// The scale that brings a page within its area: its height laid out at the
-// area's width, or a table wider than the area (columns at their narrowest).
-// Laid out too tall, the page is laid out again wider by the inverse of the
-// scale, once, and the scale taken again from that layout.
+double altoDe(QTextDocument& doc)
+{
+    return doc.documentLayout()->documentSize().height();
+}
+
+// A page too tall for its area: the field values that wrap are set smaller, no
+// more than the page needs. Each value goes at most down to the size that puts
+// its line on one line, and no value below a floor: the highest floor, in
+// tenths of a point, with which the page fits. A page still too tall with the
+// floor at 6 pt has the values that still wrap set smaller again. Gives the
+// width of the widest table.
+double encajarCampos(QTextDocument& doc, const QRectF& area)
+{
+    const std::vector<Cambio> cambios = camposQueParten(doc);
+    if (cambios.empty())
+        return ajustarAncho(doc, area.width());
+    auto cabe = [&](int decimas) {
+        aplicarPiso(doc, cambios, decimas / 10.0);
+        ajustarAncho(doc, area.width());
+        return altoDe(doc) <= area.height();
+    };
+    int bajo = int(std::lround(kPuntosMinimos * 10.0));
+    if (!cabe(bajo)) {
+        for (int pasada = 1; pasada < kPasadasCampos; ++pasada) {
+            const std::vector<Cambio> mas = camposQueParten(doc);
+            if (mas.empty())
+                break;
+            aplicarPiso(doc, mas, kPuntosMinimos);
+        }
+        return ajustarAncho(doc, area.width());
+    }
+    // At the template's sizes the page does not fit.
+    int alto = bajo;
+    for (const Cambio& c : cambios)
+        alto = std::max(alto, int(std::ceil(c.actual * 10.0)));
+    while (alto - bajo > 1) {
+        const int medio = (bajo + alto) / 2;
+        if (cabe(medio))
+            bajo = medio;
+        else
+            alto = medio;
+    }
+    cabe(bajo);
+    return ajustarAncho(doc, area.width());
+}
+
+// The scale that brings a page within its area: a table wider than the area
+// (columns at their narrowest) or its height. A page too tall is laid out wider
+// by the inverse of the scale, so its lines take more words: the largest scale
+// with which it fits, to a thousandth.
 double encajarAlto(QTextDocument& doc, const QRectF& area, double anchoTabla)
 {
-    double escala = area.width() / std::max(anchoTabla, area.width());
-    const double alto = doc.documentLayout()->documentSize().height();
-    if (alto * escala <= area.height())
-        return escala;
-    escala = area.height() / alto;
-    const double tablas = ajustarAncho(doc, area.width() / escala);
-    const double nuevo = doc.documentLayout()->documentSize().height();
-    return std::min({escala, area.height() / nuevo, area.width() / std::max(tablas, area.width())});
+    const double porAncho = area.width() / std::max(anchoTabla, area.width());
+    if (altoDe(doc) * porAncho <= area.height())
+        return porAncho;
+    auto cabe = [&](double escala) {
+        const double tablas = ajustarAncho(doc, area.width() / escala);
+        return altoDe(doc) * escala <= area.height() && tablas * escala <= area.width() + 1e-6;
+    };
+    double bajo = std::min(porAncho, area.height() / altoDe(doc));
+    for (int i = 0; i < kPasadasEscala && !cabe(bajo); ++i)
+        bajo *= 0.9;
+    double alto = porAncho;
+    while (alto - bajo > kPrecisionEscala) {
+        const double medio = (bajo + alto) / 2;
+        if (cabe(medio))
+            bajo = medio;
+        else
+            alto = medio;
+    }
+    cabe(bajo);
+    return bajo;
 }
 
 // The smallest size set of the document's text that draws something: of its
@@ -337,6 +405,21 @@ void rejillaEnCeldas(QTextFrame* marco)
     }
 }
 
+// A letter or digit of a word, or a slash between two ("kg/m²").
+bool enPalabra(const QString& texto, int i)
+{
+    if (texto[i].isLetterOrNumber())
+        return true;
+    return texto[i] == QLatin1Char('/') && i > 0 && i + 1 < texto.size() && texto[i - 1].isLetterOrNumber() &&
+           texto[i + 1].isLetterOrNumber();
+}
+
+// A sign that belongs to the word before it ("Núm.", "(kW)").
+bool cierraPalabra(QChar c)
+{
+    return QStringLiteral(".,;:)%").contains(c);
+}
+
 // The outer rectangle of each ruled table of the page, in page units. The
 // layout gives a table's place by its first cell's text, after the table's
 // margin and the cell's border and padding, and its size with its margins.
@@ -395,10 +478,15 @@ void DocumentoInforme::anadirPagina(const QString& html, const QString& estilo, 
     b.doc->setHtml(QStringLiteral("<html><body>") + html + QStringLiteral("</body></html>"));
     rejillaEnCeldas(b.doc->rootFrame());
     b.doc->setTextWidth(area.width() - kHolguraTablas);
-    encajarCampos(*b.doc);
+    // Values wrap in their boxes and rows grow into the sheet's free space. On a
+    // page too tall, the remarks typed on several lines are joined first, then
+    // the values that wrap are set smaller, down to 6 pt; a page still too tall
+    // is drawn smaller as a whole.
     double tablas = ajustarAncho(*b.doc, area.width());
-    while (b.doc->documentLayout()->documentSize().height() > area.height() && plegarValor(*b.doc))
+    while (altoDe(*b.doc) > area.height() && plegarValor(*b.doc))
         tablas = ajustarAncho(*b.doc, area.width());
+    if (altoDe(*b.doc) > area.height())
+        tablas = encajarCampos(*b.doc, area);
     b.escala = encajarAlto(*b.doc, area, tablas);
     for (const QRectF& r : rectangulosTablas(*b.doc))
         b.tablas.emplace_back(area.topLeft() + r.topLeft() * b.escala, r.size() * b.escala);
@@ -540,8 +628,8 @@ QStringList DocumentoInforme::palabrasPartidas() const
             const QString texto = bloque.text();
             for (int i = 0; i + 1 < layout->lineCount(); ++i) {
                 const int corte = layout->lineAt(i + 1).textStart();
-                if (corte <= 0 || corte >= texto.size() || !texto[corte - 1].isLetterOrNumber() ||
-                    !texto[corte].isLetterOrNumber())
+                if (corte <= 0 || corte >= texto.size() || !enPalabra(texto, corte - 1) ||
+                    !(texto[corte].isLetterOrNumber() || cierraPalabra(texto[corte])))
                     continue;
                 // The format of the letter after the break: a field value may wrap anywhere.
                 QTextCursor c(b.doc.get());
@@ -549,10 +637,10 @@ QStringList DocumentoInforme::palabrasPartidas() const
                 if (esCampo(c.charFormat()))
                     continue;
                 int inicio = corte;
-                while (inicio > 0 && texto[inicio - 1].isLetterOrNumber())
+                while (inicio > 0 && enPalabra(texto, inicio - 1))
                     --inicio;
                 int fin = corte;
-                while (fin < texto.size() && texto[fin].isLetterOrNumber())
+                while (fin < texto.size() && (enPalabra(texto, fin) || cierraPalabra(texto[fin])))
                     ++fin;
                 partidas.append(texto.mid(inicio, corte - inicio) + QLatin1Char('|') + texto.mid(corte, fin - corte));
             }

@@ -16,11 +16,13 @@ class QTextDocument;
 // A filled report laid out on A4 portrait: each page of the template is one
 // rich-text document on one sheet, inside its margins and above the stamp band
 // (reports/BandaSello.h). A page is fitted to its sheet: a field value too wide
-// for its line is set smaller, down to 6 pt, then wraps; on a page too tall,
-// the values typed on several lines are joined onto fewer, most lines first;
-// a page still too tall, or with a table wider than the sheet, is drawn
-// smaller as a whole. Coordinates are in layout units of 1/96 inch;
-// painting scales them to the device.
+// for its line wraps in its box at its size and the rows grow into the sheet's
+// free space; on a page too tall, the values typed on several lines are joined
+// onto fewer, most lines first, then the values that wrap are set smaller, no
+// more than the page needs and not below 6 pt; a page still too tall, or with a
+// table wider than the sheet, is drawn smaller as a whole, as large as fits.
+// Coordinates are in layout units of 1/96 inch; painting scales them to the
+// device.
 namespace vorlu {
 
 class DocumentoInforme
@@ -69,7 +71,7 @@ public:
     QList<QFont> fuentes() const;
 
     // The words of the template's own text that the layout breaks across two
-    // lines, as "ORIENTACI|Ó"; field values are not counted.
+    // lines, as "ORIENTACI|Ó", "kg/|m²" or "Núm|."; field values are not counted.
     QStringList palabrasPartidas() const;
 
     // The smallest size, in points as drawn, of any field value of the document

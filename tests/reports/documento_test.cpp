@@ -1,7 +1,9 @@
-// Fitting a page to its sheet: a value too wide for its box is set smaller, down
-// to 6 pt, then wraps; a tick box and running text keep their size; a page too
-// tall is drawn smaller as a whole on its one sheet; nothing enters the stamp's
-// band; the smallest sizes drawn are told.
+// Fitting a page to its sheet: a value too wide for its box wraps in it at its
+// size while the sheet has room; on a page too tall the values that wrap are set
+// smaller, no more than it needs and not below 6 pt (a tick box and running text
+// keep their size); a page still too tall is drawn smaller as a whole on its one
+// sheet, as large as fits; nothing enters the stamp's band; the smallest sizes
+// drawn are told.
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
@@ -49,20 +51,27 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(DocumentoEncaje, AValueTooWideForItsBoxIsSetSmallerOnOneLine)
+// The lines of a PDF's text that hold `texto`.
+int lineasCon(const QString& ruta, const QString& texto)
+{
+    int n = 0;
+    for (const QString& l : textoPDF(ruta).split(QLatin1Char('\n')))
+        n += l.contains(texto);
+    return n;
+}
+
+TEST_F(DocumentoEncaje, AValueTooWideForItsBoxWrapsAtItsSizeOnASheetWithRoom)
 {
     DocumentoInforme doc;
     doc.anadirPagina(fila(QStringLiteral("Comunitat de Propietaris")), kEstilo, 10);
     EXPECT_EQ(doc.hojas(), 1);
     EXPECT_EQ(doc.escalaMinima(), 1.0);
-    EXPECT_LT(doc.puntosMinimosCampo(), 9.0);
-    EXPECT_GE(doc.puntosMinimosCampo(), 6.0);
+    // The 9 pt of the style.
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
     const QString ruta = pdf(doc);
-    // Drawn on one line of the box.
-    bool enUnaLinea = false;
-    for (const QString& l : textoPDF(ruta).split(QLatin1Char('\n')))
-        enUnaLinea = enUnaLinea || l.contains(QStringLiteral("Comunitat de Propietaris"));
-    EXPECT_TRUE(enUnaLinea) << textoPDF(ruta).toStdString();
+    // Two lines of its box.
+    EXPECT_EQ(lineasCon(ruta, QStringLiteral("Comunitat de Propietaris")), 0) << textoPDF(ruta).toStdString();
+    EXPECT_TRUE(textoPDF(ruta, 1, true).simplified().contains(QStringLiteral("Comunitat de Propietaris")));
 }
 
 TEST_F(DocumentoEncaje, AValueThatFitsKeepsItsSize)
@@ -72,7 +81,7 @@ TEST_F(DocumentoEncaje, AValueThatFitsKeepsItsSize)
     EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
 }
 
-TEST_F(DocumentoEncaje, AValueTooLongEvenAt6PointsWrapsInItsBox)
+TEST_F(DocumentoEncaje, ALongValueWrapsInItsBoxAtItsSize)
 {
     const QString llarg =
         QStringLiteral("Major Roca Pla Vallès Olot Sant Nova Pons Mas Gràcia Major Roca Pla Vallès "
@@ -80,14 +89,48 @@ TEST_F(DocumentoEncaje, AValueTooLongEvenAt6PointsWrapsInItsBox)
     DocumentoInforme doc;
     doc.anadirPagina(fila(llarg), kEstilo, 10);
     EXPECT_EQ(doc.hojas(), 1);
-    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 6.0);
+    EXPECT_DOUBLE_EQ(doc.puntosMinimosCampo(), 9.0);
     const QString ruta = pdf(doc);
     EXPECT_TRUE(textoPDF(ruta, 1, true).simplified().contains(llarg));
     // The label keeps the box the template gives it: it is not pushed onto a second line.
-    int etiquetas = 0;
-    for (const QString& l : textoPDF(ruta).split(QLatin1Char('\n')))
-        etiquetas += l.contains(QStringLiteral("Nom o raó social"));
-    EXPECT_EQ(etiquetas, 1);
+    EXPECT_EQ(lineasCon(ruta, QStringLiteral("Nom o raó social")), 1);
+}
+
+// Rows whose value wraps at 9 pt: 40 of them fill a sheet only with each value
+// on one line of its box.
+TEST_F(DocumentoEncaje, APageTooTallSetsTheValuesThatWrapSmallerDownTo6Points)
+{
+    QString html;
+    for (int i = 0; i < 40; ++i)
+        html += fila(QStringLiteral("Comunitat de Propietaris"));
+    DocumentoInforme doc;
+    doc.anadirPagina(html, kEstilo, 10);
+    EXPECT_EQ(doc.hojas(), 1);
+    EXPECT_EQ(doc.escalaMinima(), 1.0);
+    EXPECT_LT(doc.puntosMinimosCampo(), 9.0);
+    EXPECT_GE(doc.puntosMinimosCampo(), 6.0);
+    EXPECT_EQ(lineasCon(pdf(doc), QStringLiteral("Comunitat de Propietaris")), 40);
+}
+
+// A page that does not fit even with its values at 6 pt: drawn smaller as a
+// whole, laid out wider, as large as fits: its text reaches down to the band.
+TEST_F(DocumentoEncaje, APageTooTallEvenAt6PointsUsesTheSheetDownToTheBand)
+{
+    const QString llarg = QStringLiteral("Major Roca Pla Vallès Olot Sant Nova Pons Mas Gràcia Major Roca");
+    QString html;
+    for (int i = 0; i < 45; ++i)
+        html += fila(llarg);
+    html += QStringLiteral("<p>Final</p>");
+    DocumentoInforme doc;
+    doc.anadirPagina(html, kEstilo, 10);
+    EXPECT_EQ(doc.hojas(), 1);
+    EXPECT_LT(doc.escalaMinima(), 1.0);
+    const QList<vorlu::test::PalabraPDF> palabras = palabrasPDF(pdf(doc), 1);
+    double fondo = 0;
+    for (const auto& p : palabras)
+        fondo = std::max(fondo, p.caja.bottom());
+    EXPECT_LE(fondo, kLimitePt);
+    EXPECT_GT(fondo, kLimitePt - 20);
 }
 
 TEST_F(DocumentoEncaje, RunningTextKeepsTheValuesSize)
@@ -111,18 +154,22 @@ TEST_F(DocumentoEncaje, ATickBoxKeepsItsSizeWhenTheValuesOfItsLineAreSetSmaller)
                               "<td width=\"40%\">%1%2</td><td width=\"60%\"></td></tr></table>")
             .arg(DocumentoInforme::marcaCampo(caja), resto);
     };
+    // Rows enough that the page is too tall with the values wrapped.
+    QString html = celda(QStringLiteral(" Sí"));
+    for (int i = 0; i < 34; ++i)
+        html += celda(QStringLiteral(" Altres: ") +
+                      DocumentoInforme::marcaCampo(QStringLiteral("Bomba de calor geotèrmica reversible")));
     DocumentoInforme doc;
-    doc.anadirPagina(celda(QStringLiteral(" Altres: ") + DocumentoInforme::marcaCampo(QStringLiteral(
-                                                             "Bomba de calor geotèrmica reversible"))) +
-                         celda(QStringLiteral(" Sí")),
-                     QStringLiteral("body { font-family: 'DejaVu Sans'; font-size: 9pt; }"), 10);
+    doc.anadirPagina(html, QStringLiteral("body { font-family: 'DejaVu Sans'; font-size: 9pt; }"), 10);
+    EXPECT_EQ(doc.escalaMinima(), 1.0);
     EXPECT_LT(doc.puntosMinimosCampo(), 9.0);
     QList<double> altos;
     for (const auto& p : palabrasPDF(pdf(doc), 1))
         if (p.texto == caja)
             altos.append(p.caja.height());
-    ASSERT_EQ(altos.size(), 2);
-    EXPECT_NEAR(altos[0], altos[1], 0.01);
+    ASSERT_EQ(altos.size(), 35);
+    for (double a : altos)
+        EXPECT_NEAR(a, altos[0], 0.01);
 }
 
 TEST_F(DocumentoEncaje, TheSmallestSizeDrawnCountsTheTemplatesOwnTextAndTheScale)

@@ -1,7 +1,9 @@
-// Every document filled to the limits of its columns, and empty: it keeps its
+// Every document filled to the limits of its columns (in words of a few letters,
+// and in the widest letters and accented capitals), and empty: it keeps its
 // number of sheets, each page fits its sheet as laid out (never drawn smaller as
 // a whole) with no text below 6 pt, every value it draws is found whole in the
-// PDF, and nothing is drawn in the stamp's band at the foot of a sheet.
+// PDF, and nothing is drawn in the stamp's band at the foot of a sheet. A value
+// on a sheet with room wraps at the size of the text beside it.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -26,6 +28,13 @@ void PrintTo(const DocumentoAncho& d, std::ostream* os)
 
 namespace {
 
+enum class Relleno
+{
+    Vacio,
+    Ancho,
+    Mayusculas
+};
+
 // A4 is 841,89 pt high; the stamp takes the 88 pt at its foot.
 constexpr double kAltoA4Pt = 841.89;
 constexpr double kBandaPt = 88.0;
@@ -41,17 +50,21 @@ QString sinBlancos(QString t)
     return t.remove(blancos);
 }
 
-class EncajeDocumento : public InformesTest, public ::testing::WithParamInterface<std::tuple<DocumentoAncho, bool>>
+class EncajeDocumento : public InformesTest,
+                        public ::testing::WithParamInterface<std::tuple<DocumentoAncho, Relleno>>
 {
 };
 
 TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
 {
-    const auto [d, vacio] = GetParam();
+    const auto [d, relleno] = GetParam();
+    const bool vacio = relleno == Relleno::Vacio;
     copiarPlantillas();
     {
         ErrorScope filas;
-        ASSERT_TRUE(omplirAlAncho(gConexion, kNumero, vacio)) << filas.failure().description.toStdString();
+        const bool escrito = relleno == Relleno::Mayusculas ? omplirMayusculas(gConexion, kNumero)
+                                                            : omplirAlAncho(gConexion, kNumero, vacio);
+        ASSERT_TRUE(escrito) << filas.failure().description.toStdString();
     }
     const VentanaInforme& v = *ventanaInforme(QString::fromLatin1(d.ventana));
     ErrorScope scope;
@@ -87,17 +100,69 @@ TEST_P(EncajeDocumento, KeepsItsSheetsAndDrawsEveryValueWhole)
     if (!vacio && QLatin1String(d.ventana) != QLatin1String("frmRptManteniment2")) {
         EXPECT_GT(valores, 10) << d.ventana;
     }
+    static const char* const rellenos[] = {"empty", "full", "capitals"};
     std::printf("%s %s: %d sheet(s), smallest value %.1f pt, smallest text %.1f pt, scale %.3f\n", d.ventana,
-                vacio ? "empty" : "full", doc->hojas(), doc->puntosMinimosCampo(), doc->puntosMinimosTexto(),
+                rellenos[int(relleno)], doc->hojas(), doc->puntosMinimosCampo(), doc->puntosMinimosTexto(),
                 doc->escalaMinima());
 }
 
-std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<DocumentoAncho, bool>>& info)
+std::string nombreCaso(const ::testing::TestParamInfo<std::tuple<DocumentoAncho, Relleno>>& info)
 {
-    return std::string(std::get<0>(info.param).ventana) + (std::get<1>(info.param) ? "_empty" : "_full");
+    static const char* const nombres[] = {"_empty", "_full", "_capitals"};
+    return std::string(std::get<0>(info.param).ventana) + nombres[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, EncajeDocumento,
-                         ::testing::Combine(::testing::ValuesIn(documentosAncho()), ::testing::Bool()), nombreCaso);
+                         ::testing::Combine(::testing::ValuesIn(documentosAncho()),
+                                            ::testing::Values(Relleno::Vacio, Relleno::Ancho,
+                                                              Relleno::Mayusculas)),
+                         nombreCaso);
+
+// The word of a page's words, the first one that reads `texto`.
+const PalabraPDF* palabra(const QList<PalabraPDF>& palabras, const QString& texto)
+{
+    for (const PalabraPDF& p : palabras)
+        if (p.texto == texto)
+            return &p;
+    return nullptr;
+}
+
+// Typical values on the earlier-format certificate's first sheet: the other type
+// of installation and the number of individual installations of its row 3.7
+// are too long for the row's one line; the row has room to wrap, so they keep
+// the size of the row's own words.
+TEST_F(InformesTest, ValuesThatWrapInARowWithRoomKeepTheSizeOfTheirRow)
+{
+    constexpr qint16 kProyecto = 44;
+    copiarPlantillas();
+    {
+        ErrorScope filas;
+        ASSERT_TRUE(omplirTipico(gConexion, kProyecto)) << filas.failure().description.toStdString();
+    }
+    exec({QStringLiteral("UPDATE Rite SET TipusAltres = -1, TxtTipusAltres = 'Bomba de calor aire-aigua', "
+                         "NombreIndividuals = 30 WHERE IdProyecto = %1")
+              .arg(kProyecto)});
+    const VentanaInforme& v = *ventanaInforme(QStringLiteral("frmRptRite"));
+    ErrorScope scope;
+    auto doc = CargarDocumento(v, kProyecto, 1, entorno());
+    ASSERT_TRUE(doc) << scope.failure().description.toStdString();
+    const QString ruta = carpetaPDF() + QStringLiteral("/rite1.pdf");
+    ASSERT_TRUE(EscribirPDF(*doc, ruta, v.titulo));
+    ASSERT_EQ(paginasPDF(ruta), 1);
+    EXPECT_EQ(doc->escalaMinima(), 1.0);
+
+    const QList<PalabraPDF> palabras = palabrasPDF(ruta, 1);
+    // The row's own words, in the size of its text.
+    const PalabraPDF* etiqueta = palabra(palabras, QStringLiteral("Centralitzada"));
+    const PalabraPDF* altres = palabra(palabras, QStringLiteral("individuals:"));
+    ASSERT_TRUE(etiqueta && altres);
+    EXPECT_NEAR(etiqueta->caja.height(), altres->caja.height(), 0.05);
+    for (const char* valor : {"Bomba", "aire-aigua", "30"}) {
+        const PalabraPDF* p = palabra(palabras, QString::fromUtf8(valor));
+        ASSERT_TRUE(p) << valor << " is not drawn whole";
+        EXPECT_GE(p->caja.height(), etiqueta->caja.height() - 0.05)
+            << valor << " is drawn smaller than the words of its row";
+    }
+}
 
 } // namespace

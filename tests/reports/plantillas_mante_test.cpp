@@ -70,9 +70,6 @@ TEST_F(PlantillesMante, FirstSheetTitularCompanyAndEquipment)
           "RITE-43/0815", "Manteniments Tèrmics del Camp, SL", "B43987654", "Polígon Francolí, parcel·la 12",
           "43206", "Reus", "977754321", "000067890", "tecnic@mtcamp.cat", "Calefacció, climatització i ACS",
           "2011", "138,1", "246,9", "35,0", "50,4",
-          // an equipment row, cell by cell
-          "2 1 Bomba de calor Daikin EWYT-B 085 82,3 76,9 Electricitat R-32 / 12,6 kg",
-          "Mitsubishi PUZ-ZM100 11,2 10,0 Electricitat R-32 / 2,8 kg",
           // the page's notes, one per line joined
           "(1) Si hi ha energia solar, potència de l'equip de recolzament",
           "(4) Identificació i càrrega en kg",
@@ -80,6 +77,16 @@ TEST_F(PlantillesMante, FirstSheetTitularCompanyAndEquipment)
           "d'energia solar de P > 400 kW, ha de certificar el tècnic titular competent director de "
           "manteniment."})
         EXPECT_TRUE(t.contains(QString::fromUtf8(v))) << v << "\n" << t.toStdString();
+    // Equipment rows, cell by cell, each value whole in the order drawn (blanks
+    // aside: a value wraps in its cell where the layout ends its line).
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    const QString dibujado =
+        textoPDF(carpetaPDF() + QStringLiteral("/frmRptMante_21_0.pdf"), 1, true).remove(blancos);
+    for (const char* fila :
+         {"2 1 Bomba de calor Daikin EWYT-B 085 82,3 76,9 Electricitat R-32 / 12,6 kg",
+          "3 Unitat autònoma partida Mitsubishi PUZ-ZM100 11,2 10,0 Electricitat R-32 / 2,8 kg"})
+        EXPECT_TRUE(dibujado.contains(QString::fromUtf8(fila).remove(blancos))) << fila << "\n"
+                                                                                << dibujado.toStdString();
     // Ticks as stored: objects, cards and who certifies.
     const QString marques[] = {
         QString(kMarcat) + QStringLiteral(" Climatització"),
