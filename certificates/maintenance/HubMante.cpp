@@ -2,53 +2,36 @@
 
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/Registros.h"
-#include "masterdata/Cargar.h"
-#include "masterdata/Registros.h"
-#include "widgets/hub/FlagsPagina.h"
 
 namespace vorlu {
 
-QList<hub::PageRule> reglesPaginesMante()
+const CertificatHub& certificatMante()
 {
-    return hub::chain(6, 3);
-}
-
-QList<hub::AcceptCheck> comprovacionsMante()
-{
-    using C = hub::AcceptCheck;
-    return {
-        hub::flagCheck(C::Missing, QStringLiteral("Falten Dades de la Instal·lació"), &gMante.Pagina1),
-        hub::flagCheck(C::Missing, QStringLiteral("Falta Empresa Instal·ladora"), &gMante.Pagina2),
-        hub::flagCheck(C::Missing, QStringLiteral("Falten Característiques de la Instal·lació"),
-                       &gMante.Pagina3),
-        hub::flagCheck(C::Question, QStringLiteral("Falten Certificacions, vol continuar?"), &gMante.Pagina4),
-        hub::flagCheck(C::Question, QStringLiteral("Falten les Observacions, vol continuar?"),
-                       &gMante.Pagina6),
+    using enum hub::AcceptCheck::Kind;
+    static const CertificatHub c{
+        kTitolMante,
+        Wording::Catalan,
+        {
+            {QStringLiteral("Dades de la Instal·lació"), &gMante.Pagina1, Missing,
+             QStringLiteral("Falten Dades de la Instal·lació")},
+            {QStringLiteral("Empresa Instal·ladora"), &gMante.Pagina2, Missing,
+             QStringLiteral("Falta Empresa Instal·ladora")},
+            {QStringLiteral("Caraterístiques de la Instal·lació"), &gMante.Pagina3, Missing,
+             QStringLiteral("Falten Característiques de la Instal·lació")},
+            {QStringLiteral("Manteniment Preventiu i Certificacions"), &gMante.Pagina4, Question,
+             QStringLiteral("Falten Certificacions, vol continuar?")},
+            // Page 5 is not checked.
+            {QStringLiteral("Programa de Gestió Energética"), &gMante.Pagina5, Missing, QString()},
+            {QStringLiteral("Observacions"), &gMante.Pagina6, Question,
+             QStringLiteral("Falten les Observacions, vol continuar?")},
+        },
+        3,
+        &IniciarProyectoMante,
+        &SiguienteNumeroMante,
+        &CargarCertificadoMante,
+        &GrabarCertificadoMante,
     };
-}
-
-void netejarPaginesMante()
-{
-    gMante.Pagina1 = gMante.Pagina2 = gMante.Pagina3 = 0;
-    gMante.Pagina4 = gMante.Pagina5 = gMante.Pagina6 = 0;
-}
-
-void IniciarCertificatMante()
-{
-    CargarDatosEmpresa();
-    IniciarProyectoMante();
-}
-
-QString CargarCertificatMante(db::Connection& cn, qint16 IdProyecto)
-{
-    CargarCertificadoMante(cn, IdProyecto);
-    return gProyecto.Fecha;
-}
-
-bool GuardarCertificatMante(db::Connection& cn, qint16 IdProyecto, const QString& fecha)
-{
-    gProyecto.Fecha = fecha;
-    return GrabarCertificadoMante(cn, IdProyecto);
+    return c;
 }
 
 void EscriurePagina1Mante(const DadesTitular& d, const QString& numRegRite, qint16 IdTitular,

@@ -1,5 +1,8 @@
 #include "ite/legacy/TablasRite.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace vorlu {
 
 using db::records::Use;
@@ -8,196 +11,96 @@ using P = DatosProyecto;
 using T = DatosTitular;
 using I = ProyectoITE;
 
-// The columns the upgrade added after the table's first rows are guarded, and so
-// is IdCliente: a row the upgrade could not link to a client opens silently.
+namespace {
+
+// The columns guarded, found by name; a name no column bears ends the program
+// (a fault of the list below).
+IteColumns ambGuarda(IteColumns columns, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const auto found = std::find_if(columns.begin(), columns.end(),
+                                        [name](const C& c) { return c.name == QLatin1String(name); });
+        if (found == columns.end())
+            qFatal("Rite: no column %s to guard", name);
+        found->use = found->use | Use::Guarded;
+    }
+    return columns;
+}
+
+} // namespace
+
+// The current format's columns, with Sub11 and Sub12 of the earlier class and
+// without the company town's second reading. The columns the upgrade added
+// after the table's first rows are guarded, and so are IdCliente (a row the
+// upgrade could not link to a client opens silently) and a few the first rows
+// may leave Null.
 const IteTable& tablaRite()
 {
     using enum Use;
-    constexpr Use GuardedFlag = Guarded | Flag;
     static const IteTable table{QStringLiteral("Rite"),
                                 {QStringLiteral("IdProyecto")},
-                                {
-                                    VORLU_COLUMN(P, Fecha),
-                                    VORLU_COLUMN(T, IdCliente, Guarded),
-                                    VORLU_COLUMN(T, Cliente),
-                                    VORLU_COLUMN(T, Dni),
-                                    VORLU_COLUMN(T, Via, Guarded),
-                                    VORLU_COLUMN(T, IdPob, Guarded),
-                                    VORLU_COLUMN(T, Direccion),
-                                    VORLU_COLUMN(T, Num, Guarded),
-                                    VORLU_COLUMN(T, Piso, Guarded),
-                                    VORLU_COLUMN(T, Puerta, Guarded),
-                                    VORLU_COLUMN(T, CPostal, Guarded),
-                                    VORLU_COLUMN(T, Provincia, Guarded),
-                                    VORLU_COLUMN(T, Poblacion),
-                                    VORLU_COLUMN(T, Email),
-                                    VORLU_COLUMN(T, Telefono),
-                                    VORLU_COLUMN(T, Fax),
-                                    VORLU_COLUMN(I, Subclase1, Flag),
-                                    VORLU_COLUMN(I, Subclase2, Flag),
-                                    VORLU_COLUMN(I, Sub11, Flag),
-                                    VORLU_COLUMN(I, Sub12, Flag),
-                                    VORLU_COLUMN(P, ObjCalefaccion, Flag),
-                                    VORLU_COLUMN(P, ObjAcs, Flag),
-                                    VORLU_COLUMN(P, ObjClimatizacion, Flag),
-                                    VORLU_COLUMN(I, UtilHabitatge, Flag),
-                                    VORLU_COLUMN(I, UtilAltres, Flag),
-                                    VORLU_COLUMN(I, Nova, Flag),
-                                    VORLU_COLUMN(I, TipusIndividual, Flag),
-                                    VORLU_COLUMN(I, TipusCentralizada, Flag),
-                                    VORLU_COLUMN(I, TipusAltres, Flag),
-                                    VORLU_COLUMN(I, TipusSpi, Flag),
-                                    VORLU_COLUMN(I, NombreIndividuals),
-                                    VORLU_COLUMN(I, EdificiInclos, Flag),
-                                    VORLU_COLUMN(I, EdificiExclos, Flag),
-                                    VORLU_COLUMN(I, Eco, Flag),
-                                    VORLU_COLUMN(I, NombreCentrals),
-                                    VORLU_COLUMN(I, Identificacio),
-                                    VORLU_COLUMN(I, Caldera, Flag),
-                                    VORLU_COLUMN(I, UniAutoCompactada, Flag),
-                                    VORLU_COLUMN(I, BombaCalor, Flag),
-                                    VORLU_COLUMN(I, CalderaMixta, Flag),
-                                    VORLU_COLUMN(I, UniAutoPartida, Flag),
-                                    VORLU_COLUMN(I, Altres, Flag),
-                                    VORLU_COLUMN(I, NumIdentificacio),
-                                    VORLU_COLUMN(I, Carrega),
-                                    VORLU_COLUMN(I, Calor),
-                                    VORLU_COLUMN(I, Fred),
-                                    VORLU_COLUMN(I, FontElec, Flag),
-                                    VORLU_COLUMN(I, FontGas, Flag),
-                                    VORLU_COLUMN(I, FontCombustible, Flag),
-                                    VORLU_COLUMN(I, FontAltres, Flag),
-                                    VORLU_COLUMN(P, NomEmpresa),
-                                    VORLU_COLUMN(P, DniEmpresa),
-                                    VORLU_COLUMN(P, DireccionEmpresa),
-                                    VORLU_COLUMN(P, PoblacionEmpresa, Guarded),
-                                    VORLU_COLUMN(P, CPostalEmpresa, Guarded),
-                                    VORLU_COLUMN(P, IdPobEmpresa, Guarded),
-                                    VORLU_COLUMN(P, NumRegistre),
-                                    VORLU_COLUMN(P, Especialitat),
-                                    VORLU_COLUMN(I, NomEmpresa2),
-                                    VORLU_COLUMN(I, DireccionEmpresa2),
-                                    VORLU_COLUMN(I, Proves1),
-                                    VORLU_COLUMN(I, Proves2),
-                                    VORLU_COLUMN(I, Proves3),
-                                    VORLU_COLUMN(I, Proves4),
-                                    VORLU_COLUMN(I, Proves5),
-                                    VORLU_COLUMN(I, Proves6),
-                                    VORLU_COLUMN(I, Proves7),
-                                    VORLU_COLUMN(I, Proves8, Guarded),
-                                    VORLU_COLUMN(I, Proves9, Guarded),
-                                    VORLU_COLUMN(I, Proves10, Guarded),
-                                    VORLU_COLUMN(I, ObservacionsProves),
-                                    VORLU_COLUMN(P, ObservacionsRite),
-                                    // The technician the certificate names becomes the current one.
-                                    C{"Campo1", &DatosTecnico::NombreCompleto},
-                                    C{"Campo2", &DatosTecnico::dni, Guarded},
-                                    VORLU_COLUMN(P, ObjRefrigeracion, GuardedFlag),
-                                    VORLU_COLUMN(I, TxtUtilsAltres, Guarded),
-                                    VORLU_COLUMN(I, CanviUs, GuardedFlag),
-                                    VORLU_COLUMN(I, Rehabilitacio, GuardedFlag),
-                                    VORLU_COLUMN(I, TxtTipusAltres, Guarded),
-                                    VORLU_COLUMN(I, TipusPlanol, GuardedFlag),
-                                    VORLU_COLUMN(I, TipusRefCanvi, GuardedFlag),
-                                    VORLU_COLUMN(I, TipusRefIncorpora, GuardedFlag),
-                                    VORLU_COLUMN(I, TipusRefAltres, GuardedFlag),
-                                    VORLU_COLUMN(I, TxtRefAltres, Guarded),
-                                    VORLU_COLUMN(I, ComplimentItRite, GuardedFlag),
-                                    VORLU_COLUMN(I, SolAlternativa, GuardedFlag),
-                                    VORLU_COLUMN(I, Procediment, Guarded),
-                                    VORLU_COLUMN(I, TxtCentralsAltres, Guarded),
-                                    VORLU_COLUMN(I, TxtFontsAltres, Guarded),
-                                    VORLU_COLUMN(I, NifEmpresa2, Guarded),
-                                    VORLU_COLUMN(P, CarnetITE, GuardedFlag),
-                                    VORLU_COLUMN(P, CarnetIMCA, GuardedFlag),
-                                    VORLU_COLUMN(P, CarnetIMCL, GuardedFlag),
-                                    VORLU_COLUMN(P, RutaCroquis, Guarded),
-                                    VORLU_COLUMN(P, RutaEmplaza, Guarded),
-                                    C{"Carnet", &DatosTecnico::carnet, SaveOnly},
-                                    C{"Rite", &DatosEmpresa::registro, SaveOnly},
-                                }};
+                                ambGuarda(unirColumnes<IteRecords>({
+                                              columnesCapcalera<IteRecords>(),
+                                              {
+                                                  VORLU_COLUMN(T, IdCliente, Guarded),
+                                                  VORLU_COLUMN(T, Cliente),
+                                              },
+                                              columnesAdrecaTitular<IteRecords>(),
+                                              columnesClasseITE(),
+                                              {
+                                                  VORLU_COLUMN(I, Sub11, Flag),
+                                                  VORLU_COLUMN(I, Sub12, Flag),
+                                              },
+                                              columnesInstallacioITE(),
+                                              columnesEmpresaITE(),
+                                          }),
+                                          {"ObjRefrigeracion",
+                                           "TxtUtilsAltres",
+                                           "CanviUs",
+                                           "Rehabilitacio",
+                                           "TxtTipusAltres",
+                                           "TipusPlanol",
+                                           "TipusRefCanvi",
+                                           "TipusRefIncorpora",
+                                           "TipusRefAltres",
+                                           "TxtRefAltres",
+                                           "ComplimentItRite",
+                                           "SolAlternativa",
+                                           "Procediment",
+                                           "TxtCentralsAltres",
+                                           "TxtFontsAltres",
+                                           "NifEmpresa2",
+                                           "CarnetITE",
+                                           "CarnetIMCA",
+                                           "CarnetIMCL",
+                                           "Proves8",
+                                           "Proves9",
+                                           "Proves10",
+                                           "Campo2"})};
     return table;
 }
 
+// RiteES3's columns but the solar ones, and the company's telephone.
 const IteTable& tablaRite2()
 {
     using enum Use;
-    constexpr Use GuardedFlag = Guarded | Flag;
     static const IteTable table{QStringLiteral("Rite2"),
                                 {QStringLiteral("IdProyecto")},
-                                {
-                                    VORLU_COLUMN(I, Identificacio2, Guarded),
-                                    VORLU_COLUMN(I, Identificacio3, Guarded),
-                                    VORLU_COLUMN(I, Identificacio4, Guarded),
-                                    VORLU_COLUMN(I, Identificacio5, Guarded),
-                                    VORLU_COLUMN(I, Identificacio6, Guarded),
-                                    VORLU_COLUMN(I, Identificacio7, Guarded),
-                                    VORLU_COLUMN(I, Identificacio8, Guarded),
-                                    VORLU_COLUMN(I, Identificacio9, Guarded),
-                                    VORLU_COLUMN(I, Identificacio10, Guarded),
-                                    VORLU_COLUMN(I, Model, Guarded),
-                                    VORLU_COLUMN(I, Model2, Guarded),
-                                    VORLU_COLUMN(I, Model3, Guarded),
-                                    VORLU_COLUMN(I, Model4, Guarded),
-                                    VORLU_COLUMN(I, Model5, Guarded),
-                                    VORLU_COLUMN(I, Model6, Guarded),
-                                    VORLU_COLUMN(I, Model7, Guarded),
-                                    VORLU_COLUMN(I, Model8, Guarded),
-                                    VORLU_COLUMN(I, Model9, Guarded),
-                                    VORLU_COLUMN(I, Model10, Guarded),
-                                    VORLU_COLUMN(I, Calor2, Guarded),
-                                    VORLU_COLUMN(I, Calor3, Guarded),
-                                    VORLU_COLUMN(I, Calor4, Guarded),
-                                    VORLU_COLUMN(I, Calor5, Guarded),
-                                    VORLU_COLUMN(I, Fred2, Guarded),
-                                    VORLU_COLUMN(I, Fred3, Guarded),
-                                    VORLU_COLUMN(I, Fred4, Guarded),
-                                    VORLU_COLUMN(I, Fred5, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals2, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals3, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals4, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals5, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals6, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals7, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals8, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals9, Guarded),
-                                    VORLU_COLUMN(I, NombreCentrals10, Guarded),
-                                    VORLU_COLUMN(I, ColegiTec, Guarded),
-                                    VORLU_COLUMN(I, EsTitulat, GuardedFlag),
-                                    C{"TelefonoEmpresa", &P::TelfEmpresa, Guarded},
-                                    VORLU_COLUMN(I, NomRepre, Guarded),
-                                    VORLU_COLUMN(I, DniRepre, Guarded),
-                                    VORLU_COLUMN(I, Bloque, Guarded),
-                                    VORLU_COLUMN(I, Escalera, Guarded),
-                                    VORLU_COLUMN(I, Poligono, Guarded),
-                                    VORLU_COLUMN(I, Nave, Guarded),
-                                    VORLU_COLUMN(I, Pais, Guarded),
-                                    VORLU_COLUMN(I, Comarca, Guarded),
-                                    VORLU_COLUMN(I, Municipio, Guarded),
-                                    VORLU_COLUMN(I, DescVia, Guarded),
-                                    VORLU_COLUMN(I, FontBiomassa, GuardedFlag),
-                                    VORLU_COLUMN(I, Legionelosi, GuardedFlag),
-                                    VORLU_COLUMN(I, UtilPublica, GuardedFlag),
-                                    VORLU_COLUMN(I, GeneradorPlanta, GuardedFlag),
-                                    VORLU_COLUMN(I, GeneradorCaptador, GuardedFlag),
-                                    VORLU_COLUMN(I, GeneradorEscalfador, GuardedFlag),
-                                    VORLU_COLUMN(I, CliePersonaFisica, Guarded),
-                                    VORLU_COLUMN(I, EmprePersonaFisica, Guarded),
-                                    // The earlier format has no solar page: always empty.
-                                    C::constant("PotEquivalent", QString()),
-                                    C::constant("PotEquivalent2", QString()),
-                                    C::constant("PotEquivalent3", QString()),
-                                    C::constant("NumCaptadors", QString()),
-                                    C::constant("NumCaptadors2", QString()),
-                                    C::constant("NumCaptadors3", QString()),
-                                    VORLU_COLUMN(I, Refrigerant1, Guarded),
-                                    VORLU_COLUMN(I, Refrigerant2, Guarded),
-                                    VORLU_COLUMN(I, Refrigerant3, Guarded),
-                                    VORLU_COLUMN(I, Refrigerant4, Guarded),
-                                    VORLU_COLUMN(I, Refrigerant5, Guarded),
-                                    VORLU_COLUMN(I, TipusEnergiaCalor, Guarded),
-                                    VORLU_COLUMN(I, TipusEnergiaFred, Guarded),
-                                }};
+                                unirColumnes<IteRecords>({
+                                    columnesEquipsITE(),
+                                    columnesFontsUsosITE(),
+                                    columnesPersonesITE(),
+                                    {
+                                        C{"TelefonoEmpresa", &P::TelfEmpresa, Guarded},
+                                        // The earlier format has no solar page: always empty.
+                                        C::constant("PotEquivalent", QString()),
+                                        C::constant("PotEquivalent2", QString()),
+                                        C::constant("PotEquivalent3", QString()),
+                                        C::constant("NumCaptadors", QString()),
+                                        C::constant("NumCaptadors2", QString()),
+                                        C::constant("NumCaptadors3", QString()),
+                                    },
+                                })};
     return table;
 }
 

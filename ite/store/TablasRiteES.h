@@ -1,5 +1,6 @@
 #pragma once
 
+#include "certificates/common/ColumnesComunes.h"
 #include "ite/store/Registros.h"
 #include "masterdata/Registros.h"
 #include "platform/db/records/RecordTable.h"
@@ -17,6 +18,24 @@ using IteRecords =
 IteRecords registrosITE();
 
 using IteTable = db::records::RecordTable<IteRecords>;
+using IteColumns = Columnes<IteRecords>;
+
+// The runs of the main table's columns that the earlier format's main table
+// holds too, in this format's order and with its guards: the ITE class
+// (Subclase1, Subclase2); the installation, from its purposes to the other
+// energy sources (ObjCalefaccion .. TxtFontsAltres); the installer company, its
+// cards, the tests, the technician and the pictures (NomEmpresa .. RutaEmplaza).
+IteColumns columnesClasseITE();
+IteColumns columnesInstallacioITE();
+IteColumns columnesEmpresaITE();
+// The same for RiteES3, every column guarded: the heat and cold generators past
+// the first with their refrigerants (Model .. TipusEnergiaFred); biomass, the
+// uses and the solar generators (FontBiomassa .. GeneradorEscalfador); the
+// titular's and the company's persons, the representative, the address's detail
+// and the technician's college (CliePersonaFisica .. EsTitulat).
+IteColumns columnesEquipsITE();
+IteColumns columnesFontsUsosITE();
+IteColumns columnesPersonesITE();
 
 // Key IdProyecto; 95 columns (PoblacionEmpresa read twice: into the company's
 // town, then guarded into the certificate's).

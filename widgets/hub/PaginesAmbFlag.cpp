@@ -2,13 +2,13 @@
 
 namespace vorlu {
 
-void afegirPaginesAmbFlag(HubConfig& config, std::initializer_list<PaginaAmbFlag> pagines,
+void afegirPaginesAmbFlag(HubConfig& config, const QList<PaginaAmbFlag>& pagines,
                           const QList<hub::PageRule>& regles)
 {
     int i = 0;
     for (const PaginaAmbFlag& pagina : pagines) {
         HubPageConfig p;
-        p.caption = QString::fromUtf8(pagina.caption);
+        p.caption = pagina.caption;
         qint16* flag = pagina.flag;
         p.complete = [flag] { return *flag == -1; };
         p.markComplete = [flag] { *flag = -1; };

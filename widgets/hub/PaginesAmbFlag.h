@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <QList>
 #include <QString>
 
@@ -20,13 +19,13 @@ template <class P> QWidget* obrirPagina(HubWindow& hub)
 // A hub page whose completion is a -1 flag of the certificate's record.
 struct PaginaAmbFlag
 {
-    const char* caption; // UTF-8
+    QString caption;
     qint16* flag;
     QWidget* (*open)(HubWindow& hub);
 };
 
 // Appends the pages in order; page i + 1 takes regles.at(i).
-void afegirPaginesAmbFlag(HubConfig& config, std::initializer_list<PaginaAmbFlag> pagines,
+void afegirPaginesAmbFlag(HubConfig& config, const QList<PaginaAmbFlag>& pagines,
                           const QList<hub::PageRule>& regles);
 
 // Registers hub window W under its object name: made, then Form_Load.

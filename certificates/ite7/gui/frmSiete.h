@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/hub/HubWindow.h"
+#include "certificates/common/gui/HubCertificatWindow.h"
 
 namespace vorlu {
 
 // The ITE-7 hub: creates or modifies an installation-changes certificate through
 // its four pages and saves it in table Siete. The hub component configured for
 // this certificate.
-class frmSiete : public HubWindow
+class frmSiete : public HubCertificatWindow
 {
 public:
     explicit frmSiete(QWidget* parent = nullptr);

@@ -1,63 +1,25 @@
 #pragma once
 
-#include "widgets/hub/HubPage.h"
+#include "certificates/common/gui/Pagina1Certificat.h"
 
-class QComboBox;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace vorlu {
 
-class BlocTitular;
-class CaixesImatges;
-class ClientPicker;
-
 // Page 1 of the maintenance certificate ("DADES DE LA INSTAL·LACIÓ"): the
 // titular, chosen in the client register, the installation's address and
-// contact data, its RITE number and the sketch and site-plan pictures.
-class frmMante1 : public HubPage
+// contact data, its RITE number and the sketch and site-plan pictures. The fax
+// is hidden.
+class frmMante1 : public Pagina1Certificat
 {
 public:
     explicit frmMante1(HubWindow& hub);
 
-    QComboBox* cboTitular;
-    QComboBox* cboIdTitular;
-    QPushButton* cmdAddTitular;
-    QLineEdit* txtDni;
-    QComboBox* cboVia;
-    QLineEdit* txtDireccionInstalacion;
-    QLineEdit* txtNumeroInstalacion;
-    QLineEdit* txtPisoInstalacion;
-    QLineEdit* txtPuertaInstalacion;
-    QLineEdit* txtCPostal;
-    QLineEdit* txtPoblacion;
-    QLineEdit* txtProvincia;
-    QLineEdit* txtTelefono;
-    QLineEdit* txtEmail;
-    QLabel* lblFax;
-    QLineEdit* txtFax; // hidden, filled and stored all the same
     QLineEdit* txtNumRegRite;
-    QLineEdit* txtCroquis;
-    QPushButton* cmdCroquis;
-    QPushButton* cmdLimpia;
-    QLineEdit* txtEmplaza;
-    QPushButton* cmdEmplaza;
-    QPushButton* cmdLimpia2;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
 
-    // The titular block; its picker (the titular list, its "+" and the postcode
-    // lookup) keeps IdTitular (mIdTitular).
-    BlocTitular* bloc;
-    ClientPicker* picker;
-    // The sketch and site-plan boxes with their buttons.
-    CaixesImatges* imatges;
-
-    void Form_Load();
-    void CarregarDades();
-    void cmdAceptar_Click();
-    void cmdCancelar_Click();
+protected:
+    void mostrarPropis() override;
+    void escriure() override;
 };
 
 } // namespace vorlu

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/hub/HubWindow.h"
+#include "certificates/common/gui/HubCertificatWindow.h"
 
 namespace vorlu {
 
 // The maintenance hub: creates or modifies a maintenance certificate through its
 // six pages and saves it in its three tables. The hub component configured for
 // the maintenance certificate.
-class frmManteniment : public HubWindow
+class frmManteniment : public HubCertificatWindow
 {
 public:
     explicit frmManteniment(QWidget* parent = nullptr);

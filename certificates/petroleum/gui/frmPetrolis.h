@@ -1,13 +1,13 @@
 #pragma once
 
-#include "widgets/hub/HubWindow.h"
+#include "certificates/common/gui/HubCertificatWindow.h"
 
 namespace vorlu {
 
 // The petroleum-products hub: creates or modifies a petroleum-products
 // certificate through its six pages and saves it in table Petroleos. The hub
 // component configured for this certificate.
-class frmPetrolis : public HubWindow
+class frmPetrolis : public HubCertificatWindow
 {
 public:
     explicit frmPetrolis(QWidget* parent = nullptr);

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     run.save(p4, QStringLiteral("page4_observations"));
     p4->cmdAceptar_Click();
     run.save(hub, QStringLiteral("hub_after_pages"));
-    GuardarCertificatSiete(gConexion, 1, QStringLiteral("05/03/2024"));
+    GuardarCertificat(certificatSiete(), gConexion, 1, QStringLiteral("05/03/2024"));
     delete hub;
 
     test::saveModifyHub<frmSiete>(run, tipus::Siete, 1);

@@ -111,7 +111,7 @@ int main(int argc, char** argv)
     run.save(p6, QStringLiteral("page6_observations"));
     p6->cmdAceptar_Click();
     run.save(hub, QStringLiteral("hub_after_pages"));
-    GuardarCertificatMante(gConexion, 1, QStringLiteral("05/03/2024"));
+    GuardarCertificat(certificatMante(), gConexion, 1, QStringLiteral("05/03/2024"));
     delete hub;
 
     test::saveModifyHub<frmManteniment>(run, tipus::Manteniment, 1);

@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     run.save(p6, QStringLiteral("page6_observations"));
     p6->cmdAceptar_Click();
     run.save(hub, QStringLiteral("hub_after_pages"));
-    GuardarCertificatPetroleos(gConexion, 1, QStringLiteral("05/03/2024"));
+    GuardarCertificat(certificatPetroleos(), gConexion, 1, QStringLiteral("05/03/2024"));
     delete hub;
 
     test::saveModifyHub<frmPetrolis>(run, tipus::Petrolis, 1);
