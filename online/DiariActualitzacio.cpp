@@ -1,11 +1,14 @@
 #include "online/DiariActualitzacio.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,25 +67,75 @@ QString carpetaDe(const QString& cami)
     return QFileInfo(cami).path();
 }
 
+// True when the path itself (not what it points to) is a symbolic link; errno
+// is ELOOP then.
+bool esEnllac(const QString& cami)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(cami).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return false;
+    errno = ELOOP;
+    return true;
+}
+
 // Replaces desti at once when it exists: at no moment is there no file of its
-// name. Both folders are flushed to the disk before it counts as done.
+// name. A link is never moved. Both folders are flushed to the disk before it
+// counts as done. On failure errno says why.
 bool reanomenar(const QString& origen, const QString& desti)
 {
-    if (std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0)
+    if (esEnllac(origen) ||
+        std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0)
         return false;
     syncToDisk(carpetaDe(origen));
     return syncToDisk(carpetaDe(desti));
 }
 
 // A second name for the same file, or a copy where the file system has no links;
-// flushed with its folder.
+// flushed with its folder. A link is never given one. On failure errno says why.
 bool enllacar(const QString& origen, const QString& desti)
 {
+    if (esEnllac(origen))
+        return false;
     QDir().mkpath(carpetaDe(desti));
     if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
-        (QFileInfo(origen).isSymLink() || !QFile::copy(origen, desti) || !syncToDisk(desti)))
+        (!QFile::copy(origen, desti) || !syncToDisk(desti)))
         return false;
     return syncToDisk(carpetaDe(desti));
+}
+
+// Why a file step failed, from its errno, as the user is told.
+QString motiuSistema(int error)
+{
+    switch (error) {
+    case EISDIR:
+        return QStringLiteral("hi ha una carpeta amb aquest nom");
+    case EEXIST:
+    case ENOTEMPTY:
+        return QStringLiteral("ja hi ha una carpeta o un fitxer amb aquest nom");
+    case ENOTDIR:
+        return QStringLiteral("una part del camí és un fitxer i no una carpeta");
+    case ELOOP:
+        return QStringLiteral("és un enllaç");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hi ha permís");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("el disc és ple");
+    case EROFS:
+        return QStringLiteral("el disc només és de lectura");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("el fitxer està en ús");
+    case ENOENT:
+        return QStringLiteral("el fitxer no hi és");
+    case EIO:
+        return QStringLiteral("el disc no s'ha pogut llegir o escriure");
+    case 0:
+        return QStringLiteral("motiu desconegut");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 // Removes a file, a link or a folder with what it holds; a link is removed
@@ -104,15 +157,15 @@ void treureSiNoEsCarpeta(const QString& cami)
         QFile::remove(cami);
 }
 
-// The first folder of cami (the path itself too when sencer) that is a link
-// under base; empty when none is.
-QString enllacEnElCami(const QString& base, const QString& cami, bool sencer)
+// The first step of cami under base that is a link, the path itself included;
+// empty when none is.
+QString enllacEnElCami(const QString& base, const QString& cami)
 {
     const QStringList passos = cami.split(QLatin1Char('/'));
     QString parcial;
-    for (qsizetype i = 0; i < passos.size() - (sencer ? 0 : 1); ++i) {
+    for (qsizetype i = 0; i < passos.size(); ++i) {
         parcial += (i ? QStringLiteral("/") : QString()) + passos.at(i);
-        if (QFileInfo(unirRuta(base, parcial)).isSymLink())
+        if (esEnllac(unirRuta(base, parcial)))
             return parcial;
     }
     return {};
@@ -174,7 +227,9 @@ std::optional<Diari> LlegirDiari(const QByteArray& text)
         const QByteArray& linia = linies[i];
         const qsizetype tab = linia.indexOf('\t');
         const QByteArray nom = linia.left(tab);
-        const QString cami = QString::fromUtf8(linia.mid(tab + 1));
+        // A byte-order mark the path starts with is kept, so that the checks see it.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        const QString cami = utf8(linia.mid(tab + 1));
         const NomTipus* trobat = nullptr;
         for (const NomTipus& n : kNomsTipus) {
             if (nom == n.nom)
@@ -240,22 +295,47 @@ bool Substitucio::escriureDiari(const Diari& diari)
 bool Substitucio::admet(const Diari& diari, QString& motiu) const
 {
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
+    const QString relatiuNou = unirRuta(kCarpetaActualitzacio, kSubcarpetaNou);
+    const QString relatiuAntic = unirRuta(kCarpetaActualitzacio, kSubcarpetaAntic);
     for (const MovimentDiari& m : diari.moviments) {
         const bool executable = m.tipus == MovimentDiari::Tipus::Executable;
         if (!CamiDeProgramaAdmes(m.cami) || (executable && m.cami.contains(QLatin1Char('/')))) {
-            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(m.cami);
+            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(NomVisible(m.cami));
             return false;
         }
-        const bool carpeta = m.tipus == MovimentDiari::Tipus::Carpeta;
-        for (const QString& base : {m_carpeta, carpetaNou(), antic}) {
-            const QString enllac = enllacEnElCami(base, m.cami, carpeta);
-            if (!enllac.isEmpty()) {
-                motiu = QStringLiteral("nomena «%1», que passa per l'enllaç «%2»").arg(m.cami, enllac);
-                return false;
-            }
+        // Nothing that moves, in either direction, may be a link or lie behind one.
+        const struct
+        {
+            QString base;
+            QString relatiu;
+        } llocs[] = {{m_carpeta, QString()}, {carpetaNou(), relatiuNou}, {antic, relatiuAntic}};
+        for (const auto& lloc : llocs) {
+            const QString enllac = enllacEnElCami(lloc.base, m.cami);
+            if (enllac.isEmpty())
+                continue;
+            const QString on = lloc.relatiu.isEmpty() ? enllac : unirRuta(lloc.relatiu, enllac);
+            motiu = enllac == m.cami ? QStringLiteral("nomena «%1», i «%2» és un enllaç").arg(m.cami, on)
+                                     : QStringLiteral("nomena «%1», que passa per l'enllaç «%2»").arg(m.cami, on);
+            return false;
+        }
+        if (executable && esEnllac(unirRuta(m_carpeta, kCopiaExecutable))) {
+            motiu = QStringLiteral("nomena «%1», i «%2» és un enllaç").arg(m.cami, kCopiaExecutable);
+            return false;
         }
     }
     return true;
+}
+
+QString Substitucio::fallada() const
+{
+    return m_fallada;
+}
+
+bool Substitucio::fallar(const QString& que, const QString& cami)
+{
+    const int error = errno;
+    m_fallada = QStringLiteral("%1 «%2»: %3.").arg(que, cami, motiuSistema(error));
+    return false;
 }
 
 bool Substitucio::completar(const Diari& diari)
@@ -264,9 +344,10 @@ bool Substitucio::completar(const Diari& diari)
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     for (const MovimentDiari& m : diari.moviments) {
         const QString desti = unirRuta(m_carpeta, m.cami);
+        errno = 0;
         if (m.tipus == Tipus::Carpeta) {
             if (!QDir().mkpath(desti) || !syncToDisk(carpetaDe(desti)))
-                return false;
+                return fallar(QStringLiteral("No s'ha pogut crear la carpeta"), m.cami);
             continue;
         }
         const QString nou = unirRuta(carpetaNou(), m.cami);
@@ -279,12 +360,13 @@ bool Substitucio::completar(const Diari& diari)
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             if (!existeix(apartat) && existeix(desti)) {
                 if (!enllacar(desti, apartat))
-                    return false;
+                    return fallar(QStringLiteral("No s'ha pogut apartar el fitxer antic"), m.cami);
                 puntDeControlActualitzacio(QStringLiteral("apartat ") + m.cami);
             }
         }
+        errno = 0;
         if (!reanomenar(nou, desti))
-            return false;
+            return fallar(QStringLiteral("No s'ha pogut posar al seu lloc el fitxer nou"), m.cami);
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }
     return true;
@@ -298,7 +380,7 @@ bool Substitucio::desfer(Diari diari)
     if (diari.estat != Diari::Estat::Enrere) {
         diari.estat = Diari::Estat::Enrere;
         if (!escriureDiari(diari))
-            return false;
+            return fallar(QStringLiteral("No s'ha pogut escriure el diari"), kFitxerDiari);
         puntDeControlActualitzacio(QStringLiteral("enrere"));
     }
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
@@ -307,6 +389,7 @@ bool Substitucio::desfer(Diari diari)
         const MovimentDiari& m = diari.moviments.at(i);
         const QString desti = unirRuta(m_carpeta, m.cami);
         const QString nou = unirRuta(carpetaNou(), m.cami);
+        errno = 0;
         switch (m.tipus) {
         case Tipus::Carpeta:
             QDir(m_carpeta).rmdir(m.cami); // only when empty
@@ -316,7 +399,8 @@ bool Substitucio::desfer(Diari diari)
             if (m.cami == kExecutablePrograma)
                 break;
             if (!existeix(nou) && existeix(desti)) {
-                tornat = QFile::remove(desti) && syncToDisk(carpetaDe(desti)) && tornat;
+                if (!QFile::remove(desti) || !syncToDisk(carpetaDe(desti)))
+                    tornat = fallar(QStringLiteral("No s'ha pogut treure el fitxer afegit"), m.cami);
                 puntDeControlActualitzacio(QStringLiteral("tret ") + m.cami);
             }
             break;
@@ -327,7 +411,8 @@ bool Substitucio::desfer(Diari diari)
             if (!existeix(apartat))
                 break;
             // Not moved yet: the set-aside name is only a second name of the old file.
-            tornat = (existeix(nou) ? QFile::remove(apartat) : reanomenar(apartat, desti)) && tornat;
+            if (!(existeix(nou) ? QFile::remove(apartat) : reanomenar(apartat, desti)))
+                tornat = fallar(QStringLiteral("No s'ha pogut tornar al seu lloc el fitxer antic"), m.cami);
             puntDeControlActualitzacio(QStringLiteral("tornat ") + m.cami);
             break;
         }

@@ -80,18 +80,21 @@ public:
     bool escriureDiari(const Diari& diari);
 
     // True when every path of the journal is a file or folder the program folder
-    // may hold (as a package's entries) and none passes through a link in the
-    // program folder, the unpacked package or the old files set aside. Otherwise
-    // the reason goes to motiu.
+    // may hold (as a package's entries) and none is a link or passes through one
+    // in the program folder, the unpacked package or the old files set aside, nor
+    // is the executable set aside a link. Otherwise the reason goes to motiu.
     bool admet(const Diari& diari, QString& motiu) const;
 
-    // Carries out every move the journal names that is not done yet. False at the
-    // first that fails.
+    // Carries out every move the journal names that is not done yet; a link is
+    // never moved. False at the first that fails (fallada says which and why).
     bool completar(const Diari& diari);
     // Marks the journal as rolled back and undoes every move done: old files back,
     // added ones and new folders removed. False when something could not be put
-    // back (the journal stays for the next start).
+    // back (the journal stays for the next start; fallada says what).
     bool desfer(Diari diari);
+    // The last step completar or desfer could not carry out: what, the file and
+    // the reason, as one sentence.
+    QString fallada() const;
     // Marks the journal as settled, then removes the old files set aside, what is
     // left of the package, the journal last, and the update's folder. False while
     // a journal stays.
@@ -104,7 +107,11 @@ public:
     QString apartarDiari();
 
 private:
+    // Keeps what failed on the file cami, with the reason errno gives; false.
+    bool fallar(const QString& que, const QString& cami);
+
     QString m_carpeta;
+    QString m_fallada;
 };
 
 // At every start, before anything else: completes the replacement a journal in the

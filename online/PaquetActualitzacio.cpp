@@ -31,45 +31,41 @@ QStringList carpetesPare(const QString& relatiu)
     return carpetes;
 }
 
-// A name as it can be shown: control characters as "?".
-QString nomVisible(QString nom)
+// The last few lines of what a program wrote, on one line as it can be shown.
+QString darreresLinies(const QByteArray& text)
 {
-    for (QChar& c : nom) {
-        if (TeCaracterControl(QString(c)))
-            c = QLatin1Char('?');
-    }
-    return nom;
-}
-
-// Why the extractor failed, from its exit status and what it wrote to its error
-// output (the last lines of which follow as a detail line).
-QString textExtractor(int estat, const QByteArray& errors)
-{
-    const QString text = QString::fromUtf8(errors);
-    const auto diu = [&](const char* frase) { return text.contains(QLatin1String(frase), Qt::CaseInsensitive); };
-    QString motiu;
-    if (estat == kNotStarted)
-        return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
-    if (estat == kCrashed)
-        motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
-    else if (diu("Wrong password"))
-        motiu = QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.");
-    else if (diu("No space left") || diu("not enough space"))
-        motiu = QStringLiteral("No hi ha prou espai al disc per desempaquetar el paquet.");
-    else if (diu("Unexpected end of archive") || diu("Cannot open the file as") || diu("Headers Error") ||
-             diu("Data Error") || diu("CRC Failed") || diu("Is not archive"))
-        motiu = QStringLiteral("El paquet és incomplet o està malmès.");
-    else
-        motiu = QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
     QStringList linies;
-    for (const QString& linia : text.split(QLatin1Char('\n'))) {
+    for (const QString& linia : QString::fromUtf8(text).split(QLatin1Char('\n'))) {
         const QString net = linia.trimmed();
         if (!net.isEmpty() && !net.startsWith(QLatin1String("Enter password")))
             linies << net;
     }
-    if (!linies.isEmpty())
-        motiu += QStringLiteral("\nDetall: ") + nomVisible(linies.mid(qMax(0, linies.size() - 3)).join(QLatin1Char(' ')));
-    return motiu;
+    return NomVisible(linies.mid(qMax(0, linies.size() - 3)).join(QLatin1Char(' ')));
+}
+
+// A detail line with what a program wrote, or nothing when it wrote nothing.
+QString liniaDetall(const QByteArray& text)
+{
+    const QString detall = darreresLinies(text);
+    return detall.isEmpty() ? QString() : QStringLiteral("\nDetall: ") + detall;
+}
+
+// A control character, a format one, a line or paragraph separator, or the
+// mark of a character that could not be decoded.
+bool esControl(char32_t u)
+{
+    const QChar::Category categoria = QChar::category(u);
+    return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == QChar::ReplacementCharacter ||
+           categoria == QChar::Other_Format || categoria == QChar::Separator_Line ||
+           categoria == QChar::Separator_Paragraph;
+}
+
+// True when a step of the path is one of the names, without regard to case.
+bool passaPerNom(const QString& cami, const QStringList& noms)
+{
+    const QStringList passos = cami.split(QLatin1Char('/'));
+    return std::any_of(passos.cbegin(), passos.cend(),
+                       [&](const QString& pas) { return noms.contains(pas, Qt::CaseInsensitive); });
 }
 
 // The files and folders of the package, split; false when an entry may not be
@@ -78,7 +74,7 @@ QString textExtractor(int estat, const QByteArray& errors)
 bool entradesAdmeses(const QString& sExe, const QString& sPaquet, QList<EntradaPaquet>& entrades,
                      QString& error)
 {
-    const QStringList reservats = {kCopiaExecutable, sPaquet, sPaquet + kExtensioSignatura};
+    const QStringList reservats = {sPaquet, sPaquet + kExtensioSignatura};
     bool executable = false;
     for (EntradaPaquet& e : entrades) {
         const QString nom = e.cami;
@@ -86,11 +82,11 @@ bool entradesAdmeses(const QString& sExe, const QString& sPaquet, QList<EntradaP
         if (admesa) {
             e.cami = QDir::cleanPath(e.cami);
             const QString primer = e.cami.section(QLatin1Char('/'), 0, 0);
-            admesa = CamiDeProgramaAdmes(e.cami) && !reservats.contains(e.cami, Qt::CaseInsensitive) &&
+            admesa = CamiDeProgramaAdmes(e.cami) && !passaPerNom(e.cami, reservats) &&
                      !(e.cami == sExe && e.carpeta) && !(primer == sExe && e.cami != sExe);
         }
         if (!admesa) {
-            error = QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «%1».").arg(nomVisible(nom));
+            error = QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «%1».").arg(NomVisible(nom));
             return false;
         }
         executable = executable || (e.cami == sExe && !e.carpeta);
@@ -136,15 +132,15 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
             fitxers << e.cami;
     }
     fitxers.sort();
+    // A file replaced is kept to be put back: a link there would be put back too.
     for (const QString& cami : std::as_const(fitxers)) {
         const QFileInfo info(unirRuta(carpeta, cami));
-        if (info.isDir() && !info.isSymLink())
+        if (info.isSymLink() || info.isDir())
             return noEncaixa(cami);
-        const bool hiEs = info.exists() || info.isSymLink();
-        diari.moviments.append({hiEs ? Tipus::Substitueix : Tipus::Afegeix, cami});
+        diari.moviments.append({info.exists() ? Tipus::Substitueix : Tipus::Afegeix, cami});
     }
     const QFileInfo executable(unirRuta(carpeta, sExe));
-    if (executable.isDir() && !executable.isSymLink())
+    if (executable.isSymLink() || executable.isDir())
         return noEncaixa(sExe);
     diari.moviments.append({executable.exists() ? Tipus::Executable : Tipus::Afegeix, sExe});
     return true;
@@ -162,7 +158,8 @@ bool sincronitzarArbre(const QString& carpeta)
 }
 
 // Starts the unpacked program with the check argument: "" when it ended at once
-// with status 0, else the reason. continuar is asked while it runs.
+// with status 0, else the reason, with the end of what it wrote. continuar is
+// asked while it runs.
 QString comprovarInici(const QString& sExe, const QString& programa, const std::function<bool()>& continuar,
                        bool& cancellada)
 {
@@ -170,9 +167,12 @@ QString comprovarInici(const QString& sExe, const QString& programa, const std::
     QElapsedTimer rellotge;
     rellotge.start();
     bool tard = false;
-    QByteArray sortida; // not shown
+    QByteArray sortida;
+    QByteArray errors;
     RunOptions opcions;
     opcions.output = &sortida;
+    opcions.errors = &errors;
+    opcions.keepLast = 2048; // the last lines; a program that writes without end costs nothing
     opcions.keepGoing = [&] {
         cancellada = cancellada || (continuar && !continuar());
         tard = rellotge.elapsed() > kLimitMs;
@@ -182,28 +182,60 @@ QString comprovarInici(const QString& sExe, const QString& programa, const std::
     const QString programaPaquet = QStringLiteral("El programa «%1» del paquet ").arg(sExe);
     if (cancellada || estat == 0)
         return {};
+    const QString detall = liniaDetall(errors.trimmed().isEmpty() ? sortida : errors);
     if (tard)
-        return programaPaquet + QStringLiteral("no ha acabat la comprovació d'inici en %1 s.").arg(kLimitMs / 1000);
+        return programaPaquet +
+               QStringLiteral("no ha acabat la comprovació d'inici en %1 s.").arg(kLimitMs / 1000) + detall;
     switch (estat) {
     case kNotStarted:
         return programaPaquet + QStringLiteral("no es pot iniciar en aquest ordinador.");
     case kCrashed:
-        return programaPaquet + QStringLiteral("s'ha aturat en iniciar-se en aquest ordinador.");
+        return programaPaquet + QStringLiteral("s'ha aturat en iniciar-se en aquest ordinador.") + detall;
     default:
-        return programaPaquet + QStringLiteral("ha acabat amb l'estat %1 en la comprovació d'inici.").arg(estat);
+        return programaPaquet +
+               QStringLiteral("ha acabat amb l'estat %1 en la comprovació d'inici.").arg(estat) + detall;
     }
 }
 
 } // namespace
 
+QString MotiuExtractor(int estat, const QByteArray& errors)
+{
+    const QString text = QString::fromUtf8(errors);
+    const auto diu = [&](const char* frase) { return text.contains(QLatin1String(frase), Qt::CaseInsensitive); };
+    QString motiu;
+    if (estat == kNotStarted)
+        return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
+    if (estat == kCrashed)
+        motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
+    else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
+        motiu = QStringLiteral("No hi ha prou espai al disc per desempaquetar el paquet.");
+    else if (diu("Cannot open encrypted archive"))
+        motiu = QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.");
+    else if (diu("Wrong password"))
+        // Data that do not check once deciphered: the extractor cannot tell which
+        // of the two it is.
+        motiu = QStringLiteral("El paquet està malmès, o la contrasenya del paquet (ClaveArchivo) no és la correcta.");
+    else if (diu("Unexpected end of archive") || diu("Headers Error") || diu("Data Error") || diu("CRC Failed") ||
+             diu("Unexpected end of data"))
+        motiu = QStringLiteral("El paquet és incomplet o està malmès.");
+    else if (diu("Is not archive") || diu("Cannot open the file as") || diu("Can't open as archive"))
+        motiu = QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir.");
+    else
+        motiu = QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
+    return motiu + liniaDetall(errors);
+}
+
 QStringList ArgumentsLlistar(const QString& paquet)
 {
-    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("--"), paquet};
+    return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("-t7z"),
+            QStringLiteral("--"), paquet};
 }
 
 QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta)
 {
-    return {QStringLiteral("x"), QStringLiteral("-y"), QStringLiteral("-o") + carpeta, QStringLiteral("--"), paquet};
+    return {QStringLiteral("x"),  QStringLiteral("-y"), QStringLiteral("-t7z"), QStringLiteral("-o") + carpeta,
+            QStringLiteral("--"), paquet};
 }
 
 QByteArray EntradaClau(const QString& clau)
@@ -261,16 +293,31 @@ bool CamiDeProgramaAdmes(const QString& cami)
     if (!CamiDinsCarpeta(cami) || TeCaracterControl(cami) || QDir::cleanPath(cami) != cami ||
         cami == QLatin1String("."))
         return false;
-    const QString primer = cami.section(QLatin1Char('/'), 0, 0);
-    return !primer.startsWith(kCarpetaActualitzacio) && cami.compare(kCopiaExecutable, Qt::CaseInsensitive) != 0;
+    QStringList propis = {kCopiaExecutable};
+    for (const QString& edicio : {QStringLiteral("0"), QStringLiteral("1")})
+        propis << paquetEdicio(edicio).paquet << paquetEdicio(edicio).paquet + kExtensioSignatura;
+    const QStringList passos = cami.split(QLatin1Char('/'));
+    return !passaPerNom(cami, propis) && std::none_of(passos.cbegin(), passos.cend(), [](const QString& pas) {
+        return pas.startsWith(kCarpetaActualitzacio, Qt::CaseInsensitive);
+    });
 }
 
 bool TeCaracterControl(const QString& nom)
 {
-    return std::any_of(nom.cbegin(), nom.cend(), [](QChar c) {
-        const char16_t u = c.unicode();
-        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == QChar::ReplacementCharacter;
-    });
+    const QList<uint> caracters = nom.toUcs4();
+    return std::any_of(caracters.cbegin(), caracters.cend(), [](uint u) { return esControl(u); });
+}
+
+QString NomVisible(const QString& nom)
+{
+    QString visible;
+    for (const uint u : nom.toUcs4()) {
+        if (esControl(u))
+            visible += QLatin1Char('?');
+        else
+            visible += QStringView(QChar::fromUcs4(u));
+    }
+    return visible;
 }
 
 bool ContingutCoincideix(const QString& carpeta, const QList<EntradaPaquet>& entrades, QString& diferent)
@@ -350,7 +397,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (estatLlista != 0)
-        return abandonar(FiInstallacio::Error, textExtractor(estatLlista, errors));
+        return abandonar(FiInstallacio::Error, MotiuExtractor(estatLlista, errors));
     QList<EntradaPaquet> entrades = LlegirLlistaPaquet(llista);
     if (!entradesAdmeses(sExe, sPaquet, entrades, error))
         return abandonar(FiInstallacio::Error, error);
@@ -365,14 +412,14 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (estat != 0)
-        return abandonar(FiInstallacio::Error, textExtractor(estat, errors));
+        return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors));
     puntDeControlActualitzacio(QStringLiteral("extret"));
 
     QString diferent;
     if (!ContingutCoincideix(substitucio.carpetaNou(), entrades, diferent))
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El que ha escrit l'extractor no coincideix amb la llista del paquet: «%1».")
-                             .arg(nomVisible(diferent)));
+                             .arg(NomVisible(diferent)));
     if (!isNativeExecutable(unirRuta(substitucio.carpetaNou(), sExe)))
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "
@@ -403,11 +450,16 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         substitucio.acabar(diari); // a journal left is finished at the next start
         return FiInstallacio::Feta;
     }
+    const QString perque = substitucio.fallada();
     if (substitucio.desfer(diari) && substitucio.acabar(diari)) {
-        error = QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització.");
+        error = QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització.\n") +
+                perque;
     } else {
         error = QStringLiteral("No s'han pogut substituir els fitxers del programa ni desfer-ho del tot; es farà en "
-                               "tornar a iniciar el programa.");
+                               "tornar a iniciar el programa.\n") +
+                perque;
+        if (substitucio.fallada() != perque)
+            error += QLatin1Char('\n') + substitucio.fallada();
     }
     return FiInstallacio::Error;
 }

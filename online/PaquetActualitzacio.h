@@ -15,11 +15,16 @@ namespace vorlu {
 inline const QString kExtractor = QStringLiteral("kmodcomp");
 
 // The extractor's arguments, each one whole: the technical listing of the
-// entries, and the unpacking into a folder. No password among them: the
-// extractor asks for it and reads it from its standard input (EntradaClau).
+// entries, and the unpacking into a folder, both of a 7z archive whatever its
+// name says. No password among them: the extractor asks for it and reads it from
+// its standard input (EntradaClau).
 QStringList ArgumentsLlistar(const QString& paquet);
 QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta);
 QByteArray EntradaClau(const QString& clau);
+
+// Why the extractor failed, in Catalan, from its exit status (or kNotStarted,
+// kCrashed) and its error output, whose last lines follow on a "Detall: " line.
+QString MotiuExtractor(int estat, const QByteArray& errors);
 
 // One entry of a package.
 struct EntradaPaquet
@@ -39,13 +44,19 @@ bool CamiDinsCarpeta(const QString& cami);
 
 // True for a path the program folder may receive from a package or an update's
 // journal: inside the folder (CamiDinsCarpeta), written as its shortest form (no
-// "." step, no empty step, no ending "/"), without a control character, and
-// neither the update's folders nor the executable set aside.
+// "." step, no empty step, no ending "/"), without a control character
+// (TeCaracterControl), and no step of it one of the update's own names, without
+// regard to case: its folders (".actualitzacio..."), the executable set aside, an
+// edition's package or its signature.
 bool CamiDeProgramaAdmes(const QString& cami);
 
-// True when a name holds a control character (C0, DEL or C1) or a character that
-// could not be decoded.
+// True when a name holds a control character (C0, DEL or C1), a format character
+// that does not show (byte-order mark, zero-width or direction marks), a line or
+// paragraph separator, or a character that could not be decoded.
 bool TeCaracterControl(const QString& nom);
+
+// A name as it can be shown: each character TeCaracterControl tells as "?".
+QString NomVisible(const QString& nom);
 
 // True when the folder holds exactly the entries, no more and no fewer: the files
 // as files (no links, nothing else), the folders and every parent folder of an

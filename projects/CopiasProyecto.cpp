@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/NumeroRefusat.h"
 #include "database/modBDvorlu.h"
 #include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
@@ -9,16 +10,26 @@
 
 namespace vorlu {
 
+namespace {
+
+const vb::Rang kRangCopias = vb::Rang::Enter16Positiu;
+
+} // namespace
+
 std::optional<qint16> LeerNumeroCopias(const QString& respuesta)
 {
-    const std::optional<double> valor = vb::llegirNumero(respuesta);
+    const std::optional<double> valor = vb::llegirQuantitat(respuesta, kRangCopias);
     if (!valor)
         return std::nullopt;
     // Halves go to the even neighbour, as the runtime rounds.
-    const double redondeado = std::nearbyint(*valor);
-    if (redondeado == 0.0 || redondeado < -32768.0 || redondeado > 32767.0)
-        return std::nullopt;
-    return qint16(redondeado);
+    return qint16(std::nearbyint(*valor));
+}
+
+QString MotivoNumeroCopias(const QString& respuesta)
+{
+    if (respuesta.trimmed().isEmpty())
+        return {};
+    return motiuNumeroRefusat(respuesta, kRangCopias, QStringLiteral("Número de copies"));
 }
 
 namespace {

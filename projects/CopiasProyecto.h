@@ -15,12 +15,15 @@ class Connection;
 namespace vorlu {
 
 // The copy count typed into the input box, read as a typed number (no exponent,
-// points only between groups of three: "1.5" and "1e1" are none) rounded to a
-// 16-bit whole number, halves to the even one. Nothing (the command ends silently) for an empty answer
-// or Cancel, a text that is no number, a value outside the 16-bit range, and 0.
-// A negative count is given back: it copies nothing, and the command ends as
-// after a copy.
+// no "+", points only between groups of three: "1.5" and "1e1" are none)
+// rounded to a whole number, halves to the even one: 1 to 32767. Nothing for an
+// empty answer or Cancel, a text that is no number, and a count out of 1..32767.
 std::optional<qint16> LeerNumeroCopias(const QString& respuesta);
+
+// Why the answer gives no copy count, one sentence that names the prompt
+// ("Número de copies"); empty for a count, and for an empty answer or Cancel,
+// which end the command without a word.
+QString MotivoNumeroCopias(const QString& respuesta);
 
 // Progress of a copy run: the bar's value and maximum.
 using ProgresoCopia = std::function<void(int valor, int maxim)>;

@@ -11,6 +11,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ini/IniDocument.h"
 
 namespace vorlu {
 
@@ -56,6 +57,8 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
     }
 
     gRutaIni = inProgramFolder(QStringLiteral("\\vorlu.ini"));
+    // A start stopped while it saved the settings left their copy under a temporary name.
+    IniDocument::removeSaveLeftovers(gRutaIni);
 
     if (online.CrearRutesOnline && !online.CrearRutesOnline())
         return false;

@@ -6,9 +6,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "core/NumeroRefusat.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
-#include "platform/vb/VbFormat.h"
 
 namespace vorlu {
 
@@ -18,10 +18,16 @@ const char* const kRang = "vorlu_rangNumero";
 const char* const kNom = "vorlu_nomNumero";
 const char* const kBuida = "vorlu_buidaAdmesa";
 const char* const kPaleta = "vorlu_paletaNumero"; // the face before the mark
+const char* const kValors = "vorlu_valorsNumero";
 
 vb::Rang rang(const QLineEdit* box)
 {
     return static_cast<vb::Rang>(box->property(kRang).toInt());
+}
+
+QList<double> valors(const QLineEdit* box)
+{
+    return box->property(kValors).value<QList<double>>();
 }
 
 } // namespace
@@ -71,9 +77,10 @@ QString nomSenseDosPunts(QString nom)
 
 } // namespace
 
-void CaixaNumero(QLineEdit* box, vb::Rang r, const QString& nom, Buida buida)
+void CaixaNumero(QLineEdit* box, vb::Rang r, const QString& nom, Buida buida, const QList<double>& llista)
 {
     box->setProperty(kRang, static_cast<int>(r));
+    box->setProperty(kValors, QVariant::fromValue(llista));
     box->setProperty(kBuida, buida == Buida::Admesa);
     box->setProperty(kNom, nomSenseDosPunts(nom));
     QObject::connect(box, &QLineEdit::textChanged, box, [box] { actualitzarMarca(box); });
@@ -86,31 +93,19 @@ bool caixaRefusada(const QLineEdit* box)
         return false;
     if (box->text().trimmed().isEmpty())
         return !box->property(kBuida).toBool();
-    return !vb::llegirQuantitat(box->text(), rang(box));
+    return !vb::llegirQuantitat(box->text(), rang(box), valors(box));
 }
 
 std::optional<double> valorCaixa(const QLineEdit* box)
 {
     if (!esCaixaNumero(box))
         return vb::llegirNumero(box->text());
-    return vb::llegirQuantitat(box->text(), rang(box));
+    return vb::llegirQuantitat(box->text(), rang(box), valors(box));
 }
 
 QString missatgeCaixaRefusada(const QLineEdit* box)
 {
-    const QString nom = box->property(kNom).toString();
-    if (box->text().trimmed().isEmpty())
-        return QStringLiteral("«%1» és buit: escrigui-hi un número.").arg(nom);
-    if (!vb::llegirNumero(box->text()))
-        return QStringLiteral("«%1» no té un número vàlid: escrigui'l amb coma decimal, sense lletres ni "
-                              "exponent (per exemple 1.234,5).")
-            .arg(nom);
-    if (rang(box) == vb::Rang::Positiu)
-        return QStringLiteral("«%1» ha de ser més gran que zero.").arg(nom);
-    if (const std::optional<vb::LimitsEnter> l = vb::limitsEnter(rang(box)))
-        return QStringLiteral("«%1» ha de ser un número entre %2 i %3.")
-            .arg(nom, vb::Format(l->minim, QStringLiteral("#,##0")), vb::Format(l->maxim, QStringLiteral("#,##0")));
-    return QStringLiteral("«%1» no pot ser negatiu.").arg(nom);
+    return motiuNumeroRefusat(box->text(), rang(box), box->property(kNom).toString(), valors(box));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QList>
 #include <QString>
 
 #include "platform/vb/VbNumber.h"
@@ -25,9 +26,11 @@ enum class Buida
 };
 
 // Makes box a number box of the range given; nom is its label's text (a
-// closing colon is left out in the message). The mark follows every change of
+// closing colon is left out in the message). When valors is not empty, only
+// those values are taken (a list's entries). The mark follows every change of
 // the text, the program's own changes included.
-void CaixaNumero(QLineEdit* box, vb::Rang rang, const QString& nom, Buida buida = Buida::Refusada);
+void CaixaNumero(QLineEdit* box, vb::Rang rang, const QString& nom, Buida buida = Buida::Refusada,
+                 const QList<double>& valors = {});
 
 // True for a box made a number box by CaixaNumero.
 bool esCaixaNumero(const QLineEdit* box);

@@ -85,8 +85,7 @@ void BM_ThroughLayer(benchmark::State& state)
             const DadesPeriode d = Calcul_DadesPeriode(cn, noms.at(i % noms.size()), p->periode);
             const double r = Calcul_RadiacioMes(cn, d.idUbicacion, "0", "45", p->periode, 0).value_or(0);
             const double mostrada = vb::parseNumber(vb::Format(r, "##,##0.00")).value_or(0);
-            const CalculACS c = Recalcular(sistema(p->dies, d, mostrada));
-            sum += c.resultat ? c.resultat->fraccio : 0;
+            sum += Recalcular(sistema(p->dies, d, mostrada)).resultat.fraccio;
         }
     }
     benchmark::DoNotOptimize(sum);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <QStringList>
 
+#include "calc/thermal/Dependents.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
@@ -99,34 +101,43 @@ DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qi
     const PeriodeACS* p = perIndex(periode);
     if (!p)
         return d;
-    if (d.idUbicacion == 0) {
-        if (triada)
-            d.dadesQueFalten = QStringLiteral("No hi ha cap ubicació «%1» a la base de dades.").arg(ubicacio);
+    // No location row, or no climate row: nothing of the location's climate.
+    const auto senseClima = [&d](const QString& missatge, bool radiacio) {
+        d.tempAmbient.clear();
+        d.falten = {true, true, radiacio, missatge};
         return d;
+    };
+    if (d.idUbicacion == 0) {
+        if (!triada)
+            return d;
+        return senseClima(QStringLiteral("No hi ha cap ubicació «%1» a la base de dades.").arg(ubicacio), true);
     }
     // Only the period's two columns; their names come from the period table.
     db::Recordset t = cn.openRecordset(QStringLiteral("SELECT %1, %2 FROM Temperaturas WHERE IdUbicacion = ?")
                                            .arg(QLatin1String(p->ambient), QLatin1String(p->aiguaFreda)),
                                        {d.idUbicacion});
-    if (!t.isOpen() || t.RecordCount() == 0) {
-        d.dadesQueFalten = QStringLiteral("No hi ha dades climàtiques de la ubicació «%1».").arg(ubicacio);
-        return d;
-    }
+    if (!t.isOpen() || t.RecordCount() == 0)
+        return senseClima(QStringLiteral("No hi ha dades climàtiques de la ubicació «%1».").arg(ubicacio), false);
+    d.falten.ambient = t.IsNull(p->ambient);
+    d.falten.aiguaFreda = t.IsNull(p->aiguaFreda);
     QStringList falten;
-    if (t.IsNull(p->ambient))
+    if (d.falten.ambient)
         falten << QStringLiteral("la temperatura ambient");
-    if (t.IsNull(p->aiguaFreda))
+    if (d.falten.aiguaFreda)
         falten << QStringLiteral("la temperatura de l'aigua de xarxa");
     if (!falten.isEmpty())
-        d.dadesQueFalten = QStringLiteral("Falten dades de la ubicació «%1» per al període %2: %3.")
-                               .arg(ubicacio, QString::fromUtf8(p->nom), falten.join(QStringLiteral(" i ")));
-    if (t.IsNull(p->ambient))
-        return d;
-    QString ambient;
-    if (!forwardingFailure([&] { ambient = t.asString(p->ambient); }))
-        return d;
-    d.tempAmbient = ambient;
-    d.tempAiguaFreda = columna(t, p->aiguaFreda);
+        d.falten.missatge = QStringLiteral("Falten dades de la ubicació «%1» per al període %2: %3.")
+                                .arg(ubicacio, QString::fromUtf8(p->nom), falten.join(QStringLiteral(" i ")));
+    if (d.falten.ambient) {
+        d.tempAmbient.clear();
+    } else {
+        QString ambient;
+        if (!forwardingFailure([&] { ambient = t.asString(p->ambient); }))
+            return d;
+        d.tempAmbient = ambient;
+    }
+    if (!d.falten.aiguaFreda)
+        d.tempAiguaFreda = columna(t, p->aiguaFreda);
     return d;
 }
 
@@ -245,13 +256,71 @@ ResultatACS cadena(const EntradaACS& e, double aiguaFreda)
 
 } // namespace
 
+std::vector<bool> dependentsACS(std::vector<int> llavors)
+{
+    static const std::vector<std::vector<int>> derivats = [] {
+        std::vector<std::vector<int>> d(kValorsACS);
+        d[vUnitats] = {vDemanda};
+        d[vConsum] = {vDemanda};
+        d[vTempACS] = {vDemanda, vK2};
+        d[vTempAmbient] = {vK2};
+        d[vAiguaFreda] = {vDemanda, vK2};
+        d[vAcumSolar] = {vK1};
+        d[vCaptadors] = {vEAbsorbida, vK1, vEPerdida};
+        d[vSuperficie] = {vEAbsorbida, vK1, vEPerdida};
+        d[vFactorGuany] = {vEAbsorbida};
+        d[vFactorEficiencia] = {vEPerdida};
+        d[vOrientacio] = {vRadiacio};
+        d[vInclinacio] = {vRadiacio};
+        d[vRadiacio] = {vRadiacioMensual};
+        d[vRadiacioMensual] = {vEAbsorbida};
+        // Without a demand nothing after it runs.
+        d[vDemanda] = {vEAbsorbida, vD1, vK1, vK2, vEPerdida, vD2, vFraccio, vProduccio};
+        d[vEAbsorbida] = {vD1};
+        d[vK1] = {vEPerdida};
+        d[vK2] = {vEPerdida};
+        d[vEPerdida] = {vD2};
+        d[vD1] = {vFraccio};
+        d[vD2] = {vFraccio};
+        d[vFraccio] = {vProduccio};
+        return d;
+    }();
+    return calc::dependents(derivats, std::move(llavors));
+}
+
 CalculACS Recalcular(const EntradaACS& e)
 {
-    if (!e.dadesQueFalten.isEmpty())
-        return {std::nullopt, e.dadesQueFalten};
-    if (!e.tempAiguaFreda)
-        return {std::nullopt, QStringLiteral("Falta la temperatura de l'aigua de xarxa.")};
-    return {cadena(e, *e.tempAiguaFreda), QString()};
+    std::vector<int> llavors;
+    QString motiu = e.falten.missatge;
+    EntradaACS entrada = e;
+    if (e.falten.ambient) {
+        llavors.push_back(vTempAmbient);
+        entrada.tempAmbient = QStringLiteral("0"); // stands for nothing: its results are dropped
+    }
+    if (e.falten.aiguaFreda || !e.tempAiguaFreda) {
+        llavors.push_back(vAiguaFreda);
+        if (motiu.isEmpty())
+            motiu = QStringLiteral("Falta la temperatura de l'aigua de xarxa.");
+    }
+    if (e.falten.radiacio) {
+        llavors.push_back(vRadiacio);
+        entrada.radiacioMensual = 0;
+    }
+    CalculACS c;
+    c.resultat = cadena(entrada, e.tempAiguaFreda.value_or(0));
+    c.senseDades = dependentsACS(llavors);
+    c.dadesQueFalten = motiu;
+    // No value stands on missing data.
+    ResultatACS& r = c.resultat;
+    const std::pair<ValorACS, double*> valors[] = {
+        {vDemanda, &r.demanda}, {vEAbsorbida, &r.eAbsorbida}, {vEPerdida, &r.ePerdida},
+        {vD1, &r.d1},           {vD2, &r.d2},                 {vK1, &r.k1},
+        {vK2, &r.k2},           {vFraccio, &r.fraccio},       {vProduccio, &r.produccio},
+    };
+    for (const auto& [valor, membre] : valors)
+        if (c.senseDades[valor])
+            *membre = 0;
+    return c;
 }
 
 } // namespace vorlu

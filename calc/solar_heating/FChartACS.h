@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 #include <QString>
 
 namespace vorlu::db {
@@ -31,23 +32,33 @@ const std::array<PeriodeACS, 13>& periodesACS();
 // The period whose name is exactly mes; nullptr for none.
 const PeriodeACS* periodeACS(const QString& mes);
 
+// What the reference data lacks for the location, period, azimuth and tilt
+// chosen, and the one message naming it; nothing while something is not chosen yet.
+struct MancancesACS
+{
+    bool ambient = false;    // the period's ambient temperature
+    bool aiguaFreda = false; // the period's mains-water temperature
+    bool radiacio = false;   // the plane's radiation of the period
+    QString missatge;        // empty when nothing is missing
+};
+
 // What Calcul_DadesPeriode finds for a location and a period.
 struct DadesPeriode
 {
     qint16 idUbicacion = 0; // Ubicaciones.Id of the name; 0 for none
-    QString tempAmbient = QStringLiteral("0"); // the ambient text for its box
-    std::optional<double> tempAiguaFreda;      // mains water, °C; nothing while missing
-    // What the reference data lacks for them, one message: the location, its
-    // Temperaturas row, the period's ambient and mains-water temperatures.
-    // Empty when nothing is missing, and while no location is chosen.
-    QString dadesQueFalten;
+    // The ambient text for its box; empty while missing.
+    QString tempAmbient = QStringLiteral("0");
+    std::optional<double> tempAiguaFreda; // mains water, °C; nothing while missing
+    // The location, its Temperaturas row, the period's ambient and mains-water
+    // temperatures (a missing location or row lacks the radiation too). Nothing
+    // while no location is chosen.
+    MancancesACS falten;
 };
 
 // The location's id by its name (a bound parameter), then its Temperaturas row
 // for the period (1 to 13; 0 reads nothing). A missing row or Null value is
-// missing data, named in dadesQueFalten: it and what follows keep their
-// defaults, with nothing reported; an unreadable value is a failure reported
-// into the caller's scope. The values read before either stand.
+// missing data, named in falten, with nothing reported; an unreadable value is
+// a failure reported into the caller's scope. The values read before either stand.
 DadesPeriode Calcul_DadesPeriode(db::Connection& cn, const QString& ubicacio, qint16 periode);
 
 // The daily radiation on the collector plane, kWh/m² per day: the period's
@@ -64,9 +75,7 @@ struct EntradaACS
 {
     qint16 dies = 0;
     std::optional<double> tempAiguaFreda; // nothing while missing
-    // What the reference data lacks for the inputs (DadesPeriode's, and the
-    // plane's radiation); empty when nothing.
-    QString dadesQueFalten;
+    MancancesACS falten;        // what the reference data lacks for the inputs
     double radiacioMensual = 0; // days × the daily radiation as shown
     QString unitats;            // consumers
     QString consum;             // litres per consumer and day
@@ -92,15 +101,49 @@ struct ResultatACS
     double produccio = 0;
 };
 
-// The chain's answer: its results, or none and the reason.
-struct CalculACS
+// The quantities of the calculation: the inputs, then what is computed from them.
+enum ValorACS : int
 {
-    std::optional<ResultatACS> resultat;
-    QString dadesQueFalten; // empty with a result
+    vUnitats,
+    vConsum,
+    vTempACS,
+    vTempAmbient,
+    vAiguaFreda,
+    vAcumSolar,
+    vCaptadors,
+    vSuperficie,
+    vFactorGuany,
+    vFactorEficiencia,
+    vOrientacio,
+    vInclinacio,
+    vRadiacio,
+    vRadiacioMensual,
+    vDemanda,
+    vEAbsorbida,
+    vD1,
+    vK1,
+    vK2,
+    vEPerdida,
+    vD2,
+    vFraccio,
+    vProduccio,
+    kValorsACS
 };
 
-// No result on missing data: the inputs' dadesQueFalten, or the mains water
-// absent, gives nothing and the reason. Otherwise,
+// Per quantity: true for the seeds and for every quantity computed from one of
+// them (a step that runs only with a demand depends on the demand).
+std::vector<bool> dependentsACS(std::vector<int> llavors);
+
+// The chain's answer: what it computed, and what stands on missing data.
+struct CalculACS
+{
+    ResultatACS resultat;        // a value standing on missing data holds 0
+    std::vector<bool> senseDades; // per ValorACS: no value, the data it needs is missing
+    QString dadesQueFalten;       // the reason; empty when nothing is missing
+};
+
+// No result on missing data: what stands on a datum the inputs lack (falten, or
+// the mains water absent) has no value, and the reason is given. The rest,
 // the chain: demand, absorbed energy and D1, lost energy with K1, K2 and D2,
 // the fraction and the production. The collector losses run over the whole
 // period (24 h a day). A step that cannot run (demand 0 or below; storage,

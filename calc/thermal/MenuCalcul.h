@@ -16,6 +16,9 @@ public:
     virtual void setProcediment(const QString& text) = 0;
     // colour: the program's colour number.
     virtual void setColorCalcul(qint64 colour) = 0;
+    // A calculation window the menu opened was accepted, once it has closed:
+    // calcul 1 air conditioning, 2 solar hot water, 3 heating.
+    virtual void calculAcceptat(qint16 calcul) { (void)calcul; }
 
 protected:
     ~PaginaMetode() = default;

@@ -6,7 +6,6 @@
 #include "calc/thermal/ModelGeneradors.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "platform/vb/VbNumber.h"
 
 namespace vorlu::calc {
 
@@ -34,8 +33,8 @@ void ModelGeneradors::Calcul_Temperatures()
     escriuPla(txtHRExt, clima.hrExtVerano.value_or(0));
     double t = clima.extVerano.value_or(0);
     if (!buit(cboHSolar)) {
-        // An hour that is no number matches no row.
-        if (const std::optional<double> hora = vb::parseNumber(text(cboHSolar)))
+        // An hour off the list is refused: no correction.
+        if (const std::optional<double> hora = numero(cboHSolar))
             t += m_consultes.correccionTE(mETDiaria, *hora);
     }
     escriuPla(cboTExterior, t);

@@ -2,10 +2,13 @@
 // on it, which hold no value while it is missing.
 #include "calc/thermal/ConsultesGeneradors.h"
 #include "calc/thermal/DadesGeneradors.h"
+#include "calc/thermal/Dependents.h"
 #include "calc/thermal/FormulesGeneradors.h"
 #include "calc/thermal/ModelGeneradors.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbNumber.h"
+
+#include <utility>
 
 #include <QStringList>
 
@@ -142,16 +145,7 @@ bool ModelGeneradors::actualitzaMancances()
         }
     }
 
-    std::vector<bool> sense(size_t(kCount), false);
-    while (!llavors.empty()) {
-        const int id = llavors.back();
-        llavors.pop_back();
-        if (sense[size_t(id)])
-            continue;
-        sense[size_t(id)] = true;
-        const std::vector<int>& d = derivats()[size_t(id)];
-        llavors.insert(llavors.end(), d.begin(), d.end());
-    }
+    std::vector<bool> sense = dependents(derivats(), std::move(llavors));
     const bool canvi = sense != m_senseDades || missatge != m_dadesQueFalten;
     std::swap(sense, m_senseDades);
     m_dadesQueFalten = missatge;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "calc/thermal/CampsGeneradors.h"
+#include "calc/thermal/DadesGeneradors.h"
 #include "calc/thermal/ModelGeneradors.h"
 
 namespace vorlu::calc {
@@ -47,6 +48,8 @@ std::vector<EntradaNumero> construeix()
         v.push_back({id, rang, buida, QString::fromUtf8(nom), -1});
     };
     general(cboHSolar, Rang::Enter16NoNegatiu, "Hora Solar", true);
+    for (const QString& hora : dades::horesSolars())
+        v.back().valors.append(hora.toDouble()); // the hours of the list, no other
     general(txtSuperficie, Rang::NoNegatiu, "Superficie");
     general(txtVolumen, Rang::NoNegatiu, "Volumen");
     general(txtPersones, Rang::Enter16NoNegatiu, "Persones");
@@ -148,7 +151,7 @@ bool textRefusat(const EntradaNumero& e, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return !e.potQuedarBuida;
-    return !vb::llegirQuantitat(text, e.rang);
+    return !vb::llegirQuantitat(text, e.rang, e.valors);
 }
 
 std::vector<bool> resultatsAmagats(const ModelGeneradors& model)

@@ -13,13 +13,13 @@ namespace {
 
 QString pla(double valor)
 {
-    return vb::CStr(valor);
+    return vb::numeroPla(valor);
 }
 
 // 0 as the empty choice of a list.
 QString opcional(double valor)
 {
-    return valor != 0 ? vb::CStr(valor) : QString();
+    return valor != 0 ? vb::numeroPla(valor) : QString();
 }
 
 // A list's text, then its Click.

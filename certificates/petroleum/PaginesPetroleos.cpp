@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include <QLocale>
-
 #include "certificates/petroleum/HubPetroleos.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbFormat.h"
@@ -94,20 +92,6 @@ QString TotalLitres(const QString& litresDiposit, const QString& diposits)
     return vb::Format(*litres * vb::Round(*nombre, 0), QStringLiteral("##,##0.00"));
 }
 
-namespace {
-
-// A stored number in the plain form without an exponent, however large or small:
-// the fewest digits that read back as the same value ("4500", "2,5", "0,00001",
-// "99999999980000000000"), so that the box takes it again.
-QString numeroPla(double valor)
-{
-    QString text = QString::number(valor, 'f', QLocale::FloatingPointShortest);
-    text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
-
-} // namespace
-
 DadesPagina4Petroleos CarregarPagina4Petroleos(CarregaPagina carrega)
 {
     DadesPagina4Petroleos d;
@@ -115,9 +99,9 @@ DadesPagina4Petroleos CarregarPagina4Petroleos(CarregaPagina carrega)
         d.LitresDiposit = d.Diposits = d.LitresTotal = QStringLiteral("0");
         return d;
     }
-    d.LitresDiposit = numeroPla(gPetroleos.LitresDiposit);
-    d.Diposits = numeroPla(gPetroleos.Diposits);
-    d.LitresTotal = numeroPla(gPetroleos.LitresTotal);
+    d.LitresDiposit = vb::numeroPla(gPetroleos.LitresDiposit);
+    d.Diposits = vb::numeroPla(gPetroleos.Diposits);
+    d.LitresTotal = vb::numeroPla(gPetroleos.LitresTotal);
     d.Material = gPetroleos.Material;
     d.UNE = gPetroleos.UNE;
     d.Fabricant = gPetroleos.Fabricant;

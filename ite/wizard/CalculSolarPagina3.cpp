@@ -25,18 +25,51 @@ const CampPagina3& camp(QString DadesPagina3::*valor)
     return *std::find_if(camps.begin(), camps.end(), [valor](const CampPagina3& c) { return c.text == valor; });
 }
 
-// Puts text into the page's value when its box holds its default and text is not empty.
-void portar(DadesPagina3& d, QString DadesPagina3::*valor, const QString& text)
-{
-    if (!text.isEmpty() && campPerDefecte3(camp(valor), d.*valor))
-        d.*valor = text;
-}
-
 // A figure as a box shows it; nothing for 0.
 QString xifra(double v)
 {
-    return v == 0 ? QString() : vb::CStr(v);
+    return v == 0 ? QString() : vb::numeroPla(v);
 }
+
+QString demanda(const CalculoACSSolar& c)
+{
+    return anual(c) && c.Demanda > 0 ? vb::Format(c.Demanda, QStringLiteral("###,##0.00")) : QString();
+}
+
+QString cobertura(const CalculoACSSolar& c)
+{
+    // Of the year only, from a calculation that has a demand.
+    if (!anual(c) || c.Demanda <= 0)
+        return {};
+    return vb::Format(std::clamp(100 * c.Fraccion, 0.0, 100.0), QStringLiteral("0.00"));
+}
+
+// A box the calculation fills: its value on the page, its name in the message
+// and what a calculation gives it ("" for nothing).
+struct Portat
+{
+    QString DadesPagina3::*valor;
+    const char* nom;
+    QString (*del)(const CalculoACSSolar&);
+};
+
+// In the page's order.
+const Portat kPortats[] = {
+    {&DadesPagina3::DemandaAnual, "Demanda energètica anual estimada", &demanda},
+    {&DadesPagina3::CoberturaAnual, "Cobertura anual estimada", &cobertura},
+    {&DadesPagina3::GrausDesvia1, "Orientació: graus de desviació respecte el sud",
+     [](const CalculoACSSolar& c) { return xifra(c.Orientacion); }},
+    {&DadesPagina3::GrausInclina1, "Inclinació respecte l'horitzontal",
+     [](const CalculoACSSolar& c) { return xifra(c.Inclinacion); }},
+    {&DadesPagina3::MarcaCaptador, "MARCA, fila 1 de CAPTACIÓ", [](const CalculoACSSolar& c) { return c.Marca; }},
+    {&DadesPagina3::ModelCaptador, "MODEL, fila 1 de CAPTACIÓ", [](const CalculoACSSolar& c) { return c.Modelo; }},
+    {&DadesPagina3::SuperfObertura, "m2, fila 1 de CAPTACIÓ",
+     [](const CalculoACSSolar& c) { return xifra(c.Superficie); }},
+    {&DadesPagina3::NumCaptadors, "QUANTITAT, fila 1 de CAPTACIÓ",
+     [](const CalculoACSSolar& c) { return xifra(c.Captadores); }},
+    {&DadesPagina3::VolumAcumulacio, "Volum d'acumulació total",
+     [](const CalculoACSSolar& c) { return xifra(c.VolumAcum); }},
+};
 
 } // namespace
 
@@ -46,31 +79,44 @@ bool campPerDefecte3(const CampPagina3& camp, const QString& text)
     return t.isEmpty() || (camp.forma == FormaCamp3::Xifra && t == QLatin1String("0"));
 }
 
-void PortarCalculSolar(const CalculoACSSolar& c, DadesPagina3& d)
+QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& c, DadesPagina3& d, const CalculoACSSolar* anterior)
 {
-    // Demand and coverage of the year only, from a calculation that has a demand.
-    if (anual(c) && c.Demanda > 0) {
-        portar(d, &DadesPagina3::DemandaAnual, vb::Format(c.Demanda, QStringLiteral("###,##0.00")));
-        const double cobertura = std::clamp(100 * c.Fraccion, 0.0, 100.0);
-        portar(d, &DadesPagina3::CoberturaAnual, vb::Format(cobertura, QStringLiteral("0.00")));
+    static const DadesPagina3 kDefectes = PerDefectePagina3();
+    QList<ValorEscrit3> escrits;
+    for (const Portat& p : kPortats) {
+        QString& caixa = d.*p.valor;
+        const QString nou = p.del(c);
+        const QString abans = anterior ? p.del(*anterior) : QString();
+        if (campPerDefecte3(camp(p.valor), caixa)) {
+            if (!nou.isEmpty())
+                caixa = nou;
+        } else if (!abans.isEmpty() && vb::Trim(caixa) == abans) {
+            // Carried by the previous calculation: it follows the new one.
+            caixa = nou.isEmpty() ? kDefectes.*p.valor : nou;
+        } else if (!nou.isEmpty() && vb::Trim(caixa) != nou) {
+            escrits.append({QString::fromUtf8(p.nom), caixa, nou});
+        }
     }
-    portar(d, &DadesPagina3::GrausDesvia1, xifra(c.Orientacion));
-    portar(d, &DadesPagina3::GrausInclina1, xifra(c.Inclinacion));
-    portar(d, &DadesPagina3::MarcaCaptador, c.Marca);
-    portar(d, &DadesPagina3::ModelCaptador, c.Modelo);
-    portar(d, &DadesPagina3::SuperfObertura, xifra(c.Superficie));
-    portar(d, &DadesPagina3::NumCaptadors, xifra(c.Captadores));
-    portar(d, &DadesPagina3::VolumAcumulacio, xifra(c.VolumAcum));
+    return escrits;
 }
 
-void PortarCalculSolar(const CalculoACSSolar& c, ProyectoITE& ite)
+QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& c, ProyectoITE& ite, const CalculoACSSolar* anterior)
 {
     const DadesPagina3 abans = LlegirPagina3(ite);
     DadesPagina3 despres = abans;
-    PortarCalculSolar(c, despres);
+    QList<ValorEscrit3> escrits = PortarCalculSolar(c, despres, anterior);
     for (const CampPagina3& camp : campsPagina3())
         if (camp.text && despres.*camp.text != abans.*camp.text)
             ite.*camp.membre = despres.*camp.text;
+    return escrits;
+}
+
+QString MissatgeValorsEscrits(const QList<ValorEscrit3>& escrits)
+{
+    QString text = QStringLiteral("Pàgina 3 conserva valors escrits a mà que no coincideixen amb el càlcul:");
+    for (const ValorEscrit3& e : escrits)
+        text += QStringLiteral("\n«%1»: pàgina %2, càlcul %3").arg(e.nom, vb::Trim(e.pagina), e.calcul);
+    return text;
 }
 
 } // namespace vorlu

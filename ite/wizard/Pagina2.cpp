@@ -141,6 +141,33 @@ const QList<CampPagina2>& campsPagina2()
     return camps;
 }
 
+QString ParellaPagina2(const QString& control)
+{
+    static const QList<std::pair<QString, QString>> parelles = {
+        {QStringLiteral("chk5Si"), kDerivatEco},
+        {QStringLiteral("chkAfectada"), kDerivatLegionelosi},
+    };
+    for (const auto& [si, no] : parelles) {
+        if (control == si)
+            return no;
+        if (control == no)
+            return si;
+    }
+    return {};
+}
+
+void MarcarPagina2(QMap<QString, bool>& caselles, const QString& control, bool marcat)
+{
+    caselles[control] = marcat;
+    if (const QString parella = ParellaPagina2(control); marcat && !parella.isEmpty())
+        caselles[parella] = false;
+}
+
+bool SubclassesVisibles(qint16 tipus)
+{
+    return tipus == tipus::ITEAntic;
+}
+
 Pagina2 PaginaBuidaPagina2()
 {
     Pagina2 p;
@@ -267,7 +294,7 @@ std::optional<Pagina2> CarregarPagina2(qint16 tipoAccion, ProyectoITE& ite, cons
 
 QString textNombre(double valor)
 {
-    return valor == 0 ? QString() : vb::CStr(valor);
+    return valor == 0 ? QString() : vb::numeroPla(valor);
 }
 
 double llegirNombre(const QString& text)

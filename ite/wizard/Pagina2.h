@@ -49,6 +49,18 @@ const QList<CampPagina2>& campsPagina2();
 inline const QString kDerivatEco = QStringLiteral("chk5No");                // of chk5Si
 inline const QString kDerivatLegionelosi = QStringLiteral("chkNoAfectada"); // of chkAfectada
 
+// The other box of a yes/no pair over one flag ("Instal·lació afectada" Sí/No,
+// "Afectada"/"No afectada"), or an empty name for a box of no such pair.
+QString ParellaPagina2(const QString& control);
+
+// A box of the page ticked or unticked: ticking one box of a yes/no pair
+// unticks the other, so the page never shows both.
+void MarcarPagina2(QMap<QString, bool>& caselles, const QString& control, bool marcat);
+
+// The sub-class boxes "1.1" and "1.2" are shown only on an earlier-format
+// certificate (kind 1), the only one that stores and prints them.
+bool SubclassesVisibles(qint16 tipus);
+
 // The members of the page outside the characteristics' grid: the "Altres" texts
 // beside their boxes, and the block of the second sub-page (new or existing
 // building, individual installations, sub-class, reform, compliance, the

@@ -2,10 +2,17 @@
 
 #include <curl/curl.h>
 #include <mutex>
+#include <sys/select.h>
 
 namespace vorlu::ftp {
 
 namespace {
+
+// The longest wait for the network between two runs of the transfer, as libcurl's
+// own loop waits.
+constexpr int kWaitMs = 1000;
+// Waits between runs while libcurl names no socket to wait on (see Session::run).
+constexpr int kIdleWaitMs = 10;
 
 void initCurlOnce()
 {
@@ -174,8 +181,11 @@ bool Session::open(const QString& server, const QString& user, const QString& pa
 
     initCurlOnce();
     m_curl = curl_easy_init();
-    if (!m_curl)
+    m_multi = curl_multi_init();
+    if (!m_curl || !m_multi) {
+        close();
         return fail(QStringLiteral("no libcurl handle"), Failure::Other);
+    }
     m_base = base;
     m_folder.clear();
     m_absolute = false;
@@ -248,12 +258,15 @@ bool Session::perform(const QString& file, bool body)
     // reach the caller, who counts them, instead of being cut off.
     curl_easy_setopt(m_curl, CURLOPT_IGNORE_CONTENT_LENGTH, body ? 1L : 0L);
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, errorText);
-    const CURLcode code = curl_easy_perform(m_curl);
+    QString runFailure;
+    const auto code = CURLcode(run(runFailure));
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, static_cast<char*>(nullptr));
     m_code = int(code);
     m_transferClock.invalidate();
     if (code == CURLE_OK)
         return true;
+    if (!runFailure.isEmpty())
+        return fail(runFailure, Failure::Other);
     if (m_stop == Stop::TooSlow)
         return fail(QStringLiteral("the transfer received less than %1 bytes per second on average over %2 s")
                         .arg(m_limits.minimumRate)
@@ -264,6 +277,49 @@ bool Session::perform(const QString& file, bool body)
     if (m_stop == Stop::Interrupted)
         return fail(QStringLiteral("the transfer was stopped"), Failure::Stopped);
     return fail(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(code)), kindOf(code, m_connecting));
+}
+
+int Session::run(QString& failure)
+{
+    CURLMcode state = curl_multi_add_handle(m_multi, m_curl);
+    int running = 1;
+    int idleRounds = 0;
+    while (state == CURLM_OK) {
+        state = curl_multi_perform(m_multi, &running);
+        if (state != CURLM_OK || running == 0)
+            break;
+        // libcurl 7.x can leave a request with no socket to wait on and no timer
+        // when a command's reply arrives in the run that sent it (an EPSV answered
+        // at once: the data connection is opened only at the next run), and then
+        // sleeps for the whole wait it is given. Without a socket it runs again at
+        // once, then after short waits.
+        fd_set readable;
+        fd_set writable;
+        fd_set failed;
+        FD_ZERO(&readable);
+        FD_ZERO(&writable);
+        FD_ZERO(&failed);
+        int highest = -1;
+        state = curl_multi_fdset(m_multi, &readable, &writable, &failed, &highest);
+        int waitMs = kWaitMs;
+        if (highest < 0)
+            waitMs = idleRounds++ == 0 ? 0 : kIdleWaitMs;
+        else
+            idleRounds = 0;
+        if (state == CURLM_OK)
+            state = curl_multi_poll(m_multi, nullptr, 0, waitMs, nullptr);
+    }
+    CURLcode code = CURLE_FAILED_INIT;
+    if (state != CURLM_OK) {
+        failure = QString::fromUtf8(curl_multi_strerror(state));
+    } else {
+        int left = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_multi, &left))
+            if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl)
+                code = message->data.result;
+    }
+    curl_multi_remove_handle(m_multi, m_curl);
+    return int(code);
 }
 
 bool Session::stopNow(qint64 received)
@@ -343,6 +399,10 @@ bool Session::fetch(const QString& file, const Sink& sink)
 
 void Session::close()
 {
+    // The connection is the multi handle's: closing it logs out.
+    if (m_multi)
+        curl_multi_cleanup(m_multi);
+    m_multi = nullptr;
     if (m_curl)
         curl_easy_cleanup(m_curl);
     m_curl = nullptr;

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 typedef void CURL;
+typedef void CURLM;
 
 namespace vorlu::ftp {
 
@@ -118,11 +119,16 @@ public:
 
 private:
     bool perform(const QString& path, bool body);
+    // Runs the handle's request to its end and gives libcurl's result code;
+    // failure tells why it could not be run at all.
+    int run(QString& failure);
     bool fail(const QString& text, Failure kind);
     // The interrupt and the rate floor; true stops the transfer.
     bool stopNow(qint64 received);
 
     CURL* m_curl = nullptr;
+    // Holds the control connection between the calls.
+    CURLM* m_multi = nullptr;
     QByteArray m_base;    // "ftp://host:port"
     QStringList m_folder; // current folder, from the login folder or the root
     bool m_absolute = false;

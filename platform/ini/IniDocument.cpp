@@ -1,7 +1,11 @@
 #include "platform/ini/IniDocument.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <sys/stat.h>
 
 #include "platform/files/Cp1252.h"
 
@@ -176,6 +180,23 @@ bool IniDocument::save(const QString& path) const
     else
         f.write(encodeCp1252(text()));
     return f.commit();
+}
+
+void IniDocument::removeSaveLeftovers(const QString& path)
+{
+    // QSaveFile's temporary name: the file's, a dot and six random letters.
+    const QFileInfo file(path);
+    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
+                                       QStringLiteral("\\.[A-Za-z]{6}$"));
+    const QDir folder = file.dir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!temporary.match(name).hasMatch())
+            continue;
+        struct stat info;
+        const QString leftover = folder.filePath(name);
+        if (::lstat(QFile::encodeName(leftover).constData(), &info) == 0 && S_ISREG(info.st_mode))
+            QFile::remove(leftover);
+    }
 }
 
 } // namespace vorlu

@@ -32,7 +32,12 @@ public:
 
     QString text() const;
     // Writes the text in the code page it was read in (Windows-1252 for a new file).
+    // The file is written beside under a temporary name and renamed over.
     bool save(const QString& path) const;
+    // Removes what saves of the file stopped dead left beside it: regular files
+    // named as the file, a dot and the six letters of a temporary name. Nothing
+    // else of the folder is touched.
+    static void removeSaveLeftovers(const QString& path);
 
 private:
     // Index of the section's header line, or -1.

@@ -84,6 +84,19 @@ QString LibraryMessages::explain(const QString& reason) const
     return reason + QStringLiteral(" (") + m_messages.join(QStringLiteral("; ")) + QLatin1Char(')');
 }
 
+QString LibraryMessages::detailed(const QString& reason, const QString& libraryText) const
+{
+    QStringList detail;
+    if (!libraryText.trimmed().isEmpty())
+        detail << libraryText.trimmed();
+    for (const QString& m : m_messages)
+        if (!detail.contains(m))
+            detail << m;
+    if (detail.isEmpty())
+        return reason;
+    return reason + QStringLiteral("\nDetall: ") + detail.join(QStringLiteral("; "));
+}
+
 void LibraryMessages::add(const QString& message)
 {
     if (tInnermost && !message.isEmpty())

@@ -22,6 +22,9 @@ public:
     const QStringList& messages() const { return m_messages; }
     // The reason, followed by what they said when they said anything.
     QString explain(const QString& reason) const;
+    // The reason, then a line "Detall: " with the library's own text of the
+    // failure and what they said, when there is any of it.
+    QString detailed(const QString& reason, const QString& libraryText) const;
 
     // Adds one message to the innermost gathering; dropped when there is none.
     static void add(const QString& message);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cerrno>
 #include <exception>
 #include <memory>
 #include <qpdf/Buffer.hh>
@@ -9,6 +10,7 @@
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFSystemError.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 #include <vector>
@@ -20,14 +22,20 @@ namespace vorlu::pdf {
 
 namespace {
 
-// A failure that names the file it is about.
+// Why a file cannot be read soundly.
+enum class Fault { Missing, CannotOpen, Encrypted, Structure, Content };
+
+// A failure that names the file it is about, what is wrong with it and, for a
+// page's contents, the page (from 1); what() is the library's own text.
 struct Damaged : std::runtime_error
 {
-    Damaged(const QString& path, const std::string& what)
-        : std::runtime_error(what), path(path)
+    Damaged(const QString& path, Fault fault, const std::string& what, int page = 0)
+        : std::runtime_error(what), path(path), fault(fault), page(page)
     {
     }
     QString path;
+    Fault fault;
+    int page;
 };
 
 class IgnoreContents final : public QPDFObjectHandle::ParserCallbacks
@@ -39,39 +47,82 @@ public:
 
 // Throws Damaged when the library warned while reading the document so far;
 // the warnings are kept quiet, never printed.
-void throwOnWarnings(QPDF& doc, const QString& path)
+void throwOnWarnings(QPDF& doc, const QString& path, Fault fault, int page = 0)
 {
     if (!doc.anyWarnings())
         return;
     const std::vector<QPDFExc> warnings = doc.getWarnings();
-    throw Damaged(path, warnings.front().what());
+    throw Damaged(path, fault, warnings.front().what(), page);
+}
+
+// What an exception of the library says about the file.
+Fault faultOf(const std::exception& e, Fault otherwise)
+{
+    if (const auto* system = dynamic_cast<const QPDFSystemError*>(&e))
+        return system->getErrno() == ENOENT ? Fault::Missing : Fault::CannotOpen;
+    if (const auto* pdf = dynamic_cast<const QPDFExc*>(&e); pdf && pdf->getErrorCode() == qpdf_e_password)
+        return Fault::Encrypted;
+    return otherwise;
 }
 
 // Reads the whole document and each page's contents; throws Damaged on any
-// failure or warning.
+// failure or warning. An encrypted file is refused even when it opens without
+// a password: what is written from it would either lose or keep its protection.
 void readSoundly(QPDF& doc, const QString& path)
 {
+    doc.setSuppressWarnings(true);
+    // A file that needs mending is a damaged one: no mending is tried.
+    doc.setAttemptRecovery(false);
+    std::vector<QPDFPageObjectHelper> pages;
     try {
-        doc.setSuppressWarnings(true);
-        // A file that needs mending is a damaged one: no mending is tried.
-        doc.setAttemptRecovery(false);
         doc.processFile(QFile::encodeName(path).constData());
-        IgnoreContents ignore;
-        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(doc).getAllPages())
-            page.parseContents(&ignore);
+        throwOnWarnings(doc, path, Fault::Structure);
+        if (doc.isEncrypted())
+            throw Damaged(path, Fault::Encrypted, std::string());
+        pages = QPDFPageDocumentHelper(doc).getAllPages();
     } catch (const Damaged&) {
         throw;
     } catch (const std::exception& e) {
-        throw Damaged(path, e.what());
+        throw Damaged(path, faultOf(e, Fault::Structure), e.what());
     }
-    throwOnWarnings(doc, path);
+    throwOnWarnings(doc, path, Fault::Structure);
+    IgnoreContents ignore;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const int page = int(i) + 1;
+        try {
+            pages[i].parseContents(&ignore);
+        } catch (const std::exception& e) {
+            throw Damaged(path, Fault::Content, e.what(), page);
+        }
+        throwOnWarnings(doc, path, Fault::Content, page);
+    }
+}
+
+QString faultText(const Damaged& d)
+{
+    switch (d.fault) {
+    case Fault::Missing:
+        return QStringLiteral("No es troba el document PDF %1").arg(d.path);
+    case Fault::CannotOpen:
+        return QStringLiteral("El document PDF %1 no es pot obrir").arg(d.path);
+    case Fault::Encrypted:
+        return QStringLiteral("El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir")
+            .arg(d.path);
+    case Fault::Structure:
+        return QStringLiteral("El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de "
+                              "referències creuades o algun objecte")
+            .arg(d.path);
+    case Fault::Content:
+        return d.page > 0 ? QStringLiteral("El contingut de la pàgina %1 del document PDF %2 està malmès")
+                                .arg(QString::number(d.page), d.path)
+                          : QStringLiteral("El contingut del document PDF %1 està malmès").arg(d.path);
+    }
+    return {};
 }
 
 void reportDamaged(const Damaged& d, const LibraryMessages& said)
 {
-    raiseError(err::FileNotFound,
-               said.explain(QStringLiteral("El document PDF %1 està malmès o no es pot llegir: %2")
-                                .arg(d.path, QString::fromUtf8(d.what()))));
+    raiseError(err::FileNotFound, said.detailed(faultText(d), QString::fromUtf8(d.what())));
 }
 
 } // namespace
@@ -92,6 +143,11 @@ int soundPageCount(const QString& path)
 bool mergePdfs(const QStringList& inputs, const QString& output)
 {
     const LibraryMessages said;
+    const auto notMerged = [&](const QString& detail) {
+        raiseError(err::FileNotFound,
+                   said.detailed(QStringLiteral("No s'han pogut unir els documents a %1").arg(output), detail));
+        return false;
+    };
     try {
         QPDF merged;
         merged.setSuppressWarnings(true);
@@ -117,21 +173,20 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
         try {
             writer.write();
         } catch (const std::exception& e) {
-            throw Damaged(output, e.what());
+            return notMerged(QString::fromUtf8(e.what()));
         }
+        // Streams beyond the pages' contents (pictures, fonts) are read only here.
         for (size_t i = 0; i < sources.size(); ++i)
-            throwOnWarnings(*sources[i], inputs[qsizetype(i)]);
-        throwOnWarnings(merged, output);
+            throwOnWarnings(*sources[i], inputs[qsizetype(i)], Fault::Content);
+        if (merged.anyWarnings())
+            return notMerged(QString::fromUtf8(merged.getWarnings().front().what()));
         const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
         QSaveFile file(output);
         if (!file.open(QIODevice::WriteOnly) ||
             file.write(reinterpret_cast<const char*>(bytes->getBuffer()), qint64(bytes->getSize())) !=
                 qint64(bytes->getSize()) ||
-            !file.commit()) {
-            raiseError(err::FileNotFound,
-                       said.explain(QStringLiteral("No s'han pogut unir els documents a %1: %2").arg(output, file.errorString())));
-            return false;
-        }
+            !file.commit())
+            return notMerged(file.errorString());
         return true;
     } catch (const Damaged& d) {
         reportDamaged(d, said);

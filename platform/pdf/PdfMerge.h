@@ -8,14 +8,17 @@ namespace vorlu::pdf {
 
 // The number of pages of a PDF file that reads without a warning of the PDF
 // library, its pages' contents included (a repaired or partly unreadable file
-// is a damaged one); -1 when it cannot be read or is damaged, reported with a
-// message that names the file and the library's first warning.
+// is a damaged one) and is not encrypted (not even with an owner password
+// only); -1 otherwise, reported with one sentence that names the file and the
+// cause (missing, cannot be opened, encrypted, damaged structure or
+// cross-reference table, a page's damaged contents) and a line "Detall: " with
+// the library's own text, when it has one.
 int soundPageCount(const QString& path);
 
 // Writes `output` with every page of `inputs`, in order, each at its own size,
 // taking each page's content without its annotations (stamps, signature boxes
 // and other fields stay behind). An input that does not read soundly
-// (soundPageCount) is refused. The file is written beside its name and moved in
+// (soundPageCount) is refused with the same message. The file is written beside its name and moved in
 // only when complete, so a failure (reported, naming the file: an input that
 // cannot be read or is damaged, an output that cannot be written) writes
 // nothing under `output`. The inputs never change.

@@ -73,9 +73,31 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
         ::setpgid(0, 0);
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     });
+    // Each block is taken as soon as it is read, so that at most one pipe's worth
+    // waits beyond what is kept.
+    const auto take = [&options](QByteArray* into, const QByteArray& block) {
+        into->append(block);
+        if (options.keepLast > 0 && into->size() > options.keepLast)
+            into->remove(0, into->size() - options.keepLast);
+    };
+    const auto takeOutput = [&] {
+        if (options.output)
+            take(options.output, process.readAllStandardOutput());
+    };
+    const auto takeErrors = [&] {
+        if (options.errors)
+            take(options.errors, process.readAllStandardError());
+    };
+    if (options.output)
+        options.output->clear();
+    if (options.errors)
+        options.errors->clear();
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, takeOutput);
+    QObject::connect(&process, &QProcess::readyReadStandardError, takeErrors);
     process.start(resolveProgram(program), arguments);
     if (!process.waitForStarted(-1))
         return kNotStarted;
+    const pid_t group = pid_t(process.processId());
     if (!options.input.isEmpty())
         process.write(options.input);
     process.closeWriteChannel();
@@ -86,16 +108,17 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
             break;
         if (options.keepGoing && !options.keepGoing()) {
             stopped = true;
-            ::kill(-pid_t(process.processId()), SIGKILL);
-            process.kill();
-            process.waitForFinished(-1);
             break;
         }
     }
-    if (options.output)
-        *options.output = process.readAllStandardOutput();
-    if (options.errors)
-        *options.errors = process.readAllStandardError();
+    // Nothing it started outlives it.
+    ::kill(-group, SIGKILL);
+    if (stopped) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    takeOutput();
+    takeErrors();
     if (stopped)
         return kStopped;
     if (process.exitStatus() != QProcess::NormalExit)

@@ -36,6 +36,10 @@ struct RunOptions
     // When given, the standard error is collected here instead of going to this
     // process's own.
     QByteArray* errors = nullptr;
+    // Above 0: only the last so many bytes of the output and of the errors are
+    // kept; the rest is read and dropped as it comes, so a program that writes
+    // without end costs no memory.
+    qsizetype keepLast = 0;
     // Called about every 50 ms while the program runs; false stops it: the program
     // and whatever it started are killed.
     std::function<bool()> keepGoing;
@@ -44,8 +48,9 @@ struct RunOptions
 // Sets the current folder to the program folder and starts program (resolveProgram)
 // with the arguments exactly as given, none split at blanks, and waits for its end
 // without a time limit. The program runs in a process group of its own and dies
-// with this process. Its exit status (0 to 255), or kNotStarted, kCrashed, or
-// kStopped when keepGoing stopped it.
+// with this process; however it ends, whatever is left in its group is killed.
+// Its exit status (0 to 255), or kNotStarted, kCrashed, or kStopped when
+// keepGoing stopped it.
 int runProgramAndWait(const QString& program, const QStringList& arguments, const RunOptions& options = {});
 
 // As runAndWait, but returns once the program has started, without waiting.

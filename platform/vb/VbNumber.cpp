@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include <QLocale>
+
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbDecimal.h"
 
@@ -180,7 +182,7 @@ std::optional<double> llegirQuantitat(const QString& text, Rang rang)
     const std::optional<double> v = llegirNumero(text);
     if (!v)
         return std::nullopt;
-    const bool noNegatiu = rang == Rang::NoNegatiu || rang == Rang::Enter16NoNegatiu;
+    const bool noNegatiu = rang == Rang::NoNegatiu || rang == Rang::Enter16NoNegatiu || rang == Rang::Enter16Positiu;
     if ((noNegatiu && *v < 0) || (rang == Rang::Positiu && *v <= 0))
         return std::nullopt;
     if (const std::optional<LimitsEnter> l = limitsEnter(rang)) {
@@ -191,6 +193,14 @@ std::optional<double> llegirQuantitat(const QString& text, Rang rang)
     return v;
 }
 
+std::optional<double> llegirQuantitat(const QString& text, Rang rang, const QList<double>& valors)
+{
+    const std::optional<double> v = llegirQuantitat(text, rang);
+    if (!v || valors.isEmpty() || valors.contains(*v))
+        return v;
+    return std::nullopt;
+}
+
 std::optional<LimitsEnter> limitsEnter(Rang rang)
 {
     switch (rang) {
@@ -198,6 +208,8 @@ std::optional<LimitsEnter> limitsEnter(Rang rang)
         return LimitsEnter{-32768, 32767};
     case Rang::Enter16NoNegatiu:
         return LimitsEnter{0, 32767};
+    case Rang::Enter16Positiu:
+        return LimitsEnter{1, 32767};
     default:
         return std::nullopt;
     }
@@ -281,6 +293,15 @@ QString CStr(double value)
         }
     }
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+QString numeroPla(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 } // namespace vorlu::vb

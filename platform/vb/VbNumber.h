@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <QList>
 #include <QString>
 
 // Number conversions of the old runtime under Spanish or Catalan regional
@@ -33,11 +34,16 @@ enum class Rang
     // to even, as CInt rounds it).
     Enter16,
     // The same, 0..32767: counts, hours, angles that cannot be negative.
-    Enter16NoNegatiu
+    Enter16NoNegatiu,
+    // The same, 1..32767: counts of at least one.
+    Enter16Positiu
 };
 
 // llegirNumero, then nothing when the value is outside the range.
 std::optional<double> llegirQuantitat(const QString& text, Rang rang);
+// The same, then nothing when valors is not empty and the value is none of
+// them (a list's entries).
+std::optional<double> llegirQuantitat(const QString& text, Rang rang, const QList<double>& valors);
 
 // The smallest and largest value of a whole-number range; nothing for the others.
 struct LimitsEnter
@@ -73,5 +79,11 @@ double Round(double value, int digits = 0);
 // overflow (6) and gives the empty text.
 // Whole numbers come out as plain digits ("12").
 QString CStr(double value);
+
+// A stored number as a box takes it back: plain digits, never an exponent, the
+// fewest that llegirNumero reads back as the same value; decimal comma, no
+// grouping ("4500", "2,5", "0,00001", "1000000000000000", "-0,3"). Not finite:
+// the empty text.
+QString numeroPla(double value);
 
 } // namespace vorlu::vb

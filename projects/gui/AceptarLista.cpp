@@ -110,10 +110,8 @@ void frmListaProyectos::visualizar()
 
 bool frmListaProyectos::copiar()
 {
-    const std::optional<qint16> copias =
-        LeerNumeroCopias(dialogs().inputBox(QStringLiteral("Indiqui el número de copies que vol del Certificat "
-                                                           "seleccionat"),
-                                            QStringLiteral("Número de copies"), QStringLiteral("1")));
+    const std::optional<qint16> copias = preguntarCopies(
+        QStringLiteral("Indiqui el número de copies que vol del Certificat seleccionat"), QStringLiteral("1"));
     if (!copias)
         return false;
     gNumCopias = *copias;

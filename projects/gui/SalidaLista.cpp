@@ -10,7 +10,7 @@
 #include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
-#include "projects/CopiasImpressio.h"
+#include "projects/CopiasProyecto.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "projects/LotesFirmats.h"
 #include "projects/PlanDocumentos.h"
@@ -62,6 +62,16 @@ void frmListaProyectos::produirSeleccionats(const QList<qint16>& numeros)
     }
 }
 
+std::optional<qint16> frmListaProyectos::preguntarCopies(const QString& pregunta, const QString& proposta)
+{
+    const QString titol = QStringLiteral("Número de copies");
+    const QString resposta = dialogs().inputBox(pregunta, titol, proposta);
+    const std::optional<qint16> copies = LeerNumeroCopias(resposta);
+    if (const QString motiu = MotivoNumeroCopias(resposta); !copies && !motiu.isEmpty())
+        MsgBox(motiu, MsgButtons::OK, MsgIcon::Exclamation, titol);
+    return copies;
+}
+
 void frmListaProyectos::cmdImprimir_Click()
 {
     gNumCopias = 0;
@@ -72,9 +82,10 @@ void frmListaProyectos::cmdImprimir_Click()
     }
     gCarpetaPDF.clear();
     gCertIdentificador.clear();
-    gNumCopias = CopiasImpressio(dialogs().inputBox(
-        QStringLiteral("Indiqui el número de copies que vol imprimir del/s Certificat/s seleccionat/s"),
-        QStringLiteral("Número de copies"), QStringLiteral("3")));
+    gNumCopias = preguntarCopies(
+                     QStringLiteral("Indiqui el número de copies que vol imprimir del/s Certificat/s seleccionat/s"),
+                     QStringLiteral("3"))
+                     .value_or(0);
     if (gNumCopias == 0)
         return;
     produirSeleccionats(numeros);

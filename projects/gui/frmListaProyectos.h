@@ -93,6 +93,9 @@ private:
     void eliminar();
     void visualizar();
     bool copiar();
+    // Asks for a number of copies ("Número de copies"); an answer that gives
+    // none is said why (not an empty one, or Cancel) and gives nothing.
+    static std::optional<qint16> preguntarCopies(const QString& pregunta, const QString& proposta);
     // Impressora and PDF: every document of those projects, in list order.
     void produirSeleccionats(const QList<qint16>& numeros);
     // One document of the project by its report window, with gNumCopias and

@@ -1,6 +1,7 @@
 #include "projects/gui/frmSelecCertificado.h"
 
 #include <QBrush>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,27 @@ enum Columna { Subjecte = 0, EmesPer = 1, Identificador = 2 };
 
 // Why the row's certificate may not sign; empty when it may.
 constexpr int kRolRefus = Qt::UserRole + 1;
+
+// Keeps a widget over the whole of the list's rows as the list changes size.
+class OcuparLlista final : public QObject
+{
+public:
+    explicit OcuparLlista(QWidget* widget)
+        : QObject(widget), m_widget(widget)
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A hidden list may change size without telling: taken again when it shows.
+        const bool mida = event->type() == QEvent::Resize || event->type() == QEvent::Show;
+        if (mida && watched == m_widget->parentWidget())
+            m_widget->setGeometry(m_widget->parentWidget()->rect());
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
 
 } // namespace
 
@@ -51,6 +73,13 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ListView1->setAllColumnsShowFocus(true);
+    lblSenseCertificats = new QLabel(ListView1->viewport());
+    lblSenseCertificats->setObjectName(QStringLiteral("lblSenseCertificats"));
+    lblSenseCertificats->setWordWrap(true);
+    lblSenseCertificats->setAlignment(Qt::AlignCenter);
+    lblSenseCertificats->setContentsMargins(tw(240), 0, tw(240), 0);
+    ListView1->viewport()->installEventFilter(new OcuparLlista(lblSenseCertificats));
+    lblSenseCertificats->hide();
 
     Label2 = new QLabel(QStringLiteral("Empresa"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -140,6 +169,9 @@ bool frmSelecCertificado::Form_Load()
             fila->setToolTip(col, refus);
         }
     }
+    m_senseCertificats = dades->certificats.isEmpty() ? SenseCertificats(dades->carpeta) : QString();
+    lblSenseCertificats->setText(m_senseCertificats);
+    lblSenseCertificats->setVisible(!m_senseCertificats.isEmpty());
     // A single certificate is the chosen one; among several, none until the user picks one.
     ListView1->clearSelection();
     if (ListView1->topLevelItemCount() == 1) {
@@ -158,7 +190,9 @@ void frmSelecCertificado::cmdEnviar_Click()
 {
     const QList<QTreeWidgetItem*> triats = ListView1->selectedItems();
     if (triats.isEmpty()) {
-        MsgBox(QStringLiteral("No s'ha seleccionat cap certificat"), MsgButtons::OK, MsgIcon::Critical);
+        MsgBox(QStringLiteral("No s'ha seleccionat cap certificat") +
+                   (m_senseCertificats.isEmpty() ? QString() : QChar(10) + m_senseCertificats),
+               MsgButtons::OK, MsgIcon::Critical);
         return;
     }
     const QTreeWidgetItem* fila = triats.first();

@@ -23,23 +23,29 @@ public:
 
     // Fills the list and the two texts; a certificate that may not sign is marked
     // (greyed, a warning sign, why and its dates on hover); a single certificate
-    // is chosen, among several none is. False after one box when the store or
+    // is chosen, among several none is. A store without one shows, inside the
+    // list, that its folder holds no certificate with its private key. False after one box when the store or
     // the company cannot be read: the password's refusal, or "Atenció, error en
     // components Certificat Digital".
     bool Form_Load();
     // Leaves the chosen row in the signing choices; a row that may not sign is
-    // refused with its reason and dates, and the window stays open.
+    // refused with its reason and dates, an empty list with the store's folder
+    // that holds none, and the window stays open.
     void cmdEnviar_Click();
     void cmdCancelar_Click();
 
     QLabel* Label1;
     QTreeWidget* ListView1;
+    QLabel* lblSenseCertificats; // inside the list, shown while it is empty
     QLabel* Label2;
     QLineEdit* txtAssumpte;
     QLabel* Label3;
     QLineEdit* txtLloc;
     QPushButton* cmdEnviar;
     QPushButton* cmdCancelar;
+
+private:
+    QString m_senseCertificats; // what an empty list means; empty when it has rows
 };
 
 } // namespace vorlu

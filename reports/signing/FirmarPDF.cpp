@@ -52,10 +52,16 @@ QString RutaPDFSignat(const QString& RutaPDF)
 QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
                    const QDateTime& moment)
 {
-    return QStringLiteral("Signat Digitalment per ") + vb::Trim(CertSubjecte) + QChar(10) +
-           QStringLiteral("Empresa: ") + vb::Trim(FirmaEmpresa) + QChar(10) + QStringLiteral("Població: ") +
-           vb::Trim(FirmaPoblacio) + QChar(10) + QStringLiteral("Data: ") +
-           moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    // The line feed parts the stamp's lines: one inside a text is a blank, and
+    // so is a carriage return, a pair of them making a single blank.
+    const auto pla = [](QString text) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        text.replace(QChar(13), QLatin1Char(' ')).replace(QChar(10), QLatin1Char(' '));
+        return vb::Trim(text);
+    };
+    return QStringLiteral("Signat Digitalment per ") + pla(CertSubjecte) + QChar(10) + QStringLiteral("Empresa: ") +
+           pla(FirmaEmpresa) + QChar(10) + QStringLiteral("Població: ") + pla(FirmaPoblacio) + QChar(10) +
+           QStringLiteral("Data: ") + moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
 }
 
 qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, const QString& FirmaEmpresa,

@@ -20,7 +20,9 @@ extern QString gFirmaPoblacio;
 QString RutaPDFSignat(const QString& RutaPDF);
 
 // The four lines of the stamp, joined by line feeds: the signer, the company and
-// the place without blanks around them, and the moment as dd/mm/yyyy hh:mm:ss.
+// the place, each line feed or carriage return inside them (or the pair of
+// them) read as a blank,
+// without blanks around them, and the moment as dd/mm/yyyy hh:mm:ss.
 QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
                    const QDateTime& moment);
 
@@ -32,8 +34,8 @@ QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, con
 // text; the name untrimmed, the company as reason and the place as location.
 // Then reopens it and checks the signature.
 // 0: the signed copy carries a valid signature over the whole file; 1: it does
-// not, or no copy could be made (a path not ending in ".pdf", an unreadable
-// file, an unknown certificate or one that may not sign now, a file that already
+// not, or no copy could be made (a path not ending in ".pdf", a file that is
+// missing, damaged or encrypted, an unknown certificate or one that may not sign now, a file that already
 // holds a signature: it is neither stamped nor signed again). The given file
 // never changes. Shows nothing: a failure's reason is reported into the
 // caller's error scope.

@@ -1,5 +1,7 @@
 #include "reports/signing/SelecCertificado.h"
 
+#include <QDir>
+
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 
@@ -14,6 +16,11 @@ QString text(const db::Recordset& rs, const char* column)
 
 } // namespace
 
+QString SenseCertificats(const QString& carpeta)
+{
+    return QStringLiteral("La base de certificats %1 no té cap certificat amb la seva clau privada").arg(carpeta);
+}
+
 std::optional<SelectorCertificat> CarregarSelector(db::Connection& connexio)
 {
     SelectorCertificat s;
@@ -23,6 +30,7 @@ std::optional<SelectorCertificat> CarregarSelector(db::Connection& connexio)
     if (!certificats)
         return std::nullopt;
     s.certificats = *certificats;
+    s.carpeta = QDir::toNativeSeparators(pdf::certificateDatabaseFolder());
 
     const bool llegit = forwardingFailure([&] {
         db::Recordset rs = connexio.openRecordset(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"));

@@ -20,6 +20,8 @@
 #include "widgets/hub/HubWindow.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -261,7 +263,6 @@ TEST_F(GeneradorsWindow, SixteenBitBoxesRefuseWhatTheirMemberCannotHold)
     };
     const Caixa caixes[] = {
         {"txtPersones", "Persones"},
-        {"cboHSolar", "Hora Solar"},
         {"txtCIPersones_0", "Quantitat (Calor Intern, persones 1)"},
         {"txtCIPersones_1", "Quantitat (Calor Intern, persones 2)"},
         {"txtCIPersones_2", "Quantitat (Calor Intern, persones 3)"},
@@ -302,6 +303,103 @@ TEST_F(GeneradorsWindow, SixteenBitBoxesRefuseWhatTheirMemberCannotHold)
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(gGeneradores.Personas, 32767);
+}
+
+// The solar hour takes only the hours of its list, typed or pasted; empty is no
+// solar hour. Off the list: marked, every result empty, named at Acceptar.
+TEST_F(GeneradorsWindow, ASolarHourOffTheListIsRefusedByName)
+{
+    const QString motiu = QStringLiteral("«Hora Solar» ha de ser un dels valors de la llista: 12, 13, 14, 15 o 16.");
+    struct Cas
+    {
+        const char* text;
+        bool enganxat; // pasted: no key filter
+        bool refusada;
+        qint16 desada;
+    };
+    const Cas casos[] = {
+        {"11", false, true, 15},   {"17", false, true, 15},    {"25", false, true, 15},
+        {"32767", false, true, 15}, {"2,5", true, true, 15},   {"12", false, false, 12},
+        {"13", false, false, 13},  {"14", false, false, 14},   {"15", false, false, 15},
+        {"16", false, false, 16},  {"", false, false, 0},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.text);
+        gTipoAccion = accio::Modificar;
+        gGeneradores = {};
+        gGeneradores.Ubicacion = QStringLiteral("Barcelona");
+        gGeneradores.Mes = QStringLiteral("Juliol");
+        gGeneradores.HoraSolar = 15;
+        gCalculGeneradores = -1;
+        auto w = obre();
+        dialogs.clear();
+        QLineEdit* hora = control<QComboBox>(*w, "cboHSolar")->lineEdit();
+        ASSERT_EQ(hora->text(), QStringLiteral("15"));
+        ASSERT_FALSE(control(*w, "txtTotGeneradors")->text().isEmpty());
+        const QString text = QString::fromUtf8(c.text);
+        hora->selectAll();
+        if (c.enganxat) {
+            QGuiApplication::clipboard()->setText(text);
+            hora->paste();
+        } else if (text.isEmpty()) {
+            QKeyEvent esborra(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+            QCoreApplication::sendEvent(hora, &esborra);
+        } else {
+            escriu(hora, text);
+        }
+        ASSERT_EQ(hora->text(), text);
+        EXPECT_EQ(caixaRefusada(hora), c.refusada);
+        EXPECT_EQ(control(*w, "txtTotGeneradors")->text().isEmpty(), c.refusada);
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        w->mostraPagina(4);
+        w->cmdAceptar->click();
+        if (c.refusada) {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(dialogs.lastMessage().text, motiu);
+            EXPECT_TRUE(w->isVisible());
+        } else {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+            EXPECT_FALSE(w->isVisible());
+        }
+        EXPECT_EQ(gGeneradores.HoraSolar, c.desada);
+    }
+}
+
+// Numbers stored below 1E-4 or from 1E15 up come back as plain digits: the
+// boxes are not marked and Acceptar stores the same values again.
+TEST_F(GeneradorsWindow, TinyAndHugeStoredNumbersReopenUnmarked)
+{
+    gTipoAccion = accio::Modificar;
+    gGeneradores.Ubicacion = QStringLiteral("Barcelona");
+    gGeneradores.Mes = QStringLiteral("Juliol");
+    gGeneradores.HoraSolar = 15;
+    gGeneradores.Superficie = 0.00001;
+    gGeneradores.Volumen = 1e15;
+    gGeneradores.RSSupV[1] = 0.000025;
+    gGeneradores.TSup[0] = 1e15;
+    gCalculGeneradores = -1;
+    auto w = obre();
+    const struct
+    {
+        const char* nom;
+        const char* text;
+    } caixes[] = {{"txtSuperficie", "0,00001"},
+                  {"txtVolumen", "1000000000000000"},
+                  {"txtRSSupF_1", "0,000025"},
+                  {"txtTRSup_0", "1000000000000000"}};
+    for (const auto& c : caixes) {
+        QLineEdit* e = control(*w, c.nom);
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.text)) << c.nom;
+        EXPECT_FALSE(caixaRefusada(e)) << c.nom;
+    }
+    gGeneradores = {};
+    w->mostraPagina(4);
+    w->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(gGeneradores.Superficie, 0.00001);
+    EXPECT_EQ(gGeneradores.Volumen, 1e15);
+    EXPECT_EQ(gGeneradores.RSSupV[1], 0.000025);
+    EXPECT_EQ(gGeneradores.TSup[0], 1e15);
 }
 
 // The location table gone: the load's box, and Acceptar cannot put the design

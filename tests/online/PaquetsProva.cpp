@@ -57,16 +57,21 @@ QByteArray newProgram()
 }
 
 QByteArray makePackage(const QList<PackageEntry>& entries, const QString& password,
-                       const std::function<void(const QString&)>& extra)
+                       const std::function<void(const QString&)>& extra, bool folderEntries)
 {
     QTemporaryDir staging;
     QTemporaryDir output;
-    for (const PackageEntry& e : entries)
+    QStringList files;
+    for (const PackageEntry& e : entries) {
         EXPECT_TRUE(writeFile(staging.filePath(e.path), e.bytes, e.executable)) << e.path.toStdString();
+        files << e.path;
+    }
     if (extra)
         extra(staging.path());
     const QStringList top =
-        QDir(staging.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden);
+        folderEntries
+            ? QDir(staging.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden)
+            : files;
     const QString out = output.filePath(QStringLiteral("package.exe"));
     int status = -1;
     run(QStringLiteral("7z"),

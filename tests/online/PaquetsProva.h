@@ -34,9 +34,10 @@ struct PackageEntry
 };
 
 // A 7z package (under its ".exe" name) holding the entries, made with 7z itself;
-// extra may add to the folder it is made from.
+// extra may add to the folder it is made from. Without folder entries the archive
+// names only the files, each by its whole path.
 QByteArray makePackage(const QList<PackageEntry>& entries, const QString& password = kPackagePassword,
-                       const std::function<void(const QString&)>& extra = {});
+                       const std::function<void(const QString&)>& extra = {}, bool folderEntries = true);
 
 // The package of a new version: the executable, a replaced report and a new one
 // in a new folder.

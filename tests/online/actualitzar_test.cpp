@@ -26,10 +26,12 @@
 #include "online/PaquetActualitzacio.h"
 #include "online/RitmeProgres.h"
 #include "online/RutesOnline.h"
+#include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/ProcessProbes.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 #include "widgets/Windows.h"
@@ -271,6 +273,7 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
         const char* name;
         // Prepares the server and the program folder; gives the remote folder.
         std::function<QString(const TempProgramFolder&)> arrange;
+        QString error = {}; // the reason, where the case names it
     };
     const auto published = [](const QByteArray& package, const QByteArray& signature) {
         const QString remote = uniqueFolder();
@@ -423,6 +426,32 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
                                                      {QStringLiteral("Backup.exe"), QByteArrayLiteral("x")}});
              return published(package, sign(package));
          }},
+        {"a file under a folder named as the old executable, in another case, without the folder's entry",
+         [&](const TempProgramFolder&) {
+             const QByteArray package = makePackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                                     {QStringLiteral("BACKUP.EXE/x"), QByteArrayLiteral("x")}},
+                                                    kPassword, {}, false);
+             return published(package, sign(package));
+         },
+         QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «BACKUP.EXE/x».")},
+        {"an entry whose name starts with a byte-order mark",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("\uFEFFa.rpt"), QByteArrayLiteral("x")}});
+         },
+         QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «?a.rpt».")},
+        {"an entry whose name turns right to left",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("a\u202Etxt.exe"), QByteArrayLiteral("x")}});
+         },
+         QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «a?txt.exe».")},
+        {"the package's own name inside a folder",
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
+                                   {QStringLiteral("rpt/actvorlucat.exe"), QByteArrayLiteral("x")}});
+         },
+         QStringLiteral("El paquet conté una entrada que no es pot instal·lar: «rpt/actvorlucat.exe».")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -438,6 +467,69 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
         EXPECT_EQ(snapshot(f.path()), before);
         EXPECT_NE(informe.fi, FiActualitzacio::Feta);
         EXPECT_FALSE(informe.error.isEmpty());
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(informe.error, c.error);
+        }
+    }
+}
+
+// The staged program's start check, passed or failed: of what it writes only the
+// last lines are kept (a few KB, whatever it writes), and nothing it started is
+// left running.
+TEST_F(Update, TheStartCheckKeepsOnlyItsLastLinesAndLeavesNoProcess)
+{
+    const QByteArray checker = readFile(QStringLiteral(VORLU_PROVA_COMPROVACIO));
+    ASSERT_FALSE(checker.isEmpty());
+    QTemporaryDir scratch;
+    const QString groupFile = scratch.filePath(QStringLiteral("grup"));
+    const struct
+    {
+        const char* mode;
+        const char* status;
+        bool installed;
+    } cases[] = {
+        {"escriu fill", "3", false}, // 100 MB, a child left behind, then a failure
+        {"fill", "0", true},         // a child left behind by a check that passes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        TempProgramFolder f;
+        prepare(f);
+        QFile::remove(groupFile);
+        qputenv("VORLU_PROVA_COMPROVACIO", c.mode);
+        qputenv("VORLU_PROVA_ESTAT", c.status);
+        qputenv("VORLU_PROVA_GRUP", groupFile.toLocal8Bit());
+        const QByteArray package = makePackage({{QStringLiteral("vorlu"), checker, true}});
+        const QString remote = uniqueFolder();
+        publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+        test::resetPeakMemory();
+        const qint64 before = test::peakMemoryKib();
+
+        InformeActualitzacio informe;
+        const qint16 result = update(remote, &informe);
+
+        const qint64 grown = test::peakMemoryKib() - before;
+        qunsetenv("VORLU_PROVA_COMPROVACIO");
+        qunsetenv("VORLU_PROVA_ESTAT");
+        qunsetenv("VORLU_PROVA_GRUP");
+        EXPECT_LT(grown, 48 * 1024);
+        const qint64 group = readFile(groupFile).trimmed().toLongLong();
+        ASSERT_GT(group, 0);
+        EXPECT_TRUE(test::groupGone(group));
+        if (c.installed) {
+            EXPECT_EQ(result, 0) << informe.error.toStdString();
+            EXPECT_EQ(readFile(f.file(QStringLiteral("vorlu"))), checker);
+            continue;
+        }
+        EXPECT_EQ(result, -1);
+        EXPECT_EQ(readFile(f.file(QStringLiteral("vorlu"))), kOldProgram);
+        const QStringList lines = informe.error.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << informe.error.left(300).toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("El programa «vorlu» del paquet ha acabat amb l'estat 3 en la comprovació "
+                                           "d'inici."));
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Detall: x"))) << lines[1].left(100).toStdString();
+        EXPECT_TRUE(lines[1].endsWith(QStringLiteral("x darrera linia"))) << lines[1].right(100).toStdString();
+        EXPECT_LT(informe.error.size(), 8 * 1024);
     }
 }
 
@@ -456,6 +548,8 @@ TEST_F(Update, ExtractorFailuresAreToldInCatalan)
          QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.")},
         {"a package cut short", whole.left(whole.size() / 2),
          QStringLiteral("El paquet és incomplet o està malmès.")},
+        {"a program instead of a package", kNewProgram,
+         QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -627,9 +721,108 @@ TEST(UpdatePackage, NamesWithControlCharactersAreTold)
         {QString(QChar(0x85)), true},        // NEL, a C1 control
         {QString(QChar(0xFFFD)), true},      // a name that could not be decoded
         {QString(QChar(0xA0)), false},       // no-break space
+        {QStringLiteral("\uFEFFrpt/x.rpt"), true}, // byte-order mark
+        {QStringLiteral("a\u200Bb"), true},         // zero-width space
+        {QStringLiteral("a\u200Cb"), true},         // zero-width non-joiner
+        {QStringLiteral("a\u200Db"), true},         // zero-width joiner
+        {QStringLiteral("a\u200Eb"), true},         // left-to-right mark
+        {QStringLiteral("a\u200Fb"), true},         // right-to-left mark
+        {QStringLiteral("a\u202Ab"), true},         // left-to-right embedding
+        {QStringLiteral("a\u202Eb"), true},         // right-to-left override
+        {QStringLiteral("a\u2028b"), true},         // line separator
+        {QStringLiteral("a\u2029b"), true},         // paragraph separator
+        {QStringLiteral("a\u2010b"), false},        // hyphen
+        {QStringLiteral("a\u2030b"), false},        // per mille sign
+        {QStringLiteral("\U0001F600.rpt"), false},  // beyond the first plane
     };
     for (const auto& c : cases)
         EXPECT_EQ(TeCaracterControl(c.name), c.control) << c.name.toStdString();
+    // Shown with "?" for each, the rest as it is.
+    EXPECT_EQ(NomVisible(QStringLiteral("\uFEFFa\tb\u202Ec\U0001F600\u00E7")),
+              QStringLiteral("?a?b?c\U0001F600\u00E7"));
+}
+
+// Paths a package or a journal may name: the update's own names are refused in
+// any step and any case.
+TEST(UpdatePackage, PathsTheProgramFolderMayReceive)
+{
+    const struct
+    {
+        QString path;
+        bool accepted;
+    } cases[] = {
+        {QStringLiteral("rpt/x.rpt"), true},
+        {QStringLiteral("emplaçaments/plànol.rpt"), true},
+        {QStringLiteral("Backup.exe.txt"), true},
+        {QStringLiteral("rpt/actVorluCat.exe.txt"), true},
+        {QStringLiteral("actualitzacio"), true},
+        {QStringLiteral("Backup.exe"), false},
+        {QStringLiteral("Backup.exe/x"), false},
+        {QStringLiteral("BACKUP.EXE/x"), false},
+        {QStringLiteral("rpt/backup.exe"), false},
+        {QStringLiteral("actVorluCat.exe"), false},
+        {QStringLiteral("a/ACTVORLUBALEAR.EXE.SIG"), false},
+        {QStringLiteral("actVorluCat.exe.sig/x"), false},
+        {QStringLiteral(".actualitzacio/nou/vorlu"), false},
+        {QStringLiteral(".Actualitzacio-20260101-101010"), false},
+        {QStringLiteral("rpt/.actualitzacio"), false},
+        {QStringLiteral("\uFEFFrpt/x.rpt"), false},
+        {QStringLiteral("rpt/\u200Bx.rpt"), false},
+        {QStringLiteral("a/./b"), false},
+        {QStringLiteral("a//b"), false},
+        {QStringLiteral("a/"), false},
+        {QStringLiteral("../a"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CamiDeProgramaAdmes(c.path), c.accepted) << c.path.toStdString();
+}
+
+// The extractor's failures, as 7z writes them, told in Catalan first; its own text
+// stays on the detail line.
+TEST(UpdatePackage, ExtractorTextsAreToldInCatalanFirst)
+{
+    const struct
+    {
+        const char* name;
+        int status;
+        QByteArray errors;
+        QString reason;
+        QString detail;
+    } cases[] = {
+        {"wrong password", 2,
+         "\nERROR: actVorluCat.exe : Cannot open encrypted archive. Wrong password?\n\nERRORS:\nHeaders Error\n\n",
+         QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe : Cannot open encrypted archive. Wrong password? ERRORS: "
+                        "Headers Error")},
+        {"not an archive", 2,
+         "\nERROR: actVorluCat.exe : actVorluCat.exe\nOpen ERROR: Cannot open the file as [7z] archive\n\n\nERRORS:\n"
+         "Is not archive\n\n",
+         QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir."),
+         QStringLiteral("Detall: Open ERROR: Cannot open the file as [7z] archive ERRORS: Is not archive")},
+        {"not an archive of the type its name says", 2,
+         "\nERROR: actVorluCat.exe : actVorluCat.exe\nOpen ERROR: Cannot open the file as [PE] archive\n\n\n\n",
+         QStringLiteral("El paquet no és un arxiu que l'extractor sàpiga obrir."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe : actVorluCat.exe Open ERROR: Cannot open the file as [PE] "
+                        "archive")},
+        {"cut short", 2,
+         "ERROR: actVorluCat.exe\nactVorluCat.exe\nOpen ERROR: Cannot open the file as [7z] archive\n\n\nERRORS:\n"
+         "Unexpected end of archive\n",
+         QStringLiteral("El paquet és incomplet o està malmès."),
+         QStringLiteral("Detall: Open ERROR: Cannot open the file as [7z] archive ERRORS: Unexpected end of archive")},
+        {"damaged data of an encrypted file", 2, "ERROR: CRC Failed in encrypted file. Wrong password? : vorlu\n",
+         QStringLiteral("El paquet està malmès, o la contrasenya del paquet (ClaveArchivo) no és la correcta."),
+         QStringLiteral("Detall: ERROR: CRC Failed in encrypted file. Wrong password? : vorlu")},
+        {"disk full", 2, "ERROR: No space left on device : vorlu\n",
+         QStringLiteral("No hi ha prou espai al disc per desempaquetar el paquet."),
+         QStringLiteral("Detall: ERROR: No space left on device : vorlu")},
+        {"something else", 7, "ERROR: \x01odd\n", QStringLiteral("L'extractor ha acabat amb l'estat 7."),
+         QStringLiteral("Detall: ERROR: ?odd")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MotiuExtractor(c.status, c.errors), c.reason + QLatin1Char('\n') + c.detail);
+    }
+    EXPECT_EQ(MotiuExtractor(kNotStarted, {}), QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp."));
 }
 
 // The window's progress is handled by time: the first event, then one each 50 ms

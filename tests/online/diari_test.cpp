@@ -276,8 +276,14 @@ TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidW
         EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
                   FiInstallacio::Error);
         setPuntDeControlActualitzacio({});
-        EXPECT_EQ(error,
+        // The usual sentence, then the file that could not move and why: a folder
+        // holds its place.
+        const QStringList lines = error.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << error.toStdString();
+        EXPECT_EQ(lines[0],
                   QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització."));
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("«b/nou.rpt»"))) << error.toStdString();
+        EXPECT_TRUE(lines[1].contains(QStringLiteral("carpeta"))) << error.toStdString();
         expected.insert(kPackage, test::readFile(folder.file(kPackage))); // the download's, until the start
         EXPECT_EQ(programFiles(f), expected);
         expected.remove(kPackage);
@@ -495,6 +501,114 @@ TEST_F(Journal, TheStartActsOnlyInsideTheProgramFolder)
         QFile::remove(canary);
         QDir(outside.path()).removeRecursively();
         QDir().mkpath(outside.path());
+    }
+}
+
+// The update folders set aside at a start; each is removed by the caller.
+QStringList setAside(const TempProgramFolder& folder)
+{
+    return QDir(folder.path()).entryList({QStringLiteral(".actualitzacio-*")}, QDir::Dirs | QDir::Hidden);
+}
+
+// A journal whose file to move is itself a link (the unpacked program, a template,
+// the old program or an old template set aside): nothing moves, the journal is set
+// aside and told, and the file outside and the program stay as they were.
+TEST_F(Journal, AJournalWhoseFileToMoveIsALinkIsSetAsideAndNothingMoves)
+{
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("fora.rpt"));
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("rpt/rptMante1.rpt")), "old template"));
+    const Snapshot before = programFiles(folder);
+    struct Case
+    {
+        const char* name;
+        const char* journal; // between the heading's format and the end
+        const char* link;    // in the program folder
+        QString target;
+    };
+    const Case cases[] = {
+        {"the unpacked program a link to the shell", "ENDAVANT\nEXECUTABLE\tvorlu\n", ".actualitzacio/nou/vorlu",
+         QStringLiteral("/bin/sh")},
+        {"the unpacked program a link outside", "ENDAVANT\nEXECUTABLE\tvorlu\n", ".actualitzacio/nou/vorlu", target},
+        {"an unpacked template a link outside", "ENDAVANT\nSUBSTITUEIX\trpt/rptMante1.rpt\nEXECUTABLE\tvorlu\n",
+         ".actualitzacio/nou/rpt/rptMante1.rpt", target},
+        {"an added template a link outside", "ENDAVANT\nAFEGEIX\trpt/rptNou.rpt\n",
+         ".actualitzacio/nou/rpt/rptNou.rpt", target},
+        {"the old program set aside a link outside", "ENRERE\nEXECUTABLE\tvorlu\n", "Backup.exe", target},
+        {"an old template set aside a link outside", "ENRERE\nSUBSTITUEIX\trpt/rptMante1.rpt\n",
+         ".actualitzacio/antic/rpt/rptMante1.rpt", target},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(test::writeFile(target, "outside"));
+        const QByteArray journal = QByteArray("VORLU-ACTUALITZACIO\t1\t") + c.journal + "FI\n";
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), journal));
+        const QString link = folder.file(QString::fromLatin1(c.link));
+        QDir().mkpath(QFileInfo(link).path());
+        ASSERT_TRUE(QFile::link(c.target, link));
+
+        const QStringList messages = startProgram();
+
+        const QStringList told = messages.filter(QStringLiteral("diari d'una actualització"));
+        ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(told.first().contains(QStringLiteral("enllaç"))) << told.first().toStdString();
+        const QStringList aside = setAside(folder);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(test::readFile(folder.file(aside.first() + QStringLiteral("/diari"))), journal);
+        EXPECT_EQ(test::readFile(target), "outside");
+        EXPECT_FALSE(QFileInfo(folder.file(QStringLiteral("vorlu"))).isSymLink());
+        EXPECT_FALSE(QFileInfo(folder.file(QStringLiteral("rpt/rptMante1.rpt"))).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("rpt/rptNou.rpt"))));
+        // The old executable's link stays while its journal is aside; nothing else changed.
+        EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("Backup.exe"))).isSymLink(), c.link == QByteArray("Backup.exe"));
+        QFile::remove(folder.file(QStringLiteral("Backup.exe")));
+        QDir(folder.file(aside.first())).removeRecursively();
+        EXPECT_EQ(programFiles(folder), before);
+        EXPECT_TRUE(starts(folder));
+    }
+}
+
+// Paths with characters that do not show (one the decoder would drop among them),
+// with control characters, or through the update's own names in any case: the
+// journal is set aside and told, its path shown with "?" for what does not show,
+// and nothing of the program moves.
+TEST_F(Journal, AJournalWithHiddenCharactersOrTheUpdatesOwnNamesIsSetAside)
+{
+    const Snapshot before = programFiles(folder);
+    const struct
+    {
+        const char* name;
+        QByteArray moves;
+        QString shown;
+    } cases[] = {
+        {"a byte-order mark before a file the update did not add", "ENRERE\nAFEGEIX\t\xEF\xBB\xBFrpt/x.rpt\n",
+         QStringLiteral("«?rpt/x.rpt»")},
+        {"a zero-width space", "ENRERE\nAFEGEIX\trpt/x\xE2\x80\x8B.rpt\n", QStringLiteral("«rpt/x?.rpt»")},
+        {"a right-to-left mark", "ENRERE\nAFEGEIX\trpt/\xE2\x80\x8Fx.rpt\n", QStringLiteral("«rpt/?x.rpt»")},
+        {"a right-to-left override", "ENRERE\nAFEGEIX\trpt/\xE2\x80\xAEtpr.x\n", QStringLiteral("«rpt/?tpr.x»")},
+        {"a paragraph separator", "ENRERE\nAFEGEIX\trpt/x\xE2\x80\xA9.rpt\n", QStringLiteral("«rpt/x?.rpt»")},
+        {"a control character", "ENRERE\nAFEGEIX\trpt/x\x01.rpt\n", QStringLiteral("«rpt/x?.rpt»")},
+        {"a folder named as the old executable", "ENDAVANT\nCARPETA\tBackup.exe\nAFEGEIX\tBackup.exe/x\n",
+         QStringLiteral("«Backup.exe»")},
+        {"a file under it in another case", "ENRERE\nAFEGEIX\tbackup.EXE/x\n", QStringLiteral("«backup.EXE/x»")},
+        {"the package's signature in a folder", "ENRERE\nAFEGEIX\trpt/actVorluCat.exe.sig\n",
+         QStringLiteral("«rpt/actVorluCat.exe.sig»")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray journal = "VORLU-ACTUALITZACIO\t1\t" + c.moves + "FI\n";
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), journal));
+
+        const QStringList messages = startProgram();
+
+        const QStringList told = messages.filter(QStringLiteral("diari d'una actualització"));
+        ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(told.first().contains(c.shown)) << told.first().toStdString();
+        const QStringList aside = setAside(folder);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(test::readFile(folder.file(aside.first() + QStringLiteral("/diari"))), journal);
+        QDir(folder.file(aside.first())).removeRecursively();
+        EXPECT_EQ(programFiles(folder), before);
     }
 }
 

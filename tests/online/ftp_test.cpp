@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <QElapsedTimer>
 #include <QFile>
@@ -539,6 +540,132 @@ TEST_F(FtpClient, SilentServerGivesFalseWithinTheLimit)
     EXPECT_LT(elapsed.elapsed(), 10000);
     EXPECT_TRUE(ftp->error().startsWith(QStringLiteral("El servidor d'actualitzacions no ha respost en 1 s.\nDetall: ")))
         << ftp->error().toStdString();
+}
+
+// The commands the server received since it had received first of them, cut
+// into one list per login (each starting with its AUTH).
+std::vector<QStringList> loginsSince(qsizetype first)
+{
+    std::vector<QStringList> logins;
+    for (const QString& verb : server().commands().mid(first)) {
+        if (verb == QStringLiteral("AUTH") || logins.empty())
+            logins.emplace_back();
+        logins.back() << verb;
+    }
+    return logins;
+}
+
+// The update window's requests: the signature, then the package on a connection
+// of its own; each file's size and then its body over one TLS login, protected
+// data connections, and the login ended afterwards.
+TEST_F(FtpClient, UpdateRequestsAskTheSizeAndTheBodyOverOneTlsLoginPerFile)
+{
+    const std::pair<QString, QByteArray> files[] = {
+        {QStringLiteral("paquet.exe.sig"), randomBytes(64)},
+        {QStringLiteral("paquet.exe"), randomBytes(2000003)},
+    };
+    for (const auto& [name, bytes] : files)
+        server().put(kFolder + QLatin1Char('/') + name, bytes);
+    ASSERT_EQ(server().openConnections(0), 0);
+    const qsizetype first = server().commands().size();
+    auto ftp = client();
+    for (const auto& [name, bytes] : files) {
+        ASSERT_TRUE(connect(*ftp)) << ftp->error().toStdString();
+        ASSERT_TRUE(ftp->SetFTPDirectory(kFolder)) << ftp->error().toStdString();
+        QString local = folder.file(name);
+        QString remote = name;
+        ASSERT_TRUE(ftp->FTPDownloadFile(local, remote)) << name.toStdString() << ": " << ftp->error().toStdString();
+        EXPECT_TRUE(readFile(local) == bytes) << name.toStdString();
+    }
+    EXPECT_EQ(server().openConnections(0), 0);
+
+    const std::vector<QStringList> logins = loginsSince(first);
+    ASSERT_EQ(logins.size(), 2u);
+    for (const QStringList& verbs : logins) {
+        const std::string seen = verbs.join(u' ').toStdString();
+        EXPECT_EQ(verbs.count(QStringLiteral("USER")), 1) << seen;
+        EXPECT_EQ(verbs.count(QStringLiteral("SIZE")), 1) << seen;
+        EXPECT_EQ(verbs.count(QStringLiteral("RETR")), 1) << seen;
+        const qsizetype passive = std::max(verbs.indexOf(QStringLiteral("EPSV")), verbs.indexOf(QStringLiteral("PASV")));
+        EXPECT_LT(verbs.indexOf(QStringLiteral("USER")), verbs.indexOf(QStringLiteral("PROT"))) << seen;
+        EXPECT_LT(verbs.indexOf(QStringLiteral("PROT")), verbs.indexOf(QStringLiteral("SIZE"))) << seen;
+        EXPECT_LT(verbs.indexOf(QStringLiteral("SIZE")), passive) << seen;
+        EXPECT_LT(passive, verbs.indexOf(QStringLiteral("RETR"))) << seen;
+        EXPECT_EQ(verbs.last(), QStringLiteral("QUIT")) << seen;
+    }
+}
+
+// The window's cancel at any point of the update's requests: the run stops there
+// with the cancel's message, no package is left, no connection stays open, and
+// the next run gets both files.
+TEST_F(FtpClient, ACancelStopsTheUpdateRequestsWhereverItComesAndTheNextRunGoesThrough)
+{
+    const QString signature = QStringLiteral("cancel.exe.sig");
+    const QString package = QStringLiteral("cancel.exe");
+    const QByteArray signatureBytes = randomBytes(64);
+    const QByteArray packageBytes = randomBytes(3000000);
+    server().put(kFolder + QLatin1Char('/') + signature, signatureBytes);
+    server().put(kFolder + QLatin1Char('/') + package, packageBytes);
+    gIdioma = QStringLiteral("cat");
+
+    struct Case
+    {
+        const char* when;
+        // Cancels on this status text of the given file's download...
+        QString file;
+        QString status;
+        // ...or once that many of its bytes have arrived.
+        qint64 bytes;
+        // The run stops in this file's download.
+        QString failsAt;
+    };
+    const Case cases[] = {
+        {"before the signature's size", signature, QStringLiteral(" Comprovant mida ..."), -1, signature},
+        {"once the signature is in", signature, QString(), 64, package},
+        {"in the package's bytes", package, QString(), 255 * 40, package},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(folder.file(signature));
+        QFile::remove(folder.file(package));
+        ASSERT_EQ(server().openConnections(0), 0) << c.when;
+        auto ftp = client();
+        QString current;
+        qint64 lastBytes = 0;
+        ftp->events.EstatFTP = [&](const QString& text) {
+            if (current == c.file && text == c.status)
+                ftp->Cancel();
+        };
+        ftp->events.FileTransferProgress = [&](qint64 done, qint64) {
+            lastBytes = done;
+            if (current == c.file && c.bytes >= 0 && done >= c.bytes)
+                ftp->Cancel();
+        };
+        QString failed;
+        for (const QString& name : {signature, package}) {
+            current = name;
+            QString local = folder.file(name);
+            QString remote = name;
+            if (!connect(*ftp) || !ftp->SetFTPDirectory(kFolder) || !ftp->FTPDownloadFile(local, remote)) {
+                failed = name;
+                break;
+            }
+        }
+        EXPECT_EQ(failed, c.failsAt) << c.when;
+        EXPECT_EQ(ftp->error(), QStringLiteral("Descàrrega cancel·lada.")) << c.when;
+        EXPECT_FALSE(QFile::exists(folder.file(package))) << c.when;
+        EXPECT_LT(lastBytes, packageBytes.size()) << c.when;
+        ftp.reset();
+        EXPECT_EQ(server().openConnections(0), 0) << c.when;
+
+        auto next = client();
+        for (const auto& [name, bytes] : {std::pair{signature, signatureBytes}, std::pair{package, packageBytes}}) {
+            QString local = folder.file(name);
+            QString remote = name;
+            ASSERT_TRUE(connect(*next) && next->SetFTPDirectory(kFolder) && next->FTPDownloadFile(local, remote))
+                << c.when << ": " << next->error().toStdString();
+            EXPECT_TRUE(readFile(local) == bytes) << c.when;
+        }
+    }
 }
 
 TEST_F(FtpClient, MalformedServerTextsAreRefused)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/files/Cp1252.h"
 #include "platform/ini/IniDocument.h"
@@ -143,4 +146,41 @@ TEST(IniDocument, KeyBeforeAnySectionIsNotInASection)
     const IniDocument doc = IniDocument::fromText(QStringLiteral("k=1\n[S]\nk=2\n"));
     EXPECT_EQ(doc.value(QStringLiteral("S"), QStringLiteral("k")).value_or(QString()), QStringLiteral("2"));
     EXPECT_FALSE(doc.value(QString(), QStringLiteral("k")).has_value());
+}
+
+// A save stopped dead leaves the new text under the file's name, a dot and six
+// letters (as in "vorlu.ini.LDPVKp"): only such regular files beside the file go.
+TEST(IniDocument, SaveLeftoversBesideTheFileGoAndNothingElse)
+{
+    test::TempProgramFolder home;
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral("fora.ini"));
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("outside") == 7);
+    }
+    const struct
+    {
+        const char* name;
+        bool removed;
+    } files[] = {
+        {"vorlu.ini.LDPVKp", true},   {"vorlu.ini.abcdef", true},    {"vorlu.ini.ABCDEF", true},
+        {"vorlu.ini", false},         {"vorlu.ini.bak", false},      {"vorlu.ini.LDPVK", false},
+        {"vorlu.ini.LDPVKpq", false}, {"vorlu.ini.LDPV1p", false},   {"vorlu.ini.LDPV-p", false},
+        {"config.ini.LDPVKp", false}, {"Vorlu.ini.LDPVKp", false},   {"xvorlu.ini.LDPVKp", false},
+        {"vorlu.iniXLDPVKp", false},  {"sub/vorlu.ini.LDPVKp", false},
+    };
+    for (const auto& f : files)
+        home.write(QString::fromLatin1(f.name), "x");
+    QDir(home.path()).mkdir(QStringLiteral("vorlu.ini.Folder"));
+    home.write(QStringLiteral("vorlu.ini.Folder/a"), "in a folder");
+    ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral("vorlu.ini.Linked"))));
+
+    IniDocument::removeSaveLeftovers(home.file(QStringLiteral("vorlu.ini")));
+
+    for (const auto& f : files)
+        EXPECT_EQ(QFile::exists(home.file(QString::fromLatin1(f.name))), !f.removed) << f.name;
+    EXPECT_EQ(llegirIni(home.file(QStringLiteral("vorlu.ini.Folder/a"))), "in a folder");
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("vorlu.ini.Linked"))).isSymLink());
+    EXPECT_EQ(llegirIni(target), "outside");
 }

@@ -10,6 +10,7 @@
 #include "platform/process/CommandLine.h"
 #include "platform/process/Process.h"
 #include "platform/process/SystemOpener.h"
+#include "tests/support/ProcessProbes.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace vorlu;
@@ -204,6 +205,44 @@ TEST(Process, ArgumentListInputAndStop)
 
     EXPECT_EQ(runProgramAndWait(QStringLiteral("nowhere.sh"), {}), kNotStarted);
     EXPECT_EQ(runProgramAndWait(QString(), {}), kNotStarted);
+}
+
+// However the program ends, nothing it started in its group outlives it; with
+// keepLast only the end of what it wrote is kept, and no more is ever held.
+TEST(Process, NothingItStartedOutlivesItAndOnlyTheLastOutputIsKept)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    // 64 MiB on each channel, each ended by a line of its own, and a sleeper left behind.
+    writeScript(home, QStringLiteral("writes.sh"),
+                "sleep 300 &\n"
+                "echo $$ > group.pid\n"
+                "head -c 67108864 /dev/zero\necho last-out\n"
+                "head -c 67108864 /dev/zero >&2\necho last-err >&2\n"
+                "exit \"$1\"\n");
+    for (const int status : {0, 5}) {
+        SCOPED_TRACE(status);
+        QFile::remove(home.file(QStringLiteral("group.pid")));
+        QByteArray output;
+        QByteArray errors;
+        RunOptions options;
+        options.output = &output;
+        options.errors = &errors;
+        options.keepLast = 4096;
+        test::resetPeakMemory();
+        const qint64 before = test::peakMemoryKib();
+
+        EXPECT_EQ(runProgramAndWait(QStringLiteral("writes.sh"), {QString::number(status)}, options), status);
+
+        EXPECT_LT(test::peakMemoryKib() - before, 32 * 1024);
+        EXPECT_EQ(output.size(), 4096);
+        EXPECT_TRUE(output.endsWith(QByteArrayLiteral("\0last-out\n")));
+        EXPECT_EQ(errors.size(), 4096);
+        EXPECT_TRUE(errors.endsWith(QByteArrayLiteral("\0last-err\n")));
+        const qint64 group = readAll(home.file(QStringLiteral("group.pid"))).trimmed().toLongLong();
+        ASSERT_GT(group, 0);
+        EXPECT_TRUE(test::groupGone(group));
+    }
 }
 
 TEST(Process, StartDetachedDoesNotWait)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbDate.h"
@@ -194,6 +196,73 @@ TEST(VbNumber, QuantitiesRefuseWhatTheyCannotTake)
     };
     for (const Case& c : cases)
         EXPECT_EQ(vb::llegirQuantitat(QString::fromUtf8(c.text), c.rang).has_value(), c.accepted) << c.text;
+}
+
+TEST(VbNumber, CountsOfAtLeastOneAndListedValues)
+{
+    const struct
+    {
+        const char* text;
+        bool accepted;
+    } compte[] = {{"1", true}, {"0,6", true}, {"0,5", false}, {"0", false}, {"-1", false},
+                  {"32.767", true}, {"32768", false}};
+    for (const auto& c : compte)
+        EXPECT_EQ(vb::llegirQuantitat(QString::fromUtf8(c.text), vb::Rang::Enter16Positiu).has_value(), c.accepted)
+            << c.text;
+
+    const QList<double> hores{12, 13, 14, 15, 16};
+    const struct
+    {
+        const char* text;
+        bool accepted;
+    } llista[] = {{"12", true}, {"16", true}, {"14,0", true}, {"11", false}, {"17", false},
+                  {"12,5", false}, {"2,5", false}, {"25", false}, {"32767", false}};
+    for (const auto& c : llista)
+        EXPECT_EQ(vb::llegirQuantitat(QString::fromUtf8(c.text), vb::Rang::Enter16NoNegatiu, hores).has_value(),
+                  c.accepted)
+            << c.text;
+    // No list: every value of the range.
+    EXPECT_TRUE(vb::llegirQuantitat(QStringLiteral("25"), vb::Rang::Enter16NoNegatiu, {}).has_value());
+}
+
+// A stored number written back into its box reads back as the same value:
+// plain digits, never an exponent.
+TEST(VbNumber, PlainNumbersReadBackAsTheStoredValue)
+{
+    const struct
+    {
+        double valor;
+        const char* text; // nullptr: only the round trip is checked
+    } casos[] = {
+        {0.00001, "0,00001"},
+        {1e15, "1000000000000000"},
+        {-0.00001, "-0,00001"},
+        {4500, "4500"},
+        {2.5, "2,5"},
+        {4.53, "4,53"},
+        {0, "0"},
+        {-0.0, "0"},
+        {123456789012.25, "123456789012,25"},
+        {0.1 + 0.2, "0,30000000000000004"}, // every digit the value needs
+        {1.5e-7, "0,00000015"},
+        {9.999999999999999e22, nullptr},
+        {1e300, nullptr},
+        {5e-324, nullptr}, // the smallest double
+        {-1.7976931348623157e308, nullptr},
+    };
+    for (const auto& c : casos) {
+        const QString text = vb::numeroPla(c.valor);
+        SCOPED_TRACE(text.left(40).toStdString());
+        if (c.text)
+            EXPECT_EQ(text, QString::fromUtf8(c.text));
+        EXPECT_FALSE(text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')));
+        const std::optional<double> llegit = vb::llegirNumero(text);
+        ASSERT_TRUE(llegit.has_value());
+        EXPECT_EQ(*llegit, c.valor);
+    }
+    // Not finite: nothing to write.
+    EXPECT_EQ(vb::numeroPla(std::numeric_limits<double>::infinity()), QString());
+    EXPECT_EQ(vb::numeroPla(std::numeric_limits<double>::quiet_NaN()), QString());
 }
 
 TEST(VbNumber, CDblReportsTypeMismatchOrOverflow)

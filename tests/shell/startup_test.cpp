@@ -98,6 +98,20 @@ TEST_F(Startup, RunsItsStepsInOrderAndOpensTheSharedConnection)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+// A start stopped while it saved the settings left their copy under a temporary
+// name; the next start removes it before it writes the settings.
+TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeft)
+{
+    const QString leftover = folder.write(QStringLiteral("vorlu.ini.LDPVKp"), "[BASE DE DATOS]\r\n");
+    const QString other = folder.write(QStringLiteral("vorlu.ini.bak"), "kept");
+
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(ini()));
+}
+
 TEST_F(Startup, MissingDatabaseShowsOneBoxAndTheWindowStillOpens)
 {
     ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));

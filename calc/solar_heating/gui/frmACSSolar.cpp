@@ -116,10 +116,10 @@ QGroupBox* marc(const QString& title, int left, int top, int width, int height, 
     return g;
 }
 
-// A number as the boxes show it: shortest form, decimal comma.
+// A stored number as the boxes take it back.
 QString numero(double v)
 {
-    return vb::CStr(v);
+    return vb::numeroPla(v);
 }
 
 } // namespace
@@ -275,13 +275,16 @@ void frmACSSolar::construir()
     // What each quantity can take: storage, collectors and surface divide the
     // loss ratio's base.
     using vb::Rang;
+    // Ambient and radiation come from the reference data: empty only while it
+    // is missing (a text the user empties becomes 0), which the message names.
     const struct
     {
         QLineEdit* box;
         Rang rang;
         const char* nom;
+        Buida buida = Buida::Refusada;
     } numeros[] = {
-        {txtTempAmbient, Rang::Qualsevol, "T. Ambient"},
+        {txtTempAmbient, Rang::Qualsevol, "T. Ambient", Buida::Admesa},
         {txtUnitats, Rang::NoNegatiu, "Consums"},
         {txtConsumACS, Rang::NoNegatiu, "Litres/Consum"},
         {txtTempACS, Rang::Qualsevol, "Temp. Consum"},
@@ -290,12 +293,12 @@ void frmACSSolar::construir()
         {cboInclinacio->lineEdit(), Rang::Enter16NoNegatiu, "Inclinació"},
         {txtCaptadors, Rang::Positiu, "Captadors"},
         {txtSuperficie, Rang::Positiu, "Superfície Útil"},
-        {txtRadiacio, Rang::NoNegatiu, "Radiació Solar"},
+        {txtRadiacio, Rang::NoNegatiu, "Radiació Solar", Buida::Admesa},
         {txtFactorGuany, Rang::NoNegatiu, "Factor de Guany"},
         {txtFactorEficiencia, Rang::NoNegatiu, "Eficiència òptica"},
     };
     for (const auto& n : numeros)
-        CaixaNumero(n.box, n.rang, QString::fromUtf8(n.nom));
+        CaixaNumero(n.box, n.rang, QString::fromUtf8(n.nom), n.buida);
 }
 
 void frmACSSolar::connectar()
@@ -414,6 +417,15 @@ void frmACSSolar::LlenarACSSolar()
     pagina::posarText(txtTempAmbient, numero(r.TAmbiente));
     pagina::posarText(txtAcumSolar, numero(r.VolumAcum));
     pagina::posarText(txtRadiacio, numero(r.Radiacion));
+    // What the reference data now lacks is not shown from the record either.
+    const MancancesACS falten = mancances();
+    if (falten.ambient)
+        posar(txtTempAmbient, QString());
+    if (falten.radiacio) {
+        posar(txtRadiacio, QString());
+        mRadiacion = 0;
+        mRadiacionMensual = 0;
+    }
     // The stored results as they were saved; none beside a refused box.
     if (!entradesLlegibles()) {
         MostrarError(Wording::Catalan, QStringLiteral("Funciones - LlenarACSSolar"));
@@ -429,8 +441,9 @@ void frmACSSolar::LlenarACSSolar()
     txtD2->setText(numero(r.D2));
     txtK1->setText(numero(r.K1));
     txtK2->setText(numero(r.K2));
-    if (!comprovaDades())
-        mostrarResultats(); // stored results do not stand on missing data either
+    // Stored results do not stand on missing data either.
+    buidar(dependentsACS(llavors(falten)));
+    mostrarMancances(falten);
     MostrarError(Wording::Catalan, QStringLiteral("Funciones - LlenarACSSolar"));
 }
 
@@ -460,12 +473,26 @@ void frmACSSolar::txtRadiacio_Change()
 
 bool frmACSSolar::entradesLlegibles() const
 {
-    for (const QLineEdit* e : {txtTempAmbient, txtUnitats, txtConsumACS, txtTempACS, txtAcumSolar,
-                               cboOrientacio->lineEdit(), cboInclinacio->lineEdit(), txtCaptadors, txtSuperficie,
-                               txtRadiacio, txtFactorGuany, txtFactorEficiencia})
-        if (caixaRefusada(e))
+    for (const auto& [box, valor] : entrades())
+        if (caixaRefusada(box))
             return false;
     return true;
+}
+
+std::vector<std::pair<QLineEdit*, int>> frmACSSolar::entrades() const
+{
+    return {{txtUnitats, vUnitats},
+            {txtConsumACS, vConsum},
+            {txtTempACS, vTempACS},
+            {txtTempAmbient, vTempAmbient},
+            {txtAcumSolar, vAcumSolar},
+            {cboOrientacio->lineEdit(), vOrientacio},
+            {cboInclinacio->lineEdit(), vInclinacio},
+            {txtCaptadors, vCaptadors},
+            {txtSuperficie, vSuperficie},
+            {txtRadiacio, vRadiacio},
+            {txtFactorGuany, vFactorGuany},
+            {txtFactorEficiencia, vFactorEficiencia}};
 }
 
 void frmACSSolar::Recalcular()
@@ -476,8 +503,7 @@ void frmACSSolar::Recalcular()
     EntradaACS e;
     e.dies = mDies;
     e.tempAiguaFreda = mTempAiguaFreda;
-    e.dadesQueFalten = dadesQueFaltenACS(m_cn, cboUbicacio->currentText(), mPeriode, cboOrientacio->currentText(),
-                                         cboInclinacio->currentText());
+    e.falten = mancances();
     e.radiacioMensual = mRadiacionMensual;
     e.unitats = text(txtUnitats);
     e.consum = text(txtConsumACS);
@@ -488,52 +514,64 @@ void frmACSSolar::Recalcular()
     e.superficie = text(txtSuperficie);
     e.factorGuany = text(txtFactorGuany);
     e.factorEficiencia = text(txtFactorEficiencia);
-    // No result on missing data: the results show empty (mostrarResultats).
-    mResultat = vorlu::Recalcular(e).resultat.value_or(ResultatACS{});
+    const CalculACS c = vorlu::Recalcular(e);
+    mResultat = c.resultat;
     mostrarResultats();
-    if (!entradesLlegibles())
-        buidarDependents();
+    // Nothing stands on missing data, nor on a refused box.
+    std::vector<int> sense = llavors(e.falten);
+    for (const auto& [box, valor] : entrades())
+        if (caixaRefusada(box))
+            sense.push_back(valor);
+    buidar(dependentsACS(sense));
+    mostrarMancances(e.falten);
 }
 
-void frmACSSolar::buidarDependents()
+std::vector<int> frmACSSolar::llavors(const MancancesACS& falten)
 {
-    const auto algunaRefusada = [](std::initializer_list<const QLineEdit*> boxes) {
-        return std::any_of(boxes.begin(), boxes.end(), [](const QLineEdit* b) { return caixaRefusada(b); });
+    std::vector<int> v;
+    if (falten.ambient)
+        v.push_back(vTempAmbient);
+    if (falten.aiguaFreda)
+        v.push_back(vAiguaFreda);
+    if (falten.radiacio)
+        v.push_back(vRadiacio);
+    return v;
+}
+
+void frmACSSolar::buidar(const std::vector<bool>& buits)
+{
+    const std::pair<QLineEdit*, int> resultats[] = {
+        {txtRadiacioMensual, vRadiacioMensual}, {txtDemanda, vDemanda}, {txtEnergiaAbsorbida, vEAbsorbida},
+        {txtD1, vD1},                           {txtK1, vK1},           {txtK2, vK2},
+        {txtEnergiaPerduda, vEPerdida},         {txtD2, vD2},           {txtFraccio, vFraccio},
+        {txtProduccio, vProduccio},
     };
-    const bool radiacio = algunaRefusada({txtRadiacio, cboOrientacio->lineEdit(), cboInclinacio->lineEdit()});
-    const bool demanda = algunaRefusada({txtUnitats, txtConsumACS, txtTempACS});
-    const bool absorbida = demanda || radiacio || algunaRefusada({txtCaptadors, txtSuperficie, txtFactorGuany});
-    const bool k1 = algunaRefusada({txtAcumSolar, txtCaptadors, txtSuperficie});
-    const bool k2 = algunaRefusada({txtTempACS, txtTempAmbient});
-    const bool perduda = demanda || k1 || k2 || algunaRefusada({txtFactorEficiencia});
-    const std::pair<QLineEdit*, bool> resultats[] = {
-        {txtRadiacioMensual, radiacio}, {txtDemanda, demanda}, {txtEnergiaAbsorbida, absorbida},
-        {txtD1, absorbida},             {txtK1, k1},           {txtK2, k2},
-        {txtEnergiaPerduda, perduda},   {txtD2, perduda},      {txtFraccio, true},
-        {txtProduccio, true},
-    };
-    for (const auto& [box, buit] : resultats)
-        if (buit)
+    for (const auto& [box, valor] : resultats)
+        if (buits[size_t(valor)])
             box->clear();
+}
+
+MancancesACS frmACSSolar::mancances() const
+{
+    return mancancesACS(m_cn, cboUbicacio->currentText(), mPeriode, cboOrientacio->currentText(),
+                        cboInclinacio->currentText());
+}
+
+void frmACSSolar::mostrarMancances(const MancancesACS& falten)
+{
+    lblDadesQueFalten->setText(falten.missatge);
+    lblDadesQueFalten->setToolTip(falten.missatge); // whole, should two data be missing
 }
 
 bool frmACSSolar::comprovaDades()
 {
-    const QString falta = dadesQueFaltenACS(m_cn, cboUbicacio->currentText(), mPeriode, cboOrientacio->currentText(),
-                                            cboInclinacio->currentText());
-    lblDadesQueFalten->setText(falta);
-    return falta.isEmpty();
+    const MancancesACS falten = mancances();
+    mostrarMancances(falten);
+    return falten.missatge.isEmpty();
 }
 
 void frmACSSolar::mostrarResultats()
 {
-    if (!comprovaDades()) {
-        // No result stands on missing data.
-        for (QLineEdit* e : {txtDemanda, txtRadiacioMensual, txtEnergiaAbsorbida, txtEnergiaPerduda, txtProduccio,
-                             txtFraccio})
-            e->clear();
-        return;
-    }
     const ResultatACS& r = mResultat;
     txtRadiacioMensual->setText(format(mRadiacionMensual));
     txtDemanda->setText(format(r.demanda));
@@ -564,7 +602,9 @@ void frmACSSolar::Calcul_RadiacioMes()
 {
     const std::optional<double> r = vorlu::Calcul_RadiacioMes(m_cn, mIdUbicacion, cboOrientacio->currentText(),
                                                               cboInclinacio->currentText(), mPeriode, mRadiacion);
-    if (r)
+    if (mancances().radiacio)
+        posar(txtRadiacio, QString()); // nothing of another plane or location
+    else if (r)
         posar(txtRadiacio, format(*r));
     // The radiation as shown, two decimals.
     mRadiacion = valorCaixa(txtRadiacio).value_or(0);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QDialog>
 
 #include "calc/solar_heating/FChartACS.h"
@@ -86,8 +89,7 @@ public:
     void cboUbicacio_Click();
     void cboOrientacio_Click();
     void Recalcular();
-    // Shows what the reference data lacks (the results then show empty); true
-    // when nothing is missing.
+    // Shows what the reference data lacks; true when nothing is missing.
     bool comprovaDades();
     // Escape closes it as Cancel·lar does.
     void reject() override;
@@ -95,8 +97,15 @@ public:
 private:
     // True when no input box is refused.
     bool entradesLlegibles() const;
-    // Empties the results that depend on a refused input.
-    void buidarDependents();
+    // The input boxes and their quantities.
+    std::vector<std::pair<QLineEdit*, int>> entrades() const;
+    // What the reference data lacks for the boxes as they stand.
+    MancancesACS mancances() const;
+    void mostrarMancances(const MancancesACS& falten);
+    // The quantities missing data leaves without a value.
+    static std::vector<int> llavors(const MancancesACS& falten);
+    // Empties the result boxes of the quantities marked.
+    void buidar(const std::vector<bool>& buits);
     void construir();
     void connectar();
     void Calcul_DadesPeriode();

@@ -263,11 +263,11 @@ void frmCalefaccio::LlenarCalefaccio()
             cboTipus2_Click(i);
         }
         if (r.Necesidad[k] != 0)
-            txtNecess[k]->setText(vb::CStr(r.Necesidad[k]));
+            txtNecess[k]->setText(vb::numeroPla(r.Necesidad[k]));
         if (r.Superf[k] != 0)
-            txtSuperf[k]->setText(vb::CStr(r.Superf[k]));
+            txtSuperf[k]->setText(vb::numeroPla(r.Superf[k]));
         if (r.PotenciaN[k] != 0)
-            txtPotencia[k]->setText(vb::CStr(r.PotenciaN[k]));
+            txtPotencia[k]->setText(vb::numeroPla(r.PotenciaN[k]));
         chkAltura[k]->setChecked(r.Altura[k] == -1);
     }
     if (r.Potencia != 0)

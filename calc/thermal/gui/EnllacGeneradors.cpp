@@ -26,7 +26,7 @@ namespace {
 void caixaNumero(int id, QLineEdit* e)
 {
     if (const calc::EntradaNumero* n = calc::entradaNumero(id))
-        CaixaNumero(e, n->rang, n->nom, n->potQuedarBuida ? Buida::Admesa : Buida::Refusada);
+        CaixaNumero(e, n->rang, n->nom, n->potQuedarBuida ? Buida::Admesa : Buida::Refusada, n->valors);
 }
 
 } // namespace

@@ -92,8 +92,12 @@ void frmCalcul::obrir(BotoCalcul b, qint16 indicador, const QString& finestra)
     if (indicador != 0)
         gCalculAbierto = indicador;
     if (const ObridorCalcul obridor = obridorCalcul(finestra))
-        if (std::unique_ptr<QWidget> w = obridor(this, *this))
+        if (std::unique_ptr<QWidget> w = obridor(this, *this)) {
             dialogs().runModal(w.get());
+            const auto* d = qobject_cast<QDialog*>(w.get());
+            if (indicador != 0 && d && d->result() == QDialog::Accepted)
+                m_pagina.calculAcceptat(indicador);
+        }
 }
 
 void frmCalcul::cmdAceptar_Click()

@@ -15,6 +15,7 @@
 #include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmInfo.h"
+#include "ite/wizard/PuntSol.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -33,6 +34,8 @@ namespace vorlu {
 namespace {
 
 const QString kCaptionP2 = QStringLiteral("INSTAL·LACIONS TÈRMIQUES EN ELS EDIFICIS - ITE");
+// The calculation menu's number of the solar hot-water calculation.
+constexpr qint16 kCalculSolarP2 = 2;
 
 bool hiHaCalcul()
 {
@@ -280,6 +283,8 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     connect(cmdCalcul, &QPushButton::clicked, this, [this] { cmdCalcul_Click(); });
     connect(cmdInfo, &QPushButton::clicked, this, [this] { cmdInfo_Click(); });
+    for (QCheckBox* b : {chk5Si, chk5No, chkAfectada, chkNoAfectada})
+        connect(b, &QCheckBox::toggled, this, [this, b](bool v) { canviParella(b, v); });
 
     subpagines = new SelectorSubpagines(this);
     // Two sub-pages in the same place: the characteristics with the building's
@@ -390,7 +395,17 @@ QFrame* frmRiteESP2::construirBloc()
     fila({encapcalament(QStringLiteral("OBJECTE"), b), chkClimatizacion});
     fila({encapcalament(QStringLiteral("TIPUS D'INSTAL·LACIÓ"), b), etiquetaP2(QStringLiteral("Nombre d'individuals"), b),
           txtNumIndividuals, chkSpi});
-    fila({encapcalament(QStringLiteral("SUBCLASSE"), b), chkSub11, chkSub12, cmdInfo});
+    // The sub-class row, on its own so it can be hidden.
+    m_filaSubclasse = new QWidget(b);
+    auto* subclasse = new QHBoxLayout(m_filaSubclasse);
+    subclasse->setContentsMargins(0, 0, 0, 0);
+    subclasse->setSpacing(10);
+    for (QWidget* w : {static_cast<QWidget*>(encapcalament(QStringLiteral("SUBCLASSE"), b)),
+                       static_cast<QWidget*>(chkSub11), static_cast<QWidget*>(chkSub12),
+                       static_cast<QWidget*>(cmdInfo)})
+        subclasse->addWidget(w);
+    subclasse->addStretch(1);
+    l->addWidget(m_filaSubclasse);
     fila({encapcalament(QStringLiteral("TIPUS DE REFORMA (4)"), b), chkRefCanvi, chkRefIncorpora, chkRefAltres,
           txtRefAltres},
          false);
@@ -427,7 +442,7 @@ ComplementsPagina2 frmRiteESP2::complements() const
     o.chkItRite = chkItRite->isChecked();
     o.chkEdiInclos = chkEdiInclos->isChecked();
     o.chkEdiExclos = chkEdiExclos->isChecked();
-    o.txtNumIdentificacio = txtNumIdentificacio->text();
+    o.txtNumIdentificacio = LlegirPuntSol(txtNumIdentificacio->text(), m_numIdentificacio);
     o.Carrega = valorCaixa(txtCarrega).value_or(0);
     return o;
 }
@@ -448,7 +463,7 @@ void frmRiteESP2::mostrarComplements(const ComplementsPagina2& o)
     }
     chkCanviUs->setChecked(o.chkCanviUs);
     chkRehabilita->setChecked(o.chkRehabilita);
-    txtNumIndividuals->setText(vb::CStr(o.NombreIndividuals));
+    txtNumIndividuals->setText(vb::numeroPla(o.NombreIndividuals));
     chkSpi->setChecked(o.chkSpi);
     chkSub11->setChecked(o.chkSub11);
     chkSub12->setChecked(o.chkSub12);
@@ -460,8 +475,9 @@ void frmRiteESP2::mostrarComplements(const ComplementsPagina2& o)
     chkItRite->setChecked(o.chkItRite);
     chkEdiInclos->setChecked(o.chkEdiInclos);
     chkEdiExclos->setChecked(o.chkEdiExclos);
-    txtNumIdentificacio->setText(o.txtNumIdentificacio);
-    txtCarrega->setText(vb::CStr(o.Carrega));
+    m_numIdentificacio = o.txtNumIdentificacio;
+    txtNumIdentificacio->setText(MostrarPuntSol(o.txtNumIdentificacio));
+    txtCarrega->setText(vb::numeroPla(o.Carrega));
 }
 
 void frmRiteESP2::canviNovaPlanta(bool si, bool marcat)
@@ -483,6 +499,14 @@ void frmRiteESP2::canviNovaPlanta(bool si, bool marcat)
     chkRehabilita->setChecked(o.chkRehabilita);
 }
 
+void frmRiteESP2::canviParella(QCheckBox* box, bool marcat)
+{
+    QMap<QString, bool> caselles;
+    MarcarPagina2(caselles, box->objectName(), marcat);
+    for (auto it = caselles.cbegin(); it != caselles.cend(); ++it)
+        casella(it.key())->setChecked(it.value());
+}
+
 QCheckBox* frmRiteESP2::casella(const QString& name) const
 {
     return findChild<QCheckBox*>(name);
@@ -496,6 +520,7 @@ QLineEdit* frmRiteESP2::caixa(const QString& name) const
 void frmRiteESP2::Form_Load()
 {
     ErrorScope scope;
+    m_filaSubclasse->setVisible(SubclassesVisibles(gTipoCertificado));
     if (gTipoAccion == accio::Crear && gITE.Pagina2 == 0)
         mostrar(DefectesPagina2());
     else if (gTipoAccion == accio::Crear || gTipoAccion == accio::Modificar)
@@ -562,12 +587,27 @@ void frmRiteESP2::cmdCancelar_Click()
 
 void frmRiteESP2::cmdCalcul_Click()
 {
+    m_solarAnterior.reset();
+    if (gCalculACSSolar != 0)
+        m_solarAnterior = gACSSolar;
     if (const ObrirMenuCalcul& obrir = menuCalcul())
         obrir(this, *this);
-    // The solar calculation fills page 3's boxes still at their defaults: in the
-    // record when it holds what page 3 shows, else when page 3 opens.
-    if (gCalculACSSolar != 0 && carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::Omplir)
-        PortarCalculSolar(gACSSolar, gITE);
+    m_solarAnterior.reset();
+}
+
+void frmRiteESP2::calculAcceptat(qint16 calcul)
+{
+    if (calcul != kCalculSolarP2 || gCalculACSSolar == 0)
+        return;
+    // In the record when it holds what page 3 shows; else page 3 opens on its
+    // defaults and takes the calculation then.
+    if (carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::Omplir) {
+        const QList<ValorEscrit3> escrits =
+            PortarCalculSolar(gACSSolar, gITE, m_solarAnterior ? &*m_solarAnterior : nullptr);
+        if (!escrits.isEmpty())
+            MsgBox(MissatgeValorsEscrits(escrits), MsgButtons::OK, MsgIcon::Exclamation, kCaptionP2);
+    }
+    m_solarAnterior = gACSSolar;
 }
 
 void frmRiteESP2::cmdInfo_Click()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/thermal/MenuCalcul.h"
 #include "ite/wizard/Pagina2.h"
 #include "widgets/hub/HubPage.h"
@@ -118,6 +121,9 @@ public:
     QString procediment() const override;
     void setProcediment(const QString& text) override;
     void setColorCalcul(qint64 colour) override;
+    // An accepted solar calculation: page 3's carried values follow it, and one
+    // message names the typed ones that differ from it.
+    void calculAcceptat(qint16 calcul) override;
 
 private:
     QCheckBox* casella(const QString& name) const;
@@ -127,6 +133,15 @@ private:
     void mostrarComplements(const ComplementsPagina2& o);
     // The "Nova planta" interlock after the user changed one of its boxes.
     void canviNovaPlanta(bool si, bool marcat);
+    // A box of a yes/no pair changed by the user.
+    void canviParella(QCheckBox* box, bool marcat);
+
+    // The row of the sub-class boxes and their Info button.
+    QWidget* m_filaSubclasse = nullptr;
+    // The refrigerant's identification as filled ("." stays until the user types).
+    QString m_numIdentificacio;
+    // The solar calculation whose values page 3 holds, while the menu is open.
+    std::optional<CalculoACSSolar> m_solarAnterior;
 };
 
 } // namespace vorlu

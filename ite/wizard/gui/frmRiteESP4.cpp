@@ -15,6 +15,7 @@
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "ite/wizard/ProyectoITE.h"
+#include "ite/wizard/PuntSol.h"
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
@@ -227,7 +228,7 @@ DadesPagina4 frmRiteESP4::dades() const
     d.NombreTecnico = txtNombreTecnico->text();
     d.NifTecnico = txtNifTecnico->text();
     d.Colegio = txtColegio->text();
-    d.Nombre2 = txtNombre2->text();
+    d.Nombre2 = LlegirPuntSol(txtNombre2->text(), m_nombre2);
     d.Nif2 = txtNif2->text();
     d.Direccion2 = txtDireccion2->text();
     d.Especialitat = txtEspecialitat->text();
@@ -251,7 +252,8 @@ void frmRiteESP4::mostrar(const DadesPagina4& d)
     txtEmail1->setText(d.Email1);
     txtNombreTecnico->setText(d.NombreTecnico);
     txtNifTecnico->setText(d.NifTecnico);
-    txtNombre2->setText(d.Nombre2);
+    m_nombre2 = d.Nombre2;
+    txtNombre2->setText(MostrarPuntSol(d.Nombre2));
     txtNif2->setText(d.Nif2);
     txtDireccion2->setText(d.Direccion2);
     txtEspecialitat->setText(d.Especialitat);

@@ -64,6 +64,9 @@ private:
     void buildLayout();
     // The role boxes, the cards, the college and what they make usable.
     void mostrarRols(const DadesPagina4& d);
+
+    // The supplying company's name as filled ("." stays until the user types).
+    QString m_nombre2;
 };
 
 } // namespace vorlu

@@ -7,6 +7,7 @@
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "widgets/CaixaNumero.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 
 #include <QComboBox>
@@ -322,85 +323,226 @@ TEST_F(ACSWindow, EscapeDoesWhatCancelDoes)
     EXPECT_EQ(gACSSolar.Unidades, 0);
 }
 
-// A plane without its own row, and a location whose row is gone: one message
-// naming what is missing, no result shown, and Acceptar refuses with it.
-TEST_F(ACSWindow, MissingDataShowsOneMessageAndAcceptarRefuses)
+// What a complete location shows, then a location that lacks one datum in a
+// copy of the database: the boxes computed from that datum are empty (by name),
+// the others keep their figures, the message names what is missing, and
+// Acceptar refuses with it and copies nothing. Back to a complete location,
+// every box has its figure again.
+TEST_F(ACSWindow, MissingDataEmptiesEveryBoxComputedFromIt)
 {
-    gACSSolar.Ubicacion = QStringLiteral("d'abans");
-    gACSSolar.Captadores = 3;
-    gCalculACSSolar = -1;
-    gTipoAccion = accio::Modificar;
-    const CalculoACSSolar abans = gACSSolar;
-    const auto w = obrir();
-    w->show();
-    const auto omple = [&](const char* ubicacio, const char* azimut) {
-        w->cboUbicacio->setEditText(QString::fromUtf8(ubicacio));
-        w->cboOrientacio->setEditText(QString::fromUtf8(azimut));
+    sembra({
+        "DELETE FROM Temperaturas WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Lleida')",
+        "UPDATE Temperaturas SET AF_Julio = NULL "
+        "WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Girona')",
+        "UPDATE Temperaturas SET TM_Julio = NULL "
+        "WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Saragossa')",
+        "DELETE FROM RadiacionSolar WHERE Orientacion = 0 AND Inclinacion = 45 AND IdUbicacion IN "
+        "(SELECT Id FROM Ubicaciones WHERE Ubicacion IN ('Tarragona', 'Terol'))",
+    });
+    const char* const caixes[] = {"txtTempAmbient", "txtRadiacio", "txtRadiacioMensual", "txtDemanda",
+                                  "txtEnergiaAbsorbida", "txtD1", "txtK1", "txtK2", "txtEnergiaPerduda", "txtD2",
+                                  "txtFraccio", "txtProduccio"};
+    struct Cas
+    {
+        const char* ubicacio;
+        QString missatge;
+        QStringList buides;
+    };
+    const QStringList demanda{"txtDemanda", "txtEnergiaAbsorbida", "txtD1", "txtK1", "txtK2",
+                              "txtEnergiaPerduda", "txtD2", "txtFraccio", "txtProduccio"};
+    const QStringList radiacio{"txtRadiacio", "txtRadiacioMensual", "txtEnergiaAbsorbida", "txtD1", "txtFraccio",
+                               "txtProduccio"};
+    const Cas casos[] = {
+        {"Lleida", QStringLiteral("No hi ha dades climàtiques de la ubicació «Lleida»."),
+         QStringList{"txtTempAmbient"} + demanda},
+        {"Girona",
+         QStringLiteral("Falten dades de la ubicació «Girona» per al període Juliol: la temperatura de l'aigua de "
+                        "xarxa."),
+         demanda},
+        {"Saragossa",
+         QStringLiteral("Falten dades de la ubicació «Saragossa» per al període Juliol: la temperatura ambient."),
+         {"txtTempAmbient", "txtK2", "txtEnergiaPerduda", "txtD2", "txtFraccio", "txtProduccio"}},
+        {"Tarragona",
+         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Tarragona» per al període Juliol, l'azimut "
+                        "0º i la inclinació 45º."),
+         radiacio},
+        {"Terol",
+         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Terol» per al període Juliol, l'azimut 0º "
+                        "i la inclinació 45º."),
+         radiacio},
+        {"Enlloc", QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades."),
+         QStringList{"txtTempAmbient"} + radiacio + demanda},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.ubicacio);
+        gACSSolar = {};
+        gCalculACSSolar = 0;
+        const auto w = obrir();
+        w->show();
+        periode(*w, QStringLiteral("Juliol"));
+        w->cboUbicacio->setEditText(QStringLiteral("Barcelona"));
+        w->cboOrientacio->setEditText(QStringLiteral("0"));
         w->cboInclinacio->setEditText(QStringLiteral("45"));
         w->txtUnitats->setText(QStringLiteral("10"));
         w->txtConsumACS->setText(QStringLiteral("30"));
-        w->txtTempACS->setText(QStringLiteral("50"));
         w->txtCaptadors->setText(QStringLiteral("2"));
         w->txtSuperficie->setText(QStringLiteral("2"));
         w->txtFactorGuany->setText(QStringLiteral("0,78"));
         w->txtFactorEficiencia->setText(QStringLiteral("4,53"));
         w->txtAcumSolar->setText(QStringLiteral("200"));
-    };
-    const auto resultatsBuits = [&] {
-        for (QLineEdit* e : {w->txtDemanda, w->txtRadiacioMensual, w->txtEnergiaAbsorbida, w->txtEnergiaPerduda,
-                             w->txtProduccio, w->txtFraccio})
-            EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
-    };
-    periode(*w, QStringLiteral("Gener"));
-    dialogs.clear();
+        for (const char* nom : caixes)
+            ASSERT_FALSE(w->findChild<QLineEdit*>(QString::fromLatin1(nom))->text().isEmpty()) << nom;
+        ASSERT_EQ(w->lblDadesQueFalten->text(), QString());
+        const CalculoACSSolar abans = gACSSolar;
+        dialogs.clear();
 
-    // Azimuth 45: the list has 0 to 90 by 30, and nothing is interpolated.
-    omple("Lleida", "45");
-    const QString senseRadiacio =
-        QStringLiteral("No hi ha dades de radiació solar de la ubicació «Lleida» per a l'azimut 45º i la inclinació 45º.");
-    EXPECT_EQ(w->lblDadesQueFalten->text(), senseRadiacio);
-    resultatsBuits();
-    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
-    w->cmdAceptar->click();
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.lastMessage().text, senseRadiacio);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(gACSSolar.Ubicacion, abans.Ubicacion);
-    EXPECT_DOUBLE_EQ(gACSSolar.Captadores, abans.Captadores);
-    EXPECT_EQ(gCalculACSSolar, -1);
+        w->cboUbicacio->setEditText(QString::fromUtf8(c.ubicacio));
+        for (const char* nom : caixes) {
+            const QLineEdit* e = w->findChild<QLineEdit*>(QString::fromLatin1(nom));
+            EXPECT_EQ(e->text().isEmpty(), c.buides.contains(QString::fromLatin1(nom)))
+                << nom << " '" << e->text().toStdString() << "'";
+            EXPECT_FALSE(caixaRefusada(e)) << nom; // empty for the data, not for the user
+        }
+        EXPECT_EQ(w->lblDadesQueFalten->text(), c.missatge);
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        w->cmdAceptar->click();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text, c.missatge);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(gACSSolar.Ubicacion, abans.Ubicacion);
+        EXPECT_EQ(gCalculACSSolar, 0);
 
-    // East: -90 has its rows, the same as +90.
-    w->cboOrientacio->setEditText(QStringLiteral("-90"));
+        w->cboUbicacio->setEditText(QStringLiteral("Barcelona"));
+        for (const char* nom : caixes)
+            EXPECT_FALSE(w->findChild<QLineEdit*>(QString::fromLatin1(nom))->text().isEmpty()) << nom;
+        EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
+    }
+}
+
+// A fresh window on a location whose plane is gone: typing the tilt key by key
+// leaves no radiation of another plane behind; a plane of its own brings it back.
+TEST_F(ACSWindow, ATiltTypedKeyByKeyShowsNoRadiationOfAnotherPlane)
+{
+    sembra({"DELETE FROM RadiacionSolar WHERE Orientacion = 0 AND Inclinacion = 45 AND IdUbicacion = "
+            "(SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Tarragona')"});
+    const auto w = obrir();
+    periode(*w, QStringLiteral("Juliol"));
+    w->cboUbicacio->setEditText(QStringLiteral("Tarragona"));
+    w->cboInclinacio->setEditText(QStringLiteral("40"));
+    ASSERT_FALSE(w->txtRadiacio->text().isEmpty());
+    ASSERT_NE(w->txtRadiacio->text(), QStringLiteral("0,00"));
+    QLineEdit* inclinacio = w->cboInclinacio->lineEdit();
+    inclinacio->selectAll();
+    for (const QChar ch : QStringLiteral("45")) {
+        QKeyEvent prem(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(inclinacio, &prem);
+    }
+    ASSERT_EQ(w->cboInclinacio->currentText(), QStringLiteral("45"));
+    EXPECT_EQ(w->txtRadiacio->text(), QString());
+    EXPECT_EQ(w->txtRadiacioMensual->text(), QString());
+    EXPECT_EQ(w->txtFraccio->text(), QString());
+    EXPECT_EQ(w->lblDadesQueFalten->text(),
+              QStringLiteral("No hi ha dades de radiació solar de la ubicació «Tarragona» per al període Juliol, "
+                             "l'azimut 0º i la inclinació 45º."));
+    w->cboInclinacio->setEditText(QStringLiteral("50"));
+    EXPECT_FALSE(w->txtRadiacio->text().isEmpty());
     EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
-    const QString est = w->txtFraccio->text();
-
-    EXPECT_NE(est, QString());
-    EXPECT_NE(est, QStringLiteral("0,00"));
-    w->cboOrientacio->setEditText(QStringLiteral("90"));
-    EXPECT_EQ(w->txtFraccio->text(), est);
-
-    // A location whose climate row is gone.
-    sembra({"DELETE FROM Temperaturas WHERE IdUbicacion = 65"});
-    dialogs.clear();
-    omple("Setubal", "0");
-    const QString senseClima = QStringLiteral("No hi ha dades climàtiques de la ubicació «Setubal».");
-    EXPECT_EQ(w->lblDadesQueFalten->text(), senseClima);
-    resultatsBuits();
-    w->cmdAceptar->click();
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.lastMessage().text, senseClima);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(gACSSolar.Ubicacion, abans.Ubicacion);
-
-    // Back to a complete location: Acceptar takes it.
-    dialogs.clear();
-    omple("Evora", "0");
-    EXPECT_EQ(w->lblDadesQueFalten->text(), QString());
-    w->cmdAceptar->click();
-    EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(gACSSolar.Ubicacion, QStringLiteral("Evora"));
-    EXPECT_GT(gACSSolar.Fraccion, 0);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+// A calculation stored with what the reference data now lacks: the record's
+// ambient and radiation are not shown either, and Acceptar refuses.
+TEST_F(ACSWindow, AStoredCalculationReopensWithoutWhatTheDataLacks)
+{
+    sembra({"UPDATE Temperaturas SET TM_Julio = NULL "
+            "WHERE IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Saragossa')"});
+    gTipoAccion = accio::Modificar;
+    gCalculACSSolar = -1;
+    gACSSolar = {};
+    gACSSolar.Ubicacion = QStringLiteral("Saragossa");
+    gACSSolar.Mes = QStringLiteral("Juliol");
+    gACSSolar.Inclinacion = 45;
+    gACSSolar.TAmbiente = 24;
+    gACSSolar.Radiacion = 5.5;
+    gACSSolar.Unidades = 10;
+    gACSSolar.Consumo = 30;
+    gACSSolar.Temperatura = 50;
+    gACSSolar.Captadores = 2;
+    gACSSolar.Superficie = 2;
+    gACSSolar.Ganancia = 0.78;
+    gACSSolar.Eficiencia = 4.53;
+    gACSSolar.VolumAcum = 200;
+    gACSSolar.Demanda = 300;
+    gACSSolar.K2 = 0.9;
+    gACSSolar.EPerdida = 100;
+    gACSSolar.Fraccion = 0.5;
+    gACSSolar.Produccion = 150;
+    const CalculoACSSolar abans = gACSSolar;
+    const auto w = obrir();
+    w->show();
+    EXPECT_EQ(w->txtTempAmbient->text(), QString());
+    EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("5,5"));
+    EXPECT_EQ(w->txtDemanda->text(), QStringLiteral("300,00"));
+    for (QLineEdit* e : {w->txtK2, w->txtEnergiaPerduda, w->txtD2, w->txtFraccio, w->txtProduccio})
+        EXPECT_EQ(e->text(), QString()) << e->objectName().toStdString();
+    w->cmdAceptar->click();
+    ASSERT_EQ(dialogs.messages().size(), 1) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Falten dades de la ubicació «Saragossa» per al període Juliol: la temperatura ambient."));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(gACSSolar.TAmbiente, abans.TAmbiente);
+    EXPECT_EQ(gACSSolar.Radiacion, abans.Radiacion);
+    EXPECT_EQ(gACSSolar.Demanda, abans.Demanda);
+    EXPECT_EQ(gACSSolar.Fraccion, abans.Fraccion);
+}
+
+// Numbers stored out of the reach of the general form (below 1E-4, from 1E15)
+// come back as plain digits: unmarked, and stored again exactly.
+TEST_F(ACSWindow, TinyAndHugeStoredNumbersReopenUnmarked)
+{
+    struct Cas
+    {
+        double CalculoACSSolar::*membre;
+        const char* caixa;
+        double valor;
+        const char* text;
+    };
+    const Cas casos[] = {
+        {&CalculoACSSolar::Unidades, "txtUnitats", 0.00001, "0,00001"},
+        {&CalculoACSSolar::Consumo, "txtConsumACS", 1e15, "1000000000000000"},
+        {&CalculoACSSolar::VolumAcum, "txtAcumSolar", 1e15, "1000000000000000"},
+        {&CalculoACSSolar::Superficie, "txtSuperficie", 0.00001, "0,00001"},
+        {&CalculoACSSolar::Eficiencia, "txtFactorEficiencia", 0.000015, "0,000015"},
+        {&CalculoACSSolar::Radiacion, "txtRadiacio", 2e16, "20000000000000000"},
+    };
+    gTipoAccion = accio::Modificar;
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        gCalculACSSolar = -1;
+        gACSSolar = {};
+        gACSSolar.Ubicacion = QStringLiteral("Barcelona");
+        gACSSolar.Mes = QStringLiteral("Gener");
+        gACSSolar.Inclinacion = 45;
+        gACSSolar.Unidades = 10;
+        gACSSolar.Consumo = 30;
+        gACSSolar.Temperatura = 50;
+        gACSSolar.Captadores = 2;
+        gACSSolar.Superficie = 2;
+        gACSSolar.Eficiencia = 4.53;
+        gACSSolar.VolumAcum = 200;
+        gACSSolar.*(c.membre) = c.valor;
+        dialogs.clear();
+        const auto w = obrir();
+        w->show();
+        const QLineEdit* e = w->findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+        EXPECT_EQ(e->text(), QString::fromUtf8(c.text));
+        EXPECT_FALSE(caixaRefusada(e));
+        gACSSolar.*(c.membre) = 0;
+        w->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(gACSSolar.*(c.membre), c.valor);
+    }
 }
 
 } // namespace

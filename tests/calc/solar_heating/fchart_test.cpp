@@ -10,6 +10,8 @@
 #include "platform/vb/VbFormat.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 
+#include <algorithm>
+
 namespace vorlu::test {
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(FChart, WorkedExamples)
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
-        const ResultatACS r = Recalcular(c.e).resultat.value();
+        const ResultatACS r = Recalcular(c.e).resultat;
         EXPECT_EQ(f2(r.demanda), c.demanda);
         EXPECT_EQ(f2(r.eAbsorbida), c.absorbida);
         EXPECT_EQ(f2(r.ePerdida), c.perduda);
@@ -97,7 +99,7 @@ TEST_F(FChart, TheCorrelationItself)
 
 TEST_F(FChart, KandTheWorkedFactors)
 {
-    const ResultatACS r = Recalcular(exemple(31, 8, "10", 3)).resultat.value();
+    const ResultatACS r = Recalcular(exemple(31, 8, "10", 3)).resultat;
     EXPECT_NEAR(r.k1, 1.10668, 5e-6);
     EXPECT_NEAR(r.k2, 0.86978, 5e-6);
 }
@@ -106,7 +108,7 @@ TEST_F(FChart, ADemandThatCannotBeReadShowsItsBoxAndGivesNothing)
 {
     EntradaACS e = exemple(31, 8, "10", 3);
     e.unitats = "-";
-    const ResultatACS r = Recalcular(e).resultat.value();
+    const ResultatACS r = Recalcular(e).resultat;
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - Calcul_Demanda"));
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::None);
@@ -118,21 +120,21 @@ TEST_F(FChart, ADemandThatCannotBeReadShowsItsBoxAndGivesNothing)
 TEST_F(FChart, DemandOfZeroOrBelowStopsTheChain)
 {
     EntradaACS e = exemple(31, 60, "10", 3); // mains water above the use temperature
-    const ResultatACS r = Recalcular(e).resultat.value();
+    const ResultatACS r = Recalcular(e).resultat;
     EXPECT_LT(r.demanda, 0);
     EXPECT_EQ(r.eAbsorbida, 0.0);
     EXPECT_EQ(r.ePerdida, 0.0);
     EXPECT_EQ(r.fraccio, 0.0);
     EXPECT_EQ(r.produccio, 0.0);
     // No period recognised yet: no days, no demand.
-    EXPECT_EQ(Recalcular(exemple(0, 8, "10", 3)).resultat.value().demanda, 0.0);
+    EXPECT_EQ(Recalcular(exemple(0, 8, "10", 3)).resultat.demanda, 0.0);
 }
 
 TEST_F(FChart, ANegativeStorageFailsTheLostEnergyStep)
 {
     EntradaACS e = exemple(31, 8, "10", 3);
     e.acumSolar = "-200";
-    const ResultatACS r = Recalcular(e).resultat.value();
+    const ResultatACS r = Recalcular(e).resultat;
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - Calcul_EnergiaPerduda"));
     EXPECT_EQ(r.k1, 0.0);
@@ -165,7 +167,7 @@ ResultatACS periode(db::Connection& cn, const QString& mes, const QString& ubica
     const double mostrada = vb::parseNumber(vb::Format(rad.value_or(0), "##,##0.00")).value();
     EntradaACS e = exemple(p->dies, d.tempAiguaFreda, d.tempAmbient, mostrada);
     e.captadors = "2";
-    return Recalcular(e).resultat.value();
+    return Recalcular(e).resultat;
 }
 
 TEST_F(FChart, EachMonthIsLimitedToTheDemand)
@@ -194,9 +196,13 @@ TEST_F(FChart, LookupsOfThePeriodAndTheRadiation)
 
     const DadesPeriode cap = Calcul_DadesPeriode(cn(), "Enlloc", 1);
     EXPECT_EQ(cap.idUbicacion, 0);
-    EXPECT_EQ(cap.tempAmbient, "0");
+    EXPECT_EQ(cap.tempAmbient, QString()); // missing, not 0
     EXPECT_EQ(cap.tempAiguaFreda, std::nullopt);
-    EXPECT_EQ(cap.dadesQueFalten, QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades."));
+    EXPECT_EQ(cap.falten.missatge, QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades."));
+    // No location chosen yet: nothing is missing, the ambient is 0.
+    const DadesPeriode cap2 = Calcul_DadesPeriode(cn(), "", 1);
+    EXPECT_EQ(cap2.tempAmbient, "0");
+    EXPECT_EQ(cap2.falten.missatge, QString());
     const DadesPeriode senseMes = Calcul_DadesPeriode(cn(), "Prova", 0);
     EXPECT_EQ(senseMes.idUbicacion, 900);
     EXPECT_EQ(senseMes.tempAmbient, "0");
@@ -239,7 +245,7 @@ TEST_F(FChart, EveryLocationGivesAFractionInJulyAndJanuary)
         for (const char* mes : {"Juliol", "Gener"}) {
             SCOPED_TRACE(ubicacio.toStdString() + " " + mes);
             const PeriodeACS* p = periodeACS(QString::fromUtf8(mes));
-            EXPECT_EQ(dadesQueFaltenACS(cn(), ubicacio, p->periode, "-30", "45"), QString());
+            EXPECT_EQ(mancancesACS(cn(), ubicacio, p->periode, "-30", "45").missatge, QString());
             const DadesPeriode d = Calcul_DadesPeriode(cn(), ubicacio, p->periode);
             const std::optional<double> rad = Calcul_RadiacioMes(cn(), d.idUbicacion, "-30", "45", p->periode, 0);
             ASSERT_TRUE(rad.has_value());
@@ -250,7 +256,7 @@ TEST_F(FChart, EveryLocationGivesAFractionInJulyAndJanuary)
             e.tempACS = "45";
             e.acumSolar = "1000";
             e.captadors = "8";
-            const ResultatACS r = Recalcular(e).resultat.value();
+            const ResultatACS r = Recalcular(e).resultat;
             EXPECT_GT(r.demanda, 0);
             EXPECT_GT(r.fraccio, 0);
             EXPECT_LE(r.fraccio, 1);
@@ -259,7 +265,8 @@ TEST_F(FChart, EveryLocationGivesAFractionInJulyAndJanuary)
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
 
-// What the message names, one case at a time; a Null value is no failure box.
+// What the message names, and which data it lacks, one case at a time; a Null
+// value is no failure box.
 TEST_F(FChart, TheMessageNamesWhatIsMissing)
 {
     sembraProva();
@@ -270,43 +277,107 @@ TEST_F(FChart, TheMessageNamesWhatIsMissing)
     {
         const char *ubicacio, *orientacio, *inclinacio;
         qint16 periode;
+        bool ambient, aiguaFreda, radiacio;
         QString missatge;
     };
+    const QString senseRadiacio = QStringLiteral("No hi ha dades de radiació solar de la ubicació «Sense aigua» per "
+                                                 "al període Gener, l'azimut 0º i la inclinació 45º.");
     const QList<Cas> casos{
-        {"Prova", "0", "45", 1, QString()},
-        {"", "0", "45", 1, QString()},            // no location yet
-        {"Prova", "0", "45", 0, QString()},       // no period yet
-        {"Prova", "", "45", 1, QString()},        // azimuth not given yet
-        {"Enlloc", "0", "45", 1, QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades.")},
-        {"Buida", "0", "45", 1, QStringLiteral("No hi ha dades climàtiques de la ubicació «Buida».")},
-        {"Sense aigua", "0", "45", 1,
+        {"Prova", "0", "45", 1, false, false, false, QString()},
+        {"", "0", "45", 1, false, false, false, QString()},      // no location yet
+        {"Prova", "0", "45", 0, false, false, false, QString()}, // no period yet
+        {"Prova", "", "45", 1, false, false, false, QString()},  // azimuth not given yet
+        {"Enlloc", "0", "45", 1, true, true, true,
+         QStringLiteral("No hi ha cap ubicació «Enlloc» a la base de dades.")},
+        {"Buida", "", "45", 1, true, true, false, QStringLiteral("No hi ha dades climàtiques de la ubicació «Buida».")},
+        {"Sense aigua", "", "45", 1, false, true, false,
          QStringLiteral("Falten dades de la ubicació «Sense aigua» per al període Gener: la temperatura de l'aigua "
                         "de xarxa.")},
-        {"Sense aigua", "0", "45", 2,
+        {"Sense aigua", "", "45", 2, true, true, false,
          QStringLiteral("Falten dades de la ubicació «Sense aigua» per al període Febrer: la temperatura ambient i "
                         "la temperatura de l'aigua de xarxa.")},
-        {"Prova", "30", "45", 1,
-         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Prova» per a l'azimut 30º i la "
-                        "inclinació 45º.")},
-        {"Prova", "0", "47", 1,
-         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Prova» per a l'azimut 0º i la "
-                        "inclinació 47º.")},
+        // Both: one message, the climate first.
+        {"Sense aigua", "0", "45", 1, false, true, true,
+         QStringLiteral("Falten dades de la ubicació «Sense aigua» per al període Gener: la temperatura de l'aigua "
+                        "de xarxa. ") +
+             senseRadiacio},
+        {"Prova", "30", "45", 1, false, false, true,
+         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Prova» per al període Gener, l'azimut 30º "
+                        "i la inclinació 45º.")},
+        {"Prova", "0", "47", 13, false, false, true,
+         QStringLiteral("No hi ha dades de radiació solar de la ubicació «Prova» per al període Anual, l'azimut 0º i "
+                        "la inclinació 47º.")},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(std::string(c.ubicacio) + " " + c.orientacio + "/" + c.inclinacio);
-        EXPECT_EQ(dadesQueFaltenACS(cn(), c.ubicacio, c.periode, c.orientacio, c.inclinacio), c.missatge);
+        const MancancesACS m = mancancesACS(cn(), c.ubicacio, c.periode, c.orientacio, c.inclinacio);
+        EXPECT_EQ(m.missatge, c.missatge);
+        EXPECT_EQ(m.ambient, c.ambient);
+        EXPECT_EQ(m.aiguaFreda, c.aiguaFreda);
+        EXPECT_EQ(m.radiacio, c.radiacio);
     }
     // The lookups leave a Null alone: no box on top of the message.
     ErrorScope scope;
     const DadesPeriode d = Calcul_DadesPeriode(cn(), "Sense aigua", 1);
     EXPECT_EQ(d.tempAmbient, "9");
     EXPECT_EQ(d.tempAiguaFreda, std::nullopt);
-    EXPECT_EQ(d.dadesQueFalten, casos[6].missatge);
+    EXPECT_EQ(d.falten.missatge, casos[6].missatge);
     EXPECT_FALSE(scope.pending());
 }
 
+// Per datum missing, what the chain leaves without a value: what is computed
+// from it, and nothing else.
+TEST_F(FChart, MissingDataLeavesWhatStandsOnItWithoutAValue)
+{
+    const std::vector<int> calculats{vRadiacioMensual, vDemanda, vEAbsorbida, vD1, vK1,
+                                     vK2,              vEPerdida, vD2,        vFraccio, vProduccio};
+    struct Cas
+    {
+        const char* nom;
+        MancancesACS falten;
+        std::vector<int> sense;
+    };
+    const Cas casos[] = {
+        {"ambient", {true, false, false, QStringLiteral("a")}, {vK2, vEPerdida, vD2, vFraccio, vProduccio}},
+        {"mains water",
+         {false, true, false, QStringLiteral("b")},
+         {vDemanda, vEAbsorbida, vD1, vK1, vK2, vEPerdida, vD2, vFraccio, vProduccio}},
+        {"radiation",
+         {false, false, true, QStringLiteral("c")},
+         {vRadiacioMensual, vEAbsorbida, vD1, vFraccio, vProduccio}},
+    };
+    const ResultatACS complet = Recalcular(exemple(31, 8, "10", 3)).resultat;
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        EntradaACS e = exemple(31, c.falten.aiguaFreda ? std::nullopt : std::optional<double>(8),
+                               c.falten.ambient ? QString() : QStringLiteral("10"), 3);
+        e.falten = c.falten;
+        const CalculACS r = Recalcular(e);
+        EXPECT_EQ(r.dadesQueFalten, c.falten.missatge);
+        for (int v : calculats)
+            EXPECT_EQ(r.senseDades[size_t(v)], std::find(c.sense.begin(), c.sense.end(), v) != c.sense.end()) << v;
+        // What does not stand on it keeps the worked example's figures.
+        if (!r.senseDades[vDemanda]) {
+            EXPECT_EQ(f2(r.resultat.demanda), "454,19");
+        }
+        if (!r.senseDades[vEAbsorbida]) {
+            EXPECT_EQ(f2(r.resultat.eAbsorbida), "264,63");
+        }
+        if (!r.senseDades[vK1]) {
+            EXPECT_NEAR(r.resultat.k1, 1.10668, 5e-6);
+        }
+        if (!r.senseDades[vK2]) {
+            EXPECT_NEAR(r.resultat.k2, complet.k2, 1e-12);
+        }
+        if (r.senseDades[vFraccio]) {
+            EXPECT_EQ(r.resultat.fraccio, 0.0);
+        }
+    }
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
 // Lleida without its climate row: the period's lookup gives no mains-water
-// temperature and says why, and the chain gives no result, only that reason.
+// temperature and says why, and the chain gives no demand, only that reason.
 TEST_F(FChart, MissingClimateGivesNoResult)
 {
     ASSERT_TRUE(cn().execute(QStringLiteral(
@@ -315,17 +386,21 @@ TEST_F(FChart, MissingClimateGivesNoResult)
     const DadesPeriode d = Calcul_DadesPeriode(cn(), "Lleida", 1);
     EXPECT_NE(d.idUbicacion, 0);
     EXPECT_EQ(d.tempAiguaFreda, std::nullopt);
-    EXPECT_EQ(d.dadesQueFalten, motiu);
+    EXPECT_EQ(d.tempAmbient, QString());
+    EXPECT_EQ(d.falten.missatge, motiu);
     EntradaACS e = exemple(31, d.tempAiguaFreda, d.tempAmbient, 3);
-    e.dadesQueFalten = d.dadesQueFalten;
+    e.falten = d.falten;
     const CalculACS c = Recalcular(e);
-    EXPECT_FALSE(c.resultat.has_value());
+    EXPECT_TRUE(c.senseDades[vDemanda]);
+    EXPECT_TRUE(c.senseDades[vFraccio]);
+    EXPECT_EQ(c.resultat.demanda, 0.0);
     EXPECT_EQ(c.dadesQueFalten, motiu);
-    // Without the reason, the mains water absent still gives no result.
-    e.dadesQueFalten.clear();
-    EXPECT_FALSE(Recalcular(e).resultat.has_value());
+    // Without the reason, the mains water absent still gives no demand.
+    e.falten = {};
+    e.tempAmbient = QStringLiteral("10");
+    EXPECT_TRUE(Recalcular(e).senseDades[vDemanda]);
     EXPECT_FALSE(Recalcular(e).dadesQueFalten.isEmpty());
-    EXPECT_EQ(dadesQueFaltenACS(cn(), "Lleida", 1, "0", "45"), motiu);
+    EXPECT_EQ(mancancesACS(cn(), "Lleida", 1, "0", "45").missatge, motiu);
     EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
 }
 

@@ -112,5 +112,17 @@ int main(int argc, char** argv)
         run.save(&w, QStringLiteral("refusat_pagina0"));
         w.hide();
     }
+    // A solar hour off its list: marked, every result empty.
+    {
+        frmGeneradors w(nullptr, botons, gConexion);
+        w.Form_Load();
+        omple(w.model());
+        w.model().setText(cboHSolar, QStringLiteral("25"));
+        for (const int k : {0, 4}) {
+            w.mostraPagina(k);
+            run.save(&w, QStringLiteral("hora_refusada_pagina%1").arg(k));
+        }
+        w.hide();
+    }
     return 0;
 }

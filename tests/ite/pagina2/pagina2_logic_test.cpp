@@ -1,4 +1,5 @@
 #include "ite/wizard/Pagina2.h"
+#include "ite/wizard/PuntSol.h"
 
 #include "core/CertificateTypes.h"
 #include "platform/error/ErrorScope.h"
@@ -245,13 +246,21 @@ TEST(Pagina2Load, CalculButtonFollowsTheCalculations)
     EXPECT_EQ(LlegirPagina2(ite, DatosProyecto{}, tipus::ITE, true).colorCalcul, kCalculAmb);
 }
 
-TEST(Pagina2Numbers, PlantBoxesShowTheGeneralForm)
+// Plain digits the page reads back as the stored value, however small or large.
+TEST(Pagina2Numbers, PlantBoxesShowPlainNumbers)
 {
     const std::pair<double, const char*> casos[] = {
-        {12.5, "12,5"}, {0, ""}, {3, "3"}, {-0.5, "-0,5"}, {1234.5, "1234,5"}, {0.00001, "1E-05"},
+        {12.5, "12,5"},        {0, ""},       {3, "3"}, {-0.5, "-0,5"}, {1234.5, "1234,5"}, {0.00001, "0,00001"},
+        {1e15, "1000000000000000"},
     };
-    for (const auto& [valor, text] : casos)
+    for (const auto& [valor, text] : casos) {
         EXPECT_EQ(textNombre(valor), QString::fromLatin1(text)) << valor;
+        if (valor >= 0) {
+            ErrorScope scope;
+            EXPECT_EQ(llegirNombre(textNombre(valor)), valor) << valor;
+            EXPECT_FALSE(scope.pending()) << valor;
+        }
+    }
 
     ProyectoITE ite;
     ite.Calor = 12.5;
@@ -438,6 +447,61 @@ TEST(Pagina2Interlock, NetEffectOfOneChange)
             canviarSiNova(o, c.valor);
         const Estat despres{o.chkSiNova, o.chkNoNova, o.chkCanviUs, o.chkRehabilita};
         EXPECT_EQ(despres, c.despres) << c.nom;
+    }
+}
+
+// A yes/no pair over one flag: ticking one box unticks the other; unticking
+// leaves the partner alone; a box of no pair touches nothing else.
+TEST(Pagina2Interlock, YesNoPairs)
+{
+    struct Cas
+    {
+        const char* control;
+        bool marcat;
+        bool si; // the "Sí" box after the change, both starting ticked
+        bool no;
+    };
+    const Cas casos[] = {
+        {"chk5Si", true, true, false},           {"chk5No", true, false, true},
+        {"chkAfectada", true, true, false},      {"chkNoAfectada", true, false, true},
+        {"chk5Si", false, false, true},          {"chkNoAfectada", false, true, false},
+    };
+    for (const Cas& c : casos) {
+        const QString control = QString::fromLatin1(c.control);
+        const bool eco = control.startsWith(QLatin1String("chk5"));
+        const QString si = eco ? QStringLiteral("chk5Si") : QStringLiteral("chkAfectada");
+        const QString no = eco ? QStringLiteral("chk5No") : QStringLiteral("chkNoAfectada");
+        QMap<QString, bool> caselles = {{si, true}, {no, true}, {QStringLiteral("chk11"), true}};
+        MarcarPagina2(caselles, control, c.marcat);
+        EXPECT_EQ(caselles.value(si), c.si) << c.control << " " << c.marcat;
+        EXPECT_EQ(caselles.value(no), c.no) << c.control << " " << c.marcat;
+        EXPECT_TRUE(caselles.value(QStringLiteral("chk11"))) << c.control;
+    }
+    // "Nova planta" and the other pairs the page shows are not among them.
+    for (const char* sol : {"chkSiNova", "chkNoNova", "chkEdiInclos", "chk11", "chkIndividual"})
+        EXPECT_TRUE(ParellaPagina2(QString::fromLatin1(sol)).isEmpty()) << sol;
+}
+
+// A lone "." shows as an empty box and is kept while the box shows nothing else.
+TEST(Pagina2Load, ALoneDotShowsEmptyAndStaysUntilTyped)
+{
+    struct Cas
+    {
+        const char* guardat;
+        const char* mostrat;
+        const char* escrit;
+        const char* llegit;
+    };
+    const Cas casos[] = {
+        {".", "", "", "."},          {".", "", "R-410A", "R-410A"}, {"R-32", "R-32", "R-32", "R-32"},
+        {"R-32", "R-32", "", ""},    {"", "", "", ""},              {" .", " .", " .", " ."},
+        {"..", "..", "..", ".."},
+    };
+    for (const Cas& c : casos) {
+        const QString guardat = QString::fromLatin1(c.guardat);
+        EXPECT_EQ(MostrarPuntSol(guardat), QString::fromLatin1(c.mostrat)) << c.guardat;
+        EXPECT_EQ(LlegirPuntSol(QString::fromLatin1(c.escrit), guardat), QString::fromLatin1(c.llegit))
+            << c.guardat << " / " << c.escrit;
     }
 }
 

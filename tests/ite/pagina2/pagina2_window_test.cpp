@@ -5,6 +5,7 @@
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
+#include "ite/wizard/ProyectoITE.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbNumber.h"
 #include "widgets/hub/SelectorSubpagines.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -82,9 +84,8 @@ TEST_F(Pagina2Window, NewCertificateShowsTheDefaults)
     onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
         EXPECT_EQ(page->windowTitle(), kPageCaption);
         EXPECT_TRUE(ticked(page).isEmpty()) << ticked(page).join(QLatin1Char(' ')).toStdString();
-        // Every box empty but the refrigerant's identification and the two numbers.
-        const QMap<QString, QString> plens = {{QStringLiteral("txtNumIdentificacio"), QStringLiteral(".")},
-                                              {QStringLiteral("txtNumIndividuals"), QStringLiteral("0")},
+        // Every box empty but the two numbers; the refrigerant's "." shows empty.
+        const QMap<QString, QString> plens = {{QStringLiteral("txtNumIndividuals"), QStringLiteral("0")},
                                               {QStringLiteral("txtCarrega"), QStringLiteral("0")}};
         for (QLineEdit* e : page->findChildren<QLineEdit*>())
             EXPECT_EQ(e->text(), plens.value(e->objectName())) << e->objectName().toStdString();
@@ -361,8 +362,6 @@ TEST_F(Pagina2Window, EveryBoxOfTheBlockIsShownAndReopensAsAccepted)
         {"chkRehabilita", nullptr, 1, flag(gITE.Rehabilitacio)},
         {"txtNumIndividuals", "24", 1, [] { return vb::CStr(gITE.NombreIndividuals); }},
         {"chkSpi", nullptr, 1, flag(gITE.TipusSpi)},
-        {"chkSub11", nullptr, 1, flag(gITE.Sub11)},
-        {"chkSub12", nullptr, 1, flag(gITE.Sub12)},
         {"chkClimatizacion", nullptr, 1, flag(gProyecto.ObjClimatizacion)},
         {"chkRefCanvi", nullptr, 1, flag(gITE.TipusRefCanvi)},
         {"chkRefIncorpora", nullptr, 1, flag(gITE.TipusRefIncorpora)},
@@ -501,6 +500,132 @@ TEST_F(Pagina2Window, InfoOpensTheSubClassWindow)
         if (c.kind == DialogCall::Modal)
             modals << c.objectName;
     EXPECT_EQ(modals, (QStringList{QStringLiteral("frmRiteESP2"), QStringLiteral("frmInfo")}));
+}
+
+// The sub-class boxes: hidden on a current-format certificate, which has no
+// column for them; shown on an earlier-format one, saved with it and shown again.
+TEST_F(Pagina2Window, SubClassBoxesAreHiddenOnTheCurrentFormat)
+{
+    frmRiteES* hub = openHub();
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        for (int n = 1; n <= page->subpagines->count(); ++n) {
+            page->subpagines->seleccionar(n);
+            for (QWidget* w : {static_cast<QWidget*>(page->chkSub11), static_cast<QWidget*>(page->chkSub12),
+                               static_cast<QWidget*>(page->cmdInfo)})
+                EXPECT_FALSE(w->isVisibleTo(page)) << w->objectName().toStdString() << " sub-page " << n;
+        }
+        page->cmdCancelar->click();
+    });
+}
+
+TEST_F(Pagina2Window, SubClassBoxesOfTheEarlierFormatReopenAsSaved)
+{
+    gTitular.Cliente = QStringLiteral("Anna Puig");
+    gProyecto.NomEmpresa = QStringLiteral("Vall");
+    ASSERT_TRUE(GrabarProyectoITE(gConexion, 1, tipus::ITEAntic, {}));
+    ASSERT_EQ(stored(QStringLiteral("Rite"), QStringLiteral("Sub12"), QStringLiteral("IdProyecto = 1")).toInt(), 0);
+    gITE = {};
+    QPointer<frmRiteES> hub = openHub(accio::Modificar, tipus::ITEAntic);
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        page->subpagines->seleccionar(1);
+        EXPECT_TRUE(page->chkSub11->isVisibleTo(page));
+        EXPECT_TRUE(page->chkSub12->isVisibleTo(page));
+        EXPECT_TRUE(page->cmdInfo->isVisibleTo(page));
+        page->chkSub12->setChecked(true);
+        page->cmdAceptar->click();
+    });
+    dialogs.clear();
+    for (int n = 0; n < 3; ++n) // no tests, no remarks: go on; then save
+        dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_FALSE(isOpen(hub)) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(stored(QStringLiteral("Rite"), QStringLiteral("Sub12"), QStringLiteral("IdProyecto = 1")).toInt(), -1);
+    EXPECT_EQ(stored(QStringLiteral("Rite"), QStringLiteral("Sub11"), QStringLiteral("IdProyecto = 1")).toInt(), 0);
+
+    gITE = {};
+    hub = openHub(accio::Modificar, tipus::ITEAntic);
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
+        EXPECT_TRUE(page->chkSub12->isChecked());
+        EXPECT_FALSE(page->chkSub11->isChecked());
+        page->cmdCancelar->click();
+    });
+}
+
+// The two yes/no pairs over one flag: ticking one box unticks the other, so
+// the page never shows both, and what it shows is what reopens.
+TEST_F(Pagina2Window, EachYesNoPairIsNeverBothTicked)
+{
+    struct Cas
+    {
+        const char* si;
+        const char* no;
+        qint16 ProyectoITE::*flag;
+    };
+    const Cas casos[] = {{"chk5Si", "chk5No", &ProyectoITE::Eco},
+                         {"chkAfectada", "chkNoAfectada", &ProyectoITE::Legionelosi}};
+    frmRiteES* hub = openHub();
+    for (const Cas& c : casos) {
+        const auto box = [&c](frmRiteESP2* page, bool si) {
+            return page->findChild<QCheckBox*>(QLatin1String(si ? c.si : c.no));
+        };
+        onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+            box(page, true)->click();
+            EXPECT_TRUE(box(page, true)->isChecked()) << c.si;
+            EXPECT_FALSE(box(page, false)->isChecked()) << c.si;
+            box(page, false)->click();
+            EXPECT_TRUE(box(page, false)->isChecked()) << c.no;
+            EXPECT_FALSE(box(page, true)->isChecked()) << c.no;
+            box(page, true)->click();
+            EXPECT_FALSE(box(page, false)->isChecked()) << c.si;
+            page->cmdAceptar->click();
+        });
+        EXPECT_EQ(gITE.*c.flag, -1) << c.si;
+        onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+            EXPECT_TRUE(box(page, true)->isChecked()) << c.si;
+            EXPECT_FALSE(box(page, false)->isChecked()) << c.si;
+            box(page, false)->click();
+            EXPECT_FALSE(box(page, true)->isChecked()) << c.no;
+            page->cmdAceptar->click();
+        });
+        EXPECT_EQ(gITE.*c.flag, 0) << c.no;
+        onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+            EXPECT_FALSE(box(page, true)->isChecked()) << c.si;
+            EXPECT_TRUE(box(page, false)->isChecked()) << c.no;
+            page->cmdCancelar->click();
+        });
+    }
+}
+
+// The refrigerant's "." of a new certificate shows as an empty box and stays
+// stored until the user types.
+TEST_F(Pagina2Window, TheRefrigerantsDotShowsEmptyAndStaysUntilTyped)
+{
+    // Successive openings of page 2 of a new certificate: what the box shows,
+    // what is typed (nullptr: nothing) and what Acceptar stores.
+    struct Obertura
+    {
+        const char* mostra;
+        const char* escrit;
+        const char* guardat;
+    };
+    const Obertura obertures[] = {
+        {"", nullptr, "."}, // the defaults
+        {"", nullptr, "."}, // filled from the record
+        {"", "R-32", "R-32"},
+        {"R-32", "", ""},
+    };
+    frmRiteES* hub = openHub();
+    int n = 0;
+    for (const Obertura& o : obertures) {
+        onPage<frmRiteESP2>(hub, 2, [&o, n](frmRiteESP2* page) {
+            EXPECT_EQ(page->txtNumIdentificacio->text(), QString::fromLatin1(o.mostra)) << n;
+            if (o.escrit)
+                page->txtNumIdentificacio->setText(QString::fromLatin1(o.escrit));
+            page->cmdAceptar->click();
+        });
+        EXPECT_EQ(gITE.NumIdentificacio, QString::fromLatin1(o.guardat)) << n;
+        ++n;
+    }
 }
 
 } // namespace

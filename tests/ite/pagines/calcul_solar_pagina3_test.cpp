@@ -1,5 +1,6 @@
 // What the accepted solar calculation gives page 3: its figures in the boxes
-// that still hold their defaults, never over a typed value.
+// that still hold their defaults or the previous calculation's figures, never
+// over a typed value, which is named when it differs.
 
 #include "ite/wizard/CalculSolarPagina3.h"
 
@@ -128,6 +129,87 @@ TEST(CalculSolarPagina3, TheRecordTakesOnlyWhatThePageWouldTake)
     EXPECT_EQ(ite.GrausInclina1, QStringLiteral("35"));
     EXPECT_EQ(ite.VolumAcumulacio, QStringLiteral("200"));
     EXPECT_EQ(ite.MarcaCaptador, QStringLiteral("Termicol"));
+}
+
+// A second calculation: the values the first one carried follow it, typed ones
+// stay and those that differ from it are named, in the page's order.
+TEST(CalculSolarPagina3, CarriedValuesFollowTheNextCalculationAndTypedOnesAreNamed)
+{
+    const CalculoACSSolar primer = calculAnual();
+    DadesPagina3 d = PerDefectePagina3();
+    EXPECT_TRUE(PortarCalculSolar(primer, d).isEmpty());
+    d.GrausInclina1 = QStringLiteral("30");         // typed, the next calculation says 40
+    d.MarcaCaptador = QStringLiteral("Viessmann");  // typed, the next one keeps Termicol
+    d.VolumAcumulacio = QStringLiteral("300");      // typed, as the next one says
+    d.ModelCaptador = QStringLiteral(" T25US ");    // the first one's, with blanks
+
+    CalculoACSSolar segon = primer;
+    segon.Captadores = 3;
+    segon.Fraccion = 0.8118;
+    segon.Demanda = 3741.91;
+    segon.Inclinacion = 40;
+    segon.Orientacion = 0; // south: the box returns to its default
+    segon.Modelo = QStringLiteral("T30US");
+    segon.VolumAcum = 300;
+    const QList<ValorEscrit3> escrits = PortarCalculSolar(segon, d, &primer);
+
+    EXPECT_EQ(d.NumCaptadors, QStringLiteral("3"));
+    EXPECT_EQ(d.DemandaAnual, QStringLiteral("3.741,91"));
+    EXPECT_EQ(d.CoberturaAnual, QStringLiteral("81,18"));
+    EXPECT_EQ(d.GrausDesvia1, QStringLiteral("0"));
+    EXPECT_EQ(d.ModelCaptador, QStringLiteral("T30US"));
+    EXPECT_EQ(d.SuperfObertura, QStringLiteral("2,01"));
+    EXPECT_EQ(d.GrausInclina1, QStringLiteral("30"));
+    EXPECT_EQ(d.MarcaCaptador, QStringLiteral("Viessmann"));
+    EXPECT_EQ(d.VolumAcumulacio, QStringLiteral("300"));
+    const QList<ValorEscrit3> esperats = {
+        {QStringLiteral("Inclinació respecte l'horitzontal"), QStringLiteral("30"), QStringLiteral("40")},
+        {QStringLiteral("MARCA, fila 1 de CAPTACIÓ"), QStringLiteral("Viessmann"), QStringLiteral("Termicol")},
+    };
+    EXPECT_EQ(escrits, esperats);
+
+    // Without the first calculation every value that differs counts as typed.
+    DadesPagina3 sense = PerDefectePagina3();
+    PortarCalculSolar(primer, sense);
+    EXPECT_EQ(PortarCalculSolar(segon, sense).size(), 6); // demand, coverage, tilt, model, number, store
+    EXPECT_EQ(sense.NumCaptadors, QStringLiteral("2"));
+}
+
+// A monthly calculation after a yearly one: the demand and coverage the year
+// carried return to their defaults; a typed demand stays and is not named,
+// since the month gives none.
+TEST(CalculSolarPagina3, AMonthAfterTheYearTakesBackTheYearsFigures)
+{
+    const CalculoACSSolar any = calculAnual();
+    CalculoACSSolar mes = any;
+    mes.Mes = QStringLiteral("Juliol");
+    mes.Demanda = 300;
+    const struct
+    {
+        const char* demanda; // on the page before the month
+        const char* despres;
+    } casos[] = {{"4.838,37", "0"}, {"5000", "5000"}, {"0", "0"}};
+    for (const auto& c : casos) {
+        DadesPagina3 d = PerDefectePagina3();
+        PortarCalculSolar(any, d);
+        d.DemandaAnual = QString::fromLatin1(c.demanda);
+        EXPECT_TRUE(PortarCalculSolar(mes, d, &any).isEmpty()) << c.demanda;
+        EXPECT_EQ(d.DemandaAnual, QString::fromLatin1(c.despres)) << c.demanda;
+        EXPECT_EQ(d.CoberturaAnual, QStringLiteral("0")) << c.demanda;
+        EXPECT_EQ(d.NumCaptadors, QStringLiteral("2")) << c.demanda;
+    }
+}
+
+TEST(CalculSolarPagina3, TheMessageNamesEachTypedValue)
+{
+    const QList<ValorEscrit3> escrits = {
+        {QStringLiteral("Volum d'acumulació total"), QStringLiteral(" 300 "), QStringLiteral("200")},
+        {QStringLiteral("QUANTITAT, fila 1 de CAPTACIÓ"), QStringLiteral("4"), QStringLiteral("3")},
+    };
+    EXPECT_EQ(MissatgeValorsEscrits(escrits),
+              QStringLiteral("Pàgina 3 conserva valors escrits a mà que no coincideixen amb el càlcul:\n"
+                             "«Volum d'acumulació total»: pàgina 300, càlcul 200\n"
+                             "«QUANTITAT, fila 1 de CAPTACIÓ»: pàgina 4, càlcul 3"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The ITE certificate prints what its pages show: page 2's building block on
-// sheet 1, and on sheet 2 what an accepted solar calculation of the year gave
-// page 3, read back from the exported PDF.
+// sheet 1, and on sheet 2 what the accepted solar calculations of the year gave
+// page 3, as the calculation's annex states them; read back from the exported PDF.
 
 #include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/solar_heating/gui/frmACSSolar.h"
@@ -109,8 +109,9 @@ protected:
     }
 
     // The solar calculation of the year: 10 consumers of 30 litres at 50 °C, two
-    // collectors of 2 m² (gain 0,78, losses 4,53), a store of 200 litres.
-    void calculAnual(frmACSSolar* w)
+    // collectors of 2 m² (gain 0,78, losses 4,53), a store of 200 litres; then
+    // the number of collectors given.
+    void calculAnual(frmACSSolar* w, const QString& captadors = QStringLiteral("2"))
     {
         w->cboUbicacio->setEditText(QStringLiteral("Prova"));
         w->cboMes->setCurrentText(QStringLiteral("Anual"));
@@ -126,8 +127,12 @@ protected:
         w->txtFactorEficiencia->setText(QStringLiteral("4,53"));
         w->txtAcumSolar->setText(QStringLiteral("200"));
         EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("4,25"));
+        w->txtCaptadors->setText(captadors);
         w->cmdAceptar->click();
     }
+
+    // The messages shown since the last clear.
+    QString missatges() { return dialogs.messageTexts().join(QStringLiteral(" | ")); }
 };
 
 // Page 2's building block on sheet 1, and the page as saved when it reopens.
@@ -221,6 +226,100 @@ TEST_F(CertificatDocument, AnAnnualCalculationIsPrintedOnSheetTwoAndATypedValueS
         EXPECT_EQ(text("txtAcumVolum"), QStringLiteral("300"));
         p->cmdCancelar->click();
     });
+}
+
+// The design changes after the certificate was saved: a second calculation with
+// three collectors. Sheet 2 and the calculation's annex then state the same
+// collectors, demand and coverage; the store typed on page 3 stays, and each
+// calculation names it in its one message.
+TEST_F(CertificatDocument, ASecondCalculationIsFollowedBySheetTwoAsByTheAnnex)
+{
+    sembraProva();
+    const QString kMissatge =
+        QStringLiteral("Pàgina 3 conserva valors escrits a mà que no coincideixen amb el càlcul:\n"
+                       "«Volum d'acumulació total»: pàgina 300, càlcul 200");
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(true); });
+    acceptPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        p->chkAcs->setChecked(true);
+        p->findChild<QLineEdit*>(QStringLiteral("txtAcumVolum"))->setText(QStringLiteral("300"));
+    });
+    dialogs.clear();
+    acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        onCalcul(page, [this](frmACSSolar* w) { calculAnual(w); });
+    });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{kMissatge});
+    acceptPages4To6(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(count(QStringLiteral("ACSSolar"), QStringLiteral("IdProyecto = 1")), 1) << missatges().toStdString();
+
+    // Modified: the calculation again, with three collectors.
+    gITE = {};
+    gACSSolar = {};
+    gCalculACSSolar = 0;
+    gIdProyecto = 1;
+    hub = openHub(accio::Modificar, tipus::ITE);
+    ASSERT_EQ(gCalculACSSolar, -1);
+    dialogs.clear();
+    acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        onCalcul(page, [this](frmACSSolar* w) {
+            EXPECT_EQ(w->txtCaptadors->text(), QStringLiteral("2"));
+            calculAnual(w, QStringLiteral("3"));
+        });
+    });
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{kMissatge});
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(count(QStringLiteral("RiteES"), QStringLiteral("IdProyecto = 1")), 1);
+
+    const FChartAnual esperat = fchartAnual(10, 30, 50, 11, 13.75, 15.3 / 3.6, 3, 2, 0.78, 4.53, 200);
+    const FChartAnual abans = fchartAnual(10, 30, 50, 11, 13.75, 15.3 / 3.6, 2, 2, 0.78, 4.53, 200);
+    ASSERT_GT(esperat.fraccio - abans.fraccio, 0.05);
+    const QString demanda = dosDecimals(esperat.demanda);
+    const QString cobertura = dosDecimals(100 * esperat.fraccio);
+
+    // Sheet 2: demand and coverage, then row 1 of the collectors (surface 2,
+    // quantity 3) before the empty rows 2 and 3.
+    const QString full2 = documentPDF("frmRptRiteES2", tipus::ITE);
+    for (const QString& v : {QStringLiteral("%1 kWh").arg(demanda), QStringLiteral("%1 %").arg(cobertura),
+                             QStringLiteral("EQUIVALENT (kW) 1 2 3 2 3"), QStringLiteral("300 l")})
+        EXPECT_TRUE(full2.contains(v)) << v.toStdString() << "\n" << full2.toStdString();
+    EXPECT_FALSE(full2.contains(QStringLiteral("%1 %").arg(dosDecimals(100 * abans.fraccio)))) << full2.toStdString();
+
+    const QString annex = documentPDF("frmRptACSSolar", tipus::ITE);
+    // The collectors' line: their number, then the surface of each.
+    for (const QString& v : {QStringLiteral("Coeficient de pèrdues 3 2,00 m²"), QStringLiteral("Demanda energètica %1 kWh").arg(demanda),
+                             QStringLiteral("FRACCIÓ SOLAR %1%").arg(cobertura)})
+        EXPECT_TRUE(annex.contains(v)) << v.toStdString() << "\n" << annex.toStdString();
+}
+
+// An empty certificate's sheets 1 and 3 print nothing for the "." that page 2's
+// refrigerant and page 4's supplying company hold until the user types; the
+// record keeps it.
+TEST_F(CertificatDocument, AnEmptyCertificatePrintsNoLoneDot)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2*) {});
+    acceptPages4To6(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(count(QStringLiteral("RiteES"), QStringLiteral("IdProyecto = 1")), 1);
+    EXPECT_EQ(stored(QStringLiteral("RiteES"), QStringLiteral("NumIdentificacio"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("."));
+    EXPECT_EQ(stored(QStringLiteral("RiteES"), QStringLiteral("NomEmpresa2"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("."));
+
+    for (const char* full : {"frmRptRiteES", "frmRptRiteES3"}) {
+        const QString text = documentPDF(full, tipus::ITESenseSolar);
+        ASSERT_FALSE(text.isEmpty()) << full;
+        EXPECT_FALSE(text.split(QLatin1Char(' ')).contains(QStringLiteral("."))) << full << "\n" << text.toStdString();
+    }
 }
 
 } // namespace

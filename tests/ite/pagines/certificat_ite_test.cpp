@@ -162,7 +162,7 @@ TEST_F(CertificatITETest, CreateSaveAndReopenThroughEveryPage)
         EXPECT_EQ(p->txtEmail1->text(), QStringLiteral("obres@clima.cat"));
         EXPECT_EQ(p->txtRegistro->text(), QStringLiteral("000000077"));
         EXPECT_EQ(p->txtEspecialitat->text(), QStringLiteral("Calefacció"));
-        EXPECT_EQ(p->txtNombre2->text(), QStringLiteral("."));
+        EXPECT_EQ(p->txtNombre2->text(), QString()); // the stored "." shows empty
         EXPECT_TRUE(p->chkTecnic->isChecked());
         EXPECT_FALSE(p->chkInstalador->isChecked());
         EXPECT_FALSE(p->chkCarnetITE->isChecked());

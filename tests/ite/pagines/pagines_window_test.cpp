@@ -334,7 +334,7 @@ TEST_F(Pagina4WindowTest, PrefillAndTheRoleInterlock)
         EXPECT_EQ(p->txtDireccion1->text(), QStringLiteral("Major 12  "));
         EXPECT_EQ(p->txtPoblacion1->text(), QStringLiteral("Sant Cugat")); // not the postcode's town
         EXPECT_TRUE(p->optJuridica->isChecked());
-        EXPECT_EQ(p->txtNombre2->text(), QStringLiteral("."));
+        EXPECT_EQ(p->txtNombre2->text(), QString()); // the stored "." shows empty
         EXPECT_TRUE(p->chkCarnetIMCA->isChecked());
         EXPECT_TRUE(p->chkInstalador->isChecked());
         EXPECT_FALSE(p->txtColegio->isEnabled());

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 namespace vorlu::test {
 
@@ -96,6 +97,23 @@ bool malmetreContingut(const QString& ruta, int pagina)
     for (qsizetype i = mig; i < mig + 40; ++i)
         bytes[i] = '\0';
     return f.seek(0) && f.write(bytes) == bytes.size();
+}
+
+bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuari, const QString& propietari)
+{
+    try {
+        QPDF doc;
+        doc.processFile(QFile::encodeName(origen).constData());
+        QPDFWriter writer(doc, QFile::encodeName(desti).constData());
+        const QByteArray u = usuari.toUtf8();
+        const QByteArray o = propietari.toUtf8();
+        writer.setR6EncryptionParameters(u.constData(), o.constData(), true, true, true, true, true, true,
+                                         qpdf_r3p_full, true);
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace vorlu::test

@@ -30,4 +30,9 @@ bool canviarByteSignat(const QString& ruta);
 // a damaged copy would hold them; the rest of the file stays as it was.
 bool malmetreContingut(const QString& ruta, int pagina);
 
+// Writes a copy of the file encrypted with AES-256 (R6) and those passwords,
+// every use allowed, as `qpdf --encrypt user owner 256 --` writes it; an empty
+// user password opens it without asking.
+bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuari, const QString& propietari);
+
 } // namespace vorlu::test

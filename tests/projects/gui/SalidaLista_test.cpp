@@ -250,12 +250,32 @@ TEST_F(ImprimirListaTest, NothingHappensWithoutSelectionCopiesOrFolder)
         EXPECT_TRUE(list->isVisible());
     }
     select({QStringLiteral("3")});
-    for (const char* resposta : {"0", "", "abc", "-1", "40000", "32768", "99999", "1.5", "1e1", "1E2", "1.0000"}) {
-        SCOPED_TRACE(resposta);
-        dialogs.input(QString::fromUtf8(resposta));
+    // A count the prompt cannot take says why; an empty answer (Cancel) says nothing.
+    const QString invalid = QStringLiteral("«Número de copies» no té un número vàlid: escrigui'l amb coma decimal, "
+                                           "sense lletres ni exponent (per exemple 1.234,5).");
+    const QString rang = QStringLiteral("«Número de copies» ha de ser un número entre 1 i 32.767.");
+    const struct
+    {
+        const char* resposta;
+        QString motiu;
+    } casos[] = {{"", {}},          {"0", rang},        {"-1", rang},       {"40000", rang},    {"32768", rang},
+                 {"99999", rang},   {"abc", invalid},   {"1.5", invalid},   {"1e1", invalid},   {"1E2", invalid},
+                 {"1.0000", invalid}, {"+2", invalid}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        dialogs.clear();
+        dialogs.input(QString::fromUtf8(c.resposta));
         list->cmdImprimir->click();
         EXPECT_EQ(gNumCopias, 0);
         EXPECT_TRUE(list->isVisible());
+        if (c.motiu.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(dialogs.lastMessage().text, c.motiu);
+            EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Número de copies"));
+            EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Exclamation);
+        }
     }
     dialogs.folder(QString());
     list->cmdPDF->click();

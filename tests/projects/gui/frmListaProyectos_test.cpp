@@ -462,41 +462,47 @@ TEST_F(ListaWindowTest, DoubleClickInPrintModeDoesNothing)
     EXPECT_EQ(gIdProyecto, 0);
 }
 
-TEST_F(ListaWindowTest, CopyCountThatEndsTheCommandLeavesTheListOpenSilently)
+// A copy count the prompt cannot take: one message says why, nothing is copied
+// and the list stays open; an empty answer (Cancel) ends it without a word.
+TEST_F(ListaWindowTest, ARefusedCopyCountSaysWhyAndLeavesTheListOpen)
 {
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
-    for (const char* answer : {"", "0", "abc", "40000", "32768", "99999", "1.5", "1e1", "1E2", "1.0000"}) {
+    const QString invalid = QStringLiteral("«Número de copies» no té un número vàlid: escrigui'l amb coma decimal, "
+                                           "sense lletres ni exponent (per exemple 1.234,5).");
+    const QString rang = QStringLiteral("«Número de copies» ha de ser un número entre 1 i 32.767.");
+    const struct
+    {
+        const char* answer;
+        QString motiu; // empty: no message
+    } cases[] = {
+        {"", {}},          {"1.5", invalid},   {"1e1", invalid},   {"1E2", invalid}, {"1.0000", invalid},
+        {"+2", invalid},   {"abc", invalid},   {"0", rang},        {"-2", rang},     {"32768", rang},
+        {"40000", rang},   {"99999", rang},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
         open(accio::Copiar, tipus::Siete);
         select(QStringLiteral("3"));
         dialogs.clear();
-        dialogs.input(QString::fromUtf8(answer));
+        dialogs.input(QString::fromUtf8(c.answer));
         list->cmdAceptar->click();
-        ASSERT_EQ(dialogs.calls().size(), 1) << answer;
+        ASSERT_GE(dialogs.calls().size(), 1);
         EXPECT_EQ(dialogs.calls().first().kind, DialogCall::Input);
         EXPECT_EQ(dialogs.calls().first().prompt,
                   QStringLiteral("Indiqui el número de copies que vol del Certificat seleccionat"));
         EXPECT_EQ(dialogs.calls().first().title, QStringLiteral("Número de copies"));
-        EXPECT_TRUE(listOpen()) << answer;
-        EXPECT_EQ(count(QStringLiteral("Siete"), QStringLiteral("1 = 1")), 1) << answer;
+        if (c.motiu.isEmpty()) {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(dialogs.lastMessage().text, c.motiu);
+            EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Número de copies"));
+            EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Exclamation);
+        }
+        EXPECT_TRUE(listOpen());
+        EXPECT_EQ(count(QStringLiteral("Siete"), QStringLiteral("1 = 1")), 1);
         list->close();
     }
-}
-
-TEST_F(ListaWindowTest, ANegativeCopyCountCopiesNothingAndEndsAsACopy)
-{
-    addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
-    open(accio::Copiar, tipus::Siete);
-    select(QStringLiteral("3"));
-    dialogs.clear();
-    dialogs.input(QStringLiteral("-2"));
-    list->cmdAceptar->click();
-    EXPECT_EQ(count(QStringLiteral("Siete"), QStringLiteral("1 = 1")), 1);
-    ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_EQ(dialogs.lastMessage().text,
-              QStringLiteral("La còpia ha finalitzat correctament. Premi ACCEPTAR per continuar."));
-    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Information);
-    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
-    EXPECT_FALSE(listOpen());
 }
 
 TEST_F(ListaWindowTest, CopyThroughTheListWritesTheCopiesAndCloses)

@@ -1,7 +1,10 @@
 // Writes pictures of the signing certificate chooser over the main window, on
 // test certificates made at run time (two that may sign, one past its dates and
-// one not meant for signing), and signs a copy of a PDF file to look at its pages.
-// Usage: firma_screens <output folder> [PDF file to sign]
+// one not meant for signing), and signs two copies of a PDF file to look at their
+// pages, the second with line feeds inside the signer's, company's and place's
+// texts. With --buida instead of the file, pictures the chooser over a store
+// that holds no certificate.
+// Usage: firma_screens <output folder> [PDF file to sign | --buida]
 
 #include <QApplication>
 #include <QFile>
@@ -23,7 +26,13 @@ int main(int argc, char** argv)
         return 2;
     QTemporaryDir base;
     QString error;
-    if (!test::crearBaseCertificats(
+    const bool buida = argc > 2 && QByteArray(argv[2]) == "--buida";
+    if (buida) {
+        if (!test::crearBaseCertificats(base.path(), {}, QString(), &error)) {
+            qWarning("%s", qPrintable(error));
+            return 1;
+        }
+    } else if (!test::crearBaseCertificats(
             base.path(),
             {{QStringLiteral("anna"), QStringLiteral("/C=ES/CN=Anna Puig Soler")},
              {QStringLiteral("josep"), QStringLiteral("/C=ES/CN=Josep Martí Roca")},
@@ -46,6 +55,11 @@ int main(int argc, char** argv)
     frmSelecCertificado chooser(program.main());
     if (!chooser.Form_Load())
         return 1;
+    if (buida) {
+        test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_buida"));
+        test::saveScreen(&chooser, out, QStringLiteral("screen_with_selec_certificado_buida"));
+        return 0;
+    }
     test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_open"));
     chooser.ListView1->setCurrentItem(chooser.ListView1->topLevelItem(1));
     test::saveWindow(&chooser, out, QStringLiteral("selec_certificado_chosen"));
@@ -65,6 +79,14 @@ int main(int argc, char** argv)
                                    QStringLiteral("Instal·lacions Tèrmiques del Gironès SL"), QStringLiteral("Girona"),
                                    copia);
         if (!PosarSignat(copia, r))
+            return 1;
+        const QString salts = out + QStringLiteral("/signat_salts.pdf");
+        QFile::remove(salts);
+        if (!QFile::copy(QString::fromLocal8Bit(argv[2]), salts))
+            return 1;
+        if (!PosarSignat(salts, FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig\nSoler"),
+                                          QStringLiteral("Instal·lacions Tèrmiques\r\ndel Gironès SL"),
+                                          QStringLiteral("Girona\n"), salts)))
             return 1;
     }
     return 0;

@@ -91,6 +91,12 @@ TEST(TextSegell, FourLinesTrimmedOfBlanksWithTheMoment)
         // An empty company still prints its line; only blanks are trimmed.
         {QStringLiteral("Josep"), QString(), QStringLiteral("\tVic"),
          QStringLiteral("Signat Digitalment per Josep\nEmpresa: \nPoblació: \tVic\nData: 07/03/2026 09:05:04")},
+        // A line feed or carriage return inside a text, or the pair, is one
+        // blank, so each text keeps to its own line.
+        {QStringLiteral("Anna Puig\nSoler\n"), QStringLiteral("Instal·lacions\r\nProva SL"),
+         QStringLiteral("\rOlot\n(Garrotxa)"),
+         QStringLiteral("Signat Digitalment per Anna Puig Soler\nEmpresa: Instal·lacions Prova SL\n"
+                        "Població: Olot (Garrotxa)\nData: 07/03/2026 09:05:04")},
     };
     for (const Cas& c : casos)
         EXPECT_EQ(TextSegell(c.subjecte, c.empresa, c.poblacio, moment), c.esperat);
@@ -368,8 +374,10 @@ TEST_F(FirmarPDFTest, ADamagedInputIsRefusedAsMergingRefusesItAndNothingReachesS
         EXPECT_FALSE(QFile::exists(RutaPDFSignat(ruta)));
         EXPECT_EQ(bytes(ruta), abans);
         EXPECT_EQ(QString::fromUtf8(error), QString());
-        EXPECT_TRUE(scope.failure().description.startsWith(
-            QStringLiteral("El document PDF %1 està malmès o no es pot llegir: ").arg(ruta)))
-            << scope.failure().description.toStdString();
+        // The file named in the first line; the library's words only on the second.
+        const QStringList linies = scope.failure().description.split(QLatin1Char('\n'));
+        ASSERT_EQ(linies.size(), 2) << scope.failure().description.toStdString();
+        EXPECT_TRUE(linies[0].contains(ruta)) << linies[0].toStdString();
+        EXPECT_TRUE(linies[1].startsWith(QStringLiteral("Detall: "))) << linies[1].toStdString();
     }
 }

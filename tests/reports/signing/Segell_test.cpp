@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -210,6 +211,11 @@ TEST(DisposarSegell, LinesStaySixPointsOrMoreInsideTheStampAndKeepTheirText)
         {"a word with no blank, wider than the stamp", {QStringLiteral("Signat Digitalment per ") + paraulaSola,
                                                         QStringLiteral("Empresa: "), QStringLiteral("Població: "), data},
          -1, true},
+        {"line feeds inside the texts, as TextSegell gives them",
+         TextSegell(QStringLiteral("ÀNGEL\nGÜELL\nI ÒDENA"), QStringLiteral("ELÈCTRICA\r\nGÜELL\nSL"),
+                    QStringLiteral("L'ÀMETLLA\nDE MAR"), QDateTime(QDate(2026, 3, 7), QTime(9, 5, 4)))
+             .split(QChar(10)),
+         4, true},
         {"a company of 1200 characters", {QStringLiteral("Signat Digitalment per Anna"),
                                           QStringLiteral("Empresa: ") + moltes.join(QLatin1Char(' ')),
                                           QStringLiteral("Població: Olot"), data}, -1, false},
@@ -250,6 +256,36 @@ TEST(DisposarSegell, LinesStaySixPointsOrMoreInsideTheStampAndKeepTheirText)
             EXPECT_EQ(linies.last().text, data);
             EXPECT_TRUE(std::any_of(linies.cbegin(), linies.cend(),
                                     [](const LiniaSegell& l) { return l.text.endsWith(QChar(0x2026)); }));
+        }
+    }
+}
+
+TEST_F(SegellTest, LineFeedsInsideTheTextsKeepTheFourLinesInsideTheStamp)
+{
+    // A certificate subject may hold a line feed; so may a typed company or place.
+    ASSERT_EQ(FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna\nPuig\nSoler"),
+                        QStringLiteral("Instal·lacions\r\nProva\nSL"), QStringLiteral("Olot\n"), document),
+              0);
+    const QString signat = RutaPDFSignat(document);
+    const QList<PaginaParaules> pagines = paraulesPDF(signat);
+    ASSERT_EQ(pagines.size(), 2);
+    const QStringList esperades = {QStringLiteral("Signat Digitalment per Anna Puig Soler"),
+                                   QStringLiteral("Empresa: Instal·lacions Prova SL"), QStringLiteral("Població: Olot")};
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        const QList<LiniaTrobada> linies = liniesDelRaco(pagines[p - 1]);
+        ASSERT_EQ(linies.size(), 4);
+        for (qsizetype i = 0; i < linies.size(); ++i) {
+            const LiniaTrobada& l = linies[i];
+            if (i < esperades.size()) {
+                EXPECT_EQ(l.paraules.join(QLatin1Char(' ')), esperades[i]);
+            } else {
+                EXPECT_EQ(l.paraules.value(0), QStringLiteral("Data:"));
+            }
+            const QRectF caixa(QPointF(l.esquerra, l.baix), QPointF(l.dreta, l.dalt));
+            EXPECT_TRUE(kRacoSegell.contains(caixa)) << l.paraules.join(QLatin1Char(' ')).toStdString() << " at "
+                                                     << l.esquerra << ", " << l.baix << " to " << l.dreta << ", "
+                                                     << l.dalt;
         }
     }
 }

@@ -1,6 +1,7 @@
 // Writes pictures of Qt's own dialogs as the program shows them through its
 // dialog service, in the program's language: a Yes/No question, a message that
-// names its button, the copies box, the picture chooser and the folder chooser.
+// names its button, the copies box and its refusal, the picture chooser and the
+// folder chooser.
 // Usage: dialegs_screens <output folder>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <QDialog>
 
 #include "platform/dialogs/DialogService.h"
+#include "projects/CopiasProyecto.h"
 #include "tests/support/DialegModal.h"
 #include "tests/support/Screens.h"
 
@@ -41,6 +43,10 @@ int main(int argc, char** argv)
     retratar(run.out, QStringLiteral("copies_box"), [] {
         dialogs().inputBox(QStringLiteral("Indiqui el número de copies que vol del Certificat seleccionat"),
                            QStringLiteral("Número de copies"), QStringLiteral("1"));
+    });
+    retratar(run.out, QStringLiteral("copies_refused"), [] {
+        MsgBox(MotivoNumeroCopias(QStringLiteral("1.5")), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("Número de copies"));
     });
     retratar(run.out, QStringLiteral("file_chooser"), [] {
         FileRequest r;

@@ -83,5 +83,22 @@ int main(int argc, char** argv)
     auto doc = CargarDocumento(*v, 12, tipus::ITE, entorno);
     if (doc)
         EscribirPDF(*doc, run.out + QStringLiteral("/rptACSSolar.pdf"), v->titulo);
-    return scope.pending() || !doc ? 1 : 0;
+    const bool fet = !scope.pending() && doc;
+
+    // Reference data taken away: Saragossa's July ambient temperature, then
+    // Tarragona's plane at 0º/45º; what stands on it empty, and the message.
+    gConexion.execute(QStringLiteral("UPDATE Temperaturas SET TM_Julio = NULL WHERE IdUbicacion = "
+                                     "(SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Saragossa')"));
+    gConexion.execute(QStringLiteral("DELETE FROM RadiacionSolar WHERE Orientacion = 0 AND Inclinacion = 45 AND "
+                                     "IdUbicacion = (SELECT Id FROM Ubicaciones WHERE Ubicacion = 'Tarragona')"));
+    frmACSSolar f(run.program.main(), botons, gConexion);
+    f.Form_Load();
+    f.cboMes->setCurrentText(QStringLiteral("Juliol"));
+    f.cboMes_Click();
+    f.cboOrientacio->setEditText(QStringLiteral("0"));
+    f.cboUbicacio->setEditText(QStringLiteral("Saragossa"));
+    run.save(&f, QStringLiteral("acs_sense_ambient"));
+    f.cboUbicacio->setEditText(QStringLiteral("Tarragona"));
+    run.save(&f, QStringLiteral("acs_sense_radiacio"));
+    return fet ? 0 : 1;
 }

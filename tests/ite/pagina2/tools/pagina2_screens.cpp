@@ -1,6 +1,7 @@
 // Writes pictures of ITE page 2, for looking at them: the page of a new
 // certificate, the page of a filled certificate with a calculation, the same
-// with a refused power, the sub-class window and the hub once the page is accepted. Usage: pagina2_screens
+// with a refused power, the sub-class window, the hub once the page is accepted
+// and the page of an earlier-format certificate. Usage: pagina2_screens
 // <output folder>
 
 #include <QApplication>
@@ -107,5 +108,10 @@ int main(int argc, char** argv)
     // Accepted without solar collectors: the hub's caption and buttons follow.
     plena->cmdAceptar_Click();
     run.saveAlone(hub, QStringLiteral("hub_after_page2"));
+
+    // An earlier-format certificate: the sub-class boxes are shown.
+    gTipoCertificado = tipus::ITEAntic;
+    auto* antiga = test::openPage<frmRiteESP2>(hub);
+    run.saveAlone(antiga, QStringLiteral("page2_earlier"));
     return 0;
 }

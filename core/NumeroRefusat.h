@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "platform/vb/VbNumber.h"
+
+namespace vorlu {
+
+// Why a typed text is not a value of the quantity named nom (rang, and when
+// valors is not empty, one of them), in one sentence for the user; empty when
+// it is one. An empty text is refused: where it stands for no value, the caller
+// does not ask.
+QString motiuNumeroRefusat(const QString& text, vb::Rang rang, const QString& nom, const QList<double>& valors = {});
+
+} // namespace vorlu
