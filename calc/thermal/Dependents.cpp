@@ -1,5 +1,7 @@
 #include "calc/thermal/Dependents.h"
 
+#include <cstddef>
+
 namespace vorlu::calc {
 
 std::vector<bool> dependents(const std::vector<std::vector<int>>& derivats, std::vector<int> llavors)

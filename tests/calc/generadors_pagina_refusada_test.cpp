@@ -2,6 +2,7 @@
 // after the message that page shows and the box has the focus.
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "calc/thermal_store/Generadores.h"
+#include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 

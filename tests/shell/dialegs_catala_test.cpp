@@ -5,10 +5,13 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
