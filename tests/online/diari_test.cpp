@@ -101,12 +101,22 @@ struct ChildRun
     QByteArray output;
 };
 
+// The environment of a child that runs this program's one disabled test: no share
+// of the tests its parent may have been given (googletest's sharding).
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
 // Runs this test program as a child that installs the package of the program
 // folder and ends the process abruptly at the stopAt-th step (counted from the
 // obstacle's placing when obstacle is set).
 ChildRun runChild(int stopAt, bool obstacle)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = childEnvironment();
     environment.insert(QString::fromLatin1(kStopAt), QString::number(stopAt));
     if (obstacle)
         environment.insert(QString::fromLatin1(kObstacle), QStringLiteral("1"));
@@ -321,7 +331,7 @@ TEST_F(Journal, TheProgramKilledWhileTheExtractorRunsThenAStartLeavesTheOldVersi
                                 true));
     const Snapshot before = programFiles(folder);
     placePackage(test::newVersion());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = childEnvironment();
     environment.insert(QString::fromLatin1(kStopAt), QStringLiteral("1000"));
     QProcess child;
     child.setProcessEnvironment(environment);

@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -267,8 +268,10 @@ TEST(DialegsCatala, ChoosersGiveTheChosenPath)
             if (!dialeg || !dialeg->isVisible())
                 return;
             espera.stop();
+            // Typed into the name box as a user would: selectFile leaves the box
+            // alone while it has the focus, which it may have by now.
             if (c.tria)
-                dialeg->selectFile(c.triat);
+                dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(c.triat);
             static_cast<QDialog*>(dialeg)->accept();
         });
         espera.start();
