@@ -50,8 +50,7 @@ function(vorlu_library name)
 endfunction()
 
 # Runs moc only for a target whose headers declare a Q_OBJECT or Q_GADGET class
-# (looked at when CMake configures), and compiles moc's output without the
-# precompiled header, which it does not need.
+# (looked at when CMake configures).
 function(vorlu_moc_if_needed target)
   foreach(source ${ARGN})
     if(source MATCHES "\\.h$")
@@ -61,8 +60,6 @@ function(vorlu_moc_if_needed target)
       file(STRINGS ${source} meta REGEX "^[ \t]*Q_(OBJECT|GADGET)")
       if(meta)
         set_target_properties(${target} PROPERTIES AUTOMOC ON)
-        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-          PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         return()
       endif()
     endif()

@@ -4,4 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
 ./scripts/build.sh
-ctest --test-dir build --output-on-failure -j"$(nproc)" --timeout 300
+# Twice as many test programs as cores: several spend their time waiting on
+# servers, timers and child programs.
+ctest --test-dir build --output-on-failure -j"$(( 2 * $(nproc) ))" --timeout 300

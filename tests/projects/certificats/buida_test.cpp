@@ -1,5 +1,5 @@
 // The chooser over a store that holds no certificate with its private key. A
-// program of its own: NSS opens one database per process.
+// process of its own: NSS opens one database per process.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>

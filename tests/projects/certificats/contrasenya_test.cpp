@@ -1,6 +1,6 @@
 // The chooser over a store that has a password: at most three tries, one
 // message when the password is refused, and no chooser then, so the signing
-// run (a bundle included) stops there. A program of its own: NSS opens one
+// run (a bundle included) stops there. A process of its own: NSS opens one
 // database per process, and stays open once its password is given.
 #include <gtest/gtest.h>
 #include <QFile>

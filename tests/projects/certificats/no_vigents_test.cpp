@@ -1,5 +1,5 @@
 // The chooser and the signing with certificates that may not sign: one past its
-// dates, one whose key usage is not for signatures. A program of its own: NSS
+// dates, one whose key usage is not for signatures. A process of its own: NSS
 // opens one database per process.
 #include <gtest/gtest.h>
 #include <QDir>

@@ -1,4 +1,4 @@
-// The chooser over a store that holds a single certificate. A program of its
+// The chooser over a store that holds a single certificate. A process of its
 // own: NSS opens one database per process.
 #include <gtest/gtest.h>
 #include <QFile>
