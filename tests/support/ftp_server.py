@@ -57,6 +57,9 @@ def handler_class(base, log_path, size_extra, transfer_end):
     log = open(log_path, "a", buffering=1)
 
     class Handler(base):
+        # A refused login is answered at once (the library waits 3 s).
+        auth_failed_timeout = 0
+
         def on_connect(self):
             log.write("CONNECT\n")
 
