@@ -8,6 +8,7 @@
 #include "reports/signing/FirmarPDF.h"
 #include "reports/signing/UnirPDFs.h"
 #include "tests/platform/pdf/PdfProva.h"
+#include "tests/reports/signing/DeclaracioFixture.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempProgramFolder.h"
@@ -29,33 +30,13 @@ bool escriure(const QString& ruta, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
-class RefusosTest : public ::testing::Test
+class RefusosTest : public DeclaracioFixture
 {
 protected:
-    void SetUp() override
+    bool escriureFulls() override
     {
-        ASSERT_TRUE(CertificatsProva::base().ok()) << CertificatsProva::base().error().toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-                                folder.file(QStringLiteral("Tahoma.ttf"))));
-        carpeta = folder.file(QStringLiteral("RiteES_12"));
-        ASSERT_TRUE(QDir().mkpath(carpeta));
-        u = carpeta + QStringLiteral("/12_Responsable1.pdf");
-        dos = carpeta + QStringLiteral("/12_Responsable2.pdf");
-        unit = carpeta + QStringLiteral("/12_Responsable.pdf");
-        ASSERT_TRUE(escriurePDF(u, {QStringLiteral("Declaració, full u")}));
-        ASSERT_TRUE(escriurePDF(dos, {QStringLiteral("Declaració, full dos")}));
-        gCertIdentificador = QStringLiteral("anna");
-        gCertSubjecte = QStringLiteral("Anna Puig Soler");
-        gFirmaEmpresa = QStringLiteral("Instal·lacions Prova SL");
-        gFirmaPoblacio = QStringLiteral("Olot");
-    }
-
-    void TearDown() override
-    {
-        gCertIdentificador.clear();
-        gCertSubjecte.clear();
-        gFirmaEmpresa.clear();
-        gFirmaPoblacio.clear();
+        return escriurePDF(u, {QStringLiteral("Declaració, full u")})
+               && escriurePDF(dos, {QStringLiteral("Declaració, full dos")});
     }
 
     // Nothing written beside the inputs: no merged file, no signed copy.
@@ -65,9 +46,6 @@ protected:
         const QStringList signats = QDir(carpeta).entryList({QStringLiteral("*Signat*")}, QDir::Files);
         EXPECT_TRUE(signats.isEmpty()) << signats.join(QLatin1Char(' ')).toStdString();
     }
-
-    TempProgramFolder folder;
-    QString carpeta, u, dos, unit;
 };
 
 // Runs the work in a scope of its own; the failure it left, empty when none.

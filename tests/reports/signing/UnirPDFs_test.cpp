@@ -13,6 +13,7 @@
 #include "reports/signing/FirmarPDF.h"
 #include "reports/signing/UnirPDFs.h"
 #include "tests/platform/pdf/PdfProva.h"
+#include "tests/reports/signing/DeclaracioFixture.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/PdfTools.h"
 #include "tests/support/TempProgramFolder.h"
@@ -51,37 +52,15 @@ QList<QSizeF> midesPagines(const QString& ruta)
     return mides;
 }
 
-class UnirPDFsTest : public ::testing::Test
+class UnirPDFsTest : public DeclaracioFixture
 {
 protected:
-    void SetUp() override
+    // Sheets of two paper sizes, so each page's own size shows.
+    bool escriureFulls() override
     {
-        ASSERT_TRUE(CertificatsProva::base().ok()) << CertificatsProva::base().error().toStdString();
-        ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-                                folder.file(QStringLiteral("Tahoma.ttf"))));
-        carpeta = folder.file(QStringLiteral("RiteES_12"));
-        ASSERT_TRUE(QDir().mkpath(carpeta));
-        u = carpeta + QStringLiteral("/12_Responsable1.pdf");
-        dos = carpeta + QStringLiteral("/12_Responsable2.pdf");
-        unit = carpeta + QStringLiteral("/12_Responsable.pdf");
-        ASSERT_TRUE(paginaDeMida(u, QPageSize::A4, QStringLiteral("Declaració, full u")));
-        ASSERT_TRUE(paginaDeMida(dos, QPageSize::A5, QStringLiteral("Declaració, full dos")));
-        gCertIdentificador = QStringLiteral("anna");
-        gCertSubjecte = QStringLiteral("Anna Puig Soler");
-        gFirmaEmpresa = QStringLiteral("Instal·lacions Prova SL");
-        gFirmaPoblacio = QStringLiteral("Olot");
+        return paginaDeMida(u, QPageSize::A4, QStringLiteral("Declaració, full u"))
+               && paginaDeMida(dos, QPageSize::A5, QStringLiteral("Declaració, full dos"));
     }
-
-    void TearDown() override
-    {
-        gCertIdentificador.clear();
-        gCertSubjecte.clear();
-        gFirmaEmpresa.clear();
-        gFirmaPoblacio.clear();
-    }
-
-    TempProgramFolder folder;
-    QString carpeta, u, dos, unit;
 };
 
 } // namespace
