@@ -2,12 +2,20 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringList>
 #include <cerrno>
 #include <exception>
 #include <memory>
+#include <set>
+#include <string>
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFJob.hh>
+#include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFSystemError.hh>
@@ -22,8 +30,9 @@ namespace vorlu::pdf {
 
 namespace {
 
-// Why a file cannot be read soundly.
-enum class Fault { Missing, CannotOpen, Encrypted, Structure, Content };
+// Why a file cannot be read soundly: Password, it asks for one to open;
+// Encrypted, it opens without one but is encrypted all the same.
+enum class Fault { Missing, CannotOpen, Password, Encrypted, Structure, Content };
 
 // A failure that names the file it is about, what is wrong with it and, for a
 // page's contents, the page (from 1); what() is the library's own text.
@@ -61,8 +70,64 @@ Fault faultOf(const std::exception& e, Fault otherwise)
     if (const auto* system = dynamic_cast<const QPDFSystemError*>(&e))
         return system->getErrno() == ENOENT ? Fault::Missing : Fault::CannotOpen;
     if (const auto* pdf = dynamic_cast<const QPDFExc*>(&e); pdf && pdf->getErrorCode() == qpdf_e_password)
-        return Fault::Encrypted;
+        return Fault::Password;
     return otherwise;
+}
+
+// What the library shows of a file's encryption, its lines joined by "; ":
+// revision, permissions, the password it opened with, the uses forbidden and
+// the methods. The user password's own line and the uses allowed are left out.
+std::string encryptionShown(const QString& path)
+{
+    std::string shown;
+    try {
+        const std::shared_ptr<QPDFLogger> log = QPDFLogger::create();
+        log->setInfo(std::make_shared<Pl_String>("encryption", nullptr, shown));
+        log->setWarn(log->discard());
+        log->setError(log->discard());
+        QPDFJob job;
+        job.setLogger(log);
+        job.config()->inputFile(QFile::encodeName(path).toStdString())->showEncryption()->checkConfiguration();
+        job.run();
+    } catch (const std::exception&) {
+        return {};
+    }
+    QStringList lines;
+    for (const QString& line : QString::fromStdString(shown).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString text = line.trimmed();
+        if (!text.isEmpty() && !text.startsWith(QStringLiteral("User password")) &&
+            !text.endsWith(QStringLiteral(": allowed")))
+            lines << text;
+    }
+    return lines.join(QStringLiteral("; ")).toStdString();
+}
+
+// The leaf pages under a node of the page tree, walked as the library walks it
+// (a node with /Kids holds others, any other is a page). Throws Damaged when an
+// inner node's /Count is not the number of pages under it: a reader trusting
+// it would show pages that are not there, or lose some that are.
+qint64 pagesUnder(QPDFObjectHandle node, std::set<QPDFObjGen>& inner, QPDF& doc, const QString& path)
+{
+    if (!node.hasKey("/Kids"))
+        return 1;
+    // A loop the library let through is walked once.
+    if (node.isIndirect() && !inner.insert(node.getObjGen()).second)
+        return 0;
+    qint64 pages = 0;
+    QPDFObjectHandle kids = node.getKey("/Kids");
+    if (kids.isArray())
+        for (QPDFObjectHandle kid : kids.aitems())
+            pages += pagesUnder(kid, inner, doc, path);
+    QPDFObjectHandle count = node.getKey("/Count");
+    if (!count.isInteger() || count.getIntValue() != pages) {
+        const std::string claimed = count.isInteger() ? std::to_string(count.getIntValue()) : count.unparse();
+        const std::string message = "page tree node: /Count is " + claimed + ", but " + std::to_string(pages) +
+                                    (pages == 1 ? " page is" : " pages are") + " found under it";
+        const std::string object = node.isIndirect() ? "object " + node.getObjGen().unparse(' ') : std::string();
+        throw Damaged(path, Fault::Structure,
+                      QPDFExc(qpdf_e_damaged_pdf, doc.getFilename(), object, 0, message).what());
+    }
+    return pages;
 }
 
 // Reads the whole document and each page's contents; throws Damaged on any
@@ -78,8 +143,10 @@ void readSoundly(QPDF& doc, const QString& path)
         doc.processFile(QFile::encodeName(path).constData());
         throwOnWarnings(doc, path, Fault::Structure);
         if (doc.isEncrypted())
-            throw Damaged(path, Fault::Encrypted, std::string());
+            throw Damaged(path, Fault::Encrypted, encryptionShown(path));
         pages = QPDFPageDocumentHelper(doc).getAllPages();
+        std::set<QPDFObjGen> inner;
+        pagesUnder(doc.getRoot().getKey("/Pages"), inner, doc, path);
     } catch (const Damaged&) {
         throw;
     } catch (const std::exception& e) {
@@ -105,8 +172,12 @@ QString faultText(const Damaged& d)
         return QStringLiteral("No es troba el document PDF %1").arg(d.path);
     case Fault::CannotOpen:
         return QStringLiteral("El document PDF %1 no es pot obrir").arg(d.path);
-    case Fault::Encrypted:
+    case Fault::Password:
         return QStringLiteral("El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir")
+            .arg(d.path);
+    case Fault::Encrypted:
+        return QStringLiteral("El document PDF %1 està xifrat (el seu autor l'ha protegit contra canvis): no es pot "
+                              "signar ni unir")
             .arg(d.path);
     case Fault::Structure:
         return QStringLiteral("El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de "

@@ -8,11 +8,13 @@ namespace vorlu::pdf {
 
 // The number of pages of a PDF file that reads without a warning of the PDF
 // library, its pages' contents included (a repaired or partly unreadable file
-// is a damaged one) and is not encrypted (not even with an owner password
-// only); -1 otherwise, reported with one sentence that names the file and the
-// cause (missing, cannot be opened, encrypted, damaged structure or
-// cross-reference table, a page's damaged contents) and a line "Detall: " with
-// the library's own text, when it has one.
+// is a damaged one, and so is one whose page tree's /Count at any node is not
+// the number of pages under it) and is not encrypted (not even with an owner
+// password only); -1 otherwise, reported with one sentence that names the file
+// and the cause (missing, cannot be opened, needs a password, encrypted,
+// damaged structure or cross-reference table, a page's damaged contents) and a
+// line "Detall: " with the library's own text (for an encrypted file, what it
+// shows of the encryption), when it has one.
 int soundPageCount(const QString& path);
 
 // Writes `output` with every page of `inputs`, in order, each at its own size,

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/error/ErrorScope.h"
@@ -52,13 +53,11 @@ QString RutaPDFSignat(const QString& RutaPDF)
 QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
                    const QDateTime& moment)
 {
-    // The line feed parts the stamp's lines: one inside a text is a blank, and
-    // so is a carriage return, a pair of them making a single blank.
-    const auto pla = [](QString text) {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-        text.replace(QChar(13), QLatin1Char(' ')).replace(QChar(10), QLatin1Char(' '));
-        return vb::Trim(text);
-    };
+    // The line feed parts the stamp's lines: inside a text, a run of line feeds
+    // and carriage returns, with the blanks beside them, is a single blank.
+    // Blanks typed between words on one line stay as they are.
+    static const QRegularExpression salts(QStringLiteral("[ ]*[\r\n][\r\n ]*"));
+    const auto pla = [](QString text) { return vb::Trim(text.replace(salts, QStringLiteral(" "))); };
     return QStringLiteral("Signat Digitalment per ") + pla(CertSubjecte) + QChar(10) + QStringLiteral("Empresa: ") +
            pla(FirmaEmpresa) + QChar(10) + QStringLiteral("Població: ") + pla(FirmaPoblacio) + QChar(10) +
            QStringLiteral("Data: ") + moment.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));

@@ -20,9 +20,9 @@ extern QString gFirmaPoblacio;
 QString RutaPDFSignat(const QString& RutaPDF);
 
 // The four lines of the stamp, joined by line feeds: the signer, the company and
-// the place, each line feed or carriage return inside them (or the pair of
-// them) read as a blank,
-// without blanks around them, and the moment as dd/mm/yyyy hh:mm:ss.
+// the place, each run of line feeds and carriage returns inside them (with the
+// blanks beside it) read as one blank, without blanks around them, and the
+// moment as dd/mm/yyyy hh:mm:ss.
 QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
                    const QDateTime& moment);
 

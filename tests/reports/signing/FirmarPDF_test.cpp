@@ -97,6 +97,12 @@ TEST(TextSegell, FourLinesTrimmedOfBlanksWithTheMoment)
          QStringLiteral("\rOlot\n(Garrotxa)"),
          QStringLiteral("Signat Digitalment per Anna Puig Soler\nEmpresa: Instal·lacions Prova SL\n"
                         "Població: Olot (Garrotxa)\nData: 07/03/2026 09:05:04")},
+        // A run of line breaks, blanks between them or beside them, is one blank
+        // too; blanks typed between words with no break among them stay.
+        {QStringLiteral("JOSÉ MARÍA\n\nGÜELL"), QStringLiteral("ELÈCTRICA \n \r\n GÜELL\r\r SL"),
+         QStringLiteral("Sant  Joan\n\n\n"),
+         QStringLiteral("Signat Digitalment per JOSÉ MARÍA GÜELL\nEmpresa: ELÈCTRICA GÜELL SL\n"
+                        "Població: Sant  Joan\nData: 07/03/2026 09:05:04")},
     };
     for (const Cas& c : casos)
         EXPECT_EQ(TextSegell(c.subjecte, c.empresa, c.poblacio, moment), c.esperat);

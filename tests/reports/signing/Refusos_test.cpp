@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <cctype>
+#include <exception>
 #include <functional>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include "platform/error/ErrorScope.h"
 #include "reports/signing/FirmarPDF.h"
@@ -28,6 +33,46 @@ bool escriure(const QString& ruta, const QByteArray& bytes)
 {
     QFile f(ruta);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Writes the PDF's bytes with its only "/Count n" changed to `compte`, one digit
+// for one, so that every offset stays right.
+bool ambCompte(const QString& ruta, QByteArray bytes, int compte)
+{
+    const qsizetype at = bytes.indexOf("/Count ");
+    if (at < 0 || bytes.indexOf("/Count ", at + 1) >= 0 || !std::isdigit(uchar(bytes[at + 7])) ||
+        std::isdigit(uchar(bytes[at + 8])) || compte < 0 || compte > 9)
+        return false;
+    bytes[at + 7] = char('0' + compte);
+    return escriure(ruta, bytes);
+}
+
+// Writes a copy of the PDF whose pages hang from one node between them and the
+// page tree's root, with the /Count given to the root and to that node.
+bool ambNode(const QString& origen, const QString& desti, int compteArrel, int compteNode)
+{
+    try {
+        QPDF doc;
+        doc.processFile(QFile::encodeName(origen).constData());
+        QPDFObjectHandle arrel = doc.getRoot().getKey("/Pages");
+        QPDFObjectHandle fulles = arrel.getKey("/Kids");
+        QPDFObjectHandle node = doc.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        node.replaceKey("/Type", QPDFObjectHandle::newName("/Pages"));
+        node.replaceKey("/Parent", arrel);
+        node.replaceKey("/Kids", fulles);
+        node.replaceKey("/Count", QPDFObjectHandle::newInteger(compteNode));
+        for (QPDFObjectHandle fulla : fulles.aitems())
+            fulla.replaceKey("/Parent", node);
+        QPDFObjectHandle fills = QPDFObjectHandle::newArray();
+        fills.appendItem(node);
+        arrel.replaceKey("/Kids", fills);
+        arrel.replaceKey("/Count", QPDFObjectHandle::newInteger(compteArrel));
+        QPDFWriter writer(doc, QFile::encodeName(desti).constData());
+        writer.write();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 class RefusosTest : public DeclaracioFixture
@@ -64,8 +109,23 @@ TEST_F(RefusosTest, AnInputEncryptedWithAnOwnerPasswordOnlyIsRefusedByNameAndEve
     ASSERT_TRUE(xifrarPDF(dos, xifrat, QString(), QStringLiteral("owner")));
     // It opens without a password, as a reader shows it.
     ASSERT_TRUE(textoPDF(xifrat).contains(QStringLiteral("full dos")));
-    const QString esperat =
-        QStringLiteral("El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir").arg(xifrat);
+    // The sentence says it is encrypted, not that it asks for a password; the
+    // detail is what the library shows of its encryption: AES-256 (R6), as it
+    // was written, opened with the empty user password.
+    const QString frase =
+        QStringLiteral("El document PDF %1 està xifrat (el seu autor l'ha protegit contra canvis): no es pot signar ni "
+                       "unir")
+            .arg(xifrat);
+    const auto esperat = [&](const QString& missatge) {
+        const QStringList parts = missatge.split(QLatin1Char('\n'));
+        ASSERT_EQ(parts.size(), 2) << missatge.toStdString();
+        EXPECT_EQ(parts[0], frase);
+        EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Detall: "))) << parts[1].toStdString();
+        for (const QString& peca : {QStringLiteral("R = 6"), QStringLiteral("AESv3"),
+                                    QStringLiteral("user password")})
+            EXPECT_TRUE(parts[1].contains(peca)) << parts[1].toStdString();
+        EXPECT_FALSE(parts[1].contains(QStringLiteral("invalid password"))) << parts[1].toStdString();
+    };
 
     const QList<QString> entrades = {u, xifrat, dos};
     QList<QByteArray> abans;
@@ -78,17 +138,15 @@ TEST_F(RefusosTest, AnInputEncryptedWithAnOwnerPasswordOnlyIsRefusedByNameAndEve
 
     for (const QString& certificat : {QString(), gCertIdentificador}) {
         SCOPED_TRACE(certificat.isEmpty() ? "merged unsigned" : "merged and signed");
-        EXPECT_EQ(motiu([&] { UnirPDFs(entrades, carpeta, unit, certificat); }), esperat);
+        esperat(motiu([&] { UnirPDFs(entrades, carpeta, unit, certificat); }));
         capSortida();
         intactes();
     }
 
     SCOPED_TRACE("signed");
     qint16 resultat = 0;
-    EXPECT_EQ(motiu([&] {
-                  resultat = FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, xifrat);
-              }),
-              esperat);
+    esperat(motiu(
+        [&] { resultat = FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, xifrat); }));
     EXPECT_EQ(resultat, 1);
     capSortida();
     intactes();
@@ -102,6 +160,8 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
         linies << QStringLiteral("Declaració responsable, línia %1 de la pàgina de prova").arg(i);
     const QString llarga = linies.join(QLatin1Char(' '));
     const QByteArray sa = contingutDe(u);
+    const QString dosFulls = carpeta + QStringLiteral("/dos_fulls.pdf");
+    ASSERT_TRUE(escriurePDF(dosFulls, {QStringLiteral("Full u"), QStringLiteral("Full dos")}));
 
     const QString estructura = QStringLiteral(
         "El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de referències creuades o algun objecte");
@@ -132,6 +192,16 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
              return escriure(r, b);
          },
          estructura, QStringLiteral("xref not found")},
+        // The page tree's counts against the pages it holds: the root's, and
+        // that of a node between the root and the pages.
+        {"page tree claiming 3 pages for 1", [&](const QString& r) { return ambCompte(r, sa, 3); }, estructura,
+         QStringLiteral("/Count")},
+        {"page tree claiming 1 page for 2", [&](const QString& r) { return ambCompte(r, contingutDe(dosFulls), 1); },
+         estructura, QStringLiteral("/Count")},
+        {"a node of the page tree claiming 3 pages for 2",
+         [&](const QString& r) { return ambNode(dosFulls, r, 2, 3); }, estructura, QStringLiteral("/Count")},
+        {"a root claiming 3 pages for a node's 2", [&](const QString& r) { return ambNode(dosFulls, r, 3, 2); },
+         estructura, QStringLiteral("/Count")},
         {"damaged content stream of page 2",
          [&](const QString& r) { return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2); },
          QStringLiteral("El contingut de la pàgina 2 del document PDF %1 està malmès"), QStringLiteral("content")},
@@ -171,4 +241,28 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
             EXPECT_EQ(resultat, 1);
         }
     }
+}
+
+TEST_F(RefusosTest, APageTreeWithANodeBetweenRootAndPagesSignsAndMerges)
+{
+    // Counts that add up at every level: nothing to refuse.
+    const QString dosFulls = carpeta + QStringLiteral("/dos_fulls.pdf");
+    const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
+    ASSERT_TRUE(escriurePDF(dosFulls, {QStringLiteral("Full u"), QStringLiteral("Full dos")}));
+    ASSERT_TRUE(ambNode(dosFulls, niat, 2, 2));
+    ASSERT_EQ(paginasPDF(niat), 2);
+
+    {
+        ErrorScope scope;
+        EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat), 0);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        EXPECT_EQ(paginasPDF(RutaPDFSignat(niat)), 2);
+    }
+    ErrorScope scope;
+    UnirPDFs({u, niat}, carpeta, unit, QString());
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    EXPECT_EQ(paginasPDF(unit), 3);
+    const QString text = textoPDF(unit);
+    for (const QString& full : {QStringLiteral("full u"), QStringLiteral("Full u"), QStringLiteral("Full dos")})
+        EXPECT_TRUE(text.contains(full)) << text.toStdString();
 }

@@ -289,3 +289,49 @@ TEST_F(SegellTest, LineFeedsInsideTheTextsKeepTheFourLinesInsideTheStamp)
         }
     }
 }
+
+TEST_F(SegellTest, ARunOfLineBreaksPrintsAsOneBlank)
+{
+    ASSERT_EQ(FirmarPDF(QStringLiteral("anna"), QStringLiteral("JOSÉ MARÍA\n\nGÜELL"),
+                        QStringLiteral("ELÈCTRICA \n \r\n GÜELL"), QStringLiteral("L'ÀMETLLA\r\n\r\nDE MAR"), document),
+              0);
+    const QString signat = RutaPDFSignat(document);
+    const QList<PaginaParaules> pagines = paraulesPDF(signat);
+    ASSERT_EQ(pagines.size(), 2);
+    const QStringList esperades = {QStringLiteral("Signat Digitalment per JOSÉ MARÍA GÜELL"),
+                                   QStringLiteral("Empresa: ELÈCTRICA GÜELL"),
+                                   QStringLiteral("Població: L'ÀMETLLA DE MAR")};
+    for (int p = 1; p <= 2; ++p) {
+        SCOPED_TRACE(p);
+        const QList<LiniaTrobada> linies = liniesDelRaco(pagines[p - 1]);
+        ASSERT_EQ(linies.size(), 4);
+        for (qsizetype i = 0; i < esperades.size(); ++i)
+            EXPECT_EQ(linies[i].paraules.join(QLatin1Char(' ')), esperades[i]);
+        // As drawn: every gap between two words of a line is one blank wide, the
+        // gaps where the breaks stood as narrow as those typed as one blank.
+        QList<QPair<QString, QRectF>> paraules;
+        for (const auto& w : pagines[p - 1].paraules)
+            if (w.second.intersects(kVista))
+                paraules.append(w);
+        for (qsizetype i = 0; i < esperades.size(); ++i) {
+            SCOPED_TRACE(esperades[i].toStdString());
+            QList<QRectF> caixes;
+            for (const QString& paraula : esperades[i].split(QLatin1Char(' '))) {
+                const auto trobada = std::find_if(paraules.cbegin(), paraules.cend(), [&](const auto& w) {
+                    return w.first == paraula &&
+                           (caixes.isEmpty() || std::abs(w.second.top() - caixes.first().top()) < 0.5);
+                });
+                ASSERT_NE(trobada, paraules.cend()) << paraula.toStdString();
+                caixes << trobada->second;
+            }
+            double menor = 1e9, major = 0;
+            for (qsizetype k = 1; k < caixes.size(); ++k) {
+                const double buit = caixes[k].left() - caixes[k - 1].right();
+                menor = std::min(menor, buit);
+                major = std::max(major, buit);
+            }
+            EXPECT_GT(menor, 1.0);
+            EXPECT_LT(major, 1.5 * menor) << "gaps from " << menor << " to " << major << " points";
+        }
+    }
+}
