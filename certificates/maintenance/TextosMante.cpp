@@ -174,26 +174,4 @@ QString titolSeccioGestio(SeccioGestio seccio)
     return {};
 }
 
-std::optional<vb::Rang> rangResultatGestio(int element)
-{
-    switch (element) {
-    case 1:  // ambient temperature
-    case 2:  // flue gas temperature
-    case 5:  // draught
-        return vb::Rang::Qualsevol;
-    case 9:  // pressure loss, evaporator
-    case 10: // pressure loss, condenser
-    case 13: // electric power
-    case 14: // thermal power, % of the maximum load
-    case 15: // EER or COP
-    case 16: // water flow, evaporator
-    case 17: // water flow, condenser
-    case 19: // hot-water consumption
-    case 20: // solar contribution
-        return vb::Rang::NoNegatiu;
-    default:
-        return std::nullopt;
-    }
-}
-
 } // namespace vorlu

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <QList>
 #include <QString>
-
-#include "platform/vb/VbNumber.h"
 
 // The fixed texts of the maintenance certificate's pages 4 and 5, held once: the
 // pages are laid out from them and the documents that print them take them from
@@ -79,12 +76,6 @@ struct ResultatGestio
     const char* linia2; // nullptr: one line
 };
 const QList<ResultatGestio>& resultatsGestio();
-
-// The values a result of page 5 that is one measured number can take; nothing
-// for the results kept as free text (pairs of values and the assessments).
-// Temperatures and the flue draught may be negative; pressure losses, powers,
-// percentages, ratios, flows and consumptions may not.
-std::optional<vb::Rang> rangResultatGestio(int element);
 
 // The headings of the sections and sub-pages of page 5, and its notes (1) to (3).
 QString titolSeccioGestio(SeccioGestio seccio);

@@ -3,6 +3,10 @@
 #include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
+#include "platform/error/ErrorScope.h"
+#include "reports/CatalogoInformes.h"
+#include "reports/DocumentoInforme.h"
+#include "reports/Informe.h"
 #include "shell/gui/frmPrincipal.h"
 #include "tests/support/ColorsBotons.h"
 #include "widgets/Windows.h"
@@ -11,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 namespace vorlu::test {
 
@@ -104,6 +109,25 @@ void type(QWidget* w, const QString& text)
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, t);
         QCoreApplication::sendEvent(w, &press);
     }
+}
+
+QStringList valorsDocument(const QString& finestra, qint16 numero, const QString& baseDades,
+                           const QString& plantilles)
+{
+    const VentanaInforme* v = ventanaInforme(finestra);
+    EXPECT_NE(v, nullptr) << finestra.toStdString();
+    if (!v)
+        return {};
+    EntornoInforme entorn;
+    entorn.cadenaConexion = baseDades;
+    entorn.carpetaPlantillas = plantilles;
+    ErrorScope scope;
+    const auto doc = CargarDocumento(*v, numero, 0, entorn);
+    EXPECT_TRUE(doc) << finestra.toStdString() << ": " << scope.failure().description.toStdString();
+    QStringList valors;
+    for (int hoja = 0; doc && hoja < doc->hojas(); ++hoja)
+        valors += doc->textosCampos(hoja);
+    return valors;
 }
 
 } // namespace vorlu::test

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class frmPrincipal;
@@ -124,5 +126,12 @@ QString botons(const HubWindow* hub);
 
 // Types text into a control as key presses; "\b" is backspace, "\n" Enter.
 void type(QWidget* w, const QString& text);
+
+// The field values of a report window's document (finestra, as the catalogue
+// names it) for project numero, filled from the database file baseDades with the
+// templates of the folder plantilles: every sheet's values in order, as
+// DocumentoInforme::textosCampos gives them. The test fails when nothing loads.
+QStringList valorsDocument(const QString& finestra, qint16 numero, const QString& baseDades,
+                           const QString& plantilles);
 
 } // namespace vorlu::test

@@ -12,7 +12,6 @@
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "widgets/CaixaNumero.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -115,12 +114,6 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
             auto* e = new QLineEdit(frame);
             e->setAlignment(Qt::AlignCenter);
             pagina::limitarEscriptura(e, kLimitResultatCurt);
-            if (const std::optional<vb::Rang> rang = rangResultatGestio(r.element)) {
-                QString nom = QString::fromUtf8(r.linia1).trimmed();
-                if (r.linia2)
-                    nom += QLatin1Char(' ') + QString::fromUtf8(r.linia2).trimmed();
-                CaixaNumero(e, *rang, nom, Buida::Admesa);
-            }
             box = e;
         }
         box->setObjectName(QStringLiteral("txtProva%1").arg(r.element));
@@ -197,8 +190,6 @@ void frmMante5::mostrar(const DadesPagina5Mante& d)
 
 void frmMante5::cmdAceptar_Click()
 {
-    if (!NumerosAcceptats(this, kTitolMante))
-        return;
     ErrorScope scope;
     EscriurePagina5Mante(dades());
     acceptPage();

@@ -65,18 +65,8 @@ QGroupBox* graella(const QString& titol, const QStringList& files, std::array<fr
                                         .arg(r + 1)
                                         .arg(sufix)
                                         .arg(k);
+                // Free text of up to 7 characters: a pressure with its unit, "N/A", "-".
                 caixes[k] = pagina::caixaAmplada(nom, 7, g, 86, true);
-                // A service pressure or a cut-out may lie below the atmosphere's;
-                // the others are positive gauge pressures. Unused cells stay empty.
-                const bool servei = r == 0 && sufix == QLatin1String("PP");
-                const bool desconnexio = r == 2 && sufix == QLatin1String("PR");
-                const vb::Rang rang = servei || desconnexio ? vb::Rang::Qualsevol : vb::Rang::NoNegatiu;
-                CaixaNumero(caixes[k], rang,
-                            QStringLiteral("%1, %2, sistema frigorífic %3")
-                                .arg(files.at(r).simplified(),
-                                     costat == 0 ? QStringLiteral("alta pressió") : QStringLiteral("baixa pressió"))
-                                .arg(k + 1),
-                            Buida::Admesa);
                 grid->addWidget(caixes[k], fila, 1 + 2 * k + costat);
             }
         ++fila;
@@ -205,8 +195,6 @@ void frmFrigo3::cmdAceptar_Click()
                QStringLiteral("Error"));
         return;
     }
-    if (!NumerosAcceptats(this, kTitolPaginesFrigo))
-        return;
     EscriurePagina3Frigo(m_model,
                          {chkProva1->isChecked(), chkProva2->isChecked(), chkProva3->isChecked(),
                           chkProva4->isChecked()},

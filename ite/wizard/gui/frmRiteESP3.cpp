@@ -75,33 +75,14 @@ const Casella3 kCaselles[] = {
     {"chkEquipAltres", "Altres"},
 };
 
-// A figure of the solar block: its name in a refusal and the values it takes.
-struct Xifra3
-{
-    const char* control;
-    const char* nom;
-    vb::Rang rang;
-};
-const Xifra3 kXifres[] = {
-    {"txtDemandaAnual", "Demanda energètica anual estimada", vb::Rang::NoNegatiu},
-    {"txtCoberturaAnual", "Cobertura anual estimada", vb::Rang::NoNegatiu},
-    {"txtPotNominal", "Potència tèrmica nominal total de l'equip de recolzament o auxiliar", vb::Rang::NoNegatiu},
-    // East of south is a negative deviation.
-    {"txtDesviacio1", "Orientació: graus de desviació respecte el sud", vb::Rang::Qualsevol},
-    {"txtDesviacio2", "Orientació: graus de desviació respecte el sud (segon valor)", vb::Rang::Qualsevol},
-    {"txtInclina1", "Inclinació respecte l'horitzontal", vb::Rang::NoNegatiu},
-    {"txtInclina2", "Inclinació respecte l'horitzontal (segon valor)", vb::Rang::NoNegatiu},
-    {"txtGrupsCaptador", "Nº de grups", vb::Rang::NoNegatiu},
-    {"txtSuperficieIntercanvi", "Superfície útil d'intercanvi", vb::Rang::NoNegatiu},
-    {"txtAcumVolum", "Volum d'acumulació total", vb::Rang::NoNegatiu},
-    {"txtAcumUnitats", "Unitats (nombre dipòsits)", vb::Rang::NoNegatiu},
-    {"txtAcumLitres", "Litres/m2 de captació", vb::Rang::NoNegatiu},
-    {"txtCtrlVisualUnits", "Unitats de visualització de la temperatura", vb::Rang::NoNegatiu},
-    {"txtCtrlComptaUnits", "Unitats de comptador d'energia tèrmica", vb::Rang::NoNegatiu},
-    {"txtCtrlAltresUnits", "Unitats d'altres elements de control", vb::Rang::NoNegatiu},
-    // A protection below freezing.
-    {"txtAnticongeGraus", "Graus de protecció", vb::Rang::Qualsevol},
-    {"txtCentrals", "Nombre de centrals", vb::Rang::NoNegatiu},
+// The figures of the solar block: right-aligned texts kept as typed, each in a
+// narrow box.
+const char* const kXifres[] = {
+    "txtDemandaAnual",    "txtCoberturaAnual",  "txtPotNominal",      "txtDesviacio1",
+    "txtDesviacio2",      "txtInclina1",        "txtInclina2",        "txtGrupsCaptador",
+    "txtSuperficieIntercanvi",                  "txtAcumVolum",       "txtAcumUnitats",
+    "txtAcumLitres",      "txtCtrlVisualUnits", "txtCtrlComptaUnits", "txtCtrlAltresUnits",
+    "txtAnticongeGraus",  "txtCentrals",
 };
 
 } // namespace
@@ -151,12 +132,8 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
             if (!findChild<QLineEdit*>(QLatin1String(c.control)))
                 pagina::caixa(QLatin1String(c.control), 0, this,
                               c.forma == FormaCamp3::Xifra ? Qt::AlignRight : Qt::AlignLeft);
-    // Its figures are typed numbers; an emptied one states nothing.
-    for (const Xifra3& x : kXifres) {
-        QLineEdit* e = caixa(x.control);
-        e->setFixedWidth(80);
-        CaixaNumero(e, x.rang, QString::fromUtf8(x.nom), Buida::Admesa);
-    }
+    for (const char* control : kXifres)
+        caixa(control)->setFixedWidth(80);
 
     pagina::botonsPagina(this);
 

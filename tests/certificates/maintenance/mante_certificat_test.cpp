@@ -12,7 +12,6 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
-#include "widgets/CaixaNumero.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,12 +37,10 @@ std::array<std::array<QLineEdit*, 7>*, 7> columnes(frmMante3* p)
             &p->txtPotFred, &p->txtFontEnerg, &p->txtRefrigerant};
 }
 
-// A text of its own for result i of page 5: a number where the box holds one.
-QString resultat(frmMante5* p, int i)
+// A text of its own for result i of page 5.
+QString resultat(int i)
 {
-    const auto* e = qobject_cast<QLineEdit*>(p->txtProva[size_t(i)]);
-    return e && esCaixaNumero(e) ? QStringLiteral("1.0%1,5").arg(i, 2, 10, QLatin1Char('0'))
-                                 : QStringLiteral("G%1").arg(i);
+    return QStringLiteral("G%1").arg(i);
 }
 
 TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
@@ -91,7 +88,7 @@ TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
     });
     onPage<frmMante5>(hub, 5, [](frmMante5* p) {
         for (int i = 0; i < 24; ++i) {
-            const QString v = resultat(p, i);
+            const QString v = resultat(i);
             if (auto* e = qobject_cast<QLineEdit*>(p->txtProva[size_t(i)]))
                 e->setText(v);
             else
@@ -172,7 +169,7 @@ TEST_F(CertificatMante, CreateSaveAndReopenThroughEveryPage)
     });
     onPage<frmMante5>(hub, 5, [](frmMante5* p) {
         for (int i = 0; i < 24; ++i) {
-            const QString v = resultat(p, i);
+            const QString v = resultat(i);
             const bool llarg = qobject_cast<QPlainTextEdit*>(p->txtProva[size_t(i)]) != nullptr;
             EXPECT_EQ(p->prova(i), llarg ? v + QStringLiteral("\nsegona") : v) << i;
         }

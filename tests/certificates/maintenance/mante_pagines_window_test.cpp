@@ -1,7 +1,8 @@
 // Pages 2 to 6 of the maintenance certificate on its hub: the company page's
-// prefill, fill and question; page 4's defaults, sub-pages and results; the long
-// results and observations keeping their line breaks; stored texts longer than
-// the typing limit kept whole.
+// prefill, fill and question; page 4's defaults, sub-pages and results; page 5's
+// results as free text, from typing to the printed document; the long results
+// and observations keeping their line breaks; stored texts longer than the
+// typing limit kept whole.
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/gui/frmMante2.h"
 #include "certificates/maintenance/gui/frmMante3.h"
@@ -14,13 +15,15 @@
 #include "masterdata/Registros.h"
 #include "platform/vb/VbColor.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
-#include "widgets/CaixaNumero.h"
 #include "widgets/hub/SelectorSubpagines.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 namespace vorlu::test {
@@ -222,86 +225,110 @@ TEST_F(MantePagines, StoredResultsLongerThanTheLimitComeBackWhole)
     EXPECT_EQ(gMante.ProvesGestio[2], llarg40);
 }
 
-// A measured number the page cannot read is named at Acceptar, on its sub-page,
-// and nothing is written; numbers read and the free texts are written as typed.
-TEST_F(MantePagines, Page5RefusesAMeasurementItCannotRead)
+// A short result is free text: whatever is typed, measurements with their units,
+// signs and points included, is accepted up to 30 characters, stored, shown
+// again and printed exactly as typed.
+TEST_F(MantePagines, Page5ResultsAreFreeTextStoredShownAndPrintedAsTyped)
 {
-    frmManteniment* hub = modifyStored([] {});
+    const QString trenta = QStringLiteral("Sortida 180 ºC; CO <5 ppm; N/A");
+    ASSERT_EQ(trenta.size(), 30);
     const struct
     {
         int element;
-        const char* text;
-        int subpagina;
-        QString missatge;
-    } refusats[] = {
-        {13, "5 kW", 2, QStringLiteral("«7. Potència elèctrica absorbida» no té un número vàlid")},
-        {1, "1.5", 1, QStringLiteral("«2. Temperatura ambient del local o sala de màquines» no té un número vàlid")},
-        {19, "-5", 2, QStringLiteral("«1. Consum d'aigua calenta sanitària del període» no pot ser negatiu.")},
-        {14, "1E3", 2, QStringLiteral("«8. Potència tèrmica instantània del generador, com a percentatge de la "
-                                      "càrrega màxima» no té un número vàlid")},
+        QString typed;
+        QString result;
+    } cases[] = {
+        {1, QStringLiteral("22 ºC"), QStringLiteral("22 ºC")},
+        {2, QStringLiteral("<5"), QStringLiteral("<5")},
+        {5, QStringLiteral("22.5"), QStringLiteral("22.5")},
+        {9, QStringLiteral("15 bar"), QStringLiteral("15 bar")},
+        {10, QStringLiteral("N/A"), QStringLiteral("N/A")},
+        {13, QStringLiteral("-"), QStringLiteral("-")},
+        {14, trenta, trenta},
+        {15, trenta + QStringLiteral("xyz"), trenta}, // typing stops at 30
+        {16, QStringLiteral("1E3"), QStringLiteral("1E3")},
+        {17, QStringLiteral("-5 m³/h"), QStringLiteral("-5 m³/h")},
+        {19, QStringLiteral("1.5"), QStringLiteral("1.5")},
+        {20, QStringLiteral("45 %"), QStringLiteral("45 %")},
     };
+    QPointer<frmManteniment> hub = openHub(accio::Crear);
+    acceptPage1(hub);
+    for (int n = 2; n <= 4; ++n)
+        acceptAsItOpens(hub, n);
     onPage<frmMante5>(hub, 5, [&](frmMante5* p) {
-        const auto caixa = [p](int i) { return static_cast<QLineEdit*>(p->txtProva[size_t(i)]); };
-        caixa(0)->setText(QStringLiteral("80/60 ºC"));
-        caixa(5)->setText(QStringLiteral("-12"));
-        for (const auto& r : refusats) {
-            caixa(r.element)->setText(QString::fromUtf8(r.text));
-            p->subpagines->opcio(3)->click();
-            dialogs.clear();
-            p->cmdAceptar->click();
-            ASSERT_EQ(dialogs.messages().size(), 1) << r.text;
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text.toStdString();
-            EXPECT_EQ(p->subpagines->actual(), r.subpagina) << r.text;
-            EXPECT_EQ(gMante.Pagina5, 0);
-            EXPECT_EQ(gMante.ProvesGestio[size_t(r.element)], QString());
-            caixa(r.element)->clear();
+        for (const auto& c : cases) {
+            p->subpagines->seleccionar(c.element <= 11 ? 1 : 2);
+            type(p->txtProva[size_t(c.element)], c.typed);
+            EXPECT_EQ(p->prova(c.element), c.result) << c.element;
         }
-        caixa(13)->setText(QStringLiteral("1.234,5"));
-        caixa(15)->setText(QStringLiteral("4,25"));
-        dialogs.clear();
         p->cmdAceptar->click();
-        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_TRUE(dialogs.messages().isEmpty())
+            << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     });
     EXPECT_EQ(gMante.Pagina5, -1);
-    EXPECT_EQ(gMante.ProvesGestio[0], QStringLiteral("80/60 ºC"));
-    EXPECT_EQ(gMante.ProvesGestio[5], QStringLiteral("-12"));
-    EXPECT_EQ(gMante.ProvesGestio[13], QStringLiteral("1.234,5"));
-    EXPECT_EQ(gMante.ProvesGestio[15], QStringLiteral("4,25"));
+    for (const auto& c : cases)
+        EXPECT_EQ(gMante.ProvesGestio[size_t(c.element)], c.result) << c.element;
+
+    acceptAsItOpens(hub, 6);
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Vol guardar el Projecte Actual?")});
+    ASSERT_FALSE(isOpen(hub));
+    for (const auto& c : cases)
+        EXPECT_EQ(stored(QStringLiteral("Mante3"), QStringLiteral("ProvesGestio%1").arg(c.element + 1),
+                         QStringLiteral("IdProyecto = 1")),
+                  QVariant(c.result))
+            << c.element;
+
+    // Opened again: the same texts, accepted again unchanged.
+    gMante = {};
+    gIdProyecto = 1;
+    dialogs.clear();
+    hub = openHub(accio::Modificar);
+    onPage<frmMante5>(hub, 5, [&](frmMante5* p) {
+        for (const auto& c : cases)
+            EXPECT_EQ(p->prova(c.element), c.result) << c.element;
+        p->cmdAceptar->click();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    for (const auto& c : cases)
+        EXPECT_EQ(gMante.ProvesGestio[size_t(c.element)], c.result) << c.element;
+    hub->closeHub();
+
+    const QStringList impresos =
+        valorsDocument(QStringLiteral("frmRptMante4"), 1, folder.file(QStringLiteral("vorlu.mdb")),
+                       QStringLiteral(VORLU_RPT_SOURCE));
+    for (const auto& c : cases)
+        EXPECT_TRUE(impresos.contains(c.result)) << c.result.toStdString() << " not in\n"
+                                                 << impresos.join(QLatin1Char('|')).toStdString();
 }
 
-// A stored measurement the reader refuses (a unit typed with it) comes back as
-// stored, its box marked; Cancel·lar keeps it, Acceptar names it and writes
-// nothing until it is mended.
-TEST_F(MantePagines, Page5ShowsAStoredMeasurementItCannotReadMarked)
+// A record of an earlier version holding a result with its unit opens with it
+// and is accepted unchanged.
+TEST_F(MantePagines, Page5AcceptsAnEarlierRecordsTextUnchanged)
 {
-    frmManteniment* hub = modifyStored([] {
-        gMante.ProvesGestio[2] = QStringLiteral("180 ºC");
-        gMante.ProvesGestio[3] = QStringLiteral("CO 10 ppm");
-    });
-    onPage<frmMante5>(hub, 5, [](frmMante5* p) {
+    IniciarProyectoMante();
+    ASSERT_TRUE(GrabarCertificadoMante(gConexion, 7));
+    exec(QStringLiteral("UPDATE Mante3 SET ProvesGestio3 = '180 ºC', ProvesGestio4 = 'CO 10 ppm', "
+                        "ProvesGestio14 = '5 kW' WHERE IdProyecto = 7"));
+    gMante = {};
+    gIdProyecto = 7;
+    frmManteniment* hub = openHub(accio::Modificar);
+    const QColor marca = vb::color(8421631);
+    onPage<frmMante5>(hub, 5, [&](frmMante5* p) {
         auto* e = static_cast<QLineEdit*>(p->txtProva[2]);
         EXPECT_EQ(e->text(), QStringLiteral("180 ºC"));
-        EXPECT_EQ(e->palette().color(QPalette::Base), vb::color(8421631));
-        EXPECT_FALSE(caixaRefusada(static_cast<QLineEdit*>(p->txtProva[3]))) << "free text";
-        p->cmdCancelar->click();
-    });
-    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
-    onPage<frmMante5>(hub, 5, [this](frmMante5* p) {
+        EXPECT_NE(e->palette().color(QPalette::Base), marca);
         dialogs.clear();
         p->cmdAceptar->click();
-        ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(
-            QStringLiteral("«3. Temperatura dels gasos de combustió» no té un número vàlid")))
-            << dialogs.lastMessage().text.toStdString();
-        EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
-        static_cast<QLineEdit*>(p->txtProva[2])->setText(QStringLiteral("180"));
-        dialogs.clear();
-        p->cmdAceptar->click();
-        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_TRUE(dialogs.messages().isEmpty())
+            << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     });
-    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180"));
-    EXPECT_EQ(gMante.ProvesGestio[3], QStringLiteral("CO 10 ppm"));
     EXPECT_EQ(gMante.Pagina5, -1);
+    EXPECT_EQ(gMante.ProvesGestio[2], QStringLiteral("180 ºC"));
+    EXPECT_EQ(gMante.ProvesGestio[3], QStringLiteral("CO 10 ppm"));
+    EXPECT_EQ(gMante.ProvesGestio[13], QStringLiteral("5 kW"));
+    EXPECT_EQ(botons(hub).section(QLatin1Char(' '), 4, 5), QStringLiteral("G+ F+"));
 }
 
 TEST_F(MantePagines, LineBreaksAreKeptOnPages5And6)

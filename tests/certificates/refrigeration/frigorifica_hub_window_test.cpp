@@ -20,7 +20,6 @@
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/HubWindowFixture.h"
-#include "widgets/CaixaNumero.h"
 #include "widgets/Windows.h"
 
 #include <QCheckBox>
@@ -372,56 +371,87 @@ TEST_F(FrigorificaHub, PageThreeCascadesItsColumnsAndWritesTheSystems)
     EXPECT_EQ(gFrigo.Pagina3, -1);
 }
 
-// A pressure the page cannot read keeps it open with nothing written, its box
-// named; a pressure read is written as typed.
-TEST_F(FrigorificaHub, PageThreeRefusesAPressureItCannotRead)
+// The pressures are free text: whatever is typed, units, signs and points
+// included, is accepted up to 7 characters, stored, shown again and printed
+// exactly as typed.
+TEST_F(FrigorificaHub, PageThreePressuresAreFreeTextStoredShownAndPrinted)
 {
-    frmFrigorifica* hub = openHub(accio::Crear);
-    accept(hub, 1, gFrigo.Pagina1);
-    accept(hub, 2, gFrigo.Pagina2);
-    const QString ps = QStringLiteral("«Pressió de servei màxima (PS), alta pressió, sistema frigorífic 1»");
     const struct
     {
-        const char* text;
-        QString missatge;
-    } refusats[] = {
-        {"1.5", ps + QStringLiteral(" no té un número vàlid")},
-        {"1e3", ps + QStringLiteral(" no té un número vàlid")},
-        {"12 bar", ps + QStringLiteral(" no té un número vàlid")},
-        {"-2", ps + QStringLiteral(" no pot ser negatiu.")},
+        frmFrigo3::Caixes frmFrigo3::*caixes;
+        int sistema;
+        const char* columna;
+        QString typed;
+        QString result;
+    } cases[] = {
+        {&frmFrigo3::txtAltaPre1PP, 0, "Camp1", QStringLiteral("15 bar"), QStringLiteral("15 bar")},
+        {&frmFrigo3::txtAltaPre2PP, 0, "Camp2", QStringLiteral("N/A"), QStringLiteral("N/A")},
+        {&frmFrigo3::txtAltaPre3PP, 0, "Camp3", QStringLiteral("-"), QStringLiteral("-")},
+        {&frmFrigo3::txtBaixaPre1PP, 0, "Camp4", QStringLiteral("22 ºC"), QStringLiteral("22 ºC")},
+        {&frmFrigo3::txtBaixaPre2PP, 0, "Camp5", QStringLiteral("<5"), QStringLiteral("<5")},
+        {&frmFrigo3::txtBaixaPre3PP, 0, "Camp6", QStringLiteral("22.5"), QStringLiteral("22.5")},
+        {&frmFrigo3::txtAltaPre1PR, 0, "Camp7", QStringLiteral("<15 bar"), QStringLiteral("<15 bar")},
+        {&frmFrigo3::txtAltaPre2PR, 0, "Camp8", QStringLiteral("<15 bar!"),
+         QStringLiteral("<15 bar")}, // 7 at most
+        {&frmFrigo3::txtAltaPre3PR, 0, "Camp9", QStringLiteral("1e3"), QStringLiteral("1e3")},
+        {&frmFrigo3::txtBaixaPre1PR, 0, "Camp10", QStringLiteral("-2"), QStringLiteral("-2")},
+        {&frmFrigo3::txtBaixaPre2PR, 0, "Camp11", QStringLiteral("1.234,5"), QStringLiteral("1.234,5")},
+        {&frmFrigo3::txtBaixaPre3PR, 0, "Camp12", QStringLiteral("-0,3"), QStringLiteral("-0,3")},
+        {&frmFrigo3::txtAltaPre1PP, 1, "Camp1", QStringLiteral("n/a"), QStringLiteral("n/a")},
+        {&frmFrigo3::txtBaixaPre3PR, 1, "Camp12", QStringLiteral("12 bar"), QStringLiteral("12 bar")},
     };
+    QPointer<frmFrigorifica> hub = openHub(accio::Crear);
+    accept(hub, 1, gFrigo.Pagina1);
+    accept(hub, 2, gFrigo.Pagina2);
+    gTitular.Cliente = QStringLiteral("Anna");
     hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) {
         p->chkProva1->setChecked(true);
-        type(p->txtAltaPre1PP[0], QStringLiteral("-0,3"));
-        for (const auto& r : refusats) {
-            p->txtAltaPre2PP[0]->clear();
-            type(p->txtAltaPre2PP[0], QString::fromUtf8(r.text));
-            EXPECT_EQ(p->txtAltaPre2PP[0]->palette().color(QPalette::Base), vb::color(8421631)) << r.text;
-            dialogs.clear();
-            p->cmdAceptar->click();
-            ASSERT_EQ(dialogs.messages().size(), 1) << r.text;
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(r.missatge)) << dialogs.lastMessage().text.toStdString();
-            EXPECT_EQ(gFrigo.Pagina3, 0);
-            EXPECT_EQ(gFrigo.AmbDadesSF1, 0);
-            EXPECT_EQ(gFrigo.Camp1[0], QString());
+        for (const auto& c : cases) {
+            QLineEdit* box = (p->*c.caixes)[size_t(c.sistema)];
+            type(box, c.typed);
+            EXPECT_EQ(box->text(), c.result) << c.columna;
         }
-        // A strength test pressure is never negative; a cut-out may be.
-        type(p->txtAltaPre1PR[0], QStringLiteral("-2"));
-        type(p->txtBaixaPre3PR[0], QStringLiteral("-0,2"));
-        EXPECT_TRUE(caixaRefusada(p->txtAltaPre1PR[0]));
-        EXPECT_FALSE(caixaRefusada(p->txtBaixaPre3PR[0]));
-        p->txtAltaPre1PR[0]->clear();
-        p->txtAltaPre2PP[0]->clear();
-        type(p->txtAltaPre2PP[0], QStringLiteral("1.234,5"));
-        EXPECT_EQ(p->txtAltaPre2PP[0]->palette().color(QPalette::Base), vb::color(0x80000005));
         dialogs.clear();
         p->cmdAceptar->click();
-        EXPECT_TRUE(dialogs.messages().isEmpty());
+        EXPECT_TRUE(dialogs.messages().isEmpty())
+            << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     });
     EXPECT_EQ(gFrigo.Pagina3, -1);
-    EXPECT_EQ(gFrigo.Camp1[0], QStringLiteral("-0,3"));
-    EXPECT_EQ(gFrigo.Camp2[0], QStringLiteral("1.234,5"));
-    EXPECT_EQ(gFrigo.Camp12[0], QStringLiteral("-0,2"));
+    EXPECT_EQ(gFrigo.AmbDadesSF1, -1);
+    EXPECT_EQ(gFrigo.AmbDadesSF2, -1);
+    EXPECT_EQ(gFrigo.Camp8[0], QStringLiteral("<15 bar"));
+    EXPECT_EQ(gFrigo.Camp12[1], QStringLiteral("12 bar"));
+
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_FALSE(isOpen(hub));
+    for (const auto& c : cases)
+        EXPECT_EQ(stored(QStringLiteral("FrigoProves"), QString::fromLatin1(c.columna),
+                         QStringLiteral("IdProyectoF = 1 AND Nom_SF = 'SF%1'").arg(c.sistema + 1)),
+                  QVariant(c.result))
+            << c.columna << " SF" << c.sistema + 1;
+
+    // Opened again: the same texts, accepted again unchanged.
+    gFrigo = {};
+    dialogs.clear();
+    hub = openStored(1);
+    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) {
+        for (const auto& c : cases)
+            EXPECT_EQ((p->*c.caixes)[size_t(c.sistema)]->text(), c.result) << c.columna;
+        p->cmdAceptar->click();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(gFrigo.Camp3[0], QStringLiteral("-"));
+    EXPECT_EQ(gFrigo.Camp5[0], QStringLiteral("<5"));
+    EXPECT_EQ(gFrigo.Camp1[1], QStringLiteral("n/a"));
+    hub->closeHub();
+
+    const QStringList impresos =
+        valorsDocument(QStringLiteral("frmRptFrigo1"), 1, folder.file(QStringLiteral("vorlu.mdb")),
+                       QStringLiteral(VORLU_RPT_SOURCE));
+    for (const auto& c : cases)
+        EXPECT_TRUE(impresos.contains(c.result)) << c.result.toStdString() << " not in\n"
+                                                 << impresos.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)

@@ -208,65 +208,67 @@ TEST_F(PaginesWindowTest, Page3ShowsEveryFieldAndReopensAsAccepted)
     });
 }
 
-// A figure of the solar block is a typed number: a refused one is named at
-// Acceptar and nothing is written; an emptied one states nothing.
-TEST_F(PaginesWindowTest, Page3RefusesAFigureOfTheBlock)
+// A figure of the solar block is kept as typed: no entry is refused, an
+// emptied one states nothing.
+TEST_F(PaginesWindowTest, Page3TakesTheFiguresOfTheBlockAsTyped)
 {
+    const struct
+    {
+        const char* control;
+        QString text;
+        QString ProyectoITE::*membre;
+    } casos[] = {
+        {"txtDemandaAnual", QStringLiteral("5.400 kWh"), &ProyectoITE::DemandaAnual},
+        {"txtCoberturaAnual", QStringLiteral("N/A"), &ProyectoITE::CoberturaAnual},
+        {"txtPotNominal", QString(), &ProyectoITE::PotNominal},
+        {"txtDesviacio1", QStringLiteral("-15"), &ProyectoITE::GrausDesvia1},
+        {"txtInclina1", QStringLiteral("22.5"), &ProyectoITE::GrausInclina1},
+        {"txtAcumVolum", QStringLiteral("-200"), &ProyectoITE::VolumAcumulacio},
+        {"txtAnticongeGraus", QStringLiteral("<-20"), &ProyectoITE::GrausProtAnticong},
+        {"txtCentrals", QStringLiteral("dues"), &ProyectoITE::Centrals},
+    };
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
-    onPage<frmRiteESP3>(hub, 3, [this](frmRiteESP3* p) {
-        struct Cas
-        {
-            const char* control;
-            const char* text;
-            const char* missatge;
-        };
-        const Cas casos[] = {
-            {"txtDemandaAnual", "5.400 kWh", "«Demanda energètica anual estimada» no té un número vàlid"},
-            {"txtAcumVolum", "-200", "«Volum d'acumulació total» no pot ser negatiu."},
-            {"txtCentrals", "dues", "«Nombre de centrals» no té un número vàlid"},
-        };
-        for (const Cas& c : casos) {
+    onPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        for (const auto& c : casos) {
             QLineEdit* box = p->findChild<QLineEdit*>(QLatin1String(c.control));
-            box->setText(QString::fromUtf8(c.text));
-            dialogs.clear();
-            p->cmdAceptar->click();
-            ASSERT_EQ(dialogs.messages().size(), 1) << c.control;
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.missatge)))
-                << dialogs.lastMessage().text.toStdString();
-            box->setText(QStringLiteral("0"));
+            box->clear();
+            type(box, c.text);
+            EXPECT_EQ(box->text(), c.text) << c.control;
         }
-        // Below zero where it means something: east of south, a frost protection.
-        p->findChild<QLineEdit*>(QStringLiteral("txtDesviacio1"))->setText(QStringLiteral("-15"));
-        p->findChild<QLineEdit*>(QStringLiteral("txtAnticongeGraus"))->setText(QStringLiteral("-20"));
-        p->findChild<QLineEdit*>(QStringLiteral("txtPotNominal"))->clear();
         dialogs.clear();
         p->cmdAceptar->click();
         EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
     });
-    EXPECT_EQ(gITE.GrausDesvia1, QStringLiteral("-15"));
-    EXPECT_EQ(gITE.GrausProtAnticong, QStringLiteral("-20"));
-    EXPECT_EQ(gITE.PotNominal, QString());
-    EXPECT_EQ(gITE.DemandaAnual, QStringLiteral("0"));
+    EXPECT_EQ(gITE.Pagina3, -1);
+    for (const auto& c : casos)
+        EXPECT_EQ(gITE.*c.membre, c.text) << c.control;
 }
 
-// A refused figure on the sub-page not shown: Acceptar names it and shows its sub-page.
-TEST_F(PaginesWindowTest, Page3ShowsTheSubPageOfARefusedFigure)
+// A refused collector cell while the other sub-page shows: Acceptar names it and
+// shows its sub-page; a figure of the block on that other sub-page is not refused.
+TEST_F(PaginesWindowTest, Page3ShowsTheSubPageOfARefusedCollectorCell)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     onPage<frmRiteESP3>(hub, 3, [this](frmRiteESP3* p) {
         QLineEdit* volum = p->findChild<QLineEdit*>(QStringLiteral("txtAcumVolum"));
         volum->setText(QStringLiteral("-200"));
-        p->subpagines->seleccionar(1);
-        p->cmdAceptar->click();
-        EXPECT_EQ(dialogs.messages().size(), 1);
-        EXPECT_EQ(p->subpagines->actual(), 2);
-        EXPECT_TRUE(volum->isVisibleTo(p));
-        volum->setText(QStringLiteral("200"));
         p->txtNumCaptadors->setText(QStringLiteral("-1"));
+        p->subpagines->seleccionar(2);
+        ASSERT_TRUE(volum->isVisibleTo(p));
         p->cmdAceptar->click();
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(
+            dialogs.lastMessage().text.startsWith(QStringLiteral("«QUANTITAT, fila 1 de CAPTACIÓ» no pot ser negatiu.")))
+            << dialogs.lastMessage().text.toStdString();
         EXPECT_EQ(p->subpagines->actual(), 1);
-        p->cmdCancelar->click();
+        EXPECT_TRUE(p->txtNumCaptadors->isVisibleTo(p));
+        p->txtNumCaptadors->setText(QStringLiteral("1"));
+        dialogs.clear();
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
     });
+    EXPECT_EQ(gITE.VolumAcumulacio, QStringLiteral("-200"));
+    EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("1"));
 }
 
 // A page that opens after a solar calculation of the year was accepted shows

@@ -1,7 +1,7 @@
 // Writes pictures of the maintenance hub, for looking at them: the hub of a new
 // certificate, page 1 filled from a client, pages 2 to 6 filled (each sub-page of
-// pages 4 and 5), the hub with every page complete and the hub of a stored
-// certificate.
+// pages 4 and 5, page 5's results also as free texts), the hub with every page
+// complete and the hub of a stored certificate.
 // Usage: mante_screens <output folder>
 
 #include <QApplication>
@@ -98,11 +98,19 @@ int main(int argc, char** argv)
         p5->subpagines->seleccionar(n);
         run.save(p5, QStringLiteral("page5_sub%1").arg(n));
     }
-    // A power typed with its unit: marked.
-    static_cast<QLineEdit*>(p5->txtProva[13])->setText(QStringLiteral("5 kW"));
-    p5->subpagines->seleccionar(2);
-    run.save(p5, QStringLiteral("page5_refused"));
-    static_cast<QLineEdit*>(p5->txtProva[13])->setText(QStringLiteral("5"));
+    // Results typed as installers write them: units, "<5", "N/A", "-".
+    const struct
+    {
+        int element;
+        const char* text;
+    } lliures[] = {{1, "22 ºC"}, {2, "180 ºC"}, {5, "<5"}, {9, "22.5"}, {10, "N/A"},
+                   {13, "5 kW"}, {14, "-"}, {15, "Sortida 180 ºC; CO <5 ppm; N/A"}};
+    for (const auto& l : lliures)
+        static_cast<QLineEdit*>(p5->txtProva[size_t(l.element)])->setText(QString::fromUtf8(l.text));
+    for (int n = 1; n <= 2; ++n) {
+        p5->subpagines->seleccionar(n);
+        run.save(p5, QStringLiteral("page5_free_text_sub%1").arg(n));
+    }
     p5->cmdAceptar_Click();
 
     auto* p6 = test::openPage<frmMante6>(hub);

@@ -1,8 +1,8 @@
 // Writes pictures of the refrigeration hub, for looking at them: the hub of a new
 // certificate, the same with pages 1 to 3 complete, and the hub of a stored
 // certificate whose page 3 is complete but page 2 is not; page 3 with SF1 and
-// SF2 filled (SF3 enabled and empty), then with SF1 cleared; page 1 with a
-// client, pages 2, 4 and 5.
+// SF2 filled (SF3 enabled and empty), with free texts in SF2, then with SF1
+// cleared; page 1 with a client, pages 2, 4 and 5.
 // Usage: frigo_screens <output folder>
 
 #include <QApplication>
@@ -67,9 +67,13 @@ int main(int argc, char** argv)
             page->caixes(c)[1]->setText(QString::fromUtf8(sf2[c]));
         }
         saveWindow(page, out, QStringLiteral("page3_sf1_sf2"));
-        page->caixes(1)[0]->setText(QStringLiteral("16.5")); // refused: marked
-        saveWindow(page, out, QStringLiteral("page3_refused"));
-        page->caixes(1)[0]->setText(QStringLiteral("16,5"));
+        // Free text as installers write it: units, "<5", "N/A", "-".
+        const char* lliures[] = {"15 bar", "N/A", "-", "22 ºC", "<5", "22.5", "<15 bar"};
+        for (int c = 0; c < 7; ++c)
+            page->caixes(c)[1]->setText(QString::fromUtf8(lliures[c]));
+        saveWindow(page, out, QStringLiteral("page3_free_text"));
+        for (int c = 0; c < 7; ++c)
+            page->caixes(c)[1]->setText(QString::fromUtf8(sf2[c]));
         ampliada(page, out, QStringLiteral("page3_sf1_sf2"));
         for (int c = 0; c < kCampsFrigo; ++c)
             page->caixes(c)[0]->clear();
