@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <openssl/asn1.h>
 #include <openssl/bio.h>
