@@ -15,13 +15,9 @@
 #include <qpdf/QPDFWriter.hh>
 #include <stdexcept>
 
-#include <cert.h>
-#include <cms.h>
-#include <prerror.h>
-#include <secoid.h>
-
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/Appearances.h"
+#include "platform/pdf/CadesSignature.h"
 #include "platform/pdf/CertificateStore.h"
 #include "platform/pdf/LibraryMessages.h"
 
@@ -69,58 +65,6 @@ std::string pdfDate(const QDateTime& moment)
     return date.toStdString();
 }
 
-// A detached CMS (PKCS #7) signature of a SHA-256 digest by the certificate,
-// with its chain and the signing time; empty (reported) when NSS cannot make it.
-// Everything NSS hands out is given back, so that it shuts down clean.
-QByteArray cmsSignature(const QString& nickname, const QByteArray& digest, const QDateTime& moment)
-{
-    QByteArray result;
-    CERTCertificate* cert = CERT_FindCertByNickname(CERT_GetDefaultCertDB(), nickname.toUtf8().constData());
-    NSSCMSMessage* message = cert ? NSS_CMSMessage_Create(nullptr) : nullptr;
-    PLArenaPool* arena = PORT_NewArena(4096);
-    bool ok = cert && message && arena;
-    NSSCMSSignedData* signedData = ok ? NSS_CMSSignedData_Create(message) : nullptr;
-    ok = ok && signedData &&
-         NSS_CMSContentInfo_SetContent_SignedData(message, NSS_CMSMessage_GetContentInfo(message), signedData) ==
-             SECSuccess &&
-         NSS_CMSContentInfo_SetContent_Data(message, NSS_CMSSignedData_GetContentInfo(signedData), nullptr,
-                                            PR_TRUE) == SECSuccess;
-    // The signer belongs to the signed data once added.
-    NSSCMSSignerInfo* signer = ok ? NSS_CMSSignerInfo_Create(message, cert, SEC_OID_SHA256) : nullptr;
-    ok = ok && signer && NSS_CMSSignerInfo_IncludeCerts(signer, NSSCMSCM_CertChain, certUsageEmailSigner) == SECSuccess &&
-         NSS_CMSSignerInfo_AddSigningTime(signer, PRTime(moment.toMSecsSinceEpoch()) * PR_USEC_PER_MSEC) ==
-             SECSuccess;
-    const bool added = ok && NSS_CMSSignedData_AddSignerInfo(signedData, signer) == SECSuccess;
-    ok = added;
-    if (ok) {
-        SECItem value{siBuffer, reinterpret_cast<unsigned char*>(const_cast<char*>(digest.constData())),
-                      unsigned(digest.size())};
-        ok = NSS_CMSSignedData_SetDigestValue(signedData, SEC_OID_SHA256, &value) == SECSuccess;
-    }
-    if (ok) {
-        SECItem out{siBuffer, nullptr, 0};
-        NSSCMSEncoderContext* encoder =
-            NSS_CMSEncoder_Start(message, nullptr, nullptr, &out, arena, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                 nullptr);
-        ok = encoder && NSS_CMSEncoder_Finish(encoder) == SECSuccess && out.data;
-        if (ok)
-            result = QByteArray(reinterpret_cast<const char*>(out.data), qsizetype(out.len));
-    }
-    if (!ok)
-        raiseError(err::InvalidCall, QStringLiteral("No s'ha pogut fer la signatura amb el certificat %1: %2")
-                                         .arg(nickname, QString::fromUtf8(PR_ErrorToString(PORT_GetError(),
-                                                                                           PR_LANGUAGE_I_DEFAULT))));
-    if (signer && !added)
-        NSS_CMSSignerInfo_Destroy(signer);
-    if (message)
-        NSS_CMSMessage_Destroy(message);
-    if (arena)
-        PORT_FreeArena(arena, PR_FALSE);
-    if (cert)
-        CERT_DestroyCertificate(cert);
-    return result;
-}
-
 // The file with a signature field on the request's page, its value a signature
 // dictionary whose contents are `room` zero bytes and whose byte range is a
 // placeholder; the field's box shows what the request paints.
@@ -138,7 +82,7 @@ QByteArray withEmptySignature(const QString& input, const SignatureRequest& requ
     QPDFObjectHandle value = QPDFObjectHandle::newDictionary();
     value.replaceKey("/Type", QPDFObjectHandle::newName("/Sig"));
     value.replaceKey("/Filter", QPDFObjectHandle::newName("/Adobe.PPKLite"));
-    value.replaceKey("/SubFilter", QPDFObjectHandle::newName("/adbe.pkcs7.detached"));
+    value.replaceKey("/SubFilter", QPDFObjectHandle::newName("/ETSI.CAdES.detached"));
     QPDFObjectHandle range = QPDFObjectHandle::newArray();
     for (const QByteArray& n : kRangePlaceholder.split(' '))
         range.appendItem(QPDFObjectHandle::newInteger(n.toLongLong()));
@@ -205,7 +149,7 @@ QByteArray withEmptySignature(const QString& input, const SignatureRequest& requ
 // Fills in the byte range and the signature of a file from withEmptySignature:
 // everything but the contents' hex string is hashed and signed. False (reported)
 // when the placeholders are not found or the signature does not fit.
-bool fillSignature(QByteArray& file, int room, const QString& nickname, const QDateTime& moment)
+bool fillSignature(QByteArray& file, int room, const QString& nickname)
 {
     const QByteArray contents = '<' + QByteArray(2 * room, '0') + '>';
     const qsizetype start = file.indexOf(contents);
@@ -229,7 +173,7 @@ bool fillSignature(QByteArray& file, int room, const QString& nickname, const QD
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(file.constData(), start));
     hash.addData(QByteArrayView(file.constData() + end, file.size() - end));
-    const QByteArray signature = cmsSignature(nickname, hash.result(), moment);
+    const QByteArray signature = cadesSignature(nickname, hash.result());
     if (signature.isEmpty())
         return false;
     if (signature.size() > room) {
@@ -271,7 +215,7 @@ bool signPdf(const QString& input, const QString& output, const SignatureRequest
     }
 
     // The room the signature needs: one made of an empty digest measures it.
-    const QByteArray measure = cmsSignature(request.nickname, QByteArray(32, '\0'), moment);
+    const QByteArray measure = cadesSignature(request.nickname, QByteArray(32, '\0'));
     if (measure.isEmpty())
         return false;
     const int room = int(measure.size()) + kSignatureSlack;
@@ -283,7 +227,7 @@ bool signPdf(const QString& input, const QString& output, const SignatureRequest
                                                        .arg(input, QString::fromUtf8(e.what()))));
         return false;
     }
-    if (!fillSignature(file, room, request.nickname, moment))
+    if (!fillSignature(file, room, request.nickname))
         return false;
     QSaveFile out(output);
     if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {

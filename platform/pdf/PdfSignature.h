@@ -25,9 +25,10 @@ struct SignatureRequest
     std::function<void(QPainter&)> appearance;
 };
 
-// Writes `output` as `input` plus a signature field holding a detached CMS
-// signature (SHA-256, the certificate's chain, the signing time) over the whole
-// file, its box showing what the request paints. False when the database cannot
+// Writes `output` as `input` plus a signature field holding a detached CAdES
+// signature (cadesSignature: SHA-256, the signing certificate bound to it, the
+// certificate's chain) over the whole file, the signing time in the signature
+// dictionary, its box showing what the request paints. False when the database cannot
 // be opened, the certificate is not in it or may not sign now (signingRefusal),
 // the input already holds a signature, cannot be read or the signature cannot be
 // made; no output is left then. The input never changes.

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 
 namespace vorlu::test {
 
@@ -28,6 +29,14 @@ bool escriure(const QString& ruta, const QByteArray& text, QString* error)
         return true;
     *error = QStringLiteral("cannot write ") + ruta;
     return false;
+}
+
+// openssl req's options for a new key.
+QStringList clau(bool ec)
+{
+    return ec ? QStringList{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                            QStringLiteral("ec_paramgen_curve:P-256")}
+              : QStringList{QStringLiteral("-newkey"), QStringLiteral("rsa:2048")};
 }
 
 // The user's certificate from its request, signed by the authority of the
@@ -114,9 +123,9 @@ bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& 
         const QString crt = f(u.nickname + QStringLiteral(".crt"));
         const QString p12 = f(u.nickname + QStringLiteral(".p12"));
         if (!run(QStringLiteral("openssl"),
-                 {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                  QStringLiteral("-keyout"), key, QStringLiteral("-out"), csr, QStringLiteral("-utf8"),
-                  QStringLiteral("-subj"), u.subject},
+                 QStringList{QStringLiteral("req")} + clau(u.clauEc) +
+                     QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), csr,
+                                 QStringLiteral("-utf8"), QStringLiteral("-subj"), u.subject},
                  error) ||
             !signarCertificat(treball, u, csr, crt, error) ||
             !run(QStringLiteral("openssl"),
@@ -131,6 +140,89 @@ bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& 
             import << QStringLiteral("-k") << f(QStringLiteral("pw.txt"));
         if (!run(QStringLiteral("pk12util"), import, error))
             return false;
+    }
+    return true;
+}
+
+bool crearBaseAmbCadena(const QString& carpeta, const QList<CertificatProva>& usuaris, CadenaProva* cadena,
+                        QString* error)
+{
+    QTemporaryDir treball;
+    if (!treball.isValid()) {
+        *error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const auto f = [&](const QString& name) { return treball.filePath(name); };
+    const QString db = QStringLiteral("sql:") + carpeta;
+    const QString autoritat = f(QStringLiteral("autoritat.ext"));
+    const QString signant = f(QStringLiteral("signant.ext"));
+    if (!escriure(autoritat, "basicConstraints=critical,CA:TRUE\nkeyUsage=critical,keyCertSign,cRLSign\n", error) ||
+        !escriure(signant, "basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature,nonRepudiation\n", error))
+        return false;
+    const auto peticio = [&](const QString& nom, const QString& subject, bool ec) {
+        return run(QStringLiteral("openssl"),
+                   QStringList{QStringLiteral("req")} + clau(ec) +
+                       QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), f(nom + QStringLiteral(".key")),
+                                   QStringLiteral("-out"), f(nom + QStringLiteral(".csr")), QStringLiteral("-utf8"),
+                                   QStringLiteral("-subj"), subject},
+                   error);
+    };
+    const auto emetre = [&](const QString& nom, const QString& emissor, const QString& ext) {
+        return run(QStringLiteral("openssl"),
+                   {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), f(nom + QStringLiteral(".csr")),
+                    QStringLiteral("-CA"), f(emissor + QStringLiteral(".crt")), QStringLiteral("-CAkey"),
+                    f(emissor + QStringLiteral(".key")), QStringLiteral("-CAcreateserial"), QStringLiteral("-out"),
+                    f(nom + QStringLiteral(".crt")), QStringLiteral("-days"), QStringLiteral("30"),
+                    QStringLiteral("-extfile"), ext},
+                   error);
+    };
+    const auto der = [&](const QString& nom, QString* desti) {
+        *desti = carpeta + QLatin1Char('/') + nom + QStringLiteral(".der");
+        return run(QStringLiteral("openssl"),
+                   {QStringLiteral("x509"), QStringLiteral("-in"), f(nom + QStringLiteral(".crt")),
+                    QStringLiteral("-outform"), QStringLiteral("DER"), QStringLiteral("-out"), *desti},
+                   error);
+    };
+    const auto afegir = [&](const QString& nom, const QString& confianca) {
+        return run(QStringLiteral("certutil"),
+                   {QStringLiteral("-A"), QStringLiteral("-d"), db, QStringLiteral("-n"), nom, QStringLiteral("-t"),
+                    confianca, QStringLiteral("-i"), f(nom + QStringLiteral(".crt"))},
+                   error);
+    };
+    // The authorities' names in the database stand apart from the users'.
+    if (!run(QStringLiteral("openssl"),
+             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+              QStringLiteral("-nodes"), QStringLiteral("-keyout"), f(QStringLiteral("ca-arrel.key")),
+              QStringLiteral("-out"), f(QStringLiteral("ca-arrel.crt")), QStringLiteral("-days"), QStringLiteral("30"),
+              QStringLiteral("-subj"), QStringLiteral("/CN=Vorlu Proves Arrel"), QStringLiteral("-addext"),
+              QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+             error) ||
+        !peticio(QStringLiteral("ca-intermedia"), QStringLiteral("/O=Vorlu Proves/CN=Vorlu Proves Intermèdia"), false) ||
+        !emetre(QStringLiteral("ca-intermedia"), QStringLiteral("ca-arrel"), autoritat) ||
+        !run(QStringLiteral("certutil"), {QStringLiteral("-N"), QStringLiteral("-d"), db, QStringLiteral("--empty-password")},
+             error) ||
+        !afegir(QStringLiteral("ca-arrel"), QStringLiteral("CT,C,C")) ||
+        !afegir(QStringLiteral("ca-intermedia"), QStringLiteral(",,")) ||
+        !der(QStringLiteral("ca-intermedia"), &cadena->intermedia) || !der(QStringLiteral("ca-arrel"), &cadena->arrel))
+        return false;
+    for (const CertificatProva& u : usuaris) {
+        const QString p12 = f(u.nickname + QStringLiteral(".p12"));
+        QString desti;
+        if (!peticio(u.nickname, u.subject, u.clauEc) ||
+            !emetre(u.nickname, QStringLiteral("ca-intermedia"), signant) ||
+            !run(QStringLiteral("openssl"),
+                 {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"),
+                  f(u.nickname + QStringLiteral(".crt")), QStringLiteral("-inkey"), f(u.nickname + QStringLiteral(".key")),
+                  QStringLiteral("-name"), u.nickname, QStringLiteral("-passout"), QStringLiteral("pass:prova-p12"),
+                  QStringLiteral("-out"), p12},
+                 error) ||
+            !run(QStringLiteral("pk12util"),
+                 {QStringLiteral("-i"), p12, QStringLiteral("-d"), db, QStringLiteral("-W"), QStringLiteral("prova-p12")},
+                 error) ||
+            !der(u.nickname, &desti))
+            return false;
+        cadena->signants.insert(u.nickname, desti);
     }
     return true;
 }

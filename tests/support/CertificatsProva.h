@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -22,6 +23,8 @@ struct CertificatProva
     QString fins = {};
     // Its key usage extension ("keyEncipherment"); empty: none, every use allowed.
     QString usos = {};
+    // An elliptic-curve key (P-256) instead of an RSA one (2048 bits).
+    bool clauEc = false;
 };
 
 // Fills `carpeta` (existing, empty) with a new NSS database holding the users'
@@ -29,6 +32,24 @@ struct CertificatProva
 // with the reason in *error, when a tool fails.
 bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& usuaris,
                           const QString& contrasenya, QString* error);
+
+// User certificates issued by an intermediate authority that a root authority
+// issued, and the DER files of the certificates.
+struct CadenaProva
+{
+    QHash<QString, QString> signants; // by nickname
+    QString intermedia;
+    QString arrel;
+};
+
+// Fills `carpeta` (existing, empty) with a new NSS database, no password, holding
+// the users' certificates and keys, issued with a key usage for signing (their
+// dates and usages are not read), and, without their keys, the intermediate
+// authority and the trusted root ("Vorlu Proves Arrel"); the certificates' DER
+// files are written beside it, as *cadena names them. False, with the reason in
+// *error, when a tool fails.
+bool crearBaseAmbCadena(const QString& carpeta, const QList<CertificatProva>& usuaris, CadenaProva* cadena,
+                        QString* error);
 
 // The process's database: made on first use with two users, "anna" (CN "Anna
 // Puig Soler") and "josep" (CN "Josep Martí Roca"), no password, and named by

@@ -127,6 +127,7 @@ TEST_F(FirmarPDFTest, StampsEveryPageThenSignsACopyThatValidates)
     const QString informe = pdfsig(signat, CertificatsProva::base().carpeta());
     EXPECT_TRUE(informe.contains(QStringLiteral("Signature is Valid"))) << informe.toStdString();
     EXPECT_TRUE(informe.contains(QStringLiteral("Total document signed"))) << informe.toStdString();
+    EXPECT_TRUE(informe.contains(QStringLiteral("Signature Type: ETSI.CAdES.detached"))) << informe.toStdString();
 
     // Blanks stay in the signature's texts.
     const QList<pdf::SignatureCheck> firmes = pdf::checkSignatures(signat);
