@@ -546,8 +546,9 @@ TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
                   c.reason + QStringLiteral("\nDetall: ") + QString::fromLocal8Bit(std::strerror(c.error)));
         EXPECT_FALSE(ftp.error().contains(QStringLiteral("Unknown error")));
         // Part of the file was on the disk, and is gone.
-        if (c.step != Step::Create)
+        if (c.step != Step::Create) {
             EXPECT_GT(written, 0);
+        }
         EXPECT_FALSE(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
         ASSERT_TRUE(scope.pending());
         EXPECT_EQ(scope.failure().number, c.number);

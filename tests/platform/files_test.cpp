@@ -147,7 +147,9 @@ TEST(FileWriter, WritesWholeAndRemovesOnlyAPlainFileItDiscards)
     };
 
     const QString kept = home.file(QStringLiteral("sencer.bin"));
-    FileWriter whole(test::failingFileCalls({.writeLimit = 999}));
+    test::FileFailure shortWrites;
+    shortWrites.writeLimit = 999;
+    FileWriter whole(test::failingFileCalls(shortWrites));
     ASSERT_TRUE(whole.create(kept));
     ASSERT_TRUE(whole.write(bytes.constData(), bytes.size()));
     ASSERT_TRUE(whole.commit());
