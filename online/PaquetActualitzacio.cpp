@@ -10,6 +10,7 @@
 
 #include "online/DiariActualitzacio.h"
 #include "online/mActualitzar.h"
+#include "online/MotiuDisc.h"
 #include "platform/files/DiskSync.h"
 #include "platform/files/NativeExecutable.h"
 #include "platform/files/ProgramFolder.h"
@@ -209,7 +210,7 @@ QString MotiuExtractor(int estat, const QByteArray& errors)
     if (estat == kCrashed)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
-        motiu = QStringLiteral("No hi ha prou espai al disc per desempaquetar el paquet.");
+        motiu = SenseEspaiDisc(QStringLiteral("desempaquetar el paquet"));
     else if (diu("Cannot open encrypted archive"))
         motiu = QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.");
     else if (diu("Wrong password"))

@@ -1,10 +1,11 @@
 #include "online/cFTP.h"
 
+#include <cerrno>
 #include <QCoreApplication>
-#include <QFile>
 
 #include "core/mVariables.h"
 #include "core/Settings.h"
+#include "online/MotiuDisc.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
@@ -17,8 +18,9 @@ constexpr qint64 kBloc = 255;
 // Pending window messages are handled between blocks at most this often: enough
 // for the progress to show and the window to repaint, and not 4,000 times per MiB.
 constexpr qint64 kMissatgesCadaMs = 15;
-// The runtime's "Path/File access error".
+// The runtime's "Path/File access error" and "Disk full".
 constexpr qint32 kErrorAccesFitxer = 75;
+constexpr qint32 kErrorDiscPle = 61;
 
 const QString kCancellat = QStringLiteral("Descàrrega cancel·lada.");
 const QString kDetall = QStringLiteral("\nDetall: ");
@@ -42,7 +44,8 @@ constexpr TextEstat kEstats[] = {
 
 } // namespace
 
-cFTP::cFTP(Events handlers, ftp::Limits limits) : events(std::move(handlers)), m_limits(limits)
+cFTP::cFTP(Events handlers, ftp::Limits limits, FileCalls fitxer)
+    : events(std::move(handlers)), m_limits(limits), m_fitxer(std::move(fitxer))
 {
     m_missatges.start();
     m_session.setInterrupt([this] { return atendre(); });
@@ -188,29 +191,30 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
 
     // Created (or emptied) only once the server sends the file, so a file the
     // server cannot give leaves none.
-    QFile local(nativePath(sLocal));
+    const QString cami = nativePath(sLocal);
+    FileWriter local(m_fitxer);
     qint64 rebuts = 0;
-    bool creat = false;
     QString motiu;
+    // A step of the local file failed: its reason, also into the caller's scope.
+    const auto fallaLocal = [&] {
+        const int error = local.error();
+        motiu = MotiuEscriptura(error, cami, local.failedStep() == FileWriter::Step::Create);
+        raiseError(error == ENOSPC || error == EDQUOT ? kErrorDiscPle : kErrorAccesFitxer, motiu);
+    };
     const ftp::Session::Sink sink = [&](const char* data, qsizetype length) {
         if (m_cancellat)
             return false;
-        if (!local.isOpen()) {
-            if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-                motiu = local.errorString();
-                raiseError(kErrorAccesFitxer, motiu);
-                return false;
-            }
-            creat = true;
+        if (!local.isOpen() && !local.create(cami)) {
+            fallaLocal();
+            return false;
         }
         // More than the announced size: the copy cannot be the file.
         if (rebuts + length > mida) {
             motiu = QStringLiteral("El servidor ha enviat més bytes dels %1 anunciats.").arg(mida);
             return false;
         }
-        if (local.write(data, length) != length) {
-            motiu = local.errorString();
-            raiseError(kErrorAccesFitxer, motiu);
+        if (!local.write(data, length)) {
+            fallaLocal();
             return false;
         }
         const qint64 blocsAbans = rebuts / kBloc;
@@ -224,9 +228,7 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
     };
     // What has been written of a failed download goes.
     const auto esborrar = [&](const QString& text) {
-        local.close();
-        if (creat)
-            local.remove();
+        local.discard();
         return fallar(text);
     };
     if (!m_session.fetch(sRemote, sink))
@@ -237,10 +239,10 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
                             .arg(mida));
     if (events.FileTransferProgress)
         events.FileTransferProgress(mida, mida);
-    local.close();
-    if (local.error() != QFileDevice::NoError) {
-        raiseError(kErrorAccesFitxer, local.errorString());
-        return esborrar(local.errorString());
+    // On the disk, or no download: a full disk may show only here.
+    if (!local.commit()) {
+        fallaLocal();
+        return esborrar(motiu);
     }
     CloseConnection();
     return true;

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include "platform/files/FileWriter.h"
 #include "platform/ftp/FtpSession.h"
 
 namespace vorlu {
@@ -28,8 +29,9 @@ public:
     };
 
     // Raises the construction's status through the handlers given here. limits are
-    // those of every connection the object makes.
-    explicit cFTP(Events events = {}, ftp::Limits limits = {});
+    // those of every connection the object makes; a download's local file is
+    // written through the system calls fitxer (tests give failing ones).
+    explicit cFTP(Events events = {}, ftp::Limits limits = {}, FileCalls fitxer = systemFileCalls());
     ~cFTP();
     cFTP(const cFTP&) = delete;
     cFTP& operator=(const cFTP&) = delete;
@@ -51,8 +53,10 @@ public:
     // caller's with them. True only when exactly the announced size arrived; the
     // connection is closed afterwards. A blank name, a missing or empty remote file,
     // a failed, cancelled or too slow transfer (the limits' rate floor) give false
-    // and leave no local file. A local file that cannot be written is also reported
-    // into the caller's error scope.
+    // and leave no local file. So does a local file that cannot be created,
+    // written, flushed to the disk or closed: its reason names a full disk as
+    // such, with the system's words on a "Detall:" line, and the failure is also
+    // reported into the caller's error scope.
     bool FTPDownloadFile(QString& sLocal, QString& sRemote);
 
     // True when the current remote folder became sDir.
@@ -92,6 +96,7 @@ private:
 
     ftp::Session m_session;
     ftp::Limits m_limits;
+    FileCalls m_fitxer;
     QString m_error;
     bool m_cancellat = false;
     QElapsedTimer m_missatges;

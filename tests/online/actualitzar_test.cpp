@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <QCoreApplication>
 #include <QDir>
@@ -26,9 +28,11 @@
 #include "online/PaquetActualitzacio.h"
 #include "online/RitmeProgres.h"
 #include "online/RutesOnline.h"
+#include "platform/files/FileWriter.h"
 #include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/ProcessProbes.h"
@@ -476,6 +480,32 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
 // The staged program's start check, passed or failed: of what it writes only the
 // last lines are kept (a few KB, whatever it writes), and nothing it started is
 // left running.
+// The disk fills up while the downloaded package is flushed to it: the user is
+// told that the disk is full, with the system's words, and the program folder
+// is as it was, without the package or its signature.
+TEST_F(Update, ADiskThatFillsDuringTheDownloadIsToldAndLeavesEveryFileAsItWas)
+{
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    const auto before = snapshot(folder.path());
+    cFTP ftp({}, {},
+             test::failingFileCalls(
+                 {.ending = QStringLiteral("/actVorluCat.exe"), .step = FileWriter::Step::Sync, .error = ENOSPC}));
+    InformeActualitzacio informe;
+    EXPECT_EQ(ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, remote, ftp,
+                                  &informe),
+              -1);
+    EXPECT_EQ(informe.fi, FiActualitzacio::Error);
+    EXPECT_EQ(informe.error,
+              QStringLiteral("No s'ha pogut descarregar actVorluCat.exe: No hi ha prou espai al disc per desar el "
+                             "fitxer %1.\nDetall: ")
+                      .arg(folder.file(QStringLiteral("actVorluCat.exe"))) +
+                  QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_FALSE(informe.error.contains(QStringLiteral("Unknown error")));
+    EXPECT_EQ(snapshot(folder.path()), before);
+}
+
 TEST_F(Update, TheStartCheckKeepsOnlyItsLastLinesAndLeavesNoProcess)
 {
     const QByteArray checker = readFile(QStringLiteral(VORLU_PROVA_COMPROVACIO));

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
 #include "online/cFTP.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/FileWriter.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/TempProgramFolder.h"
@@ -491,6 +496,91 @@ TEST_F(FtpClient, LocalFileThatCannotBeWrittenGivesFalseAndReportsTheFailure)
     ASSERT_TRUE(scope.pending());
     EXPECT_EQ(scope.failure().number, 75);
     scope.clear();
+}
+
+// A local file whose creation, write, flush to the disk or close fails: a full
+// disk or a spent quota is told as such, any other failure as the step that
+// failed, the system's words on a line of their own; whatever was written goes.
+TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
+{
+    // Many chunks, so a write can fail with part of the file on the disk.
+    server().put(kFolder + QStringLiteral("/ple.bin"), randomBytes(600000));
+    const QString path = folder.file(QStringLiteral("ple.bin"));
+    const QString full = QStringLiteral("No hi ha prou espai al disc per desar el fitxer %1.").arg(path);
+    const QString notWritten = QStringLiteral("No s'ha pogut escriure el fitxer %1 al disc.").arg(path);
+    const QString notCreated = QStringLiteral("No s'ha pogut crear el fitxer %1.").arg(path);
+    using Step = FileWriter::Step;
+    struct Case
+    {
+        const char* name;
+        Step step;
+        int error;
+        int writes; // writes that go through first
+        QString reason;
+        qint32 number; // the runtime's "Disk full" or "Path/File access error"
+    };
+    const Case cases[] = {
+        {"disk full on a write", Step::Write, ENOSPC, 3, full, 61},
+        {"quota spent on a write", Step::Write, EDQUOT, 1, full, 61},
+        {"disk full on the flush", Step::Sync, ENOSPC, 0, full, 61},
+        {"quota spent on the close", Step::Close, EDQUOT, 0, full, 61},
+        {"no room for a new file", Step::Create, ENOSPC, 0, full, 61},
+        {"a failing disk on a write", Step::Write, EIO, 2, notWritten, 75},
+        {"a failing disk on the flush", Step::Sync, EIO, 0, notWritten, 75},
+        {"a failing disk on the close", Step::Close, EIO, 0, notWritten, 75},
+        {"a read-only disk", Step::Create, EROFS, 0, notCreated, 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qint64 written = 0;
+        cFTP ftp({[&](qint64, qint64) { written = std::max(written, QFileInfo(path).size()); }, {}}, {},
+                 test::failingFileCalls(
+                     {.ending = QStringLiteral("ple.bin"), .step = c.step, .error = c.error, .writes = c.writes}));
+        ASSERT_TRUE(connect(ftp));
+        ASSERT_TRUE(ftp.SetFTPDirectory(kFolder));
+        QString local = path;
+        QString remote = QStringLiteral("ple.bin");
+        ErrorScope scope;
+        EXPECT_FALSE(ftp.FTPDownloadFile(local, remote));
+        EXPECT_EQ(ftp.error(),
+                  c.reason + QStringLiteral("\nDetall: ") + QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_FALSE(ftp.error().contains(QStringLiteral("Unknown error")));
+        // Part of the file was on the disk, and is gone.
+        if (c.step != Step::Create) {
+            EXPECT_GT(written, 0);
+        }
+        EXPECT_FALSE(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        ASSERT_TRUE(scope.pending());
+        EXPECT_EQ(scope.failure().number, c.number);
+        EXPECT_EQ(scope.failure().description, ftp.error());
+        scope.clear();
+    }
+}
+
+// A real full disk: the local file is a link to /dev/full, where every write
+// fails with ENOSPC.
+TEST_F(FtpClient, ADownloadOntoAFullDeviceSaysTheDiskIsFull)
+{
+    const QFileInfo device(QStringLiteral("/dev/full"));
+    if (!device.exists())
+        GTEST_SKIP() << "no /dev/full";
+    server().put(kFolder + QStringLiteral("/dispositiu.bin"), randomBytes(3000));
+    const QString path = folder.file(QStringLiteral("dispositiu.bin"));
+    ASSERT_TRUE(QFile::link(device.filePath(), path));
+    auto ftp = client();
+    ASSERT_TRUE(connect(*ftp));
+    ASSERT_TRUE(ftp->SetFTPDirectory(kFolder));
+    QString local = path;
+    QString remote = QStringLiteral("dispositiu.bin");
+    ErrorScope scope;
+    EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
+    EXPECT_EQ(ftp->error(), QStringLiteral("No hi ha prou espai al disc per desar el fitxer %1.\nDetall: ").arg(path) +
+                                QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_TRUE(scope.pending());
+    scope.clear();
+    // The link stays as it was, and so does the device.
+    EXPECT_EQ(QFileInfo(path).symLinkTarget(), device.filePath());
+    EXPECT_TRUE(QFileInfo::exists(device.filePath()));
 }
 
 TEST_F(FtpClient, ServerWithoutTlsIsRefusedBeforeTheLogin)

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/files/FileSearch.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/NativeExecutable.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace vorlu;
@@ -125,4 +130,74 @@ TEST(NativeExecutable, OnlyAProgramOfThisMachineWithItsExecuteBit)
     };
     for (const auto& c : cases)
         EXPECT_EQ(isNativeExecutable(c.path), c.native) << c.path.toStdString();
+}
+
+// A file written in calls the system takes only in part is written whole; a
+// finished file stays, an unfinished one goes, and what is not a plain file (a
+// link to a device) is never removed.
+TEST(FileWriter, WritesWholeAndRemovesOnlyAPlainFileItDiscards)
+{
+    test::TempProgramFolder home;
+    QByteArray bytes(100000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 % 251);
+    const auto readAll = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    const QString kept = home.file(QStringLiteral("sencer.bin"));
+    test::FileFailure shortWrites;
+    shortWrites.writeLimit = 999;
+    FileWriter whole(test::failingFileCalls(shortWrites));
+    ASSERT_TRUE(whole.create(kept));
+    ASSERT_TRUE(whole.write(bytes.constData(), bytes.size()));
+    ASSERT_TRUE(whole.commit());
+    whole.discard(); // after a commit: nothing to remove
+    EXPECT_EQ(readAll(kept), bytes);
+    EXPECT_EQ(whole.failedStep(), FileWriter::Step::None);
+
+    // An earlier file is emptied, then removed with what was written.
+    const QString dropped = home.write(QStringLiteral("vell.bin"), QByteArray(5000, 'x'));
+    {
+        FileWriter unfinished;
+        ASSERT_TRUE(unfinished.create(dropped));
+        ASSERT_TRUE(unfinished.write(bytes.constData(), 300));
+        EXPECT_EQ(QFileInfo(dropped).size(), 300);
+    }
+    EXPECT_FALSE(QFileInfo::exists(dropped));
+
+    const QString link = home.file(QStringLiteral("enllac"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), link));
+    FileWriter device;
+    ASSERT_TRUE(device.create(link));
+    ASSERT_TRUE(device.write(bytes.constData(), bytes.size()));
+    device.discard();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral("/dev/null")));
+}
+
+TEST(FileWriter, EachStepKeepsTheSystemsErrorNumber)
+{
+    test::TempProgramFolder home;
+    const QString path = home.file(QStringLiteral("f.bin"));
+    using Step = FileWriter::Step;
+    struct Case
+    {
+        Step step;
+        int error;
+    };
+    for (const Case& c : {Case{Step::Create, EACCES}, Case{Step::Write, ENOSPC}, Case{Step::Sync, EIO},
+                          Case{Step::Close, EDQUOT}}) {
+        SCOPED_TRACE(int(c.step));
+        FileWriter writer(
+            test::failingFileCalls({.ending = QStringLiteral("f.bin"), .step = c.step, .error = c.error}));
+        const bool done = writer.create(path) && writer.write("abc", 3) && writer.commit();
+        EXPECT_FALSE(done);
+        EXPECT_EQ(writer.failedStep(), c.step);
+        EXPECT_EQ(writer.error(), c.error);
+        EXPECT_EQ(writer.errorString(), QString::fromLocal8Bit(std::strerror(c.error)));
+        writer.discard();
+        EXPECT_FALSE(QFileInfo::exists(path));
+    }
 }

@@ -6,6 +6,7 @@
 // on a sheet with room wraps at the size of the text beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <QRegularExpression>
 
 #include "core/mVariables.h"
@@ -162,6 +163,47 @@ TEST_F(InformesTest, ValuesThatWrapInARowWithRoomKeepTheSizeOfTheirRow)
         ASSERT_TRUE(p) << valor << " is not drawn whole";
         EXPECT_GE(p->caja.height(), etiqueta->caja.height() - 0.05)
             << valor << " is drawn smaller than the words of its row";
+    }
+}
+
+// Every result of the preventive programme a run of 50 characters without a
+// blank, in the widest letter: each prints whole on one line of its box, and the
+// sheet keeps its size and its 6 pt.
+TEST_F(InformesTest, PreventiveResultsOfFiftyLettersWithoutABlankFitTheSheetAtItsSize)
+{
+    copiarPlantillas();
+    {
+        ErrorScope filas;
+        ASSERT_TRUE(omplirAlAncho(gConexion, kNumero, false)) << filas.failure().description.toStdString();
+    }
+    // Each its own: 44 W, then the result's number in six letters, W for 0 and M for 1.
+    QStringList resultats;
+    for (int k = 0; k < 50; ++k) {
+        QString valor(44, QLatin1Char('W'));
+        for (int bit = 5; bit >= 0; --bit)
+            valor += QLatin1Char((k >> bit) & 1 ? 'M' : 'W');
+        ASSERT_EQ(valor.size(), 50);
+        resultats.append(valor);
+        exec({QStringLiteral("UPDATE Mante2 SET ProvesPreve%1 = '%2' WHERE IdProyecto = %3")
+                  .arg(k + 1)
+                  .arg(valor)
+                  .arg(kNumero)});
+    }
+    const VentanaInforme& v = *ventanaInforme(QStringLiteral("frmRptMante3"));
+    ErrorScope scope;
+    auto doc = CargarDocumento(v, kNumero, 0, entorno());
+    ASSERT_TRUE(doc) << scope.failure().description.toStdString();
+    const QString ruta = carpetaPDF() + QStringLiteral("/mante3.pdf");
+    ASSERT_TRUE(EscribirPDF(*doc, ruta, v.titulo));
+    ASSERT_EQ(paginasPDF(ruta), 1);
+    EXPECT_EQ(doc->escalaMinima(), 1.0);
+    EXPECT_GE(doc->puntosMinimosTexto(), kPuntosLegibles - 1e-9);
+    // One word each: drawn whole, on one line.
+    const QList<PalabraPDF> palabras = palabrasPDF(ruta, 1);
+    for (const QString& valor : resultats) {
+        const auto vegades = std::count_if(palabras.begin(), palabras.end(),
+                                           [&](const PalabraPDF& p) { return p.texto == valor; });
+        EXPECT_EQ(vegades, 1) << valor.toStdString();
     }
 }
 
