@@ -56,8 +56,6 @@ QString motiu(const std::function<void()>& work)
     return scope.pending() ? scope.failure().description : QStringLiteral("(cap error)");
 }
 
-} // namespace
-
 TEST_F(RefusosTest, AnInputEncryptedWithAnOwnerPasswordOnlyIsRefusedByNameAndEveryInputStays)
 {
     const QString xifrat = carpeta + QStringLiteral("/12_Xifrat.pdf");
@@ -172,3 +170,5 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
         }
     }
 }
+
+} // namespace

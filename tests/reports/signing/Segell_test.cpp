@@ -112,8 +112,6 @@ protected:
     QString document;
 };
 
-} // namespace
-
 TEST_F(SegellTest, EveryLineStandsClearOfTheOneAboveAndShowsWhole)
 {
     // 120 characters, wider than the stamp at any size it may take on one line.
@@ -289,3 +287,5 @@ TEST_F(SegellTest, LineFeedsInsideTheTextsKeepTheFourLinesInsideTheStamp)
         }
     }
 }
+
+} // namespace
