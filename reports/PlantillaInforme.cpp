@@ -11,8 +11,8 @@
 
 namespace vorlu {
 
-namespace {
-
+// A field's filters; outside the anonymous namespace, as the template's nodes
+// (PlantillaInforme::Nodo) that hold them are.
 enum class TipoFiltro
 {
     Format,   // format:MASK   the regional number mask
@@ -32,6 +32,8 @@ struct Filtro
     TipoFiltro tipo;
     QString arg;
 };
+
+namespace {
 
 const QString kCajaMarcada = QStringLiteral("\u2612");
 const QString kCajaVacia = QStringLiteral("\u2610");

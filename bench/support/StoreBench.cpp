@@ -179,7 +179,7 @@ int bindKey(sqlite3_stmt* st, const RawRow& row, int n)
 {
     sqlite3_bind_int(st, 1, n);
     int i = 2;
-    for (size_t k = 0; k < row.key.size(); ++k, ++i) {
+    for (size_t k = 0; k < size_t(row.key.size()); ++k, ++i) {
         if (row.key[k].typeId() == QMetaType::QString)
             sqlite3_bind_text(st, i, row.textKey[k].constData(), int(row.textKey[k].size()), SQLITE_STATIC);
         else

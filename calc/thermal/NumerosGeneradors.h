@@ -20,7 +20,7 @@ struct EntradaNumero
     bool potQuedarBuida; // an empty text is no value, not a refusal
     QString nom;         // its label's text, with its row where it has one
     int resultat;        // the computed field of its row; -1 for a general datum
-    QList<double> valors; // when not empty, the only values taken (its list's entries)
+    QList<double> valors = {}; // when not empty, the only values taken (its list's entries)
 };
 
 // Every typed-number input, one per element of a control array.

@@ -108,8 +108,6 @@ TEST_F(ObtenerNumProyectoTest, TheLargestNumberFreedByADeletionIsGivenAgain)
     EXPECT_EQ(siguienteNumProyecto(cn, kQueryRiteES), std::optional<qint16>(3));
 }
 
-} // namespace
-
 // The 32-bit form, for row ids that run past 32,767: largest + 1, 1 for an empty
 // table; the box and 0 past 2,147,483,647 or when the query fails.
 TEST_F(ObtenerNumProyectoTest, TheLongFormRunsPastSixteenBits)
@@ -134,3 +132,5 @@ TEST_F(ObtenerNumProyectoTest, TheLongFormRunsPastSixteenBits)
     ASSERT_EQ(dialogs.messages().size(), 2);
     EXPECT_EQ(dialogs.lastMessage().title, kTitle);
 }
+
+} // namespace

@@ -40,8 +40,6 @@ const Read asDouble = [](const Recordset& r, const char* f) { return QVariant(r.
 const Read asSingle = [](const Recordset& r, const char* f) { return QVariant(double(r.asSingle(f))); };
 const Read asBoolean = [](const Recordset& r, const char* f) { return QVariant(r.asBoolean(f)); };
 
-} // namespace
-
 TEST_F(DbRecordset, TypedReadsConvertAsVbAndReportWhatFails)
 {
     struct Case
@@ -178,3 +176,5 @@ TEST_F(DbRecordset, TableWithoutColumnsShowsNone)
     EXPECT_EQ(rs.fieldCount(), 0);
     EXPECT_FALSE(rs.hasField("__no_columns__"));
 }
+
+} // namespace

@@ -30,8 +30,6 @@ protected:
     test::TempDatabase db{test::TempDatabase::InMemory::Yes};
 };
 
-} // namespace
-
 TEST_F(DbTableWriter, OpenByKeyAddsWhenAbsentThenUpdates)
 {
     ErrorScope scope;
@@ -129,3 +127,5 @@ TEST_F(DbTableWriter, RowPassSetsEveryRow)
     w.set("Zona", QStringLiteral("y"));
     EXPECT_EQ(scope.failure().number, err::NoCurrentRecord);
 }
+
+} // namespace

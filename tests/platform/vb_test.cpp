@@ -167,8 +167,9 @@ TEST(VbNumber, TypedNumbersReadOnlyTheRegionalForm)
     for (const Case& c : cases) {
         const std::optional<double> v = vb::llegirNumero(QString::fromUtf8(c.text));
         ASSERT_EQ(v.has_value(), c.value.has_value()) << c.text;
-        if (v)
+        if (v) {
             EXPECT_EQ(*v, *c.value) << c.text;
+        }
     }
     // Beyond the double range.
     EXPECT_EQ(vb::llegirNumero(QString(400, QLatin1Char('9'))), std::nullopt);
@@ -253,8 +254,9 @@ TEST(VbNumber, PlainNumbersReadBackAsTheStoredValue)
     for (const auto& c : casos) {
         const QString text = vb::numeroPla(c.valor);
         SCOPED_TRACE(text.left(40).toStdString());
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(text, QString::fromUtf8(c.text));
+        }
         EXPECT_FALSE(text.contains(QLatin1Char('E')) || text.contains(QLatin1Char('e')));
         const std::optional<double> llegit = vb::llegirNumero(text);
         ASSERT_TRUE(llegit.has_value());

@@ -287,7 +287,9 @@ void omplirProyectoPetroleos()
                 QStringLiteral("972571234"),
                 QStringLiteral("972571235"),
                 QStringLiteral("masribes@pagesia.cat"),
-                QStringLiteral("170155")};
+                QStringLiteral("170155"),
+                QString(), // no staircase or mobile: no certificate keeps them
+                QString()};
     DatosProyecto& p = gProyecto;
     p.Fecha = QStringLiteral("18/11/2024");
     p.RutaCroquis = QStringLiteral("/home/installador/croquis/canribes.jpg");

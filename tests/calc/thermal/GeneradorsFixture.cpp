@@ -7,6 +7,16 @@
 
 namespace vorlu::test {
 
+Pas escriu(const char* camp, const QString& valor, int index)
+{
+    return {Pas::Escriu, camp, index, valor};
+}
+
+Pas tria(const char* camp, const QString& valor, int index)
+{
+    return {Pas::Tria, camp, index, valor};
+}
+
 QStringList llocGirona()
 {
     return {"INSERT INTO Ubicaciones (Id, Ubicacion) VALUES (1, 'Girona')",

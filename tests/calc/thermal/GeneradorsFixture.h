@@ -28,6 +28,10 @@ struct Pas
     int index = -1;
     QString valor;
 };
+// The steps that type the text into the field and choose its list's item of
+// that text (index: the element of a control array).
+Pas escriu(const char* camp, const QString& valor, int index = -1);
+Pas tria(const char* camp, const QString& valor, int index = -1);
 
 // A field's expected text.
 struct Esperat

@@ -23,15 +23,6 @@ bool mateixValor(const QString& a, const QString& b)
     return x && y ? *x == *y : a == b;
 }
 
-Pas tria(const char* camp, const char* valor, int index = -1)
-{
-    return {Pas::Tria, camp, index, QString::fromUtf8(valor)};
-}
-Pas escriu(const char* camp, const char* valor, int index = -1)
-{
-    return {Pas::Escriu, camp, index, QString::fromUtf8(valor)};
-}
-
 class Transferencia : public GeneradorsFixture
 {
 protected:

@@ -13,14 +13,6 @@ struct Cas
     std::vector<Esperat> esperats;
 };
 
-Pas escriu(const char* camp, const QString& valor, int index = -1)
-{
-    return {Pas::Escriu, camp, index, valor};
-}
-Pas tria(const char* camp, const QString& valor, int index = -1)
-{
-    return {Pas::Tria, camp, index, valor};
-}
 Pas marca(const char* camp, int index, int estat)
 {
     return {Pas::Marca, camp, index, QString::number(estat)};

@@ -55,8 +55,6 @@ void expectNear(const QRectF& got, const QRectF& want)
     EXPECT_NEAR(got.height(), want.height(), 0.01);
 }
 
-} // namespace
-
 TEST_F(PdfTest, ListsTheUserCertificatesWithTheirIssuer)
 {
     const std::optional<QList<pdf::SigningCertificate>> llista = pdf::signingCertificates();
@@ -200,3 +198,5 @@ TEST_F(PdfTest, StampOfAnUnreadableFileLeavesNothing)
     EXPECT_EQ(pdf::pageCount(ruta(QStringLiteral("no-hi-es.pdf"))), -1);
     EXPECT_TRUE(scope.pending());
 }
+
+} // namespace

@@ -64,8 +64,6 @@ protected:
     ScriptedDialogs dialogs;
 };
 
-} // namespace
-
 TEST_F(NoVigentsTest, TheStoreGivesEachCertificatesDatesAndUse)
 {
     const std::optional<QList<pdf::SigningCertificate>> llista = pdf::signingCertificates();
@@ -139,3 +137,5 @@ TEST_F(NoVigentsTest, SigningWithThemIsRefusedWithTheirDates)
     }
     EXPECT_EQ(FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna"), QString(), QString(), document), 0);
 }
+
+} // namespace

@@ -115,8 +115,6 @@ protected:
     QString sortida;
 };
 
-} // namespace
-
 TEST_F(ImprimirListaTest, PdfOfTwoSolarProjectsWritesElevenUnsignedFilesInOrder)
 {
     ASSERT_TRUE(CertificatsProva::base().ok()) << CertificatsProva::base().error().toStdString();
@@ -284,6 +282,7 @@ TEST_F(ImprimirListaTest, NothingHappensWithoutSelectionCopiesOrFolder)
     EXPECT_TRUE(QDir(sortida).entryList(QDir::Files).isEmpty());
 }
 
+} // namespace
 } // namespace vorlu::test
 
 namespace vorlu::test {
@@ -415,8 +414,6 @@ protected:
         }
     }
 };
-
-} // namespace
 
 TEST_F(FirmarListaTest, EachKindsBundleHoldsItsSignedFiles)
 {
@@ -614,4 +611,5 @@ TEST_F(FirmarListaTest, NoSelectionOrNoCertificateDoesNothing)
     EXPECT_TRUE(list->isVisible());
 }
 
+} // namespace
 } // namespace vorlu::test

@@ -66,8 +66,6 @@ protected:
     ScriptedDialogs dialogs;
 };
 
-} // namespace
-
 TEST_F(SelecCertificadoTest, ListsTheStoreWithNothingChosenAndTheCompanyTexts)
 {
     frmSelecCertificado w;
@@ -200,3 +198,5 @@ TEST_F(SelecCertificadoTest, AStoreThatCannotBeOpenedClosesWithItsBox)
     EXPECT_EQ(box.title, QStringLiteral("Error"));
     EXPECT_EQ(gCertIdentificador, QStringLiteral("abans"));
 }
+
+} // namespace

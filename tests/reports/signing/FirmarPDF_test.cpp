@@ -75,8 +75,6 @@ template <typename Work> QByteArray errorEstandard(Work&& work)
     return captura.readAll();
 }
 
-} // namespace
-
 TEST(TextSegell, FourLinesTrimmedOfBlanksWithTheMoment)
 {
     const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 4));
@@ -388,3 +386,5 @@ TEST_F(FirmarPDFTest, ADamagedInputIsRefusedAsMergingRefusesItAndNothingReachesS
         EXPECT_TRUE(linies[1].startsWith(QStringLiteral("Detall: "))) << linies[1].toStdString();
     }
 }
+
+} // namespace

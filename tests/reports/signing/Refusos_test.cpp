@@ -101,8 +101,6 @@ QString motiu(const std::function<void()>& work)
     return scope.pending() ? scope.failure().description : QStringLiteral("(cap error)");
 }
 
-} // namespace
-
 TEST_F(RefusosTest, AnInputEncryptedWithAnOwnerPasswordOnlyIsRefusedByNameAndEveryInputStays)
 {
     const QString xifrat = carpeta + QStringLiteral("/12_Xifrat.pdf");
@@ -266,3 +264,5 @@ TEST_F(RefusosTest, APageTreeWithANodeBetweenRootAndPagesSignsAndMerges)
     for (const QString& full : {QStringLiteral("full u"), QStringLiteral("Full u"), QStringLiteral("Full dos")})
         EXPECT_TRUE(text.contains(full)) << text.toStdString();
 }
+
+} // namespace

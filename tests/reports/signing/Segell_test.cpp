@@ -112,8 +112,6 @@ protected:
     QString document;
 };
 
-} // namespace
-
 TEST_F(SegellTest, EveryLineStandsClearOfTheOneAboveAndShowsWhole)
 {
     // 120 characters, wider than the stamp at any size it may take on one line.
@@ -140,9 +138,9 @@ TEST_F(SegellTest, EveryLineStandsClearOfTheOneAboveAndShowsWhole)
             SCOPED_TRACE(p);
             // Every line whole: the text reads back, every word inside the stamp.
             const QString text = textoPDF(signat, p, true).simplified();
-            for (const QString& linia : {QStringLiteral("Signat Digitalment per ") + c.subjecte,
-                                         QStringLiteral("Empresa: ") + c.empresa,
-                                         QStringLiteral("Població: ") + c.poblacio})
+            for (const QString& linia : QStringList{QStringLiteral("Signat Digitalment per ") + c.subjecte,
+                                                    QStringLiteral("Empresa: ") + c.empresa,
+                                                    QStringLiteral("Població: ") + c.poblacio})
                 EXPECT_TRUE(text.contains(linia)) << text.toStdString();
             const QList<LiniaTrobada> linies = liniesDelRaco(pagines[p - 1]);
             ASSERT_GE(linies.size(), 4);
@@ -335,3 +333,5 @@ TEST_F(SegellTest, ARunOfLineBreaksPrintsAsOneBlank)
         }
     }
 }
+
+} // namespace

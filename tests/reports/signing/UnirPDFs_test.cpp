@@ -63,8 +63,6 @@ protected:
     }
 };
 
-} // namespace
-
 TEST_F(UnirPDFsTest, PagesInOrderAtTheirOwnSizeThenTheInputsGo)
 {
     // A blank element is skipped; the second name is found in the folder. The
@@ -176,3 +174,5 @@ TEST_F(UnirPDFsTest, SignedStampedInputsGiveOneStampPerPageAndOneValidSignature)
         EXPECT_EQ(widgets, i == 0 ? 1 : 0);
     }
 }
+
+} // namespace
