@@ -218,9 +218,10 @@ QFrame* ruledTable(const QString& name, const QList<Group>& groups, QWidget* par
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 5);
-    grid->setColumnMinimumWidth(0, 330);
+    // Columns wide enough that the longest table fits a 768-pixel screen.
+    grid->setColumnMinimumWidth(0, 430);
     grid->setColumnMinimumWidth(1, 130);
-    grid->setColumnMinimumWidth(2, 340);
+    grid->setColumnMinimumWidth(2, 440);
 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
