@@ -35,8 +35,8 @@ QMargins frameMargins(const QWidget* w)
 {
     const QRect frame = w->frameGeometry();
     const QRect client = w->geometry();
-    const QMargins real(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                        frame.bottom() - client.bottom());
+    const QMargins real(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
     constexpr int kTitleBar = 30;
     constexpr int kBorder = 4;
     return real.top() > 0 ? real : QMargins(kBorder, kTitleBar, kBorder, kBorder);

@@ -18,7 +18,7 @@ constexpr qint64 kGrocCalculat = 12648447;
 // How much lower than the original layout the rows under the air-quality line lie
 // (and the rest of the window with them), twips: room for the class's description
 // in three lines.
-constexpr int kBaixada = 150;
+constexpr int kBaixada = 180;
 
 // Text box and list heights, twips.
 constexpr int kAlt = 285;

@@ -64,8 +64,8 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     cmdSelProvincia = dadesGenerals->cmdSelProvincia;
     connect(cmdSelProvincia, &QPushButton::clicked, this, [this] { cmdSelProvincia_Click(); });
 
-    QGroupBox* frame1 = marc(QStringLiteral("Frame1"), QStringLiteral("-----------------"), 240, 3600 + kBaixada, 10455,
-                             735, this);
+    QGroupBox* frame1 = marc(QStringLiteral("Frame1"), QStringLiteral("-----------------"), 240,
+                             3600 + kBaixada, 10455, 735, this);
     frame1->setFlat(true);
     // The buttons and their shadows lie on the frame; kept on the window so the
     // shadows are not cut at the frame's edge.
@@ -107,10 +107,12 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     lloc(kw, 2400, 10170 + kBaixada, 1800);
     Label107 = etiqueta(QStringLiteral("Kw"), 4320, 10200 + kBaixada, this);
     Label107->setObjectName(QStringLiteral("Label107"));
+    // The buttons are wider than 1785 twips (their caption and picture need it):
+    // Cancel·lar ends where it did, Acceptar beside it.
     cmdAceptar = pagina::botoAcceptar(this);
-    lloc(cmdAceptar, 7200, 9720 + kBaixada, 1785, 840);
     cmdCancelar = pagina::botoCancelar(this);
-    lloc(cmdCancelar, 9000, 9720 + kBaixada, 1785, 840);
+    cmdCancelar->move(tw(9000 + 1785) - cmdCancelar->width(), tw(9720 + kBaixada));
+    cmdAceptar->move(cmdCancelar->x() - 6 - cmdAceptar->width(), cmdCancelar->y());
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 

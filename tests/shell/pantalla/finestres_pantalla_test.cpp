@@ -1,8 +1,8 @@
 // Every window of the program on a 1366 x 768 screen: opened as the program opens
 // it and placed where the program (or Qt, for a dialog the program leaves to it)
 // places it, its frame lies on the screen, title bar included, and each of its
-// buttons lies whole inside its client area. Each sub-page of a page is looked at
-// in turn.
+// buttons lies whole inside its client area. Each sub-page, tab or page of loads
+// is looked at in turn.
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -64,12 +64,12 @@
 #include "projects/gui/frmListaProyectos.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "reports/gui/frmRpt.h"
-#include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/frmCanalEmpresa.h"
 #include "shell/gui/frmInformacion.h"
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
+#include "shell/gui/MDIfrmMain.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -95,6 +95,9 @@ struct CasFinestra
     const char* nom;
     // Opens the window (and those it opens from) as the program does, shown.
     std::function<QWidget*(Obertura&)> obrir;
+    // Buttons that change what the window shows, pressed in turn (the sub-pages'
+    // optPag buttons and the tabs of a tab bar are found without being named).
+    QStringList vistes = {};
 };
 
 std::ostream& operator<<(std::ostream& os, const CasFinestra& c)
@@ -149,20 +152,30 @@ frmCalcul* menuCalcul()
 }
 
 // A calculation window over the menu, as the menu's buttons open it.
-template <class W> CasFinestra casCalcul(const char* nom)
+template <class W> CasFinestra casCalcul(const char* nom, const QStringList& vistes = {})
 {
-    return {nom, [](Obertura&) {
+    return {nom,
+            [](Obertura&) {
                 frmCalcul* menu = menuCalcul();
                 auto* w = new W(menu, *menu, gConexion);
                 w->Form_Load();
                 w->show();
                 return static_cast<QWidget*>(w);
-            }};
+            },
+            vistes};
 }
 
 QWidget* registrada(const QString& nom)
 {
     return mostrada(openWindow(nom));
+}
+
+// The project list as the panel opens it for that operation and certificate type.
+QWidget* llista(qint16 accio, qint16 tipus)
+{
+    gTipoAccion = accio;
+    gTipoCertificado = tipus;
+    return registrada(kProjectList);
 }
 
 // A report window as a project's "Visualitzar" shows it, its viewer empty.
@@ -181,6 +194,11 @@ const CasFinestra kFinestres[] = {
          gTipoAccion = accio::Crear;
          return static_cast<QWidget*>(mostrada(new frmPrincipal));
      }},
+    {"frmPrincipalImprimir",
+     [](Obertura&) {
+         gTipoAccion = accio::Imprimir;
+         return static_cast<QWidget*>(mostrada(new frmPrincipal));
+     }},
     {"frmVersion", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmVersion)); }},
     {"frmInformacion", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmInformacion)); }},
     {"frmTramiteGremios", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmTramiteGremios)); }},
@@ -192,12 +210,10 @@ const CasFinestra kFinestres[] = {
          hubNou<frmRiteES>(tipus::ITE);
          return registrada(QStringLiteral("frmTecnicos"));
      }},
-    {"frmListaProyectos",
-     [](Obertura&) {
-         gTipoAccion = accio::Modificar;
-         gTipoCertificado = tipus::ITE;
-         return registrada(kProjectList);
-     }},
+    {"frmListaProyectos", [](Obertura&) { return llista(accio::Modificar, tipus::ITE); }},
+    // Printing maintenance certificates shows the documents' check boxes; copying, the progress bar.
+    {"frmListaProyectosImprimirMante", [](Obertura&) { return llista(accio::Imprimir, tipus::Manteniment); }},
+    {"frmListaProyectosCopiar", [](Obertura&) { return llista(accio::Copiar, tipus::ITE); }},
     {"frmSelecCertificado",
      [](Obertura& o) {
          auto* w = new frmSelecCertificado(o.main);
@@ -223,7 +239,9 @@ const CasFinestra kFinestres[] = {
          return static_cast<QWidget*>(w);
      }},
     {"frmCalcul", [](Obertura&) { return static_cast<QWidget*>(menuCalcul()); }},
-    casCalcul<frmGeneradors>("frmGeneradors"),
+    casCalcul<frmGeneradors>("frmGeneradors",
+                             {QStringLiteral("optRTransmisio"), QStringLiteral("optTransmisio"),
+                              QStringLiteral("optCIntern"), QStringLiteral("optCLatent")}),
     casCalcul<frmACSSolar>("frmACSSolar"),
     casCalcul<frmCalefaccio>("frmCalefaccio"),
     {"frmMmax",
@@ -399,14 +417,22 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
     processar();
     ASSERT_TRUE(w->isVisible());
     EXPECT_EQ(fora(w), QStringList()) << GetParam().nom;
-    // Each sub-page of a page that has them.
-    for (int n = 2;; ++n) {
-        auto* opcio = w->findChild<QPushButton*>(QStringLiteral("optPag%1").arg(n));
-        if (!opcio)
-            break;
-        opcio->click();
+    QStringList vistes = GetParam().vistes;
+    for (int n = 2; w->findChild<QPushButton*>(QStringLiteral("optPag%1").arg(n)); ++n)
+        vistes << QStringLiteral("optPag%1").arg(n);
+    for (const QString& vista : vistes) {
+        auto* boto = w->findChild<QAbstractButton*>(vista);
+        ASSERT_NE(boto, nullptr) << vista.toStdString();
+        boto->click();
         processar();
-        EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " sub-page " << n;
+        EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " showing " << vista.toStdString();
+    }
+    for (QTabBar* pestanyes : w->findChildren<QTabBar*>()) {
+        for (int t = 1; t < pestanyes->count(); ++t) {
+            pestanyes->setCurrentIndex(t);
+            processar();
+            EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " tab " << t;
+        }
     }
 }
 
