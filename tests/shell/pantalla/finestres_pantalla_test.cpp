@@ -4,6 +4,7 @@
 // buttons lies whole inside its client area. Each sub-page, tab or page of loads
 // is looked at in turn.
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTabBar>
 #include <QWidget>
 

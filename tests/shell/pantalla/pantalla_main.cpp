@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QByteArray>
 
 #include "platform/dialogs/qt/IdiomaCatala.h"
 
