@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -26,6 +27,38 @@ QPointer<QWidget>& mainWindowPointer()
 bool isOpenWindow(const QWidget* w)
 {
     return w->isWindow() && w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+}
+
+// The frame the window manager draws around a window: the real one once the
+// window is shown, else a title bar and borders as most window managers draw them.
+QMargins frameMargins(const QWidget* w)
+{
+    const QRect frame = w->frameGeometry();
+    const QRect client = w->geometry();
+    const QMargins real(client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom());
+    constexpr int kTitleBar = 30;
+    constexpr int kBorder = 4;
+    return real.top() > 0 ? real : QMargins(kBorder, kTitleBar, kBorder, kBorder);
+}
+
+// Moves the window so that its frame, title bar included, is centred on centre
+// and lies inside area as far as it fits; where it does not, its title bar and
+// left edge stay inside.
+void placeFrame(QWidget* w, QPoint centre, const QRect& area)
+{
+    QRect frame(QPoint(0, 0), w->size().grownBy(frameMargins(w)));
+    frame.moveCenter(centre);
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    // A top-level window's position is its frame's.
+    w->move(frame.topLeft());
 }
 
 } // namespace
@@ -118,9 +151,8 @@ void centreOnScreen(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    QRect frame(QPoint(0, 0), window->size());
-    frame.moveCenter(screen->availableGeometry().center());
-    window->move(frame.topLeft());
+    const QRect area = screen->availableGeometry();
+    placeFrame(window, area.center(), area);
 }
 
 void centreOnMainWindow(QWidget* window)
@@ -130,9 +162,9 @@ void centreOnMainWindow(QWidget* window)
         centreOnScreen(window);
         return;
     }
-    QRect frame(QPoint(0, 0), window->size());
-    frame.moveCenter(owner->frameGeometry().center());
-    window->move(frame.topLeft());
+    QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : owner->frameGeometry();
+    placeFrame(window, owner->frameGeometry().center(), area);
 }
 
 } // namespace vorlu

@@ -43,7 +43,8 @@ void showOnce(QWidget* window);
 // window's child (a child would be disabled with it).
 void keepAboveMain(QWidget* window);
 
-// Places a window in the middle of the screen's available area.
+// Places a window in the middle of the screen's available area, its frame and
+// title bar (a usual window manager's before it is shown) whole on it where it fits.
 void centreOnScreen(QWidget* window);
 
 // Places a window in the middle of the main window while that is shown, else in

@@ -171,7 +171,7 @@ QLabel* cellLabel(const QString& text, int edges, QWidget* parent, bool heading 
     label->setWordWrap(true);
     label->setAlignment(heading ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     label->setFont(heading ? tahoma(11.25, true) : tahoma(9.75));
-    QString style = QStringLiteral("QLabel { padding: 5px 8px; border: 0 solid #7f8a94;");
+    QString style = QStringLiteral("QLabel { padding: 3px 8px; border: 0 solid #7f8a94;");
     if (edges & Right)
         style += QStringLiteral(" border-right-width: 1px;");
     if (edges & Bottom)
@@ -218,9 +218,10 @@ QFrame* ruledTable(const QString& name, const QList<Group>& groups, QWidget* par
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 5);
-    grid->setColumnMinimumWidth(0, 330);
+    // Wide columns and thin padding: the longest table fits a 768-pixel screen.
+    grid->setColumnMinimumWidth(0, 430);
     grid->setColumnMinimumWidth(1, 130);
-    grid->setColumnMinimumWidth(2, 340);
+    grid->setColumnMinimumWidth(2, 440);
 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);

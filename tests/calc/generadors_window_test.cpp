@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,6 +189,57 @@ TEST_F(GeneradorsWindow, AcceptarAndCancelarColourTheMenuButton)
     EXPECT_EQ(botons.colour, kCara);
     EXPECT_EQ(gCalculGeneradores, 0);
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Each air-quality class shows its whole description beside its list: the text
+// as written, held by the label's rectangle in the label's own font (wrapped on
+// words where the label wraps), and no other control of the strip over it.
+TEST_F(GeneradorsWindow, EachAirQualityDescriptionShowsWhole)
+{
+    const struct
+    {
+        const char* classe;
+        const char* descripcio;
+    } casos[] = {
+        {"IDA 1", "(aire d'òptima qualitat): hospitals, clíniques, laboratoris i guarderies"},
+        {"IDA 2", "(aire de bona qualitat): oficines, residencies (locals comuns d'hotels i similars, residencies "
+                  "d'avis y d'estudiants), sales de lectura, museus, sales de tribunals, aules d'ensenyament i "
+                  "assimilables y piscines"},
+        {"IDA 3", "(aire de qualitat mitja): edificis comercials, cines, teatres, salons d'actes, habitacions "
+                  "d'hotels i similars, restaurants, cafeteries, bars, sales de festa, gimnassos, locals per a "
+                  "l'esport (excepte piscines) i sales d'ordinadors"},
+        {"IDA 4", "(aire de qualitat baixa)"},
+    };
+    auto w = obre();
+    auto* llista = control<QComboBox>(*w, "cboIDA");
+    auto* etiqueta = control<QLabel>(*w, "lblIDA");
+    ASSERT_TRUE(llista && etiqueta);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.classe);
+        const int item = llista->findText(QString::fromUtf8(c.classe));
+        ASSERT_GE(item, 0);
+        llista->setCurrentIndex(item);
+        Q_EMIT llista->activated(item);
+        QCoreApplication::processEvents();
+        const QString text = QString::fromUtf8(c.descripcio);
+        EXPECT_EQ(etiqueta->text(), text);
+
+        const QRect lloc = etiqueta->contentsRect();
+        const QFontMetrics fm(etiqueta->font());
+        const int flags = int(etiqueta->alignment()) | (etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect necessari = fm.boundingRect(QRect(0, 0, lloc.width(), 10000), flags, text);
+        EXPECT_LE(necessari.width(), lloc.width());
+        EXPECT_LE(necessari.height(), lloc.height());
+        // Whole inside the strip, and no other control of it over the label.
+        QWidget* franja = etiqueta->parentWidget();
+        EXPECT_TRUE(franja->contentsRect().contains(etiqueta->geometry()));
+        for (QWidget* altre : franja->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* buida = qobject_cast<QLabel*>(altre);
+            if (altre == etiqueta || !altre->isVisible() || (buida && buida->text().isEmpty()))
+                continue;
+            EXPECT_FALSE(altre->geometry().intersects(etiqueta->geometry())) << altre->objectName().toStdString();
+        }
+    }
 }
 
 // A refused area: its box marked, its row and the totals empty, no box while

@@ -15,6 +15,11 @@ namespace vorlu::generadors {
 // Light yellow of the computed fields (12648447, &HC0FFFF).
 constexpr qint64 kGrocCalculat = 12648447;
 
+// How much lower than the original layout the rows under the air-quality line lie
+// (and the rest of the window with them), twips: room for the class's description
+// in three lines.
+constexpr int kBaixada = 180;
+
 // Text box and list heights, twips.
 constexpr int kAlt = 285;
 constexpr int kAltLlista = 315;

@@ -20,7 +20,7 @@ namespace {
 void pagina(QGroupBox* g, const char* name)
 {
     g->setObjectName(QString::fromLatin1(name));
-    lloc(g, 240, 4440, 10455, 5175);
+    lloc(g, 240, 4440 + kBaixada, 10455, 5175);
 }
 
 QLineEdit* decimal(EnllacGeneradors& e, int id, int left, int top, int width, QWidget* parent)

@@ -20,7 +20,7 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
     : QGroupBox(QStringLiteral("Dades Generals"), parent)
 {
     setObjectName(QStringLiteral("fraDadesGenerals"));
-    lloc(this, 240, 120, 10455, 3375);
+    lloc(this, 240, 120, 10455, 3375 + kBaixada);
 
     etiqueta(QStringLiteral("Ubicació:"), 120, 330, this);
     lloc(e.llista(cboUbicacio, this), 1320, 300, 3300, kAltLlista);
@@ -38,7 +38,11 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
     auto* ida = e.llista(cboIDA, this);
     llistaTancada(ida);
     lloc(ida, 1320, 720, 1200, kAltLlista);
-    lloc(e.etiqueta(lblIDA, this), 2640, 750, 7680, 285);
+    // The description wraps on three lines beside the list and over the rows below.
+    QLabel* descripcio = e.etiqueta(lblIDA, this);
+    descripcio->setWordWrap(true);
+    descripcio->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lloc(descripcio, 2640, 735, 7695, 615);
 
     // Left block: one line each.
     struct Linia
@@ -52,7 +56,7 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
         {"Volumen:", txtVolumen, "m³"},         {"Persones:", txtPersones, ""},
         {"Caudal Aire:", txtM3HPers, "m³/h. pers."},
     };
-    int top = 1200;
+    int top = 1200 + kBaixada;
     for (const Linia& l : linies) {
         etiqueta(QString::fromUtf8(l.etiqueta), 120, top + 30, this);
         if (l.id == cboHSolar) {
@@ -74,42 +78,42 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
 
     // The conditions table.
     const int col[] = {5520, 6840, 8160};
-    etiqueta(QStringLiteral("Cond."), 4560, 1230, this, true);
-    etiqueta(QStringLiteral("B.S.(ºC)"), col[0] + 150, 1230, this, true);
-    etiqueta(QStringLiteral("H.R(%)"), col[1] + 150, 1230, this, true);
-    etiqueta(QStringLiteral("H.A.(gr/Kg)."), col[2] + 60, 1230, this, true);
+    etiqueta(QStringLiteral("Cond."), 4560, 1230 + kBaixada, this, true);
+    etiqueta(QStringLiteral("B.S.(ºC)"), col[0] + 150, 1230 + kBaixada, this, true);
+    etiqueta(QStringLiteral("H.R(%)"), col[1] + 150, 1230 + kBaixada, this, true);
+    etiqueta(QStringLiteral("H.A.(gr/Kg)."), col[2] + 60, 1230 + kBaixada, this, true);
 
-    etiqueta(QStringLiteral("EXT."), 4560, 1590, this);
+    etiqueta(QStringLiteral("EXT."), 4560, 1590 + kBaixada, this);
     auto* tExt = e.llista(cboTExterior, this);
     llistaEnter(tExt);
-    lloc(tExt, col[0], 1560, 1080, kAltLlista);
+    lloc(tExt, col[0], 1560 + kBaixada, 1080, kAltLlista);
     QLineEdit* hrExt = e.text(txtHRExt, this);
     entradaEnter(hrExt);
-    lloc(hrExt, col[1], 1560, 1080);
+    lloc(hrExt, col[1], 1560 + kBaixada, 1080);
     QLineEdit* haExt = e.text(txtGRKExt, this);
     calculat(haExt);
-    lloc(haExt, col[2], 1560, 1080);
+    lloc(haExt, col[2], 1560 + kBaixada, 1080);
 
-    lloc(e.opcio(optEstiu, QStringLiteral("Estiu"), this), col[0], 1950, 1080, 285);
-    lloc(e.opcio(optHivern, QStringLiteral("Hivern"), this), col[1], 1950, 1080, 285);
+    lloc(e.opcio(optEstiu, QStringLiteral("Estiu"), this), col[0], 1950 + kBaixada, 1080, 285);
+    lloc(e.opcio(optHivern, QStringLiteral("Hivern"), this), col[1], 1950 + kBaixada, 1080, 285);
 
-    etiqueta(QStringLiteral("INT."), 4560, 2370, this);
+    etiqueta(QStringLiteral("INT."), 4560, 2370 + kBaixada, this);
     auto* tInt = e.llista(cboTInterior, this);
     llistaEnter(tInt);
-    lloc(tInt, col[0], 2340, 1080, kAltLlista);
+    lloc(tInt, col[0], 2340 + kBaixada, 1080, kAltLlista);
     auto* hrInt = e.llista(cboHRInt, this);
     llistaEnter(hrInt);
-    lloc(hrInt, col[1], 2340, 1080, kAltLlista);
+    lloc(hrInt, col[1], 2340 + kBaixada, 1080, kAltLlista);
     QLineEdit* haInt = e.text(txtGRKInt, this);
     calculat(haInt);
-    lloc(haInt, col[2], 2340, 1080);
+    lloc(haInt, col[2], 2340 + kBaixada, 1080);
 
-    etiqueta(QStringLiteral("DIF."), 4560, 2790, this);
+    etiqueta(QStringLiteral("DIF."), 4560, 2790 + kBaixada, this);
     const int difs[] = {txtBSDif, txtHRDif, txtGRKDif};
     for (int k = 0; k < 3; ++k) {
         QLineEdit* d = e.text(difs[k], this);
         calculat(d);
-        lloc(d, col[k], 2760, 1080);
+        lloc(d, col[k], 2760 + kBaixada, 1080);
     }
 }
 

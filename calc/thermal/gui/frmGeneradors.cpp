@@ -57,15 +57,15 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     setObjectName(QStringLiteral("frmGeneradors"));
     setWindowTitle(QStringLiteral("Càlcul Justificatiu Acondicionament d'Aire"));
     setFont(tahoma(8.25));
-    setFixedSize(tw(10935), tw(10650));
+    setFixedSize(tw(10935), tw(10650 + kBaixada));
     QuitarBotonCerrar(this);
 
     dadesGenerals = new SeccioDadesGenerals(*m_enllac, this);
     cmdSelProvincia = dadesGenerals->cmdSelProvincia;
     connect(cmdSelProvincia, &QPushButton::clicked, this, [this] { cmdSelProvincia_Click(); });
 
-    QGroupBox* frame1 = marc(QStringLiteral("Frame1"), QStringLiteral("-----------------"), 240, 3600, 10455,
-                             735, this);
+    QGroupBox* frame1 = marc(QStringLiteral("Frame1"), QStringLiteral("-----------------"), 240,
+                             3600 + kBaixada, 10455, 735, this);
     frame1->setFlat(true);
     // The buttons and their shadows lie on the frame; kept on the window so the
     // shadows are not cut at the frame's edge.
@@ -75,7 +75,7 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
         auto* ombra = new QFrame(this);
         ombra->setObjectName(QStringLiteral("ShapeOmbra_%1").arg(k));
         ombra->setStyleSheet(QStringLiteral("background-color: #808080;"));
-        lloc(ombra, 240 + b.left + 120, 3600 + 180 + 120, 735, 615);
+        lloc(ombra, 240 + b.left + 120, 3600 + kBaixada + 180 + 120, 735, 615);
         ShapeOmbra[size_t(k)] = ombra;
         auto* boto = new QPushButton(this);
         boto->setObjectName(QString::fromLatin1(b.nom));
@@ -85,7 +85,7 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
         boto->setCheckable(true);
         boto->setAutoExclusive(true);
         boto->setAutoDefault(false);
-        lloc(boto, 240 + b.left, 3600 + 180, 735, 615);
+        lloc(boto, 240 + b.left, 3600 + kBaixada + 180, 735, 615);
         connect(boto, &QPushButton::clicked, this, [this, k] { mostraPagina(k); });
         botonsPagina[size_t(k)] = boto;
     }
@@ -95,22 +95,24 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
                new PaginaCLatent(*m_enllac, this)};
 
     // The bottom bar.
-    Label103 = etiqueta(QStringLiteral("Carga Efectiva Total:"), 240, 9780, this, true);
+    Label103 = etiqueta(QStringLiteral("Carga Efectiva Total:"), 240, 9780 + kBaixada, this, true);
     Label103->setObjectName(QStringLiteral("Label103"));
     QLineEdit* total = m_enllac->text(txtTotGeneradors, this);
     calculat(total);
-    lloc(total, 2400, 9750, 1800);
-    Label102 = etiqueta(QStringLiteral("KCal - Frig / h "), 4320, 9780, this);
+    lloc(total, 2400, 9750 + kBaixada, 1800);
+    Label102 = etiqueta(QStringLiteral("KCal - Frig / h "), 4320, 9780 + kBaixada, this);
     Label102->setObjectName(QStringLiteral("Label102"));
     QLineEdit* kw = m_enllac->text(txtTotGeneradorsKw, this);
     calculat(kw);
-    lloc(kw, 2400, 10170, 1800);
-    Label107 = etiqueta(QStringLiteral("Kw"), 4320, 10200, this);
+    lloc(kw, 2400, 10170 + kBaixada, 1800);
+    Label107 = etiqueta(QStringLiteral("Kw"), 4320, 10200 + kBaixada, this);
     Label107->setObjectName(QStringLiteral("Label107"));
+    // The buttons are wider than 1785 twips (their caption and picture need it):
+    // Cancel·lar ends where it did, Acceptar beside it.
     cmdAceptar = pagina::botoAcceptar(this);
-    lloc(cmdAceptar, 7200, 9720, 1785, 840);
     cmdCancelar = pagina::botoCancelar(this);
-    lloc(cmdCancelar, 9000, 9720, 1785, 840);
+    cmdCancelar->move(tw(9000 + 1785) - cmdCancelar->width(), tw(9720 + kBaixada));
+    cmdAceptar->move(cmdCancelar->x() - 6 - cmdAceptar->width(), cmdCancelar->y());
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
@@ -118,7 +120,7 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     lblDadesQueFalten->setObjectName(QStringLiteral("lblDadesQueFalten"));
     lblDadesQueFalten->setTextFormat(Qt::PlainText);
     lblDadesQueFalten->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
-    lloc(lblDadesQueFalten, 120, 3060, 10200, 285);
+    lloc(lblDadesQueFalten, 120, 3060 + kBaixada, 10200, 285);
     m_enllac->despresDeCanvi = [this] { comprovaDades(); };
 
     mostraPagina(0);

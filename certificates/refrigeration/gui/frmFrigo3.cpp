@@ -140,8 +140,9 @@ frmFrigo3::frmFrigo3(HubWindow& hub) : HubPage(hub, 3)
     layout->addSpacing(6);
     layout->addStretch(1);
     layout->addLayout(pagina::filaBotons(cmdAceptar, cmdCancelar));
-    // 11535 by 12135 twips, wider where the columns' headings need it.
-    pagina::marcRedimensionable(this, layout, QSize(tw(11535), tw(12135)));
+    // 11535 twips wide, wider where the columns' headings need it; as tall as its
+    // controls need (the 12135 twips of old would not fit a 768-pixel screen).
+    pagina::marcRedimensionable(this, layout, QSize(tw(11535), 0));
 }
 
 void frmFrigo3::canviat(int camp, int sistema)

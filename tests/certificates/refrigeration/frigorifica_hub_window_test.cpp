@@ -497,8 +497,7 @@ TEST_F(FrigorificaHub, PagesFourAndFiveWriteTheDocumentsAndObservations)
 }
 
 // Pages 2 to 5 are resizable frames; resizing them moves no control. Page 3
-// opens 11535 by 12135 twips (769 by 809 pixels), wider where its controls
-// need it.
+// opens 11535 twips (769 pixels) wide, wider where its controls need it.
 TEST_F(FrigorificaHub, PagesTwoToFiveResizeWithoutMovingAControl)
 {
     frmFrigorifica* hub = openHub(accio::Crear);
@@ -512,16 +511,12 @@ TEST_F(FrigorificaHub, PagesTwoToFiveResizeWithoutMovingAControl)
             r.append(QRect(w->mapTo(p, QPoint(0, 0)), w->size()));
         return r;
     };
-    // obert: the size the page opens at, at least (its width grows where its
-    // controls need more).
-    const auto redimensionar = [&](auto* p, QSize obert) {
+    // amplada: the width the page opens at, at least (0: any).
+    const auto redimensionar = [&](auto* p, int amplada) {
         SCOPED_TRACE(p->objectName().toStdString());
         p->show();
         QCoreApplication::processEvents();
-        if (obert.isValid()) {
-            EXPECT_EQ(p->height(), obert.height());
-            EXPECT_GE(p->width(), obert.width());
-        }
+        EXPECT_GE(p->width(), amplada);
         EXPECT_TRUE(
             p->rect().contains(QRect(p->cmdCancelar->mapTo(p, QPoint(0, 0)), p->cmdCancelar->size())));
         const QList<QRect> abans = llocs(p);
@@ -533,10 +528,10 @@ TEST_F(FrigorificaHub, PagesTwoToFiveResizeWithoutMovingAControl)
         }
         p->cmdCancelar->click();
     };
-    hubs.onPage<frmFrigo2>(hub, 2, [&](frmFrigo2* p) { redimensionar(p, QSize()); });
-    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) { redimensionar(p, QSize(11535 / 15, 12135 / 15)); });
-    hubs.onPage<frmFrigo4>(hub, 4, [&](frmFrigo4* p) { redimensionar(p, QSize()); });
-    hubs.onPage<frmFrigo5>(hub, 5, [&](frmFrigo5* p) { redimensionar(p, QSize()); });
+    hubs.onPage<frmFrigo2>(hub, 2, [&](frmFrigo2* p) { redimensionar(p, 0); });
+    hubs.onPage<frmFrigo3>(hub, 3, [&](frmFrigo3* p) { redimensionar(p, 11535 / 15); });
+    hubs.onPage<frmFrigo4>(hub, 4, [&](frmFrigo4* p) { redimensionar(p, 0); });
+    hubs.onPage<frmFrigo5>(hub, 5, [&](frmFrigo5* p) { redimensionar(p, 0); });
 }
 
 TEST_F(FrigorificaHub, PageTwoProposesTheCompanyAndStoresTheNormalisedNumber)

@@ -1,0 +1,447 @@
+// Every window of the program on a 1366 x 768 screen: opened as the program opens
+// it and placed where the program (or Qt, for a dialog the program leaves to it)
+// places it, its frame lies on the screen, title bar included, and each of its
+// buttons lies whole inside its client area. Each sub-page, tab or page of loads
+// is looked at in turn.
+#include <functional>
+#include <ostream>
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QTabBar>
+#include <QWidget>
+
+#include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/solar_heating/gui/frmCalefaccio.h"
+#include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal/gui/frmMmax.h"
+#include "calc/thermal/gui/frmSelecProv.h"
+#include "certificates/ite7/gui/frmSiete.h"
+#include "certificates/ite7/gui/frmSiete1.h"
+#include "certificates/ite7/gui/frmSiete2.h"
+#include "certificates/ite7/gui/frmSiete3.h"
+#include "certificates/ite7/gui/frmSiete4.h"
+#include "certificates/maintenance/gui/frmMante1.h"
+#include "certificates/maintenance/gui/frmMante2.h"
+#include "certificates/maintenance/gui/frmMante3.h"
+#include "certificates/maintenance/gui/frmMante4.h"
+#include "certificates/maintenance/gui/frmMante5.h"
+#include "certificates/maintenance/gui/frmMante6.h"
+#include "certificates/maintenance/gui/frmManteniment.h"
+#include "certificates/petroleum/gui/frmPetro1.h"
+#include "certificates/petroleum/gui/frmPetro2.h"
+#include "certificates/petroleum/gui/frmPetro3.h"
+#include "certificates/petroleum/gui/frmPetro4.h"
+#include "certificates/petroleum/gui/frmPetro5.h"
+#include "certificates/petroleum/gui/frmPetro6.h"
+#include "certificates/petroleum/gui/frmPetrolis.h"
+#include "certificates/refrigeration/gui/frmFrigo1.h"
+#include "certificates/refrigeration/gui/frmFrigo2.h"
+#include "certificates/refrigeration/gui/frmFrigo3.h"
+#include "certificates/refrigeration/gui/frmFrigo4.h"
+#include "certificates/refrigeration/gui/frmFrigo5.h"
+#include "certificates/refrigeration/gui/frmFrigorifica.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
+#include "database/BaseDatabase.h"
+#include "ite/wizard/gui/frmInfo.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "ite/wizard/gui/frmRiteESP3.h"
+#include "ite/wizard/gui/frmRiteESP4.h"
+#include "ite/wizard/gui/frmRiteESP5.h"
+#include "ite/wizard/gui/frmRiteESP6.h"
+#include "masterdata/gui/frmClientes.h"
+#include "masterdata/gui/frmEmpresa.h"
+#include "masterdata/gui/frmTecnicos.h"
+#include "online/gui/frmActualizar.h"
+#include "online/gui/frmCompartir.h"
+#include "projects/gui/frmListaProyectos.h"
+#include "projects/gui/frmSelecCertificado.h"
+#include "reports/gui/frmRpt.h"
+#include "shell/gui/frmCanalEmpresa.h"
+#include "shell/gui/frmInformacion.h"
+#include "shell/gui/frmPrincipal.h"
+#include "shell/gui/frmTramiteGremios.h"
+#include "shell/gui/frmVersion.h"
+#include "shell/gui/MDIfrmMain.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempProgramFolder.h"
+#include "widgets/Windows.h"
+
+namespace vorlu::test {
+namespace {
+
+// The screen, and the frame a window manager draws around a window's client
+// area: a title bar of 30 pixels above it and a border of 4 around it. A
+// program's move() places that frame's corner.
+const QRect kPantalla(0, 0, 1366, 768);
+constexpr int kBarraTitol = 30;
+constexpr int kVora = 4;
+
+struct Obertura
+{
+    QWidget* main = nullptr;
+};
+
+struct CasFinestra
+{
+    const char* nom;
+    // Opens the window (and those it opens from) as the program does, shown.
+    std::function<QWidget*(Obertura&)> obrir;
+    // Buttons that change what the window shows, pressed in turn (the sub-pages'
+    // optPag buttons and the tabs of a tab bar are found without being named).
+    QStringList vistes = {};
+};
+
+std::ostream& operator<<(std::ostream& os, const CasFinestra& c)
+{
+    return os << c.nom;
+}
+
+template <class W> W* mostrada(W* w)
+{
+    showOnce(w);
+    return w;
+}
+
+// A certificate's hub of a new certificate, loaded and shown as the panel shows it.
+template <class Hub> Hub* hubNou(qint16 tipus)
+{
+    gTipoAccion = accio::Crear;
+    gTipoCertificado = tipus;
+    auto* hub = new Hub;
+    hub->Form_Load();
+    return mostrada(hub);
+}
+
+// A page of that hub, loaded and shown over it as the hub shows its pages.
+template <class Pagina, class Hub> Pagina* paginaDe(qint16 tipus)
+{
+    Hub* hub = hubNou<Hub>(tipus);
+    auto* page = new Pagina(*hub);
+    page->Form_Load();
+    page->show();
+    return page;
+}
+
+template <class Hub> CasFinestra casHub(const char* nom, qint16 tipus)
+{
+    return {nom, [tipus](Obertura&) { return static_cast<QWidget*>(hubNou<Hub>(tipus)); }};
+}
+
+template <class Pagina, class Hub> CasFinestra casPagina(const char* nom, qint16 tipus)
+{
+    return {nom, [tipus](Obertura&) { return static_cast<QWidget*>(paginaDe<Pagina, Hub>(tipus)); }};
+}
+
+// The calculation menu over ITE page 2, as page 2's "Càlcul" opens it.
+frmCalcul* menuCalcul()
+{
+    auto* page = paginaDe<frmRiteESP2, frmRiteES>(tipus::ITE);
+    auto* menu = new frmCalcul(page, *page);
+    menu->Form_Load();
+    menu->show();
+    return menu;
+}
+
+// A calculation window over the menu, as the menu's buttons open it.
+template <class W> CasFinestra casCalcul(const char* nom, const QStringList& vistes = {})
+{
+    return {nom,
+            [](Obertura&) {
+                frmCalcul* menu = menuCalcul();
+                auto* w = new W(menu, *menu, gConexion);
+                w->Form_Load();
+                w->show();
+                return static_cast<QWidget*>(w);
+            },
+            vistes};
+}
+
+QWidget* registrada(const QString& nom)
+{
+    return mostrada(openWindow(nom));
+}
+
+// The project list as the panel opens it for that operation and certificate type.
+QWidget* llista(qint16 accio, qint16 tipus)
+{
+    gTipoAccion = accio;
+    gTipoCertificado = tipus;
+    return registrada(kProjectList);
+}
+
+// A report window as a project's "Visualitzar" shows it, its viewer empty.
+QWidget* informe(const char* nom)
+{
+    frmRpt* w = frmRpt::instancia(QString::fromLatin1(nom));
+    if (w)
+        w->mostrar();
+    return w;
+}
+
+const CasFinestra kFinestres[] = {
+    {"MDIfrmMain", [](Obertura& o) { return o.main; }},
+    {"frmPrincipal",
+     [](Obertura&) {
+         gTipoAccion = accio::Crear;
+         return static_cast<QWidget*>(mostrada(new frmPrincipal));
+     }},
+    {"frmPrincipalImprimir",
+     [](Obertura&) {
+         gTipoAccion = accio::Imprimir;
+         return static_cast<QWidget*>(mostrada(new frmPrincipal));
+     }},
+    {"frmVersion", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmVersion)); }},
+    {"frmInformacion", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmInformacion)); }},
+    {"frmTramiteGremios", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmTramiteGremios)); }},
+    {"frmCanalEmpresa", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmCanalEmpresa)); }},
+    {"frmEmpresa", [](Obertura&) { return registrada(QStringLiteral("frmEmpresa")); }},
+    {"frmClientes", [](Obertura&) { return registrada(QStringLiteral("frmClientes")); }},
+    {"frmTecnicos",
+     [](Obertura&) {
+         hubNou<frmRiteES>(tipus::ITE);
+         return registrada(QStringLiteral("frmTecnicos"));
+     }},
+    {"frmListaProyectos", [](Obertura&) { return llista(accio::Modificar, tipus::ITE); }},
+    // Printing maintenance certificates shows the documents' check boxes; copying, the progress bar.
+    {"frmListaProyectosImprimirMante", [](Obertura&) { return llista(accio::Imprimir, tipus::Manteniment); }},
+    {"frmListaProyectosCopiar", [](Obertura&) { return llista(accio::Copiar, tipus::ITE); }},
+    {"frmSelecCertificado",
+     [](Obertura& o) {
+         auto* w = new frmSelecCertificado(o.main);
+         w->Form_Load();
+         w->show();
+         return static_cast<QWidget*>(w);
+     }},
+    {"frmRptRiteES", [](Obertura&) { return informe("frmRptRiteES"); }},
+    {"frmRptFrigo1", [](Obertura&) { return informe("frmRptFrigo1"); }},
+    {"frmActualizar", [](Obertura& o) { return static_cast<QWidget*>(mostrada(new frmActualizar(o.main))); }},
+    {"frmCompartir", [](Obertura& o) { return static_cast<QWidget*>(mostrada(new frmCompartir(o.main))); }},
+    casHub<frmRiteES>("frmRiteES", tipus::ITE),
+    casPagina<frmRiteESP1, frmRiteES>("frmRiteESP1", tipus::ITE),
+    casPagina<frmRiteESP2, frmRiteES>("frmRiteESP2", tipus::ITE),
+    casPagina<frmRiteESP3, frmRiteES>("frmRiteESP3", tipus::ITE),
+    casPagina<frmRiteESP4, frmRiteES>("frmRiteESP4", tipus::ITE),
+    casPagina<frmRiteESP5, frmRiteES>("frmRiteESP5", tipus::ITE),
+    casPagina<frmRiteESP6, frmRiteES>("frmRiteESP6", tipus::ITE),
+    {"frmInfo",
+     [](Obertura&) {
+         auto* w = new frmInfo(paginaDe<frmRiteESP2, frmRiteES>(tipus::ITE));
+         w->show();
+         return static_cast<QWidget*>(w);
+     }},
+    {"frmCalcul", [](Obertura&) { return static_cast<QWidget*>(menuCalcul()); }},
+    casCalcul<frmGeneradors>("frmGeneradors",
+                             {QStringLiteral("optRTransmisio"), QStringLiteral("optTransmisio"),
+                              QStringLiteral("optCIntern"), QStringLiteral("optCLatent")}),
+    casCalcul<frmACSSolar>("frmACSSolar"),
+    casCalcul<frmCalefaccio>("frmCalefaccio"),
+    {"frmMmax",
+     [](Obertura&) {
+         frmCalcul* menu = menuCalcul();
+         return static_cast<QWidget*>(mostrada(new frmMmax(menu, *menu)));
+     }},
+    {"frmSelecProv",
+     [](Obertura&) {
+         frmCalcul* menu = menuCalcul();
+         auto* calcul = new frmGeneradors(menu, *menu, gConexion);
+         calcul->Form_Load();
+         calcul->show();
+         auto* w = new frmSelecProv(calcul);
+         w->show();
+         return static_cast<QWidget*>(w);
+     }},
+    casHub<frmManteniment>("frmManteniment", tipus::Manteniment),
+    casPagina<frmMante1, frmManteniment>("frmMante1", tipus::Manteniment),
+    casPagina<frmMante2, frmManteniment>("frmMante2", tipus::Manteniment),
+    casPagina<frmMante3, frmManteniment>("frmMante3", tipus::Manteniment),
+    casPagina<frmMante4, frmManteniment>("frmMante4", tipus::Manteniment),
+    casPagina<frmMante5, frmManteniment>("frmMante5", tipus::Manteniment),
+    casPagina<frmMante6, frmManteniment>("frmMante6", tipus::Manteniment),
+    casHub<frmPetrolis>("frmPetrolis", tipus::Petrolis),
+    casPagina<frmPetro1, frmPetrolis>("frmPetro1", tipus::Petrolis),
+    casPagina<frmPetro2, frmPetrolis>("frmPetro2", tipus::Petrolis),
+    casPagina<frmPetro3, frmPetrolis>("frmPetro3", tipus::Petrolis),
+    casPagina<frmPetro4, frmPetrolis>("frmPetro4", tipus::Petrolis),
+    casPagina<frmPetro5, frmPetrolis>("frmPetro5", tipus::Petrolis),
+    casPagina<frmPetro6, frmPetrolis>("frmPetro6", tipus::Petrolis),
+    casHub<frmSiete>("frmSiete", tipus::Siete),
+    casPagina<frmSiete1, frmSiete>("frmSiete1", tipus::Siete),
+    casPagina<frmSiete2, frmSiete>("frmSiete2", tipus::Siete),
+    casPagina<frmSiete3, frmSiete>("frmSiete3", tipus::Siete),
+    casPagina<frmSiete4, frmSiete>("frmSiete4", tipus::Siete),
+    casHub<frmFrigorifica>("frmFrigorifica", tipus::Frigo),
+    casPagina<frmFrigo1, frmFrigorifica>("frmFrigo1", tipus::Frigo),
+    casPagina<frmFrigo2, frmFrigorifica>("frmFrigo2", tipus::Frigo),
+    casPagina<frmFrigo3, frmFrigorifica>("frmFrigo3", tipus::Frigo),
+    casPagina<frmFrigo4, frmFrigorifica>("frmFrigo4", tipus::Frigo),
+    casPagina<frmFrigo5, frmFrigorifica>("frmFrigo5", tipus::Frigo),
+};
+
+void processar()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Whether a button lies in a scrolled area (a list's or a sheet's content), where
+// only part of what it holds shows at a time.
+bool desplacable(const QWidget* w, const QWidget* finestra)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
+            return true;
+    return false;
+}
+
+// The buttons of the window shown now whose rectangle some parent cuts, the
+// window itself included; each with its rectangle in the window's coordinates.
+QStringList botonsTallats(QWidget* finestra)
+{
+    QStringList tallats;
+    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) {
+        if (b->window() != finestra || !b->isVisibleTo(finestra) || desplacable(b, finestra))
+            continue;
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
+            const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
+            if (!p->rect().contains(r)) {
+                const QRect enFinestra(b->mapTo(finestra, QPoint(0, 0)), b->size());
+                tallats << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 cut by %7 (%8x%9)")
+                               .arg(b->objectName(), b->text())
+                               .arg(enFinestra.x())
+                               .arg(enFinestra.y())
+                               .arg(enFinestra.width())
+                               .arg(enFinestra.height())
+                               .arg(p->objectName())
+                               .arg(p->width())
+                               .arg(p->height());
+                break;
+            }
+            if (p == finestra)
+                break;
+        }
+    }
+    return tallats;
+}
+
+QString text(const QRect& r)
+{
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+class FinestresPantalla : public ::testing::TestWithParam<CasFinestra>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), kPantalla)
+            << "the tests need the screen of their own main (offscreen, 1366 x 768)";
+        qputenv("VORLU_NSSDB", folder.file(QStringLiteral("nssdb")).toLocal8Bit());
+        const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+        QString error;
+        ASSERT_TRUE(createBaseDatabase(path, &error)) << error.toStdString();
+        ASSERT_TRUE(gConexion.open(path));
+        gEsBal = QStringLiteral("0");
+        registrarFrmEmpresa();
+        registrarFrmClientes();
+        registrarFrmTecnicos();
+        registrarFrmListaProyectos();
+        // The main window as the start-up shows it.
+        obertura.main = new MDIfrmMain;
+        obertura.main->showMaximized();
+        processar();
+    }
+
+    void TearDown() override
+    {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (!w->parentWidget())
+                windows.append(w);
+        for (const QPointer<QWidget>& w : windows)
+            delete w.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gConexion.close();
+        gTipoAccion = 0;
+        gTipoCertificado = 0;
+        qunsetenv("VORLU_NSSDB");
+    }
+
+    // The frame where the window stands now and whether it and the window's
+    // buttons are whole on the screen; what is not, in words.
+    static QStringList fora(QWidget* w)
+    {
+        QStringList faltes;
+        QRect client;
+        if (w->isMaximized()) {
+            // The window manager fits the frame to the screen.
+            client = kPantalla.adjusted(kVora, kBarraTitol, -kVora, -kVora);
+            const QSize minim = w->minimumSize().expandedTo(w->minimumSizeHint());
+            if (minim.width() > client.width() || minim.height() > client.height())
+                faltes << QStringLiteral("maximised, it needs %1x%2 where the screen leaves %3x%4")
+                              .arg(minim.width())
+                              .arg(minim.height())
+                              .arg(client.width())
+                              .arg(client.height());
+            w->resize(client.size());
+            processar();
+        } else {
+            const QPoint cantonada = w->frameGeometry().topLeft();
+            client = QRect(cantonada + QPoint(kVora, kBarraTitol), w->size());
+            const QRect marc = client.adjusted(-kVora, -kBarraTitol, kVora, kVora);
+            if (!kPantalla.contains(marc))
+                faltes << QStringLiteral("frame %1 (client %2) off the screen %3")
+                              .arg(text(marc), text(client), text(kPantalla));
+        }
+        faltes << botonsTallats(w);
+        return faltes;
+    }
+
+    TempProgramFolder folder;
+    ScriptedDialogs dialogs;
+    Obertura obertura;
+};
+
+TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    processar();
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(fora(w), QStringList()) << GetParam().nom;
+    QStringList vistes = GetParam().vistes;
+    for (int n = 2; w->findChild<QPushButton*>(QStringLiteral("optPag%1").arg(n)); ++n)
+        vistes << QStringLiteral("optPag%1").arg(n);
+    for (const QString& vista : vistes) {
+        auto* boto = w->findChild<QAbstractButton*>(vista);
+        ASSERT_NE(boto, nullptr) << vista.toStdString();
+        boto->click();
+        processar();
+        EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " showing " << vista.toStdString();
+    }
+    for (QTabBar* pestanyes : w->findChildren<QTabBar*>()) {
+        for (int t = 1; t < pestanyes->count(); ++t) {
+            pestanyes->setCurrentIndex(t);
+            processar();
+            EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " tab " << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
+                         [](const ::testing::TestParamInfo<CasFinestra>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+} // namespace
+} // namespace vorlu::test
