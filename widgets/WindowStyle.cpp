@@ -74,16 +74,23 @@ QRect twRect(int left, int top, int width, int height)
     return {tw(left), tw(top), tw(width), tw(height)};
 }
 
-int margeAccents(const QFont& font)
+int margeTinta(const QFont& font, const QString& text)
 {
+    if (text.isEmpty())
+        return 0;
     const QFontMetrics fm(font);
     // Rows of pixels: the ink's from its top (negative, above the baseline) to its
     // bottom; the line's from -ascent to descent - 1.
-    const QRect tinta = fm.tightBoundingRect(kTintaAccents);
+    const QRect tinta = fm.tightBoundingRect(text);
     const int dalt = -tinta.top() - fm.ascent();
     const int baix = tinta.bottom() + 1 - fm.descent();
     const int fora = qMax(dalt, baix);
     return fora > 0 ? fora + 1 : 0;
+}
+
+int margeAccents(const QFont& font)
+{
+    return margeTinta(font, kTintaAccents);
 }
 
 int altFila(const QFont& font)

@@ -20,6 +20,11 @@ int tw(int twips);
 // A control's place and size given in twips, in pixels.
 QRect twRect(int left, int top, int width, int height);
 
+// Pixels the ink of that text in that font reaches beyond the font's line height,
+// on the side where it reaches further, plus one pixel to keep it off the edge; 0
+// when the line height holds it.
+int margeTinta(const QFont& font, const QString& text);
+
 // Pixels the ink of accented capitals (and of a cedilla or descender) reaches
 // beyond the font's line height, on the side where it reaches furthest, plus one
 // pixel to keep it off the edge; 0 when the line height holds them.

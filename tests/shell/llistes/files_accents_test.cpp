@@ -4,6 +4,7 @@
 // and lies inside the row. A process of its own: the start-up's font and style
 // stay for the rest of the process, and NSS opens one database per process.
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "calc/thermal/gui/frmSelecProv.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "database/BaseDatabase.h"
@@ -51,14 +54,14 @@ struct Tinta
 };
 
 // Ink inside r: the pixels whose grey differs by more than 100 from the
-// background's, read near r's right end, where no text reaches.
-Tinta tintaDins(const QImage& imatge, const QRect& r)
+// background's, read at fons, where no text reaches.
+Tinta tintaDins(const QImage& imatge, const QRect& r, QPoint fons)
 {
-    const int fons = qGray(imatge.pixel(r.right() - 2, r.center().y()));
+    const int gris = qGray(imatge.pixel(fons));
     Tinta t;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            if (qAbs(qGray(imatge.pixel(x, y)) - fons) > 100) {
+            if (qAbs(qGray(imatge.pixel(x, y)) - gris) > 100) {
                 if (t.dalt < 0)
                     t.dalt = y;
                 t.baix = y;
@@ -79,16 +82,19 @@ Tinta tintaSenseRetallar(const QFont& font, const QString& text)
         p.setPen(Qt::black);
         p.drawText(10, fm.height() * 2, text);
     }
-    return tintaDins(imatge, imatge.rect());
+    return tintaDins(imatge, imatge.rect(), QPoint(0, 0));
 }
 
 // A row to look at: the window that shows it, the row's cell in that window's
-// coordinates, and the font of its text.
+// coordinates, the font of its text and the text.
 struct Fila
 {
     QWidget* finestra = nullptr;
     QRect cela;
     QFont font;
+    QString text = kNomAccents;
+    // Where the background shows: by default near the cell's right end.
+    std::optional<QPoint> fons = std::nullopt;
 };
 
 // The cell of a tree or list widget's item in a column, in its window's coordinates.
@@ -156,6 +162,7 @@ TEST_F(FilesAmbAccents, EveryListRowHoldsAnAccentedNameWhole)
     QPointer<frmTecnicos> tecnics;
     frmSelecCertificado certificat(host.window());
     frmCompartir compartir(host.window());
+    frmSelecProv mapa(host.window());
 
     const struct
     {
@@ -241,6 +248,19 @@ TEST_F(FilesAmbAccents, EveryListRowHoldsAnAccentedNameWhole)
              return Fila{&compartir, QRect(compartir.ListView1->viewport()->mapTo(&compartir, r.topLeft()), r.size()),
                          compartir.ListView1->font()};
          }},
+        {"the location picker's names",
+         [&compartir, &mapa] {
+             compartir.hide();
+             mapa.show();
+             // The chosen name, on its own background; read at its bottom left.
+             for (int i = 0; i < mapa.Label1.size(); ++i)
+                 if (QLabel* nom = mapa.Label1[i]; nom->text() == QStringLiteral("Àvila")) {
+                     mapa.Label1_Click(i);
+                     const QRect r = nom->geometry();
+                     return Fila{&mapa, r, nom->font(), nom->text(), r.bottomLeft()};
+                 }
+             return Fila{&mapa, {}, {}};
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nom);
@@ -252,8 +272,9 @@ TEST_F(FilesAmbAccents, EveryListRowHoldsAnAccentedNameWhole)
         if (!qEnvironmentVariableIsEmpty("VORLU_FILES_PNG"))
             imatge.save(qEnvironmentVariable("VORLU_FILES_PNG") + QLatin1Char('/') +
                         QString::fromUtf8(c.nom).replace(QLatin1Char(' '), QLatin1Char('_')) + QStringLiteral(".png"));
-        const Tinta vista = tintaDins(imatge, fila.cela);
-        const Tinta sencera = tintaSenseRetallar(fila.font, kNomAccents);
+        const Tinta vista = tintaDins(imatge, fila.cela,
+                                      fila.fons.value_or(QPoint(fila.cela.right() - 2, fila.cela.center().y())));
+        const Tinta sencera = tintaSenseRetallar(fila.font, fila.text);
         ASSERT_GT(sencera.alt(), QFontMetrics(fila.font).ascent()) << "accents drawn above the capitals";
         EXPECT_EQ(vista.alt(), sencera.alt()) << "cell " << fila.cela.top() << ".." << fila.cela.bottom()
                                               << ", ink " << vista.dalt << ".." << vista.baix;
