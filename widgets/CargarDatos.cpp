@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 
@@ -84,6 +85,11 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
         if (f == 0)
             names.append(QString());
         grid->setHorizontalHeaderLabels(names);
+        // Rows hold accented capitals whole; the grid line takes a pixel of each.
+        QHeaderView* rows = grid->verticalHeader();
+        const int rowHeight = altFila(grid->font()) + (grid->showGrid() ? 1 : 0);
+        if (rows->defaultSectionSize() < rowHeight)
+            rows->setDefaultSectionSize(rowHeight);
         const CellMaker cells;
         cells.set(grid, 0, 0, QStringLiteral("0"));
         for (int i = 0; i < int(kWidths.size()) && i < grid->columnCount(); ++i)

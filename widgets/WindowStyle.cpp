@@ -1,6 +1,59 @@
 #include "widgets/WindowStyle.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+
 namespace vorlu {
+
+namespace {
+
+// Capitals with their marks, the cedilla and the descenders of Catalan and Spanish text.
+const QString kTintaAccents = QStringLiteral("ÀÁÈÉÍÏÒÓÚÜÑÇ·gjpqy");
+
+// The style in use, with rows and drop-down boxes of altFila's height at least.
+class EstilFinestres final : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        switch (type) {
+        case CT_ItemViewItem:
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+                return teAlt(QProxyStyle::sizeFromContents(type, option, size, widget), item->font);
+            break;
+        case CT_MenuItem:
+            // A drop-down list's entries; the menus keep their own.
+            if (qobject_cast<const QComboBox*>(widget))
+                return teAlt(QProxyStyle::sizeFromContents(type, option, size, widget), widget->font());
+            break;
+        case CT_ComboBox:
+            // The box's text is centred in it, as a row's.
+            if (widget)
+                return QProxyStyle::sizeFromContents(type, option,
+                                                     size + QSize(0, 2 * margeAccents(widget->font())), widget);
+            break;
+        default:
+            break;
+        }
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+private:
+    static QSize teAlt(QSize size, const QFont& font)
+    {
+        size.setHeight(qMax(size.height(), altFila(font)));
+        return size;
+    }
+};
+
+} // namespace
 
 QFont tahoma(qreal pointSize, bool bold)
 {
@@ -19,6 +72,39 @@ int tw(int twips)
 QRect twRect(int left, int top, int width, int height)
 {
     return {tw(left), tw(top), tw(width), tw(height)};
+}
+
+int margeTinta(const QFont& font, const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const QFontMetrics fm(font);
+    // Rows of pixels: the ink's from its top (negative, above the baseline) to its
+    // bottom; the line's from -ascent to descent - 1.
+    const QRect tinta = fm.tightBoundingRect(text);
+    const int dalt = -tinta.top() - fm.ascent();
+    const int baix = tinta.bottom() + 1 - fm.descent();
+    const int fora = qMax(dalt, baix);
+    return fora > 0 ? fora + 1 : 0;
+}
+
+int margeAccents(const QFont& font)
+{
+    return margeTinta(font, kTintaAccents);
+}
+
+int altFila(const QFont& font)
+{
+    return QFontMetrics(font).height() + 2 * margeAccents(font);
+}
+
+void InstalarEstilFinestres()
+{
+    QStyle* actual = QApplication::style();
+    if (dynamic_cast<EstilFinestres*>(actual))
+        return;
+    // A new copy of the style in use: setStyle deletes the one it replaces.
+    QApplication::setStyle(new EstilFinestres(QStyleFactory::create(actual->name())));
 }
 
 } // namespace vorlu

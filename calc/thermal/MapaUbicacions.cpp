@@ -49,7 +49,7 @@ const std::array<EtiquetaMapa, 78> kEtiquetes{{
     {30, "Lleó", false, 0, 0, ""},
     {31, "Zamora", false, 0, 0, ""},
     {32, "Salamanca", false, 0, 0, ""},
-    {33, "Àvila", false, 0, 0, ""},
+    {33, "Àvila", false, 0, 60, "down: the room above its accent keeps off Segòvia's name"},
     {34, "Segòvia", false, 0, 0, ""},
     {35, "Valladolid", false, 0, 0, ""},
     {36, "Soria", false, 0, 0, ""},

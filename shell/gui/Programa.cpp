@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
 #include "widgets/Pictures.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu {
 
@@ -32,6 +33,7 @@ bool IniciarVorlu(MainWindowHost& host, const OnlineStartup& online)
     QApplication::setWindowIcon(pictures::programIcon());
     InstalarIdiomaCatala();
     loadFonts();
+    InstalarEstilFinestres();
     return CarregaSistema(online, host);
 }
 

@@ -5,12 +5,15 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -19,10 +22,12 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 #include <sys/stat.h>
 
+#include "core/DialogAPI.h"
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/support/DialegModal.h"
@@ -276,6 +281,83 @@ TEST(DialegsCatala, ChoosersGiveTheChosenPath)
         });
         espera.start();
         EXPECT_EQ(c.crida(), c.triat);
+    }
+}
+
+// A folder typed into the PDF export's folder chooser, as a user types it into the
+// name box, is taken by one click on "Tria" while the box's completion list shows.
+TEST(DialegsCatala, OneClickOnTriaTakesTheTypedFolder)
+{
+    QTemporaryDir arrel;
+    QDir carpetes(arrel.path());
+    ASSERT_TRUE(carpetes.mkpath(QStringLiteral("inici/obres")));
+    ASSERT_TRUE(carpetes.mkpath(QStringLiteral("documents/PDF 2026")));
+    QtDialogService servei;
+    const struct
+    {
+        const char* nom;
+        QString escrit;
+        QString triada;
+    } casos[] = {
+        {"a whole path", carpetes.filePath(QStringLiteral("documents/PDF 2026")),
+         carpetes.filePath(QStringLiteral("documents/PDF 2026"))},
+        {"a name in the folder shown", QStringLiteral("obres"), carpetes.filePath(QStringLiteral("inici/obres"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nom);
+        bool llistaVista = false;
+        bool obertDespres = false;
+        QTimer espera;
+        espera.setInterval(20);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            auto* dialeg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialeg || !dialeg->isVisible())
+                return;
+            espera.stop();
+            auto* caixa = dialeg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QAbstractButton* tria = nullptr;
+            for (QAbstractButton* b : dialeg->findChild<QDialogButtonBox*>()->buttons())
+                if (net(b->text()) == QLatin1String("Tria"))
+                    tria = b;
+            if (!caixa || !tria) {
+                dialeg->reject();
+                return;
+            }
+            QCompleter* completa = caixa->completer();
+            if (!completa) {
+                dialeg->reject();
+                return;
+            }
+            // Typed as a user does: into the box once the chooser has come up with
+            // the box in focus (while it has not, the chooser writes what its list
+            // selects into the box), the last key once the folder's names have come.
+            QDeadlineTimer limit(std::chrono::seconds(30));
+            dialeg->activateWindow();
+            caixa->setFocus();
+            while (!caixa->hasFocus() && !limit.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QTest::keyClicks(caixa, c.escrit.chopped(1));
+            while (completa->completionCount() == 0 && !limit.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QTest::keyClicks(caixa, c.escrit.right(1));
+            while (!completa->popup()->isVisible() && !limit.hasExpired())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            llistaVista = completa->popup()->isVisible();
+            // Through the window, as the window system hands a user's click on.
+            QTest::mouseClick(dialeg->windowHandle(), Qt::LeftButton, {}, tria->mapTo(dialeg, tria->rect().center()));
+            QCoreApplication::processEvents();
+            obertDespres = dialeg->isVisible();
+            if (obertDespres)
+                dialeg->reject();
+        });
+        espera.start();
+        setDialogService(&servei);
+        const QString triada = SeleccionarCarpeta(QStringLiteral("Seleccioni la carpeta on desar els documents ..."),
+                                                  carpetes.filePath(QStringLiteral("inici")));
+        setDialogService(nullptr);
+        EXPECT_EQ(triada, c.triada);
+        EXPECT_TRUE(llistaVista);
+        EXPECT_FALSE(obertDespres);
     }
 }
 

@@ -94,6 +94,15 @@ int px(double twips)
     return qRound(twips / 15.0);
 }
 
+// The name's size to its text, with room above and below for the marks of an
+// accented capital ("Àvila"); the text stays centred where it was.
+void ajustarMida(QLabel* l)
+{
+    const int marge = margeTinta(l->font(), l->text());
+    l->setContentsMargins(0, marge, 0, marge);
+    l->adjustSize();
+}
+
 } // namespace
 
 frmSelecProv::frmSelecProv(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
@@ -165,7 +174,7 @@ void frmSelecProv::aspecteNormal(int index)
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::black);
     l->setPalette(p);
-    l->adjustSize();
+    ajustarMida(l);
 }
 
 void frmSelecProv::aspecteEngrandit(int index)
@@ -174,7 +183,7 @@ void frmSelecProv::aspecteEngrandit(int index)
     if (!l)
         return;
     l->setFont(tahoma(12, true));
-    l->adjustSize();
+    ajustarMida(l);
     l->raise();
 }
 

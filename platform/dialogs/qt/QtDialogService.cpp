@@ -3,16 +3,20 @@
 #include "platform/dialogs/qt/LocaleFileModel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+#include <QWindow>
 
 namespace vorlu {
 
@@ -128,6 +132,44 @@ QString QtDialogService::passwordBox(const QString& prompt, const QString& title
 
 namespace {
 
+// Watches the name box's completion list of a file dialog: a press outside the
+// list closes it and goes on to the dialog as the window system's own press, so
+// the control under it takes the click. The list alone takes the press to close
+// itself and Qt drops the release that follows: the first click on Tria or Obre
+// after typing a path did nothing.
+class ClicTravessaLlista final : public QObject
+{
+public:
+    ClicTravessaLlista(QWidget* llista, QWidget* dialeg) : QObject(llista), m_llista(llista), m_dialeg(dialeg)
+    {
+        // The press goes on here, never again by Qt.
+        llista->setAttribute(Qt::WA_NoMouseReplay);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_llista || event->type() != QEvent::MouseButtonPress)
+            return false;
+        const auto* clic = static_cast<QMouseEvent*>(event);
+        if (m_llista->rect().contains(clic->position().toPoint()))
+            return false;
+        m_llista->hide();
+        const QPointF global = clic->globalPosition();
+        QWindow* finestra = m_dialeg->windowHandle();
+        if (finestra && m_dialeg->rect().contains(m_dialeg->mapFromGlobal(global.toPoint()))) {
+            const QPointF local(finestra->mapFromGlobal(global.toPoint()));
+            QMouseEvent copia(QEvent::MouseButtonPress, local, local, global, clic->button(), clic->buttons(),
+                              clic->modifiers());
+            QCoreApplication::sendEvent(finestra, &copia);
+        }
+        return true;
+    }
+
+private:
+    QWidget* m_llista;
+    QWidget* m_dialeg;
+};
+
 // The path chosen in Qt's own file dialog; the empty text when cancelled. Its
 // list writes dates and sizes as the program's locale does.
 QString triar(const QString& title, const QString& dir, const QString& filter, QFileDialog::FileMode mode,
@@ -138,6 +180,10 @@ QString triar(const QString& title, const QString& dir, const QString& filter, Q
     dialog.setOptions(kDialegQt | options);
     dialog.setFileMode(mode);
     dialog.setProxyModel(new LocaleFileModel(&dialog));
+    if (const auto* nom = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); nom && nom->completer()) {
+        QAbstractItemView* llista = nom->completer()->popup();
+        llista->installEventFilter(new ClicTravessaLlista(llista, &dialog));
+    }
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
