@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "reports/DocumentoInforme.h"
+#include "widgets/OrdreTabulacio.h"
 
 namespace vorlu {
 
@@ -112,6 +113,7 @@ VisorInforme::VisorInforme(QWidget* parent) : QWidget(parent)
     connect(cboZoom, &QComboBox::currentIndexChanged, this,
             [this](int i) { setZoom(cboZoom->itemData(i).toInt()); });
     actualizar();
+    ordenarTabulacio(this);
 }
 
 void VisorInforme::setDocumento(std::shared_ptr<const DocumentoInforme> documento)

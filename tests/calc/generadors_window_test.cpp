@@ -16,6 +16,7 @@
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "platform/vb/VbColor.h"
 #include "widgets/CaixaNumero.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "widgets/hub/HubWindow.h"
 
@@ -665,6 +666,16 @@ TEST_F(GeneradorsWindow, FromPageTwoToTheStoreAndBack)
         page->cmdCalcul->click();
         page->cmdCancelar->click();
     });
+}
+
+// Tab goes in reading order on each of the five pages.
+TEST_F(GeneradorsWindow, TabGoesInReadingOrderOnEveryPage)
+{
+    auto w = obre();
+    for (const char* boto : {"optRSolar", "optRTransmisio", "optTransmisio", "optCIntern", "optCLatent"}) {
+        control<QPushButton>(*w, boto)->click();
+        EXPECT_TRUE(enOrdreLectura(w.get())) << boto;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "certificates/maintenance/TextosMante.h"
 #include "masterdata/gui/picker/ControlsEmpresa.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu {
@@ -48,6 +49,9 @@ frmMante2::frmMante2(HubWindow& hub)
     peu->addSpacing(12);
     peu->addWidget(cmdCancelar, 0, Qt::AlignBottom);
     muntar(tw(5265) - 30, peu);
+    ordenarTabulacio(this, {txtNombre1, txtDniCif, txtTelefono, txtDireccion1, txtCPostal1, txtPoblacion1, txtFax,
+                            txtRegistro, txtEspecialitat, txtEmail, chkEsInstalador, chkCarnetITE, chkCarnetIMCA,
+                            chkCarnetIMCL, chkEsTecnic, chkEsEmpreInstal, chkEsEmpreTitul, cmdAceptar, cmdCancelar});
 }
 
 } // namespace vorlu

@@ -5,6 +5,7 @@
 #include "masterdata/gui/frmClientes.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/masterdata/MasterdataFixture.h"
 #include "widgets/Windows.h"
 
@@ -479,6 +480,16 @@ TEST_F(FrmClientesTest, ModalOpeningWaitsForTheRegisterToClose)
     dialogs.onModal([](QWidget*) { return 3; });
     EXPECT_EQ(MostrarClientesModal(&page), 3);
     EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(FrmClientesTest, TabGoesInReadingOrder)
+{
+    addClient(1, QStringLiteral("Anna Puig"));
+    frmClientes* c = open();
+    EXPECT_TRUE(enOrdreLectura(c));
+    // Editing shows the client's boxes.
+    c->cmdAñadir->click();
+    EXPECT_TRUE(enOrdreLectura(c));
 }
 
 } // namespace
