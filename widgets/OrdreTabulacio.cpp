@@ -1,11 +1,13 @@
 #include "widgets/OrdreTabulacio.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include <QEvent>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QtGlobal>
 #include <QTimer>
 #include <QWidget>
@@ -168,7 +170,8 @@ QList<QWidget*> controlsEnOrdreLectura(QWidget* window)
         while (fi != llocs.end() && mateixaFila(inici->rect, fi->rect))
             ++fi;
         std::stable_sort(inici, fi, [](const LlocControl& a, const LlocControl& b) {
-            return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left() : a.rect.top() < b.rect.top();
+            return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left()
+                                                  : a.rect.top() < b.rect.top();
         });
         for (auto it = inici; it != fi; ++it)
             ordre.append(it->control);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "reports/DocumentoInforme.h"
-#include "widgets/OrdreTabulacio.h"
 
 namespace vorlu {
 
@@ -113,7 +112,6 @@ VisorInforme::VisorInforme(QWidget* parent) : QWidget(parent)
     connect(cboZoom, &QComboBox::currentIndexChanged, this,
             [this](int i) { setZoom(cboZoom->itemData(i).toInt()); });
     actualizar();
-    ordenarTabulacio(this);
 }
 
 void VisorInforme::setDocumento(std::shared_ptr<const DocumentoInforme> documento)

@@ -15,9 +15,9 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "platform/vb/VbColor.h"
-#include "widgets/CaixaNumero.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/CadenaFocus.h"
+#include "widgets/CaixaNumero.h"
 #include "widgets/hub/HubWindow.h"
 
 #include <QCheckBox>

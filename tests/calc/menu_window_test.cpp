@@ -10,8 +10,8 @@
 #include "ite/wizard/CalculsITE.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/hub/HubWindow.h"
 
 #include <algorithm>

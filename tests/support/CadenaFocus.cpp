@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -23,8 +25,8 @@ QRect llocFinestra(const QWidget* w, const QWidget* window)
 QString descripcio(const QWidget* w, const QWidget* window)
 {
     const QRect r = llocFinestra(w, window);
-    const QString nom = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                   : w->objectName();
+    const QString nom =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     return QStringLiteral("%1 (x %2, y %3, h %4)").arg(nom).arg(r.x()).arg(r.y()).arg(r.height());
 }
 

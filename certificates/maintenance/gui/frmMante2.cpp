@@ -49,9 +49,10 @@ frmMante2::frmMante2(HubWindow& hub)
     peu->addSpacing(12);
     peu->addWidget(cmdCancelar, 0, Qt::AlignBottom);
     muntar(tw(5265) - 30, peu);
-    ordenarTabulacio(this, {txtNombre1, txtDniCif, txtTelefono, txtDireccion1, txtCPostal1, txtPoblacion1, txtFax,
-                            txtRegistro, txtEspecialitat, txtEmail, chkEsInstalador, chkCarnetITE, chkCarnetIMCA,
-                            chkCarnetIMCL, chkEsTecnic, chkEsEmpreInstal, chkEsEmpreTitul, cmdAceptar, cmdCancelar});
+    ordenarTabulacio(this, {txtNombre1, txtDniCif, txtTelefono, txtDireccion1, txtCPostal1, txtPoblacion1,
+                            txtFax, txtRegistro, txtEspecialitat, txtEmail, chkEsInstalador, chkCarnetITE,
+                            chkCarnetIMCA, chkCarnetIMCL, chkEsTecnic, chkEsEmpreInstal, chkEsEmpreTitul,
+                            cmdAceptar, cmdCancelar});
 }
 
 } // namespace vorlu

@@ -150,7 +150,7 @@ frmMante3::frmMante3(HubWindow& hub) : HubPage(hub, 3)
     Text1->setGeometry(twRect(240, 7560, 8010, 1095));
 
     // The keyboard's order: the fields, the equipment row by row, the buttons, then the notes.
-    QList<QWidget*> ordre = {chkClimatitzacio, chkCalefaccio, chkRefrigera,   chkAcs,
+    QList<QWidget*> ordre = {chkClimatitzacio, chkCalefaccio,  chkRefrigera,  chkAcs,
                              txtAnyInstala,    txtPotNomCalor, txtPotNomFred, txtPotNomSolar};
     for (int r = 0; r < 7; ++r)
         for (const std::array<QLineEdit*, 7>* columna : columnes)

@@ -7,9 +7,9 @@
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
-#include "widgets/CaixaNumero.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
+#include "tests/support/CadenaFocus.h"
+#include "widgets/CaixaNumero.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

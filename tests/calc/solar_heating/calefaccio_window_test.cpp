@@ -6,8 +6,8 @@
 #include "calc/thermal/Calcul.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/CaixaNumero.h"
 
 #include <QCheckBox>

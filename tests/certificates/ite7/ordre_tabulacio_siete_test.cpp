@@ -16,7 +16,8 @@ TEST_F(OrdreTabulacioSiete, HubAndEveryPageInReadingOrder)
     frmSiete* hub = openHub(accio::Crear);
     EXPECT_TRUE(enOrdreLectura(hub));
     for (int n = 1; n <= 4; ++n)
-        onPage<QWidget>(hub, n, [n](QWidget* page) { EXPECT_TRUE(subpaginesEnOrdreLectura(page)) << "page " << n; });
+        onPage<QWidget>(hub, n,
+                        [n](QWidget* page) { EXPECT_TRUE(subpaginesEnOrdreLectura(page)) << "page " << n; });
 }
 
 // The shared first page: each picture's Neteja, on its frame's heading line,

@@ -26,16 +26,16 @@ QStringList nomsDe(const QList<QWidget*>& ws)
 QList<QWidget*> ordreDonat(int n, QWidget* page)
 {
     if (auto* p = dynamic_cast<frmMante2*>(page); p && n == 2)
-        return {p->txtNombre1,      p->txtDniCif,     p->txtTelefono,    p->txtDireccion1,    p->txtCPostal1,
-                p->txtPoblacion1,   p->txtFax,        p->txtRegistro,    p->txtEspecialitat,  p->txtEmail,
-                p->chkEsInstalador, p->chkCarnetITE,  p->chkCarnetIMCA,  p->chkCarnetIMCL,    p->chkEsTecnic,
-                p->chkEsEmpreInstal, p->chkEsEmpreTitul, p->cmdAceptar,  p->cmdCancelar};
+        return {p->txtNombre1,       p->txtDniCif,       p->txtTelefono,   p->txtDireccion1,   p->txtCPostal1,
+                p->txtPoblacion1,    p->txtFax,          p->txtRegistro,   p->txtEspecialitat, p->txtEmail,
+                p->chkEsInstalador,  p->chkCarnetITE,    p->chkCarnetIMCA, p->chkCarnetIMCL,   p->chkEsTecnic,
+                p->chkEsEmpreInstal, p->chkEsEmpreTitul, p->cmdAceptar,    p->cmdCancelar};
     if (auto* p = dynamic_cast<frmMante3*>(page); p && n == 3) {
-        QList<QWidget*> o = {p->chkClimatitzacio, p->chkCalefaccio, p->chkRefrigera,  p->chkAcs,
+        QList<QWidget*> o = {p->chkClimatitzacio, p->chkCalefaccio,  p->chkRefrigera,  p->chkAcs,
                              p->txtAnyInstala,    p->txtPotNomCalor, p->txtPotNomFred, p->txtPotNomSolar};
         for (size_t r = 0; r < 7; ++r)
-            o << p->txtUnitats[r] << p->txtTipus[r] << p->txtMarcaModel[r] << p->txtPotCalor[r] << p->txtPotFred[r]
-              << p->txtFontEnerg[r] << p->txtRefrigerant[r];
+            o << p->txtUnitats[r] << p->txtTipus[r] << p->txtMarcaModel[r] << p->txtPotCalor[r]
+              << p->txtPotFred[r] << p->txtFontEnerg[r] << p->txtRefrigerant[r];
         o << p->txtSupCapta << p->txtNumCapta << p->cmdAceptar << p->cmdCancelar << p->Text1;
         return o;
     }
@@ -62,9 +62,10 @@ TEST_F(OrdreTabulacioMante, Page3EndsWithItsButtonsThenTheNotes)
         p->show();
         const QStringList noms = nomsDe(cadenaFocus(p));
         ASSERT_EQ(noms.size(), 8 + 49 + 5);
-        EXPECT_EQ(noms.mid(0, 9).join(u' '), QStringLiteral("chkClimatitzacio chkCalefaccio chkRefrigera chkAcs "
-                                                            "txtAnyInstala txtPotNomCalor txtPotNomFred "
-                                                            "txtPotNomSolar txtUnitats0"));
+        EXPECT_EQ(noms.mid(0, 9).join(u' '),
+                  QStringLiteral("chkClimatitzacio chkCalefaccio chkRefrigera chkAcs "
+                                 "txtAnyInstala txtPotNomCalor txtPotNomFred "
+                                 "txtPotNomSolar txtUnitats0"));
         EXPECT_EQ(noms.mid(noms.size() - 5).join(u' '),
                   QStringLiteral("txtSupCapta txtNumCapta cmdAceptar cmdCancelar Text1"));
     });

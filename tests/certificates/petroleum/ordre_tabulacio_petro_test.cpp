@@ -14,7 +14,8 @@ TEST_F(OrdreTabulacioPetro, HubAndEveryPageInReadingOrder)
     frmPetrolis* hub = openHub(accio::Crear);
     EXPECT_TRUE(enOrdreLectura(hub));
     for (int n = 1; n <= 6; ++n)
-        onPage<QWidget>(hub, n, [n](QWidget* page) { EXPECT_TRUE(subpaginesEnOrdreLectura(page)) << "page " << n; });
+        onPage<QWidget>(hub, n,
+                        [n](QWidget* page) { EXPECT_TRUE(subpaginesEnOrdreLectura(page)) << "page " << n; });
 }
 
 } // namespace

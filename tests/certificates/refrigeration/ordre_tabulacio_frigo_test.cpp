@@ -24,7 +24,8 @@ TEST_F(OrdreTabulacioFrigo, HubAndEveryPageInReadingOrder)
     auto* hub = hubs.openHub<frmFrigorifica>(accio::Crear, [] { return new frmFrigorifica; });
     EXPECT_TRUE(enOrdreLectura(hub));
     for (int n = 1; n <= 5; ++n)
-        onPage<QWidget>(hub, n, [n](QWidget* page) { EXPECT_TRUE(subpaginesEnOrdreLectura(page)) << "page " << n; });
+        onPage<QWidget>(hub, n,
+                        [n](QWidget* page) { EXPECT_TRUE(subpaginesEnOrdreLectura(page)) << "page " << n; });
 }
 
 } // namespace

@@ -22,13 +22,26 @@ QList<QWidget*> ordrePagina3(QWidget* page)
     auto* p = dynamic_cast<frmRiteESP3*>(page);
     if (!p)
         return {};
-    return {p->chkRefrigera,       p->chkCalefaccio,          p->chkAcs,
-            p->txtMarcaCaptador,   p->txtModelCaptador,       p->txtSuperficieObertura,
-            p->txtPotEquivalent,   p->txtNumCaptadors,        p->txtMarcaCaptador2,
-            p->txtModelCaptador2,  p->txtSuperficieObertura2, p->txtPotEquivalent2,
-            p->txtNumCaptadors2,   p->txtMarcaCaptador3,      p->txtModelCaptador3,
-            p->txtSuperficieObertura3, p->txtPotEquivalent3,  p->txtNumCaptadors3,
-            p->cmdAceptar,         p->cmdCancelar};
+    return {p->chkRefrigera,
+            p->chkCalefaccio,
+            p->chkAcs,
+            p->txtMarcaCaptador,
+            p->txtModelCaptador,
+            p->txtSuperficieObertura,
+            p->txtPotEquivalent,
+            p->txtNumCaptadors,
+            p->txtMarcaCaptador2,
+            p->txtModelCaptador2,
+            p->txtSuperficieObertura2,
+            p->txtPotEquivalent2,
+            p->txtNumCaptadors2,
+            p->txtMarcaCaptador3,
+            p->txtModelCaptador3,
+            p->txtSuperficieObertura3,
+            p->txtPotEquivalent3,
+            p->txtNumCaptadors3,
+            p->cmdAceptar,
+            p->cmdCancelar};
 }
 
 TEST_F(OrdreTabulacioITE, HubAndEveryPageInReadingOrder)
@@ -59,13 +72,17 @@ TEST_F(OrdreTabulacioITE, Page3GoesFromTheObjectLineToTheCollectorsThenDown)
         for (const QWidget* w : cadena)
             noms << w->objectName();
         const QString tot = noms.join(u' ');
-        EXPECT_TRUE(tot.startsWith(QStringLiteral("chkRefrigera chkCalefaccio chkAcs chkClimatitzacio chkPiscina "
-                                                  "txtMarcaCaptador txtModelCaptador txtSuperficieObertura "
-                                                  "txtPotEquivalent txtNumCaptadors txtMarcaCaptador2 ")))
+        EXPECT_TRUE(
+            tot.startsWith(QStringLiteral("chkRefrigera chkCalefaccio chkAcs chkClimatitzacio chkPiscina "
+                                          "txtMarcaCaptador txtModelCaptador txtSuperficieObertura "
+                                          "txtPotEquivalent txtNumCaptadors txtMarcaCaptador2 ")))
             << tot.toStdString();
-        EXPECT_LT(noms.indexOf(QStringLiteral("txtNumCaptadors3")), noms.indexOf(QStringLiteral("chkCirculaNatural")));
-        EXPECT_LT(noms.indexOf(QStringLiteral("chkCirculaForcada")), noms.indexOf(QStringLiteral("txtDemandaAnual")));
-        EXPECT_EQ(noms.mid(noms.size() - 4).join(u' '), QStringLiteral("optPag1 optPag2 cmdAceptar cmdCancelar"));
+        EXPECT_LT(noms.indexOf(QStringLiteral("txtNumCaptadors3")),
+                  noms.indexOf(QStringLiteral("chkCirculaNatural")));
+        EXPECT_LT(noms.indexOf(QStringLiteral("chkCirculaForcada")),
+                  noms.indexOf(QStringLiteral("txtDemandaAnual")));
+        EXPECT_EQ(noms.mid(noms.size() - 4).join(u' '),
+                  QStringLiteral("optPag1 optPag2 cmdAceptar cmdCancelar"));
     });
 }
 

@@ -5,8 +5,8 @@
 #include "masterdata/gui/frmClientes.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "masterdata/gui/frmEmpresa.h"
 #include "platform/db/Recordset.h"
 #include "platform/vb/VbColor.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/hub/HubCertificado.h"
 #include "widgets/Windows.h"
 

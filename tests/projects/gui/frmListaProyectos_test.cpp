@@ -20,8 +20,8 @@
 #include "projects/gui/frmListaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
-#include "tests/support/CadenaFocus.h"
 #include "tests/projects/ProyectosFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/ValorsDistints.h"
 #include "widgets/Windows.h"
 
