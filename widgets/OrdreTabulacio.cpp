@@ -86,14 +86,13 @@ public:
         for (QWidget* w = m_window->nextInFocusChain(); w && w != m_window; w = w->nextInFocusChain())
             if (paradaTabulacio(w, m_window) && !ordre.contains(w))
                 cadena.append(w);
-        // Qt leaves b where it is when b already follows a round past the
-        // window, which would leave the window before a later control. A widget
-        // taking the focus, made now, ends the chain meanwhile; gone, it leaves
-        // the first control first after the window.
+        // setTabOrder(a, b) does nothing when b already takes the focus after a
+        // counting round past the window, which would leave the window before a
+        // later control. A widget taking the focus, made now, ends the chain
+        // meanwhile; gone, it leaves the first control first after the window.
         {
-            QWidget final(m_window);
-            final.setObjectName(QStringLiteral("vorlu_final_tabulacio"));
-            final.setFocusPolicy(Qt::TabFocus);
+            QWidget tancament(m_window);
+            tancament.setFocusPolicy(Qt::TabFocus);
             for (qsizetype i = 1; i < cadena.size(); ++i)
                 QWidget::setTabOrder(cadena.at(i - 1), cadena.at(i));
         }

@@ -4,6 +4,8 @@
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
 #include "tests/support/CadenaFocus.h"
 
+#include <QWidget>
+
 namespace vorlu::test {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/HubWindowFixture.h"
 
+#include <QWidget>
+
 namespace vorlu::test {
 namespace {
 
