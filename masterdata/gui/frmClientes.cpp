@@ -10,6 +10,7 @@
 #include "platform/error/MostrarError.h"
 #include "widgets/CargarDatos.h"
 #include "widgets/mCombos.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/ScrollWheel.h"
 #include "widgets/Windows.h"
@@ -210,6 +211,7 @@ frmClientes::frmClientes(QWidget* owner)
 
     QuitarBotonCerrar(this);
     setFixedSize(sizeHint());
+    ordenarTabulacio(this);
 }
 
 void frmClientes::Form_Load()

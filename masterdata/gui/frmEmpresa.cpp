@@ -8,6 +8,7 @@
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbText.h"
 #include "widgets/mCombos.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -137,6 +138,7 @@ frmEmpresa::frmEmpresa(Finalizar finalizar, QWidget* parent)
     layout->addSpacing(4);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    ordenarTabulacio(this);
 }
 
 void frmEmpresa::buildCompany(QWidget* group)

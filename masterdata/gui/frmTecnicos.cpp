@@ -9,6 +9,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/HubCertificado.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -68,6 +69,7 @@ frmTecnicos::frmTecnicos(HubLookup hub, QWidget* parent)
 
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    ordenarTabulacio(this);
 }
 
 QWidget* frmTecnicos::hub() const

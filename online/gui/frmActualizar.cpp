@@ -17,6 +17,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbFormat.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -87,6 +88,7 @@ frmActualizar::frmActualizar(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
 
     connect(cmdIniciar, &QPushButton::clicked, this, [this] { cmdIniciar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    ordenarTabulacio(this);
 }
 
 frmActualizar::~frmActualizar() = default;

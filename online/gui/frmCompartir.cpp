@@ -4,6 +4,7 @@
 #include "online/mCompartir.h"
 #include "online/ProgramesInstalats.h"
 #include "platform/dialogs/DialogService.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowStyle.h"
 
@@ -47,6 +48,7 @@ frmCompartir::frmCompartir(QWidget* owner)
 
     connect(cmdTots, &QPushButton::clicked, this, [this] { cmdTots_Click(); });
     connect(cmdAcceptar, &QPushButton::clicked, this, [this] { cmdAcceptar_Click(); });
+    ordenarTabulacio(this);
 }
 
 void frmCompartir::cmdTots_Click()

@@ -21,6 +21,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "projects/ControlesLista.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -69,6 +70,7 @@ frmListaProyectos::frmListaProyectos(QWidget* parent) : QWidget(parent, kFixedWi
     setFixedSize(tw(11400) - tw(120), tw(9885) - tw(405));
     centreOnScreen(this);
     Form_Load();
+    ordenarTabulacio(this);
 }
 
 void frmListaProyectos::construir()

@@ -15,6 +15,7 @@
 #include "platform/error/ErrorScope.h"
 #include "reports/signing/FirmarPDF.h"
 #include "reports/signing/SelecCertificado.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowStyle.h"
 
@@ -114,6 +115,7 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
     });
     connect(cmdEnviar, &QPushButton::clicked, this, [this] { cmdEnviar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    ordenarTabulacio(this);
 }
 
 void frmSelecCertificado::mostrar()

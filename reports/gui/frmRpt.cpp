@@ -17,6 +17,7 @@
 #include "reports/gui/ImpresoraQt.h"
 #include "reports/gui/VisorInforme.h"
 #include "reports/signing/FirmarPDF.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -94,6 +95,7 @@ frmRpt::frmRpt(const VentanaInforme& ventana)
     layout->addWidget(CRViewer1);
     connect(CRViewer1->cmdImprimir, &QAction::triggered, this, &frmRpt::cmdImprimir_Click);
     connect(CRViewer1->cmdExportar, &QAction::triggered, this, &frmRpt::cmdExportar_Click);
+    ordenarTabulacio(this);
 }
 
 bool frmRpt::Cargar_Report(qint16 numero, qint16 tipo)

@@ -12,6 +12,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "shell/Portal.h"
 #include "shell/Toolbar.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -85,6 +86,7 @@ frmCanalEmpresa::frmCanalEmpresa(QWidget* parent) : QWidget(parent, kFixedWindow
 
     // The load.
     setMainWindowEnabled(false);
+    ordenarTabulacio(this);
 }
 
 int frmCanalEmpresa::optionOf(QObject* object) const

@@ -13,6 +13,7 @@
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -100,6 +101,7 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     layout->addLayout(bottom);
 
     Form_Load();
+    ordenarTabulacio(this);
 }
 
 void frmPrincipal::Form_Load()

@@ -8,6 +8,7 @@
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -58,6 +59,7 @@ frmVersion::frmVersion(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     Form_Load();
     setFixedSize(sizeHint().expandedTo(QSize(340, 0)));
     centreOnScreen(this);
+    ordenarTabulacio(this);
 }
 
 void frmVersion::Form_Load()

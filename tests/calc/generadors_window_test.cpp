@@ -15,8 +15,9 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "platform/vb/VbColor.h"
-#include "widgets/CaixaNumero.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/CadenaFocus.h"
+#include "widgets/CaixaNumero.h"
 #include "widgets/hub/HubWindow.h"
 
 #include <QCheckBox>
@@ -717,6 +718,16 @@ TEST_F(GeneradorsWindow, FromPageTwoToTheStoreAndBack)
         page->cmdCalcul->click();
         page->cmdCancelar->click();
     });
+}
+
+// Tab goes in reading order on each of the five pages.
+TEST_F(GeneradorsWindow, TabGoesInReadingOrderOnEveryPage)
+{
+    auto w = obre();
+    for (const char* boto : {"optRSolar", "optRTransmisio", "optTransmisio", "optCIntern", "optCLatent"}) {
+        control<QPushButton>(*w, boto)->click();
+        EXPECT_TRUE(enOrdreLectura(w.get())) << boto;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/hub/HubWindow.h"
 
 #include <algorithm>
@@ -274,6 +275,16 @@ TEST_F(CalculMenuOnPage2, AnInstalledWindowIsTheOneItsButtonOpens)
         EXPECT_EQ(page->txtProcediment->text(), QStringLiteral("Mètode F-Chart"));
         page->cmdCancelar->click();
     });
+}
+
+TEST(CalculMenuWindow, TabGoesInReadingOrder)
+{
+    ScriptedDialogs dialogs;
+    PaginaFalsa page;
+    frmCalcul menu(nullptr, page);
+    menu.Form_Load();
+    menu.show();
+    EXPECT_TRUE(enOrdreLectura(&menu));
 }
 
 } // namespace

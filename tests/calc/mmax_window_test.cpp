@@ -1,5 +1,6 @@
 #include "calc/thermal/gui/frmMmax.h"
 #include "platform/error/MostrarError.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/hub/HubWindow.h"
 
@@ -169,6 +170,12 @@ TEST_F(MmaxWindow, AcceptColoursTheMenuButtonGreenAndCloseLeavesIt)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmbmmax)), 8454016);
     EXPECT_EQ(botons.colours.size(), 1);
+}
+
+TEST_F(MmaxWindow, TabGoesInReadingOrder)
+{
+    window.show();
+    EXPECT_TRUE(enOrdreLectura(&window));
 }
 
 } // namespace

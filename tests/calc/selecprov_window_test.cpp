@@ -5,6 +5,7 @@
 #include "calc/thermal/DestiUbicacio.h"
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "platform/vb/VbColor.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,12 @@ TEST_F(SelecProvWindow, CancelAndTheCloseBoxWriteNothing)
     EXPECT_TRUE(escrit1.isEmpty());
     EXPECT_TRUE(escrit2.isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(SelecProvWindow, TabGoesInReadingOrder)
+{
+    window.show();
+    EXPECT_TRUE(enOrdreLectura(&window));
 }
 
 } // namespace

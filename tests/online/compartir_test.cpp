@@ -16,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TempRegistry.h"
@@ -564,6 +565,8 @@ TEST_F(CompartirTest, TheDialogListsEachProgramWithItsProductsIcon)
             EXPECT_EQ(item->data(Qt::UserRole).toString(), QString::number(i + 1));
             EXPECT_EQ(item->icon().pixmap(16).toImage(), d->ImgL.at(image[i] - 1).pixmap(16).toImage()) << i;
         }
+        d->show();
+        EXPECT_TRUE(enOrdreLectura(d));
         return 0;
     });
     compartir(7);

@@ -7,6 +7,7 @@
 #include "core/mVariables.h"
 #include "shell/gui/frmPrincipal.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/CadenaFocus.h"
 
 using namespace vorlu;
 
@@ -105,6 +106,14 @@ TEST_F(Panel, HubOfEachCertificateType)
     };
     for (const auto& [tipo, hub] : cases)
         EXPECT_EQ(hubForType(tipo), QString::fromLatin1(hub)) << tipo;
+}
+
+TEST_F(Panel, TabGoesInReadingOrder)
+{
+    gTipoAccion = 1;
+    frmPrincipal panel;
+    panel.show();
+    EXPECT_TRUE(test::enOrdreLectura(&panel));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 
 #include "widgets/hub/HubWindow.h"
+#include "widgets/OrdreTabulacio.h"
 
 namespace vorlu {
 
@@ -13,6 +14,7 @@ HubPage::HubPage(HubWindow& hub, int page)
       m_hub(&hub), m_page(page)
 {
     setObjectName(QStringLiteral("pagina%1").arg(page));
+    ordenarTabulacio(this);
 }
 
 void HubPage::acceptPage()

@@ -16,6 +16,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbDate.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -139,6 +140,7 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     centreOnScreen(this);
     if (m_config.closePolicy == HubClosePolicy::RemoveClose)
         QuitarBotonCerrar(this);
+    ordenarTabulacio(this);
 
     // The design state: only page 1 and Cancel·lar usable.
     applyState(hub::createState(n));

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "widgets/OrdreTabulacio.h"
+
 namespace vorlu {
 
 SelectorSubpagines::SelectorSubpagines(QWidget* page) : QObject(page), m_page(page), m_grup(new QButtonGroup(this))
@@ -36,6 +38,8 @@ void SelectorSubpagines::seleccionar(int n)
     for (QWidget* w : mostra)
         w->show();
     m_opcions.at(n - 1)->setChecked(true);
+    // Tab goes through the sub-page shown.
+    refrescarTabulacio(m_page);
 }
 
 } // namespace vorlu

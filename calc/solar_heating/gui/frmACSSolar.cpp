@@ -28,6 +28,7 @@
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -136,6 +137,7 @@ frmACSSolar::frmACSSolar(QWidget* menu, BotonsCalcul& botons, db::Connection& cn
     QuitarBotonCerrar(this);
     centreOnScreen(this);
     setDestiUbicacio(2, [this](const QString& ubicacio) { cboUbicacio->setEditText(ubicacio); });
+    ordenarTabulacio(this);
 }
 
 frmACSSolar::~frmACSSolar()

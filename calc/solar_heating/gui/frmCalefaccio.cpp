@@ -21,6 +21,7 @@
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -105,6 +106,7 @@ frmCalefaccio::frmCalefaccio(QWidget* menu, BotonsCalcul& botons, db::Connection
     construir();
     connectar();
     centreOnScreen(this);
+    ordenarTabulacio(this);
 }
 
 void frmCalefaccio::construir()

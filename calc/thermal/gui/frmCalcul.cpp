@@ -8,6 +8,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/HubWindow.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -55,6 +56,7 @@ frmCalcul::frmCalcul(QWidget* page, PaginaMetode& pagina)
     connect(cmbmmax, &QPushButton::clicked, this, [this] { cmbmmax_Click(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     centreOnScreen(this);
+    ordenarTabulacio(this);
 }
 
 void frmCalcul::Form_Load()

@@ -22,6 +22,7 @@
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -127,6 +128,7 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     // The location map writes its choice into the location box while open.
     setDestiUbicacio(1, [this](const QString& ubicacio) { m_model->setText(cboUbicacio, ubicacio); });
     centreOnScreen(this);
+    ordenarTabulacio(this);
 }
 
 frmGeneradors::~frmGeneradors()

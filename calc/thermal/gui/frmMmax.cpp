@@ -12,6 +12,7 @@
 #include "widgets/CaixaNumero.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/HubWindow.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -118,6 +119,7 @@ frmMmax::frmMmax(QWidget* menu, BotonsCalcul& botons)
     connect(cmbInfo, &QPushButton::clicked, this, [this] { cmbInfo_Click(); });
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     centreOnScreen(this);
+    ordenarTabulacio(this);
 }
 
 void frmMmax::cmbCalcular_Click()

@@ -12,6 +12,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowStyle.h"
 
@@ -157,6 +158,7 @@ frmSelecProv::frmSelecProv(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
     if (owner)
         move(owner->frameGeometry().center() - rect().center());
     Form_Load();
+    ordenarTabulacio(this);
 }
 
 void frmSelecProv::Form_Load()

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -11,6 +12,7 @@
 #include "certificates/maintenance/TextosMante.h"
 #include "masterdata/gui/picker/ControlsEmpresa.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu {
@@ -48,6 +50,10 @@ frmMante2::frmMante2(HubWindow& hub)
     peu->addSpacing(12);
     peu->addWidget(cmdCancelar, 0, Qt::AlignBottom);
     muntar(tw(5265) - 30, peu);
+    ordenarTabulacio(this, {txtNombre1, txtDniCif, txtTelefono, txtDireccion1, txtCPostal1, txtPoblacion1,
+                            txtFax, txtRegistro, txtEspecialitat, txtEmail, chkEsInstalador, chkCarnetITE,
+                            chkCarnetIMCA, chkCarnetIMCL, chkEsTecnic, chkEsEmpreInstal, chkEsEmpreTitul,
+                            cmdAceptar, cmdCancelar});
 }
 
 } // namespace vorlu

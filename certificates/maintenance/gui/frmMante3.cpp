@@ -15,6 +15,7 @@
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -147,6 +148,15 @@ frmMante3::frmMante3(HubWindow& hub) : HubPage(hub, 3)
     p.setColor(QPalette::Base, vb::color(vb::kButtonFace));
     Text1->setPalette(p);
     Text1->setGeometry(twRect(240, 7560, 8010, 1095));
+
+    // The keyboard's order: the fields, the equipment row by row, the buttons, then the notes.
+    QList<QWidget*> ordre = {chkClimatitzacio, chkCalefaccio,  chkRefrigera,  chkAcs,
+                             txtAnyInstala,    txtPotNomCalor, txtPotNomFred, txtPotNomSolar};
+    for (int r = 0; r < 7; ++r)
+        for (const std::array<QLineEdit*, 7>* columna : columnes)
+            ordre.append((*columna)[r]);
+    ordre << txtSupCapta << txtNumCapta << cmdAceptar << cmdCancelar << Text1;
+    ordenarTabulacio(this, ordre);
 
     setFixedSize(tw(12795), tw(8760));
     centreOnScreen(this);

@@ -78,9 +78,6 @@ frmMante4::frmMante4(HubWindow& hub) : HubPage(hub, 4)
         pagina::limitarEscriptura(box, kLimitResultatCurt);
         txtProva[size_t(l.caixa)] = box;
     }
-    // The keyboard follows the boxes' order.
-    for (size_t k = 1; k < txtProva.size(); ++k)
-        setTabOrder(txtProva[k - 1], txtProva[k]);
 
     // The certifications, with the marks of their notes.
     for (int k = 0; k < certificacions().size(); ++k) {

@@ -14,6 +14,7 @@
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/SelectorSubpagines.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -121,8 +122,8 @@ frmMante5::frmMante5(HubWindow& hub) : HubPage(hub, 5)
         box->setGeometry(llocCaixa(r));
         txtProva[size_t(r.element)] = box;
     }
-    for (size_t i = 1; i < txtProva.size(); ++i)
-        setTabOrder(txtProva[i - 1], txtProva[i]);
+    // The boxes in the order of their elements.
+    ordenarTabulacio(this, QList<QWidget*>(txtProva.begin(), txtProva.end()));
 
     subpagines = new SelectorSubpagines(this);
     const int lefts[3] = {480, 1680, 2880};

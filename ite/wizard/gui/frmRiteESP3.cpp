@@ -21,6 +21,7 @@
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/SelectorSubpagines.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -320,6 +321,14 @@ void frmRiteESP3::buildLayout()
     layout->activate();
     setFixedSize(qMax(sizeHint().width(), tw(11430)), qMax(sizeHint().height(), tw(4920)));
     centreOnScreen(this);
+
+    // The keyboard's order: the object boxes, the collectors row by row, the buttons.
+    QList<QWidget*> ordre = {chkRefrigera, chkCalefaccio, chkAcs};
+    for (const auto& fila : cells)
+        for (QLineEdit* cell : fila)
+            ordre.append(cell);
+    ordre << cmdAceptar << cmdCancelar;
+    ordenarTabulacio(this, ordre);
 }
 
 void frmRiteESP3::Form_Load()

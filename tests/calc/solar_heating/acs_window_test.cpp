@@ -7,8 +7,9 @@
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
-#include "widgets/CaixaNumero.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
+#include "tests/support/CadenaFocus.h"
+#include "widgets/CaixaNumero.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -543,6 +544,13 @@ TEST_F(ACSWindow, TinyAndHugeStoredNumbersReopenUnmarked)
         EXPECT_FALSE(w->isVisible());
         EXPECT_EQ(gACSSolar.*(c.membre), c.valor);
     }
+}
+
+TEST_F(ACSWindow, TabGoesInReadingOrder)
+{
+    auto w = obrir();
+    w->show();
+    EXPECT_TRUE(enOrdreLectura(w.get()));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/CaixaNumero.h"
 
 #include <QCheckBox>
@@ -338,6 +339,13 @@ TEST_F(CalefaccioWindow, ARecordWithoutZoneOrTypeGetsTheDefaultsForGood)
     EXPECT_EQ(gCalefaccion.Zona, 2);
     EXPECT_EQ(gCalefaccion.Tipo, QStringLiteral("A1"));
     EXPECT_EQ(botons.colours.value(int(BotoCalcul::cmd3)), kVerdCalefaccio);
+}
+
+TEST_F(CalefaccioWindow, TabGoesInReadingOrder)
+{
+    auto w = obrir();
+    w->show();
+    EXPECT_TRUE(enOrdreLectura(w.get()));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>
@@ -479,6 +480,16 @@ TEST_F(FrmClientesTest, ModalOpeningWaitsForTheRegisterToClose)
     dialogs.onModal([](QWidget*) { return 3; });
     EXPECT_EQ(MostrarClientesModal(&page), 3);
     EXPECT_TRUE(main.isEnabled());
+}
+
+TEST_F(FrmClientesTest, TabGoesInReadingOrder)
+{
+    addClient(1, QStringLiteral("Anna Puig"));
+    frmClientes* c = open();
+    EXPECT_TRUE(enOrdreLectura(c));
+    // Editing shows the client's boxes.
+    c->cmdAñadir->click();
+    EXPECT_TRUE(enOrdreLectura(c));
 }
 
 } // namespace

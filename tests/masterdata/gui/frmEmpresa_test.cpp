@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/vb/VbColor.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>
@@ -216,6 +217,18 @@ TEST_F(FrmEmpresaTest, TheShellOpensTheRealWindow)
     EXPECT_FALSE(main.isEnabled()); // loaded
     EXPECT_FALSE(w->windowFlags() & Qt::WindowCloseButtonHint);
     setWindowFactory(QStringLiteral("frmEmpresa"), {});
+}
+
+// Tab goes in reading order through the company and whichever technician is shown.
+TEST_F(FrmEmpresaTest, TabGoesInReadingOrderThroughEachTechnician)
+{
+    frmEmpresa* w = open();
+    EXPECT_TRUE(enOrdreLectura(w));
+    for (int i = 0; i < kSlotsTecnico; ++i) {
+        w->cmdTecnico[i]->click();
+        EXPECT_TRUE(enOrdreLectura(w)) << "slot " << i;
+        EXPECT_TRUE(cadenaFocus(w).contains(w->txtApellidos[i])) << "slot " << i;
+    }
 }
 
 } // namespace

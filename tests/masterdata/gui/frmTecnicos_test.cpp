@@ -2,6 +2,7 @@
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "widgets/hub/HubCertificado.h"
 #include "widgets/Windows.h"
 
@@ -207,6 +208,14 @@ TEST_F(FrmTecnicosTest, ActsOnTheHubOfTheCertificateTypeThroughItsInterface)
     }
     gTipoCertificado = 0;
     setMainWindow(nullptr);
+}
+
+TEST_F(FrmTecnicosTest, TabGoesInReadingOrder)
+{
+    addTechnicians();
+    frmTecnicos* w = chooser();
+    EXPECT_TRUE(enOrdreLectura(w));
+    w->close();
 }
 
 } // namespace

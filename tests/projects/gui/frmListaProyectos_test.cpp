@@ -21,6 +21,7 @@
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
 #include "tests/projects/ProyectosFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/ValorsDistints.h"
 #include "widgets/Windows.h"
 
@@ -532,6 +533,18 @@ TEST_F(ListaWindowTest, CopyThroughTheListWritesTheCopiesAndCloses)
     EXPECT_EQ(valor, 2);
     EXPECT_EQ(maxim, 2);
     EXPECT_FALSE(listOpen());
+}
+
+// Every operation's list, whatever controls it shows.
+TEST_F(ListaWindowTest, TabGoesInReadingOrder)
+{
+    addITE(4, QStringLiteral("CAL PERE"), true);
+    const qint16 casos[][2] = {{2, 2}, {4, 3}, {5, 3}, {5, 6}, {6, 4}};
+    for (const auto& c : casos) {
+        frmListaProyectos* w = open(c[0], c[1]);
+        EXPECT_TRUE(enOrdreLectura(w)) << c[0] << " " << c[1];
+        w->cmdSalir->click();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "projects/gui/frmSelecCertificado.h"
 #include "reports/signing/FirmarPDF.h"
 #include "tests/projects/certificats/SelectorProva.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -197,6 +198,14 @@ TEST_F(SelecCertificadoTest, AStoreThatCannotBeOpenedClosesWithItsBox)
     EXPECT_EQ(box.icon, MsgIcon::Critical);
     EXPECT_EQ(box.title, QStringLiteral("Error"));
     EXPECT_EQ(gCertIdentificador, QStringLiteral("abans"));
+}
+
+TEST_F(SelecCertificadoTest, TabGoesInReadingOrder)
+{
+    frmSelecCertificado w;
+    ASSERT_TRUE(w.Form_Load());
+    w.show();
+    EXPECT_TRUE(enOrdreLectura(&w));
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "reports/gui/VisorInforme.h"
 #include "reports/signing/FirmarPDF.h"
 #include "tests/reports/InformesFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/CertificatsProva.h"
 
 using namespace vorlu;
@@ -193,4 +194,12 @@ TEST_F(VentanaInformeTest, ViewerExportsThePreviewIntoAChosenFolder)
     dialogs.folder(QString());
     w->CRViewer1->cmdExportar->trigger();
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+TEST_F(VentanaInformeTest, TabGoesInReadingOrder)
+{
+    frmRpt* w = frmRpt::instancia(QStringLiteral("frmRptRiteES"));
+    ASSERT_TRUE(w->Cargar_Report(1));
+    w->show();
+    EXPECT_TRUE(test::enOrdreLectura(w));
 }

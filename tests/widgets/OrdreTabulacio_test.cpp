@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QStringList>
+#include <QWidget>
+
+#include "tests/support/CadenaFocus.h"
+#include "widgets/OrdreTabulacio.h"
+
+using namespace vorlu;
+using vorlu::test::cadenaFocus;
+using vorlu::test::enOrdreLectura;
+using vorlu::test::recorregutTab;
+
+namespace {
+
+struct ControlFixat
+{
+    const char* nom;
+    QRect lloc;
+};
+
+// A window holding line edits at the given places, made in the given order, so
+// its default chain is that order.
+std::unique_ptr<QWidget> finestraAmb(std::initializer_list<ControlFixat> controls)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(QStringLiteral("prova"));
+    w->resize(420, 320);
+    for (const ControlFixat& c : controls) {
+        auto* e = new QLineEdit(w.get());
+        e->setObjectName(QString::fromLatin1(c.nom));
+        e->setGeometry(c.lloc);
+    }
+    return w;
+}
+
+QString noms(const QList<QWidget*>& ws)
+{
+    QStringList n;
+    for (const QWidget* w : ws)
+        n << w->objectName();
+    return n.join(u' ');
+}
+
+struct CasLectura
+{
+    const char* cas;
+    std::initializer_list<ControlFixat> controls; // in the order they are made
+    const char* ordre;                            // Tab's order expected
+};
+
+class OrdreTabulacioLectura : public ::testing::TestWithParam<CasLectura>
+{
+};
+
+TEST_P(OrdreTabulacioLectura, TabGoesInReadingOrder)
+{
+    const CasLectura& c = GetParam();
+    const std::unique_ptr<QWidget> w = finestraAmb(c.controls);
+    ordenarTabulacio(w.get());
+    w->show();
+    EXPECT_EQ(noms(cadenaFocus(w.get())), QString::fromLatin1(c.ordre)) << c.cas;
+    EXPECT_TRUE(enOrdreLectura(w.get())) << c.cas;
+}
+
+// Places in pixels: left, top, width, height.
+const CasLectura kCasosLectura[] = {
+    {"a grid made column by column",
+     {{"c1f1", {10, 10, 60, 22}},
+      {"c1f2", {10, 40, 60, 22}},
+      {"c1f3", {10, 70, 60, 22}},
+      {"c2f1", {80, 10, 60, 22}},
+      {"c2f2", {80, 40, 60, 22}},
+      {"c2f3", {80, 70, 60, 22}}},
+     "c1f1 c2f1 c1f2 c2f2 c1f3 c2f3"},
+    {"a row of boxes a few pixels off the line, made right to left",
+     {{"tercer", {150, 11, 60, 20}},
+      {"segon", {80, 10, 60, 22}},
+      {"primer", {10, 13, 60, 17}},
+      {"sota", {10, 36, 60, 22}}},
+     "primer segon tercer sota"},
+    // The options lower than the tall buttons beside them, their bottoms even.
+    {"a row of two heights, bottoms even",
+     {{"acceptar", {200, 10, 100, 50}},
+      {"cancellar", {310, 10, 100, 50}},
+      {"opcio1", {10, 28, 60, 32}},
+      {"opcio2", {80, 28, 60, 32}}},
+     "opcio1 opcio2 acceptar cancellar"},
+    {"a tall box left of three rows",
+     {{"fila3", {120, 70, 60, 22}},
+      {"fila2", {120, 40, 60, 22}},
+      {"fila1", {120, 10, 60, 22}},
+      {"notes", {10, 10, 100, 82}}},
+     "notes fila1 fila2 fila3"},
+    // Half a box lower is still the row above; a pixel more is the next row.
+    {"boxes half a row apart",
+     {{"baix", {10, 29, 60, 18}}, {"dalt", {10, 10, 60, 18}}, {"dreta", {80, 19, 60, 18}}},
+     "dalt dreta baix"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, OrdreTabulacioLectura, ::testing::ValuesIn(kCasosLectura));
+
+// Controls inside frames are placed by where they stand in the window.
+TEST(OrdreTabulacio, ControlsInFramesTakeTheirPlaceInTheWindow)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(400, 200);
+    auto* dreta = new QLineEdit(&w);
+    dreta->setObjectName(QStringLiteral("dreta"));
+    dreta->setGeometry(200, 100, 80, 22);
+    auto* marc = new QFrame(&w);
+    marc->setGeometry(0, 90, 190, 60);
+    auto* dins = new QLineEdit(marc);
+    dins->setObjectName(QStringLiteral("dins"));
+    dins->setGeometry(10, 10, 80, 22); // 100 down in the window
+    auto* dalt = new QPushButton(QStringLiteral("Dalt"), &w);
+    dalt->setObjectName(QStringLiteral("dalt"));
+    dalt->setGeometry(10, 10, 80, 30);
+    ordenarTabulacio(&w);
+    w.show();
+    EXPECT_EQ(noms(cadenaFocus(&w)), QStringLiteral("dalt dins dreta"));
+    // The keyboard itself goes that way.
+    EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("dalt dins dreta"));
+}
+
+// A control shown later takes its place; a hidden one is skipped; controls laid
+// over one another follow the one shown.
+TEST(OrdreTabulacio, ShownAndHiddenControlsFollow)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(400, 200);
+    auto* capa1 = new QFrame(&w);
+    capa1->setGeometry(0, 0, 400, 100);
+    auto* capa2 = new QFrame(&w);
+    capa2->setGeometry(0, 0, 400, 100);
+    auto nou = [](const char* nom, QWidget* pare, QRect lloc) {
+        auto* e = new QLineEdit(pare);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setGeometry(lloc);
+        return e;
+    };
+    // Made bottom first on each layer.
+    nou("u_baix", capa1, {10, 50, 80, 22});
+    nou("u_dalt", capa1, {200, 10, 80, 22});
+    nou("dos_baix", capa2, {200, 50, 80, 22});
+    nou("dos_dalt", capa2, {10, 10, 80, 22});
+    QLineEdit* peu = nou("peu", &w, {10, 150, 80, 22});
+    QLineEdit* tardana = nou("tardana", &w, {100, 150, 80, 22});
+    tardana->hide();
+    capa2->hide();
+    ordenarTabulacio(&w);
+    w.show();
+    EXPECT_EQ(noms(cadenaFocus(&w)), QStringLiteral("u_dalt u_baix peu"));
+
+    capa1->hide();
+    capa2->show();
+    tardana->show();
+    EXPECT_TRUE(enOrdreLectura(&w));
+    EXPECT_EQ(noms(cadenaFocus(&w)), QStringLiteral("dos_dalt dos_baix peu tardana"));
+
+    // At the next change of what is shown the places are read again.
+    tardana->move(10, 0);
+    peu->hide();
+    EXPECT_TRUE(enOrdreLectura(&w));
+    EXPECT_EQ(noms(cadenaFocus(&w)), QStringLiteral("tardana dos_dalt dos_baix"));
+}
+
+// Controls of a given order keep it in the places reading order gives them; the
+// others go by reading order around them.
+TEST(OrdreTabulacio, AGivenOrderTakesTheReadingPlaces)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(400, 300);
+    auto nou = [&w](QWidget* e, const char* nom, QRect lloc) {
+        e->setParent(&w);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setGeometry(lloc);
+        return e;
+    };
+    QWidget* camp1 = nou(new QLineEdit, "camp1", {10, 10, 80, 22});
+    QWidget* camp2 = nou(new QLineEdit, "camp2", {100, 10, 80, 22});
+    nou(new QLineEdit, "lliure", {10, 40, 80, 22});
+    QWidget* notes = nou(new QPlainTextEdit, "notes", {10, 200, 200, 60});
+    QWidget* acceptar = nou(new QPushButton(QStringLiteral("Acceptar")), "acceptar", {220, 210, 80, 40});
+    QWidget* cancellar = nou(new QPushButton(QStringLiteral("Cancel·lar")), "cancellar", {310, 210, 80, 40});
+    const QList<QWidget*> fixos = {camp1, camp2, acceptar, cancellar, notes};
+    ordenarTabulacio(&w, fixos);
+    w.show();
+    EXPECT_EQ(noms(cadenaFocus(&w)), QStringLiteral("camp1 camp2 lliure acceptar cancellar notes"));
+    EXPECT_TRUE(enOrdreLectura(&w, fixos));
+    // Without the given order the notes read first on their row.
+    EXPECT_FALSE(enOrdreLectura(&w));
+}
+
+// The checker itself: a chain made out of reading order is caught, named by its
+// two controls.
+TEST(OrdreTabulacio, TheCheckerNamesAJump)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(300, 300);
+    auto* baix = new QLineEdit(&w);
+    baix->setObjectName(QStringLiteral("baix"));
+    baix->setGeometry(10, 200, 80, 22);
+    auto* dalt = new QLineEdit(&w);
+    dalt->setObjectName(QStringLiteral("dalt"));
+    dalt->setGeometry(10, 10, 80, 22);
+    w.show();
+    const ::testing::AssertionResult r = enOrdreLectura(&w);
+    ASSERT_FALSE(r);
+    EXPECT_NE(std::string(r.message()).find("baix (x 10, y 200, h 22) before dalt (x 10, y 10, h 22)"),
+              std::string::npos)
+        << r.message();
+}
+
+} // namespace
