@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QPointer>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
@@ -11,6 +10,7 @@
 #include "platform/process/SystemOpener.h"
 #include "shell/mPrincipal.h"
 #include "tests/shell/PendingWindow.h"
+#include "tests/support/TancarFinestres.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -39,13 +39,7 @@ void ShellFixture::SetUp()
 void ShellFixture::TearDown()
 {
     main.reset();
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            windows.append(w);
-    for (const QPointer<QWidget>& w : windows)
-        delete w.data();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    tancarFinestres();
     setOpener({});
     installPendingWindows(false);
     resetGlobals();

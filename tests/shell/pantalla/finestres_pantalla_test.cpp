@@ -9,7 +9,6 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -74,6 +73,7 @@
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TancarFinestres.h"
 #include "tests/support/TempProgramFolder.h"
 #include "widgets/Windows.h"
 
@@ -364,13 +364,7 @@ protected:
 
     void TearDown() override
     {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget())
-                windows.append(w);
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        tancarFinestres();
         gConexion.close();
         gTipoAccion = 0;
         gTipoCertificado = 0;
