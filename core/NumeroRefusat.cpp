@@ -11,6 +11,10 @@ QString motiuNumeroRefusat(const QString& text, vb::Rang rang, const QString& no
     if (text.trimmed().isEmpty())
         return QStringLiteral("«%1» és buit: escrigui-hi un número.").arg(nom);
     const std::optional<double> v = vb::llegirNumero(text);
+    if (!v && vb::limitsEnter(rang))
+        return QStringLiteral("«%1» no té un número vàlid: escrigui un número enter, sense lletres ni exponent "
+                              "(per exemple 12).")
+            .arg(nom);
     if (!v)
         return QStringLiteral("«%1» no té un número vàlid: escrigui'l amb coma decimal, sense lletres ni "
                               "exponent (per exemple 1.234,5).")

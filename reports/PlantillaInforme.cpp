@@ -24,7 +24,7 @@ enum class TipoFiltro
     LongDate, // longdate     "12 de març de 2024"
     Upper,    // upper
     Default,  // default:TEXT  TEXT for a blank value
-    Unit,     // unit:TEXT     TEXT after a value that is not blank
+    Unit,     // unit:TEXT     TEXT after a value that ends in a digit
 };
 
 struct Filtro
@@ -159,10 +159,15 @@ QVariant aplicar(const Filtro& f, const QVariant& v)
     case TipoFiltro::Default:
         return comoTexto(v).trimmed().isEmpty() ? QVariant(f.arg) : v;
     case TipoFiltro::Unit: {
-        // A blank before the unit keeps it on the value's line.
-        const QString t = comoTexto(v);
-        if (t.trimmed().isEmpty())
+        // Only after a figure: a typed "300 l" or "-" already says what it is.
+        QString t = comoTexto(v);
+        while (!t.isEmpty() && t.back().isSpace())
+            t.chop(1);
+        if (t.isEmpty())
             return QString();
+        if (t.back() < QLatin1Char('0') || t.back() > QLatin1Char('9'))
+            return comoTexto(v);
+        // A blank before the unit keeps it on the value's line.
         QString unidad = f.arg;
         if (unidad.startsWith(QLatin1Char(' ')))
             unidad[0] = QChar::Nbsp;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QVariant>
 
 #include "core/mFunciones.h"
 #include "widgets/CaixaNumero.h"
@@ -19,6 +20,9 @@ namespace vorlu {
 namespace {
 
 using KeyCheck = bool (*)(int);
+
+// Set on a field whose filter keeps the point.
+constexpr char kPuntAdmes[] = "vorluPuntAdmes";
 
 // The character code a key press would give, or -1 for a key the filter lets pass.
 int characterCode(const QKeyEvent* key)
@@ -51,13 +55,14 @@ int characterCode(const QKeyEvent* key)
 }
 
 // Whether the field keeps a typed character. A number box also keeps the point,
-// which the typed-number reader takes or refuses ("1.000", not "1.5").
+// which the typed-number reader takes or refuses ("1.000", not "1.5"); so does a
+// field given Punt::Admes.
 bool keeps(const QObject* field, KeyCheck check, int code)
 {
     if (check(code))
         return true;
     const auto* box = qobject_cast<const QLineEdit*>(field);
-    return code == '.' && check('0') && box && esCaixaNumero(box);
+    return code == '.' && check('0') && box && (esCaixaNumero(box) || box->property(kPuntAdmes).toBool());
 }
 
 // Inserts into the field what of text the check lets pass, character by
@@ -179,22 +184,25 @@ bool refusaTot(int)
     return false;
 }
 
-void install(QLineEdit* field, KeyCheck check)
+void install(QLineEdit* field, KeyCheck check, Punt punt)
 {
-    if (field)
-        field->installEventFilter(new KeyFilter(field, check));
+    if (!field)
+        return;
+    if (punt == Punt::Admes)
+        field->setProperty(kPuntAdmes, true);
+    field->installEventFilter(new KeyFilter(field, check));
 }
 
 } // namespace
 
-void InstallarFiltreEnter(QLineEdit* field)
+void InstallarFiltreEnter(QLineEdit* field, Punt punt)
 {
-    install(field, &ValidarTeclaEntero);
+    install(field, &ValidarTeclaEntero, punt);
 }
 
-void InstallarFiltreDecimal(QLineEdit* field)
+void InstallarFiltreDecimal(QLineEdit* field, Punt punt)
 {
-    install(field, &ValidarTeclaDecimal);
+    install(field, &ValidarTeclaDecimal, punt);
 }
 
 void SeleccionarEnEntrar(QLineEdit* field)

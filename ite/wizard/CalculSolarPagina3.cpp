@@ -1,6 +1,7 @@
 #include "ite/wizard/CalculSolarPagina3.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "calc/solar_heating/FChartACS.h"
 #include "platform/vb/VbFormat.h"
@@ -79,6 +80,15 @@ bool campPerDefecte3(const CampPagina3& camp, const QString& text)
     return t.isEmpty() || (camp.forma == FormaCamp3::Xifra && t == QLatin1String("0"));
 }
 
+bool mateixValor3(const QString& pagina, const QString& calcul)
+{
+    const std::optional<double> a = vb::llegirNumero(pagina);
+    const std::optional<double> b = vb::llegirNumero(calcul);
+    if (a && b)
+        return *a == *b;
+    return vb::Trim(pagina) == vb::Trim(calcul);
+}
+
 QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& c, DadesPagina3& d, const CalculoACSSolar* anterior)
 {
     static const DadesPagina3 kDefectes = PerDefectePagina3();
@@ -87,13 +97,15 @@ QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& c, DadesPagina3& d,
         QString& caixa = d.*p.valor;
         const QString nou = p.del(c);
         const QString abans = anterior ? p.del(*anterior) : QString();
-        if (campPerDefecte3(camp(p.valor), caixa)) {
-            if (!nou.isEmpty())
-                caixa = nou;
-        } else if (!abans.isEmpty() && vb::Trim(caixa) == abans) {
+        if (!abans.isEmpty() && vb::Trim(caixa) == abans) {
             // Carried by the previous calculation: it follows the new one.
             caixa = nou.isEmpty() ? kDefectes.*p.valor : nou;
-        } else if (!nou.isEmpty() && vb::Trim(caixa) != nou) {
+        } else if (campPerDefecte3(camp(p.valor), caixa) && (abans.isEmpty() || !vb::Trim(caixa).isEmpty())) {
+            // Never carried and never typed: it takes what the calculation gives.
+            if (!nou.isEmpty())
+                caixa = nou;
+        } else if (!nou.isEmpty() && !mateixValor3(caixa, nou)) {
+            // Typed, or emptied where the previous calculation had put its value.
             escrits.append({QString::fromUtf8(p.nom), caixa, nou});
         }
     }
@@ -114,8 +126,11 @@ QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& c, ProyectoITE& ite
 QString MissatgeValorsEscrits(const QList<ValorEscrit3>& escrits)
 {
     QString text = QStringLiteral("Pàgina 3 conserva valors escrits a mà que no coincideixen amb el càlcul:");
-    for (const ValorEscrit3& e : escrits)
-        text += QStringLiteral("\n«%1»: pàgina %2, càlcul %3").arg(e.nom, vb::Trim(e.pagina), e.calcul);
+    for (const ValorEscrit3& e : escrits) {
+        const QString pagina = vb::Trim(e.pagina);
+        text += QStringLiteral("\n«%1»: pàgina %2, càlcul %3")
+                    .arg(e.nom, pagina.isEmpty() ? QStringLiteral("buida") : pagina, e.calcul);
+    }
     return text;
 }
 

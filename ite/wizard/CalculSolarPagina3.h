@@ -14,6 +14,10 @@ namespace vorlu {
 // "0" for a figure of the solar block.
 bool campPerDefecte3(const CampPagina3& camp, const QString& text);
 
+// True when the page's value is the calculation's: as numbers when both read as
+// one, else as texts without their outer blanks.
+bool mateixValor3(const QString& pagina, const QString& calcul);
+
 // A box the calculation fills but whose typed value differs from it: the box's
 // name, the page's value and the calculation's.
 struct ValorEscrit3
@@ -31,11 +35,13 @@ struct ValorEscrit3
 // whole year ("Anual"); deviation from the south (the azimuth) and tilt;
 // collectors row 1's make, model, surface per collector and number; the storage
 // volume. A figure of 0 or an empty text gives nothing.
-// A box takes the calculation's value when it holds its default, or when it
-// holds exactly what `anterior` (the calculation accepted before, if any) gives
-// it as text; such a box returns to its default when the new calculation gives
-// nothing. Any other box was typed: it stays, and when it differs from what the
-// calculation gives it is returned, in the page's order.
+// A box takes the calculation's value when it holds exactly what `anterior` (the
+// calculation accepted before, if any) gives it as text, and returns to its
+// default when the new calculation gives nothing; or when it holds its default
+// and is not a box `anterior` filled that the user emptied since. Any other box
+// is the user's, an emptied one included: it stays, and when it differs from
+// what the calculation gives it is returned, in the page's order. Two values
+// that both read as numbers differ by value ("300,0" is 300), others as text.
 QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& calcul, DadesPagina3& d,
                                       const CalculoACSSolar* anterior = nullptr);
 
@@ -46,7 +52,7 @@ QList<ValorEscrit3> PortarCalculSolar(const CalculoACSSolar& calcul, ProyectoITE
                                       const CalculoACSSolar* anterior = nullptr);
 
 // The one message that names the typed values kept: each box with the page's
-// value and the calculation's, one a line.
+// value ("buida" for an emptied box) and the calculation's, one a line.
 QString MissatgeValorsEscrits(const QList<ValorEscrit3>& escrits);
 
 } // namespace vorlu

@@ -4,7 +4,6 @@
 #include <span>
 
 #include "ite/store/Registros.h"
-#include "platform/vb/VbNumber.h"
 #include "widgets/hub/CarregaPagina.h"
 
 // Page 3 of the ITE certificate (the solar installation) without its window: the
@@ -110,10 +109,6 @@ enum class FormaCamp3
     Xifra,    // a figure of the solar block, right-aligned; "0" on a new certificate
     Captador, // surface, power or quantity of a collector row: the zero rule
 };
-
-// The values a collector's surface, power or quantity can take: none is negative.
-// An empty cell is no value (an unused row). The cells keep the text as typed.
-constexpr vb::Rang kRangCaptador = vb::Rang::NoNegatiu;
 
 // One field: its control's name, its value on the page and its gITE member.
 // A check box uses the flag pair, a text box the text pair.

@@ -6,8 +6,8 @@ using namespace vorlu;
 
 TEST(Copias, CountTypedIntoTheBox)
 {
-    const QString invalid = QStringLiteral("«Número de copies» no té un número vàlid: escrigui'l amb coma decimal, "
-                                           "sense lletres ni exponent (per exemple 1.234,5).");
+    const QString invalid = QStringLiteral("«Número de copies» no té un número vàlid: escrigui un número enter, "
+                                           "sense lletres ni exponent (per exemple 12).");
     const QString rang = QStringLiteral("«Número de copies» ha de ser un número entre 1 i 32.767.");
     const struct
     {

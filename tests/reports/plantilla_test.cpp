@@ -80,6 +80,14 @@ TEST(PlantillaFiltros, TurnValuesIntoTheFormsText)
         {nulo, "unit: kg", ""},
         {0.0, "nozero|format:###,##0.00|unit: kg", ""},
         {QStringLiteral(" "), "unit:°", ""},
+        // A unit only after a figure: what was typed with its own words stays alone.
+        {QStringLiteral("300"), "unit: l", "300\u00A0l"},
+        {QStringLiteral("300 "), "unit: l", "300\u00A0l"},
+        {QStringLiteral("300 l"), "unit: l", "300 l"},
+        {QStringLiteral("-"), "unit: %", "-"},
+        {QStringLiteral("aprox. 300"), "unit: kWh", "aprox. 300\u00A0kWh"},
+        {QStringLiteral("45°"), "unit:°", "45°"},
+        {QStringLiteral("1.5"), "unit: m2", "1.5\u00A0m2"},
     };
     for (const CasoFiltro& c : casos) {
         const std::optional<QString> text = aplicarFiltros(c.valor, QString::fromUtf8(c.filtros));
@@ -167,11 +175,12 @@ TEST(PlantillaRelleno, EmptyValuesLeaveNoSeparator)
     };
     const Caso casos[] = {
         {"", "", "", {"[]", "[]", "[ m]", "[</span>, <span>]", "[]"}},
-        {"Olot", "", "", {"[Olot]", "[Olot]", "[Olot m]", "[Olot</span>, <span>]", "[Olot°]"}},
+        {"Olot", "", "", {"[Olot]", "[Olot]", "[Olot m]", "[Olot</span>, <span>]", "[Olot]"}},
         {"", "3 de maig", "", {"[3 de maig]", "[3 de maig]", "[3 de maig m]", "[</span>, <span>3 de maig]", "[]"}},
         {"Olot", "3 de maig", "", {"[Olot, 3 de maig]", "[Olot · 3 de maig]", "[Olot&nbsp;3 de maig m]",
-                                   "[Olot</span>, <span>3 de maig]", "[Olot°]"}},
-        {"Pep", "", "38", {"[Pep]", "[Pep · 38]", "[Pep m]", "[Pep</span>, <span>]", "[Pep° &nbsp;/&nbsp; 38\u00A0kg]"}},
+                                   "[Olot</span>, <span>3 de maig]", "[Olot]"}},
+        {"Pep", "", "38", {"[Pep]", "[Pep · 38]", "[Pep m]", "[Pep</span>, <span>]", "[Pep &nbsp;/&nbsp; 38\u00A0kg]"}},
+        {"28", "", "", {"[28]", "[28]", "[28 m]", "[28</span>, <span>]", "[28°]"}},
         {"", "", "38", {"[]", "[38]", "[ m]", "[</span>, <span>]", "[38\u00A0kg]"}},
     };
     for (const Caso& c : casos) {

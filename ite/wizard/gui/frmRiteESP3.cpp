@@ -10,15 +10,14 @@
 
 #include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/thermal/Calcul.h"
-#include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
-#include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/hub/CarregaPagina.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/OrdreTabulacio.h"
@@ -111,17 +110,12 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
             const QString name = QLatin1String(noms[c]) + (r == 0 ? QString() : QString::number(r + 1));
             QLineEdit* e = pagina::caixa(name, 0, this, c < 2 ? Qt::AlignLeft : Qt::AlignRight);
             e->setFixedSize(tw(kColumnes[c]), tw(285));
-            // Surface and power take a decimal comma, the quantity a whole number.
+            // Surface and power take a decimal comma, the quantity a whole number;
+            // the cells are text, kept as typed, so a typed point stays too.
             if (c == 2 || c == 3)
-                InstallarFiltreDecimal(e);
+                InstallarFiltreDecimal(e, Punt::Admes);
             else if (c == 4)
-                InstallarFiltreEnter(e);
-            if (c >= 2)
-                CaixaNumero(e, kRangCaptador,
-                            QStringLiteral("%1, fila %2 de CAPTACIÓ")
-                                .arg(QString::fromUtf8(kCapcaleres[c]))
-                                .arg(r + 1),
-                            Buida::Admesa);
+                InstallarFiltreEnter(e, Punt::Admes);
             *files[r][c] = e;
         }
 
@@ -334,10 +328,12 @@ void frmRiteESP3::buildLayout()
 void frmRiteESP3::Form_Load()
 {
     ErrorScope scope;
-    // Creating before the page was ever accepted: a new certificate's defaults.
+    // Creating before the page was ever accepted: a new certificate's defaults,
+    // where an accepted solar calculation fills what it gives. A page filled from
+    // the record took the calculation when it was accepted; what it holds now,
+    // an emptied box included, is the user's.
     DadesPagina3 d = CarregarPagina3(gTipoAccion, gITE);
-    // An accepted solar calculation fills the boxes still at their defaults.
-    if (gCalculACSSolar != 0 && (gTipoAccion == accio::Crear || gTipoAccion == accio::Modificar))
+    if (gCalculACSSolar != 0 && carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::PerDefecte)
         PortarCalculSolar(gACSSolar, d);
     mostrar(d);
     subpagines->seleccionar(1);
@@ -375,9 +371,6 @@ void frmRiteESP3::mostrar(const DadesPagina3& d)
 
 void frmRiteESP3::cmdAceptar_Click()
 {
-    // A refused number: one message naming its box, the page stays open, nothing written.
-    if (!NumerosAcceptats(this, kCaptionP3))
-        return;
     ErrorScope scope;
     EscriurePagina3(dades(), gITE);
     acceptPage();

@@ -4,6 +4,8 @@
 
 #include "ite/wizard/CalculSolarPagina3.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace vorlu {
@@ -198,6 +200,73 @@ TEST(CalculSolarPagina3, AMonthAfterTheYearTakesBackTheYearsFigures)
         EXPECT_EQ(d.CoberturaAnual, QStringLiteral("0")) << c.demanda;
         EXPECT_EQ(d.NumCaptadors, QStringLiteral("2")) << c.demanda;
     }
+}
+
+// A box the previous calculation filled and the user emptied is the user's:
+// the next calculation leaves it empty and names it when it gives a value; a
+// box the previous calculation never filled still takes the new value.
+TEST(CalculSolarPagina3, AnEmptiedBoxStaysEmptyAndIsNamed)
+{
+    const CalculoACSSolar primer = calculAnual();
+    DadesPagina3 d = PerDefectePagina3();
+    PortarCalculSolar(primer, d);
+    d.VolumAcumulacio.clear();
+    d.GrausInclina1 = QStringLiteral("  ");
+    d.ModelCaptador.clear();
+
+    CalculoACSSolar segon = primer;
+    segon.Modelo.clear(); // gives nothing for the emptied model: nothing to name
+    const QList<ValorEscrit3> escrits = PortarCalculSolar(segon, d, &primer);
+    EXPECT_EQ(d.VolumAcumulacio, QString());
+    EXPECT_EQ(d.GrausInclina1, QStringLiteral("  "));
+    EXPECT_EQ(d.ModelCaptador, QString());
+    const QList<ValorEscrit3> esperats = {
+        {QStringLiteral("Inclinació respecte l'horitzontal"), QStringLiteral("  "), QStringLiteral("45")},
+        {QStringLiteral("Volum d'acumulació total"), QString(), QStringLiteral("200")},
+    };
+    EXPECT_EQ(escrits, esperats);
+    EXPECT_EQ(MissatgeValorsEscrits(escrits),
+              QStringLiteral("Pàgina 3 conserva valors escrits a mà que no coincideixen amb el càlcul:\n"
+                             "«Inclinació respecte l'horitzontal»: pàgina buida, càlcul 45\n"
+                             "«Volum d'acumulació total»: pàgina buida, càlcul 200"));
+
+    // A month first (no demand carried), then the year: the demand box was
+    // never filled, so it takes the year's figure.
+    CalculoACSSolar mes = primer;
+    mes.Mes = QStringLiteral("Juliol");
+    DadesPagina3 m = PerDefectePagina3();
+    PortarCalculSolar(mes, m);
+    EXPECT_EQ(m.DemandaAnual, QStringLiteral("0"));
+    EXPECT_TRUE(PortarCalculSolar(primer, m, &mes).isEmpty());
+    EXPECT_EQ(m.DemandaAnual, QStringLiteral("4.838,37"));
+}
+
+// A typed value equal to the calculation's as a number is no mismatch; texts
+// that are no number compare as texts and are kept.
+TEST(CalculSolarPagina3, EqualNumbersAreNoMismatch)
+{
+    const struct
+    {
+        const char* volum;
+        bool nomenat;
+    } casos[] = {
+        {"200", false}, {"200,0", false}, {" 200,00 ", false}, {"2.000", true}, {"200 l", true},
+        {"aprox. 200", true}, {"-", true}, {"300", true}, {"1.5", true},
+    };
+    for (const auto& c : casos) {
+        DadesPagina3 d = PerDefectePagina3();
+        d.VolumAcumulacio = QString::fromUtf8(c.volum);
+        const QList<ValorEscrit3> escrits = PortarCalculSolar(calculAnual(), d);
+        EXPECT_EQ(d.VolumAcumulacio, QString::fromUtf8(c.volum)) << c.volum;
+        const bool nomenat = std::any_of(escrits.begin(), escrits.end(), [](const ValorEscrit3& e) {
+            return e.nom == QStringLiteral("Volum d'acumulació total");
+        });
+        EXPECT_EQ(nomenat, c.nomenat) << c.volum;
+    }
+    // The demand as the annex prints it, typed without the thousands point.
+    DadesPagina3 d = PerDefectePagina3();
+    d.DemandaAnual = QStringLiteral("4838,37");
+    EXPECT_TRUE(PortarCalculSolar(calculAnual(), d).isEmpty());
 }
 
 TEST(CalculSolarPagina3, TheMessageNamesEachTypedValue)

@@ -6,19 +6,24 @@
 #include "calc/solar_heating/gui/frmACSSolar.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteESP4.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/Informe.h"
 #include "tests/calc/solar_heating/CalculHubFixture.h"
+#include "tests/support/HubWindowFixture.h"
 #include "tests/support/PdfTools.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPalette>
+#include <QStringList>
 
 namespace vorlu::test {
 namespace {
@@ -129,6 +134,16 @@ protected:
         EXPECT_EQ(w->txtRadiacio->text(), QStringLiteral("4,25"));
         w->txtCaptadors->setText(captadors);
         w->cmdAceptar->click();
+    }
+
+    // Certificate 1 opened again to be modified, loaded from the database alone.
+    frmRiteES* reobreCertificat1()
+    {
+        gITE = {};
+        gACSSolar = {};
+        gCalculACSSolar = 0;
+        gIdProyecto = 1;
+        return openHub(accio::Modificar, tipus::ITE);
     }
 
     // The messages shown since the last clear.
@@ -257,11 +272,7 @@ TEST_F(CertificatDocument, ASecondCalculationIsFollowedBySheetTwoAsByTheAnnex)
     ASSERT_EQ(count(QStringLiteral("ACSSolar"), QStringLiteral("IdProyecto = 1")), 1) << missatges().toStdString();
 
     // Modified: the calculation again, with three collectors.
-    gITE = {};
-    gACSSolar = {};
-    gCalculACSSolar = 0;
-    gIdProyecto = 1;
-    hub = openHub(accio::Modificar, tipus::ITE);
+    hub = reobreCertificat1();
     ASSERT_EQ(gCalculACSSolar, -1);
     dialogs.clear();
     acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
@@ -295,6 +306,202 @@ TEST_F(CertificatDocument, ASecondCalculationIsFollowedBySheetTwoAsByTheAnnex)
     for (const QString& v : {QStringLiteral("Coeficient de pèrdues 3 2,00 m²"), QStringLiteral("Demanda energètica %1 kWh").arg(demanda),
                              QStringLiteral("FRACCIÓ SOLAR %1%").arg(cobertura)})
         EXPECT_TRUE(annex.contains(v)) << v.toStdString() << "\n" << annex.toStdString();
+}
+
+// The collector cells are text: whatever their key filters let through is
+// accepted with no message, saved, shown again and printed exactly as typed.
+TEST_F(CertificatDocument, CollectorCellsKeepWhatTheUserTyped)
+{
+    const QString llarg = QStringLiteral("1234567890").repeated(5); // the column's 50 characters
+    struct Cas
+    {
+        QLineEdit* frmRiteESP3::*cell;
+        QString ProyectoITE::*membre;
+        const char* columna;
+        const char* taula;
+        QString text;
+    };
+    const Cas casos[] = {
+        {&frmRiteESP3::txtNumCaptadors, &ProyectoITE::NumCaptadors, "NumCaptadors", "RiteES2", QStringLiteral("-")},
+        {&frmRiteESP3::txtSuperficieObertura, &ProyectoITE::SuperfObertura, "SuperfObertura", "RiteES2", QStringLiteral("1.5")},
+        {&frmRiteESP3::txtPotEquivalent, &ProyectoITE::PotEquivalent, "PotEquivalent", "RiteES2", QStringLiteral("-2")},
+        {&frmRiteESP3::txtNumCaptadors2, &ProyectoITE::NumCaptadors2, "NumCaptadors2", "RiteES3", QStringLiteral("2-")},
+        {&frmRiteESP3::txtSuperficieObertura2, &ProyectoITE::SuperfObertura2, "SuperfObertura2", "RiteES3", QStringLiteral("2,5,1")},
+        {&frmRiteESP3::txtPotEquivalent2, &ProyectoITE::PotEquivalent2, "PotEquivalent2", "RiteES3", QString()},
+        {&frmRiteESP3::txtNumCaptadors3, &ProyectoITE::NumCaptadors3, "NumCaptadors3", "RiteES3", QStringLiteral("-2")},
+        {&frmRiteESP3::txtSuperficieObertura3, &ProyectoITE::SuperfObertura3, "SuperfObertura3", "RiteES3", llarg},
+        {&frmRiteESP3::txtPotEquivalent3, &ProyectoITE::PotEquivalent3, "PotEquivalent3", "RiteES3", QStringLiteral("0,0")},
+    };
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(true); });
+    dialogs.clear();
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        p->chkAcs->setChecked(true);
+        p->txtMarcaCaptador->setText(QStringLiteral("Marca1"));
+        p->txtMarcaCaptador2->setText(QStringLiteral("Marca2"));
+        p->txtMarcaCaptador3->setText(QStringLiteral("Marca3"));
+        for (const Cas& c : casos) {
+            type(p->*c.cell, c.text); // through the key filters
+            EXPECT_EQ((p->*c.cell)->text(), c.text) << c.columna;
+        }
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+    EXPECT_EQ(gITE.Pagina3, -1);
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    acceptPages4To6(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(count(QStringLiteral("RiteES3"), QStringLiteral("IdProyecto = 1")), 1) << missatges().toStdString();
+    for (const Cas& c : casos)
+        EXPECT_EQ(stored(QLatin1String(c.taula), QLatin1String(c.columna), QStringLiteral("IdProyecto = 1"))
+                      .toString(),
+                  c.text)
+            << c.columna;
+
+    // Sheet 2's three rows of collectors, as typed; the long surface wraps inside
+    // its cell, so its lines come between the row's other values.
+    const QString full2 = documentPDF("frmRptRiteES2", tipus::ITE);
+    for (const QString& fila : {QStringLiteral("1 Marca1 1.5 -2 -"), QStringLiteral("2 Marca2 2,5,1 2- 3 Marca3")})
+        EXPECT_TRUE(full2.contains(fila)) << fila.toStdString() << "\n" << full2.toStdString();
+    const qsizetype fila3 = full2.indexOf(QStringLiteral("3 Marca3 "));
+    const qsizetype despres = full2.indexOf(QStringLiteral("Orientació"), fila3);
+    ASSERT_GT(fila3, 0);
+    ASSERT_GT(despres, fila3);
+    QStringList peces = full2.mid(fila3, despres - fila3).split(QLatin1Char(' '), Qt::SkipEmptyParts).mid(2);
+    EXPECT_TRUE(peces.removeOne(QStringLiteral("0,0"))) << peces.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(peces.removeOne(QStringLiteral("-2"))) << peces.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(peces.join(QString()), llarg);
+
+    // Reopened: the cells as saved, accepted again without a word.
+    gIdProyecto = 1;
+    hub = openHub(accio::Modificar, tipus::ITE);
+    dialogs.clear();
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        for (const Cas& c : casos)
+            EXPECT_EQ((p->*c.cell)->text(), c.text) << c.columna;
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    for (const Cas& c : casos)
+        EXPECT_EQ(gITE.*c.membre, c.text) << c.columna;
+}
+
+// A record an earlier version saved with text in the collector cells opens
+// with nothing marked and is accepted unchanged.
+TEST_F(CertificatDocument, AnEarlierRecordWithTextInTheCellsIsAcceptedUnchanged)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(true); });
+    completeAndSave(hub);
+    ASSERT_EQ(count(QStringLiteral("RiteES3"), QStringLiteral("IdProyecto = 1")), 1);
+    exec(QStringLiteral("UPDATE RiteES2 SET NumCaptadors = '2 u.', SuperfObertura = 'aprox. 2', "
+                        "PotEquivalent = '-' WHERE IdProyecto = 1"));
+    exec(QStringLiteral("UPDATE RiteES3 SET NumCaptadors2 = '-1', SuperfObertura3 = '1.5' WHERE IdProyecto = 1"));
+
+    gIdProyecto = 1;
+    hub = openHub(accio::Modificar, tipus::ITE);
+    dialogs.clear();
+    acceptPage<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        EXPECT_EQ(p->txtNumCaptadors->text(), QStringLiteral("2 u."));
+        EXPECT_EQ(p->txtSuperficieObertura3->text(), QStringLiteral("1.5"));
+        for (QLineEdit* e : p->findChildren<QLineEdit*>())
+            EXPECT_NE(e->palette().color(QPalette::Base), QColor(0xFF, 0x80, 0x80)) << e->objectName().toStdString();
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+    EXPECT_TRUE(hub->cmd4->isEnabled());
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    EXPECT_EQ(stored(QStringLiteral("RiteES2"), QStringLiteral("NumCaptadors"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("2 u."));
+    EXPECT_EQ(stored(QStringLiteral("RiteES2"), QStringLiteral("SuperfObertura"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("aprox. 2"));
+    EXPECT_EQ(stored(QStringLiteral("RiteES2"), QStringLiteral("PotEquivalent"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("-"));
+    EXPECT_EQ(stored(QStringLiteral("RiteES3"), QStringLiteral("NumCaptadors2"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("-1"));
+    EXPECT_EQ(stored(QStringLiteral("RiteES3"), QStringLiteral("SuperfObertura3"), QStringLiteral("IdProyecto = 1")),
+              QStringLiteral("1.5"));
+}
+
+// The calculation carried its store and tilt onto page 3; the user emptied
+// both. They stay empty through a second opening, the save, a reopened
+// certificate and its save, and sheet 2 prints blanks; a later calculation
+// that says otherwise names them.
+TEST_F(CertificatDocument, AnEmptiedValueStaysEmpty)
+{
+    sembraProva();
+    const auto caixa = [](frmRiteESP3* p, const char* nom) { return p->findChild<QLineEdit*>(QLatin1String(nom)); };
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        page->chkGenCaptador->setChecked(true);
+        onCalcul(page, [this](frmACSSolar* w) { calculAnual(w); });
+    });
+    ASSERT_EQ(gCalculACSSolar, -1);
+    // Page 3 never opened: it opens with what the calculation gives.
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        EXPECT_EQ(caixa(p, "txtAcumVolum")->text(), QStringLiteral("200"));
+        EXPECT_EQ(caixa(p, "txtInclina1")->text(), QStringLiteral("45"));
+        EXPECT_EQ(p->txtNumCaptadors->text(), QStringLiteral("2"));
+        p->chkAcs->setChecked(true);
+        caixa(p, "txtAcumVolum")->clear();
+        caixa(p, "txtInclina1")->clear();
+    });
+    // Opened again before any save, accepted untouched.
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        EXPECT_EQ(caixa(p, "txtAcumVolum")->text(), QString());
+        EXPECT_EQ(caixa(p, "txtInclina1")->text(), QString());
+        EXPECT_EQ(p->txtNumCaptadors->text(), QStringLiteral("2"));
+    });
+    EXPECT_EQ(gITE.VolumAcumulacio, QString());
+    EXPECT_EQ(gITE.GrausInclina1, QString());
+    acceptPages4To6(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    const auto buits = [this](const char* quan) {
+        EXPECT_EQ(stored(QStringLiteral("RiteES2"), QStringLiteral("VolumAcumulacio"), QStringLiteral("IdProyecto = 1")),
+                  QString())
+            << quan;
+        EXPECT_EQ(stored(QStringLiteral("RiteES2"), QStringLiteral("GrausInclina1"), QStringLiteral("IdProyecto = 1")),
+                  QString())
+            << quan;
+        const QString full2 = documentPDF("frmRptRiteES2", tipus::ITE);
+        EXPECT_FALSE(full2.contains(QStringLiteral("200 l"))) << quan << "\n" << full2.toStdString();
+        EXPECT_FALSE(full2.contains(QStringLiteral("45°"))) << quan << "\n" << full2.toStdString();
+    };
+    buits("first save");
+
+    // Reopened: page 3 opened and accepted without a touch, saved again.
+    hub = reobreCertificat1();
+    ASSERT_EQ(gCalculACSSolar, -1);
+    dialogs.clear();
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        EXPECT_EQ(caixa(p, "txtAcumVolum")->text(), QString());
+        EXPECT_EQ(caixa(p, "txtInclina1")->text(), QString());
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    buits("second save");
+
+    // The calculation accepted again: both emptied boxes are named, and stay.
+    hub = openHub(accio::Modificar, tipus::ITE);
+    dialogs.clear();
+    acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        onCalcul(page, [this](frmACSSolar* w) { calculAnual(w); });
+    });
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QStringLiteral("Pàgina 3 conserva valors escrits a mà que no coincideixen amb el càlcul:\n"
+                                         "«Inclinació respecte l'horitzontal»: pàgina buida, càlcul 45\n"
+                                         "«Volum d'acumulació total»: pàgina buida, càlcul 200")});
+    EXPECT_EQ(gITE.VolumAcumulacio, QString());
+    EXPECT_EQ(gITE.GrausInclina1, QString());
+    EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("2"));
 }
 
 // An empty certificate's sheets 1 and 3 print nothing for the "." that page 2's

@@ -43,57 +43,6 @@ TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
     });
 }
 
-// A collector figure the reader refuses, or a negative one, is named at Acceptar
-// and nothing is written; figures it reads are stored as typed.
-TEST_F(PaginesWindowTest, Page3RefusesAFigureItCannotReadAndStoresTheRestAsTyped)
-{
-    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
-    gITE.NumCaptadors3 = QStringLiteral("before");
-    onPage<frmRiteESP3>(hub, 3, [this, hub](frmRiteESP3* p) {
-        struct Cas
-        {
-            QLineEdit* cell;
-            const char* text;
-            const char* missatge;
-        };
-        const Cas casos[] = {
-            {p->txtSuperficieObertura, "15,2-", "«m2, fila 1 de CAPTACIÓ» no té un número vàlid"},
-            {p->txtPotEquivalent3, "-3,5",
-             "«POTENCIA ÚTIL NOMINAL EQUIVALENT(kW), fila 3 de CAPTACIÓ» no pot ser negatiu."},
-            {p->txtNumCaptadors3, "tres", "«QUANTITAT, fila 3 de CAPTACIÓ» no té un número vàlid"},
-            {p->txtNumCaptadors2, "1.5", "«QUANTITAT, fila 2 de CAPTACIÓ» no té un número vàlid"},
-        };
-        p->chkAcs->setChecked(true);
-        for (const Cas& c : casos) {
-            c.cell->setText(QString::fromUtf8(c.text));
-            dialogs.clear();
-            p->cmdAceptar->click();
-            ASSERT_EQ(dialogs.messages().size(), 1) << c.text;
-            EXPECT_EQ(dialogs.lastMessage().title,
-                      QStringLiteral("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ SOLAR"));
-            EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.missatge)))
-                << dialogs.lastMessage().text.toStdString();
-            EXPECT_EQ(pageColour(hub, 3), QStringLiteral("R")); // still open
-            EXPECT_EQ(gITE.Pagina3, 0);
-            EXPECT_EQ(gITE.SolAcs, 0);
-            EXPECT_EQ(gITE.NumCaptadors3, QStringLiteral("before"));
-            c.cell->clear();
-        }
-        p->txtSuperficieObertura->setText(QStringLiteral("1.002,5"));
-        type(p->txtPotEquivalent, QStringLiteral("12,75"));
-        type(p->txtNumCaptadors, QStringLiteral("99999999999"));
-        dialogs.clear();
-        p->cmdAceptar->click();
-        EXPECT_TRUE(dialogs.messages().isEmpty());
-    });
-    EXPECT_EQ(gITE.Pagina3, -1);
-    EXPECT_EQ(gITE.SolAcs, -1);
-    EXPECT_EQ(gITE.SuperfObertura, QStringLiteral("1.002,5"));
-    EXPECT_EQ(gITE.PotEquivalent, QStringLiteral("12,75"));
-    EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("99999999999"));
-    EXPECT_EQ(gITE.NumCaptadors3, QString());
-}
-
 TEST_F(PaginesWindowTest, Page3ShowsAStoredZeroEmptyAndTheSolarBlockAsStored)
 {
     gIdProyecto = 3; // nothing stored under it: the load leaves the reset records
@@ -242,33 +191,6 @@ TEST_F(PaginesWindowTest, Page3TakesTheFiguresOfTheBlockAsTyped)
     EXPECT_EQ(gITE.Pagina3, -1);
     for (const auto& c : casos)
         EXPECT_EQ(gITE.*c.membre, c.text) << c.control;
-}
-
-// A refused collector cell while the other sub-page shows: Acceptar names it and
-// shows its sub-page; a figure of the block on that other sub-page is not refused.
-TEST_F(PaginesWindowTest, Page3ShowsTheSubPageOfARefusedCollectorCell)
-{
-    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
-    onPage<frmRiteESP3>(hub, 3, [this](frmRiteESP3* p) {
-        QLineEdit* volum = p->findChild<QLineEdit*>(QStringLiteral("txtAcumVolum"));
-        volum->setText(QStringLiteral("-200"));
-        p->txtNumCaptadors->setText(QStringLiteral("-1"));
-        p->subpagines->seleccionar(2);
-        ASSERT_TRUE(volum->isVisibleTo(p));
-        p->cmdAceptar->click();
-        ASSERT_EQ(dialogs.messages().size(), 1);
-        EXPECT_TRUE(
-            dialogs.lastMessage().text.startsWith(QStringLiteral("«QUANTITAT, fila 1 de CAPTACIÓ» no pot ser negatiu.")))
-            << dialogs.lastMessage().text.toStdString();
-        EXPECT_EQ(p->subpagines->actual(), 1);
-        EXPECT_TRUE(p->txtNumCaptadors->isVisibleTo(p));
-        p->txtNumCaptadors->setText(QStringLiteral("1"));
-        dialogs.clear();
-        p->cmdAceptar->click();
-        EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
-    });
-    EXPECT_EQ(gITE.VolumAcumulacio, QStringLiteral("-200"));
-    EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("1"));
 }
 
 // A page that opens after a solar calculation of the year was accepted shows

@@ -468,8 +468,8 @@ TEST_F(ListaWindowTest, DoubleClickInPrintModeDoesNothing)
 TEST_F(ListaWindowTest, ARefusedCopyCountSaysWhyAndLeavesTheListOpen)
 {
     addProject(QStringLiteral("Siete"), 3, QStringLiteral("ESCOLA"));
-    const QString invalid = QStringLiteral("«Número de copies» no té un número vàlid: escrigui'l amb coma decimal, "
-                                           "sense lletres ni exponent (per exemple 1.234,5).");
+    const QString invalid = QStringLiteral("«Número de copies» no té un número vàlid: escrigui un número enter, "
+                                           "sense lletres ni exponent (per exemple 12).");
     const QString rang = QStringLiteral("«Número de copies» ha de ser un número entre 1 i 32.767.");
     const struct
     {
