@@ -121,6 +121,13 @@ void treureSiNoEsCarpeta(const QString& cami)
         QFile::remove(cami);
 }
 
+// A path as it can be shown, cut short after 200 characters.
+QString nomCurt(const QString& cami)
+{
+    constexpr qsizetype kMostrats = 200;
+    return NomVisible(cami.left(kMostrats)) + (cami.size() > kMostrats ? QStringLiteral("…") : QString());
+}
+
 // The first step of cami under base that is a link, the path itself included;
 // empty when none is.
 QString enllacEnElCami(const QString& base, const QString& cami)
@@ -286,7 +293,7 @@ bool Substitucio::admet(const Diari& diari, QString& motiu) const
     for (const MovimentDiari& m : diari.moviments) {
         const bool executable = m.tipus == MovimentDiari::Tipus::Executable;
         if (!CamiDeProgramaAdmes(m.cami) || (executable && m.cami.contains(QLatin1Char('/')))) {
-            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(NomVisible(m.cami));
+            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(nomCurt(m.cami));
             return false;
         }
         // Nothing that moves, in either direction, may be a link or lie behind one.

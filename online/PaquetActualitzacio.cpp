@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -292,8 +293,10 @@ bool CamiDinsCarpeta(const QString& cami)
 
 bool CamiDeProgramaAdmes(const QString& cami)
 {
-    if (!CamiDinsCarpeta(cami) || TeCaracterControl(cami) || QDir::cleanPath(cami) != cami ||
-        cami == QLatin1String("."))
+    // Longer than the system takes a path: it could never be made, and a walk over
+    // its steps would cost by the square of its length.
+    if (!CamiDinsCarpeta(cami) || cami.toUtf8().size() >= PATH_MAX || TeCaracterControl(cami) ||
+        QDir::cleanPath(cami) != cami || cami == QLatin1String("."))
         return false;
     QStringList propis = {kCopiaExecutable};
     for (const QString& edicio : {QStringLiteral("0"), QStringLiteral("1")})

@@ -45,8 +45,9 @@ QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida);
 bool CamiDinsCarpeta(const QString& cami);
 
 // True for a path the program folder may receive from a package or an update's
-// journal: inside the folder (CamiDinsCarpeta), written as its shortest form (no
-// "." step, no empty step, no ending "/"), without a control character
+// journal: inside the folder (CamiDinsCarpeta), shorter than the system's longest
+// path, written as its shortest form (no "." step, no empty step, no ending "/"),
+// without a control character
 // (TeCaracterControl), and no step of it one of the update's own names, without
 // regard to case: its folders (".actualitzacio..."), the executable set aside, an
 // edition's package or its signature.

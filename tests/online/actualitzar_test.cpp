@@ -872,9 +872,11 @@ TEST(UpdatePackage, PathsTheProgramFolderMayReceive)
         {QStringLiteral("a//b"), false},
         {QStringLiteral("a/"), false},
         {QStringLiteral("../a"), false},
+        {QStringLiteral("a/").repeated(1000) + QStringLiteral("x"), true},   // 2,001 bytes
+        {QStringLiteral("a/").repeated(2048) + QStringLiteral("x"), false},  // 4,097 bytes
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CamiDeProgramaAdmes(c.path), c.accepted) << c.path.toStdString();
+        EXPECT_EQ(CamiDeProgramaAdmes(c.path), c.accepted) << c.path.left(60).toStdString();
 }
 
 // The extractor's failures, as 7z writes them, told in Catalan first; its own text

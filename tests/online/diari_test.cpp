@@ -606,6 +606,9 @@ TEST_F(Journal, AJournalWithHiddenCharactersOrTheUpdatesOwnNamesIsSetAside)
         {"a file under it in another case", "ENRERE\nAFEGEIX\tbackup.EXE/x\n", QStringLiteral("«backup.EXE/x»")},
         {"the package's signature in a folder", "ENRERE\nAFEGEIX\trpt/actVorluCat.exe.sig\n",
          QStringLiteral("«rpt/actVorluCat.exe.sig»")},
+        // 300,000 steps: longer than any path the system takes.
+        {"a path of 600 KB", "ENRERE\nAFEGEIX\t" + QByteArray("a/").repeated(300000) + "x\n",
+         QStringLiteral("«") + QStringLiteral("a/").repeated(100) + QStringLiteral("…»")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
