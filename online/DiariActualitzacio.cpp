@@ -15,7 +15,9 @@
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
 #include "platform/dialogs/DialogService.h"
+#include "online/MotiuDisc.h"
 #include "platform/files/DiskSync.h"
+#include "platform/files/FolderTree.h"
 #include "platform/files/ProgramFolder.h"
 
 namespace vorlu {
@@ -103,49 +105,11 @@ bool enllacar(const QString& origen, const QString& desti)
     return syncToDisk(carpetaDe(desti));
 }
 
-// Why a file step failed, from its errno, as the user is told.
-QString motiuSistema(int error)
-{
-    switch (error) {
-    case EISDIR:
-        return QStringLiteral("hi ha una carpeta amb aquest nom");
-    case EEXIST:
-    case ENOTEMPTY:
-        return QStringLiteral("ja hi ha una carpeta o un fitxer amb aquest nom");
-    case ENOTDIR:
-        return QStringLiteral("una part del camí és un fitxer i no una carpeta");
-    case ELOOP:
-        return QStringLiteral("és un enllaç");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("no hi ha permís");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("el disc és ple");
-    case EROFS:
-        return QStringLiteral("el disc només és de lectura");
-    case EBUSY:
-    case ETXTBSY:
-        return QStringLiteral("el fitxer està en ús");
-    case ENOENT:
-        return QStringLiteral("el fitxer no hi és");
-    case EIO:
-        return QStringLiteral("el disc no s'ha pogut llegir o escriure");
-    case 0:
-        return QStringLiteral("motiu desconegut");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
-
-// Removes a file, a link or a folder with what it holds; a link is removed
-// itself, never entered.
+// Removes a file, a link or a folder with what it holds, at any depth; a link
+// is removed itself, never entered.
 bool esborrar(const QString& cami)
 {
-    const QFileInfo info(cami);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return QFile::remove(cami);
-    return !info.exists() || QDir(cami).removeRecursively();
+    return removeTree(cami);
 }
 
 // A folder of the update that is anything but a folder (a link above all) is
@@ -157,6 +121,13 @@ void treureSiNoEsCarpeta(const QString& cami)
         QFile::remove(cami);
 }
 
+// A path as it can be shown, cut short after 200 characters.
+QString nomCurt(const QString& cami)
+{
+    constexpr qsizetype kMostrats = 200;
+    return NomVisible(cami.left(kMostrats)) + (cami.size() > kMostrats ? QStringLiteral("…") : QString());
+}
+
 // The first step of cami under base that is a link, the path itself included;
 // empty when none is.
 QString enllacEnElCami(const QString& base, const QString& cami)
@@ -165,7 +136,11 @@ QString enllacEnElCami(const QString& base, const QString& cami)
     QString parcial;
     for (qsizetype i = 0; i < passos.size(); ++i) {
         parcial += (i ? QStringLiteral("/") : QString()) + passos.at(i);
-        if (esEnllac(unirRuta(base, parcial)))
+        struct stat info;
+        // Nothing is deeper than a step that is not there.
+        if (::lstat(QFile::encodeName(unirRuta(base, parcial)).constData(), &info) != 0)
+            return {};
+        if (S_ISLNK(info.st_mode))
             return parcial;
     }
     return {};
@@ -242,7 +217,10 @@ std::optional<Diari> LlegirDiari(const QByteArray& text)
     return diari;
 }
 
-Substitucio::Substitucio(QString carpeta) : m_carpeta(std::move(carpeta)) {}
+Substitucio::Substitucio(QString carpeta, FileCalls fitxer)
+    : m_carpeta(std::move(carpeta)), m_fitxer(std::move(fitxer))
+{
+}
 
 QString Substitucio::carpetaActualitzacio() const
 {
@@ -269,27 +247,42 @@ bool Substitucio::escriureDiari(const Diari& diari)
     // Written beside and flushed, then renamed over (a link of the journal's name is
     // replaced, never written through) and its folder flushed.
     const QString provisional = fitxerDiari() + QStringLiteral(".nou");
-    QFile::remove(provisional);
-    const int fd = ::open(QFile::encodeName(provisional).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const QByteArray text = TextDiari(diari);
-    qsizetype escrit = 0;
-    while (escrit < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + escrit, size_t(text.size() - escrit));
-        if (n <= 0)
-            break;
-        escrit += n;
-    }
-    const bool desat = escrit == text.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!desat || std::rename(QFile::encodeName(provisional).constData(),
-                              QFile::encodeName(fitxerDiari()).constData()) != 0) {
+    const QString diariRelatiu = unirRuta(kCarpetaActualitzacio, kFitxerDiari);
+    const auto fallaDiari = [&](int error) {
         QFile::remove(provisional);
-        return false;
+        errno = error != 0 ? error : EIO;
+        return fallar(QStringLiteral("escriure el diari de l'actualització"), diariRelatiu);
+    };
+    QFile::remove(provisional);
+    errno = 0;
+    const int fd = m_fitxer.open(QFile::encodeName(provisional), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                 0644);
+    if (fd < 0)
+        return fallaDiari(errno);
+    const QByteArray text = TextDiari(diari);
+    int error = 0;
+    for (qsizetype escrit = 0; escrit < text.size() && error == 0;) {
+        errno = 0;
+        const ssize_t n = m_fitxer.write(fd, text.constData() + escrit, size_t(text.size() - escrit));
+        if (n > 0)
+            escrit += n;
+        else if (!(n < 0 && errno == EINTR))
+            error = errno != 0 ? errno : EIO;
     }
-    return syncToDisk(carpetaActualitzacio());
+    errno = 0;
+    if (error == 0 && m_fitxer.fsync(fd) != 0)
+        error = errno != 0 ? errno : EIO;
+    errno = 0;
+    if (m_fitxer.close(fd) != 0 && error == 0)
+        error = errno != 0 ? errno : EIO;
+    if (error == 0 &&
+        std::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(fitxerDiari()).constData()) != 0)
+        error = errno;
+    if (error != 0)
+        return fallaDiari(error);
+    if (!syncToDisk(carpetaActualitzacio(), m_fitxer))
+        return fallar(QStringLiteral("desar al disc el diari de l'actualització"), diariRelatiu);
+    return true;
 }
 
 bool Substitucio::admet(const Diari& diari, QString& motiu) const
@@ -300,7 +293,7 @@ bool Substitucio::admet(const Diari& diari, QString& motiu) const
     for (const MovimentDiari& m : diari.moviments) {
         const bool executable = m.tipus == MovimentDiari::Tipus::Executable;
         if (!CamiDeProgramaAdmes(m.cami) || (executable && m.cami.contains(QLatin1Char('/')))) {
-            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(NomVisible(m.cami));
+            motiu = QStringLiteral("nomena «%1», que no és un fitxer de la carpeta del programa").arg(nomCurt(m.cami));
             return false;
         }
         // Nothing that moves, in either direction, may be a link or lie behind one.
@@ -334,7 +327,7 @@ QString Substitucio::fallada() const
 bool Substitucio::fallar(const QString& que, const QString& cami)
 {
     const int error = errno;
-    m_fallada = QStringLiteral("%1 «%2»: %3.").arg(que, cami, motiuSistema(error));
+    m_fallada = MotiuFallada(QStringLiteral("%1 «%2»").arg(que, cami), error);
     return false;
 }
 
@@ -347,7 +340,7 @@ bool Substitucio::completar(const Diari& diari)
         errno = 0;
         if (m.tipus == Tipus::Carpeta) {
             if (!QDir().mkpath(desti) || !syncToDisk(carpetaDe(desti)))
-                return fallar(QStringLiteral("No s'ha pogut crear la carpeta"), m.cami);
+                return fallar(QStringLiteral("crear la carpeta"), m.cami);
             continue;
         }
         const QString nou = unirRuta(carpetaNou(), m.cami);
@@ -360,13 +353,13 @@ bool Substitucio::completar(const Diari& diari)
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             if (!existeix(apartat) && existeix(desti)) {
                 if (!enllacar(desti, apartat))
-                    return fallar(QStringLiteral("No s'ha pogut apartar el fitxer antic"), m.cami);
+                    return fallar(QStringLiteral("apartar el fitxer antic"), m.cami);
                 puntDeControlActualitzacio(QStringLiteral("apartat ") + m.cami);
             }
         }
         errno = 0;
         if (!reanomenar(nou, desti))
-            return fallar(QStringLiteral("No s'ha pogut posar al seu lloc el fitxer nou"), m.cami);
+            return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }
     return true;
@@ -380,7 +373,7 @@ bool Substitucio::desfer(Diari diari)
     if (diari.estat != Diari::Estat::Enrere) {
         diari.estat = Diari::Estat::Enrere;
         if (!escriureDiari(diari))
-            return fallar(QStringLiteral("No s'ha pogut escriure el diari"), kFitxerDiari);
+            return false;
         puntDeControlActualitzacio(QStringLiteral("enrere"));
     }
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
@@ -400,7 +393,7 @@ bool Substitucio::desfer(Diari diari)
                 break;
             if (!existeix(nou) && existeix(desti)) {
                 if (!QFile::remove(desti) || !syncToDisk(carpetaDe(desti)))
-                    tornat = fallar(QStringLiteral("No s'ha pogut treure el fitxer afegit"), m.cami);
+                    tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
                 puntDeControlActualitzacio(QStringLiteral("tret ") + m.cami);
             }
             break;
@@ -412,7 +405,7 @@ bool Substitucio::desfer(Diari diari)
                 break;
             // Not moved yet: the set-aside name is only a second name of the old file.
             if (!(existeix(nou) ? QFile::remove(apartat) : reanomenar(apartat, desti)))
-                tornat = fallar(QStringLiteral("No s'ha pogut tornar al seu lloc el fitxer antic"), m.cami);
+                tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             puntDeControlActualitzacio(QStringLiteral("tornat ") + m.cami);
             break;
         }

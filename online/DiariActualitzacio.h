@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/files/FileCalls.h"
+
 // The journaled replacement of the program's files by an update. The package is
 // unpacked into the update's folder inside the program folder; a journal written
 // there says what moves where; the files are then replaced by renames, the old
@@ -64,7 +66,8 @@ std::optional<Diari> LlegirDiari(const QByteArray& text);
 class Substitucio
 {
 public:
-    explicit Substitucio(QString carpeta);
+    // The journal is written and flushed through fitxer.
+    explicit Substitucio(QString carpeta, FileCalls fitxer = systemFileCalls());
 
     QString carpeta() const { return m_carpeta; }
     // The update's folder, where the package is unpacked (nou) and the journal lies.
@@ -76,7 +79,7 @@ public:
     bool hiHaDiari() const;
 
     // Writes the journal whole or not at all, flushed to the disk with its folder.
-    // False when it cannot be written.
+    // False when it cannot be written (fallada says why).
     bool escriureDiari(const Diari& diari);
 
     // True when every path of the journal is a file or folder the program folder
@@ -92,8 +95,9 @@ public:
     // added ones and new folders removed. False when something could not be put
     // back (the journal stays for the next start; fallada says what).
     bool desfer(Diari diari);
-    // The last step completar or desfer could not carry out: what, the file and
-    // the reason, as one sentence.
+    // The last step escriureDiari, completar or desfer could not carry out: what,
+    // the file and the cause, as one sentence (MotiuFallada), the system's words on
+    // a "Detall: " line.
     QString fallada() const;
     // Marks the journal as settled, then removes the old files set aside, what is
     // left of the package, the journal last, and the update's folder. False while
@@ -111,6 +115,7 @@ private:
     bool fallar(const QString& que, const QString& cami);
 
     QString m_carpeta;
+    FileCalls m_fitxer;
     QString m_fallada;
 };
 

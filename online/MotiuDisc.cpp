@@ -1,27 +1,74 @@
 #include "online/MotiuDisc.h"
 
 #include <cerrno>
-#include <cstring>
+
+#include "platform/error/ErrorWords.h"
 
 namespace vorlu {
 
-QString SenseEspaiDisc(const QString& perFer)
+QString CausaSistema(int error)
 {
-    return QStringLiteral("No hi ha prou espai al disc per %1.").arg(perFer);
+    switch (error) {
+    case EISDIR:
+        return QStringLiteral("hi ha una carpeta amb aquest nom");
+    case EEXIST:
+    case ENOTEMPTY:
+        return QStringLiteral("ja hi ha una carpeta o un fitxer amb aquest nom");
+    case ENOTDIR:
+        return QStringLiteral("una part del camí és un fitxer i no una carpeta");
+    case ELOOP:
+        return QStringLiteral("és un enllaç");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("no hi ha permís");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("no hi ha prou espai al disc");
+    case EROFS:
+        return QStringLiteral("el disc només és de lectura");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("el fitxer està en ús");
+    case ENOENT:
+        return QStringLiteral("el fitxer o la seva carpeta no hi és");
+    case EIO:
+        return QStringLiteral("el disc no s'ha pogut llegir o escriure");
+    case 0:
+        return QStringLiteral("motiu desconegut");
+    default:
+        return systemWords(error);
+    }
 }
 
-QString MotiuEscriptura(int error, const QString& fitxer, bool creant)
+QString MotiuFallada(const QString& fer, int error)
 {
-    QString motiu;
-    if (error == ENOSPC || error == EDQUOT)
-        motiu = SenseEspaiDisc(QStringLiteral("desar el fitxer %1").arg(fitxer));
-    else if (creant)
-        motiu = QStringLiteral("No s'ha pogut crear el fitxer %1.").arg(fitxer);
-    else
-        motiu = QStringLiteral("No s'ha pogut escriure el fitxer %1 al disc.").arg(fitxer);
+    QString motiu = QStringLiteral("No s'ha pogut %1: %2.").arg(fer, CausaSistema(error));
     if (error != 0)
-        motiu += QStringLiteral("\nDetall: ") + QString::fromLocal8Bit(std::strerror(error));
+        motiu += detailLine(systemWords(error));
     return motiu;
+}
+
+QString MotiuFitxer(FileStep pas, int error, const QString& fitxer)
+{
+    switch (pas) {
+    case FileStep::Create:
+        return MotiuFallada(QStringLiteral("crear el fitxer %1").arg(fitxer), error);
+    case FileStep::Lost: {
+        QString motiu = QStringLiteral("No s'ha pogut desar el fitxer %1: ha desaparegut de la seva carpeta mentre "
+                                       "s'escrivia (la carpeta s'ha mogut, esborrat o desmuntat).")
+                            .arg(fitxer);
+        return motiu + detailLine(systemWords(error));
+    }
+    case FileStep::Open:
+    case FileStep::Read:
+        return MotiuFallada(QStringLiteral("llegir el fitxer %1").arg(fitxer), error);
+    case FileStep::None:
+    case FileStep::Write:
+    case FileStep::Sync:
+    case FileStep::Close:
+        break;
+    }
+    return MotiuFallada(QStringLiteral("desar el fitxer %1").arg(fitxer), error);
 }
 
 } // namespace vorlu

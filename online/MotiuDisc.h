@@ -2,18 +2,24 @@
 
 #include <QString>
 
-// How the update tells that a file of its own could not be written.
+#include "platform/files/FileCalls.h"
+
+// How the update tells that a file step of its own failed: what could not be
+// done, then the cause, the same words for a full disk wherever it happens.
 namespace vorlu {
 
-// A full disk, or a disk quota spent, as the download and the unpacking tell it:
-// "No hi ha prou espai al disc per " and what could not be done ("desempaquetar
-// el paquet"), with a full stop.
-QString SenseEspaiDisc(const QString& perFer);
+// The cause of a failed file step from the system's error number, in Catalan:
+// "no hi ha prou espai al disc" for a full disk or a spent quota (ENOSPC,
+// EDQUOT), "no hi ha permís", "el disc no s'ha pogut llegir o escriure" (EIO)...
+QString CausaSistema(int error);
 
-// Why the file fitxer could not be created (creant) or written, flushed and
-// closed, from the system's error number: a full disk or quota (ENOSPC,
-// EDQUOT) as SenseEspaiDisc, any other as the failed creation or write of the
-// file; the system's words for the number follow on a "Detall: " line.
-QString MotiuEscriptura(int error, const QString& fitxer, bool creant);
+// "No s'ha pogut " fer ": " the cause ".", then the system's words for the
+// number (no number) on a "Detall: " line.
+QString MotiuFallada(const QString& fer, int error);
+
+// Why the file fitxer could not be created (Create), written, closed or kept in
+// place (Lost, the folder moved, removed or unmounted meanwhile), or read back
+// (Open, Read): MotiuFallada with what could not be done.
+QString MotiuFitxer(FileStep pas, int error, const QString& fitxer);
 
 } // namespace vorlu

@@ -1,17 +1,21 @@
 #include "online/PaquetActualitzacio.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <sys/stat.h>
 
 #include "online/DiariActualitzacio.h"
 #include "online/mActualitzar.h"
 #include "online/MotiuDisc.h"
+#include "platform/error/ErrorWords.h"
 #include "platform/files/DiskSync.h"
+#include "platform/files/FolderTree.h"
 #include "platform/files/NativeExecutable.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/Process.h"
@@ -47,8 +51,7 @@ QString darreresLinies(const QByteArray& text)
 // A detail line with what a program wrote, or nothing when it wrote nothing.
 QString liniaDetall(const QByteArray& text)
 {
-    const QString detall = darreresLinies(text);
-    return detall.isEmpty() ? QString() : QStringLiteral("\nDetall: ") + detall;
+    return detailLine(darreresLinies(text));
 }
 
 // A control character, a format one, a line or paragraph separator, or the
@@ -147,15 +150,14 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
     return true;
 }
 
-// Flushes every file and folder under carpeta to the disk, the folder last.
-bool sincronitzarArbre(const QString& carpeta)
+// Flushes every file and folder under carpeta to the disk, the folder last;
+// false at the first that fails, with errno.
+bool sincronitzarArbre(const QString& carpeta, const FileCalls& fitxer)
 {
-    bool fet = true;
-    QDirIterator it(carpeta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        fet = syncToDisk(it.next()) && fet;
-    return syncToDisk(carpeta) && fet;
+    const bool fet = walkFolderTree(carpeta, [&](const TreeEntry& e) {
+        return !(S_ISREG(e.mode) || S_ISDIR(e.mode)) || syncToDisk(QFile::decodeName(e.path), fitxer);
+    });
+    return fet && syncToDisk(carpeta, fitxer);
 }
 
 // Starts the unpacked program with the check argument: "" when it ended at once
@@ -210,7 +212,7 @@ QString MotiuExtractor(int estat, const QByteArray& errors)
     if (estat == kCrashed)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
-        motiu = SenseEspaiDisc(QStringLiteral("desempaquetar el paquet"));
+        motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.").arg(CausaSistema(ENOSPC));
     else if (diu("Cannot open encrypted archive"))
         motiu = QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.");
     else if (diu("Wrong password"))
@@ -291,8 +293,10 @@ bool CamiDinsCarpeta(const QString& cami)
 
 bool CamiDeProgramaAdmes(const QString& cami)
 {
-    if (!CamiDinsCarpeta(cami) || TeCaracterControl(cami) || QDir::cleanPath(cami) != cami ||
-        cami == QLatin1String("."))
+    // Longer than the system takes a path: it could never be made, and a walk over
+    // its steps would cost by the square of its length.
+    if (!CamiDinsCarpeta(cami) || cami.toUtf8().size() >= PATH_MAX || TeCaracterControl(cami) ||
+        QDir::cleanPath(cami) != cami || cami == QLatin1String("."))
         return false;
     QStringList propis = {kCopiaExecutable};
     for (const QString& edicio : {QStringLiteral("0"), QStringLiteral("1")})
@@ -331,21 +335,20 @@ bool ContingutCoincideix(const QString& carpeta, const QList<EntradaPaquet>& ent
         (e.carpeta ? carpetes : fitxers).insert(e.cami);
     }
     QSet<QString> trobats;
-    const QDir arrel(carpeta);
-    QDirIterator it(carpeta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString cami = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString relatiu = arrel.relativeFilePath(cami);
-        const bool esCarpeta = info.isDir() && !info.isSymLink();
-        const bool esFitxer = info.isFile() && !info.isSymLink();
-        if (TeCaracterControl(relatiu) || !(esCarpeta ? carpetes : fitxers).contains(relatiu) ||
-            (!esCarpeta && !esFitxer)) {
-            diferent = relatiu;
+    QString primer;
+    const bool llegit = walkFolderTree(carpeta, [&](const TreeEntry& e) {
+        const bool esCarpeta = S_ISDIR(e.mode);
+        if (TeCaracterControl(e.relative) || !(esCarpeta ? carpetes : fitxers).contains(e.relative) ||
+            (!esCarpeta && !S_ISREG(e.mode))) {
+            primer = e.relative;
             return false;
         }
-        trobats.insert(relatiu);
+        trobats.insert(e.relative);
+        return true;
+    });
+    if (!primer.isEmpty() || !llegit) {
+        diferent = primer.isEmpty() ? QStringLiteral(".") : primer;
+        return false;
     }
     for (const QSet<QString>* esperats : {&fitxers, &carpetes}) {
         for (const QString& cami : *esperats) {
@@ -359,9 +362,9 @@ bool ContingutCoincideix(const QString& carpeta, const QList<EntradaPaquet>& ent
 }
 
 FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const QString& sClau,
-                              const std::function<bool()>& continuar, QString& error)
+                              const std::function<bool()>& continuar, QString& error, const FileCalls& fitxer)
 {
-    Substitucio substitucio(programFolder());
+    Substitucio substitucio(programFolder(), fitxer);
     const QString carpeta = substitucio.carpeta();
     if (substitucio.hiHaDiari()) {
         error = QStringLiteral("Una actualització anterior no s'ha pogut acabar ni desfer (%1).")
@@ -436,15 +439,17 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (!ferDiari(carpeta, sExe, entrades, diari, error))
         return abandonar(FiInstallacio::Error, error);
     // What moves must be on the disk before the journal says it may move.
-    if (!sincronitzarArbre(substitucio.carpetaNou()) || !syncToDisk(carpeta))
-        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut desar al disc el paquet desempaquetat."));
+    if (!sincronitzarArbre(substitucio.carpetaNou(), fitxer) || !syncToDisk(carpeta, fitxer))
+        return abandonar(FiInstallacio::Error,
+                         MotiuFallada(QStringLiteral("desar al disc el paquet desempaquetat"), errno));
     puntDeControlActualitzacio(QStringLiteral("comprovat"));
     if (continuar && !continuar())
         return abandonar(FiInstallacio::Cancellada, cancellacio);
 
     if (!substitucio.escriureDiari(diari)) {
+        const QString perque = substitucio.fallada();
         QFile::remove(substitucio.fitxerDiari());
-        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut escriure el diari de l'actualització."));
+        return abandonar(FiInstallacio::Error, perque);
     }
     puntDeControlActualitzacio(QStringLiteral("diari"));
     if (substitucio.completar(diari)) {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files/FileCalls.h"
+
 // An update package in the program folder: its listing, its unpacking into the
 // update's folder, the checks of what it holds and the journaled replacement of
 // the program's files (online/DiariActualitzacio.h).
@@ -43,8 +45,9 @@ QList<EntradaPaquet> LlegirLlistaPaquet(const QByteArray& sortida);
 bool CamiDinsCarpeta(const QString& cami);
 
 // True for a path the program folder may receive from a package or an update's
-// journal: inside the folder (CamiDinsCarpeta), written as its shortest form (no
-// "." step, no empty step, no ending "/"), without a control character
+// journal: inside the folder (CamiDinsCarpeta), shorter than the system's longest
+// path, written as its shortest form (no "." step, no empty step, no ending "/"),
+// without a control character
 // (TeCaracterControl), and no step of it one of the update's own names, without
 // regard to case: its folders (".actualitzacio..."), the executable set aside, an
 // edition's package or its signature.
@@ -75,9 +78,11 @@ enum class FiInstallacio
 // gives it, without control characters; the executable sExe a program of this
 // machine with its execute bit) and replaces the program's files under a
 // journal; the old executable stays as Backup.exe. continuar is asked while the
-// extractor runs (false stops it). Anything but Feta leaves the program folder as
-// it was, with the reason in error.
+// extractor runs (false stops it). The unpacked files are flushed and the journal
+// written through fitxer. Anything but Feta leaves the program folder as it was,
+// with the reason in error (a failed flush or journal with its cause).
 FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const QString& sClau,
-                              const std::function<bool()>& continuar, QString& error);
+                              const std::function<bool()>& continuar, QString& error,
+                              const FileCalls& fitxer = systemFileCalls());
 
 } // namespace vorlu

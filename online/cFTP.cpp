@@ -2,11 +2,15 @@
 
 #include <cerrno>
 #include <QCoreApplication>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/mVariables.h"
 #include "core/Settings.h"
 #include "online/MotiuDisc.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/error/ErrorWords.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
 
@@ -23,7 +27,6 @@ constexpr qint32 kErrorAccesFitxer = 75;
 constexpr qint32 kErrorDiscPle = 61;
 
 const QString kCancellat = QStringLiteral("Descàrrega cancel·lada.");
-const QString kDetall = QStringLiteral("\nDetall: ");
 const QString kSenseConnexio = QStringLiteral("No hi ha connexió amb el servidor.");
 
 struct TextEstat
@@ -41,6 +44,28 @@ constexpr TextEstat kEstats[] = {
     {" Iniciant la descàrrega ...", " Iniciando la descarga ..."},
     {" Tancant connexió ...", " Cerrando conexión ..."},
 };
+
+// Why the certificates file the setting FtpCertificados names cannot serve;
+// empty when it can.
+QString motiuCertificats(const QString& fitxer)
+{
+    const QByteArray cami = QFile::encodeName(fitxer);
+    struct stat info;
+    if (::stat(cami.constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return QStringLiteral("No hi ha el fitxer de certificats %1 que nomena FtpCertificados.").arg(fitxer) +
+                   detailLine(systemWords(error));
+        return MotiuFallada(QStringLiteral("llegir el fitxer de certificats %1 que nomena FtpCertificados").arg(fitxer),
+                            error);
+    }
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("El fitxer de certificats %1 que nomena FtpCertificados no és un fitxer.").arg(fitxer);
+    if (::access(cami.constData(), R_OK) != 0)
+        return MotiuFallada(QStringLiteral("llegir el fitxer de certificats %1 que nomena FtpCertificados").arg(fitxer),
+                            errno);
+    return {};
+}
 
 } // namespace
 
@@ -85,7 +110,7 @@ bool cFTP::fallar(const QString& text)
                       .arg(m_limits.minimumRate)
                       .arg(m_limits.rateWindowSeconds);
     else
-        m_error = textFallada() + (m_session.error().isEmpty() ? QString() : kDetall + m_session.error());
+        m_error = textFallada() + detailLine(m_session.error());
     return false;
 }
 
@@ -141,6 +166,12 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
     ftp::Options options;
     options.limits = m_limits;
     options.caFile = CertificatsFtp();
+    // A file the setting names that is not there is no fault of the server's.
+    if (!options.caFile.isEmpty()) {
+        const QString motiu = motiuCertificats(options.caFile);
+        if (!motiu.isEmpty())
+            return fallar(motiu);
+    }
     return m_session.open(sServer, sUser, sPassword, options) || fallar();
 }
 
@@ -198,7 +229,7 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
     // A step of the local file failed: its reason, also into the caller's scope.
     const auto fallaLocal = [&] {
         const int error = local.error();
-        motiu = MotiuEscriptura(error, cami, local.failedStep() == FileWriter::Step::Create);
+        motiu = MotiuFitxer(local.failedStep(), error, cami);
         raiseError(error == ENOSPC || error == EDQUOT ? kErrorDiscPle : kErrorAccesFitxer, motiu);
     };
     const ftp::Session::Sink sink = [&](const char* data, qsizetype length) {

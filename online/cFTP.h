@@ -30,7 +30,8 @@ public:
 
     // Raises the construction's status through the handlers given here. limits are
     // those of every connection the object makes; a download's local file is
-    // written through the system calls fitxer (tests give failing ones).
+    // written through the system calls fitxer, and the update that uses this
+    // object reads and writes its files through them too (tests give failing ones).
     explicit cFTP(Events events = {}, ftp::Limits limits = {}, FileCalls fitxer = systemFileCalls());
     ~cFTP();
     cFTP(const cFTP&) = delete;
@@ -45,18 +46,22 @@ public:
     // Closes a connection already held, then connects and logs in over explicit
     // TLS (the server's certificate checked against the setting FtpCertificados, or
     // the system's trusted certificates). sServer is a host, optionally with
-    // ":port". True when the server accepted the login.
+    // ":port". True when the server accepted the login. A certificates file the
+    // setting names that is missing or cannot be read is told as such, and nothing
+    // is sent.
     bool OpenConnection(const QString& sServer, const QString& sUser, const QString& sPassword);
 
     // Copies the remote file sRemote of the current remote folder into the local
     // file sLocal (created or emptied). Both texts are trimmed of blanks, the
     // caller's with them. True only when exactly the announced size arrived; the
-    // connection is closed afterwards. A blank name, a missing or empty remote file,
-    // a failed, cancelled or too slow transfer (the limits' rate floor) give false
-    // and leave no local file. So does a local file that cannot be created,
-    // written, flushed to the disk or closed: its reason names a full disk as
-    // such, with the system's words on a "Detall:" line, and the failure is also
-    // reported into the caller's error scope.
+    // connection is closed afterwards. The file is not flushed to the disk: its
+    // user reads it back. A blank name, a missing or empty remote file, a failed,
+    // cancelled or too slow transfer (the limits' rate floor) give false and leave
+    // no local file. So does a local file that cannot be created, written or
+    // closed, or that leaves its path (its folder moved, removed or unmounted: the
+    // download stops there and the file goes wherever it went): its reason names
+    // the cause (MotiuFitxer), with the system's words on a "Detall:" line, and
+    // the failure is also reported into the caller's error scope.
     bool FTPDownloadFile(QString& sLocal, QString& sRemote);
 
     // True when the current remote folder became sDir.
@@ -70,6 +75,9 @@ public:
     // Meant for a window's handler while a download runs.
     void Cancel() { m_cancellat = true; }
     bool Cancellat() const { return m_cancellat; }
+
+    // The system calls the object's files go through.
+    const FileCalls& fitxer() const { return m_fitxer; }
 
     // The reason of the last failed call, in Catalan; never empty after a failure.
     // What the transfer library said, when it said something, follows on a line of

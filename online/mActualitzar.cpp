@@ -7,10 +7,12 @@
 
 #include "core/Settings.h"
 #include "online/cFTP.h"
+#include "online/MotiuDisc.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/RutesOnline.h"
 #include "platform/crypto/Ed25519.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/FileReader.h"
 #include "platform/files/ProgramFolder.h"
 
 namespace vorlu {
@@ -23,6 +25,20 @@ bool descarregar(cFTP& ftp, const QString& local, const QString& remot)
     QString sLocal = local;
     QString sRemote = remot;
     return ftp.FTPDownloadFile(sLocal, sRemote) && !scope.pending();
+}
+
+// The largest package read back.
+constexpr qint64 kMidaMaximaPaquet = qint64(1) << 30;
+
+// Reads back a file just downloaded, through the update's file calls: "" when it
+// was read, else why not, the cause named (que: what the file is).
+QString llegirDescarregat(const cFTP& ftp, const QString& fitxer, const QString& que, QByteArray& bytes)
+{
+    FileStep pas = FileStep::None;
+    int error = 0;
+    if (readWholeFile(fitxer, ftp.fitxer(), kMidaMaximaPaquet, bytes, pas, error))
+        return {};
+    return MotiuFallada(QStringLiteral("llegir %1 %2").arg(que, fitxer), error);
 }
 
 } // namespace
@@ -55,25 +71,10 @@ bool ClauPublicaValida(const QString& clauPublica)
     return hexa.match(clauPublica).hasMatch();
 }
 
-bool VerificarPaquet(const QString& paquet, const QString& signatura, const QString& clauPublica)
+bool SignaturaValida(QByteArrayView paquet, const QByteArray& signatura, const QString& clauPublica)
 {
-    if (!ClauPublicaValida(clauPublica))
-        return false;
-    QFile fitxerSignatura(signatura);
-    if (!fitxerSignatura.open(QIODevice::ReadOnly) || fitxerSignatura.size() != kEd25519SignatureBytes)
-        return false;
-    const QByteArray signaturaBytes = fitxerSignatura.readAll();
-    QFile fitxerPaquet(paquet);
-    if (!fitxerPaquet.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 mida = fitxerPaquet.size();
-    if (mida == 0)
-        return verifyEd25519(QByteArray::fromHex(clauPublica.toLatin1()), signaturaBytes, {});
-    const uchar* dades = fitxerPaquet.map(0, mida);
-    if (!dades)
-        return false;
-    return verifyEd25519(QByteArray::fromHex(clauPublica.toLatin1()), signaturaBytes,
-                         QByteArrayView(reinterpret_cast<const char*>(dades), mida));
+    return ClauPublicaValida(clauPublica) && signatura.size() == kEd25519SignatureBytes &&
+           verifyEd25519(QByteArray::fromHex(clauPublica.toLatin1()), signatura, paquet);
 }
 
 qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QString& sClau,
@@ -125,10 +126,17 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
         QFile::remove(signatura);
     };
 
-    // The signature first; each download closes its connection.
+    // The signature first, kept in memory and its file removed at once; each
+    // download closes its connection.
     QString remot = sPaquet + kExtensioSignatura;
+    QByteArray signaturaBytes;
     bool descarregat = descarregar(ftp, signatura, remot);
     if (descarregat) {
+        const QString noLlegida =
+            llegirDescarregat(ftp, signatura, QStringLiteral("la signatura descarregada"), signaturaBytes);
+        netejar();
+        if (!noLlegida.isEmpty())
+            return acabar(FiActualitzacio::Error, noLlegida);
         remot = sPaquet;
         descarregat = ftp.OpenConnection(gFtpRuta[alternativa], gFtpUsuario[alternativa], gFtpPassword[alternativa]) &&
                       ftp.SetFTPDirectory(sCarpeta) && descarregar(ftp, paquet, sPaquet);
@@ -137,12 +145,22 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
         netejar();
         return cancellada(QStringLiteral("No s'ha pogut descarregar %1: ").arg(remot) + ftp.error());
     }
-    // Nothing of the package is looked into before its signature holds.
-    if (!VerificarPaquet(paquet, signatura, clauPublica)) {
-        netejar();
-        return acabar(FiActualitzacio::Error,
-                      QStringLiteral("La signatura del paquet %1 no és vàlida per a la clau pública (ClavePublica).")
-                          .arg(sPaquet));
+    // Nothing of the package is looked into before its signature holds; a package
+    // that cannot be read back is told so, never as a forged one.
+    {
+        QByteArray paquetBytes;
+        const QString noLlegit =
+            llegirDescarregat(ftp, paquet, QStringLiteral("el paquet descarregat"), paquetBytes);
+        if (!noLlegit.isEmpty()) {
+            netejar();
+            return acabar(FiActualitzacio::Error, noLlegit);
+        }
+        if (!SignaturaValida(paquetBytes, signaturaBytes, clauPublica)) {
+            netejar();
+            return acabar(FiActualitzacio::Error,
+                          QStringLiteral("La signatura del paquet %1 no és vàlida per a la clau pública (ClavePublica).")
+                              .arg(sPaquet));
+        }
     }
 
     QString error;
@@ -151,7 +169,7 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
                                                  QCoreApplication::processEvents();
                                                  return !ftp.Cancellat();
                                              },
-                                             error);
+                                             error, ftp.fitxer());
     netejar();
     switch (fi) {
     case FiInstallacio::Feta:

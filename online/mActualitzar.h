@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The program's update from the maker's FTP server: the edition's signed package
@@ -48,10 +50,10 @@ QString ClauPublica();
 // True for a public key of 64 hexadecimal digits.
 bool ClauPublicaValida(const QString& clauPublica);
 
-// True when the signature file holds a valid signature of the package file under
-// the public key given as 64 hexadecimal digits. A malformed key or signature, or
-// a file that cannot be read, gives false.
-bool VerificarPaquet(const QString& paquet, const QString& signatura, const QString& clauPublica);
+// True when signatura is a valid Ed25519 signature of the package's bytes under
+// the public key given as 64 hexadecimal digits. A malformed key or signature
+// gives false.
+bool SignaturaValida(QByteArrayView paquet, const QByteArray& signatura, const QString& clauPublica);
 
 // How an update ended.
 enum class FiActualitzacio
@@ -77,7 +79,10 @@ inline const QString kActualitzacionsNoConfigurades =
 // sCarpeta over ftp (first alternative of the server settings, then the second),
 // checks the signature and installs the package with the password sClau
 // (InstallarPaquet, online/PaquetActualitzacio.h): the executable sExe is replaced
-// and the old one stays as Backup.exe. Without a public key nothing is tried. A
+// and the old one stays as Backup.exe. The signature is read back and removed at
+// once, the package read back before its check; both, and the install, go
+// through ftp's file calls (cFTP::fitxer), and a file that cannot be written or
+// read back is told by its cause. Without a public key nothing is tried. A
 // cancel of ftp (cFTP::Cancel) stops the download or the extraction. 0 when the
 // new version is in place; -1 otherwise, with every file as it was before and the
 // reason in informe. The package and its signature never stay. Shows nothing and

@@ -1,23 +1,32 @@
 #include "platform/files/FileWriter.h"
 
 #include <cerrno>
-#include <cstring>
+#include <climits>
 #include <fcntl.h>
 #include <QFile>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/error/ErrorWords.h"
+
 namespace vorlu {
 
-FileCalls systemFileCalls()
+namespace {
+
+// The path the system gives an open descriptor now; empty when it has none left
+// (the file removed) or cannot tell.
+QByteArray descriptorPath(int fd)
 {
-    return {
-        [](const QByteArray& path) { return ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); },
-        [](int fd, const char* data, size_t length) { return ::write(fd, data, length); },
-        [](int fd) { return ::fsync(fd); },
-        [](int fd) { return ::close(fd); },
-    };
+    char target[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0 || length >= ssize_t(sizeof target) || target[0] != '/')
+        return {};
+    const QByteArray path(target, length);
+    return path.endsWith(" (deleted)") ? QByteArray() : path;
 }
+
+} // namespace
 
 FileWriter::FileWriter(FileCalls calls) : m_calls(std::move(calls)) {}
 
@@ -37,7 +46,14 @@ bool FileWriter::fail(Step step, int error)
 
 QString FileWriter::errorString() const
 {
-    return m_error != 0 ? QString::fromLocal8Bit(std::strerror(m_error)) : QString();
+    return m_error != 0 ? systemWords(m_error) : QString();
+}
+
+bool FileWriter::isTheFile(const QByteArray& path) const
+{
+    struct stat info;
+    return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           info.st_dev == m_device && info.st_ino == m_inode;
 }
 
 bool FileWriter::create(const QString& path)
@@ -46,16 +62,21 @@ bool FileWriter::create(const QString& path)
         discard();
     m_step = Step::None;
     m_error = 0;
-    m_path = path;
+    m_path = QFile::encodeName(path);
+    m_lastSeen.clear();
     m_plainFile = false;
     errno = 0;
-    m_fd = m_calls.open(QFile::encodeName(path));
+    m_fd = m_calls.open(m_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         m_path.clear();
         return fail(Step::Create, errno);
     }
     struct stat info;
-    m_plainFile = ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::fstat(m_fd, &info) == 0) {
+        m_plainFile = S_ISREG(info.st_mode);
+        m_device = info.st_dev;
+        m_inode = info.st_ino;
+    }
     return true;
 }
 
@@ -73,6 +94,14 @@ bool FileWriter::write(const char* data, qsizetype length)
         data += written;
         length -= written;
     }
+    if (!m_plainFile)
+        return true;
+    struct stat info;
+    errno = 0;
+    if (m_calls.stat(m_path, &info) != 0)
+        return fail(Step::Lost, errno);
+    if (info.st_dev != m_device || info.st_ino != m_inode)
+        return fail(Step::Lost, ENOENT);
     return true;
 }
 
@@ -80,31 +109,35 @@ bool FileWriter::commit()
 {
     if (!isOpen())
         return fail(Step::Close, EBADF);
-    errno = 0;
-    const bool synced = m_calls.fsync(m_fd) == 0;
-    const int syncError = errno;
+    m_lastSeen = descriptorPath(m_fd);
     errno = 0;
     // Closed whatever the result: a close is never tried again.
     const bool closed = m_calls.close(m_fd) == 0;
     const int closeError = errno;
     m_fd = -1;
-    if (!synced)
-        return fail(Step::Sync, syncError);
     if (!closed)
         return fail(Step::Close, closeError);
     m_path.clear();
+    m_lastSeen.clear();
     m_plainFile = false;
     return true;
 }
 
 void FileWriter::discard()
 {
-    if (isOpen())
+    if (isOpen()) {
+        m_lastSeen = descriptorPath(m_fd);
         m_calls.close(m_fd);
+    }
     m_fd = -1;
-    if (m_plainFile && !m_path.isEmpty())
-        ::unlink(QFile::encodeName(m_path).constData());
+    if (m_plainFile) {
+        for (const QByteArray& path : {m_lastSeen, m_path}) {
+            if (isTheFile(path))
+                ::unlink(path.constData());
+        }
+    }
     m_path.clear();
+    m_lastSeen.clear();
     m_plainFile = false;
 }
 

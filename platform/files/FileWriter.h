@@ -1,42 +1,23 @@
 #pragma once
 
-#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <sys/types.h>
 
+#include "platform/files/FileCalls.h"
+
 namespace vorlu {
-
-// The system calls a FileWriter makes. Each gives what the system call gives: -1
-// with errno set on failure. Tests put failing ones in their place.
-struct FileCalls
-{
-    // Creates or empties the file for writing; gives the descriptor.
-    std::function<int(const QByteArray& path)> open;
-    std::function<ssize_t(int fd, const char* data, size_t length)> write;
-    std::function<int(int fd)> fsync;
-    std::function<int(int fd)> close;
-};
-
-// The system's own calls.
-FileCalls systemFileCalls();
 
 // Writes a file from its first byte, straight to the system (no buffer of its
 // own), keeping what failed and the system's error number: the creation, every
-// write, the flush to the disk and the close. A file it cannot finish is
-// removed by discard().
+// write, the file leaving its path, the close. It holds the file from its
+// creation on: a file it cannot finish is removed by discard() wherever it went
+// meanwhile (its folder renamed), and never when it is no longer that file.
 class FileWriter
 {
 public:
-    enum class Step
-    {
-        None,
-        Create,
-        Write,
-        Sync,
-        Close
-    };
+    using Step = FileStep;
 
     explicit FileWriter(FileCalls calls = systemFileCalls());
     // Discards a file still open.
@@ -48,31 +29,42 @@ public:
     bool create(const QString& path);
     bool isOpen() const { return m_fd >= 0; }
 
-    // Writes all of data, a call at a time until the system took it all.
+    // Writes all of data, a call at a time until the system took it all; then
+    // checks that the path still names the file (Lost with the system's error,
+    // or ENOENT when it names another one: its folder was moved, removed or
+    // unmounted).
     bool write(const char* data, qsizetype length);
 
-    // Flushes the file to the disk and closes it; the file stays. A failure of
-    // either leaves the file closed, for discard() to remove.
+    // Closes the file, which stays; not flushed to the disk (whoever needs it on
+    // the disk reads it back or flushes it). A failed close leaves the file for
+    // discard() to remove.
     bool commit();
 
-    // Closes the file when open and removes it when it was a plain file, so a
-    // device or a pipe it was handed is never removed.
+    // Closes the file when open and removes it when it is a plain file, where its
+    // path or the system's name for its descriptor now names it; a device or a
+    // pipe it was handed is never removed.
     void discard();
 
     // The step that failed last and the system's error number (errno) then; None
     // and 0 while none failed.
     Step failedStep() const { return m_step; }
     int error() const { return m_error; }
-    // The system's words for error().
+    // The system's words for error(), without a number.
     QString errorString() const;
 
 private:
     bool fail(Step step, int error);
+    // True when path names the file written.
+    bool isTheFile(const QByteArray& path) const;
 
     FileCalls m_calls;
-    QString m_path;
+    QByteArray m_path;
+    // Where the file is when it is closed, as its descriptor's name told.
+    QByteArray m_lastSeen;
     int m_fd = -1;
     bool m_plainFile = false;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
     Step m_step = Step::None;
     int m_error = 0;
 };

@@ -7,7 +7,7 @@
 namespace vorlu {
 
 namespace {
-bool isBlank(QChar c)
+bool isCommandBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -18,7 +18,7 @@ QStringList splitCommandLine(const QString& commandLine)
     QStringList out;
     qsizetype i = 0;
     const qsizetype n = commandLine.size();
-    while (i < n && isBlank(commandLine[i]))
+    while (i < n && isCommandBlank(commandLine[i]))
         ++i;
     if (i == n)
         return out;
@@ -31,19 +31,19 @@ QStringList splitCommandLine(const QString& commandLine)
         if (i < n)
             ++i;
     } else {
-        while (i < n && !isBlank(commandLine[i]))
+        while (i < n && !isCommandBlank(commandLine[i]))
             program += commandLine[i++];
     }
     out << program;
 
     while (true) {
-        while (i < n && isBlank(commandLine[i]))
+        while (i < n && isCommandBlank(commandLine[i]))
             ++i;
         if (i >= n)
             break;
         QString arg;
         bool quoted = false;
-        while (i < n && (quoted || !isBlank(commandLine[i]))) {
+        while (i < n && (quoted || !isCommandBlank(commandLine[i]))) {
             const QChar c = commandLine[i];
             if (c == QLatin1Char('\\')) {
                 qsizetype slashes = 0;

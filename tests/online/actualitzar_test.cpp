@@ -480,30 +480,100 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
 // The staged program's start check, passed or failed: of what it writes only the
 // last lines are kept (a few KB, whatever it writes), and nothing it started is
 // left running.
-// The disk fills up while the downloaded package is flushed to it: the user is
-// told that the disk is full, with the system's words, and the program folder
-// is as it was, without the package or its signature.
-TEST_F(Update, ADiskThatFillsDuringTheDownloadIsToldAndLeavesEveryFileAsItWas)
+// A file of the update that cannot be written, stays not in place while it is
+// written, or cannot be read back: the user is told what failed and why (never a
+// forged package), the system's words on a line without a number, and the
+// program folder is as it was, without the package or its signature.
+TEST_F(Update, AFileOfTheUpdateThatFailsIsToldByItsCauseAndLeavesEveryFileAsItWas)
 {
     const QString remote = uniqueFolder();
     const QByteArray package = newVersion();
     publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    const QString paquet = folder.file(QStringLiteral("actVorluCat.exe"));
+    const QString download = QStringLiteral("No s'ha pogut descarregar actVorluCat.exe: ");
+    const QString readBack = QStringLiteral("No s'ha pogut llegir el paquet descarregat %1: ").arg(paquet);
+    const QString journal =
+        QStringLiteral("No s'ha pogut escriure el diari de l'actualització «.actualitzacio/diari»: ");
+    const QString flush = QStringLiteral("No s'ha pogut desar al disc el paquet desempaquetat: ");
+    const QString full = QStringLiteral("no hi ha prou espai al disc.");
+    const QString failing = QStringLiteral("el disc no s'ha pogut llegir o escriure.");
+    using Step = FileWriter::Step;
+    const struct
+    {
+        const char* name;
+        const char* ending;
+        Step step;
+        int error;
+        int writes;
+        QString reason;
+    } cases[] = {
+        {"the disk fills as the package is closed", "/actVorluCat.exe", Step::Close, ENOSPC, 0,
+         download + QStringLiteral("No s'ha pogut desar el fitxer %1: ").arg(paquet) + full},
+        {"the program folder's disk unmounted during the download", "/actVorluCat.exe", Step::Lost, ENOENT, 0,
+         download + QStringLiteral("No s'ha pogut desar el fitxer %1: ha desaparegut de la seva carpeta mentre "
+                                   "s'escrivia (la carpeta s'ha mogut, esborrat o desmuntat).")
+                        .arg(paquet)},
+        {"reading the package back refused", "/actVorluCat.exe", Step::Open, EACCES, 0,
+         readBack + QStringLiteral("no hi ha permís.")},
+        {"reading the package back fails", "/actVorluCat.exe", Step::Read, EIO, 0, readBack + failing},
+        {"reading the signature back fails", "/actVorluCat.exe.sig", Step::Read, EIO, 0,
+         QStringLiteral("No s'ha pogut llegir la signatura descarregada %1.sig: ").arg(paquet) + failing},
+        {"no room for the journal", "/diari.nou", Step::Create, ENOSPC, 0, journal + full},
+        {"the journal's flush fails", "/diari.nou", Step::Sync, EIO, 0, journal + failing},
+        {"no room as the unpacked program is flushed", "/nou/vorlu", Step::Sync, ENOSPC, 0, flush + full},
+        {"the unpacked program's flush fails", "/nou/vorlu", Step::Sync, EIO, 0, flush + failing},
+    };
     const auto before = snapshot(folder.path());
-    cFTP ftp({}, {},
-             test::failingFileCalls(
-                 {.ending = QStringLiteral("/actVorluCat.exe"), .step = FileWriter::Step::Sync, .error = ENOSPC}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cFTP ftp({}, {},
+                 test::failingFileCalls({.ending = QString::fromLatin1(c.ending),
+                                         .step = c.step,
+                                         .error = c.error,
+                                         .writes = c.writes}));
+        InformeActualitzacio informe;
+        EXPECT_EQ(ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, remote,
+                                      ftp, &informe),
+                  -1);
+        EXPECT_EQ(informe.fi, FiActualitzacio::Error);
+        EXPECT_EQ(informe.error,
+                  c.reason + QStringLiteral("\nDetall: ") + QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_FALSE(informe.error.contains(QStringLiteral("signatura del paquet")));
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
+}
+
+// The program folder renamed away while the package arrives: the download stops
+// at once and says why, and the folder where it went keeps neither the package
+// nor its signature.
+TEST_F(Update, AProgramFolderRenamedDuringTheDownloadKeepsNoPackageWhereItWent)
+{
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion() + QByteArray(2 * 1024 * 1024, 'x');
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    const QString moved = folder.path() + QStringLiteral("-mogut");
+    bool renamed = false;
+    qint64 last = 0;
+    cFTP ftp({[&](qint64 current, qint64 total) {
+                  last = current;
+                  if (total == package.size() && !renamed)
+                      renamed = QDir().rename(folder.path(), moved);
+              },
+              {}});
     InformeActualitzacio informe;
     EXPECT_EQ(ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, remote, ftp,
                                   &informe),
               -1);
-    EXPECT_EQ(informe.fi, FiActualitzacio::Error);
-    EXPECT_EQ(informe.error,
-              QStringLiteral("No s'ha pogut descarregar actVorluCat.exe: No hi ha prou espai al disc per desar el "
-                             "fitxer %1.\nDetall: ")
-                      .arg(folder.file(QStringLiteral("actVorluCat.exe"))) +
-                  QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    EXPECT_FALSE(informe.error.contains(QStringLiteral("Unknown error")));
-    EXPECT_EQ(snapshot(folder.path()), before);
+    ASSERT_TRUE(renamed);
+    EXPECT_TRUE(informe.error.startsWith(
+        QStringLiteral("No s'ha pogut descarregar actVorluCat.exe: No s'ha pogut desar el fitxer %1: ha desaparegut")
+            .arg(folder.file(QStringLiteral("actVorluCat.exe")))))
+        << informe.error.toStdString();
+    EXPECT_LT(last, package.size() / 2);
+    EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/actVorluCat.exe")));
+    EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/actVorluCat.exe.sig")));
+    EXPECT_EQ(readFile(moved + QStringLiteral("/vorlu")), kOldProgram);
+    ASSERT_TRUE(QDir().rename(moved, folder.path()));
 }
 
 TEST_F(Update, TheStartCheckKeepsOnlyItsLastLinesAndLeavesNoProcess)
@@ -802,9 +872,11 @@ TEST(UpdatePackage, PathsTheProgramFolderMayReceive)
         {QStringLiteral("a//b"), false},
         {QStringLiteral("a/"), false},
         {QStringLiteral("../a"), false},
+        {QStringLiteral("a/").repeated(1000) + QStringLiteral("x"), true},   // 2,001 bytes
+        {QStringLiteral("a/").repeated(2048) + QStringLiteral("x"), false},  // 4,097 bytes
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CamiDeProgramaAdmes(c.path), c.accepted) << c.path.toStdString();
+        EXPECT_EQ(CamiDeProgramaAdmes(c.path), c.accepted) << c.path.left(60).toStdString();
 }
 
 // The extractor's failures, as 7z writes them, told in Catalan first; its own text
@@ -843,8 +915,13 @@ TEST(UpdatePackage, ExtractorTextsAreToldInCatalanFirst)
          QStringLiteral("El paquet està malmès, o la contrasenya del paquet (ClaveArchivo) no és la correcta."),
          QStringLiteral("Detall: ERROR: CRC Failed in encrypted file. Wrong password? : vorlu")},
         {"disk full", 2, "ERROR: No space left on device : vorlu\n",
-         QStringLiteral("No hi ha prou espai al disc per desempaquetar el paquet."),
+         QStringLiteral("No s'ha pogut desempaquetar el paquet: no hi ha prou espai al disc."),
          QStringLiteral("Detall: ERROR: No space left on device : vorlu")},
+        {"disk full, as a system error with its number", 2, "\nSystem ERROR:\nerrno=28 : No space left on device\n",
+         QStringLiteral("No s'ha pogut desempaquetar el paquet: no hi ha prou espai al disc."),
+         QStringLiteral("Detall: System ERROR: No space left on device")},
+        {"a file too large, with its number", 2, "ERROR: errno=27 : File too large : vorlu\n",
+         QStringLiteral("L'extractor ha acabat amb l'estat 2."), QStringLiteral("Detall: ERROR: File too large : vorlu")},
         {"something else", 7, "ERROR: \x01odd\n", QStringLiteral("L'extractor ha acabat amb l'estat 7."),
          QStringLiteral("Detall: ERROR: ?odd")},
     };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -287,9 +289,10 @@ TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidW
                   FiInstallacio::Error);
         setPuntDeControlActualitzacio({});
         // The usual sentence, then the file that could not move and why: a folder
-        // holds its place.
+        // holds its place; the system's words last.
         const QStringList lines = error.split(QLatin1Char('\n'));
-        ASSERT_EQ(lines.size(), 2) << error.toStdString();
+        ASSERT_EQ(lines.size(), 3) << error.toStdString();
+        EXPECT_EQ(lines[2], QStringLiteral("Detall: ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
         EXPECT_EQ(lines[0],
                   QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització."));
         EXPECT_TRUE(lines[1].contains(QStringLiteral("«b/nou.rpt»"))) << error.toStdString();
@@ -603,6 +606,9 @@ TEST_F(Journal, AJournalWithHiddenCharactersOrTheUpdatesOwnNamesIsSetAside)
         {"a file under it in another case", "ENRERE\nAFEGEIX\tbackup.EXE/x\n", QStringLiteral("«backup.EXE/x»")},
         {"the package's signature in a folder", "ENRERE\nAFEGEIX\trpt/actVorluCat.exe.sig\n",
          QStringLiteral("«rpt/actVorluCat.exe.sig»")},
+        // 300,000 steps: longer than any path the system takes.
+        {"a path of 600 KB", "ENRERE\nAFEGEIX\t" + QByteArray("a/").repeated(300000) + "x\n",
+         QStringLiteral("«") + QStringLiteral("a/").repeated(100) + QStringLiteral("…»")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

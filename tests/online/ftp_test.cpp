@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -498,17 +499,21 @@ TEST_F(FtpClient, LocalFileThatCannotBeWrittenGivesFalseAndReportsTheFailure)
     scope.clear();
 }
 
-// A local file whose creation, write, flush to the disk or close fails: a full
-// disk or a spent quota is told as such, any other failure as the step that
-// failed, the system's words on a line of their own; whatever was written goes.
+// A local file whose creation, write or close fails, or that leaves its path (the
+// check after each write fails as on an unmounted disk): what could not be done
+// and the cause, a full disk or a spent quota told one way; the system's words on
+// a line of their own, without a number; whatever was written goes.
 TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
 {
     // Many chunks, so a write can fail with part of the file on the disk.
     server().put(kFolder + QStringLiteral("/ple.bin"), randomBytes(600000));
     const QString path = folder.file(QStringLiteral("ple.bin"));
-    const QString full = QStringLiteral("No hi ha prou espai al disc per desar el fitxer %1.").arg(path);
-    const QString notWritten = QStringLiteral("No s'ha pogut escriure el fitxer %1 al disc.").arg(path);
-    const QString notCreated = QStringLiteral("No s'ha pogut crear el fitxer %1.").arg(path);
+    const QString saving = QStringLiteral("No s'ha pogut desar el fitxer %1: ").arg(path);
+    const QString creating = QStringLiteral("No s'ha pogut crear el fitxer %1: ").arg(path);
+    const QString full = QStringLiteral("no hi ha prou espai al disc.");
+    const QString failing = QStringLiteral("el disc no s'ha pogut llegir o escriure.");
+    const QString gone = QStringLiteral("ha desaparegut de la seva carpeta mentre s'escrivia (la carpeta s'ha mogut, "
+                                        "esborrat o desmuntat).");
     using Step = FileWriter::Step;
     struct Case
     {
@@ -520,15 +525,15 @@ TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
         qint32 number; // the runtime's "Disk full" or "Path/File access error"
     };
     const Case cases[] = {
-        {"disk full on a write", Step::Write, ENOSPC, 3, full, 61},
-        {"quota spent on a write", Step::Write, EDQUOT, 1, full, 61},
-        {"disk full on the flush", Step::Sync, ENOSPC, 0, full, 61},
-        {"quota spent on the close", Step::Close, EDQUOT, 0, full, 61},
-        {"no room for a new file", Step::Create, ENOSPC, 0, full, 61},
-        {"a failing disk on a write", Step::Write, EIO, 2, notWritten, 75},
-        {"a failing disk on the flush", Step::Sync, EIO, 0, notWritten, 75},
-        {"a failing disk on the close", Step::Close, EIO, 0, notWritten, 75},
-        {"a read-only disk", Step::Create, EROFS, 0, notCreated, 75},
+        {"disk full on a write", Step::Write, ENOSPC, 3, saving + full, 61},
+        {"quota spent on a write", Step::Write, EDQUOT, 1, saving + full, 61},
+        {"quota spent on the close", Step::Close, EDQUOT, 0, saving + full, 61},
+        {"no room for a new file", Step::Create, ENOSPC, 0, creating + full, 61},
+        {"a failing disk on a write", Step::Write, EIO, 2, saving + failing, 75},
+        {"a failing disk on the close", Step::Close, EIO, 0, saving + failing, 75},
+        {"a read-only disk", Step::Create, EROFS, 0, creating + QStringLiteral("el disc només és de lectura."), 75},
+        {"its disk unmounted", Step::Lost, ENOENT, 2, saving + gone, 75},
+        {"its network disk gone stale", Step::Lost, ESTALE, 3, saving + gone, 75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -557,6 +562,56 @@ TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
     }
 }
 
+// The folder the file is downloaded into is renamed or removed while the bytes
+// arrive: the download stops at the next block, says so, and leaves the file
+// neither where it was nor in the folder that moved.
+TEST_F(FtpClient, AFolderThatGoesDuringTheDownloadStopsItAndKeepsNothing)
+{
+    constexpr qint64 kSize = 4 * 1024 * 1024;
+    server().put(kFolder + QStringLiteral("/marxa.bin"), randomBytes(kSize));
+    const QString into = folder.file(QStringLiteral("baixades"));
+    const QString moved = folder.file(QStringLiteral("moguda"));
+    const QString path = into + QStringLiteral("/marxa.bin");
+    const struct
+    {
+        const char* name;
+        std::function<bool()> meanwhile;
+    } cases[] = {
+        {"renamed away", [&] { return QDir().rename(into, moved); }},
+        {"removed", [&] { return QDir(into).removeRecursively(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(moved).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(into));
+        qint64 last = 0;
+        bool gone = false;
+        cFTP ftp({[&](qint64 current, qint64) {
+                      last = current;
+                      if (!gone)
+                          gone = c.meanwhile();
+                  },
+                  {}});
+        ASSERT_TRUE(connect(ftp));
+        ASSERT_TRUE(ftp.SetFTPDirectory(kFolder));
+        QString local = path;
+        QString remote = QStringLiteral("marxa.bin");
+        ErrorScope scope;
+        EXPECT_FALSE(ftp.FTPDownloadFile(local, remote));
+        scope.clear();
+        ASSERT_TRUE(gone);
+        EXPECT_EQ(ftp.error(), QStringLiteral("No s'ha pogut desar el fitxer %1: ha desaparegut de la seva carpeta "
+                                              "mentre s'escrivia (la carpeta s'ha mogut, esborrat o desmuntat).\n"
+                                              "Detall: ")
+                                       .arg(path) +
+                                   QString::fromLocal8Bit(std::strerror(ENOENT)));
+        // Stopped at the next block, far from the end.
+        EXPECT_LT(last, kSize / 2);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/marxa.bin")));
+    }
+}
+
 // A real full disk: the local file is a link to /dev/full, where every write
 // fails with ENOSPC.
 TEST_F(FtpClient, ADownloadOntoAFullDeviceSaysTheDiskIsFull)
@@ -574,8 +629,9 @@ TEST_F(FtpClient, ADownloadOntoAFullDeviceSaysTheDiskIsFull)
     QString remote = QStringLiteral("dispositiu.bin");
     ErrorScope scope;
     EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
-    EXPECT_EQ(ftp->error(), QStringLiteral("No hi ha prou espai al disc per desar el fitxer %1.\nDetall: ").arg(path) +
-                                QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(ftp->error(),
+              QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: ").arg(path) +
+                  QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_TRUE(scope.pending());
     scope.clear();
     // The link stays as it was, and so does the device.
@@ -615,6 +671,43 @@ TEST_F(FtpClient, CertificateFromAnotherAuthorityIsRefused)
     trust(QStringLiteral("servidor.pem"));
     auto ftp = client();
     EXPECT_TRUE(connect(*ftp)) << ftp->error().toStdString();
+}
+
+// FtpCertificados naming a file that is not there, or one that cannot be read:
+// the setting's file is named as the cause, not the server, and nothing reaches
+// the server.
+TEST_F(FtpClient, ACertificatesFileThatIsMissingOrUnreadableIsNamed)
+{
+    const QString missing = folder.file(QStringLiteral("no-hi-es.pem"));
+    const QString unreadable = folder.file(QStringLiteral("tancat.pem"));
+    QFile::copy(server().caFile(), unreadable);
+    ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
+    const bool root = QFile(unreadable).open(QIODevice::ReadOnly); // root reads it all the same
+    const struct
+    {
+        QString setting;
+        QString error;
+    } cases[] = {
+        {QStringLiteral("no-hi-es.pem"),
+         QStringLiteral("No hi ha el fitxer de certificats %1 que nomena FtpCertificados.\nDetall: ").arg(missing) +
+             QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {unreadable,
+         QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: no hi ha "
+                        "permís.\nDetall: ")
+                 .arg(unreadable) +
+             QString::fromLocal8Bit(std::strerror(EACCES))},
+    };
+    for (const auto& c : cases) {
+        if (root && c.setting == unreadable)
+            continue;
+        SCOPED_TRACE(c.setting.toStdString());
+        trust(c.setting);
+        const QStringList before = server().commands();
+        auto ftp = client();
+        EXPECT_FALSE(connect(*ftp));
+        EXPECT_EQ(ftp->error(), c.error);
+        EXPECT_EQ(server().commands(), before);
+    }
 }
 
 TEST_F(FtpClient, SilentServerGivesFalseWithinTheLimit)

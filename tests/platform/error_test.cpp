@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/error/ErrorScope.h"
+#include "platform/error/ErrorWords.h"
 #include "platform/error/MostrarError.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -100,4 +104,31 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryCall)
     EXPECT_EQ(m.defaultButton, 2);
     EXPECT_EQ(m.icon, MsgIcon::Question);
     EXPECT_EQ(dialogs.calls()[2].kind, test::DialogCall::Folder);
+}
+
+// What the libraries and the system write, without the error numbers in it: the
+// words stay, whichever library put the number where.
+TEST(ErrorWords, TheNumbersGoAndTheWordsStay)
+{
+    const struct
+    {
+        const char* text;
+        const char* words;
+    } cases[] = {
+        {"System ERROR: errno=28 : No space left on device", "System ERROR: No space left on device"},
+        {"System ERROR:\nerrno=28 : No space left on device", "System ERROR:\nNo space left on device"},
+        {"ERROR: errno=27 : File too large : vorlu", "ERROR: File too large : vorlu"},
+        {"OpenSSL SSL_read: error:0A000126:SSL routines::unexpected eof while reading, errno 0",
+         "OpenSSL SSL_read: SSL routines::unexpected eof while reading"},
+        {"OpenSSL SSL_read: SSL_ERROR_SYSCALL, errno 104", "OpenSSL SSL_read: SSL_ERROR_SYSCALL"},
+        {"Unknown error 4321", "Unknown error"},
+        {"Failed to connect to 127.0.0.1 port 21 after 0 ms: Couldn't connect to server",
+         "Failed to connect to 127.0.0.1 port 21 after 0 ms: Couldn't connect to server"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(withoutErrorNumbers(QString::fromUtf8(c.text)), QString::fromUtf8(c.words)) << c.text;
+    EXPECT_EQ(systemWords(ENOSPC), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(detailLine(QStringLiteral("errno=5 : Input/output error")), QStringLiteral("\nDetall: Input/output error"));
+    EXPECT_EQ(detailLine(QStringLiteral("  ")), QString());
 }

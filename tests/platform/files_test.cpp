@@ -2,12 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <sys/stat.h>
 
 #include "platform/files/FileSearch.h"
 #include "platform/files/FileWriter.h"
+#include "platform/files/FolderTree.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/NativeExecutable.h"
 #include "tests/support/FailingFiles.h"
@@ -187,7 +191,7 @@ TEST(FileWriter, EachStepKeepsTheSystemsErrorNumber)
         Step step;
         int error;
     };
-    for (const Case& c : {Case{Step::Create, EACCES}, Case{Step::Write, ENOSPC}, Case{Step::Sync, EIO},
+    for (const Case& c : {Case{Step::Create, EACCES}, Case{Step::Write, ENOSPC}, Case{Step::Lost, ENODEV},
                           Case{Step::Close, EDQUOT}}) {
         SCOPED_TRACE(int(c.step));
         FileWriter writer(
@@ -200,4 +204,95 @@ TEST(FileWriter, EachStepKeepsTheSystemsErrorNumber)
         writer.discard();
         EXPECT_FALSE(QFileInfo::exists(path));
     }
+}
+
+// The file's folder renamed, removed, or another file put in its place while it is
+// written: the next write fails as Lost, and discard removes the file wherever
+// the renamed folder took it, never the other file.
+TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
+{
+    test::TempProgramFolder home;
+    const QString folder = home.file(QStringLiteral("carpeta"));
+    const QString moved = home.file(QStringLiteral("moguda"));
+    const QString path = folder + QStringLiteral("/f.bin");
+    const struct
+    {
+        const char* name;
+        std::function<void()> meanwhile;
+        QString leftBehind; // a file that must stay
+    } cases[] = {
+        {"folder renamed", [&] { ASSERT_TRUE(QDir().rename(folder, moved)); }, {}},
+        {"folder removed", [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); }, {}},
+        {"another file in its place",
+         [&] {
+             ASSERT_TRUE(QFile::remove(path));
+             home.write(QStringLiteral("carpeta/f.bin"), "other");
+         },
+         path},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(folder).removeRecursively();
+        QDir(moved).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(folder));
+        FileWriter writer;
+        ASSERT_TRUE(writer.create(path));
+        ASSERT_TRUE(writer.write("abc", 3));
+        c.meanwhile();
+        EXPECT_FALSE(writer.write("def", 3));
+        EXPECT_EQ(writer.failedStep(), FileWriter::Step::Lost);
+        EXPECT_EQ(writer.error(), ENOENT);
+        writer.discard();
+        EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/f.bin")));
+        if (c.leftBehind.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(path));
+        } else {
+            QFile other(c.leftBehind);
+            ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+            EXPECT_EQ(other.readAll(), QByteArray("other"));
+        }
+    }
+}
+
+// Every entry of a tree deeper than a recursive walk would like, a folder before
+// what it holds; a link is visited as a link and never entered; the tree goes
+// whole, and what the link points to stays.
+TEST(FolderTree, WalksAndRemovesADeepTreeWithoutEnteringLinks)
+{
+    test::TempProgramFolder home;
+    const QString outside = home.write(QStringLiteral("fora/intacte.txt"), "x");
+    const QString root = home.file(QStringLiteral("arbre"));
+    // 800 levels: a path of 1,600 bytes, under the system's limit.
+    constexpr int kDepth = 800;
+    QString deepest = root;
+    for (int i = 0; i < kDepth; ++i)
+        deepest += QStringLiteral("/a");
+    ASSERT_TRUE(QDir().mkpath(deepest));
+    home.write(QStringLiteral("arbre/a/f.txt"), "f");
+    ASSERT_TRUE(QFile::link(home.file(QStringLiteral("fora")), root + QStringLiteral("/a/enllac")));
+    QFile deep(deepest + QStringLiteral("/g.txt"));
+    ASSERT_TRUE(deep.open(QIODevice::WriteOnly));
+    deep.close();
+
+    int folders = 0;
+    int files = 0;
+    int links = 0;
+    QSet<QString> seen;
+    EXPECT_TRUE(walkFolderTree(root, [&](const TreeEntry& e) {
+        const QString parent = e.relative.section(QLatin1Char('/'), 0, -2);
+        EXPECT_TRUE(parent.isEmpty() || seen.contains(parent)) << e.relative.left(40).toStdString();
+        seen.insert(e.relative);
+        folders += S_ISDIR(e.mode) ? 1 : 0;
+        files += S_ISREG(e.mode) ? 1 : 0;
+        links += S_ISLNK(e.mode) ? 1 : 0;
+        return true;
+    }));
+    EXPECT_EQ(folders, kDepth);
+    EXPECT_EQ(files, 2); // intacte.txt behind the link is not visited
+    EXPECT_EQ(links, 1);
+
+    EXPECT_TRUE(removeTree(root));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(removeTree(root)); // nothing there: nothing to do
 }

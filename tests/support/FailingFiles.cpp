@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <memory>
 #include <QSet>
 
@@ -16,39 +17,51 @@ FileCalls failingFileCalls(const FileFailure& failure)
     };
     auto state = std::make_shared<State>();
     const FileCalls real = systemFileCalls();
-    const auto fails = [state, failure](int fd, FileWriter::Step step) {
+    const QByteArray ending = failure.ending.toLocal8Bit();
+    const bool active = failure.error != 0 && !ending.isEmpty();
+    const auto fails = [state, failure](int fd, FileStep step) {
         if (step != failure.step || !state->failing.contains(fd))
             return false;
         errno = failure.error;
         return true;
     };
     FileCalls calls;
-    calls.open = [state, failure, real](const QByteArray& path) {
-        const bool failing =
-            failure.error != 0 && !failure.ending.isEmpty() && path.endsWith(failure.ending.toLocal8Bit());
-        if (failing && failure.step == FileWriter::Step::Create) {
+    calls.open = [state, failure, real, ending, active](const QByteArray& path, int flags, mode_t mode) {
+        const bool failing = active && path.endsWith(ending);
+        const bool reading = (flags & O_ACCMODE) == O_RDONLY;
+        if (failing && failure.step == (reading ? FileStep::Open : FileStep::Create)) {
             errno = failure.error;
             return -1;
         }
-        const int fd = real.open(path);
+        const int fd = real.open(path, flags, mode);
         if (failing && fd >= 0)
             state->failing.insert(fd);
         return fd;
     };
+    calls.read = [real, fails](int fd, char* data, size_t length) {
+        return fails(fd, FileStep::Read) ? ssize_t(-1) : real.read(fd, data, length);
+    };
     calls.write = [state, failure, real, fails](int fd, const char* data, size_t length) -> ssize_t {
-        if (state->failing.contains(fd) && state->writes++ >= failure.writes && fails(fd, FileWriter::Step::Write))
+        if (state->failing.contains(fd) && state->writes++ >= failure.writes && fails(fd, FileStep::Write))
             return -1;
         return real.write(fd, data, failure.writeLimit > 0 ? std::min(length, failure.writeLimit) : length);
     };
-    calls.fsync = [real, fails](int fd) { return fails(fd, FileWriter::Step::Sync) ? -1 : real.fsync(fd); };
+    calls.fsync = [real, fails](int fd) { return fails(fd, FileStep::Sync) ? -1 : real.fsync(fd); };
     calls.close = [state, failure, real](int fd) {
-        const bool failing = failure.step == FileWriter::Step::Close && state->failing.contains(fd);
+        const bool failing = failure.step == FileStep::Close && state->failing.contains(fd);
         state->failing.remove(fd);
         const int closed = real.close(fd);
         if (!failing)
             return closed;
         errno = failure.error;
         return -1;
+    };
+    calls.stat = [state, failure, real, ending, active](const QByteArray& path, struct stat* info) {
+        if (active && failure.step == FileStep::Lost && path.endsWith(ending) && state->writes >= failure.writes) {
+            errno = failure.error;
+            return -1;
+        }
+        return real.stat(path, info);
     };
     return calls;
 }

@@ -2,18 +2,19 @@
 
 #include <QString>
 
-#include "platform/files/FileWriter.h"
+#include "platform/files/FileCalls.h"
 
 namespace vorlu::test {
 
-// A failure a file's writing meets: the step that fails with the system's error
-// number `error` (0: none fails), for the files whose path ends with `ending`; a
-// write fails after `writes` writes of the file went through. A failing close
-// still closes.
+// A failure the files whose path ends with `ending` meet: the step that fails
+// with the system's error number `error` (0: none fails). Create fails the
+// opening for writing, Open the opening for reading (a flush to the disk opens
+// so too); a write, or the check that the file is still in place (Lost), fails
+// after `writes` writes of the file went through. A failing close still closes.
 struct FileFailure
 {
     QString ending;
-    FileWriter::Step step = FileWriter::Step::Write;
+    FileStep step = FileStep::Write;
     int error = 0;
     int writes = 0;
     // Each write takes at most this many bytes (0: all it is given), for every file.
