@@ -35,4 +35,11 @@ bool malmetreContingut(const QString& ruta, int pagina);
 // user password opens it without asking.
 bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuari, const QString& propietari);
 
+// Writes a one-page PDF, object by object, with a sound cross-reference
+// table: its page tree nests `nivellsPagines` /Pages nodes one inside the
+// other, each with one kid and the right /Count, and its form's fields nest
+// `nivellsCamps` levels the same way above the page's one widget (no form
+// when 0). What qpdf reads without a warning.
+bool escriureArbresNiats(const QString& ruta, int nivellsPagines, int nivellsCamps);
+
 } // namespace vorlu::test

@@ -163,6 +163,9 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
 
     const QString estructura = QStringLiteral(
         "El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de referències creuades o algun objecte");
+    // The cross-reference table is sound: what is wrong is the page tree's count.
+    const QString compte = QStringLiteral(
+        "L'arbre de pàgines del document PDF %1 no compta bé les pàgines que conté: no es pot signar ni unir");
     struct Cas
     {
         const char* nom;
@@ -192,14 +195,17 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
          estructura, QStringLiteral("xref not found")},
         // The page tree's counts against the pages it holds: the root's, and
         // that of a node between the root and the pages.
-        {"page tree claiming 3 pages for 1", [&](const QString& r) { return ambCompte(r, sa, 3); }, estructura,
-         QStringLiteral("/Count")},
+        {"page tree claiming 3 pages for 1", [&](const QString& r) { return ambCompte(r, sa, 3); }, compte,
+         QStringLiteral("/Count is 3, but 1 page is found")},
         {"page tree claiming 1 page for 2", [&](const QString& r) { return ambCompte(r, contingutDe(dosFulls), 1); },
-         estructura, QStringLiteral("/Count")},
+         compte, QStringLiteral("/Count is 1, but 2 pages are found")},
         {"a node of the page tree claiming 3 pages for 2",
-         [&](const QString& r) { return ambNode(dosFulls, r, 2, 3); }, estructura, QStringLiteral("/Count")},
+         [&](const QString& r) { return ambNode(dosFulls, r, 2, 3); }, compte,
+         QStringLiteral("/Count is 3, but 2 pages are found")},
         {"a root claiming 3 pages for a node's 2", [&](const QString& r) { return ambNode(dosFulls, r, 3, 2); },
-         estructura, QStringLiteral("/Count")},
+         compte, QStringLiteral("/Count is 3, but 2 pages are found")},
+        {"a root claiming -2 pages for a node's 2", [&](const QString& r) { return ambNode(dosFulls, r, -2, 2); },
+         compte, QStringLiteral("/Count is -2, but 2 pages are found")},
         {"damaged content stream of page 2",
          [&](const QString& r) { return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2); },
          QStringLiteral("El contingut de la pàgina 2 del document PDF %1 està malmès"), QStringLiteral("content")},
@@ -221,6 +227,7 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
             EXPECT_EQ(parts[0], frase);
             EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Detall: "))) << parts[1].toStdString();
             EXPECT_TRUE(parts[1].contains(c.detall, Qt::CaseInsensitive)) << parts[1].toStdString();
+            EXPECT_FALSE(parts[1].contains(QStringLiteral("errno"))) << parts[1].toStdString();
             capSortida();
             EXPECT_EQ(QFile::exists(ruta), bool(c.fer));
             EXPECT_TRUE(contingutDe(ruta) == abans) << "the damaged file changed";
@@ -239,6 +246,70 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
             EXPECT_EQ(resultat, 1);
         }
     }
+}
+
+TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
+{
+    const QString pagines =
+        QStringLiteral("L'arbre de pàgines del document PDF %1 té més de 64 nivells: no es pot signar ni unir");
+    const QString camps = QStringLiteral(
+        "Els camps del formulari del document PDF %1 s'imbriquen en més de 64 nivells: no es pot signar ni unir");
+    struct Cas
+    {
+        int nivellsPagines, nivellsCamps;
+        QString frase; // %1: the file
+    };
+    // The file of 20.000 levels is the one seen to crash; 65, one past the limit.
+    const Cas casos[] = {
+        {65, 0, pagines}, {20000, 0, pagines}, {100000, 0, pagines}, {1, 65, camps}, {1, 20000, camps},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 page levels, %2 field levels").arg(c.nivellsPagines).arg(c.nivellsCamps)
+                         .toStdString());
+        const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
+        ASSERT_TRUE(escriureArbresNiats(niat, c.nivellsPagines, c.nivellsCamps));
+        const QList<QString> entrades = {u, niat, dos};
+        QList<QByteArray> abans;
+        for (const QString& e : entrades)
+            abans << contingutDe(e);
+        const auto comprovar = [&](const QString& missatge) {
+            const QStringList parts = missatge.split(QLatin1Char('\n'));
+            ASSERT_EQ(parts.size(), 2) << missatge.toStdString();
+            EXPECT_EQ(parts[0], c.frase.arg(niat));
+            EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Detall: "))) << parts[1].toStdString();
+            EXPECT_TRUE(parts[1].contains(QStringLiteral("more than 64 levels"))) << parts[1].toStdString();
+            capSortida();
+            for (qsizetype i = 0; i < entrades.size(); ++i)
+                EXPECT_TRUE(contingutDe(entrades[i]) == abans[i]) << entrades[i].toStdString() << " changed";
+        };
+        for (const QString& certificat : {QString(), gCertIdentificador}) {
+            SCOPED_TRACE(certificat.isEmpty() ? "merged unsigned" : "merged and signed");
+            comprovar(motiu([&] { UnirPDFs(entrades, carpeta, unit, certificat); }));
+        }
+        SCOPED_TRACE("signed");
+        qint16 resultat = 0;
+        comprovar(motiu(
+            [&] { resultat = FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat); }));
+        EXPECT_EQ(resultat, 1);
+    }
+}
+
+TEST_F(RefusosTest, TreesNestedSixtyFourLevelsSignAndMerge)
+{
+    // Both trees at the limit, through the whole signing and merging.
+    const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
+    ASSERT_TRUE(escriureArbresNiats(niat, 64, 64));
+    ASSERT_EQ(paginasPDF(niat), 1);
+    {
+        ErrorScope scope;
+        EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat), 0);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        EXPECT_EQ(paginasPDF(RutaPDFSignat(niat)), 1);
+    }
+    ErrorScope scope;
+    UnirPDFs({u, niat, dos}, carpeta, unit, gCertIdentificador);
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    EXPECT_EQ(paginasPDF(unit), 3);
 }
 
 TEST_F(RefusosTest, APageTreeWithANodeBetweenRootAndPagesSignsAndMerges)

@@ -1,0 +1,117 @@
+#include "platform/pdf/PdfTrees.h"
+
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <set>
+#include <vector>
+
+namespace vorlu::pdf {
+
+namespace {
+
+// One inner node on the way down: its kids and how far through them.
+struct Level
+{
+    QPDFObjectHandle node;
+    QPDFObjectHandle kids;
+    int next = 0;
+    long long leaves = 0;
+};
+
+std::string objectOf(QPDFObjectHandle node)
+{
+    return node.isIndirect() ? "object " + node.getObjGen().unparse(' ') : std::string();
+}
+
+TreeFault faultAt(QPDF& doc, TreeFault::Kind kind, QPDFObjectHandle node, const std::string& message)
+{
+    return TreeFault(kind, QPDFExc(qpdf_e_damaged_pdf, doc.getFilename(), objectOf(node), 0, message).what());
+}
+
+// Walks the tree under `root` depth first with a stack of its own. A node with
+// an entry `"/Kids"` is inner, any other a leaf; an inner node is entered once.
+// Calls tooDeep(node) for an inner node deeper than `maxDepth` levels and
+// stops there; calls left(node, leaves) as each inner node is done with, with
+// the leaves under it.
+template <typename TooDeep, typename Left>
+void walkTree(QPDFObjectHandle root, int maxDepth, TooDeep tooDeep, Left left)
+{
+    std::set<QPDFObjGen> entered;
+    std::vector<Level> path;
+    const auto enter = [&](QPDFObjectHandle node) {
+        if (node.isIndirect() && !entered.insert(node.getObjGen()).second)
+            return false;
+        if (int(path.size()) == maxDepth) {
+            tooDeep(node);
+            return false;
+        }
+        path.push_back({node, node.getKey("/Kids")});
+        return true;
+    };
+    if (!root.isDictionary() || !root.hasKey("/Kids") || !enter(root))
+        return;
+    while (!path.empty()) {
+        Level& level = path.back();
+        if (level.kids.isArray() && level.next < level.kids.getArrayNItems()) {
+            QPDFObjectHandle kid = level.kids.getArrayItem(level.next++);
+            if (!kid.isDictionary() || !kid.hasKey("/Kids"))
+                ++level.leaves;
+            else
+                enter(kid);
+            continue;
+        }
+        const Level done = level;
+        path.pop_back();
+        left(done.node, done.leaves);
+        if (!path.empty())
+            path.back().leaves += done.leaves;
+    }
+}
+
+// `above`: levels walked above the tree's own root.
+void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind kind, const std::string& tree)
+{
+    walkTree(
+        root, kMaxTreeDepth + above,
+        [&](QPDFObjectHandle node) {
+            throw faultAt(doc, kind, node,
+                          tree + " nests more than " + std::to_string(kMaxTreeDepth) + " levels deep");
+        },
+        [](QPDFObjectHandle, long long) {});
+}
+
+} // namespace
+
+void requireShallowPageTree(QPDF& doc)
+{
+    requireShallow(doc, doc.getRoot().getKey("/Pages"), 0, TreeFault::Kind::DeepPages, "page tree");
+}
+
+void requireCountedPageTree(QPDF& doc)
+{
+    walkTree(
+        doc.getRoot().getKey("/Pages"), kMaxTreeDepth, [](QPDFObjectHandle) {},
+        [&](QPDFObjectHandle node, long long pages) {
+            QPDFObjectHandle count = node.getKey("/Count");
+            if (count.isInteger() && count.getIntValue() == pages)
+                return;
+            const std::string claimed = count.isInteger() ? std::to_string(count.getIntValue()) : count.unparse();
+            throw faultAt(doc, TreeFault::Kind::Miscounted, node,
+                          "page tree node: /Count is " + claimed + ", but " + std::to_string(pages) +
+                              (pages == 1 ? " page is" : " pages are") + " found under it");
+        });
+}
+
+void requireShallowFieldTree(QPDF& doc)
+{
+    // The form's /Fields is a list of roots: walked as the kids of one node above them.
+    QPDFObjectHandle form = doc.getRoot().getKey("/AcroForm");
+    if (!form.isDictionary() || !form.getKey("/Fields").isArray())
+        return;
+    QPDFObjectHandle top = QPDFObjectHandle::newDictionary();
+    top.replaceKey("/Kids", form.getKey("/Fields"));
+    requireShallow(doc, top, 1, TreeFault::Kind::DeepFields, "form field tree");
+}
+
+} // namespace vorlu::pdf
