@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 #include <qpdf/Buffer.hh>
 #include <qpdf/Pl_String.hh>
@@ -13,6 +14,7 @@
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFJob.hh>
 #include <qpdf/QPDFLogger.hh>
+#include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -32,7 +34,18 @@ namespace {
 // Why a file cannot be read soundly: Password, it asks for one to open;
 // Encrypted, it opens without one but is encrypted all the same.
 // DeepPages, DeepFields, Miscounted: a tree of the file (PdfTrees.h).
-enum class Fault { Missing, CannotOpen, Password, Encrypted, Structure, DeepPages, DeepFields, Miscounted, Content };
+enum class Fault {
+    Missing,
+    CannotOpen,
+    Password,
+    Encrypted,
+    Structure,
+    DeepPages,
+    DeepFields,
+    Miscounted,
+    DeepReferences,
+    Content
+};
 
 // A failure that names the file it is about, what is wrong with it and, for a
 // page's contents, the page (from 1); what() is the library's own text.
@@ -83,6 +96,8 @@ Fault treeFault(const TreeFault& e)
         return Fault::DeepFields;
     case TreeFault::Kind::Miscounted:
         return Fault::Miscounted;
+    case TreeFault::Kind::DeepReferences:
+        return Fault::DeepReferences;
     }
     return Fault::Structure;
 }
@@ -185,6 +200,10 @@ QString faultText(const Damaged& d)
         return QStringLiteral("L'arbre de pàgines del document PDF %1 no compta bé les pàgines que conté: no es pot "
                               "signar ni unir")
             .arg(d.path);
+    case Fault::DeepReferences:
+        return QStringLiteral("El document PDF %1 encadena referències a objectes en més de %2 nivells: no es pot unir")
+            .arg(d.path)
+            .arg(kMaxReferenceDepth);
     case Fault::Content:
         return d.page > 0 ? QStringLiteral("El contingut de la pàgina %1 del document PDF %2 està malmès")
                                 .arg(QString::number(d.page), d.path)
@@ -233,9 +252,15 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
             readSoundly(*source, input);
             QPDFPageDocumentHelper pages(*source);
             pages.pushInheritedAttributesToPage();
+            std::set<QPDFObjGen> copied;
             for (QPDFPageObjectHelper& page : pages.getAllPages()) {
                 // Only the source is changed here, in memory: its annotations belong to its own form.
                 page.getObjectHandle().removeKey("/Annots");
+                try {
+                    requireShallowReferences(page.getObjectHandle(), copied);
+                } catch (const TreeFault& e) {
+                    throw Damaged(input, treeFault(e), e.what());
+                }
                 mergedPages.addPage(page, false);
             }
             sources.push_back(std::move(source));

@@ -114,4 +114,62 @@ void requireShallowFieldTree(QPDF& doc)
     requireShallow(doc, top, 1, TreeFault::Kind::DeepFields, "form field tree");
 }
 
+void requireShallowReferences(QPDFObjectHandle page, std::set<QPDFObjGen>& copied)
+{
+    // One call of the library's copy: the object and the values under it still to follow.
+    struct Call
+    {
+        QPDFObjectHandle object;
+        std::vector<QPDFObjectHandle> values;
+        size_t next = 0;
+    };
+    std::set<QPDFObjGen> onPath;
+    std::vector<Call> path;
+    const auto call = [&](QPDFObjectHandle object, bool top) {
+        if (int(path.size()) == kMaxReferenceDepth) {
+            QPDFObjectHandle at = object;
+            for (auto it = path.rbegin(); !at.isIndirect() && it != path.rend(); ++it)
+                at = it->object;
+            throw TreeFault(TreeFault::Kind::DeepReferences,
+                            QPDFExc(qpdf_e_damaged_pdf, page.getOwningQPDF()->getFilename(), objectOf(at), 0,
+                                    "references nest more than " + std::to_string(kMaxReferenceDepth) +
+                                        " levels deep under page object " + page.getObjGen().unparse(' '))
+                                .what());
+        }
+        if (object.isPagesObject())
+            return;
+        if (object.isIndirect()) {
+            const QPDFObjGen og = object.getObjGen();
+            if (onPath.count(og))
+                return;
+            // A page already met as another page's reference is copied whole when its turn comes.
+            const bool fresh = copied.insert(og).second;
+            if (!top && (!fresh || object.isPageObject()))
+                return;
+            onPath.insert(og);
+        }
+        Call c{object, {}};
+        if (object.isArray()) {
+            c.values = object.getArrayAsVector();
+        } else if (object.isDictionary()) {
+            for (const std::string& key : object.getKeys())
+                c.values.push_back(object.getKey(key));
+        } else if (object.isStream()) {
+            c.values.push_back(object.getDict());
+        }
+        path.push_back(std::move(c));
+    };
+    call(page, true);
+    while (!path.empty()) {
+        Call& c = path.back();
+        if (c.next < c.values.size()) {
+            call(c.values[c.next++], false);
+            continue;
+        }
+        if (c.object.isIndirect())
+            onPath.erase(c.object.getObjGen());
+        path.pop_back();
+    }
+}
+
 } // namespace vorlu::pdf

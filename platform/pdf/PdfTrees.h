@@ -1,11 +1,15 @@
 #pragma once
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 // The trees of a PDF file that the libraries walk by calling themselves once a
-// level: the page tree (qpdf) and the form's field tree (Poppler).
+// level: the page tree (qpdf), the form's field tree (Poppler) and the objects
+// a page refers to, as qpdf copies them into another document.
 namespace vorlu::pdf {
 
 // The most levels either tree may nest, its root the first. Writers keep both
@@ -19,7 +23,7 @@ constexpr int kMaxTreeDepth = 64;
 // with the object it is about.
 struct TreeFault : std::runtime_error
 {
-    enum class Kind { DeepPages, DeepFields, Miscounted };
+    enum class Kind { DeepPages, DeepFields, Miscounted, DeepReferences };
     TreeFault(Kind kind, const std::string& what)
         : std::runtime_error(what), kind(kind)
     {
@@ -41,5 +45,18 @@ void requireCountedPageTree(QPDF& doc);
 // Throws TreeFault (DeepFields) when the fields of the document's form nest
 // deeper than kMaxTreeDepth.
 void requireShallowFieldTree(QPDF& doc);
+
+// The longest chain of references qpdf follows, one call a link, to copy a
+// page into another document. Real pages refer a few dozen links deep; qpdf
+// runs out of stack past some 20.000.
+constexpr int kMaxReferenceDepth = 1000;
+
+// Throws TreeFault (DeepReferences) when copying `page` into another document
+// would follow references deeper than kMaxReferenceDepth. Walks them as
+// QPDF::copyForeignObject does, without calling itself: each object once,
+// dictionary keys in order, never into the page tree or another page.
+// `copied` holds the objects of the page's document taken by earlier pages,
+// as the library keeps them; the page's are added.
+void requireShallowReferences(QPDFObjectHandle page, std::set<QPDFObjGen>& copied);
 
 } // namespace vorlu::pdf

@@ -37,9 +37,10 @@ bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuar
 
 // Writes a one-page PDF, object by object, with a sound cross-reference
 // table: its page tree nests `nivellsPagines` /Pages nodes one inside the
-// other, each with one kid and the right /Count, and its form's fields nest
+// other, each with one kid and the right /Count; its form's fields nest
 // `nivellsCamps` levels the same way above the page's one widget (no form
-// when 0). What qpdf reads without a warning.
-bool escriureArbresNiats(const QString& ruta, int nivellsPagines, int nivellsCamps);
+// when 0); the page's /PieceInfo starts a chain of `cadena` dictionaries, each
+// referring to the next (none when 0). What qpdf reads without a warning.
+bool escriureArbresNiats(const QString& ruta, int nivellsPagines, int nivellsCamps, int cadena = 0);
 
 } // namespace vorlu::test

@@ -294,6 +294,32 @@ TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
     }
 }
 
+TEST_F(RefusosTest, AChainOfReferencesTooLongToCopyIsRefusedByTheMerge)
+{
+    const QString cadena = carpeta + QStringLiteral("/12_Cadena.pdf");
+    ASSERT_TRUE(escriureArbresNiats(cadena, 1, 0, 100000));
+    const QList<QString> entrades = {u, cadena, dos};
+    QList<QByteArray> abans;
+    for (const QString& e : entrades)
+        abans << contingutDe(e);
+    const QStringList parts =
+        motiu([&] { UnirPDFs(entrades, carpeta, unit, gCertIdentificador); }).split(QLatin1Char('\n'));
+    ASSERT_EQ(parts.size(), 2) << parts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(parts[0],
+              QStringLiteral("El document PDF %1 encadena referències a objectes en més de 1000 nivells: no es pot unir")
+                  .arg(cadena));
+    EXPECT_TRUE(parts[1].contains(QStringLiteral("more than 1000 levels"))) << parts[1].toStdString();
+    capSortida();
+    for (qsizetype i = 0; i < entrades.size(); ++i)
+        EXPECT_TRUE(contingutDe(entrades[i]) == abans[i]) << entrades[i].toStdString() << " changed";
+    // A chain a real page never reaches merges.
+    ASSERT_TRUE(escriureArbresNiats(cadena, 1, 0, 900));
+    ErrorScope scope;
+    UnirPDFs(entrades, carpeta, unit, gCertIdentificador);
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    EXPECT_EQ(paginasPDF(unit), 3);
+}
+
 TEST_F(RefusosTest, TreesNestedSixtyFourLevelsSignAndMerge)
 {
     // Both trees at the limit, through the whole signing and merging.
