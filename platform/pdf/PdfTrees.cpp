@@ -30,12 +30,12 @@ TreeFault faultAt(QPDF& doc, TreeFault::Kind kind, QPDFObjectHandle node, const 
 }
 
 // Walks the tree under `root` depth first with a stack of its own. A node with
-// an entry `"/Kids"` is inner, any other a leaf; an inner node is entered once.
-// Calls tooDeep(node) for an inner node deeper than `maxDepth` levels and
-// stops there; calls left(node, leaves) as each inner node is done with, with
-// the leaves under it.
-template <typename TooDeep, typename Left>
-void walkTree(QPDFObjectHandle root, int maxDepth, TooDeep tooDeep, Left left)
+// /Kids is inner, any other a leaf; an inner node is entered once. Calls
+// tooDeep(node) for an inner node deeper than `maxDepth` levels and stops
+// there; met(kid) for every kid met; left(node, leaves) as each inner node is
+// done with, with the leaves under it.
+template <typename TooDeep, typename Met, typename Left>
+void walkTree(QPDFObjectHandle root, int maxDepth, TooDeep tooDeep, Met met, Left left)
 {
     std::set<QPDFObjGen> entered;
     std::vector<Level> path;
@@ -55,6 +55,7 @@ void walkTree(QPDFObjectHandle root, int maxDepth, TooDeep tooDeep, Left left)
         Level& level = path.back();
         if (level.kids.isArray() && level.next < level.kids.getArrayNItems()) {
             QPDFObjectHandle kid = level.kids.getArrayItem(level.next++);
+            met(kid);
             if (!kid.isDictionary() || !kid.hasKey("/Kids"))
                 ++level.leaves;
             else
@@ -70,7 +71,9 @@ void walkTree(QPDFObjectHandle root, int maxDepth, TooDeep tooDeep, Left left)
 }
 
 // `above`: levels walked above the tree's own root.
-void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind kind, const std::string& tree)
+template <typename Met>
+void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind kind, const std::string& tree,
+                    Met met)
 {
     walkTree(
         root, kMaxTreeDepth + above,
@@ -78,20 +81,22 @@ void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind
             throw faultAt(doc, kind, node,
                           tree + " nests more than " + std::to_string(kMaxTreeDepth) + " levels deep");
         },
-        [](QPDFObjectHandle, long long) {});
+        met, [](QPDFObjectHandle, long long) {});
 }
+
+void metNothing(QPDFObjectHandle) {}
 
 } // namespace
 
 void requireShallowPageTree(QPDF& doc)
 {
-    requireShallow(doc, doc.getRoot().getKey("/Pages"), 0, TreeFault::Kind::DeepPages, "page tree");
+    requireShallow(doc, doc.getRoot().getKey("/Pages"), 0, TreeFault::Kind::DeepPages, "page tree", metNothing);
 }
 
 void requireCountedPageTree(QPDF& doc)
 {
     walkTree(
-        doc.getRoot().getKey("/Pages"), kMaxTreeDepth, [](QPDFObjectHandle) {},
+        doc.getRoot().getKey("/Pages"), kMaxTreeDepth, [](QPDFObjectHandle) {}, metNothing,
         [&](QPDFObjectHandle node, long long pages) {
             QPDFObjectHandle count = node.getKey("/Count");
             if (count.isInteger() && count.getIntValue() == pages)
@@ -105,13 +110,34 @@ void requireCountedPageTree(QPDF& doc)
 
 void requireShallowFieldTree(QPDF& doc)
 {
+    // Poppler also climbs a field's /Parent links, one call a link, for what it
+    // inherits: no field or widget met has more than kMaxTreeDepth above it.
+    const auto parentsWithin = [&](QPDFObjectHandle node) {
+        if (!node.isDictionary())
+            return;
+        std::set<QPDFObjGen> climbed;
+        int above = 0;
+        for (QPDFObjectHandle up = node.getKey("/Parent"); up.isDictionary(); up = up.getKey("/Parent")) {
+            if (up.isIndirect() && !climbed.insert(up.getObjGen()).second)
+                return;
+            if (++above > kMaxTreeDepth)
+                throw faultAt(doc, TreeFault::Kind::DeepFields, node,
+                              "form field has more than " + std::to_string(kMaxTreeDepth) + " levels of /Parent");
+        }
+    };
+    for (QPDFObjectHandle page : doc.getAllPages()) {
+        QPDFObjectHandle annots = page.getKey("/Annots");
+        if (annots.isArray())
+            for (QPDFObjectHandle annot : annots.aitems())
+                parentsWithin(annot);
+    }
     // The form's /Fields is a list of roots: walked as the kids of one node above them.
     QPDFObjectHandle form = doc.getRoot().getKey("/AcroForm");
     if (!form.isDictionary() || !form.getKey("/Fields").isArray())
         return;
     QPDFObjectHandle top = QPDFObjectHandle::newDictionary();
     top.replaceKey("/Kids", form.getKey("/Fields"));
-    requireShallow(doc, top, 1, TreeFault::Kind::DeepFields, "form field tree");
+    requireShallow(doc, top, 1, TreeFault::Kind::DeepFields, "form field tree", parentsWithin);
 }
 
 void requireShallowReferences(QPDFObjectHandle page, std::set<QPDFObjGen>& copied)

@@ -43,7 +43,9 @@ void requireShallowPageTree(QPDF& doc);
 void requireCountedPageTree(QPDF& doc);
 
 // Throws TreeFault (DeepFields) when the fields of the document's form nest
-// deeper than kMaxTreeDepth.
+// deeper than kMaxTreeDepth, down their /Kids or up their /Parent links (from
+// the fields and from the pages' annotations). Call it once
+// requireShallowPageTree passed.
 void requireShallowFieldTree(QPDF& doc);
 
 // The longest chain of references qpdf follows, one call a link, to copy a

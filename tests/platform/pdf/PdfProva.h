@@ -35,12 +35,17 @@ bool malmetreContingut(const QString& ruta, int pagina);
 // user password opens it without asking.
 bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuari, const QString& propietari);
 
-// Writes a one-page PDF, object by object, with a sound cross-reference
-// table: its page tree nests `nivellsPagines` /Pages nodes one inside the
-// other, each with one kid and the right /Count; its form's fields nest
-// `nivellsCamps` levels the same way above the page's one widget (no form
-// when 0); the page's /PieceInfo starts a chain of `cadena` dictionaries, each
-// referring to the next (none when 0). What qpdf reads without a warning.
-bool escriureArbresNiats(const QString& ruta, int nivellsPagines, int nivellsCamps, int cadena = 0);
+// What escriureArbresNiats nests.
+struct ArbresNiats
+{
+    int pagines = 1;            // /Pages nodes, one inside the other, each with one kid and the right /Count
+    int camps = 0;              // fields above the page's one widget, each the /Parent of the next (no form: 0)
+    bool nomesPerPare = false;  // the fields linked by /Parent alone, /Fields naming the widget only
+    int cadena = 0;             // dictionaries from the page's /PieceInfo, each referring to the next
+};
+
+// Writes a one-page PDF, object by object, with a sound cross-reference table
+// and its trees nested as asked; what qpdf reads without a warning.
+bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats);
 
 } // namespace vorlu::test

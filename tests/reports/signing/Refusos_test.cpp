@@ -256,18 +256,28 @@ TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
         "Els camps del formulari del document PDF %1 s'imbriquen en més de 64 nivells: no es pot signar ni unir");
     struct Cas
     {
-        int nivellsPagines, nivellsCamps;
+        ArbresNiats niats;
         QString frase; // %1: the file
     };
     // The file of 20.000 levels is the one seen to crash; 65, one past the limit.
     const Cas casos[] = {
-        {65, 0, pagines}, {20000, 0, pagines}, {100000, 0, pagines}, {1, 65, camps}, {1, 20000, camps},
+        {{.pagines = 65}, pagines},
+        {{.pagines = 20000}, pagines},
+        {{.pagines = 100000}, pagines},
+        {{.camps = 65}, camps},
+        {{.camps = 20000}, camps},
+        // Fields reached only by climbing from the widget.
+        {{.camps = 65, .nomesPerPare = true}, camps},
+        {{.camps = 100000, .nomesPerPare = true}, camps},
     };
     for (const Cas& c : casos) {
-        SCOPED_TRACE(QStringLiteral("%1 page levels, %2 field levels").arg(c.nivellsPagines).arg(c.nivellsCamps)
+        SCOPED_TRACE(QStringLiteral("%1 page levels, %2 field levels%3")
+                         .arg(c.niats.pagines)
+                         .arg(c.niats.camps)
+                         .arg(c.niats.nomesPerPare ? QStringLiteral(" by /Parent only") : QString())
                          .toStdString());
         const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
-        ASSERT_TRUE(escriureArbresNiats(niat, c.nivellsPagines, c.nivellsCamps));
+        ASSERT_TRUE(escriureArbresNiats(niat, c.niats));
         const QList<QString> entrades = {u, niat, dos};
         QList<QByteArray> abans;
         for (const QString& e : entrades)
@@ -282,9 +292,10 @@ TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
             for (qsizetype i = 0; i < entrades.size(); ++i)
                 EXPECT_TRUE(contingutDe(entrades[i]) == abans[i]) << entrades[i].toStdString() << " changed";
         };
-        for (const QString& certificat : {QString(), gCertIdentificador}) {
-            SCOPED_TRACE(certificat.isEmpty() ? "merged unsigned" : "merged and signed");
-            comprovar(motiu([&] { UnirPDFs(entrades, carpeta, unit, certificat); }));
+        {
+            // Refused before anything is merged, signed or not.
+            SCOPED_TRACE("merged");
+            comprovar(motiu([&] { UnirPDFs(entrades, carpeta, unit, gCertIdentificador); }));
         }
         SCOPED_TRACE("signed");
         qint16 resultat = 0;
@@ -297,7 +308,7 @@ TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
 TEST_F(RefusosTest, AChainOfReferencesTooLongToCopyIsRefusedByTheMerge)
 {
     const QString cadena = carpeta + QStringLiteral("/12_Cadena.pdf");
-    ASSERT_TRUE(escriureArbresNiats(cadena, 1, 0, 100000));
+    ASSERT_TRUE(escriureArbresNiats(cadena, {.cadena = 100000}));
     const QList<QString> entrades = {u, cadena, dos};
     QList<QByteArray> abans;
     for (const QString& e : entrades)
@@ -313,7 +324,7 @@ TEST_F(RefusosTest, AChainOfReferencesTooLongToCopyIsRefusedByTheMerge)
     for (qsizetype i = 0; i < entrades.size(); ++i)
         EXPECT_TRUE(contingutDe(entrades[i]) == abans[i]) << entrades[i].toStdString() << " changed";
     // A chain a real page never reaches merges.
-    ASSERT_TRUE(escriureArbresNiats(cadena, 1, 0, 900));
+    ASSERT_TRUE(escriureArbresNiats(cadena, {.cadena = 900}));
     ErrorScope scope;
     UnirPDFs(entrades, carpeta, unit, gCertIdentificador);
     EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
@@ -324,8 +335,15 @@ TEST_F(RefusosTest, TreesNestedSixtyFourLevelsSignAndMerge)
 {
     // Both trees at the limit, through the whole signing and merging.
     const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
-    ASSERT_TRUE(escriureArbresNiats(niat, 64, 64));
+    const QString perPare = carpeta + QStringLiteral("/12_PerPare.pdf");
+    ASSERT_TRUE(escriureArbresNiats(niat, {.pagines = 64, .camps = 64}));
+    ASSERT_TRUE(escriureArbresNiats(perPare, {.camps = 64, .nomesPerPare = true}));
     ASSERT_EQ(paginasPDF(niat), 1);
+    {
+        ErrorScope scope;
+        EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, perPare), 0);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    }
     {
         ErrorScope scope;
         EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat), 0);
