@@ -33,8 +33,10 @@ namespace {
 
 // Why a file cannot be read soundly: Password, it asks for one to open;
 // Encrypted, it opens without one but is encrypted all the same.
-// DeepPages, DeepFields, Miscounted: a tree of the file (PdfTrees.h).
-enum class Fault {
+// DeepPages, DeepFields, Miscounted, DeepReferences: a tree of the file
+// (PdfTrees.h).
+enum class Fault
+{
     Missing,
     CannotOpen,
     Password,
@@ -188,20 +190,24 @@ QString faultText(const Damaged& d)
                               "referències creuades o algun objecte")
             .arg(d.path);
     case Fault::DeepPages:
-        return QStringLiteral("L'arbre de pàgines del document PDF %1 té més de %2 nivells: no es pot signar ni unir")
+        return QStringLiteral(
+                   "L'arbre de pàgines del document PDF %1 té més de %2 nivells: no es pot signar ni unir")
             .arg(d.path)
             .arg(kMaxTreeDepth);
     case Fault::DeepFields:
-        return QStringLiteral("Els camps del formulari del document PDF %1 s'imbriquen en més de %2 nivells: no es pot "
-                              "signar ni unir")
+        return QStringLiteral(
+                   "Els camps del formulari del document PDF %1 s'imbriquen en més de %2 nivells: no es pot "
+                   "signar ni unir")
             .arg(d.path)
             .arg(kMaxTreeDepth);
     case Fault::Miscounted:
-        return QStringLiteral("L'arbre de pàgines del document PDF %1 no compta bé les pàgines que conté: no es pot "
-                              "signar ni unir")
+        return QStringLiteral(
+                   "L'arbre de pàgines del document PDF %1 no compta bé les pàgines que conté: no es pot "
+                   "signar ni unir")
             .arg(d.path);
     case Fault::DeepReferences:
-        return QStringLiteral("El document PDF %1 encadena referències a objectes en més de %2 nivells: no es pot unir")
+        return QStringLiteral(
+                   "El document PDF %1 encadena referències a objectes en més de %2 nivells: no es pot unir")
             .arg(d.path)
             .arg(kMaxReferenceDepth);
     case Fault::Content:

@@ -72,8 +72,8 @@ void walkTree(QPDFObjectHandle root, int maxDepth, TooDeep tooDeep, Met met, Lef
 
 // `above`: levels walked above the tree's own root.
 template <typename Met>
-void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind kind, const std::string& tree,
-                    Met met)
+void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind kind,
+                    const std::string& tree, Met met)
 {
     walkTree(
         root, kMaxTreeDepth + above,
@@ -84,13 +84,16 @@ void requireShallow(QPDF& doc, QPDFObjectHandle root, int above, TreeFault::Kind
         met, [](QPDFObjectHandle, long long) {});
 }
 
-void metNothing(QPDFObjectHandle) {}
+void metNothing(QPDFObjectHandle)
+{
+}
 
 } // namespace
 
 void requireShallowPageTree(QPDF& doc)
 {
-    requireShallow(doc, doc.getRoot().getKey("/Pages"), 0, TreeFault::Kind::DeepPages, "page tree", metNothing);
+    requireShallow(doc, doc.getRoot().getKey("/Pages"), 0, TreeFault::Kind::DeepPages, "page tree",
+                   metNothing);
 }
 
 void requireCountedPageTree(QPDF& doc)
@@ -101,7 +104,8 @@ void requireCountedPageTree(QPDF& doc)
             QPDFObjectHandle count = node.getKey("/Count");
             if (count.isInteger() && count.getIntValue() == pages)
                 return;
-            const std::string claimed = count.isInteger() ? std::to_string(count.getIntValue()) : count.unparse();
+            const std::string claimed =
+                count.isInteger() ? std::to_string(count.getIntValue()) : count.unparse();
             throw faultAt(doc, TreeFault::Kind::Miscounted, node,
                           "page tree node: /Count is " + claimed + ", but " + std::to_string(pages) +
                               (pages == 1 ? " page is" : " pages are") + " found under it");
@@ -122,7 +126,8 @@ void requireShallowFieldTree(QPDF& doc)
                 return;
             if (++above > kMaxTreeDepth)
                 throw faultAt(doc, TreeFault::Kind::DeepFields, node,
-                              "form field has more than " + std::to_string(kMaxTreeDepth) + " levels of /Parent");
+                              "form field has more than " + std::to_string(kMaxTreeDepth) +
+                                  " levels of /Parent");
         }
     };
     for (QPDFObjectHandle page : doc.getAllPages()) {

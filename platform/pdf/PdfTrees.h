@@ -23,11 +23,14 @@ constexpr int kMaxTreeDepth = 64;
 // with the object it is about.
 struct TreeFault : std::runtime_error
 {
-    enum class Kind { DeepPages, DeepFields, Miscounted, DeepReferences };
-    TreeFault(Kind kind, const std::string& what)
-        : std::runtime_error(what), kind(kind)
+    enum class Kind
     {
-    }
+        DeepPages,
+        DeepFields,
+        Miscounted,
+        DeepReferences
+    };
+    TreeFault(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
     Kind kind;
 };
 

@@ -116,13 +116,15 @@ TEST(PlantillaAnalisis, RefusesSectionsOrTablesNestedTooDeep)
 {
     // n sections, each inside the one before, around one field.
     const auto seccions = [](int n) -> QString {
-        return QStringLiteral("<page>") + QStringLiteral("{{#if Eco}}").repeated(n) + QStringLiteral("{{Cliente}}") +
-               QStringLiteral("{{/if}}").repeated(n) + QStringLiteral("</page>");
+        return QStringLiteral("<page>") + QStringLiteral("{{#if Eco}}").repeated(n) +
+               QStringLiteral("{{Cliente}}") + QStringLiteral("{{/if}}").repeated(n) +
+               QStringLiteral("</page>");
     };
     // n tables, each in a cell of the one before.
     const auto taules = [](int n) -> QString {
-        return QStringLiteral("<page>") + QStringLiteral("<table><tr><td>").repeated(n) + QStringLiteral("x") +
-               QStringLiteral("</td></tr></table>").repeated(n) + QStringLiteral("</page>");
+        return QStringLiteral("<page>") + QStringLiteral("<table><tr><td>").repeated(n) +
+               QStringLiteral("x") + QStringLiteral("</td></tr></table>").repeated(n) +
+               QStringLiteral("</page>");
     };
     struct Cas
     {
@@ -133,11 +135,13 @@ TEST(PlantillaAnalisis, RefusesSectionsOrTablesNestedTooDeep)
         {seccions(100000), QStringLiteral("seccions niades en més de 32 nivells")},
         {taules(9), QStringLiteral("taules niades en més de 8 nivells")},
         {taules(100000), QStringLiteral("taules niades en més de 8 nivells")},
-        {QStringLiteral("<page><TABLE border=1>") + taules(8).mid(6), QStringLiteral("taules niades en més de 8 nivells")},
+        {QStringLiteral("<page><TABLE border=1>") + taules(8).mid(6),
+         QStringLiteral("taules niades en més de 8 nivells")},
     };
     for (const Cas& c : dolents) {
         QString error;
-        EXPECT_FALSE(PlantillaInforme::analizar(c.plantilla, &error).has_value()) << c.plantilla.left(60).toStdString();
+        EXPECT_FALSE(PlantillaInforme::analizar(c.plantilla, &error).has_value())
+            << c.plantilla.left(60).toStdString();
         EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
     }
 

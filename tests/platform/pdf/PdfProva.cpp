@@ -151,7 +151,8 @@ bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats)
         cossos << "<< /Type /Annot /Subtype /Widget /FT /Tx /Rect [72 600 272 620] /P 2 0 R /Parent " +
                       ref(widget - 1) + " >>";
     for (int i = 0; i < niats.cadena; ++i)
-        cossos << (i + 1 < niats.cadena ? "<< /Seguent " + ref(primeraBaula + i + 1) + " >>" : QByteArray("<< >>"));
+        cossos << (i + 1 < niats.cadena ? "<< /Seguent " + ref(primeraBaula + i + 1) + " >>"
+                                        : QByteArray("<< >>"));
 
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> llocs;

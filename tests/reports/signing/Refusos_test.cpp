@@ -164,8 +164,8 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
     const QString estructura = QStringLiteral(
         "El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de referències creuades o algun objecte");
     // The cross-reference table is sound: what is wrong is the page tree's count.
-    const QString compte = QStringLiteral(
-        "L'arbre de pàgines del document PDF %1 no compta bé les pàgines que conté: no es pot signar ni unir");
+    const QString compte = QStringLiteral("L'arbre de pàgines del document PDF %1 no compta bé les pàgines "
+                                          "que conté: no es pot signar ni unir");
     struct Cas
     {
         const char* nom;
@@ -178,12 +178,13 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
          QStringLiteral("No such file or directory")},
         {"encrypted with a user password",
          [&](const QString& r) { return xifrarPDF(u, r, QStringLiteral("usuari"), QStringLiteral("owner")); },
-         QStringLiteral("El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir"),
+         QStringLiteral(
+             "El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir"),
          QStringLiteral("invalid password")},
         {"no startxref", [&](const QString& r) { return escriure(r, sa.left(sa.indexOf("startxref"))); },
          estructura, QStringLiteral("can't find startxref")},
-        {"not a PDF at all", [&](const QString& r) { return escriure(r, "%PDF-1.4 i res més\n"); }, estructura,
-         QStringLiteral("startxref")},
+        {"not a PDF at all", [&](const QString& r) { return escriure(r, "%PDF-1.4 i res més\n"); },
+         estructura, QStringLiteral("startxref")},
         // Seven bytes more after the header: every offset of the cross-reference
         // table points short of its object.
         {"cross-reference table off by seven bytes",
@@ -197,18 +198,24 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
         // that of a node between the root and the pages.
         {"page tree claiming 3 pages for 1", [&](const QString& r) { return ambCompte(r, sa, 3); }, compte,
          QStringLiteral("/Count is 3, but 1 page is found")},
-        {"page tree claiming 1 page for 2", [&](const QString& r) { return ambCompte(r, contingutDe(dosFulls), 1); },
-         compte, QStringLiteral("/Count is 1, but 2 pages are found")},
+        {"page tree claiming 1 page for 2",
+         [&](const QString& r) { return ambCompte(r, contingutDe(dosFulls), 1); }, compte,
+         QStringLiteral("/Count is 1, but 2 pages are found")},
         {"a node of the page tree claiming 3 pages for 2",
          [&](const QString& r) { return ambNode(dosFulls, r, 2, 3); }, compte,
          QStringLiteral("/Count is 3, but 2 pages are found")},
-        {"a root claiming 3 pages for a node's 2", [&](const QString& r) { return ambNode(dosFulls, r, 3, 2); },
-         compte, QStringLiteral("/Count is 3, but 2 pages are found")},
-        {"a root claiming -2 pages for a node's 2", [&](const QString& r) { return ambNode(dosFulls, r, -2, 2); },
-         compte, QStringLiteral("/Count is -2, but 2 pages are found")},
+        {"a root claiming 3 pages for a node's 2",
+         [&](const QString& r) { return ambNode(dosFulls, r, 3, 2); }, compte,
+         QStringLiteral("/Count is 3, but 2 pages are found")},
+        {"a root claiming -2 pages for a node's 2",
+         [&](const QString& r) { return ambNode(dosFulls, r, -2, 2); }, compte,
+         QStringLiteral("/Count is -2, but 2 pages are found")},
         {"damaged content stream of page 2",
-         [&](const QString& r) { return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2); },
-         QStringLiteral("El contingut de la pàgina 2 del document PDF %1 està malmès"), QStringLiteral("content")},
+         [&](const QString& r) {
+             return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2);
+         },
+         QStringLiteral("El contingut de la pàgina 2 del document PDF %1 està malmès"),
+         QStringLiteral("content")},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
@@ -250,10 +257,10 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
 
 TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
 {
-    const QString pagines =
-        QStringLiteral("L'arbre de pàgines del document PDF %1 té més de 64 nivells: no es pot signar ni unir");
-    const QString camps = QStringLiteral(
-        "Els camps del formulari del document PDF %1 s'imbriquen en més de 64 nivells: no es pot signar ni unir");
+    const QString pagines = QStringLiteral(
+        "L'arbre de pàgines del document PDF %1 té més de 64 nivells: no es pot signar ni unir");
+    const QString camps = QStringLiteral("Els camps del formulari del document PDF %1 s'imbriquen en més de "
+                                         "64 nivells: no es pot signar ni unir");
     struct Cas
     {
         ArbresNiats niats;
@@ -299,8 +306,9 @@ TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
         }
         SCOPED_TRACE("signed");
         qint16 resultat = 0;
-        comprovar(motiu(
-            [&] { resultat = FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat); }));
+        comprovar(motiu([&] {
+            resultat = FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat);
+        }));
         EXPECT_EQ(resultat, 1);
     }
 }
@@ -317,7 +325,8 @@ TEST_F(RefusosTest, AChainOfReferencesTooLongToCopyIsRefusedByTheMerge)
         motiu([&] { UnirPDFs(entrades, carpeta, unit, gCertIdentificador); }).split(QLatin1Char('\n'));
     ASSERT_EQ(parts.size(), 2) << parts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(parts[0],
-              QStringLiteral("El document PDF %1 encadena referències a objectes en més de 1000 nivells: no es pot unir")
+              QStringLiteral(
+                  "El document PDF %1 encadena referències a objectes en més de 1000 nivells: no es pot unir")
                   .arg(cadena));
     EXPECT_TRUE(parts[1].contains(QStringLiteral("more than 1000 levels"))) << parts[1].toStdString();
     capSortida();
