@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <variant>
 
 #include "platform/vb/VbFormat.h"
@@ -34,6 +35,12 @@ struct Filtro
 };
 
 namespace {
+
+// How deep a page may nest its sections and its tables. The section tree is
+// filled and named by calling down a level at a time; Qt lays nested tables
+// out in a time that doubles every level or two (20 levels: 11 s).
+constexpr int kMaxSeccionesNiadas = 32;
+constexpr int kMaxTablasNiadas = 8;
 
 const QString kCajaMarcada = QStringLiteral("\u2612");
 const QString kCajaVacia = QStringLiteral("\u2610");
@@ -286,6 +293,10 @@ bool analizarPagina(const QString& html, std::vector<Nodo>& raiz, QString* error
             std::tie(s.tabla, s.campo) = separarCampo(cond);
             if (s.campo.isEmpty())
                 return fallo(QStringLiteral("secció sense camp: {{%1}}").arg(dentro));
+            if (pila.size() == kMaxSeccionesNiadas)
+                return fallo(QStringLiteral("seccions niades en més de %1 nivells: {{%2}}")
+                                 .arg(kMaxSeccionesNiadas)
+                                 .arg(dentro));
             destino().push_back(Nodo{std::move(s)});
             pila.push_back({&std::get<Nodo::Seccion>(destino().back().v), false});
         } else if (dentro == QLatin1String("#else")) {
@@ -316,6 +327,19 @@ bool analizarPagina(const QString& html, std::vector<Nodo>& raiz, QString* error
     if (pos < html.size())
         raiz.push_back(Nodo{Nodo::Texto{html.mid(pos)}});
     return true;
+}
+
+// The most tables a page's HTML holds one inside another.
+int tablasNiadas(const QString& html)
+{
+    static const QRegularExpression etiqueta(QStringLiteral("<(/?)table\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    int nivel = 0, maximo = 0;
+    for (auto it = etiqueta.globalMatch(html); it.hasNext();) {
+        nivel += it.next().capturedLength(1) > 0 ? -1 : 1;
+        maximo = std::max(maximo, nivel);
+    }
+    return maximo;
 }
 
 bool seccionCierta(const Nodo::Seccion& s, const FuenteCampos& fuente)
@@ -437,6 +461,11 @@ std::optional<PlantillaInforme> PlantillaInforme::analizar(const QString& textoO
         const QRegularExpressionMatch margen = atributoMargen.match(m.captured(2));
         if (margen.hasMatch())
             pagina.margen = margen.captured(1).toDouble();
+        if (tablasNiadas(m.captured(3)) > kMaxTablasNiadas) {
+            if (error)
+                *error = QStringLiteral("taules niades en més de %1 nivells").arg(kMaxTablasNiadas);
+            return std::nullopt;
+        }
         if (!analizarPagina(m.captured(3), pagina.nodos, error))
             return std::nullopt;
         p.m_paginas.push_back(std::move(pagina));

@@ -25,6 +25,7 @@
 
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/LibraryMessages.h"
+#include "platform/pdf/PdfTrees.h"
 
 namespace vorlu::pdf {
 
@@ -32,7 +33,21 @@ namespace {
 
 // Why a file cannot be read soundly: Password, it asks for one to open;
 // Encrypted, it opens without one but is encrypted all the same.
-enum class Fault { Missing, CannotOpen, Password, Encrypted, Structure, Content };
+// DeepPages, DeepFields, Miscounted, DeepReferences: a tree of the file
+// (PdfTrees.h).
+enum class Fault
+{
+    Missing,
+    CannotOpen,
+    Password,
+    Encrypted,
+    Structure,
+    DeepPages,
+    DeepFields,
+    Miscounted,
+    DeepReferences,
+    Content
+};
 
 // A failure that names the file it is about, what is wrong with it and, for a
 // page's contents, the page (from 1); what() is the library's own text.
@@ -74,6 +89,21 @@ Fault faultOf(const std::exception& e, Fault otherwise)
     return otherwise;
 }
 
+Fault treeFault(const TreeFault& e)
+{
+    switch (e.kind) {
+    case TreeFault::Kind::DeepPages:
+        return Fault::DeepPages;
+    case TreeFault::Kind::DeepFields:
+        return Fault::DeepFields;
+    case TreeFault::Kind::Miscounted:
+        return Fault::Miscounted;
+    case TreeFault::Kind::DeepReferences:
+        return Fault::DeepReferences;
+    }
+    return Fault::Structure;
+}
+
 // What the library shows of a file's encryption, its lines joined by "; ":
 // revision, permissions, the password it opened with, the uses forbidden and
 // the methods. The user password's own line and the uses allowed are left out.
@@ -102,34 +132,6 @@ std::string encryptionShown(const QString& path)
     return lines.join(QStringLiteral("; ")).toStdString();
 }
 
-// The leaf pages under a node of the page tree, walked as the library walks it
-// (a node with /Kids holds others, any other is a page). Throws Damaged when an
-// inner node's /Count is not the number of pages under it: a reader trusting
-// it would show pages that are not there, or lose some that are.
-qint64 pagesUnder(QPDFObjectHandle node, std::set<QPDFObjGen>& inner, QPDF& doc, const QString& path)
-{
-    if (!node.hasKey("/Kids"))
-        return 1;
-    // A loop the library let through is walked once.
-    if (node.isIndirect() && !inner.insert(node.getObjGen()).second)
-        return 0;
-    qint64 pages = 0;
-    QPDFObjectHandle kids = node.getKey("/Kids");
-    if (kids.isArray())
-        for (QPDFObjectHandle kid : kids.aitems())
-            pages += pagesUnder(kid, inner, doc, path);
-    QPDFObjectHandle count = node.getKey("/Count");
-    if (!count.isInteger() || count.getIntValue() != pages) {
-        const std::string claimed = count.isInteger() ? std::to_string(count.getIntValue()) : count.unparse();
-        const std::string message = "page tree node: /Count is " + claimed + ", but " + std::to_string(pages) +
-                                    (pages == 1 ? " page is" : " pages are") + " found under it";
-        const std::string object = node.isIndirect() ? "object " + node.getObjGen().unparse(' ') : std::string();
-        throw Damaged(path, Fault::Structure,
-                      QPDFExc(qpdf_e_damaged_pdf, doc.getFilename(), object, 0, message).what());
-    }
-    return pages;
-}
-
 // Reads the whole document and each page's contents; throws Damaged on any
 // failure or warning. An encrypted file is refused even when it opens without
 // a password: what is written from it would either lose or keep its protection.
@@ -144,11 +146,15 @@ void readSoundly(QPDF& doc, const QString& path)
         throwOnWarnings(doc, path, Fault::Structure);
         if (doc.isEncrypted())
             throw Damaged(path, Fault::Encrypted, encryptionShown(path));
+        requireShallowPageTree(doc);
         pages = QPDFPageDocumentHelper(doc).getAllPages();
-        std::set<QPDFObjGen> inner;
-        pagesUnder(doc.getRoot().getKey("/Pages"), inner, doc, path);
+        requireCountedPageTree(doc);
+        // Before Poppler reads the form.
+        requireShallowFieldTree(doc);
     } catch (const Damaged&) {
         throw;
+    } catch (const TreeFault& e) {
+        throw Damaged(path, treeFault(e), e.what());
     } catch (const std::exception& e) {
         throw Damaged(path, faultOf(e, Fault::Structure), e.what());
     }
@@ -183,6 +189,27 @@ QString faultText(const Damaged& d)
         return QStringLiteral("El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de "
                               "referències creuades o algun objecte")
             .arg(d.path);
+    case Fault::DeepPages:
+        return QStringLiteral(
+                   "L'arbre de pàgines del document PDF %1 té més de %2 nivells: no es pot signar ni unir")
+            .arg(d.path)
+            .arg(kMaxTreeDepth);
+    case Fault::DeepFields:
+        return QStringLiteral(
+                   "Els camps del formulari del document PDF %1 s'imbriquen en més de %2 nivells: no es pot "
+                   "signar ni unir")
+            .arg(d.path)
+            .arg(kMaxTreeDepth);
+    case Fault::Miscounted:
+        return QStringLiteral(
+                   "L'arbre de pàgines del document PDF %1 no compta bé les pàgines que conté: no es pot "
+                   "signar ni unir")
+            .arg(d.path);
+    case Fault::DeepReferences:
+        return QStringLiteral(
+                   "El document PDF %1 encadena referències a objectes en més de %2 nivells: no es pot unir")
+            .arg(d.path)
+            .arg(kMaxReferenceDepth);
     case Fault::Content:
         return d.page > 0 ? QStringLiteral("El contingut de la pàgina %1 del document PDF %2 està malmès")
                                 .arg(QString::number(d.page), d.path)
@@ -231,9 +258,15 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
             readSoundly(*source, input);
             QPDFPageDocumentHelper pages(*source);
             pages.pushInheritedAttributesToPage();
+            std::set<QPDFObjGen> copied;
             for (QPDFPageObjectHelper& page : pages.getAllPages()) {
                 // Only the source is changed here, in memory: its annotations belong to its own form.
                 page.getObjectHandle().removeKey("/Annots");
+                try {
+                    requireShallowReferences(page.getObjectHandle(), copied);
+                } catch (const TreeFault& e) {
+                    throw Damaged(input, treeFault(e), e.what());
+                }
                 mergedPages.addPage(page, false);
             }
             sources.push_back(std::move(source));

@@ -20,6 +20,7 @@
 #include "platform/pdf/CadesSignature.h"
 #include "platform/pdf/CertificateStore.h"
 #include "platform/pdf/LibraryMessages.h"
+#include "platform/pdf/PdfTrees.h"
 
 namespace vorlu::pdf {
 
@@ -74,6 +75,7 @@ QByteArray withEmptySignature(const QString& input, const SignatureRequest& requ
     QPDF doc;
     doc.setSuppressWarnings(true);
     doc.processFile(QFile::encodeName(input).constData());
+    requireShallowPageTree(doc);
     std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(doc).getAllPages();
     if (request.page < 0 || size_t(request.page) >= pages.size())
         throw std::runtime_error(QStringLiteral("el document no té la pàgina %1").arg(request.page + 1).toStdString());

@@ -11,6 +11,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/pdf/Appearances.h"
 #include "platform/pdf/LibraryMessages.h"
+#include "platform/pdf/PdfTrees.h"
 
 namespace vorlu::pdf {
 
@@ -29,6 +30,7 @@ bool stampPages(const QString& input, const QString& output, const QRectF& box, 
         QPDF doc;
         doc.setSuppressWarnings(true);
         doc.processFile(QFile::encodeName(input).constData());
+        requireShallowPageTree(doc);
         std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(doc).getAllPages();
 
         const int first = std::clamp(fromPage, 0, int(pages.size()));
@@ -76,6 +78,7 @@ int pageCount(const QString& path)
         QPDF doc;
         doc.setSuppressWarnings(true);
         doc.processFile(QFile::encodeName(path).constData());
+        requireShallowPageTree(doc);
         return int(QPDFPageDocumentHelper(doc).getAllPages().size());
     } catch (const std::exception& e) {
         raiseError(err::FileNotFound, said.explain(QStringLiteral("No es pot llegir el document PDF %1: %2")

@@ -53,10 +53,12 @@ QString RutaPDFSignat(const QString& RutaPDF)
 QString TextSegell(const QString& CertSubjecte, const QString& FirmaEmpresa, const QString& FirmaPoblacio,
                    const QDateTime& moment)
 {
-    // The line feed parts the stamp's lines: inside a text, a run of line feeds
-    // and carriage returns, with the blanks beside them, is a single blank.
-    // Blanks typed between words on one line stay as they are.
-    static const QRegularExpression salts(QStringLiteral("[ ]*[\r\n][\r\n ]*"));
+    // The line feed parts the stamp's lines: inside a text, a run of line or
+    // paragraph separators (CR, LF, VT, FF, NEL, U+2028, U+2029), with the white
+    // space beside them, is a single blank. White space typed between words on
+    // one line stays as it is.
+    static const QRegularExpression salts(QStringLiteral("\\s*\\R\\s*"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     const auto pla = [](QString text) { return vb::Trim(text.replace(salts, QStringLiteral(" "))); };
     return QStringLiteral("Signat Digitalment per ") + pla(CertSubjecte) + QChar(10) + QStringLiteral("Empresa: ") +
            pla(FirmaEmpresa) + QChar(10) + QStringLiteral("Població: ") + pla(FirmaPoblacio) + QChar(10) +

@@ -120,6 +120,48 @@ TEST(PlantillaAnalisis, RefusesTemplatesThatAreNotWellFormed)
     }
 }
 
+TEST(PlantillaAnalisis, RefusesSectionsOrTablesNestedTooDeep)
+{
+    // n sections, each inside the one before, around one field.
+    const auto seccions = [](int n) -> QString {
+        return QStringLiteral("<page>") + QStringLiteral("{{#if Eco}}").repeated(n) +
+               QStringLiteral("{{Cliente}}") + QStringLiteral("{{/if}}").repeated(n) +
+               QStringLiteral("</page>");
+    };
+    // n tables, each in a cell of the one before.
+    const auto taules = [](int n) -> QString {
+        return QStringLiteral("<page>") + QStringLiteral("<table><tr><td>").repeated(n) +
+               QStringLiteral("x") + QStringLiteral("</td></tr></table>").repeated(n) +
+               QStringLiteral("</page>");
+    };
+    struct Cas
+    {
+        QString plantilla, error;
+    };
+    const Cas dolents[] = {
+        {seccions(33), QStringLiteral("seccions niades en més de 32 nivells")},
+        {seccions(100000), QStringLiteral("seccions niades en més de 32 nivells")},
+        {taules(9), QStringLiteral("taules niades en més de 8 nivells")},
+        {taules(100000), QStringLiteral("taules niades en més de 8 nivells")},
+        {QStringLiteral("<page><TABLE border=1>") + taules(8).mid(6),
+         QStringLiteral("taules niades en més de 8 nivells")},
+    };
+    for (const Cas& c : dolents) {
+        QString error;
+        EXPECT_FALSE(PlantillaInforme::analizar(c.plantilla, &error).has_value())
+            << c.plantilla.left(60).toStdString();
+        EXPECT_TRUE(error.startsWith(c.error)) << error.toStdString();
+    }
+
+    FuenteMapa f;
+    f.campos = {{QStringLiteral("Eco"), qint64(-1)}, {QStringLiteral("Cliente"), QStringLiteral("Cal Pep")}};
+    const PlantillaInforme s = analizar(seccions(32));
+    EXPECT_EQ(s.rellenar(0, f), QStringLiteral("Cal Pep"));
+    EXPECT_EQ(s.campos(), (QStringList{"Eco", "Cliente"}));
+    const PlantillaInforme t = analizar(taules(8));
+    EXPECT_EQ(t.rellenar(0, f).count(QStringLiteral("<table>")), 8);
+}
+
 TEST(PlantillaRelleno, FillsFieldsSectionsAndTables)
 {
     const PlantillaInforme p = analizar(QStringLiteral(

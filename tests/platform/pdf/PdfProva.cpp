@@ -116,4 +116,58 @@ bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuar
     }
 }
 
+bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats)
+{
+    // 1 the catalog, 2 the page, 3 its contents, then the page tree's nodes from
+    // the root down, then the fields from the top down, the widget, the chain.
+    const int primerNode = 4;
+    const int primerCamp = primerNode + niats.pagines;
+    const int widget = primerCamp + niats.camps;
+    const int primeraBaula = widget + (niats.camps > 0 ? 1 : 0);
+    const auto ref = [](int n) -> QByteArray { return QByteArray::number(n) + " 0 R"; };
+    QList<QByteArray> cossos;
+    cossos << "<< /Type /Catalog /Pages " + ref(primerNode) +
+                  (niats.camps > 0
+                       ? " /AcroForm << /Fields [" + ref(niats.nomesPerPare ? widget : primerCamp) + "] >>"
+                       : QByteArray()) +
+                  " >>";
+    cossos << "<< /Type /Page /Parent " + ref(primerCamp - 1) + " /MediaBox [0 0 595 842] /Contents 3 0 R" +
+                  (niats.camps > 0 ? " /Annots [" + ref(widget) + "]" : QByteArray()) +
+                  (niats.cadena > 0 ? " /PieceInfo " + ref(primeraBaula) : QByteArray()) + " >>";
+    const QByteArray dibuix = "0 0 1 rg 72 700 200 60 re f";
+    cossos << "<< /Length " + QByteArray::number(dibuix.size()) + " >>\nstream\n" + dibuix + "\nendstream";
+    for (int i = 0; i < niats.pagines; ++i) {
+        const int n = primerNode + i;
+        cossos << "<< /Type /Pages /Kids [" + ref(i + 1 < niats.pagines ? n + 1 : 2) + "] /Count 1" +
+                      (i > 0 ? " /Parent " + ref(n - 1) : QByteArray()) + " >>";
+    }
+    for (int i = 0; i < niats.camps; ++i) {
+        const int n = primerCamp + i;
+        cossos << "<< /T (c" + QByteArray::number(i) + ")" +
+                      (niats.nomesPerPare ? QByteArray() : " /Kids [" + ref(n + 1) + "]") +
+                      (i > 0 ? " /Parent " + ref(n - 1) : QByteArray()) + " >>";
+    }
+    if (niats.camps > 0)
+        cossos << "<< /Type /Annot /Subtype /Widget /FT /Tx /Rect [72 600 272 620] /P 2 0 R /Parent " +
+                      ref(widget - 1) + " >>";
+    for (int i = 0; i < niats.cadena; ++i)
+        cossos << (i + 1 < niats.cadena ? "<< /Seguent " + ref(primeraBaula + i + 1) + " >>"
+                                        : QByteArray("<< >>"));
+
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> llocs;
+    for (qsizetype i = 0; i < cossos.size(); ++i) {
+        llocs << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + cossos[i] + "\nendobj\n";
+    }
+    const qsizetype taula = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(cossos.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype lloc : llocs)
+        pdf += QByteArray::number(lloc).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(cossos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(taula) + "\n%%EOF\n";
+    QFile f(ruta);
+    return f.open(QIODevice::WriteOnly) && f.write(pdf) == pdf.size();
+}
+
 } // namespace vorlu::test

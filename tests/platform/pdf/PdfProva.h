@@ -35,4 +35,17 @@ bool malmetreContingut(const QString& ruta, int pagina);
 // user password opens it without asking.
 bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuari, const QString& propietari);
 
+// What escriureArbresNiats nests.
+struct ArbresNiats
+{
+    int pagines = 1; // /Pages nodes, one inside the other, each with one kid and the right /Count
+    int camps = 0;   // fields above the page's one widget, each the /Parent of the next (no form: 0)
+    bool nomesPerPare = false; // the fields linked by /Parent alone, /Fields naming the widget only
+    int cadena = 0;            // dictionaries from the page's /PieceInfo, each referring to the next
+};
+
+// Writes a one-page PDF, object by object, with a sound cross-reference table
+// and its trees nested as asked; what qpdf reads without a warning.
+bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats);
+
 } // namespace vorlu::test

@@ -1,10 +1,10 @@
 // Writes pictures of the signing certificate chooser over the main window, on
 // test certificates made at run time (two that may sign, one past its dates and
 // one not meant for signing), and signs two copies of a PDF file to look at their
-// pages, the second with line feeds inside the signer's, company's and place's
-// texts. With --buida instead of the file, pictures the chooser over a store
-// that holds no certificate.
-// Usage: firma_screens <output folder> [PDF file to sign | --buida]
+// pages, the second with line and paragraph separators, tabs and no-break
+// spaces beside them, inside the signer's, company's and place's texts. With --buida instead of the file,
+// pictures the chooser over a store that holds no certificate. Usage: firma_screens <output folder> [PDF file
+// to sign | --buida]
 
 #include <QApplication>
 #include <QFile>
@@ -84,9 +84,10 @@ int main(int argc, char** argv)
         QFile::remove(salts);
         if (!QFile::copy(QString::fromLocal8Bit(argv[2]), salts))
             return 1;
-        if (!PosarSignat(salts, FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig\nSoler"),
-                                          QStringLiteral("Instal·lacions Tèrmiques\r\ndel Gironès SL"),
-                                          QStringLiteral("Girona\n"), salts)))
+        if (!PosarSignat(salts,
+                         FirmarPDF(QStringLiteral("anna"), QStringLiteral("Anna Puig\t\u2028Soler"),
+                                   QStringLiteral("Instal·lacions Tèrmiques\u00A0\u000B\r\ndel Gironès SL"),
+                                   QStringLiteral("Girona\u0085(Gironès)\u2029\n"), salts)))
             return 1;
     }
     return 0;

@@ -106,6 +106,40 @@ TEST(TextSegell, FourLinesTrimmedOfBlanksWithTheMoment)
         EXPECT_EQ(TextSegell(c.subjecte, c.empresa, c.poblacio, moment), c.esperat);
 }
 
+TEST(TextSegell, EveryLineOrParagraphSeparatorWithTheWhiteSpaceBesideItIsOneBlank)
+{
+    const QDateTime moment(QDate(2026, 3, 7), QTime(9, 5, 4));
+    // VT, FF, NEL, LINE SEPARATOR, PARAGRAPH SEPARATOR, CR, LF, CR LF, and a run of them.
+    const QStringList salts = {
+        QStringLiteral("\u000B"), QStringLiteral("\u000C"), QStringLiteral("\u0085"),
+        QStringLiteral("\u2028"), QStringLiteral("\u2029"), QStringLiteral("\r"),
+        QStringLiteral("\n"),     QStringLiteral("\r\n"),   QStringLiteral("\u2029\u000B\n")};
+    // Beside a break: nothing, a tab, a no-break space, a blank, and a mix.
+    const QStringList vores = {QString(), QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral(" "),
+                               QStringLiteral(" \t\u00A0")};
+    for (const QString& salt : salts) {
+        for (const QString& abans : vores) {
+            for (const QString& despres : vores) {
+                const QString text =
+                    QStringLiteral("Fred") + abans + salt + despres + QStringLiteral("Serveis");
+                SCOPED_TRACE(QStringLiteral("U+%1, %2 chars before, %3 after")
+                                 .arg(salt.at(0).unicode(), 4, 16, QLatin1Char('0'))
+                                 .arg(abans.size())
+                                 .arg(despres.size())
+                                 .toStdString());
+                EXPECT_EQ(TextSegell(text, text, text, moment),
+                          QStringLiteral("Signat Digitalment per Fred Serveis\nEmpresa: Fred Serveis\n"
+                                         "Població: Fred Serveis\nData: 07/03/2026 09:05:04"));
+            }
+        }
+    }
+    // White space with no break beside it stays as typed.
+    EXPECT_EQ(TextSegell(QStringLiteral("Fred\tServeis"), QStringLiteral("Fred\u00A0Serveis"),
+                         QStringLiteral("\u2028Fred  Serveis\u2029"), moment),
+              QStringLiteral("Signat Digitalment per Fred\tServeis\nEmpresa: Fred\u00A0Serveis\n"
+                             "Població: Fred  Serveis\nData: 07/03/2026 09:05:04"));
+}
+
 TEST_F(FirmarPDFTest, StampsEveryPageThenSignsACopyThatValidates)
 {
     const QByteArray abans = bytes(document);

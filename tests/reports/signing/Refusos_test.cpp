@@ -163,6 +163,9 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
 
     const QString estructura = QStringLiteral(
         "El document PDF %1 té l'estructura malmesa: no se'n pot llegir la taula de referències creuades o algun objecte");
+    // The cross-reference table is sound: what is wrong is the page tree's count.
+    const QString compte = QStringLiteral("L'arbre de pàgines del document PDF %1 no compta bé les pàgines "
+                                          "que conté: no es pot signar ni unir");
     struct Cas
     {
         const char* nom;
@@ -175,12 +178,13 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
          QStringLiteral("No such file or directory")},
         {"encrypted with a user password",
          [&](const QString& r) { return xifrarPDF(u, r, QStringLiteral("usuari"), QStringLiteral("owner")); },
-         QStringLiteral("El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir"),
+         QStringLiteral(
+             "El document PDF %1 està protegit amb contrasenya (xifrat): no es pot signar ni unir"),
          QStringLiteral("invalid password")},
         {"no startxref", [&](const QString& r) { return escriure(r, sa.left(sa.indexOf("startxref"))); },
          estructura, QStringLiteral("can't find startxref")},
-        {"not a PDF at all", [&](const QString& r) { return escriure(r, "%PDF-1.4 i res més\n"); }, estructura,
-         QStringLiteral("startxref")},
+        {"not a PDF at all", [&](const QString& r) { return escriure(r, "%PDF-1.4 i res més\n"); },
+         estructura, QStringLiteral("startxref")},
         // Seven bytes more after the header: every offset of the cross-reference
         // table points short of its object.
         {"cross-reference table off by seven bytes",
@@ -192,17 +196,26 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
          estructura, QStringLiteral("xref not found")},
         // The page tree's counts against the pages it holds: the root's, and
         // that of a node between the root and the pages.
-        {"page tree claiming 3 pages for 1", [&](const QString& r) { return ambCompte(r, sa, 3); }, estructura,
-         QStringLiteral("/Count")},
-        {"page tree claiming 1 page for 2", [&](const QString& r) { return ambCompte(r, contingutDe(dosFulls), 1); },
-         estructura, QStringLiteral("/Count")},
+        {"page tree claiming 3 pages for 1", [&](const QString& r) { return ambCompte(r, sa, 3); }, compte,
+         QStringLiteral("/Count is 3, but 1 page is found")},
+        {"page tree claiming 1 page for 2",
+         [&](const QString& r) { return ambCompte(r, contingutDe(dosFulls), 1); }, compte,
+         QStringLiteral("/Count is 1, but 2 pages are found")},
         {"a node of the page tree claiming 3 pages for 2",
-         [&](const QString& r) { return ambNode(dosFulls, r, 2, 3); }, estructura, QStringLiteral("/Count")},
-        {"a root claiming 3 pages for a node's 2", [&](const QString& r) { return ambNode(dosFulls, r, 3, 2); },
-         estructura, QStringLiteral("/Count")},
+         [&](const QString& r) { return ambNode(dosFulls, r, 2, 3); }, compte,
+         QStringLiteral("/Count is 3, but 2 pages are found")},
+        {"a root claiming 3 pages for a node's 2",
+         [&](const QString& r) { return ambNode(dosFulls, r, 3, 2); }, compte,
+         QStringLiteral("/Count is 3, but 2 pages are found")},
+        {"a root claiming -2 pages for a node's 2",
+         [&](const QString& r) { return ambNode(dosFulls, r, -2, 2); }, compte,
+         QStringLiteral("/Count is -2, but 2 pages are found")},
         {"damaged content stream of page 2",
-         [&](const QString& r) { return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2); },
-         QStringLiteral("El contingut de la pàgina 2 del document PDF %1 està malmès"), QStringLiteral("content")},
+         [&](const QString& r) {
+             return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2);
+         },
+         QStringLiteral("El contingut de la pàgina 2 del document PDF %1 està malmès"),
+         QStringLiteral("content")},
     };
     for (const Cas& c : casos) {
         SCOPED_TRACE(c.nom);
@@ -221,6 +234,7 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
             EXPECT_EQ(parts[0], frase);
             EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Detall: "))) << parts[1].toStdString();
             EXPECT_TRUE(parts[1].contains(c.detall, Qt::CaseInsensitive)) << parts[1].toStdString();
+            EXPECT_FALSE(parts[1].contains(QStringLiteral("errno"))) << parts[1].toStdString();
             capSortida();
             EXPECT_EQ(QFile::exists(ruta), bool(c.fer));
             EXPECT_TRUE(contingutDe(ruta) == abans) << "the damaged file changed";
@@ -239,6 +253,116 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
             EXPECT_EQ(resultat, 1);
         }
     }
+}
+
+TEST_F(RefusosTest, TreesNestedPastSixtyFourLevelsAreRefusedAndNothingIsWritten)
+{
+    const QString pagines = QStringLiteral(
+        "L'arbre de pàgines del document PDF %1 té més de 64 nivells: no es pot signar ni unir");
+    const QString camps = QStringLiteral("Els camps del formulari del document PDF %1 s'imbriquen en més de "
+                                         "64 nivells: no es pot signar ni unir");
+    struct Cas
+    {
+        ArbresNiats niats;
+        QString frase; // %1: the file
+    };
+    // The file of 20.000 levels is the one seen to crash; 65, one past the limit.
+    const Cas casos[] = {
+        {{.pagines = 65}, pagines},
+        {{.pagines = 20000}, pagines},
+        {{.pagines = 100000}, pagines},
+        {{.camps = 65}, camps},
+        {{.camps = 20000}, camps},
+        // Fields reached only by climbing from the widget.
+        {{.camps = 65, .nomesPerPare = true}, camps},
+        {{.camps = 100000, .nomesPerPare = true}, camps},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 page levels, %2 field levels%3")
+                         .arg(c.niats.pagines)
+                         .arg(c.niats.camps)
+                         .arg(c.niats.nomesPerPare ? QStringLiteral(" by /Parent only") : QString())
+                         .toStdString());
+        const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
+        ASSERT_TRUE(escriureArbresNiats(niat, c.niats));
+        const QList<QString> entrades = {u, niat, dos};
+        QList<QByteArray> abans;
+        for (const QString& e : entrades)
+            abans << contingutDe(e);
+        const auto comprovar = [&](const QString& missatge) {
+            const QStringList parts = missatge.split(QLatin1Char('\n'));
+            ASSERT_EQ(parts.size(), 2) << missatge.toStdString();
+            EXPECT_EQ(parts[0], c.frase.arg(niat));
+            EXPECT_TRUE(parts[1].startsWith(QStringLiteral("Detall: "))) << parts[1].toStdString();
+            EXPECT_TRUE(parts[1].contains(QStringLiteral("more than 64 levels"))) << parts[1].toStdString();
+            capSortida();
+            for (qsizetype i = 0; i < entrades.size(); ++i)
+                EXPECT_TRUE(contingutDe(entrades[i]) == abans[i]) << entrades[i].toStdString() << " changed";
+        };
+        {
+            // Refused before anything is merged, signed or not.
+            SCOPED_TRACE("merged");
+            comprovar(motiu([&] { UnirPDFs(entrades, carpeta, unit, gCertIdentificador); }));
+        }
+        SCOPED_TRACE("signed");
+        qint16 resultat = 0;
+        comprovar(motiu([&] {
+            resultat = FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat);
+        }));
+        EXPECT_EQ(resultat, 1);
+    }
+}
+
+TEST_F(RefusosTest, AChainOfReferencesTooLongToCopyIsRefusedByTheMerge)
+{
+    const QString cadena = carpeta + QStringLiteral("/12_Cadena.pdf");
+    ASSERT_TRUE(escriureArbresNiats(cadena, {.cadena = 100000}));
+    const QList<QString> entrades = {u, cadena, dos};
+    QList<QByteArray> abans;
+    for (const QString& e : entrades)
+        abans << contingutDe(e);
+    const QStringList parts =
+        motiu([&] { UnirPDFs(entrades, carpeta, unit, gCertIdentificador); }).split(QLatin1Char('\n'));
+    ASSERT_EQ(parts.size(), 2) << parts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(parts[0],
+              QStringLiteral(
+                  "El document PDF %1 encadena referències a objectes en més de 1000 nivells: no es pot unir")
+                  .arg(cadena));
+    EXPECT_TRUE(parts[1].contains(QStringLiteral("more than 1000 levels"))) << parts[1].toStdString();
+    capSortida();
+    for (qsizetype i = 0; i < entrades.size(); ++i)
+        EXPECT_TRUE(contingutDe(entrades[i]) == abans[i]) << entrades[i].toStdString() << " changed";
+    // A chain a real page never reaches merges.
+    ASSERT_TRUE(escriureArbresNiats(cadena, {.cadena = 900}));
+    ErrorScope scope;
+    UnirPDFs(entrades, carpeta, unit, gCertIdentificador);
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    EXPECT_EQ(paginasPDF(unit), 3);
+}
+
+TEST_F(RefusosTest, TreesNestedSixtyFourLevelsSignAndMerge)
+{
+    // Both trees at the limit, through the whole signing and merging.
+    const QString niat = carpeta + QStringLiteral("/12_Niat.pdf");
+    const QString perPare = carpeta + QStringLiteral("/12_PerPare.pdf");
+    ASSERT_TRUE(escriureArbresNiats(niat, {.pagines = 64, .camps = 64}));
+    ASSERT_TRUE(escriureArbresNiats(perPare, {.camps = 64, .nomesPerPare = true}));
+    ASSERT_EQ(paginasPDF(niat), 1);
+    {
+        ErrorScope scope;
+        EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, perPare), 0);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    }
+    {
+        ErrorScope scope;
+        EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, niat), 0);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        EXPECT_EQ(paginasPDF(RutaPDFSignat(niat)), 1);
+    }
+    ErrorScope scope;
+    UnirPDFs({u, niat, dos}, carpeta, unit, gCertIdentificador);
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+    EXPECT_EQ(paginasPDF(unit), 3);
 }
 
 TEST_F(RefusosTest, APageTreeWithANodeBetweenRootAndPagesSignsAndMerges)
