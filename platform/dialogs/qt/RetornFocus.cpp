@@ -1,6 +1,7 @@
 #include "platform/dialogs/qt/RetornFocus.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace vorlu {
@@ -29,8 +30,10 @@ QWidget* controlDisponible(QWidget* control, QWidget* finestra)
 // Shown, enabled, and not behind another modal window.
 bool potTornar(const QWidget* finestra)
 {
+    if (!finestra || !finestra->isVisible() || !finestra->isEnabled())
+        return false;
     const QWidget* modal = QApplication::activeModalWidget();
-    return finestra && finestra->isVisible() && finestra->isEnabled() && (!modal || modal == finestra);
+    return !modal || modal == finestra;
 }
 
 void tornar(QWidget* finestra, QWidget* control)
@@ -45,6 +48,9 @@ void tornar(QWidget* finestra, QWidget* control)
 
 QWidget* finestraActiva()
 {
+    // No windows without a widget application (a program or test without a screen).
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return nullptr;
     if (QWidget* w = QApplication::activeWindow())
         return w;
     if (QWidget* f = QApplication::focusWidget())

@@ -23,7 +23,7 @@ private:
 };
 
 // The window active now (the focus widget's window when the window system names
-// none), or nullptr.
+// none), or nullptr (none, or no widget application).
 QWidget* finestraActiva();
 
 } // namespace vorlu
