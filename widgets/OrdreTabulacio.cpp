@@ -38,6 +38,33 @@ bool botoExclusiu(const QWidget* w)
     return b && b->isCheckable() && (b->autoExclusive() || (b->group() && b->group()->exclusive()));
 }
 
+// The buttons of b's exclusive group: its button group, or its auto-exclusive
+// siblings.
+QList<QAbstractButton*> grupDe(QAbstractButton* b)
+{
+    if (b->group())
+        return b->group()->buttons();
+    QList<QAbstractButton*> grup;
+    for (QAbstractButton* s : b->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (s->isCheckable() && s->autoExclusive())
+            grup.append(s);
+    return grup;
+}
+
+// Tab stops at the checked button of an exclusive group, as at a tab bar (with
+// none checked, at each); the arrows move between them.
+void ajustarBotoExclusiu(QAbstractButton* b)
+{
+    const int politica = b->focusPolicy();
+    if (politica == Qt::NoFocus)
+        return;
+    const QList<QAbstractButton*> grup = grupDe(b);
+    const bool ambMarcat =
+        std::any_of(grup.begin(), grup.end(), [](const QAbstractButton* g) { return g->isChecked(); });
+    const bool parada = b->isChecked() || !ambMarcat;
+    b->setFocusPolicy(Qt::FocusPolicy(parada ? (politica | Qt::TabFocus) : (politica & ~Qt::TabFocus)));
+}
+
 // A control Tab can stop at, wherever it stands.
 bool paradaTabulacio(const QWidget* w, const QWidget* window)
 {
@@ -120,6 +147,11 @@ public:
                 ajustarCaixaLectura(e);
                 e->installEventFilter(this);
             }
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->window() == m_window && botoExclusiu(b)) {
+                ajustarBotoExclusiu(b);
+                connect(b, &QAbstractButton::toggled, this, &GuardaTabulacio::botoMarcat, Qt::UniqueConnection);
+            }
         const QList<QWidget*> ordre = ambFixos(controlsEnOrdreLectura(m_window), m_fixos);
         QList<QWidget*> cadena = ordre;
         // The hidden ones in the order they had, from the window on.
@@ -171,6 +203,13 @@ protected:
     }
 
 private:
+    void botoMarcat()
+    {
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->window() == m_window && botoExclusiu(b))
+                ajustarBotoExclusiu(b);
+    }
+
     // Once the layouts have placed what changed.
     void demanar()
     {
