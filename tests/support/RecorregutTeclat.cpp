@@ -107,6 +107,8 @@ bool vist(const QWidget* w, const QSet<QWidget*>& vistos)
         QWidget* seguent = QApplication::focusWidget();
         if (seguent == focus)
             return ::testing::AssertionFailure() << "Tab stays on " << nomDe(focus);
+        if (const auto* e = qobject_cast<const QLineEdit*>(seguent); e && e->isReadOnly())
+            return ::testing::AssertionFailure() << "Tab stops at the read-only box " << nomDe(seguent);
         if (qobject_cast<QAbstractItemView*>(seguent)) {
             QTest::keyClick(seguent, Qt::Key_Backtab, Qt::ShiftModifier);
             if (QApplication::focusWidget() == seguent)

@@ -10,7 +10,7 @@ namespace vorlu::test {
 // Tab pressed (QTest key clicks on the focused control) from where the focus
 // stands in the active window until it comes back there. At every step the
 // focus must be in that window, which stays the active one, and must have
-// moved; from a list or grid Shift+Tab leaves it too and Tab comes back. At the
+// moved, never to a read-only box; from a list or grid Shift+Tab leaves it too and Tab comes back. At the
 // end every control a user can change (an editable box, a list, a box to tick,
 // a button; of an exclusive group, one button) must have been reached.
 ::testing::AssertionResult recorregutAmbTab(QWidget* window);

@@ -20,6 +20,7 @@
 #include "masterdata/Cargar.h"
 #include "masterdata/gui/frmClientes.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/CadenaFocus.h"
 #include "tests/support/CertificateHubFixture.h"
 #include "tests/support/RecorregutTeclat.h"
 
@@ -69,15 +70,20 @@ protected:
     }
 
     // The window shown, each of its sub-pages or views (chosen by the options,
-    // switched by Ctrl+PgDown) walked by Tab, then the first again.
-    static void recorrer(QWidget* w, const QList<QAbstractButton*>& opcions = {})
+    // switched by Ctrl+PgDown) walked by Tab, then the first again; with
+    // lectura, each in reading order too (the pages' own orders are checked
+    // with the orders given them elsewhere).
+    static void recorrer(QWidget* w, const QList<QAbstractButton*>& opcions = {}, bool lectura = true)
     {
         ASSERT_TRUE(activar(w));
-        EXPECT_TRUE(recorregutAmbTab(w)) << w->objectName().toStdString();
-        for (qsizetype i = 1; i < opcions.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
-            EXPECT_TRUE(opcions.at(i)->isChecked()) << w->objectName().toStdString() << " view " << i + 1;
+        for (qsizetype i = 0; i < qMax<qsizetype>(1, opcions.size()); ++i) {
+            if (i > 0) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+                EXPECT_TRUE(opcions.at(i)->isChecked()) << w->objectName().toStdString() << " view " << i + 1;
+            }
             EXPECT_TRUE(recorregutAmbTab(w)) << w->objectName().toStdString() << " view " << i + 1;
+            if (lectura)
+                EXPECT_TRUE(enOrdreLectura(w)) << " view " << i + 1;
         }
         if (opcions.size() > 1) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
@@ -125,7 +131,7 @@ protected:
             EXPECT_NE(p, nullptr);
             if (p) {
                 obert = true;
-                recorrer(p, subpagines(p));
+                recorrer(p, subpagines(p), false);
                 fer(p);
             }
             return 0;
