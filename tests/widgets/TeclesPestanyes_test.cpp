@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
 #include <QPushButton>
@@ -116,6 +117,7 @@ TEST(TeclesPestanyes, TheChosenOptionStaysATabStop)
     Vistes v;
     QTest::mouseClick(v.opcions.at(1), Qt::LeftButton);
     ASSERT_EQ(v.actual(), 1);
+    QCoreApplication::processEvents(); // as between two presses
     v.comuna->setFocus(Qt::TabFocusReason);
     QTest::keyClick(v.comuna, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), v.caixes.at(1));
@@ -124,6 +126,7 @@ TEST(TeclesPestanyes, TheChosenOptionStaysATabStop)
     // The view switched by the keys: its option takes that place.
     QTest::keyClick(v.opcions.at(1), Qt::Key_Tab, Qt::ControlModifier);
     ASSERT_EQ(v.actual(), 0);
+    QCoreApplication::processEvents();
     v.comuna->setFocus(Qt::TabFocusReason);
     QTest::keyClick(v.comuna, Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -82,8 +82,9 @@ protected:
                 EXPECT_TRUE(opcions.at(i)->isChecked()) << w->objectName().toStdString() << " view " << i + 1;
             }
             EXPECT_TRUE(recorregutAmbTab(w)) << w->objectName().toStdString() << " view " << i + 1;
-            if (lectura)
+            if (lectura) {
                 EXPECT_TRUE(enOrdreLectura(w)) << " view " << i + 1;
+            }
         }
         if (opcions.size() > 1) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
