@@ -66,14 +66,21 @@ RetornFocus::RetornFocus() : m_finestra(finestraActiva())
 
 RetornFocus::~RetornFocus()
 {
-    if (!potTornar(m_finestra) || (m_finestra->isActiveWindow() && m_finestra->focusWidget() == m_control &&
-                                   m_control && m_control->isVisible() && m_control->isEnabled()))
+    if (m_finestra && m_finestra->isActiveWindow() && m_control && m_finestra->focusWidget() == m_control &&
+        m_control->isVisible() && m_control->isEnabled())
         return;
-    tornar(m_finestra, m_control);
+    donarFocus(m_finestra, m_control);
+}
+
+void donarFocus(QWidget* finestra, QWidget* control)
+{
+    if (!potTornar(finestra))
+        return;
+    tornar(finestra, control);
     // The window system may still hand the activation to another window (the
     // disabled main window): once its events are in, the window takes it back
     // if nothing usable is active.
-    QTimer::singleShot(0, m_finestra, [finestra = m_finestra, control = m_control] {
+    QTimer::singleShot(0, finestra, [finestra = QPointer<QWidget>(finestra), control = QPointer<QWidget>(control)] {
         const QWidget* activa = QApplication::activeWindow();
         if (potTornar(finestra) && (!activa || !activa->isEnabled() || !activa->isVisible()))
             tornar(finestra, control);

@@ -22,6 +22,11 @@ private:
     QPointer<QWidget> m_control;
 };
 
+// Makes the window active, if it is shown, enabled and not behind a modal
+// window, with the focus on the control (or the next one a user would press;
+// with none, the window's first).
+void donarFocus(QWidget* finestra, QWidget* control = nullptr);
+
 // The window active now (the focus widget's window when the window system names
 // none), or nullptr (none, or no widget application).
 QWidget* finestraActiva();
