@@ -30,8 +30,8 @@ constexpr const char* kPanell = "vorlu_panell";
 // The focus policy a read-only box had before it stopped being a Tab stop.
 constexpr const char* kPoliticaPropia = "vorlu_politica_focus";
 
-// A checkable button of an exclusive group: Qt lets only the checked one take the
-// focus by Tab, so each keeps its place in the chain for when it is checked.
+// A checkable button of an exclusive group: Tab stops only at the checked one,
+// so each keeps its place in the chain for when it is checked.
 bool botoExclusiu(const QWidget* w)
 {
     const auto* b = qobject_cast<const QAbstractButton*>(w);
@@ -148,10 +148,9 @@ public:
                 e->installEventFilter(this);
             }
         for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
-            if (b->window() == m_window && botoExclusiu(b)) {
-                ajustarBotoExclusiu(b);
+            if (b->window() == m_window && botoExclusiu(b))
                 connect(b, &QAbstractButton::toggled, this, &GuardaTabulacio::botoMarcat, Qt::UniqueConnection);
-            }
+        botoMarcat();
         const QList<QWidget*> ordre = ambFixos(controlsEnOrdreLectura(m_window), m_fixos);
         QList<QWidget*> cadena = ordre;
         // The hidden ones in the order they had, from the window on.
@@ -203,6 +202,7 @@ protected:
     }
 
 private:
+    // The exclusive groups' Tab stops on their checked buttons.
     void botoMarcat()
     {
         for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
