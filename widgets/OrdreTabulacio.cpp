@@ -4,29 +4,87 @@
 #include <iterator>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QButtonGroup>
 #include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 
 namespace vorlu {
 
 namespace {
 
+constexpr const char* kPanell = "vorlu_panell";
+// The focus policy a read-only box had before it stopped being a Tab stop.
+constexpr const char* kPoliticaPropia = "vorlu_politica_focus";
+
+// A checkable button of an exclusive group: Tab stops only at the checked one,
+// so each keeps its place in the chain for when it is checked.
+bool botoExclusiu(const QWidget* w)
+{
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    return b && b->isCheckable() && (b->autoExclusive() || (b->group() && b->group()->exclusive()));
+}
+
+// The buttons of b's exclusive group: its button group, or its auto-exclusive
+// siblings.
+QList<QAbstractButton*> grupDe(QAbstractButton* b)
+{
+    if (b->group())
+        return b->group()->buttons();
+    QList<QAbstractButton*> grup;
+    for (QAbstractButton* s : b->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (s->isCheckable() && s->autoExclusive())
+            grup.append(s);
+    return grup;
+}
+
+// Tab stops at the checked button of an exclusive group, as at a tab bar (with
+// none checked, at each); the arrows move between them.
+void ajustarBotoExclusiu(QAbstractButton* b)
+{
+    const int politica = b->focusPolicy();
+    if (politica == Qt::NoFocus)
+        return;
+    const QList<QAbstractButton*> grup = grupDe(b);
+    const bool ambMarcat =
+        std::any_of(grup.begin(), grup.end(), [](const QAbstractButton* g) { return g->isChecked(); });
+    const bool parada = b->isChecked() || !ambMarcat;
+    b->setFocusPolicy(Qt::FocusPolicy(parada ? (politica | Qt::TabFocus) : (politica & ~Qt::TabFocus)));
+}
+
 // A control Tab can stop at, wherever it stands.
 bool paradaTabulacio(const QWidget* w, const QWidget* window)
 {
-    return w->window() == window && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy();
+    return w->window() == window && !w->focusProxy() &&
+           ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus || botoExclusiu(w));
 }
 
-struct LlocControl
+// A read-only box is no Tab stop; made editable again, it takes back its policy.
+void ajustarCaixaLectura(QLineEdit* e)
 {
-    QWidget* control;
-    QRect rect; // in the window
-};
+    const QVariant propia = e->property(kPoliticaPropia);
+    if (e->isReadOnly() && !propia.isValid() && (e->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+        !e->focusProxy()) {
+        e->setProperty(kPoliticaPropia, int(e->focusPolicy()));
+        e->setFocusPolicy(Qt::ClickFocus);
+    } else if (!e->isReadOnly() && propia.isValid()) {
+        e->setFocusPolicy(Qt::FocusPolicy(propia.toInt()));
+        e->setProperty(kPoliticaPropia, QVariant());
+    }
+}
 
 // Whether two controls share a row: their middles lie within half the shorter
 // height of each other, or their tops within a quarter of it (counted in half
@@ -80,6 +138,19 @@ public:
         m_demanat = false;
         if (!m_window->isVisible())
             return;
+        // Tab leaves a list or grid; the arrows move inside it.
+        for (QAbstractItemView* v : m_window->findChildren<QAbstractItemView*>())
+            if (v->window() == m_window)
+                v->setTabKeyNavigation(false);
+        for (QLineEdit* e : m_window->findChildren<QLineEdit*>())
+            if (e->window() == m_window) {
+                ajustarCaixaLectura(e);
+                e->installEventFilter(this);
+            }
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->window() == m_window && botoExclusiu(b))
+                connect(b, &QAbstractButton::toggled, this, &GuardaTabulacio::botoMarcat, Qt::UniqueConnection);
+        botoMarcat();
         const QList<QWidget*> ordre = ambFixos(controlsEnOrdreLectura(m_window), m_fixos);
         QList<QWidget*> cadena = ordre;
         // The hidden ones in the order they had, from the window on.
@@ -118,6 +189,12 @@ protected:
         case QEvent::LayoutRequest:
             demanar();
             break;
+        case QEvent::ReadOnlyChange:
+            if (auto* e = qobject_cast<QLineEdit*>(watched)) {
+                ajustarCaixaLectura(e);
+                demanar();
+            }
+            break;
         default:
             break;
         }
@@ -125,6 +202,14 @@ protected:
     }
 
 private:
+    // The exclusive groups' Tab stops on their checked buttons.
+    void botoMarcat()
+    {
+        for (QAbstractButton* b : m_window->findChildren<QAbstractButton*>())
+            if (b->window() == m_window && botoExclusiu(b))
+                ajustarBotoExclusiu(b);
+    }
+
     // Once the layouts have placed what changed.
     void demanar()
     {
@@ -151,31 +236,130 @@ GuardaTabulacio* guarda(QWidget* window)
 
 } // namespace
 
-QList<QWidget*> controlsEnOrdreLectura(QWidget* window)
+bool esPanell(const QWidget* w)
 {
-    std::vector<LlocControl> llocs;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (paradaTabulacio(w, window) && w->isVisibleTo(window))
-            llocs.push_back({w, QRect(w->mapTo(window, QPoint(0, 0)), w->size())});
-    std::stable_sort(llocs.begin(), llocs.end(), [](const LlocControl& a, const LlocControl& b) {
+    if (w->property(kPanell).toBool() || qobject_cast<const QGroupBox*>(w))
+        return true;
+    const auto* f = qobject_cast<const QFrame*>(w);
+    return f && f->frameShape() != QFrame::NoFrame && !qobject_cast<const QLabel*>(w) &&
+           !qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+void marcarPanell(QWidget* w)
+{
+    w->setProperty(kPanell, true);
+}
+
+bool esBotoTancament(const QWidget* w)
+{
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b)
+        return false;
+    static const QStringList kTancament = {QStringLiteral("acceptar"), QStringLiteral("cancel·lar"),
+                                           QStringLiteral("tancar"),   QStringLiteral("sortir"),
+                                           QStringLiteral("aceptar"),  QStringLiteral("cancelar"),
+                                           QStringLiteral("cerrar"),   QStringLiteral("salir")};
+    QString text = b->text();
+    text.remove(u'&');
+    return kTancament.contains(text.trimmed().toLower());
+}
+
+namespace {
+
+// What stands side by side in a window or a panel: a control, or a panel whose
+// controls are read together.
+struct Element
+{
+    QWidget* widget;
+    QRect rect; // in the window
+};
+
+QRect llocEnFinestra(const QWidget* w, const QWidget* window)
+{
+    return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+}
+
+// The elements in reading order: rows of elements that all share a row, taken by
+// their top edges; an element joins a row only when none passed over before it
+// must come first.
+std::vector<Element> enFiles(std::vector<Element> elements)
+{
+    std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
         return a.rect.top() != b.rect.top() ? a.rect.top() < b.rect.top() : a.rect.left() < b.rect.left();
     });
-    QList<QWidget*> ordre;
-    ordre.reserve(qsizetype(llocs.size()));
-    auto inici = llocs.begin();
-    while (inici != llocs.end()) {
-        // A row: the topmost control left and those that share its row.
-        auto fi = std::next(inici);
-        while (fi != llocs.end() && mateixaFila(inici->rect, fi->rect))
-            ++fi;
-        std::stable_sort(inici, fi, [](const LlocControl& a, const LlocControl& b) {
-            return a.rect.left() != b.rect.left() ? a.rect.left() < b.rect.left()
-                                                  : a.rect.top() < b.rect.top();
+    std::vector<Element> ordre;
+    ordre.reserve(elements.size());
+    std::vector<bool> pres(elements.size(), false);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        if (pres[i])
+            continue;
+        std::vector<size_t> fila{i};
+        std::vector<size_t> saltats;
+        for (size_t k = i + 1; k < elements.size() && elements[k].rect.top() <= elements[i].rect.bottom(); ++k) {
+            if (pres[k])
+                continue;
+            const QRect& r = elements[k].rect;
+            const bool entra =
+                std::all_of(fila.begin(), fila.end(),
+                            [&](size_t f) { return mateixaFila(elements[f].rect, r); }) &&
+                std::all_of(saltats.begin(), saltats.end(), [&](size_t s) {
+                    return mateixaFila(elements[s].rect, r) && r.left() < elements[s].rect.left();
+                });
+            (entra ? fila : saltats).push_back(k);
+        }
+        std::stable_sort(fila.begin(), fila.end(), [&](size_t a, size_t b) {
+            const QRect& ra = elements[a].rect;
+            const QRect& rb = elements[b].rect;
+            return ra.left() != rb.left() ? ra.left() < rb.left() : ra.top() < rb.top();
         });
-        for (auto it = inici; it != fi; ++it)
-            ordre.append(it->control);
-        inici = fi;
+        for (size_t f : fila) {
+            pres[f] = true;
+            ordre.push_back(elements[f]);
+        }
     }
+    return ordre;
+}
+
+// The controls inside `dins` (the window or a panel) in reading order, each panel
+// right inside it read whole in its place.
+void llegir(QWidget* dins, const QList<QWidget*>& controls, QWidget* window, QList<QWidget*>& ordre)
+{
+    std::vector<Element> elements;
+    for (QWidget* c : controls) {
+        // The outermost panel under `dins` that holds the control, or the control.
+        QWidget* element = c;
+        for (QWidget* p = c->parentWidget(); p && p != dins; p = p->parentWidget())
+            if (esPanell(p))
+                element = p;
+        if (std::none_of(elements.begin(), elements.end(), [element](const Element& e) { return e.widget == element; }))
+            elements.push_back({element, llocEnFinestra(element, window)});
+    }
+    for (const Element& e : enFiles(std::move(elements))) {
+        if (controls.contains(e.widget)) {
+            ordre.append(e.widget);
+            continue;
+        }
+        QList<QWidget*> dinsPanell;
+        for (QWidget* c : controls)
+            if (e.widget->isAncestorOf(c))
+                dinsPanell.append(c);
+        llegir(e.widget, dinsPanell, window, ordre);
+    }
+}
+
+} // namespace
+
+QList<QWidget*> controlsEnOrdreLectura(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (paradaTabulacio(w, window) && w->isVisibleTo(window))
+            controls.append(w);
+    QList<QWidget*> ordre;
+    ordre.reserve(controls.size());
+    llegir(window, controls, window, ordre);
+    // The closing buttons after what they close.
+    std::stable_partition(ordre.begin(), ordre.end(), [](const QWidget* w) { return !esBotoTancament(w); });
     return ordre;
 }
 

@@ -6,6 +6,7 @@
 #include "masterdata/ListaTecnicos.h"
 #include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/qt/RetornFocus.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/HubCertificado.h"
@@ -130,6 +131,9 @@ void frmTecnicos::cmdAceptar_Click()
     CargarDatosTecnico(gTecnico.IdTecnico);
     setHubEnabled(true);
     close();
+    // The keyboard goes on in the hub.
+    if (QWidget* w = hub())
+        donarFocus(w, w->focusWidget());
     MostrarError(Wording::Catalan, QStringLiteral("Tècnics"));
 }
 

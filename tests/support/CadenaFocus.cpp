@@ -13,6 +13,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
+
+#include "widgets/OrdreTabulacio.h"
+
 namespace vorlu::test {
 
 namespace {
@@ -39,6 +43,28 @@ bool llegeixAbans(const QRect& a, const QRect& b)
     if (std::abs(mitjaA - mitjaB) <= menor / 2 || std::abs(a.y() - b.y()) <= menor / 4)
         return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
     return a.y() < b.y() || (a.y() == b.y() && a.x() < b.x());
+}
+
+// The panels that hold w, from the window in.
+QList<const QWidget*> panellsDe(const QWidget* w, const QWidget* window)
+{
+    QList<const QWidget*> panells;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (esPanell(p))
+            panells.prepend(p);
+    return panells;
+}
+
+// What reading order compares for two controls: inside the innermost panel that
+// holds both, the outermost panel holding only one of them, or the control.
+std::pair<const QWidget*, const QWidget*> comparats(const QWidget* a, const QWidget* b, const QWidget* window)
+{
+    const QList<const QWidget*> pa = panellsDe(a, window);
+    const QList<const QWidget*> pb = panellsDe(b, window);
+    qsizetype k = 0;
+    while (k < pa.size() && k < pb.size() && pa[k] == pb[k])
+        ++k;
+    return {k < pa.size() ? pa[k] : a, k < pb.size() ? pb[k] : b};
 }
 
 } // namespace
@@ -90,11 +116,26 @@ QList<QWidget*> cadenaFocus(QWidget* window)
         for (qsizetype j = i + 1; j < cadena.size(); ++j) {
             if (fixos.contains(cadena[i]) && fixos.contains(cadena[j]))
                 continue;
-            if (llegeixAbans(llocFinestra(cadena[j], window), llocFinestra(cadena[i], window)))
+            const bool tancaI = esBotoTancament(cadena[i]);
+            const bool tancaJ = esBotoTancament(cadena[j]);
+            if (tancaI && !tancaJ)
+                return ::testing::AssertionFailure()
+                       << window->objectName().toStdString() << ": Tab reaches the closing button "
+                       << descripcio(cadena[i], window).toStdString() << " before "
+                       << descripcio(cadena[j], window).toStdString() << context;
+            if (tancaJ && !tancaI)
+                continue;
+            const auto [a, b] = comparats(cadena[i], cadena[j], window);
+            if (llegeixAbans(llocFinestra(b, window), llocFinestra(a, window)))
                 return ::testing::AssertionFailure()
                        << window->objectName().toStdString() << ": Tab reaches "
                        << descripcio(cadena[i], window).toStdString() << " before "
-                       << descripcio(cadena[j], window).toStdString() << ", which reads before it" << context;
+                       << descripcio(cadena[j], window).toStdString() << ", which reads before it"
+                       << (a != cadena[i] || b != cadena[j]
+                               ? " (" + descripcio(a, window).toStdString() + " against " +
+                                     descripcio(b, window).toStdString() + ")"
+                               : std::string())
+                       << context;
         }
     return ::testing::AssertionSuccess();
 }

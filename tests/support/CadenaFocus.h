@@ -16,8 +16,11 @@ QList<QWidget*> cadenaFocus(QWidget* window);
 // The shown window's chain against reading order: for every two controls, the
 // one Tab reaches first must not read after the other. Two controls share a row
 // when their vertical middles are no further apart than half the shorter one's
-// height, or their tops a quarter of it; a row reads left to right, and rows
-// from top to bottom by their top edges. fixos: controls whose order is given; they must come in that order,
+// height, or their tops a quarter of it; a row reads left to right, and
+// otherwise the higher top reads first. Controls in different panels are read
+// as their panels are: inside the innermost panel holding both, the panels (or
+// control) holding each are compared. A closing button comes after every other
+// control. fixos: controls whose order is given; they must come in that order,
 // and reading order binds them only against the other controls. Pending events
 // are handled first, as they are before the user presses a key.
 ::testing::AssertionResult enOrdreLectura(QWidget* window, const QList<QWidget*>& fixos = {});

@@ -58,8 +58,14 @@ void HubSteps::panelOpensHubUnderChooser(const QString& hubName, qint16 tipus,
         EXPECT_FALSE(hub->isEnabled());
         EXPECT_FALSE(mainWindow.isEnabled());
         if (choose) {
+            chooser->activateWindow();
+            QCoreApplication::processEvents();
             chooser->cmdAceptar->click();
             EXPECT_TRUE(hub->isEnabled());
+            // The keyboard goes on in the hub.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(QApplication::activeWindow(), hub.data());
+            EXPECT_TRUE(QApplication::focusWidget() && QApplication::focusWidget()->window() == hub.data());
             EXPECT_EQ(gTecnico.NombreCompleto, QStringLiteral("Joan Roca"));
             m_dialogs.answer(MsgResult::Yes);
             hub->cmdCancelar->click();

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "platform/dialogs/qt/RetornFocus.h"
+
 namespace vorlu::test {
 
 namespace {
@@ -76,6 +78,8 @@ MessageRequest ScriptedDialogs::lastMessage() const
 
 MsgResult ScriptedDialogs::message(const MessageRequest& request)
 {
+    // As the program's own service does when a box closes.
+    const RetornFocus retorn;
     DialogCall call{DialogCall::Message, request, {}, {}, {}};
     if (call.message.title.isEmpty())
         call.message.title = kProgramTitle;
@@ -132,6 +136,7 @@ QString ScriptedDialogs::browseFolder(const QString& title, const QString&)
 
 int ScriptedDialogs::runModal(QWidget* window)
 {
+    const RetornFocus retorn;
     m_calls.append({DialogCall::Modal, {}, {}, {}, window ? window->objectName() : QString()});
     if (m_modals.empty())
         return 0;

@@ -23,7 +23,8 @@ struct DialogCall
 // A dialog service for tests: records every call and answers as the test said.
 // Installs itself for its lifetime. A message with only an OK button needs no
 // scripted answer; any other unanswered question fails the test and takes the
-// default button.
+// default button. As the program's service, it gives the focus back once a
+// message or modal window is done.
 class ScriptedDialogs final : public DialogService
 {
 public:

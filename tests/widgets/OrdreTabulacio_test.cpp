@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGroupBox>
+#include <QTableWidget>
+#include <QTest>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -104,6 +107,10 @@ const CasLectura kCasosLectura[] = {
     {"boxes half a row apart",
      {{"baix", {10, 29, 60, 18}}, {"dalt", {10, 10, 60, 18}}, {"dreta", {80, 19, 60, 18}}},
      "dalt dreta baix"},
+    // A tall list shares a row with both, but the button stands wholly above the box.
+    {"a tall list, a button beside its top and a box lower down",
+     {{"llista", {10, 10, 150, 100}}, {"afegir", {300, 10, 80, 23}}, {"caixa", {200, 50, 80, 21}}},
+     "llista afegir caixa"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Casos, OrdreTabulacioLectura, ::testing::ValuesIn(kCasosLectura));
@@ -201,6 +208,165 @@ TEST(OrdreTabulacio, AGivenOrderTakesTheReadingPlaces)
     EXPECT_TRUE(enOrdreLectura(&w, fixos));
     // Without the given order the notes read first on their row.
     EXPECT_FALSE(enOrdreLectura(&w));
+}
+
+// Two group boxes side by side: each is read whole before the next, then what
+// stands below them; the window's own chain zigzags from one to the other.
+struct DosPanells
+{
+    QWidget w;
+    QGroupBox* necessitats;
+    QGroupBox* captadors;
+};
+
+std::unique_ptr<DosPanells> dosPanells()
+{
+    auto p = std::make_unique<DosPanells>();
+    p->w.setObjectName(QStringLiteral("prova"));
+    p->w.resize(440, 220);
+    p->necessitats = new QGroupBox(QStringLiteral("Dades de les Necessitats"), &p->w);
+    p->necessitats->setGeometry(10, 10, 200, 150);
+    p->captadors = new QGroupBox(QStringLiteral("Dades Captadors"), &p->w);
+    p->captadors->setGeometry(220, 10, 200, 150);
+    // Made row by row across both panels, as the window's own chain zigzags.
+    const char* noms[3][2] = {{"ubicacio", "marca"}, {"consum", "model"}, {"litres", "nombre"}};
+    for (int fila = 0; fila < 3; ++fila)
+        for (int col = 0; col < 2; ++col) {
+            auto* e = new QLineEdit(col == 0 ? p->necessitats : p->captadors);
+            e->setObjectName(QString::fromLatin1(noms[fila][col]));
+            e->setGeometry(10, 25 + 40 * fila, 120, 22);
+        }
+    auto* sota = new QLineEdit(&p->w);
+    sota->setObjectName(QStringLiteral("sota"));
+    sota->setGeometry(10, 180, 120, 22);
+    return p;
+}
+
+TEST(OrdreTabulacio, APanelIsReadWholeBeforeTheNext)
+{
+    const std::unique_ptr<DosPanells> p = dosPanells();
+    p->w.show();
+    // The checker knows the zigzag for what it is.
+    const ::testing::AssertionResult zigzag = enOrdreLectura(&p->w);
+    ASSERT_FALSE(zigzag);
+    EXPECT_NE(std::string(zigzag.message()).find("Tab reaches marca"), std::string::npos) << zigzag.message();
+
+    ordenarTabulacio(&p->w);
+    EXPECT_EQ(noms(recorregutTab(&p->w)), QStringLiteral("ubicacio consum litres marca model nombre sota"));
+    EXPECT_TRUE(enOrdreLectura(&p->w));
+}
+
+// A frame drawn with a border is a panel; one without is only a place.
+TEST(OrdreTabulacio, ABorderedFrameIsAPanel)
+{
+    for (const QFrame::Shape forma : {QFrame::Box, QFrame::NoFrame}) {
+        QWidget w;
+        w.setObjectName(QStringLiteral("prova"));
+        w.resize(300, 120);
+        auto* marc = new QFrame(&w);
+        marc->setFrameShape(forma);
+        marc->setGeometry(5, 5, 120, 100);
+        auto nou = [](const char* nom, QWidget* pare, QRect lloc) {
+            auto* e = new QLineEdit(pare);
+            e->setObjectName(QString::fromLatin1(nom));
+            e->setGeometry(lloc);
+        };
+        nou("dalt", marc, {5, 5, 100, 22});
+        nou("baix", marc, {5, 40, 100, 22});
+        nou("dreta", &w, {150, 10, 100, 22});
+        ordenarTabulacio(&w);
+        w.show();
+        EXPECT_TRUE(enOrdreLectura(&w)) << forma;
+        EXPECT_EQ(noms(cadenaFocus(&w)),
+                  forma == QFrame::Box ? QStringLiteral("dalt baix dreta") : QStringLiteral("dalt dreta baix"));
+    }
+}
+
+// The closing buttons come after every control they close, wherever they stand;
+// a row of controls passing beside a tall button is read whole first.
+TEST(OrdreTabulacio, TheClosingButtonsComeLast)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(420, 200);
+    for (int fila = 0; fila < 4; ++fila)
+        for (int col = 0; col < 2; ++col) {
+            auto* e = new QLineEdit(&w);
+            e->setObjectName(QStringLiteral("f%1c%2").arg(fila + 8).arg(col));
+            e->setGeometry(10 + 100 * col, 10 + 30 * fila, 90, 22);
+        }
+    auto* acceptar = new QPushButton(QStringLiteral("&Acceptar"), &w);
+    acceptar->setObjectName(QStringLiteral("acceptar"));
+    acceptar->setGeometry(300, 5, 100, 40);
+    auto* cancellar = new QPushButton(QStringLiteral("Cancel·lar"), &w);
+    cancellar->setObjectName(QStringLiteral("cancellar"));
+    cancellar->setGeometry(300, 65, 100, 40);
+    auto* calcular = new QPushButton(QStringLiteral("Calcular"), &w);
+    calcular->setObjectName(QStringLiteral("calcular"));
+    calcular->setGeometry(10, 130, 100, 30);
+    w.show();
+    const ::testing::AssertionResult abans = enOrdreLectura(&w);
+    EXPECT_FALSE(abans);
+    ordenarTabulacio(&w);
+    EXPECT_EQ(noms(recorregutTab(&w)),
+              QStringLiteral("f8c0 f8c1 f9c0 f9c1 f10c0 f10c1 f11c0 f11c1 calcular acceptar cancellar"));
+    EXPECT_TRUE(enOrdreLectura(&w));
+}
+
+// A box the user cannot change is no Tab stop; made editable, it is one again.
+TEST(OrdreTabulacio, AReadOnlyBoxIsNoTabStop)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(400, 100);
+    auto nou = [&w](const char* nom, int x) {
+        auto* e = new QLineEdit(&w);
+        e->setObjectName(QString::fromLatin1(nom));
+        e->setGeometry(x, 10, 80, 22);
+        return e;
+    };
+    nou("hores", 10);
+    QLineEdit* kcal = nou("kcal", 100);
+    kcal->setReadOnly(true);
+    nou("vidre", 190);
+    ordenarTabulacio(&w);
+    EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("hores vidre"));
+    kcal->setReadOnly(false);
+    EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("hores kcal vidre"));
+}
+
+// Tab, Shift+Tab and Ctrl+Tab leave a grid of whole rows; the arrows move in it.
+TEST(OrdreTabulacio, TabLeavesAGrid)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("prova"));
+    w.resize(500, 400);
+    auto* nom = new QLineEdit(&w);
+    nom->setObjectName(QStringLiteral("nom"));
+    nom->setGeometry(10, 10, 100, 22);
+    auto* graella = new QTableWidget(40, 4, &w);
+    graella->setObjectName(QStringLiteral("graella"));
+    graella->setSelectionBehavior(QAbstractItemView::SelectRows);
+    graella->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    graella->setGeometry(10, 40, 480, 300);
+    auto* afegir = new QPushButton(QStringLiteral("Afegir"), &w);
+    afegir->setObjectName(QStringLiteral("afegir"));
+    afegir->setGeometry(10, 350, 100, 30);
+    ordenarTabulacio(&w);
+    EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("nom graella afegir"));
+
+    graella->setFocus(Qt::TabFocusReason);
+    graella->setCurrentCell(3, 0);
+    QTest::keyClick(graella, Qt::Key_Down);
+    EXPECT_EQ(graella->currentRow(), 4);
+    QTest::keyClick(graella, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), afegir);
+    graella->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(graella, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), nom);
+    graella->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(graella, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(graella->currentRow(), 4) << "Ctrl+Tab moved inside the grid";
 }
 
 // The checker itself: a chain made out of reading order is caught, named by its

@@ -5,10 +5,12 @@
 #include <QWidget>
 
 #include "widgets/OrdreTabulacio.h"
+#include "widgets/TeclesPestanyes.h"
 
 namespace vorlu {
 
-SelectorSubpagines::SelectorSubpagines(QWidget* page) : QObject(page), m_page(page), m_grup(new QButtonGroup(this))
+SelectorSubpagines::SelectorSubpagines(QWidget* page)
+    : QObject(page), m_page(page), m_grup(new QButtonGroup(this)), m_tecles(new TeclesPestanyes(page))
 {
     m_grup->setExclusive(true);
 }
@@ -23,6 +25,10 @@ QPushButton* SelectorSubpagines::afegir(const QString& caption, const QList<QWid
     m_grup->addButton(b, n);
     m_opcions.append(b);
     m_mostra.append(mostra);
+    m_tecles->afegir(b);
+    // A sub-page is read whole.
+    for (QWidget* w : mostra)
+        marcarPanell(w);
     connect(b, &QPushButton::clicked, this, [this, n] { seleccionar(n); });
     return b;
 }

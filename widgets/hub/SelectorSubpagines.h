@@ -9,11 +9,15 @@ class QWidget;
 
 namespace vorlu {
 
+class TeclesPestanyes;
+
 // The sub-pages of a page whose controls do not fit one window: frames laid over
 // one another, one shown at a time, chosen by a row of option buttons drawn as
 // push buttons that stay pressed while selected. Choosing an option shows the
 // widgets of its sub-page and hides those of the others, nothing else, so every
-// control keeps what it holds until the page closes.
+// control keeps what it holds until the page closes. Ctrl+Tab, Ctrl+Shift+Tab,
+// Ctrl+PgDown and Ctrl+PgUp switch sub-pages as on a tab bar; each sub-page is
+// read whole by Tab.
 class SelectorSubpagines : public QObject
 {
 public:
@@ -33,6 +37,7 @@ public:
 private:
     QWidget* m_page;
     QButtonGroup* m_grup;
+    TeclesPestanyes* m_tecles;
     QList<QPushButton*> m_opcions;
     QList<QList<QWidget*>> m_mostra;
     int m_actual = 0;

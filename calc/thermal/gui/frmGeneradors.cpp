@@ -24,6 +24,7 @@
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
+#include "widgets/TeclesPestanyes.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -68,6 +69,7 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     QGroupBox* frame1 = marc(QStringLiteral("Frame1"), QStringLiteral("-----------------"), 240,
                              3600 + kBaixada, 10455, 735, this);
     frame1->setFlat(true);
+    auto* tecles = new TeclesPestanyes(this);
     // The buttons and their shadows lie on the frame; kept on the window so the
     // shadows are not cut at the frame's edge.
     for (int k = 0; k < 5; ++k) {
@@ -89,6 +91,7 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
         lloc(boto, 240 + b.left, 3600 + kBaixada + 180, 735, 615);
         connect(boto, &QPushButton::clicked, this, [this, k] { mostraPagina(k); });
         botonsPagina[size_t(k)] = boto;
+        tecles->afegir(boto);
     }
 
     pagines = {new PaginaRSolar(*m_enllac, this), new PaginaRTransmisio(*m_enllac, this),

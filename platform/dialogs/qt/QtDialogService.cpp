@@ -1,6 +1,7 @@
 #include "platform/dialogs/qt/QtDialogService.h"
 
 #include "platform/dialogs/qt/LocaleFileModel.h"
+#include "platform/dialogs/qt/RetornFocus.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -78,8 +79,9 @@ constexpr QFileDialog::Options kDialegQt = QFileDialog::DontUseNativeDialog;
 
 MsgResult QtDialogService::message(const MessageRequest& r)
 {
+    const RetornFocus retorn;
     QMessageBox box(iconFor(r.icon), r.title.isEmpty() ? kProgramTitle : r.title, r.text,
-                    QMessageBox::NoButton, QApplication::activeWindow());
+                    QMessageBox::NoButton, finestraActiva());
     const QList<BoxButton> boxButtons = buttonsFor(r.buttons);
     QMessageBox::StandardButtons all;
     for (const BoxButton& s : boxButtons)
@@ -108,7 +110,8 @@ namespace {
 QString entrada(const QString& prompt, const QString& title, QLineEdit::EchoMode mode,
                 const QString& defaultText)
 {
-    QInputDialog box(QApplication::activeWindow());
+    const RetornFocus retorn;
+    QInputDialog box(finestraActiva());
     box.setWindowTitle(title.isEmpty() ? kProgramTitle : title);
     box.setLabelText(prompt);
     box.setTextEchoMode(mode);
@@ -175,7 +178,8 @@ private:
 QString triar(const QString& title, const QString& dir, const QString& filter, QFileDialog::FileMode mode,
               QFileDialog::Options options)
 {
-    QFileDialog dialog(QApplication::activeWindow(), title, dir, filter);
+    const RetornFocus retorn;
+    QFileDialog dialog(finestraActiva(), title, dir, filter);
     // The options first: they make the dialog's own widgets, which the rest sets.
     dialog.setOptions(kDialegQt | options);
     dialog.setFileMode(mode);
@@ -205,6 +209,7 @@ int QtDialogService::runModal(QWidget* window)
 {
     if (!window)
         return 0;
+    const RetornFocus retorn;
     if (auto* dialog = qobject_cast<QDialog*>(window))
         return dialog->exec();
     // A plain window: block the rest of the program until it is hidden.

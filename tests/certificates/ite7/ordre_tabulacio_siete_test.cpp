@@ -22,7 +22,7 @@ TEST_F(OrdreTabulacioSiete, HubAndEveryPageInReadingOrder)
 }
 
 // The shared first page: each picture's Neteja, on its frame's heading line,
-// before the path box and the chooser under it.
+// before the chooser under it; the locked path box between them is no Tab stop.
 TEST_F(OrdreTabulacioSiete, Page1TakesEachNetejaBeforeItsPath)
 {
     frmSiete* hub = openHub(accio::Crear);
@@ -35,8 +35,9 @@ TEST_F(OrdreTabulacioSiete, Page1TakesEachNetejaBeforeItsPath)
             return noms.indexOf(QLatin1String(a)) >= 0 &&
                    noms.indexOf(QLatin1String(a)) < noms.indexOf(QLatin1String(b));
         };
-        EXPECT_TRUE(abans("cmdLimpia", "txtCroquis") && abans("txtCroquis", "cmdCroquis") &&
-                    abans("cmdLimpia2", "txtEmplaza") && abans("txtEmplaza", "cmdEmplaza"))
+        EXPECT_TRUE(abans("cmdLimpia", "cmdCroquis") && abans("cmdLimpia2", "cmdEmplaza"))
+            << noms.join(u' ').toStdString();
+        EXPECT_FALSE(noms.contains(QStringLiteral("txtCroquis")) || noms.contains(QStringLiteral("txtEmplaza")))
             << noms.join(u' ').toStdString();
     });
 }

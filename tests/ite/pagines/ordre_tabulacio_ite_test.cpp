@@ -82,8 +82,8 @@ TEST_F(OrdreTabulacioITE, Page3GoesFromTheObjectLineToTheCollectorsThenDown)
                   noms.indexOf(QStringLiteral("chkCirculaNatural")));
         EXPECT_LT(noms.indexOf(QStringLiteral("chkCirculaForcada")),
                   noms.indexOf(QStringLiteral("txtDemandaAnual")));
-        EXPECT_EQ(noms.mid(noms.size() - 4).join(u' '),
-                  QStringLiteral("optPag1 optPag2 cmdAceptar cmdCancelar"));
+        // The sub-page chosen is the options' one Tab stop, as on a tab bar.
+        EXPECT_EQ(noms.mid(noms.size() - 3).join(u' '), QStringLiteral("optPag1 cmdAceptar cmdCancelar"));
     });
 }
 
