@@ -1,5 +1,5 @@
 // Writes pictures of the ITE pages 3 to 6 over the ITE hub, for looking at
-// them: page 3 new, filled and with a refused cell, page 4 prefilled for an installer and for a
+// them: page 3 new, filled and with texts typed in its cells, page 4 prefilled for an installer and for a
 // titled technician, pages 5 and 6 filled.
 // Usage: ite_pagines_screens <output folder>
 
@@ -101,10 +101,12 @@ int main(int argc, char** argv)
     saveWindow(plena, out, QStringLiteral("p3_filled"));
     plena->subpagines->seleccionar(2);
     saveWindow(plena, out, QStringLiteral("p3_filled_sub2"));
-    // A negative quantity: its cell is marked.
-    auto* refusada = test::openPage<frmRiteESP3>(hub);
-    refusada->txtNumCaptadors2->setText(QStringLiteral("-2"));
-    saveWindow(refusada, out, QStringLiteral("p3_refused"));
+    // Texts the cells keep as typed, none marked.
+    auto* escrita = test::openPage<frmRiteESP3>(hub);
+    escrita->txtNumCaptadors2->setText(QStringLiteral("-"));
+    escrita->txtSuperficieObertura3->setText(QStringLiteral("1.5"));
+    escrita->txtPotEquivalent3->setText(QStringLiteral("2,5,1"));
+    saveWindow(escrita, out, QStringLiteral("p3_typed"));
 
     saveWindow(test::openPage<frmRiteESP4>(hub), out, QStringLiteral("p4_prefilled"));
     gITE.EsTitulat = -1;
