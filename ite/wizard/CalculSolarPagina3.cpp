@@ -7,6 +7,7 @@
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbNumber.h"
 #include "platform/vb/VbText.h"
+#include "widgets/hub/CarregaPagina.h"
 
 namespace vorlu {
 
@@ -78,6 +79,24 @@ bool campPerDefecte3(const CampPagina3& camp, const QString& text)
 {
     const QString t = vb::Trim(text);
     return t.isEmpty() || (camp.forma == FormaCamp3::Xifra && t == QLatin1String("0"));
+}
+
+bool Pagina3PerOmplir(qint16 tipoAccion, const ProyectoITE& ite)
+{
+    switch (carregaPagina(tipoAccion, ite.Pagina3)) {
+    case CarregaPagina::PerDefecte:
+        return true;
+    case CarregaPagina::Res:
+        return false;
+    case CarregaPagina::Omplir:
+        break;
+    }
+    if (ite.Pagina3 == -1)
+        return false;
+    const auto camps = campsPagina3();
+    return std::all_of(camps.begin(), camps.end(), [&ite](const CampPagina3& c) {
+        return c.forma != FormaCamp3::Xifra || vb::Trim(ite.*c.membre).isEmpty();
+    });
 }
 
 bool mateixValor3(const QString& pagina, const QString& calcul)

@@ -18,6 +18,12 @@ bool campPerDefecte3(const CampPagina3& camp, const QString& text);
 // one, else as texts without their outer blanks.
 bool mateixValor3(const QString& pagina, const QString& calcul);
 
+// True while page 3 has been neither accepted nor given a calculation, so it
+// takes what an accepted calculation gives: it opens on a new certificate's
+// defaults, or the record holds it as the reset leaves it (flag not set and every
+// figure of the solar block empty, where an accepted page holds "0").
+bool Pagina3PerOmplir(qint16 tipoAccion, const ProyectoITE& ite);
+
 // A box the calculation fills but whose typed value differs from it: the box's
 // name, the page's value and the calculation's.
 struct ValorEscrit3

@@ -602,8 +602,10 @@ void frmRiteESP2::calculAcceptat(qint16 calcul)
     // In the record when it holds what page 3 shows; else page 3 opens on its
     // defaults and takes the calculation then.
     if (carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::Omplir) {
+        // A page never accepted holds nothing the previous calculation put there.
+        const bool sensePortar = Pagina3PerOmplir(gTipoAccion, gITE) || !m_solarAnterior;
         const QList<ValorEscrit3> escrits =
-            PortarCalculSolar(gACSSolar, gITE, m_solarAnterior ? &*m_solarAnterior : nullptr);
+            PortarCalculSolar(gACSSolar, gITE, sensePortar ? nullptr : &*m_solarAnterior);
         if (!escrits.isEmpty())
             MsgBox(MissatgeValorsEscrits(escrits), MsgButtons::OK, MsgIcon::Exclamation, kCaptionP2);
     }

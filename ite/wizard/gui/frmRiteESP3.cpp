@@ -17,7 +17,6 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/FiltreTecles.h"
-#include "widgets/hub/CarregaPagina.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/OrdreTabulacio.h"
@@ -328,12 +327,12 @@ void frmRiteESP3::buildLayout()
 void frmRiteESP3::Form_Load()
 {
     ErrorScope scope;
-    // Creating before the page was ever accepted: a new certificate's defaults,
-    // where an accepted solar calculation fills what it gives. A page filled from
-    // the record took the calculation when it was accepted; what it holds now,
-    // an emptied box included, is the user's.
+    // Creating before the page was ever accepted: a new certificate's defaults.
+    // An accepted solar calculation fills a page that never had one; a page
+    // filled from the record took the calculation when it was accepted, and what
+    // it holds now, an emptied box included, is the user's.
     DadesPagina3 d = CarregarPagina3(gTipoAccion, gITE);
-    if (gCalculACSSolar != 0 && carregaPagina(gTipoAccion, gITE.Pagina3) == CarregaPagina::PerDefecte)
+    if (gCalculACSSolar != 0 && Pagina3PerOmplir(gTipoAccion, gITE))
         PortarCalculSolar(gACSSolar, d);
     mostrar(d);
     subpagines->seleccionar(1);

@@ -14,8 +14,8 @@ class SelectorSubpagines;
 // Page 3 of the ITE certificate ("CARACTERÍSTIQUES ESPECÍFIQUES DE LA INSTAL·LACIÓ
 // SOLAR"): what the solar installation serves, up to three rows of collectors and
 // the solar block (installation, collection, exchange, storage, control,
-// protections, backup), on two sub-pages. A page that opens on a new
-// certificate's defaults takes what an accepted solar calculation gives.
+// protections, backup), on two sub-pages. A page never accepted nor given a
+// calculation takes what an accepted solar calculation gives when it opens.
 class frmRiteESP3 : public HubPage
 {
 public:

@@ -3,6 +3,8 @@
 // over a typed value, which is named when it differs.
 
 #include "ite/wizard/CalculSolarPagina3.h"
+#include "ite/wizard/Pagina3.h"
+#include "ite/store/Registros.h"
 
 #include <algorithm>
 
@@ -267,6 +269,33 @@ TEST(CalculSolarPagina3, EqualNumbersAreNoMismatch)
     DadesPagina3 d = PerDefectePagina3();
     d.DemandaAnual = QStringLiteral("4838,37");
     EXPECT_TRUE(PortarCalculSolar(calculAnual(), d).isEmpty());
+}
+
+// Which page 3 still takes a calculation when it opens: one never accepted and
+// never given one, as a new certificate or the reset record holds it.
+TEST(CalculSolarPagina3, APageNeverAcceptedTakesTheCalculation)
+{
+    const qint16 crear = 1, modificar = 2, veure = 4;
+    ProyectoITE reset; // every text empty, flag 0
+    ProyectoITE acceptada = reset; // accepted with no object ticked: the figures "0"
+    EscriurePagina3(PerDefectePagina3(), acceptada);
+    ProyectoITE buidada = acceptada; // the same, every figure emptied but one
+    buidada.DemandaAnual.clear();
+    buidada.VolumAcumulacio.clear();
+    ProyectoITE marcada = reset;
+    marcada.Pagina3 = -1;
+    const struct
+    {
+        qint16 accio;
+        const ProyectoITE* ite;
+        bool perOmplir;
+    } casos[] = {
+        {crear, &reset, true},      {crear, &marcada, false},     {modificar, &reset, true},
+        {modificar, &marcada, false}, {modificar, &acceptada, false}, {modificar, &buidada, false},
+        {veure, &reset, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(Pagina3PerOmplir(c.accio, *c.ite), c.perOmplir) << c.accio << " " << (&c - casos);
 }
 
 TEST(CalculSolarPagina3, TheMessageNamesEachTypedValue)

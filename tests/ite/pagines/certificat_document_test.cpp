@@ -137,13 +137,13 @@ protected:
     }
 
     // Certificate 1 opened again to be modified, loaded from the database alone.
-    frmRiteES* reobreCertificat1()
+    frmRiteES* reobreCertificat1(qint16 tipusCertificat = tipus::ITE)
     {
         gITE = {};
         gACSSolar = {};
         gCalculACSSolar = 0;
         gIdProyecto = 1;
-        return openHub(accio::Modificar, tipus::ITE);
+        return openHub(accio::Modificar, tipusCertificat);
     }
 
     // The messages shown since the last clear.
@@ -501,6 +501,38 @@ TEST_F(CertificatDocument, AnEmptiedValueStaysEmpty)
                                          "«Volum d'acumulació total»: pàgina buida, càlcul 200")});
     EXPECT_EQ(gITE.VolumAcumulacio, QString());
     EXPECT_EQ(gITE.GrausInclina1, QString());
+    EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("2"));
+}
+
+// A certificate saved without collectors but with a solar calculation: its
+// page 3 was never accepted. Modified to have collectors, the calculation run
+// again fills page 3 and names nothing.
+TEST_F(CertificatDocument, APageThreeNeverAcceptedTakesALaterCalculation)
+{
+    sembraProva();
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        onCalcul(page, [this](frmACSSolar* w) { calculAnual(w); });
+    });
+    ASSERT_EQ(gTipoCertificado, tipus::ITESenseSolar);
+    acceptPages4To6(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(count(QStringLiteral("ACSSolar"), QStringLiteral("IdProyecto = 1")), 1) << missatges().toStdString();
+
+    hub = reobreCertificat1(tipus::ITESenseSolar);
+    ASSERT_EQ(gCalculACSSolar, -1);
+    ASSERT_EQ(gITE.Pagina3, 0);
+    dialogs.clear();
+    acceptPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+        page->chkGenCaptador->setChecked(true);
+        onCalcul(page, [this](frmACSSolar* w) { calculAnual(w); });
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+    EXPECT_EQ(gITE.VolumAcumulacio, QStringLiteral("200"));
+    EXPECT_EQ(gITE.GrausInclina1, QStringLiteral("45"));
     EXPECT_EQ(gITE.NumCaptadors, QStringLiteral("2"));
 }
 

@@ -3,6 +3,7 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
+#include "ite/wizard/Pagina3.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP3.h"
 #include "ite/wizard/gui/frmRiteESP4.h"
@@ -224,6 +225,37 @@ TEST_F(PaginesWindowTest, Page3OpensWithTheAcceptedCalculation)
         p->cmdAceptar->click();
     });
     EXPECT_EQ(gITE.DemandaAnual, QStringLiteral("4.838,37"));
+    gACSSolar = {};
+    gCalculACSSolar = 0;
+}
+
+// Modified: a record whose page 3 was never accepted (a certificate saved
+// without collectors) takes the calculation when the page opens; one accepted
+// with an emptied store keeps it empty.
+TEST_F(PaginesWindowTest, Page3OfARecordTakesTheCalculationOnlyWhenNeverAccepted)
+{
+    gIdProyecto = 3; // nothing stored under it: the load leaves the reset records
+    for (const bool acceptada : {false, true}) {
+        frmRiteES* hub = openHub(accio::Modificar, tipus::ITE);
+        gACSSolar.Mes = QStringLiteral("Anual");
+        gACSSolar.Demanda = 4838.37;
+        gACSSolar.Inclinacion = 45;
+        gACSSolar.VolumAcum = 300;
+        gCalculACSSolar = -1;
+        if (acceptada) {
+            EscriurePagina3(PerDefectePagina3(), gITE);
+            gITE.VolumAcumulacio.clear();
+        }
+        onPage<frmRiteESP3>(hub, 3, [acceptada](frmRiteESP3* p) {
+            const auto text = [p](const char* nom) { return p->findChild<QLineEdit*>(QLatin1String(nom))->text(); };
+            EXPECT_EQ(text("txtAcumVolum"), acceptada ? QString() : QStringLiteral("300")) << acceptada;
+            EXPECT_EQ(text("txtInclina1"), acceptada ? QStringLiteral("0") : QStringLiteral("45")) << acceptada;
+            EXPECT_EQ(text("txtDemandaAnual"), acceptada ? QStringLiteral("0") : QStringLiteral("4.838,37"))
+                << acceptada;
+            p->cmdCancelar->click();
+        });
+        hub->close();
+    }
     gACSSolar = {};
     gCalculACSSolar = 0;
 }
