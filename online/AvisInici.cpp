@@ -27,7 +27,7 @@ template <typename T, typename Read> void llegir(T& target, Read read)
         }
     }
     if (failure)
-        raiseError(failure->number, failure->description);
+        raiseError(*failure);
     else
         target = value;
 }

@@ -78,7 +78,7 @@ void prepararValor(const ValorProtegit& valor, const QString& clau)
     }
     if (mismatch) {
         // Nothing to split: the mismatch is the failure to show.
-        raiseError(mismatch->number, mismatch->description);
+        raiseError(*mismatch);
         return;
     }
     *valor.global = SepararAlternatives(Desxifrar(text, clau));

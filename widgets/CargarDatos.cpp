@@ -125,7 +125,7 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
         }
     }
     if (leftForCaller)
-        raiseError(leftForCaller->number, leftForCaller->description);
+        raiseError(*leftForCaller);
 }
 
 } // namespace vorlu

@@ -2,6 +2,7 @@
 
 #include "platform/error/ErrorScope.h"
 
+#include <cerrno>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -117,17 +118,74 @@ QString textAfterEnd()
     return QStringLiteral("Se encontraron caracteres después del final de la instrucción SQL.");
 }
 
-QString readOnly()
-{
-    return QStringLiteral("La operación debe usar una consulta actualizable.");
-}
-
 QString missingValue()
 {
     return QStringLiteral("No se han especificado valores para algunos de los parámetros requeridos.");
 }
 
 } // namespace dbtext
+
+StorageCause storageCause(sqlite3* db, int extendedCode)
+{
+    switch (extendedCode & 0xff) {
+    case SQLITE_FULL:
+        return StorageCause::DiskFull;
+    case SQLITE_BUSY:
+        return StorageCause::InUse;
+    case SQLITE_READONLY:
+        // A file moved or removed while open is not a read-only one.
+        return extendedCode == SQLITE_READONLY_DBMOVED ? StorageCause::None : StorageCause::ReadOnly;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        // The system's own number tells a full disk or a refused write.
+        switch (db ? sqlite3_system_errno(db) : 0) {
+        case ENOSPC:
+        case EDQUOT:
+            return StorageCause::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return StorageCause::ReadOnly;
+        default:
+            return StorageCause::None;
+        }
+    default:
+        return StorageCause::None;
+    }
+}
+
+Failure storageFailure(StorageCause cause, const QString& path)
+{
+    Failure f;
+    f.number = err::DbCannotOpen;
+    switch (cause) {
+    case StorageCause::DiskFull:
+        f.description = QStringLiteral("No s'ha pogut escriure a la base de dades '%1': no hi ha prou espai al "
+                                       "disc. Alliberi espai i torni-ho a provar.")
+                            .arg(path);
+        f.spanish = QStringLiteral("No se ha podido escribir en la base de datos '%1': no hay espacio suficiente "
+                                   "en el disco. Libere espacio y vuelva a intentarlo.")
+                        .arg(path);
+        break;
+    case StorageCause::ReadOnly:
+        f.description = QStringLiteral("No s'ha pogut escriure a la base de dades '%1': és només de lectura (el "
+                                       "fitxer, la seva carpeta o el disc no admeten canvis).")
+                            .arg(path);
+        f.spanish = QStringLiteral("No se ha podido escribir en la base de datos '%1': es de solo lectura (el "
+                                   "archivo, su carpeta o el disco no admiten cambios).")
+                        .arg(path);
+        break;
+    case StorageCause::InUse:
+        f.description = dbtext::inUse(path);
+        f.spanish = QStringLiteral("La base de datos '%1' está en uso por otro programa. Cierre ese programa y "
+                                   "vuelva a intentarlo.")
+                        .arg(path);
+        break;
+    case StorageCause::None:
+        break;
+    }
+    return f;
+}
 
 void reportSqlite(sqlite3* db, int rc)
 {
@@ -138,6 +196,10 @@ void reportSqlite(sqlite3* db, int rc)
     static const QRegularExpression noSuchColumn(QStringLiteral("^no such column: "));
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
 
+    if (const StorageCause cause = storageCause(db, extended); cause != StorageCause::None) {
+        raiseError(storageFailure(cause, db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString()));
+        return;
+    }
     switch (extended) {
     case SQLITE_CONSTRAINT_PRIMARYKEY:
     case SQLITE_CONSTRAINT_UNIQUE:
@@ -150,10 +212,6 @@ void reportSqlite(sqlite3* db, int rc)
     }
     default:
         break;
-    }
-    if ((extended & 0xff) == SQLITE_READONLY) {
-        raiseError(err::DbCannotOpen, dbtext::readOnly());
-        return;
     }
     if ((extended & 0xff) == SQLITE_NOTADB) {
         raiseError(err::DbCannotOpen, message);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/error/ErrorScope.h"
+
 struct sqlite3;
 
 namespace vorlu::db {
@@ -35,13 +37,31 @@ QString requiredNull(const QString& tableDotField);
 QString conversionFailed();
 QString syntaxError(const QString& statementKind);
 QString textAfterEnd();
-QString readOnly();
 QString missingValue();
 } // namespace dbtext
 
+// Why the database file could not be written or read: the storage failures the
+// program words itself instead of the library.
+enum class StorageCause
+{
+    None,
+    DiskFull, // no space left on the disk (or the user's quota spent)
+    ReadOnly, // the file, its folder or the disk takes no writes
+    InUse,    // another program (another copy of this one) holds the file locked past the wait
+};
+
+// The cause of the last SQLite failure on db (extended result code), None for
+// the failures that are not about the file.
+StorageCause storageCause(sqlite3* db, int extendedCode);
+
+// The failure the layer reports for a storage cause on the database at path:
+// DbCannotOpen with a sentence naming the cause, in Catalan and in Spanish.
+Failure storageFailure(StorageCause cause, const QString& path);
+
 // Reports the failure of the last SQLite call on db (result code rc) into the
-// innermost error scope, with the number and text Jet gives for the same failure
-// where one is known, else a provider code and SQLite's message.
+// innermost error scope: a storage failure as storageFailure() words it, else
+// with the number and text Jet gives for the same failure where one is known,
+// else a provider code and SQLite's message.
 void reportSqlite(sqlite3* db, int rc);
 
 // Reports a closed connection or recordset (DbNotOpen for a connection).

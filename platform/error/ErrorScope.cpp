@@ -22,7 +22,13 @@ ErrorScope::~ErrorScope()
 
 void ErrorScope::raise(qint32 number, const QString& description)
 {
-    m_failure = {number, description};
+    m_failure = Failure{number, description, QString()};
+    m_pending = true;
+}
+
+void ErrorScope::raise(const Failure& failure)
+{
+    m_failure = failure;
     m_pending = true;
 }
 
@@ -48,6 +54,11 @@ bool anyErrorScopeOpen()
 void raiseError(qint32 number, const QString& description)
 {
     ErrorScope::current().raise(number, description);
+}
+
+void raiseError(const Failure& failure)
+{
+    ErrorScope::current().raise(failure);
 }
 
 QString runtimeErrorText(qint32 number)

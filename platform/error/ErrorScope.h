@@ -22,11 +22,20 @@ constexpr qint32 DbNoTable = -2147217865;         // 0x80040E37
 constexpr qint32 DbIntegrity = -2147467259;       // 0x80004005, as for a key violation
 } // namespace err
 
-// One failure: number and description.
+// One failure: number and description. A failure the program words itself
+// (the database's storage failures) also carries its description in Spanish,
+// for the boxes of that wording; the description is then in Catalan.
 struct Failure
 {
     qint32 number = 0;
     QString description;
+    QString spanish; // empty: the description serves every box
+
+    // The description for a box in Spanish (true) or in Catalan.
+    const QString& describedIn(bool inSpanish) const
+    {
+        return inSpanish && !spanish.isEmpty() ? spanish : description;
+    }
 };
 
 // The pending failure of one procedure. A procedure that goes on past failed
@@ -44,7 +53,7 @@ public:
     bool pending() const { return m_pending; }
     const Failure& failure() const { return m_failure; }
     void raise(qint32 number, const QString& description);
-    void raise(const Failure& failure) { raise(failure.number, failure.description); }
+    void raise(const Failure& failure);
     void clear();
 
     // The innermost scope of this thread; a root scope when none is open.
@@ -60,6 +69,7 @@ private:
 
 // Reports a failure into the innermost scope.
 void raiseError(qint32 number, const QString& description);
+void raiseError(const Failure& failure);
 
 // Runs work under a scope of its own (handed to work when it takes one) and
 // passes the failure it left on to the caller's scope; true when it left none.

@@ -28,12 +28,9 @@ QString failureBoxText(const QString& wording, qint32 number, const QString& des
     return wording + QStringLiteral("\r\n") + QString::number(number) + QStringLiteral(", ") + description;
 }
 
-void MostrarError(Wording wording, const QString& title)
-{
-    MostrarError(wordingText(wording), title);
-}
+namespace {
 
-void MostrarError(const QString& wording, const QString& title)
+void showFailureBox(const QString& wording, bool inSpanish, const QString& title)
 {
     ErrorScope& scope = ErrorScope::current();
     if (!scope.pending())
@@ -41,11 +38,23 @@ void MostrarError(const QString& wording, const QString& title)
     const Failure f = scope.failure();
     scope.clear();
     MessageRequest r;
-    r.text = failureBoxText(wording, f.number, f.description);
+    r.text = failureBoxText(wording, f.number, f.describedIn(inSpanish));
     r.title = title;
     r.icon = MsgIcon::None;
     r.buttons = MsgButtons::OK;
     dialogs().message(r);
+}
+
+} // namespace
+
+void MostrarError(Wording wording, const QString& title)
+{
+    showFailureBox(wordingText(wording), wording == Wording::Spanish, title);
+}
+
+void MostrarError(const QString& wording, const QString& title)
+{
+    showFailureBox(wording, false, title);
 }
 
 } // namespace vorlu

@@ -20,9 +20,11 @@ QString failureBoxText(Wording wording, qint32 number, const QString& descriptio
 QString failureBoxText(const QString& wording, qint32 number, const QString& description);
 
 // Ends a procedure: when the innermost scope holds a failure, shows the common
-// box (OK, no icon) titled as given, then forgets the failure.
+// box (OK, no icon) titled as given, then forgets the failure. A failure worded
+// in both languages shows in the wording's: Spanish under the Spanish wording,
+// Catalan under the others.
 void MostrarError(Wording wording, const QString& title);
-// The same box with a procedure's own text.
+// The same box with a procedure's own (Catalan) text.
 void MostrarError(const QString& wording, const QString& title);
 
 } // namespace vorlu

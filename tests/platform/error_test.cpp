@@ -88,6 +88,38 @@ TEST(ErrorScope, Wordings)
         EXPECT_EQ(failureBoxText(c.wording, 94, QStringLiteral("d")), QString::fromUtf8(c.text));
 }
 
+// A failure worded in both languages keeps both while it is passed on, and each
+// box shows the one of its wording.
+TEST(ErrorScope, AFailureInBothLanguagesShowsTheBoxsOwn)
+{
+    test::ScriptedDialogs dialogs;
+    const auto fails = [] {
+        Failure f;
+        f.number = -2147467259;
+        f.description = QStringLiteral("sense espai");
+        f.spanish = QStringLiteral("sin espacio");
+        raiseError(f);
+    };
+    {
+        ErrorScope scope;
+        EXPECT_FALSE(forwardingFailure(fails));
+        MostrarError(Wording::Spanish, QStringLiteral("t"));
+        EXPECT_FALSE(forwardingFailure(fails));
+        MostrarError(Wording::Catalan, QStringLiteral("t"));
+        EXPECT_FALSE(forwardingFailure(fails));
+        MostrarError(QStringLiteral("No s'ha pogut:"), QStringLiteral("t"));
+        // A plain report drops the other language.
+        fails();
+        raiseError(5, QStringLiteral("nova"));
+        MostrarError(Wording::Spanish, QStringLiteral("t"));
+    }
+    ASSERT_EQ(dialogs.messages().size(), 4);
+    EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, sin espacio"));
+    EXPECT_TRUE(dialogs.messages()[1].text.endsWith(QStringLiteral("\r\n-2147467259, sense espai")));
+    EXPECT_EQ(dialogs.messages()[2].text, QStringLiteral("No s'ha pogut:\r\n-2147467259, sense espai"));
+    EXPECT_EQ(dialogs.messages()[3].text, QStringLiteral("Se ha producido el siguiente error:\r\n5, nova"));
+}
+
 TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryCall)
 {
     test::ScriptedDialogs dialogs;

@@ -1,0 +1,153 @@
+// The database file that cannot be written: a full disk, a read-only file and
+// another program's lock reach the common box as a sentence naming the cause,
+// in the box's language, under the box's usual number.
+
+#include <gtest/gtest.h>
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
+#include "tests/support/FailingStorage.h"
+#include "tests/support/OtherProgramLock.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempDatabase.h"
+
+#include <functional>
+#include <QByteArray>
+#include <sqlite3.h>
+
+using namespace vorlu;
+
+namespace {
+
+enum class Fault
+{
+    DiskFull,
+    ReadOnly,
+    Locked,
+};
+
+// The path as the library names the open file.
+QString libraryPath(db::Connection& cn)
+{
+    return QString::fromUtf8(sqlite3_db_filename(cn.handle(), "main"));
+}
+
+struct StorageCase
+{
+    const char* name;
+    Fault fault;
+    Wording wording;
+    // The description the box shows after the number, for the file's path.
+    std::function<QString(const QString&)> description;
+};
+
+const StorageCase kStorageCases[] = {
+    {"full, Catalan box", Fault::DiskFull, Wording::Catalan,
+     [](const QString& p) {
+         return QStringLiteral("No s'ha pogut escriure a la base de dades '%1': no hi ha prou espai al disc. "
+                               "Alliberi espai i torni-ho a provar.")
+             .arg(p);
+     }},
+    {"full, Spanish box", Fault::DiskFull, Wording::Spanish,
+     [](const QString& p) {
+         return QStringLiteral("No se ha podido escribir en la base de datos '%1': no hay espacio suficiente en "
+                               "el disco. Libere espacio y vuelva a intentarlo.")
+             .arg(p);
+     }},
+    {"read-only, Catalan box", Fault::ReadOnly, Wording::CatalanPlain,
+     [](const QString& p) {
+         return QStringLiteral("No s'ha pogut escriure a la base de dades '%1': és només de lectura (el fitxer, "
+                               "la seva carpeta o el disc no admeten canvis).")
+             .arg(p);
+     }},
+    {"read-only, Spanish box", Fault::ReadOnly, Wording::Spanish,
+     [](const QString& p) {
+         return QStringLiteral("No se ha podido escribir en la base de datos '%1': es de solo lectura (el "
+                               "archivo, su carpeta o el disco no admiten cambios).")
+             .arg(p);
+     }},
+    {"locked, Catalan box", Fault::Locked, Wording::Catalan,
+     [](const QString& p) {
+         return QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
+                               "torni-ho a provar.")
+             .arg(p);
+     }},
+    {"locked, Spanish box", Fault::Locked, Wording::Spanish,
+     [](const QString& p) {
+         return QStringLiteral("La base de datos '%1' está en uso por otro programa. Cierre ese programa y vuelva "
+                               "a intentarlo.")
+             .arg(p);
+     }},
+};
+
+const QString kWordingCa = QStringLiteral("S\u00B4ha produït el següent error:");
+const QString kWordingCaPlain = QStringLiteral("S'ha produit el seguent error:");
+const QString kWordingEs = QStringLiteral("Se ha producido el siguiente error:");
+
+} // namespace
+
+TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
+{
+    for (const StorageCase& c : kStorageCases) {
+        SCOPED_TRACE(c.name);
+        test::TempDatabase made;
+        ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Clientes (IdCliente LONG, titular TEXT(255))"),
+                              QStringLiteral("INSERT INTO Clientes VALUES (1, 'Primer')")}));
+        made.connection().close();
+
+        test::FailingStorage storage;
+        test::LockWaitFor shortWait(50);
+        storage.readOnly(c.fault == Fault::ReadOnly);
+        db::Connection cn;
+        ASSERT_TRUE(cn.open(made.connectionString()));
+        std::optional<test::OtherProgramLock> other;
+        if (c.fault == Fault::Locked)
+            other.emplace(made.path());
+        if (c.fault == Fault::DiskFull)
+            storage.fullAfter(0);
+
+        test::ScriptedDialogs dialogs;
+        {
+            ErrorScope scope;
+            EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Clientes VALUES (2, ?)"),
+                                    {QString(QByteArray(20000, 'x'))}));
+            MostrarError(c.wording, QStringLiteral("Clients"));
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        const QString wording = c.wording == Wording::Spanish  ? kWordingEs
+                                : c.wording == Wording::Catalan ? kWordingCa
+                                                                : kWordingCaPlain;
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  wording + QStringLiteral("\r\n-2147467259, ") + c.description(libraryPath(cn)));
+        other.reset();
+        storage.fullAfter(-1);
+        storage.readOnly(false);
+
+        // Nothing of the refused row reached the file.
+        db::Connection check;
+        ASSERT_TRUE(check.open(made.connectionString()));
+        ErrorScope scope;
+        EXPECT_EQ(check.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(), 1);
+    }
+}
+
+// The lock of a transaction that takes the write lock first is waited for and
+// named the same way when it outlasts the wait.
+TEST(DbStorage, AWriteTransactionLockedOutNamesTheOtherProgram)
+{
+    test::TempDatabase made;
+    ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Empresa (IdEmpresa LONG)")}));
+    test::LockWaitFor shortWait(50);
+    db::Connection cn;
+    ASSERT_TRUE(cn.open(made.connectionString()));
+    test::OtherProgramLock other(made.path());
+    ErrorScope scope;
+    EXPECT_FALSE(cn.BeginWriteTrans());
+    EXPECT_TRUE(cn.lockedOut());
+    EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+    EXPECT_TRUE(scope.failure().description.contains(QStringLiteral("està en ús per un altre programa")))
+        << scope.failure().description.toStdString();
+    EXPECT_TRUE(scope.failure().spanish.contains(QStringLiteral("está en uso por otro programa")));
+}

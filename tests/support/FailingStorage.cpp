@@ -1,0 +1,186 @@
+#include "tests/support/FailingStorage.h"
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace vorlu::test {
+
+namespace {
+
+std::atomic<std::int64_t> gBudget{-1};
+std::atomic<std::int64_t> gWritten{0};
+std::atomic<bool> gReadOnly{false};
+sqlite3_vfs* gReal = nullptr;
+sqlite3_vfs gShim;
+sqlite3_io_methods gMethods;
+bool gMethodsSet = false;
+
+// A file of the shim: its own header, then the real layer's file.
+struct ShimFile
+{
+    sqlite3_file base;
+    sqlite3_file* real;
+};
+
+sqlite3_file* realOf(sqlite3_file* f)
+{
+    return reinterpret_cast<ShimFile*>(f)->real;
+}
+
+int shimClose(sqlite3_file* f)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods ? r->pMethods->xClose(r) : SQLITE_OK;
+}
+
+int shimRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xRead(r, buffer, amount, offset);
+}
+
+int shimWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
+{
+    const std::int64_t budget = gBudget.load();
+    if (budget >= 0 && gWritten.load() + amount > budget)
+        return SQLITE_FULL;
+    gWritten += amount;
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xWrite(r, buffer, amount, offset);
+}
+
+int shimTruncate(sqlite3_file* f, sqlite3_int64 size)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xTruncate(r, size);
+}
+
+int shimSync(sqlite3_file* f, int flags)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xSync(r, flags);
+}
+
+int shimFileSize(sqlite3_file* f, sqlite3_int64* size)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xFileSize(r, size);
+}
+
+int shimLock(sqlite3_file* f, int level)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xLock(r, level);
+}
+
+int shimUnlock(sqlite3_file* f, int level)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xUnlock(r, level);
+}
+
+int shimCheckReservedLock(sqlite3_file* f, int* out)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xCheckReservedLock(r, out);
+}
+
+int shimFileControl(sqlite3_file* f, int op, void* arg)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xFileControl(r, op, arg);
+}
+
+int shimSectorSize(sqlite3_file* f)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xSectorSize(r);
+}
+
+int shimDeviceCharacteristics(sqlite3_file* f)
+{
+    sqlite3_file* r = realOf(f);
+    return r->pMethods->xDeviceCharacteristics(r);
+}
+
+int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* outFlags)
+{
+    auto* shim = reinterpret_cast<ShimFile*>(f);
+    shim->base.pMethods = nullptr;
+    shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    if (gReadOnly.load() && (flags & SQLITE_OPEN_MAIN_DB))
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    const int rc = gReal->xOpen(gReal, name, shim->real, flags, outFlags);
+    if (rc == SQLITE_OK && shim->real->pMethods)
+        shim->base.pMethods = &gMethods;
+    return rc;
+}
+
+// The real layer's methods at the version it has, each call passed through the
+// shim's file; the shared-memory and mapping calls, which the rollback journal
+// does not use, stay out.
+void setMethods()
+{
+    if (gMethodsSet)
+        return;
+    gMethods = {};
+    gMethods.iVersion = 1;
+    gMethods.xClose = shimClose;
+    gMethods.xRead = shimRead;
+    gMethods.xWrite = shimWrite;
+    gMethods.xTruncate = shimTruncate;
+    gMethods.xSync = shimSync;
+    gMethods.xFileSize = shimFileSize;
+    gMethods.xLock = shimLock;
+    gMethods.xUnlock = shimUnlock;
+    gMethods.xCheckReservedLock = shimCheckReservedLock;
+    gMethods.xFileControl = shimFileControl;
+    gMethods.xSectorSize = shimSectorSize;
+    gMethods.xDeviceCharacteristics = shimDeviceCharacteristics;
+    gMethodsSet = true;
+}
+
+} // namespace
+
+FailingStorage::FailingStorage()
+{
+    gReal = sqlite3_vfs_find(nullptr);
+    EXPECT_NE(gReal, nullptr);
+    setMethods();
+    gShim = *gReal;
+    gShim.zName = "vorlu-failing-storage";
+    gShim.szOsFile = int(sizeof(ShimFile)) + gReal->szOsFile;
+    gShim.xOpen = shimOpen;
+    gShim.pNext = nullptr;
+    gBudget = -1;
+    gWritten = 0;
+    gReadOnly = false;
+    EXPECT_EQ(sqlite3_vfs_register(&gShim, 1), SQLITE_OK);
+}
+
+FailingStorage::~FailingStorage()
+{
+    sqlite3_vfs_unregister(&gShim);
+    sqlite3_vfs_register(gReal, 1);
+    gBudget = -1;
+    gReadOnly = false;
+}
+
+void FailingStorage::fullAfter(std::int64_t bytes)
+{
+    gWritten = 0;
+    gBudget = bytes;
+}
+
+void FailingStorage::readOnly(bool on)
+{
+    gReadOnly = on;
+}
+
+std::int64_t FailingStorage::written() const
+{
+    return gWritten.load();
+}
+
+} // namespace vorlu::test
