@@ -200,7 +200,8 @@ bool GrabarEmpresa(FichaEmpresa& ficha, const DocumentosEmpresa& documentos)
     ErrorScope scope;
     bool ok = false;
     {
-        db::Transaction transaction(gConexion);
+        // The write lock first, so that another copy saving at the same time is waited for.
+        db::Transaction transaction(gConexion, db::Transaction::Lock::Write);
         ok = transaction.active() && escribirEmpresa(ficha, documentos.dni);
         for (int i = 0; ok && i < kSlotsTecnico; ++i) {
             FichaTecnico& t = ficha.tecnicos.at(i);

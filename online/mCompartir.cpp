@@ -65,7 +65,7 @@ bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitu
                    QStringLiteral("El archivo '%1' es la base de datos de este programa.").arg(cn.path()));
         return false;
     }
-    db::Transaction transaccio(cn);
+    db::Transaction transaccio(cn, db::Transaction::Lock::Write);
     if (!transaccio.active())
         return false;
     const std::optional<qint16> id = SeguentIdClient(cn);

@@ -170,9 +170,21 @@ CopiaCertificat copiaFrigo()
             nomSistemaFrigo(gFrigo, k) = nomSistemaFrigo(k);
         return 1;
     };
-    c.preparar = [primer](int k) {
+    c.preparar = [primer](db::Connection& cn, int k) {
+        // Ids another program stored since the run began move this copy's on.
+        const qint32 lliure = ObtenerNumProyectoLargo(cn, QStringLiteral("SELECT MAX(Id) as m FROM FrigoProves"));
+        if (lliure == kSinNumProyecto)
+            return false;
+        const qint64 abans = qint64(kSistemesFrigo) * (k - 1);
+        if (lliure > *primer + abans)
+            *primer = qint32(lliure - abans);
+        if (qint64(*primer) + abans + kSistemesFrigo - 1 > std::numeric_limits<qint32>::max()) {
+            raiseRuntimeError(err::Overflow);
+            return false;
+        }
         for (int i = 0; i < kSistemesFrigo; ++i)
-            idSistemaFrigo(gFrigo, i) = *primer + kSistemesFrigo * (k - 1) + i;
+            idSistemaFrigo(gFrigo, i) = qint32(*primer + abans + i);
+        return true;
     };
     c.grabar = [](db::Connection& cn, qint16 numero) {
         if (!gFrigo.SistemesLlegits) {

@@ -39,7 +39,31 @@ QString enLlengua(Wording wording, const QString& catala, const QString& castell
     return wording == Wording::Spanish ? castella : catala;
 }
 
-bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, qint16 primer, qint16 copias,
+QString consultaNumero(const CopiaCertificat& tipus)
+{
+    return QStringLiteral("SELECT MAX(IdProyecto) as m FROM %1").arg(tipus.taula);
+}
+
+// The number of copy k, read under the copy's write lock: primer + k - 1, unless
+// another program saved a project of the kind under it or past it since the run
+// began; the copy then takes the next free number, and the later copies follow it.
+bool numeroCopia(db::Connection& cn, const CopiaCertificat& tipus, int k, qint16 copias, int& primer,
+                 qint16& numero)
+{
+    const qint16 lliure = ObtenerNumProyecto(cn, consultaNumero(tipus));
+    if (lliure == kSinNumProyecto)
+        return false;
+    if (lliure > primer + k - 1)
+        primer = lliure - (k - 1);
+    if (primer + copias - 1 > 32767) {
+        raiseRuntimeError(err::Overflow);
+        return false;
+    }
+    numero = qint16(primer + k - 1);
+    return true;
+}
+
+bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, int primer, qint16 copias,
             const ProgresoCopia& progres, ErrorScope& scope)
 {
     const bool perTaules = tipus.maximCarrega > 0;
@@ -61,18 +85,19 @@ bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, qin
         avisar();
     }
     for (int k = 1; k <= copias; ++k) {
-        const qint16 numero = qint16(primer + k - 1);
+        qint16 numero = qint16(primer + k - 1);
         if (!perTaules) {
             valor = k;
             avisar();
         }
-        if (tipus.preparar)
-            tipus.preparar(k);
         bool fet = false;
         {
-            db::Transaction t(cn);
-            fet = t.active() && tipus.grabar(cn, numero) && (!tipus.portar || tipus.portar(cn, origen, numero)) &&
-                  t.commit();
+            // The write lock before the numbers are read: another copy of the
+            // program saving at the same time waits, and never takes them too.
+            db::Transaction t(cn, db::Transaction::Lock::Write);
+            fet = t.active() && numeroCopia(cn, tipus, k, copias, primer, numero) &&
+                  (!tipus.preparar || tipus.preparar(cn, k)) && tipus.grabar(cn, numero) &&
+                  (!tipus.portar || tipus.portar(cn, origen, numero)) && t.commit();
         }
         if (!fet) {
             if (!scope.pending())
@@ -102,8 +127,7 @@ bool CopiarProyecto(db::Connection& cn, const CopiaCertificat& tipus, qint16 ori
         return true;
     ErrorScope scope;
     bool ok = false;
-    const qint16 primer =
-        ObtenerNumProyecto(cn, QStringLiteral("SELECT MAX(IdProyecto) as m FROM %1").arg(tipus.taula));
+    const qint16 primer = ObtenerNumProyecto(cn, consultaNumero(tipus));
     if (primer == kSinNumProyecto)
         raiseError(err::InvalidCall, enLlengua(tipus.wording, QStringLiteral("No hi ha número per a la còpia."),
                                                QStringLiteral("No hay número para la copia.")));

@@ -43,9 +43,10 @@ struct CopiaCertificat
     // Loads the source into the records, calling pas() after each table or
     // calculation read; gives the tables one copy writes.
     std::function<int(db::Connection& cn, qint16 origen, const std::function<void(int passos)>& pas)> carregar;
-    // Before copy k (from 1) is saved: what differs from copy to copy besides
-    // the number.
-    std::function<void(int k)> preparar;
+    // Before copy k (from 1) is saved, under its write lock: what differs from
+    // copy to copy besides the number (false, with a failure raised or shown,
+    // when it cannot be had; the copy is then not written).
+    std::function<bool(db::Connection& cn, int k)> preparar;
     // The store's save of the records under the number (with its own box); true
     // when nothing failed.
     std::function<bool(db::Connection& cn, qint16 numero)> grabar;
@@ -55,7 +56,9 @@ struct CopiaCertificat
 };
 
 // Copies project `origen` `copias` times under the next free numbers of the
-// kind's main table, each copy in one transaction. A count below 1 copies nothing
+// kind's main table, each copy in one transaction that takes the write lock
+// before it reads the copy's number (another program that saved a project of
+// the kind meanwhile moves this copy and the later ones to the next free ones). A count below 1 copies nothing
 // and counts as done.
 // When no number can be had, when the last number would pass 32767 or when a
 // copy fails, that copy leaves no trace, the run stops and the kind's box shows

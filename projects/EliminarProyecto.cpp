@@ -72,7 +72,7 @@ bool EliminarProyecto(db::Connection& cn, qint16 tipo, qint16 numero)
         return true;
     // A half-deleted project would leave rows that the next project given its
     // number inherits.
-    db::Transaction tr(cn);
+    db::Transaction tr(cn, db::Transaction::Lock::Write);
     if (!tr.active())
         return false;
     for (const Borrado& b : lista)

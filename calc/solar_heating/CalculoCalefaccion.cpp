@@ -24,7 +24,7 @@ bool escriure(db::Connection& cn, qint16 IdProyecto, qint16 TipoP)
         raiseRuntimeError(err::InvalidCall);
         return false;
     }
-    db::Transaction transaction(cn);
+    db::Transaction transaction(cn, db::Transaction::Lock::Write);
     if (!transaction.active())
         return false;
     if (!taulaCalefaccion().save(cn, gCalefaccion, {IdProyecto, TipoP}) ||

@@ -6,6 +6,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/OtherProgramLock.h"
+
+#include <chrono>
+#include <sqlite3.h>
+#include <thread>
 
 namespace vorlu::test {
 namespace {
@@ -355,6 +360,47 @@ TEST_F(EmpresaTest, FailedSaveKeepsNothingShowsTheBoxAndDoesNotEnd)
     EXPECT_FALSE(texts.contains(kAvisoReiniciar));
     EXPECT_EQ(companyRows(), 0);                     // the company row went back
     EXPECT_EQ(technicianNumbers(), QList<int>({2})); // and slot 2 was not deleted
+}
+
+// Two copies of the program save the company together: the second waits for the
+// first's write lock instead of failing at its first write.
+TEST_F(EmpresaTest, ASaveWaitsForAnotherCopysWriteLock)
+{
+    LockWaitFor wait(60000);
+    ASSERT_TRUE(gConexion.open(gConexion.path()));
+    OtherProgramLock other(gConexion.path());
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.release();
+    });
+    FichaEmpresa f = valida();
+    const bool saved = GrabarEmpresa(f, {QStringLiteral("B12345674"), {QStringLiteral("12345678Z")}});
+    release.join();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(companyRows(), 1);
+    EXPECT_EQ(technicianNumbers(), QList<int>({1}));
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// A lock that outlasts the wait: nothing written, and the box names the other
+// program in Catalan under the box's number.
+TEST_F(EmpresaTest, ALockThatOutlastsTheWaitIsNamed)
+{
+    LockWaitFor wait(100);
+    ASSERT_TRUE(gConexion.open(gConexion.path()));
+    const QString path = QString::fromUtf8(sqlite3_db_filename(gConexion.handle(), "main"));
+    {
+        OtherProgramLock other(gConexion.path());
+        FichaEmpresa f = valida();
+        EXPECT_FALSE(GrabarEmpresa(f, {QStringLiteral("B12345674"), {QStringLiteral("12345678Z")}}));
+    }
+    EXPECT_EQ(companyRows(), 0);
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("S´ha produït el següent error:\r\n-2147467259, La base de dades '%1' està en ús per "
+                             "un altre programa. Tanqui aquest programa i torni-ho a provar.")
+                  .arg(path));
+    EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Empresa"));
 }
 
 TEST_F(EmpresaTest, LoadReadsTheRowsAsTheWindowShowsThem)

@@ -164,6 +164,72 @@ TEST_F(CopiasTest, RefrigerationCopiesTakeNewSystemIds)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
+// Another copy of the program saves a project of the kind, and refrigeration
+// systems, while the run goes on: the copies after it take the next free numbers
+// and ids, and what the other program saved stays its own.
+TEST_F(CopiasTest, NumbersAnotherProgramTakesDuringTheRunAreLeftToIt)
+{
+    PetroRecords r = registrosPetroleos();
+    fillDistinct(tablaPetroleos(), r, 3);
+    ASSERT_TRUE(GrabarProyectoPetroleos(gConexion, 7));
+    const QStringList source = row(QStringLiteral("Petroleos"), 7);
+    db::Connection other;
+    ASSERT_TRUE(other.open(gConexion.path()));
+    ProgresoCopia otherSaves = [&](int valor, int) {
+        ErrorScope scope;
+        if (valor == 2) { // before the second copy
+            EXPECT_TRUE(
+                other.execute(QStringLiteral("INSERT INTO Petroleos (IdProyecto, Cliente) VALUES (9, 'ALTRE')")));
+        }
+    };
+
+    ASSERT_TRUE(CrearCopiasPetro(gConexion, 7, 3, otherSaves));
+
+    EXPECT_EQ(row(QStringLiteral("Petroleos"), 8), source);
+    EXPECT_TRUE(row(QStringLiteral("Petroleos"), 9).contains(QStringLiteral("Cliente=ALTRE")));
+    EXPECT_EQ(row(QStringLiteral("Petroleos"), 10), source);
+    EXPECT_EQ(row(QStringLiteral("Petroleos"), 11), source);
+    EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("1 = 1")), 5);
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+
+    // Refrigeration: project 3 with systems 1 to 3, so the copies' are 4 to 6
+    // and 7 to 9; the other program stores project 5 with system 8 before the
+    // second copy, which then takes project 6 and systems 9 to 11.
+    IniciarProyectoFrigo(gConexion);
+    for (int k = 0; k < 3; ++k) {
+        nomSistemaFrigo(gFrigo, k) = nomSistemaFrigo(k);
+        ambDadesSistemaFrigo(gFrigo, k) = -1;
+    }
+    ASSERT_TRUE(GrabarProyectoFrigo(gConexion, 3));
+    gFrigo = {};
+    otherSaves = [&](int valor, int) {
+        ErrorScope scope;
+        if (valor == 2) {
+            EXPECT_TRUE(
+                other.execute(QStringLiteral("INSERT INTO Frigo (IdProyecto, NombreCliente) VALUES (5, 'ALTRE')")));
+            EXPECT_TRUE(other.execute(
+                QStringLiteral("INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF) VALUES (8, 5, 'ALTRE')")));
+        }
+    };
+
+    ASSERT_TRUE(CrearCopiasFrigo(gConexion, 3, 2, otherSaves));
+
+    const auto ids = [this](int project) {
+        QList<int> out;
+        db::Recordset rs = gConexion.openRecordset(
+            QStringLiteral("SELECT Id FROM FrigoProves WHERE IdProyectoF = ? ORDER BY Id"), {project});
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << rs.asLong("Id");
+        return out;
+    };
+    EXPECT_EQ(ids(3), QList<int>({1, 2, 3}));
+    EXPECT_EQ(ids(4), QList<int>({4, 5, 6}));
+    EXPECT_EQ(ids(5), QList<int>({8}));
+    EXPECT_EQ(ids(6), QList<int>({9, 10, 11}));
+    EXPECT_TRUE(row(QStringLiteral("Frigo"), 5).contains(QStringLiteral("NombreCliente=ALTRE")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
 TEST_F(CopiasTest, RefrigerationSystemIdsPastTheirRangeWriteNothing)
 {
     exec(QStringLiteral("INSERT INTO Frigo (IdProyecto, NombreCliente) VALUES (3, 'FONT')"));
