@@ -7,12 +7,47 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <climits>
+
 namespace filtro {
 
 QString pathFromArguments(const QStringList& arguments)
 {
     return arguments.mid(1).join(QLatin1Char(' '));
 }
+
+namespace {
+
+// While alive, the image readers (all of the process's) may allocate a picture of up to bytes; the
+// limit that stood before comes back after.
+class ReaderAllocationLimit
+{
+public:
+    explicit ReaderAllocationLimit(qint64 bytes) : m_saved(QImageReader::allocationLimit())
+    {
+        // In whole megabytes, rounded up; 0 would lift the check altogether.
+        const qint64 megabytes = (bytes + (qint64(1) << 20) - 1) >> 20;
+        QImageReader::setAllocationLimit(int(std::clamp<qint64>(megabytes, 1, INT_MAX)));
+    }
+    ~ReaderAllocationLimit() { QImageReader::setAllocationLimit(m_saved); }
+    ReaderAllocationLimit(const ReaderAllocationLimit&) = delete;
+    ReaderAllocationLimit& operator=(const ReaderAllocationLimit&) = delete;
+
+private:
+    int m_saved;
+};
+
+void tooLarge(LoadedPicture& loaded, QSize size, qint64 needed, qint64 available)
+{
+    loaded.image = QImage();
+    loaded.failure = LoadFailure::TooLarge;
+    loaded.size = size;
+    loaded.needed = needed;
+    loaded.available = available;
+}
+
+} // namespace
 
 LoadedPicture loadPicture(const QString& path)
 {
@@ -24,17 +59,41 @@ LoadedPicture loadPicture(const QString& path)
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
+
+    // The reader may allocate what this picture needs, where the memory holds the whole work on it;
+    // its own default limit would refuse an ordinary photo.
+    const qint64 available = availableMemory();
+    const QSize size = reader.size();
+    qint64 readBytes = available / 3;
+    if (size.isValid()) {
+        const QImage::Format format = reader.imageFormat();
+        const qint64 needed = workBytes(size, format);
+        if (needed > available) {
+            tooLarge(loaded, size, needed, available);
+            return loaded;
+        }
+        // The reader counts at least 4 bytes a pixel.
+        readBytes = std::max(pictureBytes(size, format), pictureBytes(size, QImage::Format_RGB32));
+    }
+    QImage image;
+    {
+        const ReaderAllocationLimit limit(readBytes);
+        image = reader.read();
+    }
     if (image.isNull()) {
         loaded.failure = LoadFailure::NotPicture;
         loaded.detail = reader.errorString();
         return loaded;
     }
-    loaded.image = copyPicture(image);
-    if (loaded.image.isNull()) {
-        loaded.failure = LoadFailure::NotPicture;
-        loaded.detail = QStringLiteral("Not enough memory");
+    loaded.size = image.size();
+    const qint64 needed = workBytes(image.size(), image.format());
+    if (!size.isValid() && needed > available) {
+        tooLarge(loaded, image.size(), needed, available);
+        return loaded;
     }
+    loaded.image = copyPicture(image);
+    if (loaded.image.isNull())
+        tooLarge(loaded, image.size(), needed, availableMemory());
     return loaded;
 }
 

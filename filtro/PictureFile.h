@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ enum class LoadFailure
     None,
     NotFound,   // no such file
     NotPicture, // the file is no picture the loader reads
+    TooLarge,   // the memory cannot hold the picture and the work on it
 };
 
 struct LoadedPicture
@@ -23,10 +25,14 @@ struct LoadedPicture
     QImage image; // RGB32; null when failure is not None
     LoadFailure failure = LoadFailure::None;
     QString detail; // the loader's own words for the failure
+    QSize size;     // the picture's size as its file gives it, where known
+    qint64 needed = 0;    // TooLarge: the bytes the work on the picture needs at once
+    qint64 available = 0; // TooLarge: the bytes the process may still take
 };
 
 // Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,
-// ICO...). Transparency is dropped.
+// ICO...). Transparency is dropped. A picture is read when the memory the process may still take
+// holds the whole work on it (workBytes), however large; otherwise it is TooLarge, unread.
 LoadedPicture loadPicture(const QString& path);
 
 // Writes image over path as a Windows bitmap, whatever the name's extension. The bitmap goes to a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace filtro {
 
@@ -17,5 +18,19 @@ QImage newPicture(int width, int height);
 // An RGB32 copy of image, converted when it has another format; null when
 // image is null or there is no memory for the copy.
 QImage copyPicture(const QImage& image);
+
+// The bytes this process may still take: what the system can give without
+// swapping, within the process's address-space limit and its control group's
+// memory limit.
+qint64 availableMemory();
+
+// The bytes that opening and swirling a picture of this size needs at once, the
+// picture read in readFormat: while it loads, the picture as read and its RGB32
+// copy (and a converted one between them for another format); while it swirls,
+// the picture and its result and the written mask.
+qint64 workBytes(QSize size, QImage::Format readFormat);
+
+// The bytes of a picture of this size and format.
+qint64 pictureBytes(QSize size, QImage::Format format);
 
 } // namespace filtro

@@ -6,12 +6,33 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
 namespace {
+
+// The twist bar. Qt's scroll bars turn the arrows round (Right lowers the value); here, as on any
+// horizontal scroll bar, Right raises it and Left lowers it.
+class TwistBar : public QScrollBar
+{
+public:
+    explicit TwistBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Right && event->key() != Qt::Key_Left) {
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+        event->accept();
+    }
+};
 
 // A 32 x 32 icon of a few colours: a black spiral on white in a blue frame.
 QIcon spiralIcon()
@@ -41,8 +62,10 @@ frmSpinn::frmSpinn(const QString& picturePath, ShowMessage showMessage, QWidget*
     setFixedSize(228, 198);
 
     // Places and sizes in pixels, at 15 twips a pixel.
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1 = new TwistBar(this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    // A Tab stop, the first of the window.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setGeometry(4, 156, 149, 17);
     HScroll1->setRange(0, 200);
     HScroll1->setSingleStep(1);
@@ -114,9 +137,21 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::NotPicture:
         fail(QStringLiteral("El archivo no es una imagen que se pueda abrir:\n") + m_picturePath);
         return false;
+    case filtro::LoadFailure::TooLarge:
+        failNoMemory(loaded);
+        return false;
     }
     Source = loaded.image;
     Dest = filtro::copyPicture(loaded.image);
+    if (Dest.isNull()) {
+        Source = QImage();
+        filtro::LoadedPicture noCopy = loaded;
+        noCopy.image = QImage();
+        noCopy.needed = filtro::workBytes(loaded.size, QImage::Format_RGB32);
+        noCopy.available = filtro::availableMemory();
+        failNoMemory(noCopy);
+        return false;
+    }
 
     Draw_Spinn(twist());
     Label1->setText(filtro::twistText(twist()));
@@ -193,6 +228,20 @@ void frmSpinn::fail(const QString& text)
     m_exitCode = 1;
     if (m_showMessage)
         m_showMessage(text);
+}
+
+void frmSpinn::failNoMemory(const filtro::LoadedPicture& loaded)
+{
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const auto megabytes = [&](qint64 bytes) { return spanish.toString((bytes + (1 << 20) - 1) >> 20); };
+    QString text = QStringLiteral("No hay memoria suficiente para abrir la imagen:\n") + m_picturePath;
+    if (loaded.size.isValid())
+        text += QStringLiteral("\nLa imagen mide %1 x %2 píxeles: para abrirla y aplicarle el filtro hacen falta "
+                               "%3 MB de memoria y solo quedan %4 MB libres.")
+                    .arg(loaded.size.width())
+                    .arg(loaded.size.height())
+                    .arg(megabytes(loaded.needed), megabytes(loaded.available));
+    fail(text + QStringLiteral("\nEl archivo no se ha modificado."));
 }
 
 void frmSpinn::setBusy(bool busy)

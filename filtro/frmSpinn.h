@@ -1,6 +1,7 @@
 #pragma once
 
 #include "filtro/PictureBox.h"
+#include "filtro/PictureFile.h"
 
 #include <QImage>
 #include <QString>
@@ -55,6 +56,8 @@ protected:
 private:
     double twist() const;
     void fail(const QString& text);
+    // The picture cannot be opened for want of memory: its size, the memory it needs and the memory left.
+    void failNoMemory(const filtro::LoadedPicture& loaded);
     void setBusy(bool busy);
 
     QString m_picturePath;

@@ -118,3 +118,35 @@ TEST_F(PictureFileTest, SaveIntoAMissingFolderFails)
     EXPECT_FALSE(saveBitmap(codedPicture(4, 4), path("no/foto.bmp"), error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+// The memory the process may still take bounds the pictures it opens: a 2000 x 1500 photo needs
+// a little over 24,000,000 bytes (two pictures of 4 bytes a pixel at once, and the swirl's mask).
+TEST_F(PictureFileTest, APictureOpensWhenItsWorkFitsTheMemoryAndIsToldTooLargeWhenNot)
+{
+    ASSERT_TRUE(gradientPhoto(QSize(2000, 1500)).save(path("foto.jpg"), "JPEG"));
+    const QByteArray original = fileBytes(path("foto.jpg"));
+    // Once unlimited, so the reader's code is in memory before the limits.
+    ASSERT_EQ(loadPicture(path("foto.jpg")).failure, LoadFailure::None);
+
+    LoadedPicture roomy;
+    {
+        AddressSpaceLimit limit(std::size_t(64) << 20);
+        roomy = loadPicture(path("foto.jpg"));
+    }
+    EXPECT_EQ(roomy.failure, LoadFailure::None) << roomy.detail.toStdString();
+    EXPECT_EQ(roomy.image.size(), QSize(2000, 1500));
+    roomy = LoadedPicture();
+
+    LoadedPicture tight;
+    {
+        AddressSpaceLimit limit(std::size_t(16) << 20);
+        tight = loadPicture(path("foto.jpg"));
+    }
+    EXPECT_EQ(tight.failure, LoadFailure::TooLarge);
+    EXPECT_TRUE(tight.image.isNull());
+    EXPECT_EQ(tight.size, QSize(2000, 1500));
+    EXPECT_GE(tight.needed, 24000000);
+    EXPECT_LT(tight.needed, 26000000);
+    EXPECT_LE(tight.available, qint64(16) << 20);
+    EXPECT_EQ(fileBytes(path("foto.jpg")), original);
+}

@@ -1,8 +1,12 @@
 #include "TestPictures.h"
 
 #include <QFile>
+#include <QConicalGradient>
+#include <QPainter>
+#include <QtEndian>
 
 #include <csignal>
+#include <unistd.h>
 
 QImage codedPicture(int width, int height)
 {
@@ -16,6 +20,54 @@ QImage codedPicture(int width, int height)
 QPoint codedPlace(QRgb colour)
 {
     return {qRed(colour) | (qBlue(colour) & 0xf) << 8, qGreen(colour) | (qBlue(colour) >> 4) << 8};
+}
+
+QImage gradientPhoto(QSize size)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    QConicalGradient gradient(size.width() / 2.0, size.height() / 2.0, 0);
+    gradient.setColorAt(0, Qt::red);
+    gradient.setColorAt(0.5, Qt::blue);
+    gradient.setColorAt(1, Qt::red);
+    QPainter painter(&photo);
+    painter.fillRect(photo.rect(), gradient);
+    return photo;
+}
+
+namespace {
+
+quint32 pngCrc(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+QByteArray pngChunk(const char* type, const QByteArray& data)
+{
+    const QByteArray typed = QByteArray(type) + data;
+    return bigEndian(quint32(data.size())) + typed + bigEndian(pngCrc(typed));
+}
+
+} // namespace
+
+QByteArray pngHeaderOnly(quint32 width, quint32 height)
+{
+    // 8-bit RGB, no interlace; the pixel data is one empty zlib stream.
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) +
+           pngChunk("IDAT", qCompress(QByteArray(16, '\0')).mid(4)) + pngChunk("IEND", {});
 }
 
 QByteArray fileBytes(const QString& path)
@@ -44,4 +96,21 @@ FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &m_saved);
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+AddressSpaceLimit::AddressSpaceLimit(rlim_t extraBytes)
+{
+    getrlimit(RLIMIT_AS, &m_saved);
+    unsigned long pages = 0;
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly))
+        pages = statm.readLine().split(' ').value(0).toULong();
+    rlimit limit = m_saved;
+    limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + extraBytes;
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+AddressSpaceLimit::~AddressSpaceLimit()
+{
+    setrlimit(RLIMIT_AS, &m_saved);
 }

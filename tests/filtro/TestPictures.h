@@ -11,8 +11,26 @@
 QImage codedPicture(int width, int height);
 QPoint codedPlace(QRgb colour);
 
+// A photo whose colour goes from red to blue and back around its centre (so a turn about the centre
+// changes it), drawn quickly however large.
+QImage gradientPhoto(QSize size);
+
+// A PNG file of a width x height RGB picture with a valid header and no pixel data.
+QByteArray pngHeaderOnly(quint32 width, quint32 height);
+
 QByteArray fileBytes(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// While alive, the process may map at most extraBytes more than it has mapped now.
+class AddressSpaceLimit
+{
+public:
+    explicit AddressSpaceLimit(rlim_t extraBytes);
+    ~AddressSpaceLimit();
+
+private:
+    rlimit m_saved;
+};
 
 // While alive, writing a file beyond maxBytes fails (as on a full disk) instead of ending the process.
 class FileSizeLimit

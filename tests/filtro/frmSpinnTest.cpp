@@ -1,7 +1,9 @@
 #include "filtro/frmSpinn.h"
 #include "filtro/PictureFile.h"
 #include "TestPictures.h"
+#include "tests/support/RecorregutTeclat.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,35 @@ TEST_P(frmSpinnScroll, MovingTheBarShowsTheTwistAndRedrawsThePreview)
 INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnScroll,
                          testing::Values(ScrollCase{0, "-100"}, ScrollCase{200, "100"},
                                          ScrollCase{65, "-35"}));
+
+// By keys alone: the twist bar has the focus at start, Right raises the twist and Left lowers it; the
+// first move takes the focus to the picture, and Tab comes round to the bar again.
+TEST_F(frmSpinnTest, TheTwistBarTakesTheKeysAndTabComesBackToIt)
+{
+    ASSERT_TRUE(codedPicture(20, 20).save(path("foto.bmp"), "BMP"));
+    auto w = window(path("foto.bmp"));
+    ASSERT_TRUE(w->Form_Load());
+    ASSERT_TRUE(vorlu::test::activar(w.get()));
+    ASSERT_EQ(QApplication::focusWidget(), w->HScroll1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(w->HScroll1->value(), 101);
+    EXPECT_EQ(w->Label1->text(), "1");
+    EXPECT_EQ(QApplication::focusWidget(), w->SpinnPic);
+
+    QStringList stops;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        stops << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(stops, QStringList({"Command1_0", "Command1_1", "HScroll1"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    EXPECT_EQ(w->HScroll1->value(), 99);
+    EXPECT_EQ(w->Label1->text(), "-1");
+}
 
 TEST_F(frmSpinnTest, CancelaLeavesTheFileAsItWas)
 {
