@@ -64,7 +64,7 @@ bool createBaseDatabase(const QString& path, QString* error)
     const QString building = path + QStringLiteral(".new");
     QFile::remove(building);
     {
-        // The connection opens existing files only; an empty file is an empty database.
+        // The connection opens existing files only; this empty one it may build in.
         QFile file(building);
         if (!file.open(QIODevice::WriteOnly))
             return fail(QStringLiteral("cannot write %1: %2").arg(building, file.errorString()));
@@ -76,7 +76,7 @@ bool createBaseDatabase(const QString& path, QString* error)
         db::Connection cn;
         // A file being built is thrown away when it fails, so it needs no rollback
         // journal on disk; the commit still writes it through.
-        ok = cn.open(building) && cn.executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY")) &&
+        ok = cn.open(building, db::Connection::EmptyFile::Allow) && cn.executeNative(QStringLiteral("PRAGMA journal_mode = MEMORY")) &&
              createBaseSchema(cn);
         cn.close();
     }

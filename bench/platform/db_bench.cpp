@@ -35,7 +35,7 @@ struct Fixture
     {
         const QString path = dir.filePath(QStringLiteral("bench.mdb"));
         QFile(path).open(QIODevice::WriteOnly);
-        connection.open(path);
+        connection.open(path, Connection::EmptyFile::Allow);
         QStringList columns;
         for (int i = 0; i < kTexts; ++i)
             names.append(QStringLiteral("Texto%1").arg(i + 1));

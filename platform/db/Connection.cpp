@@ -103,7 +103,7 @@ QString Connection::jetConnectionString(const QString& path)
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=\"") + quoted + QLatin1Char('"');
 }
 
-bool Connection::open(const QString& connectionString)
+bool Connection::open(const QString& connectionString, EmptyFile empty)
 {
     close();
     const QString source = dataSource(connectionString);
@@ -113,6 +113,11 @@ bool Connection::open(const QString& connectionString)
         const QFileInfo info(path);
         if (path.isEmpty() || !info.exists() || info.isDir()) {
             raiseError(err::DbCannotOpen, dbtext::fileNotFound(path));
+            return false;
+        }
+        // The library would take it for a new database and write one into it.
+        if (empty == EmptyFile::Refuse && info.size() == 0) {
+            raiseError(err::DbCannotOpen, dbtext::notADatabase(path));
             return false;
         }
     }

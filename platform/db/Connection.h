@@ -28,8 +28,15 @@ public:
     // DbCannotOpen "No se pudo encontrar el archivo '<path>'.". A file another
     // program keeps locked for longer than the wait (setLockWait) reports that it is in use;
     // a file that is no database, that its format is not recognised. An open
-    // connection is closed first.
-    bool open(const QString& connectionString);
+    // connection is closed first. A file of zero bytes is no database either
+    // (reported as one whose format is not recognised, and left as it is),
+    // unless `empty` allows it: the file a new database is built in.
+    enum class EmptyFile
+    {
+        Refuse,
+        Allow,
+    };
+    bool open(const QString& connectionString, EmptyFile empty = EmptyFile::Refuse);
     // How long connections opened from now on wait for another program's lock
     // before a statement gives up: 5000 ms unless set.
     static void setLockWait(int milliseconds);

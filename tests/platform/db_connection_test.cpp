@@ -7,6 +7,7 @@
 #include "platform/error/ErrorScope.h"
 #include "tests/support/TempDatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -80,20 +81,27 @@ TEST(DbConnection, ReadsTheDataSourceOfTheConnectionString)
     EXPECT_EQ(c.path(), db.path());
 }
 
+// Garbage and a zero-byte file alike: refused, and the file left as it was.
 TEST(DbConnection, AFileThatIsNoDatabaseIsRefused)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'x'));
-    f.close();
-    Connection c;
-    ErrorScope scope;
-    EXPECT_FALSE(c.open(path));
-    EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
-    EXPECT_EQ(scope.failure().description,
-              QStringLiteral("No se reconoce el formato de la base de datos '%1'.").arg(path));
+    for (const QByteArray& content : {QByteArray(4096, 'x'), QByteArray()}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        Connection c;
+        ErrorScope scope;
+        EXPECT_FALSE(c.open(path)) << content.size();
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+        EXPECT_EQ(scope.failure().description,
+                  QStringLiteral("No se reconoce el formato de la base de datos '%1'.").arg(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), content);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("vorlu.mdb")}));
+    }
 }
 
 // Another program holding the file locked: its lock is waited for from the first

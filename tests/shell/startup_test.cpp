@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/Edition.h"
 #include "core/mSystem.h"
@@ -278,6 +279,29 @@ TEST_F(Startup, ALockedDatabaseIsReportedInUseByAnotherProgram)
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_TRUE(dialogs.lastMessage().text.endsWith(inUse(path))) << dialogs.lastMessage().text.toStdString();
     EXPECT_FALSE(gConexion.isOpen());
+}
+
+// A zero-byte vorlu.mdb is no database: the box, as for a file cut short, the
+// connection closed, and nothing written into the file.
+TEST_F(Startup, AZeroByteDatabaseIsNoDatabase)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    {
+        QFile empty(path);
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    }
+
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se reconoce el formato de la "
+                             "base de datos '%1'.")
+                  .arg(path));
+    EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
 }
 
 // The schema objects of the database file and their definitions.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace vorlu::test {
 
@@ -34,7 +35,10 @@ void TempDatabase::openFile(const QString& path)
     if (!file.exists() && file.open(QIODevice::WriteOnly))
         file.close();
     ErrorScope scope;
-    if (!m_connection.open(connectionString()))
+    if (!m_connection.open(connectionString(), db::Connection::EmptyFile::Allow))
+        ADD_FAILURE() << path.toStdString() << ": " << scope.failure().description.toStdString();
+    // The header written, so the file opens again as a database.
+    else if (QFileInfo(path).size() == 0 && !m_connection.executeNative(QStringLiteral("PRAGMA user_version = 0")))
         ADD_FAILURE() << path.toStdString() << ": " << scope.failure().description.toStdString();
 }
 
