@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/error/ErrorWords.h"
 #include "platform/files/FileSearch.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/ini/PrivateProfile.h"
@@ -43,9 +44,28 @@ qint16 ExecutarIEsperar(const QString& commandLine, qint32 /*windowStyle*/)
 
 bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
 {
-    if (startDetached(commandLine))
+    StartFailure failure;
+    if (startDetached(commandLine, &failure))
         return true;
-    raiseRuntimeError(err::FileNotFound);
+    const QString cannot = QStringLiteral("No es pot executar el programa %1: el fitxer hi és, però ").arg(failure.program);
+    switch (failure.problem) {
+    case StartProblem::None:
+    case StartProblem::Missing:
+        raiseRuntimeError(err::FileNotFound);
+        break;
+    case StartProblem::NoRunPermission:
+        raiseError(err::PermissionDenied,
+                   cannot + QStringLiteral("no té permís d'execució.") + detailLine(failure.systemWords));
+        break;
+    case StartProblem::NotAProgram:
+        raiseError(err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") +
+                                         detailLine(failure.systemWords));
+        break;
+    case StartProblem::CannotRun:
+        raiseError(err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") +
+                                         detailLine(failure.systemWords));
+        break;
+    }
     return false;
 }
 

@@ -72,6 +72,8 @@ QString runtimeErrorText(qint32 number)
         return QStringLiteral("No coinciden los tipos");
     case err::FileNotFound:
         return QStringLiteral("No se ha encontrado el archivo");
+    case err::PermissionDenied:
+        return QStringLiteral("Permiso denegado");
     case err::PathNotFound:
         return QStringLiteral("No se ha encontrado la ruta de acceso");
     case err::InvalidNull:

@@ -1,11 +1,16 @@
 #include "platform/process/Process.h"
 
+#include <cerrno>
 #include <csignal>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/error/ErrorWords.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/CommandLine.h"
 
@@ -126,13 +131,57 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
     return process.exitCode();
 }
 
-bool startDetached(const QString& commandLine)
+namespace {
+
+// Why program (as resolveProgram gave it) did not start; startWords are the process
+// starter's own ("execv: Exec format error").
+StartFailure whyNotStarted(const QString& program, const QString& startWords)
 {
+    StartFailure failure;
+    const QByteArray path = QFile::encodeName(program);
+    struct stat status;
+    // A name without a folder is one the program folder does not hold.
+    if (!program.contains(QLatin1Char('/')) || ::stat(path.constData(), &status) != 0) {
+        failure.problem = StartProblem::Missing;
+        return failure;
+    }
+    if (::access(path.constData(), X_OK) != 0) {
+        failure.problem = StartProblem::NoRunPermission;
+        failure.systemWords = systemWords(errno);
+        return failure;
+    }
+    // The starter's words are the call's name and the system's words for its failure.
+    const qsizetype colon = startWords.indexOf(QLatin1String(": "));
+    failure.systemWords =
+        withoutErrorNumbers(startWords.startsWith(QLatin1String("exec")) && colon > 0 ? startWords.mid(colon + 2)
+                                                                                     : startWords);
+    failure.problem = failure.systemWords == systemWords(ENOEXEC) ? StartProblem::NotAProgram : StartProblem::CannotRun;
+    return failure;
+}
+
+} // namespace
+
+bool startDetached(const QString& commandLine, StartFailure* failure)
+{
+    StartFailure why;
+    why.problem = StartProblem::Missing;
+    why.program = QFileInfo(nativePath(splitCommandLine(commandLine).value(0))).fileName();
     QString program;
     QStringList arguments;
-    if (!prepare(commandLine, program, arguments))
-        return false;
-    return QProcess::startDetached(program, arguments, QDir::currentPath());
+    if (prepare(commandLine, program, arguments)) {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setWorkingDirectory(QDir::currentPath());
+        if (process.startDetached())
+            return true;
+        const QString name = why.program;
+        why = whyNotStarted(program, process.errorString());
+        why.program = name;
+    }
+    if (failure)
+        *failure = why;
+    return false;
 }
 
 } // namespace vorlu

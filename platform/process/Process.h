@@ -53,8 +53,25 @@ struct RunOptions
 // keepGoing stopped it.
 int runProgramAndWait(const QString& program, const QStringList& arguments, const RunOptions& options = {});
 
+// Why a program did not start.
+enum class StartProblem
+{
+    None,
+    Missing,         // not there (or the program folder cannot be entered)
+    NoRunPermission, // there, without the permission to run it
+    NotAProgram,     // there, but no program of this system
+    CannotRun,       // there, and the system would not start it for another reason
+};
+
+struct StartFailure
+{
+    StartProblem problem = StartProblem::None;
+    QString program;     // the program's file name, as the command line gives it
+    QString systemWords; // the system's words for why, without a number; empty for Missing
+};
+
 // As runAndWait, but returns once the program has started, without waiting.
-// False when it could not start.
-bool startDetached(const QString& commandLine);
+// False when it could not start, with why in failure when given.
+bool startDetached(const QString& commandLine, StartFailure* failure = nullptr);
 
 } // namespace vorlu

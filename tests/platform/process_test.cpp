@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/CommandLine.h"
 #include "platform/process/Process.h"
@@ -253,6 +256,45 @@ TEST(Process, StartDetachedDoesNotWait)
     EXPECT_TRUE(startDetached(QStringLiteral("Croquis.exe plano")));
     ASSERT_TRUE(waitForFile(home.file(QStringLiteral("started.txt"))));
     EXPECT_EQ(readAll(home.file(QStringLiteral("started.txt"))), QByteArray("plano"));
+}
+
+// A program that is there but cannot run is told apart from a missing one, with its name and the
+// system's words for why.
+TEST(Process, ADetachedStartTellsWhyTheProgramDidNotStart)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file; // written into the program folder; null: none
+        QByteArray content;
+        bool runPermission;
+        StartProblem problem;
+        int error; // the system's error whose words the failure carries; 0: none
+    };
+    const Case cases[] = {
+        {"missing", nullptr, {}, false, StartProblem::Missing, 0},
+        {"a Windows program", "Croquis.exe", QByteArray("MZ\x90\0\x03\0\0\0PE", 12), true,
+         StartProblem::NotAProgram, ENOEXEC},
+        {"no run permission", "Croquis.exe", "#!/bin/sh\nexit 0\n", false, StartProblem::NoRunPermission, EACCES},
+        {"bare name, no run permission", "Croquis", "#!/bin/sh\nexit 0\n", false, StartProblem::NoRunPermission,
+         EACCES},
+        {"interpreter missing", "Croquis.exe", "#!/no/such/shell\n", true, StartProblem::CannotRun, ENOENT},
+    };
+    for (const Case& c : cases) {
+        CurrentFolderGuard folder;
+        test::TempProgramFolder home;
+        if (c.file) {
+            const QString path = home.write(QString::fromLatin1(c.file), c.content);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            (c.runPermission ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
+        }
+        StartFailure failure;
+        EXPECT_FALSE(startDetached(QStringLiteral("Croquis.exe plano"), &failure)) << c.what;
+        EXPECT_EQ(failure.problem, c.problem) << c.what;
+        EXPECT_EQ(failure.program, QStringLiteral("Croquis.exe")) << c.what;
+        EXPECT_EQ(failure.systemWords, c.error ? QString::fromLocal8Bit(std::strerror(c.error)) : QString())
+            << c.what;
+    }
 }
 
 TEST(SystemOpener, InstalledOpenerGetsTheTarget)

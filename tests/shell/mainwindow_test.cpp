@@ -10,6 +10,9 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <cerrno>
+#include <cstring>
+
 #include "core/CertificateTypes.h"
 #include "core/Edition.h"
 #include "core/mVariables.h"
@@ -352,6 +355,43 @@ TEST_F(MainWindow, MissingOutsideProgramsShowTheCommonBox)
         ASSERT_EQ(dialogs.messages().size(), 1) << key.toStdString();
         EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("S\u00B4ha produït el següent error:\r\n53, ") +
                                                   runtimeErrorText(err::FileNotFound));
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Vorlu Catalunya   v 3.24"));
+    }
+}
+
+// A program that is there but cannot run is reported as what happened, naming it.
+TEST_F(MainWindow, OutsideProgramsThatCannotRunAreReportedAsSuch)
+{
+    struct Case
+    {
+        QString key;
+        QString file;
+        QByteArray content;
+        bool runPermission;
+        QString text;
+    };
+    const QString wording = QStringLiteral("S\u00B4ha produït el següent error:\r\n");
+    const Case cases[] = {
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), QByteArray("MZ\x90\0\x03\0\0\0PE", 12), true,
+         wording +
+             QStringLiteral("5, No es pot executar el programa Croquis.exe: el fitxer hi és, però no és un "
+                            "programa per a aquest sistema.\nDetall: ") +
+             QString::fromLocal8Bit(std::strerror(ENOEXEC))},
+        {QStringLiteral("Remoto"), QStringLiteral("Remota.exe"), "#!/bin/sh\nexit 0\n", false,
+         wording +
+             QStringLiteral("70, No es pot executar el programa Remota.exe: el fitxer hi és, però no té permís "
+                            "d'execució.\nDetall: ") +
+             QString::fromLocal8Bit(std::strerror(EACCES))},
+    };
+    MDIfrmMain* w = makeMainWindow();
+    for (const Case& c : cases) {
+        const QString path = folder.write(c.file, c.content);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                        (c.runPermission ? QFile::ExeOwner : QFile::Permissions()));
+        dialogs.clear();
+        w->Toolbar1_ButtonClick(c.key);
+        ASSERT_EQ(dialogs.messages().size(), 1) << c.key.toStdString();
+        EXPECT_EQ(dialogs.lastMessage().text, c.text);
         EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Vorlu Catalunya   v 3.24"));
     }
 }
