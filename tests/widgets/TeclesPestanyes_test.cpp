@@ -44,8 +44,8 @@ struct Vistes
             b->setCheckable(true);
             b->setGeometry(10 + 90 * i, 150, 80, 30);
             grup->addButton(b);
-            tecles->afegir(b);
             QObject::connect(b, &QPushButton::clicked, &w, [this, i] { mostra(i); });
+            tecles->afegir(b, {c});
             opcions.append(b);
         }
         opcions.at(2)->setEnabled(false);
@@ -84,9 +84,10 @@ class TeclesPestanyesCas : public ::testing::TestWithParam<CasTecla>
 {
 };
 
-// From a box of the view, the key switches view and goes round past the
-// disabled one; the focus moves to the new option when its box was hidden.
-TEST_P(TeclesPestanyesCas, TheKeySwitchesTheViewFromAnywhere)
+// From a box of the view, from the common box or from an option, the key
+// switches view, going round past the disabled one, and the focus goes into the
+// view shown, where the next letters are typed.
+TEST_P(TeclesPestanyesCas, TheKeySwitchesTheViewAndTheFocusGoesIntoIt)
 {
     const CasTecla& c = GetParam();
     Vistes v;
@@ -94,24 +95,77 @@ TEST_P(TeclesPestanyesCas, TheKeySwitchesTheViewFromAnywhere)
     QTest::keyClick(v.caixes.at(0), c.tecla, c.modificadors);
     EXPECT_EQ(v.actual(), c.despres) << c.nom;
     EXPECT_TRUE(v.caixes.at(c.despres)->isVisible()) << c.nom;
-    EXPECT_EQ(QApplication::focusWidget(), v.opcions.at(c.despres)) << c.nom;
-    // From the common box the focus stays where it is.
+    EXPECT_EQ(QApplication::focusWidget(), v.caixes.at(c.despres)) << c.nom;
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Gas natural"));
+    EXPECT_EQ(v.caixes.at(c.despres)->text(), QStringLiteral("Gas natural")) << c.nom;
     v.comuna->setFocus(Qt::TabFocusReason);
     QTest::keyClick(v.comuna, c.tecla, c.modificadors);
     EXPECT_EQ(v.actual(), 0) << c.nom;
-    EXPECT_EQ(QApplication::focusWidget(), v.comuna) << c.nom;
+    EXPECT_EQ(QApplication::focusWidget(), v.caixes.at(0)) << c.nom;
+    v.opcions.at(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v.opcions.at(0), c.tecla, c.modificadors);
+    EXPECT_EQ(QApplication::focusWidget(), v.caixes.at(c.despres)) << c.nom;
 }
 
 const CasTecla kCasosTecla[] = {
     {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
     {"Ctrl+PgDown", Qt::Key_PageDown, Qt::ControlModifier, 1},
+    // The event X delivers for Ctrl+Shift+Tab, and the key X's keymap offers the
+    // shortcuts for it (the key without Shift).
     {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+    {"Ctrl+Shift+Tab as X's shortcut", Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 1},
     {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tecles, TeclesPestanyesCas, ::testing::ValuesIn(kCasosTecla));
 
-// After a mouse click the chosen option is the group's Tab stop, in its place.
+// A click, or Space, on an option puts the focus into its view.
+TEST(TeclesPestanyes, AClickOrSpaceOnAnOptionGoesIntoItsView)
+{
+    Vistes v;
+    v.comuna->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(v.opcions.at(1), Qt::LeftButton);
+    ASSERT_EQ(v.actual(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), v.caixes.at(1));
+    v.opcions.at(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v.opcions.at(0), Qt::Key_Space);
+    ASSERT_EQ(v.actual(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), v.caixes.at(0));
+}
+
+// The arrows on an option choose the one beside it (past a disabled one, never
+// round) and keep the focus on the options.
+TEST(TeclesPestanyes, TheArrowsChooseAndStayOnTheOptions)
+{
+    Vistes v;
+    v.opcions.at(2)->setEnabled(true);
+    v.opcions.at(1)->setEnabled(false);
+    v.opcions.at(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v.opcions.at(0), Qt::Key_Right);
+    EXPECT_EQ(v.actual(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), v.opcions.at(2));
+    QTest::keyClick(v.opcions.at(2), Qt::Key_Down);
+    EXPECT_EQ(v.actual(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), v.opcions.at(2));
+    QTest::keyClick(v.opcions.at(2), Qt::Key_Left);
+    EXPECT_EQ(v.actual(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), v.opcions.at(0));
+    EXPECT_TRUE(v.caixes.at(0)->isVisible());
+}
+
+// A view with nothing that takes the focus: it goes to the option, from a
+// control the switch hid.
+TEST(TeclesPestanyes, AViewWithoutControlsLeavesTheFocusOnItsOption)
+{
+    Vistes v;
+    v.caixes.at(1)->setFocusPolicy(Qt::NoFocus);
+    v.caixes.at(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(v.caixes.at(0), Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(v.actual(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), v.opcions.at(1));
+}
+
+// The chosen option is the group's Tab stop, in its place.
 TEST(TeclesPestanyes, TheChosenOptionStaysATabStop)
 {
     Vistes v;

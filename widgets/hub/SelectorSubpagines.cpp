@@ -17,20 +17,26 @@ SelectorSubpagines::SelectorSubpagines(QWidget* page)
 
 QPushButton* SelectorSubpagines::afegir(const QString& caption, const QList<QWidget*>& mostra)
 {
-    const int n = int(m_opcions.size()) + 1;
     auto* b = new QPushButton(caption, m_page);
-    b->setObjectName(QStringLiteral("optPag%1").arg(n));
+    b->setObjectName(QStringLiteral("optPag%1").arg(m_opcions.size() + 1));
+    afegir(b, mostra);
+    return b;
+}
+
+void SelectorSubpagines::afegir(QPushButton* b, const QList<QWidget*>& mostra)
+{
+    const int n = int(m_opcions.size()) + 1;
     b->setCheckable(true);
     b->setAutoDefault(false);
     m_grup->addButton(b, n);
     m_opcions.append(b);
     m_mostra.append(mostra);
-    m_tecles->afegir(b);
     // A sub-page is read whole.
     for (QWidget* w : mostra)
         marcarPanell(w);
+    // Shown first, then the focus goes into it.
     connect(b, &QPushButton::clicked, this, [this, n] { seleccionar(n); });
-    return b;
+    m_tecles->afegir(b, mostra);
 }
 
 void SelectorSubpagines::seleccionar(int n)

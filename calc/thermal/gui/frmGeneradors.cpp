@@ -91,12 +91,13 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
         lloc(boto, 240 + b.left, 3600 + kBaixada + 180, 735, 615);
         connect(boto, &QPushButton::clicked, this, [this, k] { mostraPagina(k); });
         botonsPagina[size_t(k)] = boto;
-        tecles->afegir(boto);
     }
 
     pagines = {new PaginaRSolar(*m_enllac, this), new PaginaRTransmisio(*m_enllac, this),
                new PaginaTransmisio(*m_enllac, this), new PaginaCIntern(*m_enllac, this),
                new PaginaCLatent(*m_enllac, this)};
+    for (size_t k = 0; k < pagines.size(); ++k)
+        tecles->afegir(botonsPagina[k], {pagines[k]});
 
     // The bottom bar.
     Label103 = etiqueta(QStringLiteral("Carga Efectiva Total:"), 240, 9780 + kBaixada, this, true);

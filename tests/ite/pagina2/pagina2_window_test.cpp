@@ -11,13 +11,16 @@
 #include "widgets/hub/SelectorSubpagines.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/ColorsBotons.h"
+#include "tests/support/RecorregutTeclat.h"
 
 #include <functional>
+#include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace vorlu::test {
 namespace {
@@ -625,6 +628,53 @@ TEST_F(Pagina2Window, TheRefrigerantsDotShowsEmptyAndStaysUntilTyped)
         });
         EXPECT_EQ(gITE.NumIdentificacio, QString::fromLatin1(o.guardat)) << n;
         ++n;
+    }
+}
+
+// After a switch to the plant tables, by the keys or a click on "Pàg. 2", the
+// keyboard is in them: what a user types goes into their boxes in order, and
+// nothing presses a button of the page (a space on Acceptar or Cancel·lar once
+// closed the page and, on the hub, the whole certificate).
+TEST_F(Pagina2Window, AfterASwitchTheTypingGoesIntoTheSubPageShown)
+{
+    struct Canvi
+    {
+        const char* nom;
+        std::function<void(frmRiteESP2*)> fer;
+    };
+    const Canvi canvis[] = {
+        {"Ctrl+Tab", [](frmRiteESP2*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+PgDown",
+         [](frmRiteESP2*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier); }},
+        {"a click on Pàg. 2",
+         [](frmRiteESP2* page) { QTest::mouseClick(page->subpagines->opcio(2), Qt::LeftButton); }},
+    };
+    frmRiteES* hub = openHub();
+    for (const Canvi& c : canvis) {
+        onPage<frmRiteESP2>(hub, 2, [&c, hub](frmRiteESP2* page) {
+            ASSERT_TRUE(activar(page)) << c.nom;
+            c.fer(page);
+            ASSERT_EQ(page->subpagines->actual(), 2) << c.nom;
+            for (const char* text : {"Gas natural", "Mural", "CM plus"}) {
+                ASSERT_NE(QApplication::focusWidget(), nullptr) << c.nom << " before " << text;
+                QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(text));
+                ASSERT_NE(QApplication::focusWidget(), nullptr) << c.nom << " after " << text;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            EXPECT_TRUE(page->isVisible()) << c.nom;
+            EXPECT_EQ(hub->cmd2->BackColor(), kBotoObert) << c.nom; // neither accepted nor cancelled
+            EXPECT_EQ(page->txtTipusEnergiaCalor->text(), QStringLiteral("Gas natural")) << c.nom;
+            EXPECT_EQ(page->txtIdentificacio[0]->text(), QStringLiteral("Mural")) << c.nom;
+            EXPECT_EQ(page->txtModel[0]->text(), QStringLiteral("CM plus")) << c.nom;
+            // Back to the first sub-page: the keyboard is in its first control.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+            EXPECT_EQ(page->subpagines->actual(), 1) << c.nom;
+            QWidget* focus = QApplication::focusWidget();
+            EXPECT_TRUE(focus && focus->isVisible() && !qobject_cast<QPushButton*>(focus) &&
+                        page->isAncestorOf(focus))
+                << c.nom << " " << (focus ? focus->objectName().toStdString() : "nothing");
+            page->cmdCancelar->click();
+        });
     }
 }
 
