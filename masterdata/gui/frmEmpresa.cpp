@@ -7,6 +7,7 @@
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbText.h"
+#include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
@@ -280,6 +281,12 @@ void frmEmpresa::buildTechnicians(QWidget* group)
     opcional(3, 3, txtExpeditSoldador);
     grid->setColumnStretch(4, 1);
 
+    // The buttons choose a slot as options of sub-pages do, by keys as well; the
+    // window's own click first.
+    tecnics = new SelectorSubpagines(this);
+    for (int i = 0; i < kSlotsTecnico; ++i)
+        tecnics->afegir(cmdTecnico[i], slotControls(i));
+
     auto* rows = new QVBoxLayout(g);
     rows->setSpacing(8);
     rows->addLayout(tabs);
@@ -302,12 +309,7 @@ QList<QWidget*> frmEmpresa::slotControls(int i) const
 
 void frmEmpresa::showOnlySlot(int i)
 {
-    for (int j = 0; j < kSlotsTecnico; ++j)
-        if (j != i)
-            for (QWidget* w : slotControls(j))
-                w->hide();
-    for (QWidget* w : slotControls(i))
-        w->show();
+    tecnics->seleccionar(i + 1);
 }
 
 void frmEmpresa::Form_Load()

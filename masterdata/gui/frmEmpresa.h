@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace vorlu {
 
+class SelectorSubpagines;
+
 // The company window: the installer company's row and its five technician slots,
 // saved by Acceptar, after which the program ends so that it restarts with them.
 class frmEmpresa : public QWidget
@@ -82,6 +84,7 @@ private:
     QList<QWidget*> slotControls(int i) const;
     void showOnlySlot(int i);
 
+    SelectorSubpagines* tecnics = nullptr;
     Finalizar m_finalizar;
 };
 

@@ -4,7 +4,10 @@
 #include "platform/vb/VbColor.h"
 #include "tests/masterdata/MasterdataFixture.h"
 #include "tests/support/CadenaFocus.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "widgets/Windows.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 namespace vorlu::test {
 namespace {
@@ -228,6 +232,52 @@ TEST_F(FrmEmpresaTest, TabGoesInReadingOrderThroughEachTechnician)
         w->cmdTecnico[i]->click();
         EXPECT_TRUE(enOrdreLectura(w)) << "slot " << i;
         EXPECT_TRUE(cadenaFocus(w).contains(w->txtApellidos[i])) << "slot " << i;
+    }
+}
+
+// The five technician buttons are one selector: one Tab stop, the chosen one;
+// the arrows choose; Ctrl+Tab, Ctrl+PgDown, Ctrl+PgUp and Ctrl+Shift+Tab switch
+// from anywhere and leave the keyboard in the technician's first box. A name
+// typed after tabbing on from the company lands in the technician's boxes.
+TEST_F(FrmEmpresaTest, TheTechnicianButtonsAreOneSelector)
+{
+    frmEmpresa* w = open();
+    ASSERT_TRUE(activar(w));
+    int parades = 0;
+    for (QWidget* c : cadenaFocus(w))
+        parades += std::count(w->cmdTecnico.begin(), w->cmdTecnico.end(), c);
+    EXPECT_EQ(parades, 1);
+    ASSERT_TRUE(tabFins(w->cmdTecnico[0]));
+    QTest::keyClick(w->cmdTecnico[0], Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), w->cmdTecnico[2]);
+    EXPECT_TRUE(w->txtApellidos[2]->isVisible());
+    EXPECT_EQ(w->cmdTecnico[2]->palette().color(QPalette::Button), vb::color(0xFFFFFF));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Puig Soler"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Joan"));
+    EXPECT_EQ(w->txtApellidos[2]->text(), QStringLiteral("Puig Soler"));
+    EXPECT_EQ(w->txtNombre[2]->text(), QStringLiteral("Joan"));
+
+    struct Canvi
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadors;
+        int tecnic;
+    };
+    const Canvi canvis[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 3},
+        {Qt::Key_PageUp, Qt::ControlModifier, 2},
+        {Qt::Key_PageDown, Qt::ControlModifier, 3},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+    };
+    w->txtEmpresa->setFocus(Qt::TabFocusReason);
+    for (const Canvi& c : canvis) {
+        QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadors);
+        EXPECT_TRUE(w->txtApellidos[c.tecnic]->isVisible()) << c.tecnic;
+        EXPECT_EQ(QApplication::focusWidget(), w->txtApellidos[c.tecnic]) << c.tecnic;
+        EXPECT_EQ(w->cmdTecnico[c.tecnic]->palette().color(QPalette::Button), vb::color(0xFFFFFF)) << c.tecnic;
     }
 }
 
