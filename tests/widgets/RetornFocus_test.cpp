@@ -100,5 +100,30 @@ TEST(RetornFocus, AfterABoxTheFocusGoesOnWhenItsControlWasDisabled)
     EXPECT_EQ(QApplication::focusWidget(), f.pagina2);
 }
 
+// The code that showed the box moves the focus to the box it refused, while the
+// window system has not yet given the window its activation back (X does it a
+// moment after the box closes): that choice stays, not the control that had the
+// focus when the box opened.
+TEST(RetornFocus, TheFocusTheCallerGivesAfterTheBoxWins)
+{
+    QtDialogService servei;
+    Finestres f;
+    f.pagina2->setFocus(Qt::TabFocusReason); // as Acceptar, pressed
+    MessageRequest r;
+    r.text = QStringLiteral("«Carrega (kg)» no pot ser negatiu.");
+    QTimer::singleShot(0, [] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            caixa->button(QMessageBox::Ok)->click();
+        QApplication::setActiveWindow(nullptr);
+    });
+    servei.message(r);
+    f.pagina1->setFocus(Qt::OtherFocusReason); // as the refused box
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &f.hub);
+    EXPECT_EQ(f.hub.focusWidget(), f.pagina1);
+    EXPECT_EQ(QApplication::focusWidget(), f.pagina1);
+}
+
 } // namespace
 } // namespace vorlu

@@ -57,6 +57,8 @@ void Pagina1Certificat::cmdAceptar_Click()
     ErrorScope scope;
     if (const auto missatge = bloc->comprovar()) {
         MsgBox(*missatge, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+        if (*missatge == MissatgeFaltaClient())
+            bloc->cboTitular->setFocus(Qt::OtherFocusReason);
         return;
     }
     escriure();

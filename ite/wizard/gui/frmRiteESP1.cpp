@@ -15,6 +15,7 @@
 #include "ite/wizard/gui/TitolPaginesITE.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/gui/picker/ControlsTitular.h"
+#include "masterdata/gui/picker/Pagina1Titular.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -324,6 +325,8 @@ void frmRiteESP1::cmdAceptar_Click()
     if (const auto missatge =
             ComprovarPagina1(txtCroquis->text(), txtEmplaza->text(), cboTitular->currentText())) {
         MsgBox(*missatge, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
+        if (*missatge == MissatgeFaltaClient())
+            cboTitular->setFocus(Qt::OtherFocusReason);
         return;
     }
     EscriurePagina1(dades(), picker->IdTitular, picker->nomClient());

@@ -35,8 +35,13 @@ std::optional<QString> ComprovarPagina1(const QString& croquis, const QString& e
     if (vb::Trim(emplaza).size() > 100)
         return QStringLiteral("Ruta Emplaçament massa llarga (màx.100 dígits)");
     if (titular.isEmpty())
-        return QStringLiteral("Falta SELECCIONAR Client");
+        return MissatgeFaltaClient();
     return std::nullopt;
+}
+
+QString MissatgeFaltaClient()
+{
+    return QStringLiteral("Falta SELECCIONAR Client");
 }
 
 void EscriureTitular(const DadesTitular& d, qint16 IdTitular, const QString& titular)

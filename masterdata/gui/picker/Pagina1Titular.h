@@ -36,6 +36,8 @@ DadesTitular LlegirTitular();
 // The message of the first that fails, or nothing.
 std::optional<QString> ComprovarPagina1(const QString& croquis, const QString& emplaza,
                                         const QString& titular);
+// Its message for no client chosen, after which the titular list takes the focus.
+QString MissatgeFaltaClient();
 
 // Acceptar's writing: the client (IdCliente and name), the values as typed, the
 // street type's id (IdVia of the name; empty when unknown), the town key

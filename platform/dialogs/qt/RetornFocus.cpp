@@ -79,11 +79,13 @@ void donarFocus(QWidget* finestra, QWidget* control)
     tornar(finestra, control);
     // The window system may still hand the activation to another window (the
     // disabled main window): once its events are in, the window takes it back
-    // if nothing usable is active.
+    // if nothing usable is active, with the focus where it stands in the window
+    // now: the code that showed the box may have moved it since (to a refused
+    // box), and that choice wins.
     QTimer::singleShot(0, finestra, [finestra = QPointer<QWidget>(finestra), control = QPointer<QWidget>(control)] {
         const QWidget* activa = QApplication::activeWindow();
         if (potTornar(finestra) && (!activa || !activa->isEnabled() || !activa->isVisible()))
-            tornar(finestra, control);
+            tornar(finestra, finestra->focusWidget() ? finestra->focusWidget() : control.data());
     });
 }
 

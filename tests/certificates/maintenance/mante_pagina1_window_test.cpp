@@ -7,11 +7,14 @@
 #include "ite/store/Registros.h"
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
+#include "tests/support/RecorregutTeclat.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace vorlu::test {
 namespace {
@@ -240,6 +243,21 @@ TEST_F(ManteP1, TheLastMatchingStreetTypeIsSelected)
     ASSERT_EQ(page->cboVia->itemText(0), QStringLiteral("Avinguda"));
     ASSERT_EQ(page->cboVia->itemText(1), QStringLiteral("Avinguda"));
     EXPECT_EQ(page->cboVia->currentIndex(), 1);
+}
+
+// Acceptar pressed by the keyboard with no client chosen: after the message the
+// keyboard is on the titular list the message names, not on Acceptar.
+TEST_F(ManteP1, AfterNoClientTheFocusIsOnTheTitularList)
+{
+    frmMante1* page = openPage();
+    ASSERT_TRUE(activar(page));
+    page->cmdAceptar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(page->cmdAceptar, Qt::Key_Space);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falta SELECCIONAR Client")});
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus == page->cboTitular || page->cboTitular->isAncestorOf(focus))
+        << (focus ? focus->objectName().toStdString() : "nothing");
+    page->close();
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "platform/files/ProgramFolder.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/ColorsBotons.h"
+#include "tests/support/RecorregutTeclat.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -168,8 +170,12 @@ TEST_F(Pagina1Window, ChecksInOrderKeepThePageOpen)
     page->cmdAceptar->click();
     EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Ruta Emplaçament massa llarga (màx.100 dígits)"));
     page->txtEmplaza->clear();
+    ASSERT_TRUE(activar(page));
+    page->cmdAceptar->setFocus(Qt::TabFocusReason);
     page->cmdAceptar->click();
     EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Falta SELECCIONAR Client"));
+    // The keyboard on the list the message names.
+    EXPECT_EQ(QApplication::focusWidget(), page->cboTitular);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(gITE.Pagina1, 0);
     EXPECT_TRUE(gProyecto.RutaCroquis.isEmpty());
