@@ -1,0 +1,321 @@
+#include "tests/support/x11/EventsX.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWindow>
+#include <sstream>
+
+// After Qt's headers: X's define Bool and Status.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace vorlu::test {
+
+namespace {
+
+Display* connexio()
+{
+    static Display* d = XOpenDisplay(nullptr);
+    return d;
+}
+
+void buidarCua()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+KeySym simbolModificador(const QString& nom)
+{
+    if (nom == QLatin1String("ctrl"))
+        return XK_Control_L;
+    if (nom == QLatin1String("shift"))
+        return XK_Shift_L;
+    if (nom == QLatin1String("alt"))
+        return XK_Alt_L;
+    return NoSymbol;
+}
+
+::testing::AssertionResult llegirPropietat(Window w, const char* nom, Atom tipus, QList<unsigned long>* valors)
+{
+    Display* d = connexio();
+    const Atom atom = XInternAtom(d, nom, False);
+    Atom real = None;
+    int format = 0;
+    unsigned long n = 0;
+    unsigned long resta = 0;
+    unsigned char* dades = nullptr;
+    if (XGetWindowProperty(d, w, atom, 0, 4096, False, tipus, &real, &format, &n, &resta, &dades) != Success)
+        return ::testing::AssertionFailure() << nom;
+    const auto* llista = reinterpret_cast<const unsigned long*>(dades);
+    for (unsigned long i = 0; dades && format == 32 && i < n; ++i)
+        valors->append(llista[i]);
+    if (dades)
+        XFree(dades);
+    return ::testing::AssertionSuccess();
+}
+
+// The key's state in the server once it has handled the fake input: the
+// events made then have been delivered, before any later request is answered.
+bool teclaAvall(Display* d, KeyCode codi)
+{
+    char estat[32];
+    XQueryKeymap(d, estat);
+    return (estat[codi / 8] >> (codi % 8)) & 1;
+}
+
+::testing::AssertionResult esperarServidor(const std::function<bool()>& condicio, const char* que)
+{
+    QElapsedTimer rellotge;
+    rellotge.start();
+    while (!condicio()) {
+        if (rellotge.elapsed() > 30000)
+            return ::testing::AssertionFailure() << "the X server did not handle " << que;
+        QThread::msleep(2);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+WId focusX()
+{
+    Window focus = 0;
+    int revert = 0;
+    if (connexio())
+        XGetInputFocus(connexio(), &focus, &revert);
+    return WId(focus);
+}
+
+WId actiuX()
+{
+    QList<unsigned long> actiu;
+    if (connexio())
+        llegirPropietat(DefaultRootWindow(connexio()), "_NET_ACTIVE_WINDOW", XA_WINDOW, &actiu);
+    return actiu.isEmpty() ? 0 : WId(actiu[0]);
+}
+
+// The X focus on the window Qt has as the active one: the keys go where the
+// program shows the focus. A window manager may still move the focus after a
+// window has closed (its fallback); a user would see where it lands first.
+::testing::AssertionResult focusAlPrograma()
+{
+    ::testing::AssertionResult r = esperarX(
+        [] { return QApplication::activeWindow() && focusX() == idX(QApplication::activeWindow()); },
+        "the X focus on the program's active window");
+    if (!r)
+        r << " (" << estatX() << ")";
+    return r;
+}
+
+// Presses (in order) and releases (in reverse) the keys of these symbols.
+::testing::AssertionResult premer(const QList<KeySym>& simbols, const QString& nom)
+{
+    Display* d = connexio();
+    if (!d)
+        return ::testing::AssertionFailure() << "no X display";
+    if (::testing::AssertionResult r = focusAlPrograma(); !r)
+        return r << " for " << nom.toStdString();
+    QList<KeyCode> codis;
+    for (KeySym s : simbols) {
+        const KeyCode codi = XKeysymToKeycode(d, s);
+        if (codi == 0)
+            return ::testing::AssertionFailure() << "no key for " << nom.toStdString();
+        codis.append(codi);
+    }
+    for (KeyCode c : codis) {
+        XTestFakeKeyEvent(d, c, True, CurrentTime);
+        if (auto r = esperarServidor([&] { return teclaAvall(d, c); }, "a key press"); !r)
+            return r << " (" << nom.toStdString() << ")";
+    }
+    for (qsizetype i = codis.size() - 1; i >= 0; --i) {
+        XTestFakeKeyEvent(d, codis[i], False, CurrentTime);
+        if (auto r = esperarServidor([&] { return !teclaAvall(d, codis[i]); }, "a key release"); !r)
+            return r << " (" << nom.toStdString() << ")";
+    }
+    sincronitzarX();
+    return ::testing::AssertionSuccess();
+}
+
+bool botoAvall(Display* d)
+{
+    Window arrel = 0;
+    Window fill = 0;
+    int x = 0;
+    int y = 0;
+    int wx = 0;
+    int wy = 0;
+    unsigned int mascara = 0;
+    XQueryPointer(d, DefaultRootWindow(d), &arrel, &fill, &x, &y, &wx, &wy, &mascara);
+    return mascara & Button1Mask;
+}
+
+// Asks the window manager to activate a window as a pager does for the user.
+void demanarActivacio(Display* d, Window w)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+}
+
+} // namespace
+
+::testing::AssertionResult esperarX(const std::function<bool()>& condicio, const std::string& que, int ms)
+{
+    QElapsedTimer rellotge;
+    rellotge.start();
+    for (;;) {
+        sincronitzarX();
+        if (condicio())
+            return ::testing::AssertionSuccess();
+        if (rellotge.elapsed() > ms)
+            return ::testing::AssertionFailure() << "waited " << ms << " ms for " << que;
+        QThread::msleep(10);
+    }
+}
+
+void sincronitzarX()
+{
+    if (Display* d = connexio())
+        XSync(d, False);
+    QGuiApplication::sync();
+    buidarCua();
+}
+
+::testing::AssertionResult teclaX(const QString& tecles)
+{
+    const QStringList parts = tecles.split(QLatin1Char('+'));
+    QList<KeySym> simbols;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool darrera = i == parts.size() - 1;
+        KeySym s = simbolModificador(parts[i]);
+        if (s == NoSymbol || (darrera && parts.size() > 1))
+            s = XStringToKeysym(parts[i].toLatin1().constData());
+        if (s == NoSymbol)
+            return ::testing::AssertionFailure() << "unknown key " << parts[i].toStdString();
+        simbols.append(s);
+    }
+    return premer(simbols, tecles);
+}
+
+::testing::AssertionResult escriureX(const QString& text)
+{
+    Display* d = connexio();
+    if (!d)
+        return ::testing::AssertionFailure() << "no X display";
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return ::testing::AssertionFailure() << "only printable ASCII is typed, not U+" << std::hex
+                                                 << int(c.unicode());
+        const KeySym s = c.unicode();
+        const KeyCode codi = XKeysymToKeycode(d, s);
+        if (codi == 0)
+            return ::testing::AssertionFailure() << "no key for " << char(c.toLatin1());
+        QList<KeySym> simbols;
+        if (XkbKeycodeToKeysym(d, codi, 0, 0) != s)
+            simbols.append(XK_Shift_L);
+        simbols.append(s);
+        if (::testing::AssertionResult r = premer(simbols, QString(c)); !r)
+            return r;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult clicX(QPoint global)
+{
+    Display* d = connexio();
+    if (!d)
+        return ::testing::AssertionFailure() << "no X display";
+    XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime);
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    if (auto r = esperarServidor([d] { return botoAvall(d); }, "a button press"); !r)
+        return r;
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    if (auto r = esperarServidor([d] { return !botoAvall(d); }, "a button release"); !r)
+        return r;
+    sincronitzarX();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult activarX(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    // The window manager may drop a program's own request (focus stealing
+    // prevention), or get it before it has mapped the window: asked again now and
+    // then as the user's choice.
+    QElapsedTimer darrera;
+    darrera.start();
+    ::testing::AssertionResult r = esperarX(
+        [&] {
+            // The window manager's choice and Qt's agree.
+            if (QApplication::activeWindow() == window && focusX() == idX(window) && actiuX() == idX(window))
+                return true;
+            if (darrera.elapsed() > 300 && connexio()) {
+                demanarActivacio(connexio(), Window(idX(window)));
+                darrera.start();
+            }
+            return false;
+        },
+        window->objectName().toStdString() + " active");
+    if (!r)
+        r << "; window " << idX(window) << " visible " << window->isVisible() << ", " << estatX();
+    return r;
+}
+
+std::string estatX()
+{
+    std::ostringstream text;
+    text << "X focus " << focusX() << ", active " << actiuX() << ", Qt active "
+         << (QApplication::activeWindow() ? idX(QApplication::activeWindow()) : 0);
+    return text.str();
+}
+
+QList<WId> apilamentX()
+{
+    QList<unsigned long> valors;
+    Display* d = connexio();
+    if (d)
+        llegirPropietat(DefaultRootWindow(d), "_NET_CLIENT_LIST_STACKING", XA_WINDOW, &valors);
+    QList<WId> ids;
+    for (unsigned long v : valors)
+        ids.append(WId(v));
+    return ids;
+}
+
+WId idX(const QWidget* w)
+{
+    const QWidget* finestra = w ? w->window() : nullptr;
+    return finestra && finestra->windowHandle() ? finestra->windowHandle()->winId() : 0;
+}
+
+bool damuntX(const QWidget* a, const QWidget* b)
+{
+    const QList<WId> pila = apilamentX();
+    const qsizetype ia = pila.indexOf(idX(a));
+    const qsizetype ib = pila.indexOf(idX(b));
+    return ia >= 0 && ib >= 0 && ia > ib;
+}
+
+WId transitoriaX(const QWidget* w)
+{
+    Display* d = connexio();
+    Window pare = 0;
+    if (!d || !XGetTransientForHint(d, Window(idX(w)), &pare))
+        return 0;
+    return WId(pare);
+}
+
+} // namespace vorlu::test

@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "platform/dialogs/qt/IdiomaCatala.h"
+#include "tests/support/x11/ServidorX.h"
+
+// Tests on an X server of their own with a window manager (ServidorX), the
+// application on it through Qt's xcb platform.
+int main(int argc, char** argv)
+{
+    vorlu::test::ServidorX servidor;
+    const QString error = servidor.iniciar();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "No X server for the tests: %s\n", qPrintable(error));
+        return 1;
+    }
+    int codi = 0;
+    {
+        QApplication app(argc, argv);
+        vorlu::InstalarIdiomaCatala();
+        ::testing::InitGoogleTest(&argc, argv);
+        codi = RUN_ALL_TESTS();
+    }
+    servidor.aturar();
+    return codi;
+}
