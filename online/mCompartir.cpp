@@ -4,6 +4,7 @@
 #include "masterdata/Clientes.h"
 #include "masterdata/Lookups.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableWriter.h"
 #include "platform/db/Transaction.h"
@@ -49,8 +50,9 @@ bool esLaBaseLocal(const QString& ruta)
 }
 
 // The append of GuardarClientExtern; a step that fails leaves its failure pending
-// and the transaction rolls back.
-bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitular& c)
+// and the transaction rolls back. The columns the table lacks are left out; those
+// for which the client has a value go into faltants.
+bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitular& c, QStringList& faltants)
 {
     if (vb::Trim(carpeta).isEmpty()) {
         raiseRuntimeError(err::PathNotFound);
@@ -94,14 +96,31 @@ bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitu
         {QStringLiteral("email"), c.Email},
     };
     for (const auto& [nom, valor] : columnes) {
-        if (valor.isEmpty() && !w.hasField(nom))
+        if (!w.hasField(nom)) {
+            if (!valor.isEmpty())
+                faltants << nom;
             continue;
+        }
         if (!w.set(nom, valor))
             return false;
     }
     if (!w.Update())
         return false;
     return transaccio.commit();
+}
+
+// The failure of a row written without the columns its table lacks, naming them
+// (in Spanish, the language of the box that shows it).
+Failure senseColumnes(const QString& fitxer, const QStringList& faltants)
+{
+    const QString noms = QStringLiteral("'") + faltants.join(QStringLiteral("', '")) + QStringLiteral("'");
+    const QString text =
+        faltants.size() == 1
+            ? QStringLiteral("La tabla Clientes de %1 no tiene la columna %2: el cliente se ha guardado sin ese "
+                             "dato.")
+            : QStringLiteral("La tabla Clientes de %1 no tiene las columnas %2: el cliente se ha guardado sin "
+                             "esos datos.");
+    return {db::dberr::ItemNotFound, text.arg(fitxer, noms), QString()};
 }
 
 } // namespace
@@ -154,14 +173,41 @@ QString RutaBaseGermana(const QString& carpeta, const QString& fitxer)
 
 std::optional<qint16> SeguentIdClient(db::Connection& cn)
 {
-    return NuevoIdCliente(cn);
+    std::optional<qint16> id;
+    Failure failure;
+    {
+        ErrorScope scope;
+        id = NuevoIdCliente(cn);
+        if (id)
+            return id;
+        failure = scope.failure();
+    }
+    if (failure.number == err::Overflow) {
+        failure.description = QStringLiteral("La base de dades '%1' no té cap número de client lliure: el "
+                                             "següent al més alt de la seva taula Clientes passa de 32767, el "
+                                             "darrer possible.")
+                                  .arg(cn.path());
+        failure.spanish = QStringLiteral("La base de datos '%1' no tiene ningún número de cliente libre: el "
+                                         "siguiente al mayor de su tabla Clientes pasa de 32767, el último "
+                                         "posible.")
+                              .arg(cn.path());
+    }
+    raiseError(failure);
+    return std::nullopt;
 }
 
 bool GuardarClientExtern(const QString& carpeta, const QString& fitxer, const DatosTitular& client)
 {
     ErrorScope scope;
-    if (afegirClient(carpeta, fitxer, client)) {
+    QStringList faltants;
+    if (afegirClient(carpeta, fitxer, client, faltants)) {
         scope.clear();
+        if (!faltants.isEmpty()) {
+            // The row is in, without what the sibling has no column for.
+            scope.raise(senseColumnes(fitxer, faltants));
+            MostrarError(Wording::Spanish, QString());
+            return true;
+        }
         MsgBox(QStringLiteral("Client guardat correctament a: ") + fitxer, MsgButtons::OK,
                MsgIcon::Information, QStringLiteral("Clients"));
         return true;

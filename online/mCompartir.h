@@ -29,16 +29,19 @@ qint16 CarregarClientCompartir(qint16 idCliente, DatosTitular& client);
 QString RutaBaseGermana(const QString& carpeta, const QString& fitxer);
 
 // The next client number of the Clientes table on the sibling connection: the
-// largest + 1, or 1. Nothing, with the failure reported, when none can be had.
+// largest + 1, or 1. Nothing, with the failure reported, when none can be had;
+// past 32767 that failure is an overflow (6) whose description says the sibling
+// has no free client number.
 std::optional<qint16> SeguentIdClient(db::Connection& cn);
 
 // Appends the client as a new row of the Clientes table of the database fitxer
 // ("mirbo.mdb" receives the street type in via, the others in tipusvia) in the
-// folder carpeta, whole or not at all: a column the table lacks is passed over
-// only while the client's value for it is empty. Shows "Client guardat
-// correctament a: " + fitxer once the row is in; otherwise the error box "Se ha
-// producido el siguiente error:", also for an empty folder or the program's own
-// database, which receive nothing. true when the row is in.
+// folder carpeta, whole or not at all, with the columns the table has. Shows
+// "Client guardat correctament a: " + fitxer once the row is in with every value
+// the client has; when a column the table lacks left one out, the error box "Se
+// ha producido el siguiente error:" with 3265 and a description naming the
+// columns instead. The same box, with the failure, when nothing is written, also
+// for an empty folder or the program's own database. true when the row is in.
 bool GuardarClientExtern(const QString& carpeta, const QString& fitxer, const DatosTitular& client);
 
 // Exports the client to the program of a list item ("<prefix>-<install folder>",

@@ -17,6 +17,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "tests/support/CadenaFocus.h"
+#include "tests/support/FailingStorage.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TempRegistry.h"
@@ -392,7 +393,8 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
         std::function<void(CompartirTest&, const QString& base)> prepare;
         int client; // 1 without e-mail, 2 with one
         bool appended;
-        const char* box; // the second line of the error box, or its start
+        const char* box;             // the second line of the error box, or its start; null: the success box
+        const char* named = nullptr; // what the error box's description names
     };
     const std::vector<Case> cases = {
         {"a folder holding \"-\"", "Orvo", "Orvo-2024", "orvo.mdb", {}, {}, 1, true, nullptr},
@@ -452,8 +454,9 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
              t.execAt(base, QStringLiteral("ALTER TABLE Clientes DROP COLUMN email"));
          },
          2,
-         false,
-         ""},
+         true,
+         "3265, ",
+         "la columna 'email'"},
         {"no next number",
          "Tundo",
          "Tundo",
@@ -465,7 +468,8 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
          },
          1,
          false,
-         "6, "},
+         "6, ",
+         "no tiene ningún número de cliente libre"},
         {"no Clientes table",
          "Orvo",
          "Orvo",
@@ -498,16 +502,61 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
         ASSERT_EQ(dialogs.messages().size(), 1);
         const MessageRequest box = dialogs.lastMessage();
         if (c.appended) {
-            EXPECT_EQ(box.text, kSaved + QString::fromUtf8(c.file));
-            EXPECT_EQ(count(base), before + 1);
-            EXPECT_EQ(rows(base).last()["titular"], QStringLiteral("SENSE CORREU"));
+            const QList<Row> written = rows(base);
+            ASSERT_EQ(written.size(), before + 1);
+            EXPECT_EQ(written.last()["titular"],
+                      c.client == 1 ? QStringLiteral("SENSE CORREU") : QStringLiteral("AMB CORREU"));
+            EXPECT_EQ(written.last()["poblacion"], QStringLiteral("BARCELONA"));
         } else {
-            EXPECT_TRUE(box.text.startsWith(kFailed + QString::fromUtf8(c.box))) << box.text.toStdString();
-            EXPECT_EQ(box.title, QStringLiteral("Vorlu"));
-            EXPECT_EQ(box.icon, MsgIcon::None);
             EXPECT_EQ(count(base), before);
         }
+        if (!c.box) {
+            EXPECT_EQ(box.text, kSaved + QString::fromUtf8(c.file));
+        } else {
+            EXPECT_TRUE(box.text.startsWith(kFailed + QString::fromUtf8(c.box))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.named ? c.named : ""))) << box.text.toStdString();
+            EXPECT_EQ(box.title, QStringLiteral("Vorlu"));
+            EXPECT_EQ(box.icon, MsgIcon::None);
+        }
         EXPECT_EQ(count(local), localBefore);
+    }
+}
+
+// A sibling whose disk is full or whose database takes no writes receives nothing, and the error box
+// says which, in its own language.
+TEST_F(CompartirTest, ASiblingThatTakesNoWritesIsNamedInTheBox)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(FailingStorage&)> fail;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a full disk", [](FailingStorage& s) { s.fullAfter(0); }, "no hay espacio suficiente en el disco"},
+        {"a read-only database", [](FailingStorage& s) { s.readOnly(true); }, "es de solo lectura"},
+    };
+    addClient(1, QStringLiteral("SENSE CORREU"), QStringLiteral("AV"), QVariant());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshRegistry();
+        const QString base = sibling(QStringLiteral("E"), QStringLiteral("Orvo"),
+                                     QStringLiteral("Orvo%1").arg(++n), QStringLiteral("orvo.mdb"));
+        const int before = count(base);
+        dialogs.clear();
+        exportarTots();
+        {
+            FailingStorage storage;
+            c.fail(storage);
+            compartir(1);
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        const QString text = dialogs.lastMessage().text;
+        EXPECT_TRUE(text.startsWith(kFailed + QStringLiteral("-2147467259, "))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.named))) << text.toStdString();
+        EXPECT_TRUE(text.contains(base)) << text.toStdString();
+        EXPECT_EQ(count(base), before);
     }
 }
 
