@@ -260,8 +260,11 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
             pages.pushInheritedAttributesToPage();
             std::set<QPDFObjGen> copied;
             for (QPDFPageObjectHelper& page : pages.getAllPages()) {
-                // Only the source is changed here, in memory: its annotations belong to its own form.
+                // Only the source is changed here, in memory. Its annotations belong to
+                // its own form, its article beads (/B, each chained to the next of its
+                // thread) to its own /Threads: the merged file takes neither.
                 page.getObjectHandle().removeKey("/Annots");
+                page.getObjectHandle().removeKey("/B");
                 try {
                     requireShallowReferences(page.getObjectHandle(), copied);
                 } catch (const TreeFault& e) {

@@ -19,7 +19,8 @@ int soundPageCount(const QString& path);
 
 // Writes `output` with every page of `inputs`, in order, each at its own size,
 // taking each page's content without its annotations (stamps, signature boxes
-// and other fields stay behind). An input that does not read soundly
+// and other fields stay behind) and without its article beads (the document's
+// threads stay behind). An input that does not read soundly
 // (soundPageCount) is refused with the same message. The file is written beside its name and moved in
 // only when complete, so a failure (reported, naming the file: an input that
 // cannot be read or is damaged, an output that cannot be written) writes

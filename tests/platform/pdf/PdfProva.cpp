@@ -119,21 +119,28 @@ bool xifrarPDF(const QString& origen, const QString& desti, const QString& usuar
 bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats)
 {
     // 1 the catalog, 2 the page, 3 its contents, then the page tree's nodes from
-    // the root down, then the fields from the top down, the widget, the chain.
+    // the root down, then the fields from the top down, the widget, the chain,
+    // the thread and its beads.
     const int primerNode = 4;
     const int primerCamp = primerNode + niats.pagines;
     const int widget = primerCamp + niats.camps;
     const int primeraBaula = widget + (niats.camps > 0 ? 1 : 0);
+    const int fil = primeraBaula + niats.cadena;
+    const int primeraPerla = fil + 1;
     const auto ref = [](int n) -> QByteArray { return QByteArray::number(n) + " 0 R"; };
     QList<QByteArray> cossos;
     cossos << "<< /Type /Catalog /Pages " + ref(primerNode) +
                   (niats.camps > 0
                        ? " /AcroForm << /Fields [" + ref(niats.nomesPerPare ? widget : primerCamp) + "] >>"
                        : QByteArray()) +
-                  " >>";
+                  (niats.fil > 0 ? " /Threads [" + ref(fil) + "]" : QByteArray()) + " >>";
+    QByteArray perles;
+    for (int i = 0; i < niats.fil; ++i)
+        perles += (i > 0 ? " " : "") + ref(primeraPerla + i);
     cossos << "<< /Type /Page /Parent " + ref(primerCamp - 1) + " /MediaBox [0 0 595 842] /Contents 3 0 R" +
                   (niats.camps > 0 ? " /Annots [" + ref(widget) + "]" : QByteArray()) +
-                  (niats.cadena > 0 ? " /PieceInfo " + ref(primeraBaula) : QByteArray()) + " >>";
+                  (niats.cadena > 0 ? " /PieceInfo " + ref(primeraBaula) : QByteArray()) +
+                  (niats.fil > 0 ? " /B [" + perles + "]" : QByteArray()) + " >>";
     const QByteArray dibuix = "0 0 1 rg 72 700 200 60 re f";
     cossos << "<< /Length " + QByteArray::number(dibuix.size()) + " >>\nstream\n" + dibuix + "\nendstream";
     for (int i = 0; i < niats.pagines; ++i) {
@@ -153,6 +160,17 @@ bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats)
     for (int i = 0; i < niats.cadena; ++i)
         cossos << (i + 1 < niats.cadena ? "<< /Seguent " + ref(primeraBaula + i + 1) + " >>"
                                         : QByteArray("<< >>"));
+    if (niats.fil > 0) {
+        cossos << "<< /Type /Thread /F " + ref(primeraPerla) + " /I << /Title (Article) >> >>";
+        for (int i = 0; i < niats.fil; ++i) {
+            const int seguent = primeraPerla + (i + 1) % niats.fil;
+            const int anterior = primeraPerla + (i + niats.fil - 1) % niats.fil;
+            const int y = 800 - (i % 100) * 7;
+            cossos << "<< /Type /Bead" + (i == 0 ? " /T " + ref(fil) : QByteArray()) + " /N " + ref(seguent) +
+                          " /V " + ref(anterior) + " /P 2 0 R /R [72 " + QByteArray::number(y - 6) + " 523 " +
+                          QByteArray::number(y) + "] >>";
+        }
+    }
 
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> llocs;

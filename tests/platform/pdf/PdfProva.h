@@ -42,6 +42,10 @@ struct ArbresNiats
     int camps = 0;   // fields above the page's one widget, each the /Parent of the next (no form: 0)
     bool nomesPerPare = false; // the fields linked by /Parent alone, /Fields naming the widget only
     int cadena = 0;            // dictionaries from the page's /PieceInfo, each referring to the next
+    // Beads of one article thread on the page, each linked to the next and the
+    // one before (/N, /V, the last back to the first), listed in the page's /B
+    // and the thread in the catalog's /Threads, as pdfTeX and Ghostscript write them.
+    int fil = 0;
 };
 
 // Writes a one-page PDF, object by object, with a sound cross-reference table

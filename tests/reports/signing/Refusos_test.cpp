@@ -10,6 +10,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/pdf/PdfSignature.h"
 #include "reports/signing/FirmarPDF.h"
 #include "reports/signing/UnirPDFs.h"
 #include "tests/platform/pdf/PdfProva.h"
@@ -338,6 +339,38 @@ TEST_F(RefusosTest, AChainOfReferencesTooLongToCopyIsRefusedByTheMerge)
     UnirPDFs(entrades, carpeta, unit, gCertIdentificador);
     EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
     EXPECT_EQ(paginasPDF(unit), 3);
+}
+
+// An article thread chains its beads one to the next, and each page lists its
+// beads in /B: 1.010 and 2.000 beads were refused, though real writers make
+// such files. The merged file keeps the pages, not the thread.
+TEST_F(RefusosTest, PagesOfALongArticleThreadSignAndMerge)
+{
+    for (const int perles : {2000, 20000}) {
+        SCOPED_TRACE(QStringLiteral("%1 beads").arg(perles).toStdString());
+        const QString fil = carpeta + QStringLiteral("/12_Fil.pdf");
+        ASSERT_TRUE(escriureArbresNiats(fil, {.fil = perles}));
+        ASSERT_TRUE(escriurePDF(u, {QStringLiteral("Declaració, full u")}));
+        ASSERT_TRUE(escriurePDF(dos, {QStringLiteral("Declaració, full dos")}));
+        {
+            ErrorScope scope;
+            EXPECT_EQ(FirmarPDF(gCertIdentificador, gCertSubjecte, gFirmaEmpresa, gFirmaPoblacio, fil), 0);
+            EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+            EXPECT_TRUE(pdf::signedWhole(RutaPDFSignat(fil)));
+            QFile::remove(RutaPDFSignat(fil));
+        }
+        ErrorScope scope;
+        UnirPDFs({u, fil, dos}, carpeta, unit, gCertIdentificador);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        ASSERT_EQ(paginasPDF(unit), 3);
+        EXPECT_TRUE(pdf::signedWhole(unit));
+        const QString text = textoPDF(unit);
+        EXPECT_TRUE(text.contains(QStringLiteral("full u")) && text.contains(QStringLiteral("full dos")))
+            << text.toStdString();
+        for (const QString& entrada : {u, fil, dos})
+            EXPECT_FALSE(QFile::exists(entrada)) << entrada.toStdString();
+        QFile::remove(unit);
+    }
 }
 
 TEST_F(RefusosTest, TreesNestedSixtyFourLevelsSignAndMerge)
