@@ -334,8 +334,13 @@ int tablasNiadas(const QString& html)
 {
     static const QRegularExpression etiqueta(QStringLiteral("<(/?)table\\b"),
                                              QRegularExpression::CaseInsensitiveOption);
+    // An HTML comment is no table; one left open runs to the end.
+    static const QRegularExpression comentarioHtml(QStringLiteral("<!--.*?(-->|$)"),
+                                                   QRegularExpression::DotMatchesEverythingOption);
+    QString sinComentarios = html;
+    sinComentarios.remove(comentarioHtml);
     int nivel = 0, maximo = 0;
-    for (auto it = etiqueta.globalMatch(html); it.hasNext();) {
+    for (auto it = etiqueta.globalMatch(sinComentarios); it.hasNext();) {
         nivel += it.next().capturedLength(1) > 0 ? -1 : 1;
         maximo = std::max(maximo, nivel);
     }

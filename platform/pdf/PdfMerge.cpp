@@ -33,7 +33,7 @@ namespace {
 
 // Why a file cannot be read soundly: Password, it asks for one to open;
 // Encrypted, it opens without one but is encrypted all the same.
-// DeepPages, DeepFields, Miscounted, DeepReferences: a tree of the file
+// DeepPages, DeepFields, Miscounted, DeepReferences, LoopedPages: a tree of the file
 // (PdfTrees.h).
 enum class Fault
 {
@@ -46,6 +46,7 @@ enum class Fault
     DeepFields,
     Miscounted,
     DeepReferences,
+    LoopedPages,
     Content
 };
 
@@ -100,6 +101,8 @@ Fault treeFault(const TreeFault& e)
         return Fault::Miscounted;
     case TreeFault::Kind::DeepReferences:
         return Fault::DeepReferences;
+    case TreeFault::Kind::LoopedPages:
+        return Fault::LoopedPages;
     }
     return Fault::Structure;
 }
@@ -210,6 +213,10 @@ QString faultText(const Damaged& d)
                    "El document PDF %1 encadena referències a objectes en més de %2 nivells: no es pot unir")
             .arg(d.path)
             .arg(kMaxReferenceDepth);
+    case Fault::LoopedPages:
+        return QStringLiteral("L'arbre de pàgines del document PDF %1 fa un bucle (una pàgina o un node hi surt "
+                              "més d'un cop): no es pot signar ni unir")
+            .arg(d.path);
     case Fault::Content:
         return d.page > 0 ? QStringLiteral("El contingut de la pàgina %1 del document PDF %2 està malmès")
                                 .arg(QString::number(d.page), d.path)

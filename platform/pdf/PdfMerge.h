@@ -12,9 +12,9 @@ namespace vorlu::pdf {
 // the number of pages under it) and is not encrypted (not even with an owner
 // password only); -1 otherwise, reported with one sentence that names the file
 // and the cause (missing, cannot be opened, needs a password, encrypted,
-// damaged structure or cross-reference table, a page's damaged contents) and a
-// line "Detall: " with the library's own text (for an encrypted file, what it
-// shows of the encryption), when it has one.
+// damaged structure or cross-reference table, a page tree that loops, a page's
+// damaged contents) and a line "Detall: " with the library's own text (for an
+// encrypted file, what it shows of the encryption), when it has one.
 int soundPageCount(const QString& path);
 
 // Writes `output` with every page of `inputs`, in order, each at its own size,

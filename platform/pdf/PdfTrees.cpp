@@ -92,8 +92,15 @@ void metNothing(QPDFObjectHandle)
 
 void requireShallowPageTree(QPDF& doc)
 {
-    requireShallow(doc, doc.getRoot().getKey("/Pages"), 0, TreeFault::Kind::DeepPages, "page tree",
-                   metNothing);
+    QPDFObjectHandle root = doc.getRoot().getKey("/Pages");
+    std::set<QPDFObjGen> met;
+    if (root.isIndirect())
+        met.insert(root.getObjGen());
+    requireShallow(doc, root, 0, TreeFault::Kind::DeepPages, "page tree", [&](QPDFObjectHandle kid) {
+        if (kid.isIndirect() && !met.insert(kid.getObjGen()).second)
+            throw faultAt(doc, TreeFault::Kind::LoopedPages, kid,
+                          "page tree: node or page reached more than once, a loop");
+    });
 }
 
 void requireCountedPageTree(QPDF& doc)

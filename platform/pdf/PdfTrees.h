@@ -28,15 +28,17 @@ struct TreeFault : std::runtime_error
         DeepPages,
         DeepFields,
         Miscounted,
-        DeepReferences
+        DeepReferences,
+        LoopedPages
     };
     TreeFault(Kind kind, const std::string& what) : std::runtime_error(what), kind(kind) {}
     Kind kind;
 };
 
 // Throws TreeFault (DeepPages) when the page tree nests deeper than
-// kMaxTreeDepth. It walks without calling itself, so it goes before any of
-// qpdf's page calls.
+// kMaxTreeDepth, and TreeFault (LoopedPages) when it comes back to itself: a
+// node or a page met a second time, through a loop of /Kids or twice in them.
+// It walks without calling itself, so it goes before any of qpdf's page calls.
 void requireShallowPageTree(QPDF& doc);
 
 // Throws TreeFault (Miscounted) when an inner node's /Count is not the number of

@@ -160,6 +160,18 @@ TEST(PlantillaAnalisis, RefusesSectionsOrTablesNestedTooDeep)
     EXPECT_EQ(s.campos(), (QStringList{"Eco", "Cliente"}));
     const PlantillaInforme t = analizar(taules(8));
     EXPECT_EQ(t.rellenar(0, f).count(QStringLiteral("<table>")), 8);
+
+    // A table written inside an HTML comment is no level: eight tables with one
+    // left out in a comment at the deepest, and one opened in a comment only.
+    const QString ambComentari = taules(8).replace(
+        QStringLiteral("x"), QStringLiteral("<!-- <table><tr><td>antiga</td></tr></table> -->x"));
+    const QString obertaEnComentari =
+        taules(8).replace(QStringLiteral("x"), QStringLiteral("<!-- <TABLE border=1><tr><td> -->x"));
+    for (const QString& plantilla : {ambComentari, obertaEnComentari}) {
+        QString error;
+        EXPECT_TRUE(PlantillaInforme::analizar(plantilla, &error).has_value())
+            << error.toStdString() << " " << plantilla.toStdString();
+    }
 }
 
 TEST(PlantillaRelleno, FillsFieldsSectionsAndTables)

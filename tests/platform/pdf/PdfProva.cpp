@@ -172,6 +172,11 @@ bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats)
         }
     }
 
+    return escriureObjectes(ruta, cossos);
+}
+
+bool escriureObjectes(const QString& ruta, const QList<QByteArray>& cossos)
+{
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> llocs;
     for (qsizetype i = 0; i < cossos.size(); ++i) {

@@ -48,6 +48,10 @@ struct ArbresNiats
     int fil = 0;
 };
 
+// Writes a PDF of those objects, numbered from 1 (the catalog), with a sound
+// cross-reference table.
+bool escriureObjectes(const QString& ruta, const QList<QByteArray>& cossos);
+
 // Writes a one-page PDF, object by object, with a sound cross-reference table
 // and its trees nested as asked; what qpdf reads without a warning.
 bool escriureArbresNiats(const QString& ruta, const ArbresNiats& niats);

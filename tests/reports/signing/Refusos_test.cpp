@@ -167,6 +167,10 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
     // The cross-reference table is sound: what is wrong is the page tree's count.
     const QString compte = QStringLiteral("L'arbre de pàgines del document PDF %1 no compta bé les pàgines "
                                           "que conté: no es pot signar ni unir");
+    const QString bucle = QStringLiteral("L'arbre de pàgines del document PDF %1 fa un bucle (una pàgina o un "
+                                         "node hi surt més d'un cop): no es pot signar ni unir");
+    const QByteArray paginaSola = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>";
+    const QByteArray contingut = "<< /Length 27 >>\nstream\n0 0 1 rg 72 700 200 60 re f\nendstream";
     struct Cas
     {
         const char* nom;
@@ -211,6 +215,29 @@ TEST_F(RefusosTest, EachDamagedInputIsRefusedWithItsCauseAndTheLibrarysDetail)
         {"a root claiming -2 pages for a node's 2",
          [&](const QString& r) { return ambNode(dosFulls, r, -2, 2); }, compte,
          QStringLiteral("/Count is -2, but 2 pages are found")},
+        // The cross-reference table is sound: what is wrong is a page tree that
+        // comes back to itself.
+        {"a /Kids loop back to the root",
+         [&](const QString& r) {
+             return escriureObjectes(r, {"<< /Type /Catalog /Pages 2 0 R >>",
+                                         "<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>", paginaSola,
+                                         contingut, "<< /Type /Pages /Parent 2 0 R /Kids [2 0 R] /Count 1 >>"});
+         },
+         bucle, QStringLiteral("object 2 0")},
+        {"a node that is its own kid",
+         [&](const QString& r) {
+             return escriureObjectes(r, {"<< /Type /Catalog /Pages 2 0 R >>",
+                                         "<< /Type /Pages /Kids [5 0 R] /Count 1 >>", paginaSola, contingut,
+                                         "<< /Type /Pages /Parent 2 0 R /Kids [3 0 R 5 0 R] /Count 1 >>"});
+         },
+         bucle, QStringLiteral("object 5 0")},
+        {"a page reached twice",
+         [&](const QString& r) {
+             return escriureObjectes(r, {"<< /Type /Catalog /Pages 2 0 R >>",
+                                         "<< /Type /Pages /Kids [3 0 R 3 0 R] /Count 2 >>", paginaSola,
+                                         contingut});
+         },
+         bucle, QStringLiteral("object 3 0")},
         {"damaged content stream of page 2",
          [&](const QString& r) {
              return escriurePDF(r, {llarga, llarga}) && malmetreContingut(r, 2);
