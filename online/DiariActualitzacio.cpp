@@ -439,7 +439,13 @@ bool Substitucio::acabar(Diari diari)
 
 bool Substitucio::netejar()
 {
-    return esborrar(carpetaActualitzacio());
+    QString queda;
+    if (removeTree(carpetaActualitzacio(), &queda))
+        return true;
+    const int error = errno;
+    const QString cami = nomCurt(queda.isEmpty() ? kCarpetaActualitzacio : unirRuta(kCarpetaActualitzacio, queda));
+    errno = error;
+    return fallar(QStringLiteral("esborrar el que va deixar una actualització anterior"), cami);
 }
 
 QString Substitucio::apartarDiari()

@@ -95,16 +95,17 @@ public:
     // added ones and new folders removed. False when something could not be put
     // back (the journal stays for the next start; fallada says what).
     bool desfer(Diari diari);
-    // The last step escriureDiari, completar or desfer could not carry out: what,
-    // the file and the cause, as one sentence (MotiuFallada), the system's words on
-    // a "Detall: " line.
+    // The last step escriureDiari, completar, desfer or netejar could not carry
+    // out: what, the file and the cause, as one sentence (MotiuFallada), the
+    // system's words on a "Detall: " line.
     QString fallada() const;
     // Marks the journal as settled, then removes the old files set aside, what is
     // left of the package, the journal last, and the update's folder. False while
     // a journal stays.
     bool acabar(Diari diari);
-    // Removes the update's folder with what it holds; a link in its place is
-    // removed, never entered. False when something stays.
+    // Removes the update's folder with what it holds, at any depth; a link in
+    // its place is removed, never entered. False when something stays: it
+    // stops at the first entry that cannot go (fallada names it and the cause).
     bool netejar();
     // Moves the update's folder, journal and all, aside under its name and the
     // date; the new path, or empty when it could not be moved.

@@ -374,7 +374,11 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     // What an update stopped before its journal left, and the executable an
     // earlier update set aside, go first.
     const QString copia = unirRuta(carpeta, kCopiaExecutable);
-    substitucio.netejar();
+    // Nothing is unpacked over what could not go: the extractor's output would not be the package's alone.
+    if (!substitucio.netejar()) {
+        error = substitucio.fallada();
+        return FiInstallacio::Error;
+    }
     if ((QFileInfo(copia).isSymLink() || QFileInfo::exists(copia)) && !QFile::remove(copia)) {
         error = QStringLiteral("No s'ha pogut esborrar %1 d'una actualització anterior.").arg(kCopiaExecutable);
         return FiInstallacio::Error;

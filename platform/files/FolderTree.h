@@ -25,8 +25,12 @@ struct TreeEntry
 bool walkFolderTree(const QString& root, const std::function<bool(const TreeEntry&)>& visit);
 
 // Removes path: a file or a link itself, a folder with everything it holds,
-// deepest first, by the same walk. True when nothing of that name is left;
-// otherwise errno says why.
-bool removeTree(const QString& path);
+// deepest first. The walk goes down and up by open folder handles, one at a
+// time, never by whole paths, so a tree deeper than any path the system takes
+// goes as well; a link is removed, never entered. True when nothing of that
+// name is left. Otherwise it stops at the first entry that cannot go: errno says
+// why and `stays`, when given, names that entry from path ("a/b/f"; empty for
+// path itself).
+bool removeTree(const QString& path, QString* stays = nullptr);
 
 } // namespace vorlu

@@ -19,10 +19,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <unistd.h>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
 #include "online/cFTP.h"
+#include "online/DiariActualitzacio.h"
 #include "online/gui/frmActualizar.h"
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
@@ -32,6 +34,7 @@
 #include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/ArbresLlargs.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
@@ -574,6 +577,66 @@ TEST_F(Update, AProgramFolderRenamedDuringTheDownloadKeepsNoPackageWhereItWent)
     EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/actVorluCat.exe.sig")));
     EXPECT_EQ(readFile(moved + QStringLiteral("/vorlu")), kOldProgram);
     ASSERT_TRUE(QDir().rename(moved, folder.path()));
+}
+
+// What an earlier update left in its folder, deeper than a path can name
+// (10.000 levels of one letter, 20 of 250 letters), goes before the package is
+// unpacked, and at the start: the update goes through. (Removing 10.000
+// folders takes seconds on some disks: the start is shown with the other.)
+TEST_F(Update, ALeftoverTreeDeeperThanAPathGoesAndTheUpdateGoesThrough)
+{
+    const struct
+    {
+        QString nom;
+        int nivells;
+    } arbres[] = {{QStringLiteral("d"), 10000}, {QString(250, QLatin1Char('n')), 20}};
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    for (const auto& a : arbres) {
+        SCOPED_TRACE(a.nivells);
+        TempProgramFolder f;
+        prepare(f);
+        const QString actualitzacio = f.file(QStringLiteral(".actualitzacio"));
+        ASSERT_TRUE(test::ferArbreLlarg(actualitzacio + QStringLiteral("/nou"), a.nom, a.nivells, "vell"));
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), 0) << informe.error.toStdString();
+        EXPECT_EQ(readFile(f.file(QStringLiteral("vorlu"))), kNewProgram);
+        EXPECT_FALSE(test::existeix(actualitzacio));
+
+        if (a.nivells > 20)
+            continue;
+        ASSERT_TRUE(test::ferArbreLlarg(actualitzacio + QStringLiteral("/nou"), a.nom, a.nivells, "vell"));
+        EXPECT_TRUE(CompletarActualitzacio());
+        EXPECT_FALSE(test::existeix(actualitzacio));
+    }
+}
+
+// An entry an earlier update left that cannot be removed stops the update
+// before the extractor runs, named with its cause; nothing else changes.
+TEST_F(Update, ALeftoverEntryThatCannotGoStopsTheUpdateBeforeTheExtractor)
+{
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    writeFile(folder.file(QStringLiteral("kmodcomp")), "#!/bin/sh\ntouch extractor-cridat\nexec 7z \"$@\"\n", true);
+    const QString nou = folder.file(QStringLiteral(".actualitzacio/nou"));
+    ASSERT_TRUE(test::ferArbreLlarg(nou, QStringLiteral("d"), 3, "vell"));
+    const auto before = snapshot(folder.path());
+    {
+        const test::EntradaFixada fixada(nou, QStringLiteral("d/d/d/f"));
+        if (!fixada.ok())
+            GTEST_SKIP() << "this file system keeps no entry from root's removal";
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
+        EXPECT_EQ(informe.fi, FiActualitzacio::Error);
+        const int error = ::geteuid() == 0 ? EPERM : EACCES;
+        EXPECT_EQ(informe.error, QStringLiteral("No s'ha pogut esborrar el que va deixar una actualització anterior "
+                                                "«.actualitzacio/nou/d/d/d/f»: no hi ha permís.\nDetall: ") +
+                                     QString::fromLocal8Bit(std::strerror(error)));
+        EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("extractor-cridat"))));
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
 }
 
 TEST_F(Update, TheStartCheckKeepsOnlyItsLastLinesAndLeavesNoProcess)

@@ -14,6 +14,7 @@
 #include "platform/files/FolderTree.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/NativeExecutable.h"
+#include "tests/support/ArbresLlargs.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -295,4 +296,42 @@ TEST(FolderTree, WalksAndRemovesADeepTreeWithoutEnteringLinks)
     EXPECT_FALSE(QFileInfo::exists(root));
     EXPECT_TRUE(QFileInfo::exists(outside));
     EXPECT_TRUE(removeTree(root)); // nothing there: nothing to do
+}
+
+// Trees whose deepest paths are longer than the system takes as one path
+// (4.096 bytes): 2.500 levels of one letter, 20 of 250 letters. They go whole.
+// An entry that cannot go stops the removal, named from the tree's root.
+TEST(FolderTree, RemovesTreesDeeperThanAPathCanNameAndNamesWhatStays)
+{
+    test::TempProgramFolder home;
+    const struct
+    {
+        QString nom;
+        int nivells;
+    } arbres[] = {{QStringLiteral("d"), 2500}, {QString(250, QLatin1Char('n')), 20}};
+    for (const auto& a : arbres) {
+        SCOPED_TRACE(a.nivells);
+        const QString root = home.file(QStringLiteral("arbre"));
+        ASSERT_TRUE(test::ferArbreLlarg(root, a.nom, a.nivells, "al fons"));
+        home.write(QStringLiteral("arbre/germa.txt"), "x");
+        QString stays = QStringLiteral("(res)");
+        EXPECT_TRUE(removeTree(root, &stays)) << std::strerror(errno);
+        EXPECT_FALSE(test::existeix(root));
+        EXPECT_EQ(stays, QString());
+
+        ASSERT_TRUE(test::ferArbreLlarg(root, a.nom, a.nivells, "al fons"));
+        const QString fons = QString(a.nom + QLatin1Char('/')).repeated(a.nivells) + QLatin1Char('f');
+        {
+            const test::EntradaFixada fixada(root, fons);
+            if (!fixada.ok())
+                GTEST_SKIP() << "this file system keeps no entry from root's removal";
+            errno = 0;
+            EXPECT_FALSE(removeTree(root, &stays));
+            EXPECT_TRUE(errno == EPERM || errno == EACCES) << std::strerror(errno);
+            EXPECT_EQ(stays, fons);
+            EXPECT_TRUE(test::existeix(root));
+        }
+        EXPECT_TRUE(removeTree(root, &stays)) << std::strerror(errno);
+        EXPECT_FALSE(test::existeix(root));
+    }
 }
