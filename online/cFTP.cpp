@@ -12,6 +12,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/ErrorWords.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ftp/CaFile.h"
 #include "platform/vb/VbText.h"
 
 namespace vorlu {
@@ -64,7 +65,23 @@ QString motiuCertificats(const QString& fitxer)
     if (::access(cami.constData(), R_OK) != 0)
         return MotiuFallada(QStringLiteral("llegir el fitxer de certificats %1 que nomena FtpCertificados").arg(fitxer),
                             errno);
-    return {};
+    // Its content, as each connection would read it.
+    const ftp::CaFileCheck contingut = ftp::checkCaFile(fitxer);
+    const QString elFitxer = QStringLiteral("El fitxer de certificats %1 que nomena FtpCertificados ").arg(fitxer);
+    switch (contingut.fault) {
+    case ftp::CaFileFault::None:
+        return {};
+    case ftp::CaFileFault::Empty:
+        return elFitxer + QStringLiteral("és buit.");
+    case ftp::CaFileFault::NoCertificate:
+        return elFitxer + QStringLiteral("no conté cap certificat.") + detailLine(contingut.libraryWords);
+    case ftp::CaFileFault::Damaged:
+        return elFitxer + QStringLiteral("té un certificat malmès.") + detailLine(contingut.libraryWords);
+    case ftp::CaFileFault::Unreadable:
+        break;
+    }
+    return MotiuFallada(QStringLiteral("llegir el fitxer de certificats %1 que nomena FtpCertificados").arg(fitxer),
+                        contingut.error);
 }
 
 } // namespace

@@ -47,8 +47,9 @@ public:
     // TLS (the server's certificate checked against the setting FtpCertificados, or
     // the system's trusted certificates). sServer is a host, optionally with
     // ":port". True when the server accepted the login. A certificates file the
-    // setting names that is missing or cannot be read is told as such, and nothing
-    // is sent.
+    // setting names that is missing, cannot be read, is empty or holds no
+    // certificate the TLS library takes (a PEM block broken) is told as such,
+    // and nothing is sent.
     bool OpenConnection(const QString& sServer, const QString& sUser, const QString& sPassword);
 
     // Copies the remote file sRemote of the current remote folder into the local

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -673,29 +674,53 @@ TEST_F(FtpClient, CertificateFromAnotherAuthorityIsRefused)
     EXPECT_TRUE(connect(*ftp)) << ftp->error().toStdString();
 }
 
-// FtpCertificados naming a file that is not there, or one that cannot be read:
-// the setting's file is named as the cause, not the server, and nothing reaches
-// the server.
-TEST_F(FtpClient, ACertificatesFileThatIsMissingOrUnreadableIsNamed)
+// FtpCertificados naming a file that is not there, one that cannot be read, or
+// one whose content holds no certificate the TLS library can take (empty,
+// random bytes, a certificate's PEM text broken): the setting's file is named
+// as the cause, not the server, and nothing reaches the server.
+TEST_F(FtpClient, ACertificatesFileThatIsMissingUnreadableOrHoldsNoCertificateIsNamed)
 {
     const QString missing = folder.file(QStringLiteral("no-hi-es.pem"));
     const QString unreadable = folder.file(QStringLiteral("tancat.pem"));
     QFile::copy(server().caFile(), unreadable);
     ASSERT_TRUE(QFile::setPermissions(unreadable, QFileDevice::WriteOwner));
     const bool root = QFile(unreadable).open(QIODevice::ReadOnly); // root reads it all the same
+    const QString buit = folder.write(QStringLiteral("buit.pem"), {});
+    QByteArray soroll(3000, '\0');
+    std::mt19937 generador(86);
+    for (char& byte : soroll)
+        byte = char(generador() & 0xFF);
+    const QString aleatori = folder.write(QStringLiteral("aleatori.pem"), soroll);
+    // The body of the authority's certificate with ten characters of it no base64.
+    QFile pem(server().caFile());
+    ASSERT_TRUE(pem.open(QIODevice::ReadOnly));
+    QByteArray trencat = pem.readAll();
+    const qsizetype cos = trencat.indexOf("-----\n") + 6 + 200;
+    ASSERT_GT(cos, 206);
+    trencat.replace(cos, 10, "!!!!!!!!!!");
+    const QString malmes = folder.write(QStringLiteral("malmes.pem"), trencat);
+    const QString carpeta = folder.file(QStringLiteral("rpt"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString fitxer = QStringLiteral("El fitxer de certificats %1 que nomena FtpCertificados ");
     const struct
     {
         QString setting;
-        QString error;
+        QString error; // its first line
+        QString detail; // a piece of the line that follows, when it has one
     } cases[] = {
         {QStringLiteral("no-hi-es.pem"),
-         QStringLiteral("No hi ha el fitxer de certificats %1 que nomena FtpCertificados.\nDetall: ").arg(missing) +
-             QString::fromLocal8Bit(std::strerror(ENOENT))},
+         QStringLiteral("No hi ha el fitxer de certificats %1 que nomena FtpCertificados.").arg(missing),
+         QString::fromLocal8Bit(std::strerror(ENOENT))},
         {unreadable,
          QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: no hi ha "
-                        "permís.\nDetall: ")
-                 .arg(unreadable) +
-             QString::fromLocal8Bit(std::strerror(EACCES))},
+                        "permís.")
+             .arg(unreadable),
+         QString::fromLocal8Bit(std::strerror(EACCES))},
+        {carpeta, fitxer.arg(carpeta) + QStringLiteral("no és un fitxer."), {}},
+        {buit, fitxer.arg(buit) + QStringLiteral("és buit."), {}},
+        {aleatori, fitxer.arg(aleatori) + QStringLiteral("no conté cap certificat."),
+         QStringLiteral("no certificate or crl found")},
+        {malmes, fitxer.arg(malmes) + QStringLiteral("té un certificat malmès."), QStringLiteral("base64")},
     };
     for (const auto& c : cases) {
         if (root && c.setting == unreadable)
@@ -705,7 +730,16 @@ TEST_F(FtpClient, ACertificatesFileThatIsMissingOrUnreadableIsNamed)
         const QStringList before = server().commands();
         auto ftp = client();
         EXPECT_FALSE(connect(*ftp));
-        EXPECT_EQ(ftp->error(), c.error);
+        const QStringList lines = ftp->error().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.first(), c.error);
+        if (c.detail.isEmpty()) {
+            EXPECT_EQ(lines.size(), 1) << ftp->error().toStdString();
+        } else {
+            ASSERT_EQ(lines.size(), 2) << ftp->error().toStdString();
+            EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Detall: "))) << lines[1].toStdString();
+            EXPECT_TRUE(lines[1].contains(c.detail, Qt::CaseInsensitive)) << lines[1].toStdString();
+            EXPECT_FALSE(lines[1].contains(QStringLiteral("error:"))) << lines[1].toStdString();
+        }
         EXPECT_EQ(server().commands(), before);
     }
 }
