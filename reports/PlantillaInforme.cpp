@@ -358,16 +358,27 @@ bool seccionCierta(const Nodo::Seccion& s, const FuenteCampos& fuente)
     return s.negada ? !cierta : cierta;
 }
 
-// Text between two values that only separates them: blanks and punctuation.
-bool esSeparador(const Nodo& n)
+// Text between two values that only separates them with blanks.
+bool esBlanco(const Nodo& n)
 {
     const auto* t = std::get_if<Nodo::Texto>(&n.v);
     if (!t)
         return false;
     QString s = t->html;
     s.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-    if (s.trimmed().isEmpty() && !s.isEmpty())
+    return s.trimmed().isEmpty() && !s.isEmpty();
+}
+
+// Text between two values that only separates them: blanks and punctuation.
+bool esSeparador(const Nodo& n)
+{
+    const auto* t = std::get_if<Nodo::Texto>(&n.v);
+    if (!t)
+        return false;
+    if (esBlanco(n))
         return true;
+    QString s = t->html;
+    s.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
     static const QRegularExpression separador(QStringLiteral("^\\s*[,;·/–-]\\s*$"));
     return separador.match(s).hasMatch();
 }
@@ -385,27 +396,39 @@ void rellenarNodos(const std::vector<Nodo>& nodos, const FuenteCampos& fuente, b
         if (const auto* t = std::get_if<Nodo::Texto>(&n.v)) {
             out += t->html;
         } else if (std::holds_alternative<Nodo::Campo>(n.v)) {
-            // Values joined by separators: the empty ones are left out with the
-            // separator before them, and the first one printed takes none.
+            // Values joined by separators share one line: when one is empty its
+            // place stays empty between the separators (" / 0°"); a blank alone
+            // marks no place, and stands only between two values printed. When
+            // all are empty, the separators go too.
             QString unidos;
-            const QString* pendiente = nullptr;
+            bool alguno = false;
+            bool anterior = false; // the value before the separator was printed
+            const QString* blanco = nullptr;
             for (;;) {
                 const auto& campo = std::get<Nodo::Campo>(nodos[i].v);
                 const QString html = valorCampo(campo, fuente);
                 if (!html.isEmpty()) {
-                    if (pendiente && !unidos.isEmpty())
-                        unidos += *pendiente;
+                    if (blanco && anterior)
+                        unidos += *blanco;
+                    alguno = true;
                     unidos += marcar ? DocumentoInforme::marcaCampo(html) : html;
                 }
+                anterior = !html.isEmpty();
+                blanco = nullptr;
                 if (i + 2 < nodos.size() && esSeparador(nodos[i + 1]) &&
                     std::holds_alternative<Nodo::Campo>(nodos[i + 2].v)) {
-                    pendiente = &std::get<Nodo::Texto>(nodos[i + 1].v).html;
+                    const Nodo& separador = nodos[i + 1];
+                    if (esBlanco(separador))
+                        blanco = &std::get<Nodo::Texto>(separador.v).html;
+                    else
+                        unidos += std::get<Nodo::Texto>(separador.v).html;
                     i += 2;
                     continue;
                 }
                 break;
             }
-            out += unidos;
+            if (alguno)
+                out += unidos;
         } else {
             const auto& s = std::get<Nodo::Seccion>(n.v);
             rellenarNodos(seccionCierta(s, fuente) ? s.si : s.sino, fuente, marcar, out);

@@ -9,6 +9,7 @@
 #include "core/NumeroRefusat.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/FiltreTecles.h"
 
 namespace vorlu {
 
@@ -93,19 +94,20 @@ bool caixaRefusada(const QLineEdit* box)
         return false;
     if (box->text().trimmed().isEmpty())
         return !box->property(kBuida).toBool();
-    return !vb::llegirQuantitat(box->text(), rang(box), valors(box));
+    return !vb::llegirQuantitat(box->text(), rang(box), valors(box), teclesDelCamp(box));
 }
 
 std::optional<double> valorCaixa(const QLineEdit* box)
 {
     if (!esCaixaNumero(box))
         return vb::llegirNumero(box->text());
-    return vb::llegirQuantitat(box->text(), rang(box), valors(box));
+    return vb::llegirQuantitat(box->text(), rang(box), valors(box), teclesDelCamp(box));
 }
 
 QString missatgeCaixaRefusada(const QLineEdit* box)
 {
-    return motiuNumeroRefusat(box->text(), rang(box), box->property(kNom).toString(), valors(box));
+    return motiuNumeroRefusat(box->text(), rang(box), box->property(kNom).toString(), valors(box),
+                              teclesDelCamp(box));
 }
 
 namespace {

@@ -42,8 +42,9 @@ void actualitzarMarca(QLineEdit* box);
 // colours its boxes itself); a marked box keeps its mark until it is unmarked.
 void posarFonsCaixa(QLineEdit* box, const QColor& fons);
 
-// True when a number box's text is refused: unreadable, out of its range, or
-// empty where that is refused. A box that is no number box is never refused.
+// True when a number box's text is refused: unreadable, out of its range, a
+// fraction where the box's key filter takes whole numbers only, or empty where
+// that is refused. A box that is no number box is never refused.
 bool caixaRefusada(const QLineEdit* box);
 
 // The value of a box read by the typed-number reader (within its range for a

@@ -23,6 +23,8 @@ using KeyCheck = bool (*)(int);
 
 // Set on a field whose filter keeps the point.
 constexpr char kPuntAdmes[] = "vorluPuntAdmes";
+// What the field's filter lets the user type (vb::Tecles).
+constexpr char kTecles[] = "vorluTecles";
 
 // The character code a key press would give, or -1 for a key the filter lets pass.
 int characterCode(const QKeyEvent* key)
@@ -54,15 +56,20 @@ int characterCode(const QKeyEvent* key)
     return code;
 }
 
-// Whether the field keeps a typed character. A number box also keeps the point,
-// which the typed-number reader takes or refuses ("1.000", not "1.5"); so does a
-// field given Punt::Admes.
+// Whether the field keeps a typed character. A number box also keeps the point
+// and the comma, which the typed-number reader takes or refuses ("1.000", not
+// "1.5"; "2,5" only where the box takes a fraction); a field given Punt::Admes
+// keeps the point.
 bool keeps(const QObject* field, KeyCheck check, int code)
 {
     if (check(code))
         return true;
     const auto* box = qobject_cast<const QLineEdit*>(field);
-    return code == '.' && check('0') && box && (esCaixaNumero(box) || box->property(kPuntAdmes).toBool());
+    if (!box || !check('0'))
+        return false;
+    if (esCaixaNumero(box))
+        return code == '.' || code == ',';
+    return code == '.' && box->property(kPuntAdmes).toBool();
 }
 
 // Inserts into the field what of text the check lets pass, character by
@@ -87,13 +94,18 @@ bool isPaste(const QAction* action)
 class KeyFilter final : public QObject
 {
 public:
-    KeyFilter(QObject* field, KeyCheck check) : QObject(field), m_check(check) {}
+    KeyFilter(QObject* field, KeyCheck check, Enganxat enganxat = Enganxat::Filtrat)
+        : QObject(field), m_check(check), m_enganxat(enganxat)
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        // Pasted and dropped text goes through the same check as typed keys.
-        if (auto* field = qobject_cast<QLineEdit*>(watched); field && !field->isReadOnly()) {
+        // Pasted and dropped text goes through the same check as typed keys,
+        // unless the field takes it as it stands.
+        if (auto* field = qobject_cast<QLineEdit*>(watched);
+            field && !field->isReadOnly() && m_enganxat == Enganxat::Filtrat) {
             switch (event->type()) {
             case QEvent::ContextMenu:
                 contextMenu(field, static_cast<QContextMenuEvent*>(event));
@@ -160,6 +172,7 @@ private:
     }
 
     KeyCheck m_check;
+    Enganxat m_enganxat;
 };
 
 class SelectOnFocus final : public QObject
@@ -184,25 +197,32 @@ bool refusaTot(int)
     return false;
 }
 
-void install(QLineEdit* field, KeyCheck check, Punt punt)
+void install(QLineEdit* field, KeyCheck check, vb::Tecles tecles, Punt punt, Enganxat enganxat)
 {
     if (!field)
         return;
     if (punt == Punt::Admes)
         field->setProperty(kPuntAdmes, true);
-    field->installEventFilter(new KeyFilter(field, check));
+    field->setProperty(kTecles, static_cast<int>(tecles));
+    field->installEventFilter(new KeyFilter(field, check, enganxat));
 }
 
 } // namespace
 
-void InstallarFiltreEnter(QLineEdit* field, Punt punt)
+void InstallarFiltreEnter(QLineEdit* field, Punt punt, Enganxat enganxat)
 {
-    install(field, &ValidarTeclaEntero, punt);
+    install(field, &ValidarTeclaEntero, vb::Tecles::Enteres, punt, enganxat);
 }
 
-void InstallarFiltreDecimal(QLineEdit* field, Punt punt)
+void InstallarFiltreDecimal(QLineEdit* field, Punt punt, Enganxat enganxat)
 {
-    install(field, &ValidarTeclaDecimal, punt);
+    install(field, &ValidarTeclaDecimal, vb::Tecles::Decimals, punt, enganxat);
+}
+
+vb::Tecles teclesDelCamp(const QLineEdit* field)
+{
+    const QVariant t = field->property(kTecles);
+    return t.isValid() ? static_cast<vb::Tecles>(t.toInt()) : vb::Tecles::Lliures;
 }
 
 void SeleccionarEnEntrar(QLineEdit* field)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/vb/VbNumber.h"
+
 class QComboBox;
 class QLineEdit;
 
@@ -12,17 +14,29 @@ namespace vorlu {
 // Enter, Escape and Tab pass, so the window's default and cancel buttons and the
 // focus chain keep working. Text pasted from the field's menu or with the
 // middle button, or dropped on it, goes through the same check character by
-// character: what the check refuses is left out. In a number box (CaixaNumero)
-// the point passes too: the typed-number reader judges it; so it does with
-// Punt::Admes, in a field kept as text, so that "1.5" stays as typed instead of
-// becoming "15". The filter belongs to the field.
+// character: what the check refuses is left out; with Enganxat::Lliure it is
+// taken as it stands (the filter judges typed keys only). In a number box
+// (CaixaNumero) the point passes too, and so does the comma of a whole-number
+// box: the typed-number reader judges them, so "1.5" or "2,5" is refused instead
+// of becoming 15 or 25; so does the point with Punt::Admes, in a field kept as
+// text, so that "1.5" stays as typed. The filter belongs to the field, and tells
+// what it lets the user type (teclesDelCamp).
 enum class Punt
 {
     Refusat,
     Admes
 };
-void InstallarFiltreEnter(QLineEdit* field, Punt punt = Punt::Refusat);
-void InstallarFiltreDecimal(QLineEdit* field, Punt punt = Punt::Refusat);
+enum class Enganxat
+{
+    Filtrat,
+    Lliure
+};
+void InstallarFiltreEnter(QLineEdit* field, Punt punt = Punt::Refusat, Enganxat enganxat = Enganxat::Filtrat);
+void InstallarFiltreDecimal(QLineEdit* field, Punt punt = Punt::Refusat, Enganxat enganxat = Enganxat::Filtrat);
+
+// What the field's key filter lets the user type: whole numbers, decimal ones,
+// or anything (no key filter).
+vb::Tecles teclesDelCamp(const QLineEdit* field);
 
 // Every typed character is discarded (a list whose entries can only be picked);
 // keys without a character (arrows, Home, End) and Enter, Escape and Tab pass.

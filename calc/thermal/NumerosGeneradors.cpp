@@ -123,8 +123,21 @@ std::vector<EntradaNumero> construeix()
                 return true;
         return false;
     };
-    for (EntradaNumero& e : v)
+    // The inputs typed as whole numbers (their key filter drops the comma).
+    const auto enteres = [](int id) {
+        if (id == cboTExterior || id == cboTInterior || id == cboHRInt || id == cboHSolar || id == txtHRExt ||
+            id == txtPersones)
+            return true;
+        for (int base : {txtCIPersones, txtCLPersones})
+            if (id >= base && id < base + kGrups)
+                return true;
+        return false;
+    };
+    for (EntradaNumero& e : v) {
         e.potQuedarBuida = e.potQuedarBuida || deLesDades(e.id);
+        if (enteres(e.id))
+            e.tecles = vb::Tecles::Enteres;
+    }
     return v;
 }
 
@@ -151,7 +164,7 @@ bool textRefusat(const EntradaNumero& e, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return !e.potQuedarBuida;
-    return !vb::llegirQuantitat(text, e.rang, e.valors);
+    return !vb::llegirQuantitat(text, e.rang, e.valors, e.tecles);
 }
 
 std::vector<bool> resultatsAmagats(const ModelGeneradors& model)

@@ -21,6 +21,7 @@ struct EntradaNumero
     QString nom;         // its label's text, with its row where it has one
     int resultat;        // the computed field of its row; -1 for a general datum
     QList<double> valors = {}; // when not empty, the only values taken (its list's entries)
+    vb::Tecles tecles = vb::Tecles::Decimals; // what its key filter lets the user type
 };
 
 // Every typed-number input, one per element of a control array.
@@ -29,7 +30,8 @@ const std::vector<EntradaNumero>& entradesNumero();
 const EntradaNumero* entradaNumero(int id);
 
 // True when the text cannot be the input's value: refused by the typed-number
-// reader or out of range (empty only where it may not stay empty).
+// reader, out of range, a fraction where whole numbers are typed (empty only
+// where it may not stay empty).
 bool textRefusat(const EntradaNumero& e, const QString& text);
 
 // Per field id: true for a computed field to show empty, because an input it

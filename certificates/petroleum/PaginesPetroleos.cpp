@@ -85,11 +85,11 @@ const std::array<CasellaPagina4, 16>& caselles4Petroleos()
 QString TotalLitres(const QString& litresDiposit, const QString& diposits)
 {
     const std::optional<double> litres = vb::llegirQuantitat(litresDiposit, vb::Rang::NoNegatiu);
-    const std::optional<double> nombre = vb::llegirQuantitat(diposits, vb::Rang::NoNegatiu);
+    // A whole count of tanks, without a 16-bit limit: its box takes no fraction.
+    const std::optional<double> nombre = vb::llegirQuantitat(diposits, vb::Rang::NoNegatiu, {}, vb::Tecles::Enteres);
     if (!litres || !nombre)
         return QString();
-    // A whole count of tanks, halves to the even one, without a 16-bit limit.
-    return vb::Format(*litres * vb::Round(*nombre, 0), QStringLiteral("##,##0.00"));
+    return vb::Format(*litres * *nombre, QStringLiteral("##,##0.00"));
 }
 
 DadesPagina4Petroleos CarregarPagina4Petroleos(CarregaPagina carrega)

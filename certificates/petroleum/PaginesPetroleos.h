@@ -72,8 +72,8 @@ struct CasellaPagina4
 const std::array<CasellaPagina4, 16>& caselles4Petroleos();
 
 // The total capacity of the litres of one tank and the count of tanks as typed:
-// the count rounded to a whole number (halves to even), the product in the form
-// "##,##0.00"; empty when either is no typed number or is negative.
+// the product in the form "##,##0.00"; empty when either is no typed number or
+// is negative, or the count is not a whole number.
 QString TotalLitres(const QString& litresDiposit, const QString& diposits);
 
 // The record's numbers in plain form without an exponent (4500, 2,5, 0,00001)

@@ -201,6 +201,14 @@ std::optional<double> llegirQuantitat(const QString& text, Rang rang, const QLis
     return std::nullopt;
 }
 
+std::optional<double> llegirQuantitat(const QString& text, Rang rang, const QList<double>& valors, Tecles tecles)
+{
+    const std::optional<double> v = llegirQuantitat(text, rang, valors);
+    if (v && tecles == Tecles::Enteres && std::trunc(*v) != *v)
+        return std::nullopt;
+    return v;
+}
+
 std::optional<LimitsEnter> limitsEnter(Rang rang)
 {
     switch (rang) {

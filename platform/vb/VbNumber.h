@@ -45,6 +45,19 @@ std::optional<double> llegirQuantitat(const QString& text, Rang rang);
 // them (a list's entries).
 std::optional<double> llegirQuantitat(const QString& text, Rang rang, const QList<double>& valors);
 
+// What a box's key filter lets the user type: any text (no filter), whole
+// numbers (digits and "-") or numbers with a decimal comma.
+enum class Tecles
+{
+    Lliures,
+    Enteres,
+    Decimals
+};
+
+// llegirQuantitat, then nothing when the box takes whole numbers (Tecles::Enteres)
+// and the value has a fraction ("2,5"); "2,0" and "1.000" are whole.
+std::optional<double> llegirQuantitat(const QString& text, Rang rang, const QList<double>& valors, Tecles tecles);
+
 // The smallest and largest value of a whole-number range; nothing for the others.
 struct LimitsEnter
 {

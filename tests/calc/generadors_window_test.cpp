@@ -358,6 +358,73 @@ TEST_F(GeneradorsWindow, SixteenBitBoxesRefuseWhatTheirMemberCannotHold)
     EXPECT_EQ(gGeneradores.Personas, 32767);
 }
 
+// Every box typed as a whole number: "2.5", "2,5" or "abc" typed into it never
+// reads as 25; a refusal asks for a whole number (or a value of its list),
+// never for a decimal comma, and copies nothing. The value typed again is taken.
+TEST_F(GeneradorsWindow, TheWholeNumberBoxesAskForAWholeNumber)
+{
+    gTipoAccion = accio::Modificar;
+    gGeneradores.Ubicacion = QStringLiteral("Barcelona");
+    gGeneradores.Mes = QStringLiteral("Juliol");
+    gGeneradores.HoraSolar = 15;
+    gGeneradores.Personas = 6;
+    gGeneradores.CICantidad = {2, 3, 0, 0};
+    gGeneradores.CLCantidad = {2, 3, 0, 0};
+    gCalculGeneradores = -1;
+    auto w = obre();
+    const CalculoGeneradores abans = gGeneradores;
+    const char* caixes[] = {"cboTExterior",    "cboTInterior",    "cboHRInt",        "cboHSolar",
+                            "txtHRExt",        "txtPersones",     "txtCIPersones_0", "txtCIPersones_1",
+                            "txtCIPersones_2", "txtCIPersones_3", "txtCLPersones_0", "txtCLPersones_1",
+                            "txtCLPersones_2", "txtCLPersones_3"};
+    for (const char* nom : caixes) {
+        QLineEdit* e = QLatin1String(nom).startsWith(QLatin1String("cbo")) ? control<QComboBox>(*w, nom)->lineEdit()
+                                                                           : control(*w, nom);
+        const QString text = e->text();
+        for (const char* typed : {"2.5", "2,5", "abc"}) {
+            SCOPED_TRACE(std::string(nom) + " " + typed);
+            dialogs.clear();
+            e->clear(); // an emptied box may become 0 at once
+            e->selectAll();
+            escriu(e, QString::fromUtf8(typed));
+            EXPECT_NE(e->text(), QStringLiteral("25"));
+            w->mostraPagina(4);
+            w->cmdAceptar->click();
+            if (!dialogs.messages().isEmpty()) {
+                const QString m = dialogs.lastMessage().text;
+                EXPECT_FALSE(m.contains(QStringLiteral("coma decimal"))) << m.toStdString();
+                EXPECT_TRUE(m.contains(QStringLiteral("número enter")) ||
+                            m.contains(QStringLiteral("valors de la llista")))
+                    << m.toStdString();
+                EXPECT_TRUE(w->isVisible());
+                EXPECT_EQ(gGeneradores, abans);
+            } else {
+                // Nothing typed passed ("abc"): the box's empty value.
+                EXPECT_STREQ(typed, "abc");
+                ASSERT_FALSE(w->isVisible());
+                // Back to the record the next cases compare with.
+                gGeneradores = abans;
+                gCalculGeneradores = -1;
+                w = obre();
+                e = QLatin1String(nom).startsWith(QLatin1String("cbo")) ? control<QComboBox>(*w, nom)->lineEdit()
+                                                                        : control(*w, nom);
+            }
+        }
+        e->clear();
+        e->selectAll();
+        escriu(e, text);
+        ASSERT_EQ(e->text(), text);
+    }
+    // Every box typed again as it was: taken as shown.
+    dialogs.clear();
+    w->cmdAceptar->click();
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(gGeneradores.Personas, 6);
+    EXPECT_EQ(gGeneradores.CICantidad[1], 3);
+    EXPECT_EQ(gGeneradores.HoraSolar, 15);
+}
+
 // The solar hour takes only the hours of its list, typed or pasted; empty is no
 // solar hour. Off the list: marked, every result empty, named at Acceptar.
 TEST_F(GeneradorsWindow, ASolarHourOffTheListIsRefusedByName)

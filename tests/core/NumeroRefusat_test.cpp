@@ -48,3 +48,51 @@ TEST(NumeroRefusat, OneSentenceSaysWhyTheTextIsNoValue)
     EXPECT_EQ(motiuNumeroRefusat(QStringLiteral("9"), vb::Rang::Qualsevol, QStringLiteral("X"), {7}),
               QStringLiteral("«X» ha de ser un dels valors de la llista: 7."));
 }
+
+// The sentence asks for what the box's key filter lets the user type, whatever
+// the range: whole numbers where it drops the comma, a decimal comma where it
+// takes one. A fraction is no value of a whole-number box.
+TEST(NumeroRefusat, TheSentenceFollowsWhatTheBoxLetsType)
+{
+    const QString enter = QStringLiteral("«X» no té un número vàlid: escrigui un número enter, sense lletres ni "
+                                         "exponent (per exemple 12).");
+    const QString senseDecimals = QStringLiteral("«X» ha de ser un número enter: escrigui'l sense decimals (per "
+                                                 "exemple 12).");
+    const QString decimal = QStringLiteral("«X» no té un número vàlid: escrigui'l amb coma decimal, sense lletres "
+                                           "ni exponent (per exemple 1.234,5).");
+    using T = vb::Tecles;
+    const struct
+    {
+        const char* text;
+        vb::Rang rang;
+        T tecles;
+        QString motiu;
+    } casos[] = {
+        {"2.5", vb::Rang::NoNegatiu, T::Enteres, enter},
+        {"2,5", vb::Rang::NoNegatiu, T::Enteres, senseDecimals},
+        {"-2,5", vb::Rang::NoNegatiu, T::Enteres, senseDecimals},
+        {"2,5", vb::Rang::Qualsevol, T::Enteres, senseDecimals},
+        {"2,5", vb::Rang::Positiu, T::Enteres, senseDecimals},
+        {"2,5", vb::Rang::Enter16NoNegatiu, T::Enteres, senseDecimals},
+        {"abc", vb::Rang::Positiu, T::Enteres, enter},
+        {"", vb::Rang::NoNegatiu, T::Enteres, QStringLiteral("«X» és buit: escrigui-hi un número enter.")},
+        {"-", vb::Rang::Qualsevol, T::Enteres, enter},
+        {"-2", vb::Rang::NoNegatiu, T::Enteres, QStringLiteral("«X» no pot ser negatiu.")},
+        {"0", vb::Rang::Positiu, T::Enteres, QStringLiteral("«X» ha de ser més gran que zero.")},
+        {"2,0", vb::Rang::NoNegatiu, T::Enteres, QString()},
+        {"1.000", vb::Rang::NoNegatiu, T::Enteres, QString()},
+        {"25", vb::Rang::NoNegatiu, T::Enteres, QString()},
+        // A decimal box is asked for a decimal comma even when its value is whole.
+        {"2.5", vb::Rang::NoNegatiu, T::Decimals, decimal},
+        {"abc", vb::Rang::Enter16, T::Decimals, decimal},
+        {"", vb::Rang::NoNegatiu, T::Decimals, QStringLiteral("«X» és buit: escrigui-hi un número.")},
+        {"2,5", vb::Rang::NoNegatiu, T::Decimals, QString()},
+        // Without a key filter, the range decides.
+        {"abc", vb::Rang::Enter16Positiu, T::Lliures, enter},
+        {"abc", vb::Rang::NoNegatiu, T::Lliures, decimal},
+        {"", vb::Rang::Enter16Positiu, T::Lliures, QStringLiteral("«X» és buit: escrigui-hi un número enter.")},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(motiuNumeroRefusat(QString::fromUtf8(c.text), c.rang, QStringLiteral("X"), {}, c.tecles), c.motiu)
+            << c.text << " " << int(c.tecles);
+}

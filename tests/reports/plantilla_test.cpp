@@ -215,34 +215,42 @@ TEST(PlantillaRelleno, FillsFieldsSectionsAndTables)
                                        "SF1:Pressio", "SF2:Pressio", "Observacions", "NoExisteix"}));
 }
 
-TEST(PlantillaRelleno, EmptyValuesLeaveNoSeparator)
+// Values that share a line keep their places: an empty one prints as an empty
+// place between its separators; a blank alone marks no place; a line whose
+// values are all empty prints no separator.
+TEST(PlantillaRelleno, AnEmptyValueKeepsItsPlace)
 {
     const PlantillaInforme p = analizar(QStringLiteral(
         "<page>[{{A}}, {{B}}]</page><page>[{{A}} · {{B}} · {{C}}]</page><page>[{{A}}&nbsp;{{B}} m]</page>"
-        "<page>[{{A}}</span>, <span>{{B}}]</page><page>[{{A|unit:°}} &nbsp;/&nbsp; {{C|unit: kg}}]</page>"));
+        "<page>[{{A}}</span>, <span>{{B}}]</page><page>[{{A|unit:°}} &nbsp;/&nbsp; {{C|unit:°}}]</page>"
+        "<page>[{{A}} {{B}} · {{C}}]</page>"));
     struct Caso
     {
         const char* a;
         const char* b;
         const char* c;
-        const char* paginas[5];
+        const char* paginas[6];
     };
     const Caso casos[] = {
-        {"", "", "", {"[]", "[]", "[ m]", "[</span>, <span>]", "[]"}},
-        {"Olot", "", "", {"[Olot]", "[Olot]", "[Olot m]", "[Olot</span>, <span>]", "[Olot]"}},
-        {"", "3 de maig", "", {"[3 de maig]", "[3 de maig]", "[3 de maig m]", "[</span>, <span>3 de maig]", "[]"}},
-        {"Olot", "3 de maig", "", {"[Olot, 3 de maig]", "[Olot · 3 de maig]", "[Olot&nbsp;3 de maig m]",
-                                   "[Olot</span>, <span>3 de maig]", "[Olot]"}},
-        {"Pep", "", "38", {"[Pep]", "[Pep · 38]", "[Pep m]", "[Pep</span>, <span>]", "[Pep &nbsp;/&nbsp; 38\u00A0kg]"}},
-        {"28", "", "", {"[28]", "[28]", "[28 m]", "[28</span>, <span>]", "[28°]"}},
-        {"", "", "38", {"[]", "[38]", "[ m]", "[</span>, <span>]", "[38\u00A0kg]"}},
+        {"", "", "", {"[]", "[]", "[ m]", "[</span>, <span>]", "[]", "[]"}},
+        {"Olot", "", "", {"[Olot, ]", "[Olot ·  · ]", "[Olot m]", "[Olot</span>, <span>]", "[Olot &nbsp;/&nbsp; ]",
+                          "[Olot · ]"}},
+        {"", "3 de maig", "", {"[, 3 de maig]", "[ · 3 de maig · ]", "[3 de maig m]", "[</span>, <span>3 de maig]",
+                               "[]", "[3 de maig · ]"}},
+        {"Olot", "3 de maig", "", {"[Olot, 3 de maig]", "[Olot · 3 de maig · ]", "[Olot&nbsp;3 de maig m]",
+                                   "[Olot</span>, <span>3 de maig]", "[Olot &nbsp;/&nbsp; ]", "[Olot 3 de maig · ]"}},
+        {"Pep", "", "38", {"[Pep, ]", "[Pep ·  · 38]", "[Pep m]", "[Pep</span>, <span>]", "[Pep &nbsp;/&nbsp; 38°]",
+                           "[Pep · 38]"}},
+        // The first tilt emptied, the second 0.
+        {"", "", "0", {"[]", "[ ·  · 0]", "[ m]", "[</span>, <span>]", "[ &nbsp;/&nbsp; 0°]", "[ · 0]"}},
+        {"45", "", "", {"[45, ]", "[45 ·  · ]", "[45 m]", "[45</span>, <span>]", "[45° &nbsp;/&nbsp; ]", "[45 · ]"}},
     };
     for (const Caso& c : casos) {
         FuenteMapa f;
         f.campos = {{QStringLiteral("A"), QString::fromUtf8(c.a)},
                     {QStringLiteral("B"), QString::fromUtf8(c.b)},
                     {QStringLiteral("C"), QString::fromUtf8(c.c)}};
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 6; ++i)
             EXPECT_EQ(p.rellenar(i, f), QString::fromUtf8(c.paginas[i])) << c.a << "|" << c.b << "|" << c.c;
     }
 }

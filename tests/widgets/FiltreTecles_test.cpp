@@ -1,15 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QTimer>
 
+#include "tests/support/MenuEnganxar.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 
@@ -68,7 +66,9 @@ TEST(FiltreTecles, ANumberBoxKeepsThePoint)
     QCoreApplication::sendEvent(&enter, &entra);
     QDropEvent deixa(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&enter, &deixa);
-    EXPECT_EQ(enter.text(), QStringLiteral("1.0005"));
+    // The whole-number box keeps the comma: the reader refuses the fraction
+    // instead of taking 10005.
+    EXPECT_EQ(enter.text(), QStringLiteral("1.000,5"));
     EXPECT_TRUE(caixaRefusada(&enter));
 }
 
@@ -113,27 +113,66 @@ TEST(FiltreTecles, DroppedTextPassesThroughTheFilter)
     EXPECT_TRUE(drop.isAccepted());
 }
 
+namespace {
+
+void pasteFromMenu(QLineEdit& field, const QString& text)
+{
+    test::enganxarDelMenu(&field, text);
+}
+
+} // namespace
+
 TEST(FiltreTecles, MenuPastePassesThroughTheFilter)
 {
-    QGuiApplication::clipboard()->setText(QStringLiteral("1.234,5e6 abc"));
     QLineEdit field;
     InstallarFiltreDecimal(&field);
-    field.show();
-    // Picks the menu's paste once the menu is up.
-    QTimer::singleShot(0, [] {
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr);
-        QAction* paste = nullptr;
-        for (QAction* a : popup->actions())
-            if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
-                paste = a;
-        ASSERT_NE(paste, nullptr);
-        paste->trigger();
-        popup->close();
-    });
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), field.mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(&field, &menu);
-    for (int i = 0; i < 50 && field.text().isEmpty(); ++i)
-        QCoreApplication::processEvents();
+    pasteFromMenu(field, QStringLiteral("1.234,5e6 abc"));
     EXPECT_EQ(field.text(), QStringLiteral("1234,56"));
+}
+
+// A field whose filter judges typed keys only: what the menu pastes or a drop
+// brings is taken as it stands; typing and the paste shortcut stay filtered.
+TEST(FiltreTecles, APasteIsTakenAsItStandsWhereOnlyTypingIsFiltered)
+{
+    const struct
+    {
+        bool enter;
+        const char* pasted;
+    } casos[] = {{true, "abc1"}, {true, "1,5"}, {false, "1.5 m2"}, {false, "-"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.pasted);
+        QLineEdit field;
+        if (c.enter)
+            InstallarFiltreEnter(&field, Punt::Admes, Enganxat::Lliure);
+        else
+            InstallarFiltreDecimal(&field, Punt::Admes, Enganxat::Lliure);
+        pasteFromMenu(field, QString::fromUtf8(c.pasted));
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.pasted));
+
+        field.clear();
+        QMimeData mime;
+        mime.setText(QString::fromUtf8(c.pasted));
+        QDragEnterEvent entra(QPoint(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &entra);
+        QDropEvent deixa(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&field, &deixa);
+        EXPECT_EQ(field.text(), QString::fromUtf8(c.pasted));
+
+        field.clear();
+        typeText(field, QStringLiteral("a1,x"));
+        EXPECT_EQ(field.text(), c.enter ? QStringLiteral("1") : QStringLiteral("1,"));
+        press(field, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        EXPECT_EQ(field.text(), c.enter ? QStringLiteral("1") : QStringLiteral("1,"));
+    }
+}
+
+// The filter tells what it lets the user type; a field without one takes anything.
+TEST(FiltreTecles, TheFilterTellsWhatItLetsType)
+{
+    QLineEdit enter, decimal, lliure;
+    InstallarFiltreEnter(&enter);
+    InstallarFiltreDecimal(&decimal, Punt::Admes, Enganxat::Lliure);
+    EXPECT_EQ(teclesDelCamp(&enter), vb::Tecles::Enteres);
+    EXPECT_EQ(teclesDelCamp(&decimal), vb::Tecles::Decimals);
+    EXPECT_EQ(teclesDelCamp(&lliure), vb::Tecles::Lliures);
 }

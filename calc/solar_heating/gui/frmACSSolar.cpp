@@ -188,11 +188,11 @@ void frmACSSolar::construir()
     cboModel = combo("cboModel", true, kCtlC, filaC(1), 3450, f);
     etiqueta(QStringLiteral("Azimut:"), kEtq, filaC(2), f);
     cboOrientacio = combo("cboOrientacio", true, kCtlC, filaC(2), 1000, f);
-    InstallarFiltreEnter(cboOrientacio->lineEdit());
+    InstallarFiltreEnter(cboOrientacio->lineEdit(), Punt::Refusat, Enganxat::Lliure); // a paste is not filtered
     etiqueta(QStringLiteral("º"), kCtlC + 1060, filaC(2), f);
     etiqueta(QStringLiteral("Inclinació:"), kEtq, filaC(3), f);
     cboInclinacio = combo("cboInclinacio", true, kCtlC, filaC(3), 1000, f);
-    InstallarFiltreEnter(cboInclinacio->lineEdit());
+    InstallarFiltreEnter(cboInclinacio->lineEdit(), Punt::Refusat, Enganxat::Lliure); // a paste is not filtered
     etiqueta(QStringLiteral("º"), kCtlC + 1060, filaC(3), f);
     etiqueta(QStringLiteral("Captadors:"), kEtq, filaC(4), f);
     txtCaptadors = caixa("txtCaptadors", kCtlC, filaC(4), 1200, 9, Filtre::Enter, f);

@@ -7,6 +7,7 @@
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "platform/vb/VbNumber.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/CadenaFocus.h"
 #include "widgets/CaixaNumero.h"
@@ -283,6 +284,81 @@ TEST_F(ACSWindow, ARefusedBoxIsMarkedAndNamedAtAcceptarWithNothingCopied)
     EXPECT_EQ(gACSSolar.Consumo, 1000);
 }
 
+// The boxes typed as whole numbers: "2.5", "2,5" or "abc" typed into each
+// never reads as 25; a refusal asks for a whole number, never for a decimal
+// comma, and copies nothing. Typing the example's value then stores it.
+TEST_F(ACSWindow, TheWholeNumberBoxesAskForAWholeNumber)
+{
+    sembraProva();
+    struct Caixa
+    {
+        const char* nom;
+        const char* etiqueta;
+        double (*valor)();
+        double meant;
+    };
+    const Caixa caixes[] = {
+        {"txtUnitats", "Consums", [] { return gACSSolar.Unidades; }, 10},
+        {"txtConsumACS", "Litres/Consum", [] { return gACSSolar.Consumo; }, 30},
+        {"txtTempACS", "Temp. Consum", [] { return gACSSolar.Temperatura; }, 50},
+        {"txtAcumSolar", "Acum. Solar", [] { return gACSSolar.VolumAcum; }, 200},
+        {"txtCaptadors", "Captadors", [] { return gACSSolar.Captadores; }, 2},
+        {"cboOrientacio", "Azimut", [] { return double(gACSSolar.Orientacion); }, 0},
+        {"cboInclinacio", "Inclinació", [] { return double(gACSSolar.Inclinacion); }, 45},
+    };
+    const auto teclejar = [](QLineEdit* box, const QString& text) {
+        for (const QChar ch : text) {
+            QKeyEvent prem(QEvent::KeyPress, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+            QCoreApplication::sendEvent(box, &prem);
+        }
+    };
+    for (const Caixa& c : caixes) {
+        for (const char* typed : {"2.5", "2,5", "abc"}) {
+            SCOPED_TRACE(c.nom);
+            SCOPED_TRACE(typed);
+            const auto w = obrir();
+            exemple(*w);
+            w->show();
+            QLineEdit* box = w->findChild<QLineEdit*>(QLatin1String(c.nom));
+            if (!box)
+                box = w->findChild<QComboBox*>(QLatin1String(c.nom))->lineEdit();
+            ASSERT_NE(box, nullptr);
+            gACSSolar.Ubicacion = QStringLiteral("abans");
+            box->clear(); // an emptied box may take its default at once
+            box->selectAll();
+            teclejar(box, QString::fromUtf8(typed));
+            EXPECT_NE(box->text(), QStringLiteral("25"));
+            dialogs.clear();
+            w->cmdAceptar->click();
+            if (dialogs.messages().isEmpty()) {
+                // Nothing typed passed ("abc"): the box's empty value, never 25.
+                EXPECT_STREQ(typed, "abc");
+                EXPECT_NE(c.valor(), 25);
+                continue;
+            }
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            const QString text = dialogs.lastMessage().text;
+            EXPECT_TRUE(text.startsWith(QStringLiteral("«%1»").arg(QString::fromUtf8(c.etiqueta))))
+                << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("coma decimal"))) << text.toStdString();
+            if (QString::fromUtf8(typed).contains(QLatin1Char('2'))) {
+                EXPECT_TRUE(text.contains(QStringLiteral("número enter"))) << text.toStdString();
+            }
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(gACSSolar.Ubicacion, QStringLiteral("abans")); // nothing copied
+            // The advice followed.
+            dialogs.clear();
+            box->clear();
+            box->selectAll();
+            teclejar(box, vb::numeroPla(c.meant));
+            w->cmdAceptar->click();
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+            EXPECT_FALSE(w->isVisible());
+            EXPECT_EQ(c.valor(), c.meant);
+        }
+    }
+}
+
 TEST_F(ACSWindow, AValuePastTheTypingLimitIsStoredExactly)
 {
     sembraProva();
@@ -509,7 +585,7 @@ TEST_F(ACSWindow, TinyAndHugeStoredNumbersReopenUnmarked)
         const char* text;
     };
     const Cas casos[] = {
-        {&CalculoACSSolar::Unidades, "txtUnitats", 0.00001, "0,00001"},
+        {&CalculoACSSolar::Ganancia, "txtFactorGuany", 0.00001, "0,00001"},
         {&CalculoACSSolar::Consumo, "txtConsumACS", 1e15, "1000000000000000"},
         {&CalculoACSSolar::VolumAcum, "txtAcumSolar", 1e15, "1000000000000000"},
         {&CalculoACSSolar::Superficie, "txtSuperficie", 0.00001, "0,00001"},

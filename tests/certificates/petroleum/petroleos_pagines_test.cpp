@@ -26,9 +26,10 @@ TEST(PetroleosPagina4, TheTotalOfTheLitresAndTheCountOfTanks)
         {"", "", ""},
         {"1.5", "3", ""},    // a point that groups no thousands
         {"1E3", "3", ""},    // no exponent
-        {"1000", "2,5", "2.000,00"}, // a pasted fraction: halves to the even count
-        {"1000", "3,5", "4.000,00"},
-        {"1000", "0,4", "0,00"},
+        {"1000", "2,5", ""}, // a fraction of a tank: no count, no total
+        {"1000", "0,4", ""},
+        {"1000", "3,", "3.000,00"},
+        {"1000", "3,0", "3.000,00"},
         {"-10", "3", ""}, // no negative capacity
         {"50.000", "20", "1.000.000,00"},
         {"10.000", "12.346", "123.460.000,00"},

@@ -221,18 +221,21 @@ TEST_F(PetroPagines, PageFourWorksOutTheTotal)
     EXPECT_TRUE(caixaRefusada(page->txtLitresDiposit));
     type(page->txtLitresDiposit, QStringLiteral("\b\b"));
     type(page->txtLitresDiposit, QStringLiteral("0"));
-    type(page->txtDiposits, QStringLiteral("3,"));
-    EXPECT_EQ(page->txtDiposits->text(), QStringLiteral("3"));
+    type(page->txtDiposits, QStringLiteral("3,a"));
+    EXPECT_EQ(page->txtDiposits->text(), QStringLiteral("3,")); // the reader judges the comma
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.500,00"));
     page->txtLitresTotal->clear();
     type(page->txtLitresTotal, QStringLiteral("4.6"));
     EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.6"));
     EXPECT_TRUE(caixaRefusada(page->txtLitresTotal));
     type(page->txtDiposits, QStringLiteral("\b"));
+    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("4.500,00"));
+    type(page->txtDiposits, QStringLiteral("\b"));
     EXPECT_EQ(page->txtLitresTotal->text(), QString());
     page->txtLitresDiposit->setText(QStringLiteral("1000"));
-    page->txtDiposits->insert(QStringLiteral("2,5")); // pasted
-    EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("2.000,00"));
+    page->txtDiposits->insert(QStringLiteral("2,5")); // pasted: no fraction of a tank
+    EXPECT_TRUE(caixaRefusada(page->txtDiposits));
+    EXPECT_EQ(page->txtLitresTotal->text(), QString());
     page->txtDiposits->setText(QStringLiteral("3"));
     page->txtLitresDiposit->setText(QStringLiteral("1500"));
     page->cmdAceptar->click();
@@ -315,6 +318,51 @@ TEST_F(PetroPagines, PageFourRefusesANumberThatDoesNotRead)
         EXPECT_EQ(gPetroleos.LitresDiposit, 800);
         EXPECT_TRUE(gPetroleos.Material.isEmpty());
         EXPECT_EQ(gPetroleos.Pagina4, 0);
+    }
+}
+
+// The count of tanks takes whole numbers: typed "2.5", "2,5" or "abc" (an empty
+// box), Acceptar names it and asks for a whole number, never for a decimal
+// comma, and nothing is stored, least of all 25 tanks. Following the sentence
+// stores what was meant.
+TEST_F(PetroPagines, PageFourAsksForAWholeCountOfTanks)
+{
+    const QString nom = QStringLiteral("«Nombre de dipòsits»");
+    const struct
+    {
+        const char* typed;
+        const char* shown;
+        QString motiu;
+    } casos[] = {
+        {"2.5", "2.5", nom + QStringLiteral(" no té un número vàlid: escrigui un número enter, sense lletres ni "
+                                            "exponent (per exemple 12).")},
+        {"2,5", "2,5", nom + QStringLiteral(" ha de ser un número enter: escrigui'l sense decimals (per exemple 12).")},
+        {"abc", "", nom + QStringLiteral(" és buit: escrigui-hi un número enter.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.typed);
+        gPetroleos.Diposits = 7;
+        dialogs.clear();
+        onPage<frmPetro4>(hub, 4, [&](frmPetro4* page) {
+            page->txtLitresDiposit->setText(QStringLiteral("1000"));
+            page->txtDiposits->clear();
+            type(page->txtDiposits, QString::fromUtf8(c.typed));
+            EXPECT_EQ(page->txtDiposits->text(), QString::fromUtf8(c.shown));
+            EXPECT_EQ(page->txtLitresTotal->text(), QString());
+            page->cmdAceptar->click();
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{c.motiu});
+            EXPECT_EQ(gPetroleos.Diposits, 7);
+            EXPECT_EQ(pageColour(hub, 4), QStringLiteral("R")) << "still open";
+            // The advice followed.
+            dialogs.clear();
+            page->txtDiposits->clear();
+            type(page->txtDiposits, QStringLiteral("2"));
+            EXPECT_EQ(page->txtLitresTotal->text(), QStringLiteral("2.000,00"));
+            page->cmdAceptar->click();
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+        });
+        EXPECT_EQ(gPetroleos.Diposits, 2);
+        EXPECT_EQ(gPetroleos.LitresTotal, 2000);
     }
 }
 

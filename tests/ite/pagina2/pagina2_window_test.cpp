@@ -329,7 +329,8 @@ TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
         const Cas casos[] = {
             {page->txtCalor[0], "1.2,5a-", "1.2,5-"},
             {page->txtRefrigerant[2], "-0,7x", "-0,7"},
-            {page->txtNombreCentrals[7], "1,5-.", "15-."},
+            // A whole-number box keeps the comma too, for the reader to refuse.
+            {page->txtNombreCentrals[7], "1,5a-.", "1,5-."},
             {page->txtIdentificacio[0], "A.1,b", "A.1,b"},
         };
         for (const Cas& c : casos) {
@@ -338,6 +339,56 @@ TEST_F(Pagina2Window, KeyFiltersOfThePlantBoxes)
         }
         page->cmdCancelar->click();
     });
+}
+
+// The ten QUANTITAT boxes take whole numbers: typed "2.5" or "2,5", Acceptar
+// names the box and asks for a whole number, and the box is never read as 25;
+// "abc" leaves an empty box, an unused row. Following the sentence stores what
+// was meant.
+TEST_F(Pagina2Window, TheQuantitiesAskForAWholeNumber)
+{
+    using I = ProyectoITE;
+    double I::*const quantitat[] = {&I::NombreCentrals,  &I::NombreCentrals2, &I::NombreCentrals3,
+                                    &I::NombreCentrals4, &I::NombreCentrals5, &I::NombreCentrals6,
+                                    &I::NombreCentrals7, &I::NombreCentrals8, &I::NombreCentrals9,
+                                    &I::NombreCentrals10};
+    frmRiteES* hub = openHub();
+    for (int k = 0; k < 10; ++k) {
+        for (const QString& typed : {QStringLiteral("2.5"), QStringLiteral("2,5"), QStringLiteral("abc")}) {
+            SCOPED_TRACE(k);
+            SCOPED_TRACE(typed.toStdString());
+            gITE.*quantitat[k] = 7;
+            dialogs.clear();
+            onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* page) {
+                QLineEdit* box = page->txtNombreCentrals[k];
+                box->clear();
+                teclejar(box, typed);
+                page->cmdAceptar->click();
+                if (typed == QLatin1String("abc")) {
+                    EXPECT_EQ(box->text(), QString());
+                    EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+                    return;
+                }
+                EXPECT_EQ(box->text(), typed);
+                ASSERT_EQ(dialogs.messages().size(), 1);
+                const QString text = dialogs.lastMessage().text;
+                EXPECT_TRUE(text.startsWith(QStringLiteral("«QUANTITAT, fila %1 de CENTRALS DE PRODUCCIÓ DE %2»")
+                                                .arg(k % 5 + 1)
+                                                .arg(k < 5 ? QStringLiteral("CALOR") : QStringLiteral("FRED"))))
+                    << text.toStdString();
+                EXPECT_TRUE(text.contains(QStringLiteral("número enter"))) << text.toStdString();
+                EXPECT_FALSE(text.contains(QStringLiteral("coma decimal"))) << text.toStdString();
+                EXPECT_EQ(gITE.*quantitat[k], 7);
+                // The advice followed: a whole number.
+                dialogs.clear();
+                box->clear();
+                teclejar(box, QStringLiteral("2"));
+                page->cmdAceptar->click();
+                EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
+            });
+            EXPECT_EQ(gITE.*quantitat[k], typed == QLatin1String("abc") ? 0.0 : 2.0);
+        }
+    }
 }
 
 // The building's block and the "Altres" texts: each one shown on its sub-page

@@ -13,6 +13,7 @@
 #include "reports/Informe.h"
 #include "tests/calc/solar_heating/CalculHubFixture.h"
 #include "tests/support/HubWindowFixture.h"
+#include "tests/support/MenuEnganxar.h"
 #include "tests/support/PdfTools.h"
 
 #include <algorithm>
@@ -386,6 +387,125 @@ TEST_F(CertificatDocument, CollectorCellsKeepWhatTheUserTyped)
     EXPECT_TRUE(hub->cmd4->isEnabled());
     for (const Cas& c : casos)
         EXPECT_EQ(gITE.*c.membre, c.text) << c.columna;
+}
+
+// A text pasted through the context menu into the collector cells is stored as
+// it stands, whatever the cells' key filters would let a user type: saved,
+// shown again and printed.
+TEST_F(CertificatDocument, ACellPastedFromItsMenuKeepsThePaste)
+{
+    struct Cas
+    {
+        QLineEdit* frmRiteESP3::*cell;
+        const char* columna;
+        const char* taula;
+        QString text;
+    };
+    const Cas casos[] = {
+        {&frmRiteESP3::txtNumCaptadors, "NumCaptadors", "RiteES2", QStringLiteral("abc1")},
+        {&frmRiteESP3::txtSuperficieObertura, "SuperfObertura", "RiteES2", QStringLiteral("2 m2")},
+        {&frmRiteESP3::txtPotEquivalent, "PotEquivalent", "RiteES2", QStringLiteral("1.5kW")},
+        {&frmRiteESP3::txtNumCaptadors2, "NumCaptadors2", "RiteES3", QStringLiteral("1,5")},
+        {&frmRiteESP3::txtSuperficieObertura2, "SuperfObertura2", "RiteES3", QStringLiteral("aprox. 3")},
+        {&frmRiteESP3::txtPotEquivalent2, "PotEquivalent2", "RiteES3", QStringLiteral("N/A")},
+        {&frmRiteESP3::txtNumCaptadors3, "NumCaptadors3", "RiteES3", QStringLiteral("dos")},
+        {&frmRiteESP3::txtSuperficieObertura3, "SuperfObertura3", "RiteES3", QStringLiteral("+4")},
+        {&frmRiteESP3::txtPotEquivalent3, "PotEquivalent3", "RiteES3", QStringLiteral("<5")},
+    };
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(true); });
+    dialogs.clear();
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        p->chkAcs->setChecked(true);
+        p->txtMarcaCaptador->setText(QStringLiteral("Marca1"));
+        p->txtMarcaCaptador2->setText(QStringLiteral("Marca2"));
+        p->txtMarcaCaptador3->setText(QStringLiteral("Marca3"));
+        for (const Cas& c : casos) {
+            enganxarDelMenu(p->*c.cell, c.text);
+            EXPECT_EQ((p->*c.cell)->text(), c.text) << c.columna;
+        }
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+    acceptPages4To6(hub);
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    ASSERT_EQ(count(QStringLiteral("RiteES3"), QStringLiteral("IdProyecto = 1")), 1) << missatges().toStdString();
+    for (const Cas& c : casos)
+        EXPECT_EQ(stored(QLatin1String(c.taula), QLatin1String(c.columna), QStringLiteral("IdProyecto = 1"))
+                      .toString(),
+                  c.text)
+            << c.columna;
+
+    gIdProyecto = 1;
+    hub = openHub(accio::Modificar, tipus::ITE);
+    dialogs.clear();
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        for (const Cas& c : casos)
+            EXPECT_EQ((p->*c.cell)->text(), c.text) << c.columna;
+    });
+    EXPECT_TRUE(dialogs.messages().isEmpty()) << missatges().toStdString();
+
+    // Sheet 2's rows: brand, surface, power, quantity.
+    const QString full2 = documentPDF("frmRptRiteES2", tipus::ITE);
+    for (const QString& fila :
+         {QStringLiteral("1 Marca1 2 m2 1.5kW abc1"), QStringLiteral("2 Marca2 aprox. 3 N/A 1,5"),
+          QStringLiteral("3 Marca3 +4 <5 dos")})
+        EXPECT_TRUE(full2.contains(fila)) << fila.toStdString() << "\n" << full2.toStdString();
+}
+
+// Page 3's two tilts share one line of sheet 2: an emptied one prints as an
+// empty place beside the other, never as a tilt of its own; both emptied print
+// nothing.
+TEST_F(CertificatDocument, AnEmptiedTiltPrintsAsAnEmptyPlace)
+{
+    const struct
+    {
+        const char* inclina1;
+        const char* inclina2;
+        const char* imprès; // after the labels, the orientations (0 and 0) and the tilts
+    } casos[] = {
+        {"", "0", "l'horitzontal 0° / 0° / 0° Tipus"},
+        {"", "35", "l'horitzontal 0° / 0° / 35° Tipus"},
+        {"30", "", "l'horitzontal 0° / 0° 30° / Tipus"},
+        {"30", "0", "l'horitzontal 0° / 0° 30° / 0° Tipus"},
+    };
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    acceptPage1(hub);
+    acceptPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) { page->chkGenCaptador->setChecked(true); });
+    completeAndSave(hub);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.inclina1);
+        SCOPED_TRACE(c.inclina2);
+        hub = reobreCertificat1();
+        acceptPage<frmRiteESP2>(hub, 2);
+        acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+            p->chkAcs->setChecked(true);
+            p->findChild<QLineEdit*>(QStringLiteral("txtInclina1"))->setText(QString::fromUtf8(c.inclina1));
+            p->findChild<QLineEdit*>(QStringLiteral("txtInclina2"))->setText(QString::fromUtf8(c.inclina2));
+        });
+        EXPECT_EQ(gITE.GrausInclina1, QString::fromUtf8(c.inclina1));
+        dialogs.clear();
+        dialogs.answer(MsgResult::Yes);
+        hub->cmdAceptar->click();
+        EXPECT_EQ(missatges(), QStringLiteral("Vol guardar el Projecte Actual?"));
+        EXPECT_EQ(stored(QStringLiteral("RiteES2"), QStringLiteral("GrausInclina1"), QStringLiteral("IdProyecto = 1")),
+                  QString::fromUtf8(c.inclina1));
+        const QString full2 = documentPDF("frmRptRiteES2", tipus::ITE);
+        EXPECT_TRUE(full2.contains(QString::fromUtf8(c.imprès))) << full2.toStdString();
+    }
+    // Both emptied: no separator alone.
+    hub = reobreCertificat1();
+    acceptPage<frmRiteESP2>(hub, 2);
+    acceptPage<frmRiteESP3>(hub, 3, [&](frmRiteESP3* p) {
+        p->findChild<QLineEdit*>(QStringLiteral("txtInclina1"))->clear();
+        p->findChild<QLineEdit*>(QStringLiteral("txtInclina2"))->clear();
+    });
+    dialogs.answer(MsgResult::Yes);
+    hub->cmdAceptar->click();
+    const QString full2 = documentPDF("frmRptRiteES2", tipus::ITE);
+    EXPECT_TRUE(full2.contains(QStringLiteral("l'horitzontal 0° / 0° Tipus"))) << full2.toStdString();
 }
 
 // A record an earlier version saved with text in the collector cells opens
