@@ -8,6 +8,7 @@
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "calc/thermal/MenuCalcul.h"
 #include "calc/thermal/ModelGeneradors.h"
+#include "calc/thermal/NumerosGeneradors.h"
 #include "calc/thermal_store/Generadores.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
@@ -18,6 +19,7 @@
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/CadenaFocus.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/FiltreTecles.h"
 #include "widgets/hub/HubWindow.h"
 
 #include <QCheckBox>
@@ -423,6 +425,34 @@ TEST_F(GeneradorsWindow, TheWholeNumberBoxesAskForAWholeNumber)
     EXPECT_EQ(gGeneradores.Personas, 6);
     EXPECT_EQ(gGeneradores.CICantidad[1], 3);
     EXPECT_EQ(gGeneradores.HoraSolar, 15);
+}
+
+// The model refuses what the box refuses: each typed-number input is judged as
+// whole or decimal by the key filter its box carries, and a refusal names it
+// with the sentence for what that filter lets the user type.
+TEST_F(GeneradorsWindow, EachInputIsJudgedByWhatItsBoxLetsType)
+{
+    auto w = obre();
+    int enteres = 0;
+    for (const calc::EntradaNumero& n : calc::entradesNumero()) {
+        const calc::Camp& camp = w->model().camp(n.id);
+        const QString nom = camp.index < 0 ? camp.nom : camp.nom + QLatin1Char('_') + QString::number(camp.index);
+        SCOPED_TRACE(nom.toStdString());
+        QLineEdit* e = w->findChild<QLineEdit*>(nom);
+        if (!e)
+            e = control<QComboBox>(*w, nom.toUtf8().constData())->lineEdit();
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(teclesDelCamp(e), n.tecles);
+        EXPECT_EQ(calc::textRefusat(n, QStringLiteral("2,5")), n.tecles == vb::Tecles::Enteres || !n.valors.isEmpty());
+        e->setText(QStringLiteral("2.5"));
+        EXPECT_TRUE(missatgeCaixaRefusada(e).contains(n.tecles == vb::Tecles::Enteres ? QStringLiteral("número enter")
+                                                                                      : QStringLiteral("coma decimal")))
+            << missatgeCaixaRefusada(e).toStdString();
+        enteres += n.tecles == vb::Tecles::Enteres;
+    }
+    // Hour, the two dry-bulb temperatures, the two humidities, people and the
+    // eight groups' people.
+    EXPECT_EQ(enteres, 14);
 }
 
 // The solar hour takes only the hours of its list, typed or pasted; empty is no
