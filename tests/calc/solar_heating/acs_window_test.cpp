@@ -10,6 +10,7 @@
 #include "platform/vb/VbNumber.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/CadenaFocus.h"
+#include "tests/support/MenuEnganxar.h"
 #include "widgets/CaixaNumero.h"
 
 #include <QComboBox>
@@ -355,6 +356,31 @@ TEST_F(ACSWindow, TheWholeNumberBoxesAskForAWholeNumber)
             EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(" | ").toStdString();
             EXPECT_FALSE(w->isVisible());
             EXPECT_EQ(c.valor(), c.meant);
+        }
+    }
+}
+
+// A text pasted from the menu into the azimuth or the tilt is not filtered: it
+// stands as pasted, marked, and Acceptar asks for a whole number.
+TEST_F(ACSWindow, APasteIntoTheAnglesStandsAsPasted)
+{
+    sembraProva();
+    for (const char* nom : {"cboOrientacio", "cboInclinacio"}) {
+        for (const char* enganxat : {"4a5", "4,5", "4.5"}) {
+            SCOPED_TRACE(std::string(nom) + " " + enganxat);
+            const auto w = obrir();
+            exemple(*w);
+            QLineEdit* angle = w->findChild<QComboBox*>(QLatin1String(nom))->lineEdit();
+            angle->clear();
+            enganxarDelMenu(angle, QString::fromUtf8(enganxat));
+            EXPECT_EQ(angle->text(), QString::fromUtf8(enganxat));
+            EXPECT_TRUE(caixaRefusada(angle));
+            dialogs.clear();
+            w->cmdAceptar->click();
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_TRUE(dialogs.lastMessage().text.contains(QStringLiteral("número enter")))
+                << dialogs.lastMessage().text.toStdString();
+            EXPECT_TRUE(w->isVisible());
         }
     }
 }
