@@ -8,6 +8,14 @@ namespace vorlu {
 
 QString CausaSistema(int error)
 {
+    const QString conegut = CausaConeguda(error);
+    if (!conegut.isEmpty())
+        return conegut;
+    return error == 0 ? QStringLiteral("motiu desconegut") : systemWords(error);
+}
+
+QString CausaConeguda(int error)
+{
     switch (error) {
     case EISDIR:
         return QStringLiteral("hi ha una carpeta amb aquest nom");
@@ -33,10 +41,8 @@ QString CausaSistema(int error)
         return QStringLiteral("el fitxer o la seva carpeta no hi és");
     case EIO:
         return QStringLiteral("el disc no s'ha pogut llegir o escriure");
-    case 0:
-        return QStringLiteral("motiu desconegut");
     default:
-        return systemWords(error);
+        return {};
     }
 }
 

@@ -13,6 +13,10 @@ namespace vorlu {
 // EDQUOT), "no hi ha permís", "el disc no s'ha pogut llegir o escriure" (EIO)...
 QString CausaSistema(int error);
 
+// CausaSistema's own Catalan words for the number; empty for a number it tells
+// only in the system's words (or 0).
+QString CausaConeguda(int error);
+
 // "No s'ha pogut " fer ": " the cause ".", then the system's words for the
 // number (no number) on a "Detall: " line.
 QString MotiuFallada(const QString& fer, int error);

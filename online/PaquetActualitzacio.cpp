@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 #include <sys/stat.h>
 
@@ -202,10 +203,18 @@ QString comprovarInici(const QString& sExe, const QString& programa, const std::
 
 } // namespace
 
-QString MotiuExtractor(int estat, const QByteArray& errors)
+QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet)
 {
+    static const QRegularExpression numeroSistema(QStringLiteral("errno=(\\d+)"));
     const QString text = QString::fromUtf8(errors);
     const auto diu = [&](const char* frase) { return text.contains(QLatin1String(frase), Qt::CaseInsensitive); };
+    // 7z's own words for a failure of the system, before what it makes of it
+    // ("Wrong password?" after a read error of the archive's headers).
+    const int error = numeroSistema.match(text).captured(1).toInt();
+    const QString causa = CausaConeguda(error);
+    // Its opening of the package, or the read of the archive's headers there.
+    const bool enObrir = diu(": opening :") || diu("Cannot open the file as") || diu("Cannot open encrypted archive") ||
+                         diu("Can't open as archive");
     QString motiu;
     if (estat == kNotStarted)
         return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
@@ -213,6 +222,10 @@ QString MotiuExtractor(int estat, const QByteArray& errors)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
         motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.").arg(CausaSistema(ENOSPC));
+    else if (!causa.isEmpty() && enObrir)
+        motiu = QStringLiteral("No s'ha pogut llegir el paquet %1: %2.").arg(paquet, causa);
+    else if (!causa.isEmpty())
+        motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.").arg(causa);
     else if (diu("Cannot open encrypted archive"))
         motiu = QStringLiteral("La contrasenya del paquet (ClaveArchivo) no és la correcta.");
     else if (diu("Wrong password"))
@@ -405,7 +418,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (estatLlista != 0)
-        return abandonar(FiInstallacio::Error, MotiuExtractor(estatLlista, errors));
+        return abandonar(FiInstallacio::Error, MotiuExtractor(estatLlista, errors, sPaquet));
     QList<EntradaPaquet> entrades = LlegirLlistaPaquet(llista);
     if (!entradesAdmeses(sExe, sPaquet, entrades, error))
         return abandonar(FiInstallacio::Error, error);
@@ -420,7 +433,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (estat != 0)
-        return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors));
+        return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors, sPaquet));
     puntDeControlActualitzacio(QStringLiteral("extret"));
 
     QString diferent;

@@ -24,9 +24,12 @@ QStringList ArgumentsLlistar(const QString& paquet);
 QStringList ArgumentsExtreure(const QString& paquet, const QString& carpeta);
 QByteArray EntradaClau(const QString& clau);
 
-// Why the extractor failed, in Catalan, from its exit status (or kNotStarted,
-// kCrashed) and its error output, whose last lines follow on a "Detall: " line.
-QString MotiuExtractor(int estat, const QByteArray& errors);
+// Why the extractor failed on the package paquet, in Catalan, from its exit
+// status (or kNotStarted, kCrashed) and its error output, whose last lines
+// follow on a "Detall: " line. A failure of the system it tells (its
+// "errno=") is named by its cause: as a read of the package when it failed
+// opening it, else as the unpacking's.
+QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet);
 
 // One entry of a package.
 struct EntradaPaquet

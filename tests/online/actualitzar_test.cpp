@@ -728,6 +728,45 @@ TEST_F(Update, ExtractorFailuresAreToldInCatalan)
     }
 }
 
+// The system failing the extractor's opening of the package (7z itself, the
+// failure made under it): the package is named as what cannot be read, with the
+// cause, and nothing changes.
+TEST_F(Update, TheExtractorsFailedReadOfThePackageIsNamedByItsCause)
+{
+    const QByteArray package = newVersion();
+    const QString remote = uniqueFolder();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    writeFile(folder.file(QStringLiteral("kmodcomp")),
+              "#!/bin/sh\nLD_PRELOAD=" VORLU_PROVA_FALLADA " exec 7z \"$@\"\n", true);
+    const QString llegir = QStringLiteral("No s'ha pogut llegir el paquet actVorluCat.exe: ");
+    const struct
+    {
+        int error;
+        QString reason;
+    } cases[] = {
+        {EACCES, llegir + QStringLiteral("no hi ha permís.")},
+        {EIO, llegir + QStringLiteral("el disc no s'ha pogut llegir o escriure.")},
+        {EROFS, llegir + QStringLiteral("el disc només és de lectura.")},
+    };
+    const auto before = snapshot(folder.path());
+    qputenv("VORLU_PROVA_FALLADA_FITXER", "actVorluCat.exe");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        qputenv("VORLU_PROVA_FALLADA_ERRNO", QByteArray::number(c.error));
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
+        const QStringList lines = informe.error.split(QLatin1Char('\n'));
+        ASSERT_EQ(lines.size(), 2) << informe.error.toStdString();
+        EXPECT_EQ(lines[0], c.reason);
+        EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Detall: ERROR: actVorluCat.exe : opening : ") +
+                                        QString::fromLocal8Bit(std::strerror(c.error))))
+            << lines[1].toStdString();
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
+    qunsetenv("VORLU_PROVA_FALLADA_FITXER");
+    qunsetenv("VORLU_PROVA_FALLADA_ERRNO");
+}
+
 // The password reaches 7z on its standard input: a password with blanks and a
 // dash splits into no options, and no argument the extractor gets holds it.
 TEST_F(Update, ThePasswordNeverReachesTheExtractorsArguments)
@@ -990,9 +1029,71 @@ TEST(UpdatePackage, ExtractorTextsAreToldInCatalanFirst)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(MotiuExtractor(c.status, c.errors), c.reason + QLatin1Char('\n') + c.detail);
+        EXPECT_EQ(MotiuExtractor(c.status, c.errors, QStringLiteral("actVorluCat.exe")),
+                  c.reason + QLatin1Char('\n') + c.detail);
     }
-    EXPECT_EQ(MotiuExtractor(kNotStarted, {}), QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp."));
+    EXPECT_EQ(MotiuExtractor(kNotStarted, {}, QStringLiteral("actVorluCat.exe")),
+              QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp."));
+}
+
+// What 7z writes when the system fails its reads of the package (no
+// permission, a read error of the disk, a read-only file system), at its
+// opening or as it reads the archive's headers, and when it fails while it
+// unpacks: the cause is named, the package when it is its read, and no exit
+// status. (7z's own texts, with the system's failure made to happen under it.)
+TEST(UpdatePackage, TheExtractorsReadAndWriteFailuresAreNamedByTheirCause)
+{
+    const QString llegir = QStringLiteral("No s'ha pogut llegir el paquet actVorluCat.exe: ");
+    const QString desempaquetar = QStringLiteral("No s'ha pogut desempaquetar el paquet: ");
+    const struct
+    {
+        const char* name;
+        QByteArray errors;
+        QString reason;
+        QString detail;
+    } cases[] = {
+        {"no permission to open the package",
+         "\nERROR: actVorluCat.exe : opening : errno=13 : Permission denied\n\n\nSystem ERROR:\nerrno=13 : "
+         "Permission denied\n",
+         llegir + QStringLiteral("no hi ha permís."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe : opening : Permission denied System ERROR: Permission denied")},
+        {"a read error of the disk at the opening",
+         "\nERROR: actVorluCat.exe : opening : errno=5 : Input/output error\n\n\nSystem ERROR:\nerrno=5 : "
+         "Input/output error\n",
+         llegir + QStringLiteral("el disc no s'ha pogut llegir o escriure."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe : opening : Input/output error System ERROR: Input/output "
+                        "error")},
+        {"a read-only file system at the opening",
+         "\nERROR: actVorluCat.exe : opening : errno=30 : Read-only file system\n\n\nSystem ERROR:\nerrno=30 : "
+         "Read-only file system\n",
+         llegir + QStringLiteral("el disc només és de lectura."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe : opening : Read-only file system System ERROR: Read-only "
+                        "file system")},
+        {"a read error of the headers, not a wrong password",
+         "ERROR: actVorluCat.exe\nCannot open encrypted archive. Wrong password?\n\nerrno=5 : Input/output error\n",
+         llegir + QStringLiteral("el disc no s'ha pogut llegir o escriure."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe Cannot open encrypted archive. Wrong password? Input/output error")},
+        {"a read error of the headers, not another kind of file",
+         "ERROR: actVorluCat.exe\nCannot open the file as archive\n\nerrno=5 : Input/output error\n",
+         llegir + QStringLiteral("el disc no s'ha pogut llegir o escriure."),
+         QStringLiteral("Detall: ERROR: actVorluCat.exe Cannot open the file as archive Input/output error")},
+        {"a read or write error while it unpacks", "\nERROR: errno=5 : Input/output error\n",
+         desempaquetar + QStringLiteral("el disc no s'ha pogut llegir o escriure."),
+         QStringLiteral("Detall: ERROR: Input/output error")},
+        {"a read-only file system while it unpacks", "\nERROR: errno=30 : Read-only file system\n",
+         desempaquetar + QStringLiteral("el disc només és de lectura."),
+         QStringLiteral("Detall: ERROR: Read-only file system")},
+        {"no permission to write a file it unpacks",
+         "ERROR: Cannot open output file : errno=13 : Permission denied : /p/.actualitzacio/nou/vorlu\n",
+         desempaquetar + QStringLiteral("no hi ha permís."),
+         QStringLiteral("Detall: ERROR: Cannot open output file : Permission denied : /p/.actualitzacio/nou/vorlu")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString motiu = MotiuExtractor(2, c.errors, QStringLiteral("actVorluCat.exe"));
+        EXPECT_EQ(motiu, c.reason + QLatin1Char('\n') + c.detail);
+        EXPECT_FALSE(motiu.contains(QLatin1Char('2'))) << motiu.toStdString();
+    }
 }
 
 // The window's progress is handled by time: the first event, then one each 50 ms
