@@ -34,6 +34,7 @@ FileWriter::~FileWriter()
 {
     if (isOpen())
         discard();
+    closeFolder();
 }
 
 bool FileWriter::fail(Step step, int error)
@@ -54,6 +55,14 @@ bool FileWriter::isTheFile(const QByteArray& path) const
     struct stat info;
     return !path.isEmpty() && ::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) &&
            info.st_dev == m_device && info.st_ino == m_inode;
+}
+
+void FileWriter::closeFolder()
+{
+    if (m_folder >= 0)
+        ::close(m_folder);
+    m_folder = -1;
+    m_name.clear();
 }
 
 bool FileWriter::create(const QString& path)
@@ -77,6 +86,13 @@ bool FileWriter::create(const QString& path)
         m_device = info.st_dev;
         m_inode = info.st_ino;
     }
+    // Its folder by a handle that follows it wherever it goes, even off every path.
+    closeFolder();
+    const qsizetype slash = m_path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : m_path.left(slash);
+    m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_folder >= 0)
+        m_name = m_path.mid(slash + 1);
     return true;
 }
 
@@ -120,6 +136,7 @@ bool FileWriter::commit()
     m_path.clear();
     m_lastSeen.clear();
     m_plainFile = false;
+    closeFolder();
     return true;
 }
 
@@ -131,6 +148,10 @@ void FileWriter::discard()
     }
     m_fd = -1;
     if (m_plainFile) {
+        struct stat info;
+        if (m_folder >= 0 && ::fstatat(m_folder, m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode) && info.st_dev == m_device && info.st_ino == m_inode)
+            ::unlinkat(m_folder, m_name.constData(), 0);
         for (const QByteArray& path : {m_lastSeen, m_path}) {
             if (isTheFile(path))
                 ::unlink(path.constData());
@@ -139,6 +160,7 @@ void FileWriter::discard()
     m_path.clear();
     m_lastSeen.clear();
     m_plainFile = false;
+    closeFolder();
 }
 
 } // namespace vorlu

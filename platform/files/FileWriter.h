@@ -11,9 +11,10 @@ namespace vorlu {
 
 // Writes a file from its first byte, straight to the system (no buffer of its
 // own), keeping what failed and the system's error number: the creation, every
-// write, the file leaving its path, the close. It holds the file from its
-// creation on: a file it cannot finish is removed by discard() wherever it went
-// meanwhile (its folder renamed), and never when it is no longer that file.
+// write, the file leaving its path, the close. It holds the file and its folder
+// from its creation on: a file it cannot finish is removed by discard() wherever
+// it went meanwhile (its folder renamed, or detached by a lazy unmount where no
+// path reaches it), and never when it is no longer that file.
 class FileWriter
 {
 public:
@@ -41,6 +42,7 @@ public:
     bool commit();
 
     // Closes the file when open and removes it when it is a plain file, where its
+    // name in the folder it was created in (through the folder's handle), its
     // path or the system's name for its descriptor now names it; a device or a
     // pipe it was handed is never removed.
     void discard();
@@ -56,9 +58,14 @@ private:
     bool fail(Step step, int error);
     // True when path names the file written.
     bool isTheFile(const QByteArray& path) const;
+    // Lets go of the folder's handle.
+    void closeFolder();
 
     FileCalls m_calls;
     QByteArray m_path;
+    // The folder the file was created in, held open, and the file's name there.
+    int m_folder = -1;
+    QByteArray m_name;
     // Where the file is when it is closed, as its descriptor's name told.
     QByteArray m_lastSeen;
     int m_fd = -1;

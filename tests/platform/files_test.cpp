@@ -7,7 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <fcntl.h>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/FileSearch.h"
 #include "platform/files/FileWriter.h"
@@ -207,15 +213,21 @@ TEST(FileWriter, EachStepKeepsTheSystemsErrorNumber)
     }
 }
 
-// The file's folder renamed, removed, or another file put in its place while it is
-// written: the next write fails as Lost, and discard removes the file wherever
-// the renamed folder took it, never the other file.
+// The file's folder renamed, removed, moved where no path reaches it (deeper
+// than the system takes as one path, as a lazy unmount leaves an open file: its
+// path and the system's name for it name nothing), or another file put in its
+// place while it is written: the next write fails as Lost, and discard removes
+// the file wherever the moved folder took it, never the other file.
 TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
 {
     test::TempProgramFolder home;
     const QString folder = home.file(QStringLiteral("carpeta"));
     const QString moved = home.file(QStringLiteral("moguda"));
     const QString path = folder + QStringLiteral("/f.bin");
+    const QString fons = home.file(QStringLiteral("fons"));
+    const QString llarg = QString(250, QLatin1Char('n'));
+    ASSERT_TRUE(test::ferArbreLlarg(fons, llarg, 20));
+    const QString perduda = QString(llarg + QLatin1Char('/')).repeated(20) + QStringLiteral("carpeta");
     const struct
     {
         const char* name;
@@ -224,6 +236,8 @@ TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
     } cases[] = {
         {"folder renamed", [&] { ASSERT_TRUE(QDir().rename(folder, moved)); }, {}},
         {"folder removed", [&] { ASSERT_TRUE(QDir(folder).removeRecursively()); }, {}},
+        {"folder moved where no path reaches it",
+         [&] { ASSERT_TRUE(test::moureDins(folder, fons, perduda)); }, {}},
         {"another file in its place",
          [&] {
              ASSERT_TRUE(QFile::remove(path));
@@ -235,6 +249,10 @@ TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
         SCOPED_TRACE(c.name);
         QDir(folder).removeRecursively();
         QDir(moved).removeRecursively();
+        if (test::existeix(fons, perduda)) {
+            ASSERT_TRUE(test::moureFora(fons, perduda, moved));
+        }
+        QDir(moved).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(folder));
         FileWriter writer;
         ASSERT_TRUE(writer.create(path));
@@ -245,6 +263,7 @@ TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
         EXPECT_EQ(writer.error(), ENOENT);
         writer.discard();
         EXPECT_FALSE(QFileInfo::exists(moved + QStringLiteral("/f.bin")));
+        EXPECT_FALSE(test::existeix(fons, perduda + QStringLiteral("/f.bin")));
         if (c.leftBehind.isEmpty()) {
             EXPECT_FALSE(QFileInfo::exists(path));
         } else {
@@ -253,6 +272,62 @@ TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
             EXPECT_EQ(other.readAll(), QByteArray("other"));
         }
     }
+}
+
+// A real lazy unmount (umount -l) of the file system the file is written on,
+// in a user and mount namespace of the test's own where the system allows one:
+// the file's path and the system's name for it no longer reach it, yet discard
+// removes it, as a handle kept on that file system sees.
+TEST(FileWriter, AFileOnAFileSystemUnmountedLazilyIsStillDiscarded)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    test::TempProgramFolder home;
+    const QString punt = home.file(QStringLiteral("muntatge"));
+    ASSERT_TRUE(QDir().mkpath(punt));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), punt);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=FileWriterChild.DISABLED_WritesOnAFileSystemUnmountedLazily")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+// The child's side, as root of its own namespaces: a tmpfs mounted, 2,2 MB of
+// the file written, the file system detached.
+TEST(FileWriterChild, DISABLED_WritesOnAFileSystemUnmountedLazily)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=8m"), 0) << std::strerror(errno);
+    const int arrel = ::open(punt.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(arrel, 0);
+    FileWriter writer;
+    ASSERT_TRUE(writer.create(QFile::decodeName(punt) + QStringLiteral("/actVorluCat.exe")));
+    const QByteArray block(2200 * 1024, 'x');
+    ASSERT_TRUE(writer.write(block.constData(), block.size()));
+    ASSERT_EQ(::umount2(punt.constData(), MNT_DETACH), 0) << std::strerror(errno);
+    EXPECT_FALSE(writer.write("x", 1));
+    EXPECT_EQ(writer.failedStep(), FileWriter::Step::Lost);
+    struct stat info;
+    ASSERT_EQ(::fstatat(arrel, "actVorluCat.exe", &info, AT_SYMLINK_NOFOLLOW), 0);
+    writer.discard();
+    errno = 0;
+    EXPECT_NE(::fstatat(arrel, "actVorluCat.exe", &info, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_EQ(errno, ENOENT);
+    ::close(arrel);
 }
 
 // Every entry of a tree deeper than a recursive walk would like, a folder before

@@ -1,6 +1,6 @@
 #include "tests/support/ArbresLlargs.h"
 
-#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <QDir>
@@ -14,7 +14,7 @@ namespace vorlu::test {
 
 namespace {
 
-// The folder `relatiu` under `arrel`, opened step by step; -1 when it cannot be.
+// The folder reached from `arrel` through `passos`, opened step by step; -1 when it cannot be.
 int obrirPerPassos(const QString& arrel, const QStringList& passos)
 {
     int fd = ::open(QFile::encodeName(arrel).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -26,6 +26,21 @@ int obrirPerPassos(const QString& arrel, const QStringList& passos)
         fd = seguent;
     }
     return fd;
+}
+
+// Renames `cami` to `relatiu` under `arrel` (endins), or back.
+bool reanomenarDins(const QString& cami, const QString& arrel, const QString& relatiu, bool endins)
+{
+    QStringList passos = relatiu.split(QLatin1Char('/'));
+    const QByteArray nom = QFile::encodeName(passos.takeLast());
+    const int carpeta = obrirPerPassos(arrel, passos);
+    if (carpeta < 0)
+        return false;
+    const QByteArray fora = QFile::encodeName(cami);
+    const bool fet = endins ? ::renameat(AT_FDCWD, fora.constData(), carpeta, nom.constData()) == 0
+                         : ::renameat(carpeta, nom.constData(), AT_FDCWD, fora.constData()) == 0;
+    ::close(carpeta);
+    return fet;
 }
 
 } // namespace
@@ -56,10 +71,30 @@ bool ferArbreLlarg(const QString& arrel, const QString& nom, int nivells, const 
     return fet;
 }
 
-bool existeix(const QString& arrel)
+bool existeix(const QString& arrel, const QString& relatiu)
 {
     struct stat info;
-    return ::lstat(QFile::encodeName(arrel).constData(), &info) == 0;
+    if (relatiu.isEmpty())
+        return ::lstat(QFile::encodeName(arrel).constData(), &info) == 0;
+    QStringList passos = relatiu.split(QLatin1Char('/'));
+    const QString nom = passos.takeLast();
+    const int carpeta = obrirPerPassos(arrel, passos);
+    const bool hiEs =
+        carpeta >= 0 && ::fstatat(carpeta, QFile::encodeName(nom).constData(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+    if (carpeta >= 0)
+        ::close(carpeta);
+    return hiEs;
+}
+
+
+bool moureDins(const QString& origen, const QString& arrel, const QString& relatiu)
+{
+    return reanomenarDins(origen, arrel, relatiu, true);
+}
+
+bool moureFora(const QString& arrel, const QString& relatiu, const QString& desti)
+{
+    return reanomenarDins(desti, arrel, relatiu, false);
 }
 
 EntradaFixada::EntradaFixada(const QString& arrel, const QString& relatiu)

@@ -12,8 +12,14 @@ namespace vorlu::test {
 // deepest when they are not null. Its path from the root: "nom/nom/.../f".
 bool ferArbreLlarg(const QString& arrel, const QString& nom, int nivells, const QByteArray& fitxer = {});
 
-// Whether `arrel` still names anything.
-bool existeix(const QString& arrel);
+// Whether `arrel` still names anything; with `relatiu`, whether the entry
+// `relatiu` under it does (reached by handles, so any length).
+bool existeix(const QString& arrel, const QString& relatiu = {});
+
+// Renames `origen` to `relatiu` under `arrel` (its folder reached by handles),
+// and back.
+bool moureDins(const QString& origen, const QString& arrel, const QString& relatiu);
+bool moureFora(const QString& arrel, const QString& relatiu, const QString& desti);
 
 // An entry that cannot be removed while it lives: the file `relatiu` under
 // `arrel` (reached by handles, so any length) made immutable when the program
