@@ -1,5 +1,7 @@
 #include "certificates/common/HubCertificat.h"
 
+#include "certificates/common/TaulesCertificat.h"
+
 #include "masterdata/Cargar.h"
 #include "masterdata/Registros.h"
 #include "widgets/hub/FlagsPagina.h"
@@ -32,16 +34,25 @@ void IniciarCertificat(const CertificatHub& c)
     c.iniciar();
 }
 
-QString CargarCertificat(const CertificatHub& c, db::Connection& cn, qint16 IdProyecto)
+FilesCertificat filesCertificat(const CertificatHub& c)
 {
-    c.carregar(cn, IdProyecto);
-    return gProyecto.Fecha;
+    return {c.files, c.seguentNumero};
 }
 
-bool GuardarCertificat(const CertificatHub& c, db::Connection& cn, qint16 IdProyecto, const QString& fecha)
+QString CargarCertificat(const CertificatHub& c, db::Connection& cn, qint16 IdProyecto, CertificatObert& obert)
+{
+    return carregarObert(cn, filesCertificat(c), IdProyecto, obert, [&] {
+        c.carregar(cn, IdProyecto);
+        return gProyecto.Fecha;
+    });
+}
+
+bool GuardarCertificat(const CertificatHub& c, db::Connection& cn, qint16& IdProyecto, const QString& fecha,
+                       CertificatObert& obert)
 {
     gProyecto.Fecha = fecha;
-    return c.grabar(cn, IdProyecto);
+    return desarObert(cn, filesCertificat(c), IdProyecto, obert, [&](qint16 n) { return c.grabar(cn, n); },
+                      c.wordingGrabar, kTituloGrabarRite);
 }
 
 } // namespace vorlu

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "certificates/common/CertificatObert.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/HubModel.h"
 
@@ -40,7 +41,14 @@ struct CertificatHub
     void (*carregar)(db::Connection& cn, qint16 IdProyecto);
     // false (after its box, nothing written) when the save failed.
     bool (*grabar)(db::Connection& cn, qint16 IdProyecto);
+    // Where a certificate lies, from its main table on.
+    QList<FilesTaula> files;
+    // Of the save's error boxes, as grabar's.
+    Wording wordingGrabar;
 };
+
+// Where the certificate lies and how its main table numbers the next one.
+FilesCertificat filesCertificat(const CertificatHub& c);
 
 // The pages' rules: page k unlocks page k + 1, paginaAcceptar also Acceptar, the
 // last nothing; a page cancelled before it was complete locks them again only
@@ -56,11 +64,15 @@ void netejarPagines(const CertificatHub& c);
 // A new certificate: the company data, then the certificate's reset.
 void IniciarCertificat(const CertificatHub& c);
 
-// Loads the certificate of that number into the records; gives the stored date.
-QString CargarCertificat(const CertificatHub& c, db::Connection& cn, qint16 IdProyecto);
+// Loads the certificate of that number into the records, with the state of its
+// rows (carregarObert); gives the stored date.
+QString CargarCertificat(const CertificatHub& c, db::Connection& cn, qint16 IdProyecto, CertificatObert& obert);
 
-// Stores the date into gProyecto.Fecha and saves the certificate under the
-// number; false (after its box, nothing written) when it failed.
-bool GuardarCertificat(const CertificatHub& c, db::Connection& cn, qint16 IdProyecto, const QString& fecha);
+// Stores the date into gProyecto.Fecha and saves the certificate as desarObert
+// does: under the number shown, or for a new certificate the next free one,
+// given back in IdProyecto. false (nothing written) when it failed, after its
+// box, or when the user chose to keep what another copy saved.
+bool GuardarCertificat(const CertificatHub& c, db::Connection& cn, qint16& IdProyecto, const QString& fecha,
+                       CertificatObert& obert);
 
 } // namespace vorlu

@@ -45,7 +45,8 @@ bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
     bool ok = false;
     if (numeroProyectoValido(IdProyecto)) {
         if (transaction) {
-            db::Transaction t(cn);
+            // The write lock before the first read, so another copy's lock is waited for.
+            db::Transaction t(cn, db::Transaction::Lock::Write);
             ok = t.active() && write() && t.commit();
         } else {
             ok = write();

@@ -13,7 +13,8 @@ class Connection;
 
 // The loads and saves every certificate store makes of its tables, whatever the
 // records the tables bind: one table under the loaders' box, one under the
-// savers', and a certificate's tables in one transaction.
+// savers', and a certificate's tables in one transaction that takes the write
+// lock before it reads.
 namespace vorlu {
 
 // The titles of the stores' error boxes.
@@ -36,8 +37,8 @@ bool grabarAmbCaixa(db::Connection& cn, qint16 IdProyecto, bool transaction,
                     const QString& title = kTituloGrabarRite);
 } // namespace detail
 
-// A save that is not one list of tables: write runs in one transaction (not run
-// for a number below 1); on any failure nothing is kept, one box under the title
+// A save that is not one list of tables: write runs in one transaction that
+// holds the write lock from its start (not run for a number below 1); on any failure nothing is kept, one box under the title
 // shows the failure and the result is false.
 bool grabarEnTransaccio(db::Connection& cn, qint16 IdProyecto, const std::function<bool()>& write,
                         Wording wording, const QString& title);

@@ -26,6 +26,8 @@ const CertificatHub& certificatSiete()
         &SiguienteNumeroSiete,
         &CargarProyectoSiete,
         &GrabarProyectoSiete,
+        {{QStringLiteral("Siete"), QStringLiteral("IdProyecto = ?")}},
+        Wording::Catalan,
     };
     return c;
 }

@@ -30,6 +30,12 @@ const CertificatHub& certificatMante()
         &SiguienteNumeroMante,
         &CargarCertificadoMante,
         &GrabarCertificadoMante,
+        {
+            {QStringLiteral("Mante"), QStringLiteral("IdProyecto = ?")},
+            {QStringLiteral("Mante2"), QStringLiteral("IdProyecto = ?")},
+            {QStringLiteral("Mante3"), QStringLiteral("IdProyecto = ?")},
+        },
+        Wording::Catalan,
     };
     return c;
 }

@@ -30,6 +30,8 @@ const CertificatHub& certificatPetroleos()
         &SiguienteNumeroPetroleos,
         &CargarProyectoPetroleos,
         &GrabarProyectoPetroleos,
+        {{QStringLiteral("Petroleos"), QStringLiteral("IdProyecto = ?")}},
+        Wording::Spanish,
     };
     return c;
 }

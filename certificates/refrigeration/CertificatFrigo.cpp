@@ -3,6 +3,7 @@
 #include "certificates/common/TaulesCertificat.h"
 #include "database/modBDvorlu.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbText.h"
@@ -13,7 +14,22 @@ namespace {
 
 const QString kTitolIniciar = QStringLiteral("Funciones - IniciarProyectoFrigo");
 const QString kTitolCargar = QStringLiteral("Funciones - CargarProyectoFrigo");
-const QString kTitolGrabar = QStringLiteral("Funciones - GrabarProyectoFrigo");
+
+// The system's row number, unless another system's row holds it (another copy
+// took it since the certificate opened): then the next free one. 0 when it
+// cannot be had (reported, or after its box).
+qint32 idSistemaLliure(db::Connection& cn, qint16 IdProyecto, const QString& nom, qint32 id)
+{
+    db::Recordset rs;
+    if (!rs.open(cn,
+                 QStringLiteral("SELECT COUNT(*) AS n FROM FrigoProves WHERE Id = ? "
+                                "AND NOT (IdProyectoF = ? AND COALESCE(Nom_SF, '') = ?)"),
+                 {id, IdProyecto, nom}))
+        return 0;
+    if (id >= 1 && rs.asLong("n") == 0)
+        return id;
+    return ObtenerNumProyectoLargo(cn, QStringLiteral("SELECT MAX(Id) as m FROM FrigoProves"));
+}
 
 bool escriure(db::Connection& cn, qint16 IdProyecto)
 {
@@ -24,10 +40,16 @@ bool escriure(db::Connection& cn, qint16 IdProyecto)
         return true;
     for (int k = 0; k < kSistemesFrigo; ++k) {
         const QString nom = nomSistemaFrigo(k);
-        const bool ok = ambDadesSistemaFrigo(gFrigo, k) == -1
-                            ? tablaFrigoProves().save(cn, sistemaFrigo(gFrigo, k), {IdProyecto, nom})
-                            : cn.execute(QStringLiteral("DELETE FROM FrigoProves WHERE IdProyectoF=? AND Nom_SF=?"),
-                                         {IdProyecto, nom});
+        bool ok = false;
+        if (ambDadesSistemaFrigo(gFrigo, k) == -1) {
+            const qint32 id = idSistemaLliure(cn, IdProyecto, nom, idSistemaFrigo(gFrigo, k));
+            if (id >= 1)
+                idSistemaFrigo(gFrigo, k) = id;
+            ok = id >= 1 && tablaFrigoProves().save(cn, sistemaFrigo(gFrigo, k), {IdProyecto, nom});
+        } else {
+            ok = cn.execute(QStringLiteral("DELETE FROM FrigoProves WHERE IdProyectoF=? AND Nom_SF=?"),
+                            {IdProyecto, nom});
+        }
         if (!ok)
             return false;
     }
@@ -104,7 +126,7 @@ void CargarProyectoFrigo(db::Connection& cn, qint16 IdProyecto)
 bool GrabarProyectoFrigo(db::Connection& cn, qint16 IdProyecto)
 {
     return grabarEnTransaccio(
-        cn, IdProyecto, [&] { return escriure(cn, IdProyecto); }, Wording::Spanish, kTitolGrabar);
+        cn, IdProyecto, [&] { return escriure(cn, IdProyecto); }, Wording::Spanish, kTitolGrabarFrigo);
 }
 
 qint16 SiguienteNumeroFrigo(db::Connection& cn)

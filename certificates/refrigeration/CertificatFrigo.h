@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "certificates/refrigeration/TablasFrigo.h"
 
 namespace vorlu::db {
@@ -12,6 +14,9 @@ class Connection;
 // number and system name). Each ends with one box ("Se ha producido el siguiente
 // error:", titled "Funciones - " and its own name) when a failure is pending.
 namespace vorlu {
+
+// The title of the save's error box.
+inline const QString kTitolGrabarFrigo = QStringLiteral("Funciones - GrabarProyectoFrigo");
 
 // A new certificate: page flags, date, titular, the record's tests, documents,
 // remarks and systems cleared, and three new system ids from the largest stored
@@ -31,9 +36,10 @@ void CargarProyectoFrigo(db::Connection& cn, qint16 IdProyecto);
 
 // Writes the Frigo row of the number and the row of each flagged system, and
 // deletes the row of each system without data, in one transaction; while the
-// system rows are marked unread they are left as they are. True when written;
-// false (after its box, nothing written) when anything failed or the number is
-// below 1. Changes no member.
+// system rows are marked unread they are left as they are. A system whose row
+// number another system's row holds (another copy took it meanwhile) gets the
+// next free one, kept in its member. True when written; false (after its box,
+// nothing written) when anything failed or the number is below 1.
 bool GrabarProyectoFrigo(db::Connection& cn, qint16 IdProyecto);
 
 // The next project number of Frigo; 0 when none could be had, after its box.

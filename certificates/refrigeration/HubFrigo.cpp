@@ -27,18 +27,32 @@ qint16 NouNumeroFrigo(db::Connection& cn)
     return gFrigo.IdProyectoF;
 }
 
-QString CargarCertificatFrigo(db::Connection& cn, qint16 IdProyecto)
+FilesCertificat filesFrigo()
 {
-    IniciarProyectoFrigo(cn);
-    CargarProyectoFrigo(cn, IdProyecto);
-    return gProyecto.Fecha;
+    return {{{QStringLiteral("Frigo"), QStringLiteral("IdProyecto = ?")},
+             {QStringLiteral("FrigoProves"), QStringLiteral("IdProyectoF = ?")}},
+            &SiguienteNumeroFrigo};
 }
 
-bool GuardarCertificatFrigo(db::Connection& cn, qint16 IdProyecto, const QString& fecha)
+QString CargarCertificatFrigo(db::Connection& cn, qint16 IdProyecto, CertificatObert& obert)
+{
+    return carregarObert(cn, filesFrigo(), IdProyecto, obert, [&] {
+        IniciarProyectoFrigo(cn);
+        CargarProyectoFrigo(cn, IdProyecto);
+        return gProyecto.Fecha;
+    });
+}
+
+bool GuardarCertificatFrigo(db::Connection& cn, qint16& IdProyecto, const QString& fecha, CertificatObert& obert)
 {
     gProyecto.Fecha = fecha;
-    gFrigo.IdProyectoF = IdProyecto;
-    return GrabarProyectoFrigo(cn, IdProyecto);
+    return desarObert(
+        cn, filesFrigo(), IdProyecto, obert,
+        [&](qint16 n) {
+            gFrigo.IdProyectoF = n;
+            return GrabarProyectoFrigo(cn, n);
+        },
+        Wording::Spanish, kTitolGrabarFrigo);
 }
 
 } // namespace vorlu

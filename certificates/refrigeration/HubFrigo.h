@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "certificates/common/CertificatObert.h"
 #include "widgets/hub/HubModel.h"
 
 namespace vorlu::db {
@@ -27,12 +28,17 @@ void netejarPaginesFrigo();
 // after its box when none could be had).
 qint16 NouNumeroFrigo(db::Connection& cn);
 
-// A stored certificate: the reset, then the load of that number; gives the
-// stored date.
-QString CargarCertificatFrigo(db::Connection& cn, qint16 IdProyecto);
+// Where a refrigeration certificate lies: its Frigo row and its systems' rows.
+FilesCertificat filesFrigo();
 
-// Acceptar's save: gProyecto.Fecha := fecha, gFrigo.IdProyectoF := the number,
-// then the save; false (after its box, nothing written) when it failed.
-bool GuardarCertificatFrigo(db::Connection& cn, qint16 IdProyecto, const QString& fecha);
+// A stored certificate: the reset, then the load of that number, with the state
+// of its rows (carregarObert); gives the stored date.
+QString CargarCertificatFrigo(db::Connection& cn, qint16 IdProyecto, CertificatObert& obert);
+
+// Acceptar's save: gProyecto.Fecha := fecha, then the save as desarObert saves,
+// gFrigo.IdProyectoF := the number saved under (a new certificate's taken inside
+// the write, given back in IdProyecto). false (nothing written) when it failed,
+// after its box, or when the user chose to keep what another copy saved.
+bool GuardarCertificatFrigo(db::Connection& cn, qint16& IdProyecto, const QString& fecha, CertificatObert& obert);
 
 } // namespace vorlu

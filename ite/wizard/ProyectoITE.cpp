@@ -1,5 +1,7 @@
 #include "ite/wizard/ProyectoITE.h"
 
+#include <QStringList>
+
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "database/modBDvorlu.h"
@@ -123,12 +125,48 @@ QString CargarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus,
     return gProyecto.Fecha;
 }
 
+FilesCertificat filesITE(qint16 tipus, const QList<CalculITE>& calculs)
+{
+    const bool antic = tipus == tipus::ITEAntic;
+    const QString clau = QStringLiteral("IdProyecto = ?");
+    FilesCertificat files;
+    const QStringList taules = antic ? QStringList{QStringLiteral("Rite"), QStringLiteral("Rite2")}
+                                     : QStringList{QStringLiteral("RiteES"), QStringLiteral("RiteES2"),
+                                                   QStringLiteral("RiteES3")};
+    for (const QString& taula : taules)
+        files.taules.append({taula, clau});
+    const QString calcul = antic ? QStringLiteral("IdProyecto = ? AND TipoP = 1")
+                                 : QStringLiteral("IdProyecto = ? AND TipoP IN (2, -2)");
+    for (const CalculITE& c : calculs)
+        for (const QString& taula : c.taules)
+            files.taules.append({taula, calcul});
+    files.seguentNumero = [tipus](db::Connection& cn) { return SiguienteNumeroITE(cn, tipus); };
+    return files;
+}
+
+QString CargarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus, const QList<CalculITE>& calculs,
+                          CertificatObert& obert)
+{
+    return carregarObert(cn, filesITE(tipus, calculs), IdProyecto, obert,
+                         [&] { return CargarProyectoITE(cn, IdProyecto, tipus, calculs); });
+}
+
+bool GuardarProyectoITE(db::Connection& cn, qint16& IdProyecto, const QString& fecha, qint16 tipus,
+                        const QList<CalculITE>& calculs, CertificatObert& obert)
+{
+    gProyecto.Fecha = fecha;
+    return desarObert(
+        cn, filesITE(tipus, calculs), IdProyecto, obert,
+        [&](qint16 n) { return GrabarProyectoITE(cn, n, tipus, calculs); }, Wording::Catalan, kTituloGrabarRite);
+}
+
 bool GrabarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus, const QList<CalculITE>& calculs)
 {
     std::optional<db::Transaction> transaction;
     {
         ErrorScope scope;
-        transaction.emplace(cn);
+        // The write lock before the first read, so another copy's lock is waited for.
+        transaction.emplace(cn, db::Transaction::Lock::Write);
         MostrarError(Wording::Catalan, kTituloGrabarRite);
     }
     if (!transaction->active())

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include "certificates/common/CertificatObert.h"
 #include "ite/wizard/CalculsITE.h"
 #include "widgets/hub/HubModel.h"
 
@@ -45,6 +46,22 @@ qint16 SiguienteNumeroITE(db::Connection& cn, qint16 tipus);
 // then its calculations stored under that kind; gives the stored date.
 QString CargarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus,
                           const QList<CalculITE>& calculs);
+
+// Where a certificate of the kind lies: the kind's tables (Rite and Rite2 for
+// kind 1, RiteES to RiteES3 otherwise) and the calculations' rows of the
+// number stored under the kind's format (TipoP 1, or 2 and -2).
+FilesCertificat filesITE(qint16 tipus, const QList<CalculITE>& calculs);
+
+// The hub's load: CargarProyectoITE with the state of the certificate's rows
+// (carregarObert).
+QString CargarProyectoITE(db::Connection& cn, qint16 IdProyecto, qint16 tipus, const QList<CalculITE>& calculs,
+                          CertificatObert& obert);
+
+// The hub's save: the date into gProyecto.Fecha, then GrabarProyectoITE as
+// desarObert saves (a new certificate's number taken inside the write and given
+// back in IdProyecto; another copy's changes replaced only when the user says so).
+bool GuardarProyectoITE(db::Connection& cn, qint16& IdProyecto, const QString& fecha, qint16 tipus,
+                        const QList<CalculITE>& calculs, CertificatObert& obert);
 
 // Saves the certificate under the number in one transaction: the kind's tables
 // (Rite and Rite2 for kind 1, RiteES to RiteES3 otherwise), then each

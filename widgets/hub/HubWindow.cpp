@@ -244,18 +244,12 @@ void HubWindow::cmdAceptar_Click()
         return;
     const QString date = hub::normaliseDate(txtData->text());
     qint16 number = lbNum->text().toShort();
-    if (number < 1 && m_creating) {
-        // No number could be had when the hub opened: try again; never save under 0.
-        number = m_config.nextNumber ? m_config.nextNumber() : 0;
-        if (number < 1)
-            return;
-        lbNum->setText(QString::number(number));
-    }
     // A failed save keeps the hub open with everything typed; the save showed why.
     if (!m_config.save || !m_config.save(number, date)) {
         MostrarError(m_config.wording, windowTitle());
         return;
     }
+    lbNum->setText(QString::number(number));
     m_saved = true;
     const QString caption = windowTitle();
     setMainWindowEnabled(true);

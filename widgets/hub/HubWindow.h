@@ -89,9 +89,11 @@ struct HubConfig
     // Modify: loads the stored certificate of that number and gives its date.
     std::function<QString(qint16 number)> load;
     QList<hub::AcceptCheck> checks;
-    // Stores the date and saves the certificate under the number; false when it
-    // failed (after its own box), and the hub stays open.
-    std::function<bool(qint16 number, const QString& date)> save;
+    // Stores the date and saves the certificate under the number shown (a new
+    // certificate's save may take another and gives it back, 0 shown included);
+    // false when nothing was saved (after its own box, or the user's choice),
+    // and the hub stays open.
+    std::function<bool(qint16& number, const QString& date)> save;
 };
 
 // A certificate's hub: project number, date, one button per page, Acceptar and

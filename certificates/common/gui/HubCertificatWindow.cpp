@@ -1,5 +1,7 @@
 #include "certificates/common/gui/HubCertificatWindow.h"
 
+#include <memory>
+
 #include "core/mVariables.h"
 #include "widgets/hub/PaginesAmbFlag.h"
 
@@ -13,6 +15,8 @@ HubConfig configHubCertificat(const CertificatHub& certificat, const QString& ob
 {
     Q_ASSERT(qsizetype(pagines.size()) == certificat.pagines.size());
     const CertificatHub* c = &certificat;
+    // What the window knows of its certificate's rows, from its load to its save.
+    auto obert = std::make_shared<CertificatObert>();
 
     HubConfig config;
     config.objectName = objectName;
@@ -27,11 +31,16 @@ HubConfig configHubCertificat(const CertificatHub& certificat, const QString& ob
     config.geometry = geometry;
     config.modifyEnable = hub::ModifyEnable::All;
     config.clearFlags = [c] { netejarPagines(*c); };
-    config.create = [c] { IniciarCertificat(*c); };
+    config.create = [c, obert] {
+        IniciarCertificat(*c);
+        *obert = {};
+    };
     config.nextNumber = [c] { return c->seguentNumero(gConexion); };
-    config.load = [c](qint16 n) { return CargarCertificat(*c, gConexion, n); };
+    config.load = [c, obert](qint16 n) { return CargarCertificat(*c, gConexion, n, *obert); };
     config.checks = comprovacionsPagines(certificat);
-    config.save = [c](qint16 n, const QString& fecha) { return GuardarCertificat(*c, gConexion, n, fecha); };
+    config.save = [c, obert](qint16& n, const QString& fecha) {
+        return GuardarCertificat(*c, gConexion, n, fecha, *obert);
+    };
     return config;
 }
 

@@ -6,6 +6,7 @@
 #include "certificates/refrigeration/gui/frmFrigo4.h"
 #include "certificates/refrigeration/gui/frmFrigo5.h"
 
+#include <memory>
 #include <QLabel>
 
 #include "certificates/refrigeration/CertificatFrigo.h"
@@ -37,10 +38,15 @@ HubConfig configFrigo()
     c.modifyEnable = hub::ModifyEnable::Chain;
     c.geometry.width = 11925;
     c.clearFlags = &netejarPaginesFrigo;
-    c.create = [] { IniciarProyectoFrigo(gConexion); };
+    // What the window knows of its certificate's rows, from its load to its save.
+    auto obert = std::make_shared<CertificatObert>();
+    c.create = [obert] {
+        IniciarProyectoFrigo(gConexion);
+        *obert = {};
+    };
     c.nextNumber = [] { return NouNumeroFrigo(gConexion); };
-    c.load = [](qint16 n) { return CargarCertificatFrigo(gConexion, n); };
-    c.save = [](qint16 n, const QString& fecha) { return GuardarCertificatFrigo(gConexion, n, fecha); };
+    c.load = [obert](qint16 n) { return CargarCertificatFrigo(gConexion, n, *obert); };
+    c.save = [obert](qint16& n, const QString& fecha) { return GuardarCertificatFrigo(gConexion, n, fecha, *obert); };
     return c;
 }
 

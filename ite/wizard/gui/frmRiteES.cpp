@@ -1,5 +1,7 @@
 #include "ite/wizard/gui/frmRiteES.h"
 
+#include <memory>
+
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
@@ -41,6 +43,8 @@ HubConfig configITE(const QList<CalculITE>& calculs)
         {"Observacions", &gITE.Pagina6, &obrirPagina<frmRiteESP6>},
     };
 
+    // What the window knows of its certificate's rows, from its load to its save.
+    auto obert = std::make_shared<CertificatObert>();
     HubConfig c;
     c.objectName = QStringLiteral("frmRiteES");
     c.caption = [] { return TitolITE(gTipoCertificado); };
@@ -60,13 +64,15 @@ HubConfig configITE(const QList<CalculITE>& calculs)
     c.modifyEnable = hub::ModifyEnable::All;
     c.kind = [] { return gTipoCertificado; };
     c.clearFlags = [calculs] { netejarIndicadorsITE(calculs); };
-    c.create = [calculs] { IniciarProyectoITE(calculs); };
+    c.create = [calculs, obert] {
+        IniciarProyectoITE(calculs);
+        *obert = {};
+    };
     c.nextNumber = [] { return SiguienteNumeroITE(gConexion, gTipoCertificado); };
-    c.load = [calculs](qint16 n) { return CargarProyectoITE(gConexion, n, gTipoCertificado, calculs); };
+    c.load = [calculs, obert](qint16 n) { return CargarProyectoITE(gConexion, n, gTipoCertificado, calculs, *obert); };
     c.checks = comprovacionsITE();
-    c.save = [calculs](qint16 n, const QString& fecha) {
-        gProyecto.Fecha = fecha;
-        return GrabarProyectoITE(gConexion, n, gTipoCertificado, calculs);
+    c.save = [calculs, obert](qint16& n, const QString& fecha) {
+        return GuardarProyectoITE(gConexion, n, fecha, gTipoCertificado, calculs, *obert);
     };
     return c;
 }

@@ -16,6 +16,7 @@
 #include "certificates/ite7/HubSiete.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "masterdata/Registros.h"
 #include "masterdata/Cargar.h"
 #include "tests/support/HubScreens.h"
 
@@ -72,7 +73,8 @@ int main(int argc, char** argv)
     run.save(p4, QStringLiteral("page4_observations"));
     p4->cmdAceptar_Click();
     run.save(hub, QStringLiteral("hub_after_pages"));
-    GuardarCertificat(certificatSiete(), gConexion, 1, QStringLiteral("05/03/2024"));
+    gProyecto.Fecha = QStringLiteral("05/03/2024");
+    certificatSiete().grabar(gConexion, 1);
     delete hub;
 
     test::saveModifyHub<frmSiete>(run, tipus::Siete, 1);

@@ -21,6 +21,7 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
+#include "masterdata/Registros.h"
 #include "masterdata/Cargar.h"
 #include "tests/support/HubScreens.h"
 #include "widgets/hub/SelectorSubpagines.h"
@@ -119,7 +120,8 @@ int main(int argc, char** argv)
     run.save(p6, QStringLiteral("page6_observations"));
     p6->cmdAceptar_Click();
     run.save(hub, QStringLiteral("hub_after_pages"));
-    GuardarCertificat(certificatMante(), gConexion, 1, QStringLiteral("05/03/2024"));
+    gProyecto.Fecha = QStringLiteral("05/03/2024");
+    certificatMante().grabar(gConexion, 1);
     delete hub;
 
     test::saveModifyHub<frmManteniment>(run, tipus::Manteniment, 1);

@@ -19,6 +19,7 @@
 #include "certificates/petroleum/HubPetroleos.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "masterdata/Registros.h"
 #include "tests/support/HubScreens.h"
 
 int main(int argc, char** argv)
@@ -83,7 +84,8 @@ int main(int argc, char** argv)
     run.save(p6, QStringLiteral("page6_observations"));
     p6->cmdAceptar_Click();
     run.save(hub, QStringLiteral("hub_after_pages"));
-    GuardarCertificat(certificatPetroleos(), gConexion, 1, QStringLiteral("05/03/2024"));
+    gProyecto.Fecha = QStringLiteral("05/03/2024");
+    certificatPetroleos().grabar(gConexion, 1);
     delete hub;
 
     test::saveModifyHub<frmPetrolis>(run, tipus::Petrolis, 1);
