@@ -84,6 +84,8 @@ MsgResult ScriptedDialogs::message(const MessageRequest& request)
     if (call.message.title.isEmpty())
         call.message.title = kProgramTitle;
     m_calls.append(call);
+    if (m_onMessage)
+        m_onMessage(call.message);
     if (!m_answers.empty()) {
         const MsgResult r = m_answers.front();
         m_answers.pop_front();

@@ -41,6 +41,9 @@ public:
     // What to do with the next modal window (set fields, press a button); its
     // result is the window's. Without one, a modal window gets 0 and is not shown.
     void onModal(std::function<int(QWidget*)> action) { m_modals.push_back(std::move(action)); }
+    // What happens while each message is shown, before it is answered (another
+    // program's work, say); empty: nothing.
+    void onMessage(std::function<void(const MessageRequest&)> action) { m_onMessage = std::move(action); }
 
     const QList<DialogCall>& calls() const { return m_calls; }
     QList<MessageRequest> messages() const;
@@ -65,6 +68,7 @@ private:
     std::deque<QString> m_files;
     std::deque<QString> m_folders;
     std::deque<std::function<int(QWidget*)>> m_modals;
+    std::function<void(const MessageRequest&)> m_onMessage;
 };
 
 } // namespace vorlu::test
