@@ -5,6 +5,7 @@
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableWriter.h"
+#include "platform/db/Transaction.h"
 #include "platform/db/TextCompare.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
@@ -48,23 +49,46 @@ void escribirColumnas(db::TableWriter& w, const CamposCliente& c, const QString&
     w.set("movil", LimpiarTelefono(c.movil));
 }
 
-// Writes a new client under the key; false when nothing was written.
-bool afegir(qint16 clave, const CamposCliente& campos, const QString& dni)
+enum class Afegit
 {
-    db::TableWriter w;
-    if (!w.openByKey(gConexion, QStringLiteral("Clientes"), {{QStringLiteral("IdCliente"), clave}}))
-        return false;
-    if (!w.isNew()) {
-        w.Close();
-        avisar(QStringLiteral("Atenció, el titular ja existeix"));
-        return false;
+    Si,
+    Existeix, // a row already holds the key
+    Fallit,
+};
+
+// Writes a new client under the next key, taken under the write lock: another
+// copy adding at the same time waits for it and takes the key after. The boxes
+// come once the lock is let go.
+Afegit afegir(const CamposCliente& campos, const QString& dni, QString& idCliente)
+{
+    bool columnas = false;
+    Afegit afegit = Afegit::Fallit;
+    {
+        db::Transaction t(gConexion, db::Transaction::Lock::Write);
+        if (!t.active())
+            return Afegit::Fallit;
+        const std::optional<qint16> clave = NuevoIdCliente(gConexion);
+        if (!clave)
+            return Afegit::Fallit;
+        idCliente = QString::number(*clave);
+        db::TableWriter w;
+        if (!w.openByKey(gConexion, QStringLiteral("Clientes"), {{QStringLiteral("IdCliente"), *clave}}))
+            return Afegit::Fallit;
+        if (!w.isNew()) {
+            w.Close();
+            afegit = Afegit::Existeix;
+        } else {
+            columnas = forwardingFailure([&] { escribirColumnas(w, campos, dni); });
+            if (!w.Update() || !t.commit())
+                return Afegit::Fallit;
+            afegit = Afegit::Si;
+        }
     }
-    const bool columnas = forwardingFailure([&] { escribirColumnas(w, campos, dni); });
-    if (!w.Update())
-        return false;
-    if (columnas)
+    if (afegit == Afegit::Existeix)
+        avisar(QStringLiteral("Atenció, el titular ja existeix"));
+    else if (columnas)
         avisar(QStringLiteral("Client Afegit"), MsgIcon::Information);
-    return true;
+    return afegit;
 }
 
 // Rewrites the client of the key; nothing when no single row has it.
@@ -198,22 +222,17 @@ Aceptacion AceptarCliente(qint16 Modo, const QString& idCliente, const CamposCli
     if (!documento.continuar)
         return a;
 
-    std::optional<qint16> nueva;
     if (Modo == modo::Afegir) {
-        nueva = NuevoIdCliente(gConexion);
-        if (!nueva)
-            return a;
-        a.idCliente = QString::number(*nueva);
+        if (afegir(campos, documento.numero, a.idCliente) == Afegit::Si)
+            a.resultado = ResultadoAceptar::Guardado;
+        return a;
     }
     if (a.idCliente.isEmpty()) {
         avisar(QStringLiteral("No ha seleccionat cap opció (afegir, eliminar, modificar)"));
         return a;
     }
 
-    if (Modo == modo::Afegir) {
-        if (afegir(*nueva, campos, documento.numero))
-            a.resultado = ResultadoAceptar::Guardado;
-    } else if (Modo == modo::Modificar) {
+    if (Modo == modo::Modificar) {
         if (const auto clave = ClaveCliente(a.idCliente))
             a.resultado = modificar(*clave, campos, documento.numero);
     } else {

@@ -98,7 +98,8 @@ struct Aceptacion
 };
 
 // Acceptar of the register: checks the fields (with the identity-number question),
-// works out the new key when adding and adds (modo::Afegir) or updates
+// then adds (modo::Afegir) under the new key, worked out and written under the
+// write lock, so that two copies adding at once store both; or updates
 // (modo::Modificar, the client of idCliente) the row, with the register's boxes.
 // A failed step is left pending for the caller's box and refuses.
 Aceptacion AceptarCliente(qint16 Modo, const QString& idCliente, const CamposCliente& campos);

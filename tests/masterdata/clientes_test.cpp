@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/OtherCopy.h"
+#include "tests/support/StatementHook.h"
 
 namespace vorlu::test {
 namespace {
@@ -218,6 +220,33 @@ TEST_F(ClientesTest, NewKeyIsLargestPlusOneAndReturnsAfterTheLargestIsDeleted)
     EXPECT_EQ(NuevoIdCliente(gConexion), std::optional<qint16>(6));
     exec(QStringLiteral("DELETE FROM Clientes WHERE IdCliente = 5"));
     EXPECT_EQ(NuevoIdCliente(gConexion), std::optional<qint16>(2));
+}
+
+// Two copies of the program add a client at once: the other copy's add meets
+// this one's right after its key is read. The key is taken under the write
+// lock, so the other waits and takes the next: both clients are stored, and
+// nobody is told that a titular exists.
+TEST_F(ClientesTest, TwoCopiesAddingAtOnceStoreBoth)
+{
+    addClient(1, QStringLiteral("PRIMER"));
+    OtherCopy altra(folder.file(QStringLiteral("vorlu.mdb")));
+    bool waited = false;
+    StatementHook between(
+        gConexion, QStringLiteral("ultimId"),
+        [&] {
+            waited = !altra.write({QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni) SELECT "
+                                                  "MAX(IdCliente) + 1, 'ALTRA', '11111111H' FROM Clientes")});
+        },
+        StatementHook::When::Next);
+    const Aceptacion a = AceptarCliente(modo::Afegir, QString(), tecleados());
+    EXPECT_TRUE(between.ran());
+    EXPECT_TRUE(waited);
+    altra.afterLock();
+    EXPECT_EQ(a.resultado, ResultadoAceptar::Guardado);
+    EXPECT_EQ(a.idCliente, QStringLiteral("2"));
+    EXPECT_EQ(row(2), kGuardado);
+    EXPECT_EQ(row(3).value(0), QStringLiteral("ALTRA"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Client Afegit")});
 }
 
 TEST_F(ClientesTest, NoKeyLeftIsAnErrorNeverAReusedKey)

@@ -7,8 +7,9 @@
 
 namespace vorlu::test {
 
-StatementHook::StatementHook(db::Connection& connection, const QString& contains, std::function<void()> action)
-    : m_connection(connection), m_contains(contains.toUtf8()), m_action(std::move(action))
+StatementHook::StatementHook(db::Connection& connection, const QString& contains, std::function<void()> action,
+                             When when)
+    : m_connection(connection), m_contains(contains.toUtf8()), m_action(std::move(action)), m_when(when)
 {
     sqlite3_trace_v2(m_connection.handle(), SQLITE_TRACE_STMT, &StatementHook::onTrace, this);
 }
@@ -25,8 +26,12 @@ int StatementHook::onTrace(unsigned type, void* context, void*, void* text)
     if (type != SQLITE_TRACE_STMT || self->m_ran || !text)
         return 0;
     // The statement's text as prepared (a trigger's comment starts with "--").
-    if (!QByteArray(static_cast<const char*>(text)).contains(self->m_contains))
-        return 0;
+    const bool match = QByteArray(static_cast<const char*>(text)).contains(self->m_contains);
+    if (!self->m_seen) {
+        self->m_seen = match;
+        if (!match || self->m_when == When::Next)
+            return 0;
+    }
     self->m_ran = true;
     self->m_action();
     return 0;

@@ -10,13 +10,21 @@ class Connection;
 namespace vorlu::test {
 
 // Runs an action once, on the connection's thread, as the connection starts the
-// first statement whose text contains a given text: before that statement takes
-// any lock, after everything the connection ran before it. So a test puts
-// another program's work between two statements of a save.
+// first statement whose text contains a given text (At), or the statement after
+// that one (Next): before that statement takes any lock, after everything the
+// connection ran before it. So a test puts another program's work between two
+// statements of a save.
 class StatementHook
 {
 public:
-    StatementHook(db::Connection& connection, const QString& contains, std::function<void()> action);
+    enum class When
+    {
+        At,
+        Next,
+    };
+
+    StatementHook(db::Connection& connection, const QString& contains, std::function<void()> action,
+                  When when = When::At);
     ~StatementHook();
     StatementHook(const StatementHook&) = delete;
     StatementHook& operator=(const StatementHook&) = delete;
@@ -29,6 +37,8 @@ private:
     db::Connection& m_connection;
     QByteArray m_contains;
     std::function<void()> m_action;
+    When m_when;
+    bool m_seen = false;
     bool m_ran = false;
 };
 
