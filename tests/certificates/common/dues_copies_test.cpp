@@ -337,6 +337,10 @@ TEST_P(DuesCopies, UnBloqueigMassaLlargDeixaElHubObert)
     const QList<MessageRequest> m = missatges();
     ASSERT_EQ(m.size(), 1);
     EXPECT_TRUE(m.at(0).title.startsWith(QStringLiteral("Funciones - Grabar")));
+    // Named as the start names it, in the box's language.
+    EXPECT_TRUE(m.at(0).text.contains(QStringLiteral("en ús per un altre programa")) ||
+                m.at(0).text.contains(QStringLiteral("en uso por otro programa")))
+        << m.at(0).text.toStdString();
     bloqueig.reset();
     EXPECT_EQ(files(), 0);
     obertAmbLesDades(hub, QStringLiteral("1"));
