@@ -52,6 +52,9 @@ struct Certificat
     // Its records reset, then stored under the number by its store.
     std::function<void(qint16 n)> grabar;
     std::function<QList<qint16*>()> pagines;
+    // The other copy's change of certificate 2 in a table beside the main one
+    // (empty: it has none).
+    QString canviAlCostat;
 };
 
 void grabarCertificatHub(const CertificatHub& c, const QString& titular, qint16 n)
@@ -59,6 +62,18 @@ void grabarCertificatHub(const CertificatHub& c, const QString& titular, qint16 
     IniciarCertificat(c);
     gTitular.Cliente = titular;
     ASSERT_TRUE(c.grabar(gConexion, n));
+}
+
+void grabarITE(qint16 tipus, qint16 n)
+{
+    IniciarProyectoITE(calculsITE());
+    gTitular.Cliente = QStringLiteral("PRIMER");
+    ASSERT_TRUE(GrabarProyectoITE(gConexion, n, tipus, calculsITE()));
+}
+
+QList<qint16*> paginesITE()
+{
+    return {&gITE.Pagina1, &gITE.Pagina2, &gITE.Pagina3, &gITE.Pagina4, &gITE.Pagina5, &gITE.Pagina6};
 }
 
 const QList<Certificat>& certificats()
@@ -70,17 +85,20 @@ const QList<Certificat>& certificats()
          [] {
              return QList<qint16*>{&gMante.Pagina1, &gMante.Pagina2, &gMante.Pagina3,
                                    &gMante.Pagina4, &gMante.Pagina5, &gMante.Pagina6};
-         }},
+         },
+         QStringLiteral("DELETE FROM Mante3 WHERE IdProyecto = 2")},
         {"Petrolis", tipus::Petrolis, QStringLiteral("Petroleos"), QStringLiteral("Cliente"),
          [] { return new frmPetrolis; },
          [](qint16 n) { grabarCertificatHub(certificatPetroleos(), QStringLiteral("PRIMER"), n); },
          [] {
              return QList<qint16*>{&gPetroleos.Pagina1, &gPetroleos.Pagina2, &gPetroleos.Pagina3,
                                    &gPetroleos.Pagina4, &gPetroleos.Pagina5, &gPetroleos.Pagina6};
-         }},
+         },
+         QString()},
         {"Siete", tipus::Siete, QStringLiteral("Siete"), QStringLiteral("Cliente"), [] { return new frmSiete; },
          [](qint16 n) { grabarCertificatHub(certificatSiete(), QStringLiteral("PRIMER"), n); },
-         [] { return QList<qint16*>{&gSiete.Pagina1, &gSiete.Pagina2, &gSiete.Pagina3, &gSiete.Pagina4}; }},
+         [] { return QList<qint16*>{&gSiete.Pagina1, &gSiete.Pagina2, &gSiete.Pagina3, &gSiete.Pagina4}; },
+         QString()},
         {"Frigo", tipus::Frigo, QStringLiteral("Frigo"), QStringLiteral("NombreCliente"),
          [] { return new frmFrigorifica; },
          [](qint16 n) {
@@ -91,17 +109,16 @@ const QList<Certificat>& certificats()
          [] {
              return QList<qint16*>{&gFrigo.Pagina1, &gFrigo.Pagina2, &gFrigo.Pagina3, &gFrigo.Pagina4,
                                    &gFrigo.Pagina5};
-         }},
-        {"ITE", tipus::ITE, QStringLiteral("RiteES"), QStringLiteral("Cliente"), [] { return new frmRiteES; },
-         [](qint16 n) {
-             IniciarProyectoITE(calculsITE());
-             gTitular.Cliente = QStringLiteral("PRIMER");
-             ASSERT_TRUE(GrabarProyectoITE(gConexion, n, tipus::ITE, calculsITE()));
          },
-         [] {
-             return QList<qint16*>{&gITE.Pagina1, &gITE.Pagina2, &gITE.Pagina3,
-                                   &gITE.Pagina4, &gITE.Pagina5, &gITE.Pagina6};
-         }},
+         QStringLiteral("INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF, Camp1) VALUES (900, 2, 'SF2', 'R-32')")},
+        {"ITE", tipus::ITE, QStringLiteral("RiteES"), QStringLiteral("Cliente"), [] { return new frmRiteES; },
+         [](qint16 n) { grabarITE(tipus::ITE, n); }, &paginesITE,
+         // A heating calculation saved with the certificate without solar energy.
+         QStringLiteral("INSERT INTO Calefaccion (IdProyecto, TipoP) VALUES (2, -2)")},
+        // The earlier format, which the project list opens in the same hub.
+        {"ITEAntic", tipus::ITEAntic, QStringLiteral("Rite"), QStringLiteral("Cliente"),
+         [] { return new frmRiteES; }, [](qint16 n) { grabarITE(tipus::ITEAntic, n); }, &paginesITE,
+         QStringLiteral("DELETE FROM Rite2 WHERE IdProyecto = 2")},
     };
     return c;
 }
@@ -283,6 +300,23 @@ TEST_P(DuesCopies, LaPreguntaNoRetéLaBaseDeDades)
     obertAmbLesDades(hub, QStringLiteral("2"));
 }
 
+// What the other copy saved in a table beside the main one counts the same.
+TEST_P(DuesCopies, UnCanviAUnaAltraTaulaTambeEsPregunta)
+{
+    if (c().canviAlCostat.isEmpty())
+        GTEST_SKIP() << "one table";
+    c().grabar(2);
+    gIdProyecto = 2;
+    QPointer<HubWindow> hub = obrir(accio::Modificar);
+    omplir();
+    hub->txtData->setText(QStringLiteral("05/03/2024"));
+    ASSERT_TRUE(altra->write({c().canviAlCostat}));
+    acceptar(hub, {MsgResult::No});
+    EXPECT_EQ(missatges().size(), 1);
+    EXPECT_EQ(titular(2), QVariant(QStringLiteral("PRIMER")));
+    obertAmbLesDades(hub, QStringLiteral("2"));
+}
+
 // The other copy deletes the certificate this hub has open: Acceptar asks, and
 // Yes stores it again.
 TEST_P(DuesCopies, UnCertificatEliminatEsPregunta)
@@ -350,7 +384,7 @@ TEST_P(DuesCopies, UnBloqueigMassaLlargDeixaElHubObert)
     EXPECT_EQ(titular(1), QVariant(QStringLiteral("NOSTRA")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Certificats, DuesCopies, ::testing::Range(0, 5),
+INSTANTIATE_TEST_SUITE_P(Certificats, DuesCopies, ::testing::Range(0, 6),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(certificats().at(info.param).nom);
                          });
