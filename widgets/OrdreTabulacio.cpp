@@ -11,8 +11,10 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -63,6 +65,46 @@ void ajustarBotoExclusiu(QAbstractButton* b)
         std::any_of(grup.begin(), grup.end(), [](const QAbstractButton* g) { return g->isChecked(); });
     const bool parada = b->isChecked() || !ambMarcat;
     b->setFocusPolicy(Qt::FocusPolicy(parada ? (politica | Qt::TabFocus) : (politica & ~Qt::TabFocus)));
+}
+
+// An arrow on a button of an exclusive button group chooses the one beside it in
+// reading order (never round) and moves the focus there, as on radio buttons:
+// Qt's own arrows pass over the buttons that are no Tab stops.
+bool fletxaEnGrup(QAbstractButton* b, const QKeyEvent* tecla)
+{
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    int pas = 0;
+    switch (tecla->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        pas = -1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        pas = 1;
+        break;
+    default:
+        return false;
+    }
+    QWidget* window = b->window();
+    QList<QAbstractButton*> grup;
+    for (QAbstractButton* g : b->group()->buttons())
+        if (g->window() == window && g->isEnabled() && g->isVisibleTo(window))
+            grup.append(g);
+    std::stable_sort(grup.begin(), grup.end(), [window](const QAbstractButton* x, const QAbstractButton* y) {
+        const QPoint px = x->mapTo(window, QPoint(0, 0));
+        const QPoint py = y->mapTo(window, QPoint(0, 0));
+        return px.y() != py.y() ? px.y() < py.y() : px.x() < py.x();
+    });
+    const qsizetype j = grup.indexOf(b) + pas;
+    if (grup.contains(b) && j >= 0 && j < grup.size()) {
+        QAbstractButton* c = grup.at(j);
+        if (!c->isChecked())
+            c->click();
+        c->setFocus(Qt::TabFocusReason);
+    }
+    return true;
 }
 
 // A control Tab can stop at, wherever it stands.
@@ -188,6 +230,11 @@ protected:
             break;
         case QEvent::LayoutRequest:
             demanar();
+            break;
+        case QEvent::KeyPress:
+            if (auto* b = qobject_cast<QAbstractButton*>(watched); b && b->group() && b->group()->exclusive() &&
+                                                                     b->isCheckable())
+                return fletxaEnGrup(b, static_cast<QKeyEvent*>(event));
             break;
         case QEvent::ReadOnlyChange:
             if (auto* e = qobject_cast<QLineEdit*>(watched)) {

@@ -32,8 +32,10 @@ QList<QWidget*> controlsEnOrdreLectura(QWidget* window);
 // Keeps the window's focus chain in reading order: set when the window is
 // shown, and again after a control is shown or hidden, made read-only or not, or
 // the window's layout changes. Boxes the user cannot change (read-only) are no
-// Tab stops; Tab leaves every list and grid, the arrows move inside it. fixos: controls whose order is given; they keep it, taking the places
-// reading order gives them together. Calling it again replaces fixos.
+// Tab stops; Tab leaves every list and grid, the arrows move inside it; of an
+// exclusive group Tab stops at the checked button, the arrows choose. fixos:
+// controls whose order is given; they keep it, taking the places reading order
+// gives them together. Calling it again replaces fixos.
 void ordenarTabulacio(QWidget* window, const QList<QWidget*>& fixos = {});
 
 // Sets the kept chain again at once (a shown window whose controls were just

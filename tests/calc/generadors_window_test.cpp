@@ -6,6 +6,7 @@
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "calc/thermal/gui/frmSelecProv.h"
+#include "calc/thermal/gui/SeccionsGeneradors.h"
 #include "calc/thermal/MenuCalcul.h"
 #include "calc/thermal/ModelGeneradors.h"
 #include "calc/thermal/NumerosGeneradors.h"
@@ -18,10 +19,12 @@
 #include "platform/vb/VbColor.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/CadenaFocus.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/HubWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -35,6 +38,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QRadioButton>
+#include <QTest>
 
 namespace vorlu::test {
 namespace {
@@ -825,6 +830,45 @@ TEST_F(GeneradorsWindow, TabGoesInReadingOrderOnEveryPage)
         control<QPushButton>(*w, boto)->click();
         EXPECT_TRUE(enOrdreLectura(w.get())) << boto;
     }
+}
+
+// "Dades Generals": Tab reads the building's lines whole, then the conditions
+// table; Estiu and Hivern are one stop, the chosen one, and the arrows choose.
+TEST_F(GeneradorsWindow, TabReadsEachBlockOfTheGeneralDataWhole)
+{
+    auto w = obre();
+    ASSERT_TRUE(activar(w.get()));
+    auto* estiu = control<QRadioButton>(*w, "optEstiu");
+    auto* hivern = control<QRadioButton>(*w, "optHivern");
+    ASSERT_TRUE(hivern->isChecked());
+    QStringList noms;
+    for (QWidget* c : cadenaFocus(w.get())) {
+        QWidget* n = qobject_cast<QComboBox*>(c->parentWidget()) ? c->parentWidget() : c;
+        if (w->dadesGenerals->isAncestorOf(n))
+            noms << n->objectName();
+    }
+    const QStringList esperats = {
+        QStringLiteral("cboUbicacio"),  QStringLiteral("cmdSelProvincia"), QStringLiteral("cboMes"),
+        QStringLiteral("cboIDA"),       QStringLiteral("cboHSolar"),       QStringLiteral("txtSuperficie"),
+        QStringLiteral("txtVolumen"),   QStringLiteral("txtPersones"),     QStringLiteral("txtM3HPers"),
+        QStringLiteral("cboTExterior"), QStringLiteral("txtHRExt"),        QStringLiteral("optHivern"),
+        QStringLiteral("cboTInterior"), QStringLiteral("cboHRInt"),
+    };
+    EXPECT_EQ(noms, esperats);
+    // A volume typed after the surface lands in Volumen.
+    QLineEdit* superficie = control(*w, "txtSuperficie");
+    superficie->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(superficie, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control(*w, "txtVolumen"));
+    // The arrows choose the season; Tab then stops at the chosen one.
+    hivern->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(hivern, Qt::Key_Left);
+    EXPECT_TRUE(estiu->isChecked());
+    EXPECT_FALSE(hivern->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), estiu);
+    const QList<QWidget*> cadena = cadenaFocus(w.get());
+    EXPECT_TRUE(cadena.contains(estiu));
+    EXPECT_FALSE(cadena.contains(hivern));
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 #include "calc/thermal/gui/EnllacGeneradors.h"
 #include "calc/thermal/gui/SeccionsGeneradors.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowStyle.h"
 
@@ -15,6 +17,30 @@ namespace vorlu {
 
 using namespace calc::camp;
 using namespace generadors;
+
+namespace {
+
+// Gathers widgets placed side by side into an unframed panel that covers them,
+// each kept where it stands: Tab reads the panel whole.
+void reunirEnPanell(const QString& nom, QWidget* pare, const QList<QWidget*>& widgets)
+{
+    QRect lloc;
+    for (const QWidget* w : widgets)
+        lloc |= w->geometry();
+    auto* panell = new QWidget(pare);
+    panell->setObjectName(nom);
+    panell->setGeometry(lloc);
+    marcarPanell(panell);
+    for (QWidget* w : widgets) {
+        const bool amagat = w->isHidden();
+        const QPoint on = w->pos() - lloc.topLeft();
+        w->setParent(panell);
+        w->move(on);
+        w->setHidden(amagat);
+    }
+}
+
+} // namespace
 
 SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
     : QGroupBox(QStringLiteral("Dades Generals"), parent)
@@ -56,13 +82,15 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
         {"Volumen:", txtVolumen, "m³"},         {"Persones:", txtPersones, ""},
         {"Caudal Aire:", txtM3HPers, "m³/h. pers."},
     };
+    QList<QWidget*> edifici;
     int top = 1200 + kBaixada;
     for (const Linia& l : linies) {
-        etiqueta(QString::fromUtf8(l.etiqueta), 120, top + 30, this);
+        edifici << etiqueta(QString::fromUtf8(l.etiqueta), 120, top + 30, this);
         if (l.id == cboHSolar) {
             auto* hora = e.llista(cboHSolar, this);
             llistaEnter(hora);
             lloc(hora, 1320, top, 900, kAltLlista);
+            edifici << hora;
         } else {
             QLineEdit* t = e.text(l.id, this);
             if (l.id == txtPersones)
@@ -70,13 +98,17 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
             else
                 entradaDecimal(t);
             lloc(t, 1320, top, 1200);
+            edifici << t;
         }
         if (*l.unitat)
-            etiqueta(QString::fromUtf8(l.unitat), 2580, top + 30, this);
+            edifici << etiqueta(QString::fromUtf8(l.unitat), 2580, top + 30, this);
         top += 405;
     }
 
+    reunirEnPanell(QStringLiteral("pnlEdifici"), this, edifici);
+
     // The conditions table.
+    const QList<QWidget*> abansTaula = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     const int col[] = {5520, 6840, 8160};
     etiqueta(QStringLiteral("Cond."), 4560, 1230 + kBaixada, this, true);
     etiqueta(QStringLiteral("B.S.(ºC)"), col[0] + 150, 1230 + kBaixada, this, true);
@@ -94,8 +126,16 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
     calculat(haExt);
     lloc(haExt, col[2], 1560 + kBaixada, 1080);
 
-    lloc(e.opcio(optEstiu, QStringLiteral("Estiu"), this), col[0], 1950 + kBaixada, 1080, 285);
-    lloc(e.opcio(optHivern, QStringLiteral("Hivern"), this), col[1], 1950 + kBaixada, 1080, 285);
+    QRadioButton* estiu = e.opcio(optEstiu, QStringLiteral("Estiu"), this);
+    QRadioButton* hivern = e.opcio(optHivern, QStringLiteral("Hivern"), this);
+    lloc(estiu, col[0], 1950 + kBaixada, 1080, 285);
+    lloc(hivern, col[1], 1950 + kBaixada, 1080, 285);
+    // The season's pair excludes itself as well as in the model: one Tab stop,
+    // the chosen one, whose arrows choose. A group of its own: auto-exclusive
+    // buttons would join the window's page buttons.
+    auto* estacio = new QButtonGroup(this);
+    estacio->addButton(estiu);
+    estacio->addButton(hivern);
 
     etiqueta(QStringLiteral("INT."), 4560, 2370 + kBaixada, this);
     auto* tInt = e.llista(cboTInterior, this);
@@ -115,6 +155,11 @@ SeccioDadesGenerals::SeccioDadesGenerals(EnllacGeneradors& e, QWidget* parent)
         calculat(d);
         lloc(d, col[k], 2760 + kBaixada, 1080);
     }
+    QList<QWidget*> taula;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!abansTaula.contains(w))
+            taula << w;
+    reunirEnPanell(QStringLiteral("pnlCondicions"), this, taula);
 }
 
 } // namespace vorlu
