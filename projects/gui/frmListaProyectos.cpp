@@ -226,9 +226,9 @@ void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& 
         items.append(item);
     }
     lista->addTopLevelItems(items);
-    // No row stays selected after a fill.
+    // No row stays selected after a fill; none is current either (the clearing
+    // left none), so Tab into the list makes the first row current.
     lista->clearSelection();
-    lista->setCurrentItem(nullptr);
 }
 
 void frmListaProyectos::elegirTipo(qint16 tipo)

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "certificates/petroleum/CertificatPetroleos.h"
@@ -22,6 +23,7 @@
 #include "reports/gui/frmRpt.h"
 #include "tests/projects/ProyectosFixture.h"
 #include "tests/support/CadenaFocus.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "tests/support/ValorsDistints.h"
 #include "widgets/Windows.h"
 
@@ -545,6 +547,30 @@ TEST_F(ListaWindowTest, TabGoesInReadingOrder)
         EXPECT_TRUE(enOrdreLectura(w)) << c[0] << " " << c[1];
         w->cmdSalir->click();
     }
+}
+
+// Tab into the list shows its first row as the current one (not selected), so
+// Down then selects the second; after every refill the same.
+TEST_F(ListaWindowTest, TabIntoTheListShowsTheCurrentRowAndDownSelectsTheNext)
+{
+    addITE(4, QStringLiteral("CAL PERE"), true);
+    addITE(8, QStringLiteral("1000 SOLAR"), true);
+    addITE(9, QStringLiteral("MAS ROIG"), true);
+    frmListaProyectos* w = open(accio::Imprimir, tipus::ITE);
+    ASSERT_TRUE(activar(w));
+    for (int vegada = 0; vegada < 2; ++vegada) {
+        ASSERT_TRUE(tabFins(w->ListView1)) << vegada;
+        ASSERT_NE(w->ListView1->currentItem(), nullptr) << vegada;
+        EXPECT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(0)) << vegada;
+        EXPECT_TRUE(w->ListView1->selectedItems().isEmpty()) << vegada;
+        QTest::keyClick(w->ListView1, Qt::Key_Down);
+        EXPECT_EQ(w->ListView1->selectedItems(), QList<QTreeWidgetItem*>{w->ListView1->topLevelItem(1)}) << vegada;
+        // A refill: nothing chosen, and the next entry by Tab shows the first row again.
+        w->OptAscendent->click();
+        EXPECT_TRUE(w->ListView1->selectedItems().isEmpty()) << vegada;
+        w->txtBusqueda->setFocus(Qt::TabFocusReason);
+    }
+    w->cmdSalir->click();
 }
 
 } // namespace
