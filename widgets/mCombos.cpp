@@ -1,6 +1,7 @@
 #include "widgets/mCombos.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 
 #include "core/mVariables.h"
 #include "platform/db/Recordset.h"
@@ -68,6 +69,15 @@ void SeleccionarCombo(QComboBox* list, const QString& text)
         }
     }
     list->setCurrentIndex(-1);
+}
+
+void PosarTextCombo(QComboBox* list, const QString& text)
+{
+    // The text's change tells as setEditText does; the entry made current silently.
+    list->setEditText(text);
+    const QSignalBlocker silenci(list);
+    list->setCurrentIndex(list->findText(text, Qt::MatchExactly));
+    list->setEditText(text);
 }
 
 } // namespace vorlu

@@ -30,4 +30,10 @@ void CarregarComboVies(QComboBox* list);
 // compared as given, blanks included.
 void SeleccionarCombo(QComboBox* list, const QString& text);
 
+// Puts the text into a list that also accepts typed text, its entry equal to the
+// text (the same case) current, none when no entry is: the arrows then go on
+// from it, Down from an empty text to the first entry. Its signals tell the
+// text's change only, as setEditText does.
+void PosarTextCombo(QComboBox* list, const QString& text);
+
 } // namespace vorlu

@@ -83,13 +83,6 @@ QString indexed(const char* name, int i)
     return QLatin1String(name) + QLatin1Char('_') + QString::number(i);
 }
 
-// Puts the text into an editable list, selecting the entry that equals it.
-void setListText(QComboBox* c, const QString& text)
-{
-    c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
-    c->setEditText(text);
-}
-
 } // namespace
 
 frmEmpresa::frmEmpresa(Finalizar finalizar, QWidget* parent)
@@ -326,7 +319,7 @@ void frmEmpresa::Form_Load()
     for (QLineEdit* e : {txtEmpresa, txtDniCif, txtReic, txtEspecialitat})
         e->clear();
     cboCategoria->addItems(kCategorias);
-    setListText(cboCategoria, QString());
+    PosarTextCombo(cboCategoria, QString());
 
     QStringList vias;
     for (int i = 0; i < cboVia->count(); ++i)
@@ -341,7 +334,7 @@ void frmEmpresa::Form_Load()
         txtEmpresa->setText(f.nombre);
         txtDniCif->setText(f.dni);
         txtReic->setText(f.registro);
-        setListText(cboCategoria, f.categoria);
+        PosarTextCombo(cboCategoria, f.categoria);
         txtEspecialitat->setText(f.especialidad);
         cboVia->setCurrentIndex(EntradaVia(vias, f.via));
         txtDireccion->setText(f.calle);
@@ -360,7 +353,7 @@ void frmEmpresa::Form_Load()
 
     for (int i = 0; i < kSlotsTecnico; ++i) {
         cboCatTecnico[i]->addItems(kCategorias);
-        setListText(cboCatTecnico[i], QString());
+        PosarTextCombo(cboCatTecnico[i], QString());
         FichaTecnico t;
         if (LeerTecnico(i, t))
             MostrarTecnico(i, t.apellidos, t.nombre, t.carnet, t.dni, t.categoria, t.expedit1,
@@ -398,7 +391,7 @@ void frmEmpresa::MostrarTecnico(int i, const QString& apellidos, const QString& 
     txtNombre[i]->setText(nombre);
     txtCarnet[i]->setText(carnet);
     txtDni[i]->setText(dni);
-    setListText(cboCatTecnico[i], vb::Trim(categoria));
+    PosarTextCombo(cboCatTecnico[i], vb::Trim(categoria));
     txtExpedit[i]->setText(expedit1);
     txtIdentificadorSoldador[i]->setText(identificador);
     txtExpeditSoldador[i]->setText(expedit2);

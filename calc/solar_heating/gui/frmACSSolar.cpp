@@ -28,6 +28,7 @@
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/ControlsPagina.h"
+#include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -136,7 +137,7 @@ frmACSSolar::frmACSSolar(QWidget* menu, BotonsCalcul& botons, db::Connection& cn
     connectar();
     QuitarBotonCerrar(this);
     centreOnScreen(this);
-    setDestiUbicacio(2, [this](const QString& ubicacio) { cboUbicacio->setEditText(ubicacio); });
+    setDestiUbicacio(2, [this](const QString& ubicacio) { PosarTextCombo(cboUbicacio, ubicacio); });
     ordenarTabulacio(this);
 }
 
@@ -371,7 +372,7 @@ void frmACSSolar::Form_Load()
     for (int i = 0; i <= 90; i += 5)
         cboInclinacio->addItem(QString::number(i));
     for (QComboBox* c : {cboUbicacio, cboMarca, cboOrientacio, cboInclinacio})
-        c->setEditText(QString());
+        PosarTextCombo(c, QString());
     cboMes->setCurrentIndex(-1);
     m_omplint = false;
 
@@ -381,8 +382,8 @@ void frmACSSolar::Form_Load()
         } else {
             cboMes->setCurrentText(QStringLiteral("Gener"));
             cboMes_Click();
-            cboOrientacio->setEditText(QStringLiteral("0"));
-            cboInclinacio->setEditText(QStringLiteral("0"));
+            PosarTextCombo(cboOrientacio, QStringLiteral("0"));
+            PosarTextCombo(cboInclinacio, QStringLiteral("0"));
             posar(txtRadiacio, QStringLiteral("0,00"));
             for (QLineEdit* e : {txtFactorGuany, txtUnitats, txtConsumACS, txtCaptadors, txtSuperficie,
                                  txtFactorEficiencia, txtTempAmbient, txtAcumSolar})
@@ -401,14 +402,14 @@ void frmACSSolar::LlenarACSSolar()
 {
     ErrorScope scope;
     const CalculoACSSolar r = gACSSolar;
-    cboUbicacio->setEditText(r.Ubicacion);
+    PosarTextCombo(cboUbicacio, r.Ubicacion);
     const int mes = cboMes->findText(r.Mes);
     cboMes->setCurrentIndex(mes);
     cboMes_Click();
-    cboOrientacio->setEditText(QString::number(r.Orientacion));
-    cboInclinacio->setEditText(QString::number(r.Inclinacion));
-    cboMarca->setEditText(r.Marca);
-    cboModel->setEditText(r.Modelo);
+    PosarTextCombo(cboOrientacio, QString::number(r.Orientacion));
+    PosarTextCombo(cboInclinacio, QString::number(r.Inclinacion));
+    PosarTextCombo(cboMarca, r.Marca);
+    PosarTextCombo(cboModel, r.Modelo);
     pagina::posarText(txtFactorGuany, numero(r.Ganancia));
     pagina::posarText(txtUnitats, numero(r.Unidades));
     pagina::posarText(txtConsumACS, numero(r.Consumo));
@@ -653,7 +654,7 @@ void frmACSSolar::cboMarca_Click()
     m_omplint = true;
     for (; rs.isOpen() && !rs.IsEOF(); rs.MoveNext())
         cboModel->addItem(rs.asString("Modelo"));
-    cboModel->setEditText(QString());
+    PosarTextCombo(cboModel, QString());
     m_omplint = false;
     Recalcular();
 }

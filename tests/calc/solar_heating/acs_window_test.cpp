@@ -11,14 +11,17 @@
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/CadenaFocus.h"
 #include "tests/support/MenuEnganxar.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "widgets/CaixaNumero.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace vorlu::test {
 namespace {
@@ -653,6 +656,39 @@ TEST_F(ACSWindow, TabGoesInReadingOrder)
     auto w = obrir();
     w->show();
     EXPECT_TRUE(enOrdreLectura(w.get()));
+}
+
+// The model list takes typing, and the arrows choose as in the other lists:
+// Down from no model chosen takes the brand's first, then the next; Up the one
+// before; each fills the collector's figures.
+TEST_F(ACSWindow, DownChoosesTheNextModel)
+{
+    sembra({QStringLiteral("DELETE FROM Captadores"),
+            QStringLiteral("INSERT INTO Captadores (Marca, Modelo, superficie, ganancia, optico) "
+                           "VALUES ('Sol Prova', 'SP-1', 2.5, 0.8, 4), ('Sol Prova', 'SP-2', 2.25, 0.75, 3.5), "
+                           "('Sol Prova', 'SP-3', 2, 0.7, 3)")});
+    const auto w = obrir();
+    ASSERT_TRUE(activar(w.get()));
+    w->cboMarca->setEditText(QStringLiteral("Sol Prova"));
+    ASSERT_EQ(w->cboModel->count(), 3);
+    EXPECT_EQ(w->cboModel->currentText(), QString());
+    w->cboModel->setFocus(Qt::TabFocusReason);
+    const struct
+    {
+        Qt::Key tecla;
+        const char* model;
+        const char* superficie;
+    } passos[] = {
+        {Qt::Key_Down, "SP-1", "2,5"},
+        {Qt::Key_Down, "SP-2", "2,25"},
+        {Qt::Key_Down, "SP-3", "2"},
+        {Qt::Key_Up, "SP-2", "2,25"},
+    };
+    for (const auto& p : passos) {
+        QTest::keyClick(QApplication::focusWidget(), p.tecla);
+        EXPECT_EQ(w->cboModel->currentText(), QString::fromLatin1(p.model)) << p.model;
+        EXPECT_EQ(w->txtSuperficie->text(), QString::fromLatin1(p.superficie)) << p.model;
+    }
 }
 
 } // namespace
