@@ -103,6 +103,8 @@ frmMante4::frmMante4(HubWindow& hub) : HubPage(hub, 4)
     Text1->setReadOnly(true);
     Text1->setFont(tahoma(6.75));
     Text1->setTabChangesFocus(true);
+    // Notes to read, nothing to type: no Tab stop (the mouse still scrolls them).
+    Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, vb::color(vb::kButtonFace));

@@ -4,6 +4,8 @@
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
 #include "tests/support/CadenaFocus.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -90,6 +92,21 @@ TEST_F(OrdreTabulacioMante, Page5GoesThroughTheResultsInTheirOrder)
             QStringList caixes = nomsDe(cadenaFocus(p)).filter(QStringLiteral("txtProva"));
             EXPECT_EQ(caixes.join(u' '), esperat[s - 1]) << "sub-page " << s;
         }
+    });
+}
+
+// Page 4, sub-page 5: the notes are read only, no Tab stop; the sub-page's
+// boxes are.
+TEST_F(OrdreTabulacioMante, Page4NotesAreNoTabStop)
+{
+    frmManteniment* hub = openHub(accio::Crear);
+    onPage<frmMante4>(hub, 4, [](frmMante4* p) {
+        p->show();
+        p->findChild<QPushButton*>(QStringLiteral("optPag5"))->click();
+        ASSERT_TRUE(p->Text1->isVisible());
+        const QList<QWidget*> cadena = cadenaFocus(p);
+        EXPECT_FALSE(cadena.contains(p->Text1));
+        EXPECT_TRUE(std::any_of(cadena.begin(), cadena.end(), [p](QWidget* w) { return p->Frame[4]->isAncestorOf(w); }));
     });
 }
 
