@@ -157,7 +157,13 @@ void centreOnScreen(QWidget* window)
 
 void centreOnMainWindow(QWidget* window)
 {
-    const QWidget* owner = mainWindow();
+    centreOnWindow(window, mainWindow());
+}
+
+void centreOnWindow(QWidget* window, const QWidget* owner)
+{
+    if (owner)
+        owner = owner->window();
     if (!window || !owner || !owner->isVisible()) {
         centreOnScreen(window);
         return;

@@ -51,4 +51,7 @@ void centreOnScreen(QWidget* window);
 // the middle of the screen.
 void centreOnMainWindow(QWidget* window);
 
+// The same over another window (the owner's window) while that is shown.
+void centreOnWindow(QWidget* window, const QWidget* owner);
+
 } // namespace vorlu

@@ -218,13 +218,7 @@ void frmClientes::Form_Load()
 {
     ErrorScope scope;
     // Centred on its owner, or on the screen without one.
-    if (m_owner && m_owner->isVisible()) {
-        QRect frame(QPoint(0, 0), size());
-        frame.moveCenter(m_owner->window()->frameGeometry().center());
-        move(frame.topLeft());
-    } else {
-        centreOnScreen(this);
-    }
+    centreOnWindow(this, m_owner);
     setMainWindowEnabled(false);
     CargarVias();
     txtBusqueda_Change();

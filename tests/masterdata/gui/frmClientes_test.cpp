@@ -492,5 +492,19 @@ TEST_F(FrmClientesTest, TabGoesInReadingOrder)
     EXPECT_TRUE(enOrdreLectura(c));
 }
 
+// The register opens where any other window of its size opens over the same
+// owner: its frame, title bar included, centred on it (it sat half a title bar
+// lower).
+TEST_F(FrmClientesTest, OpensWhereTheOtherWindowsOpen)
+{
+    main.setGeometry(40, 60, 1280, 680);
+    QCoreApplication::processEvents();
+    open();
+    QWidget altra;
+    altra.setFixedSize(w->size());
+    centreOnMainWindow(&altra);
+    EXPECT_EQ(w->pos(), altra.pos());
+}
+
 } // namespace
 } // namespace vorlu::test
