@@ -1,6 +1,7 @@
 #include "certificates/common/CertificatObert.h"
 
 #include <algorithm>
+#include <utility>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QIODevice>
@@ -32,6 +33,55 @@ QString consultaFiles(const FilesTaula& t, const QString& columnes)
 {
     return QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(columnes, t.taula, t.on);
 }
+
+// While a save holds the write lock, the boxes that only tell (an OK button,
+// the stores' failure boxes among them) wait until it is let go, so that no box
+// keeps another copy waiting for the database; anything that asks goes through.
+class AvisosRetinguts final : public DialogService
+{
+public:
+    AvisosRetinguts() : m_abans(installedDialogService()), m_servei(dialogs()) { setDialogService(this); }
+    ~AvisosRetinguts() override { mostrar(); }
+    AvisosRetinguts(const AvisosRetinguts&) = delete;
+    AvisosRetinguts& operator=(const AvisosRetinguts&) = delete;
+
+    // Gives the service back and shows what was held, in order.
+    void mostrar()
+    {
+        if (installedDialogService() == this)
+            setDialogService(m_abans);
+        const QList<MessageRequest> avisos = std::exchange(m_avisos, {});
+        for (const MessageRequest& r : avisos)
+            m_servei.message(r);
+    }
+
+    MsgResult message(const MessageRequest& request) override
+    {
+        if (request.buttons != MsgButtons::OK)
+            return m_servei.message(request);
+        m_avisos.append(request);
+        return MsgResult::OK;
+    }
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        return m_servei.inputBox(prompt, title, defaultText);
+    }
+    QString passwordBox(const QString& prompt, const QString& title) override
+    {
+        return m_servei.passwordBox(prompt, title);
+    }
+    QString openFile(const FileRequest& request) override { return m_servei.openFile(request); }
+    QString browseFolder(const QString& title, const QString& root) override
+    {
+        return m_servei.browseFolder(title, root);
+    }
+    int runModal(QWidget* window) override { return m_servei.runModal(window); }
+
+private:
+    DialogService* m_abans;
+    DialogService& m_servei;
+    QList<MessageRequest> m_avisos;
+};
 
 // Whether a row of the main table holds the number (a number below 1 counts as
 // held); nothing when the table cannot be read (reported).
@@ -105,47 +155,59 @@ QString carregarObert(db::Connection& cn, const FilesCertificat& files, qint16 I
 bool desarObert(db::Connection& cn, const FilesCertificat& files, qint16& IdProyecto, CertificatObert& obert,
                 const std::function<bool(qint16 IdProyecto)>& escriure, Wording wording, const QString& title)
 {
+    enum class Resultat
+    {
+        Desat,
+        Fallit,
+        Canviat, // another copy changed or deleted the rows
+    };
     for (;;) {
         ErrorScope scope;
-        db::Transaction t(cn, db::Transaction::Lock::Write);
-        if (!t.active()) {
-            MostrarError(wording, title);
-            return false;
-        }
+        AvisosRetinguts avisos;
         qint16 numero = IdProyecto;
-        if (obert.nou) {
-            const std::optional<bool> pres = numeroPres(cn, files, numero);
-            if (pres && *pres)
-                numero = files.seguentNumero(cn);
-            if (!pres || numero < 1) {
-                MostrarError(wording, title);
-                return false;
+        QByteArray estat;
+        const Resultat r = [&] {
+            db::Transaction t(cn, db::Transaction::Lock::Write);
+            if (!t.active())
+                return Resultat::Fallit;
+            if (obert.nou) {
+                const std::optional<bool> pres = numeroPres(cn, files, numero);
+                if (!pres)
+                    return Resultat::Fallit;
+                if (*pres && (numero = files.seguentNumero(cn)) < 1)
+                    return Resultat::Fallit;
+            } else {
+                const std::optional<QByteArray> ara = estatFiles(cn, files, numero);
+                if (!ara)
+                    return Resultat::Fallit;
+                if (*ara != obert.estat) {
+                    estat = *ara;
+                    return Resultat::Canviat;
+                }
             }
-        } else {
-            const std::optional<QByteArray> ara = estatFiles(cn, files, numero);
-            if (!ara) {
-                MostrarError(wording, title);
-                return false;
-            }
-            if (*ara != obert.estat) {
-                // Asked with the lock let go, so the other copy is not kept waiting.
-                t.rollback();
-                if (!substituir(cn, files, numero))
-                    return false;
-                obert.estat = *ara;
-                continue;
-            }
-        }
-        if (!escriure(numero)) {
+            if (!escriure(numero))
+                return Resultat::Fallit;
+            const std::optional<QByteArray> desat = estatFiles(cn, files, numero);
+            if (!desat || !t.commit())
+                return Resultat::Fallit;
+            estat = *desat;
+            return Resultat::Desat;
+        }();
+        // The lock is let go: what the save had to tell, then the rest.
+        avisos.mostrar();
+        switch (r) {
+        case Resultat::Fallit:
             MostrarError(wording, title);
             return false;
+        case Resultat::Canviat:
+            if (!substituir(cn, files, numero))
+                return false;
+            obert.estat = estat;
+            continue;
+        case Resultat::Desat:
+            break;
         }
-        const std::optional<QByteArray> desat = estatFiles(cn, files, numero);
-        if (!desat || !t.commit()) {
-            MostrarError(wording, title);
-            return false;
-        }
-        obert = {false, *desat};
+        obert = {false, estat};
         if (numero != IdProyecto)
             MsgBox(IdProyecto < 1 ? kNumeroDonat.arg(numero) : kNumeroPres.arg(IdProyecto).arg(numero),
                    MsgButtons::OK, MsgIcon::Information);

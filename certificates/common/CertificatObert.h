@@ -67,9 +67,10 @@ QString carregarObert(db::Connection& cn, const FilesCertificat& files, qint16 I
 //   replace them (Yes, default No). No gives false with nothing written and no
 //   box; Yes saves, unless they changed again while the user chose: then it
 //   asks again.
-// The question is asked with no lock held. IdProyecto gives back the number
-// saved under, and obert the rows as saved. Any failure: nothing written, the
-// box (wording, title) unless escriure showed one, and false.
+// The question, and every box escriure shows, come with no lock held. IdProyecto
+// gives back the number saved under, and obert the rows as saved. Any failure:
+// nothing written, the box (wording, title) unless escriure showed one, and
+// false.
 bool desarObert(db::Connection& cn, const FilesCertificat& files, qint16& IdProyecto, CertificatObert& obert,
                 const std::function<bool(qint16 IdProyecto)>& escriure, Wording wording, const QString& title);
 

@@ -60,6 +60,11 @@ void setDialogService(DialogService* service)
     gInstalled = service;
 }
 
+DialogService* installedDialogService()
+{
+    return gInstalled;
+}
+
 void setDefaultDialogService(DialogService* service)
 {
     gDefault = service;

@@ -55,6 +55,8 @@ public:
 DialogService& dialogs();
 // Installs a service (nullptr restores the default). The caller keeps ownership.
 void setDialogService(DialogService* service);
+// The service installed by setDialogService; nullptr when none is.
+DialogService* installedDialogService();
 // Installs the service used when none is set (the program's Qt service).
 void setDefaultDialogService(DialogService* service);
 

@@ -356,6 +356,30 @@ TEST_P(DuesCopies, SenseCanvisNoEsPreguntaRes)
     EXPECT_EQ(titular(3), QVariant(QStringLiteral("ALTRA")));
 }
 
+// A save the database refuses shows its box with the lock let go: the other
+// copy writes while the user reads it.
+TEST_P(DuesCopies, LaCaixaDUnDesatFallitNoRetéLaBaseDeDades)
+{
+    QPointer<HubWindow> hub = obrir(accio::Crear);
+    omplir();
+    hub->txtData->setText(QStringLiteral("05/03/2024"));
+    ASSERT_TRUE(gConexion.executeNative(
+        QStringLiteral("CREATE TRIGGER refusa BEFORE INSERT ON %1 BEGIN SELECT RAISE(ABORT, 'refusat'); END")
+            .arg(c().taula)));
+    bool escrit = false;
+    dialogs.onMessage([&](const MessageRequest& r) {
+        if (r.buttons == MsgButtons::OK && !escrit)
+            escrit = altra->write({QStringLiteral("UPDATE Vias SET Nombre = Nombre")});
+    });
+    acceptar(hub);
+    EXPECT_TRUE(escrit);
+    const QList<MessageRequest> m = missatges();
+    ASSERT_EQ(m.size(), 1);
+    EXPECT_TRUE(m.at(0).text.contains(QStringLiteral("refusat")));
+    EXPECT_EQ(files(), 0);
+    obertAmbLesDades(hub, QStringLiteral("1"));
+}
+
 // Another program keeps the database locked past the wait: the save's box,
 // nothing written and the hub open; once it lets go, Acceptar saves.
 TEST_P(DuesCopies, UnBloqueigMassaLlargDeixaElHubObert)
