@@ -8,6 +8,8 @@
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/QuitarBotonCerrar.h"
 
+#include <QComboBox>
+
 namespace vorlu {
 
 Pagina1Certificat::Pagina1Certificat(HubWindow& hub, ConfigPagina1 config)
