@@ -6,6 +6,8 @@
 #include "platform/db/JetSchema.h"
 #include "platform/error/ErrorScope.h"
 
+#include <algorithm>
+
 namespace vorlu {
 
 UpgradeBlockRun::UpgradeBlockRun(db::Connection& cn, const QString& table, const QString& column) : m_cn(cn)
@@ -20,7 +22,7 @@ UpgradeBlockRun::UpgradeBlockRun(db::Connection& cn, const QString& table, const
     // It takes the write lock before its first statement, waiting for another
     // program's lock; a block that cannot have it does not run.
     m_transaction.emplace(cn, db::Transaction::Lock::Write);
-    if (!m_transaction->active() && cn.lockedOut()) {
+    if (!m_transaction->active()) {
         m_transaction.reset();
         return;
     }
@@ -29,26 +31,31 @@ UpgradeBlockRun::UpgradeBlockRun(db::Connection& cn, const QString& table, const
 
 UpgradeBlockRun::~UpgradeBlockRun()
 {
-    if (m_transaction)
+    if (!m_transaction)
+        return;
+    if (stopped())
+        m_transaction->rollback();
+    else
         m_transaction->commit();
 }
 
 bool UpgradeBlockRun::execute(const QString& sql)
 {
-    return m_cn.execute(sql);
+    return !stopped() && m_cn.execute(sql);
 }
 
 void UpgradeBlockRun::execute(const QStringList& statements)
 {
     for (const QString& sql : statements)
-        m_cn.execute(sql);
+        if (!execute(sql) && stopped())
+            return;
 }
 
 QStringList UpgradeBlockRun::addColumns(const QString& table, std::span<const ColumnDef> columns)
 {
     QStringList added;
     const QStringList statements = addColumnStatements(table, columns);
-    for (qsizetype i = 0; i < statements.size(); ++i)
+    for (qsizetype i = 0; i < statements.size() && !stopped(); ++i)
         if (m_cn.execute(statements[i]))
             added.append(columns[size_t(i)].name);
     return added;
@@ -84,8 +91,17 @@ bool runUpgradeBlock(db::Connection& cn, const UpgradeBlock& block)
 void runUpgradeStep(db::Connection& cn, const QList<UpgradeBlock>& blocks)
 {
     ErrorScope scope;
-    for (const UpgradeBlock& block : blocks)
-        runUpgradeBlock(cn, block);
+    const bool toRun = !cn.lockedOut() && std::any_of(blocks.begin(), blocks.end(), [&](const UpgradeBlock& b) {
+        return !ExisteixCamp(cn, b.table, b.column);
+    });
+    if (toRun) {
+        const db::StorageFaultWatch faults;
+        db::Transaction step(cn, db::Transaction::Lock::Write);
+        for (qsizetype i = 0; step.active() && i < blocks.size() && !faults.seen(); ++i)
+            runUpgradeBlock(cn, blocks[i]);
+        if (step.active() && !faults.seen())
+            step.commit();
+    }
     scope.clear();
 }
 

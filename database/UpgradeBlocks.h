@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <span>
 
+#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
 namespace vorlu::db {
@@ -27,12 +28,17 @@ struct UpgradeBlock
 
 // Runs one block: when the probe finds the column, nothing; otherwise every
 // statement in order, each failure passed over, all in one transaction (a block
-// cut short runs again whole at the next start). Gives whether the statements
-// ran. Failures stay pending in the caller's scope.
+// cut short runs again whole at the next start). A statement that fails for the
+// file's sake (the disk full, the database read-only) ends the block and undoes
+// it whole. Gives whether the statements ran. Failures stay pending in the
+// caller's scope.
 bool runUpgradeBlock(db::Connection& cn, const UpgradeBlock& block);
 
 // Runs a step's blocks in order under the step's own error scope, cleared at the
-// end: nothing the step leaves pending reaches the upgrade run.
+// end: nothing the step leaves pending reaches the upgrade run. When any block
+// has to run, one transaction that holds the write lock from its start holds
+// them all: committed when no block met a storage failure, else undone whole,
+// so the step is done entirely or not at all.
 void runUpgradeStep(db::Connection& cn, const QList<UpgradeBlock>& blocks);
 
 // The blocks of the steps that change the schema only: 1 to 5, 7, 8, 12 and 13.
@@ -58,10 +64,12 @@ struct ColumnDef
 // One block run by hand, for the blocks that also move rows (steps 6, 9, 10
 // and 11): the probe at construction and, when the column is missing, one
 // transaction for the block's statements and row work, committed at the end of
-// the run's life whatever failed inside it (each failure is undone alone). The
+// the run's life whatever failed inside it (each failure is undone alone), but
+// for a storage failure (the disk full, the database read-only): the block's
+// statements after it do not run and the whole block is undone. The
 // transaction holds the write lock from its start; when another program's lock
 // outlasts the wait (the connection's lockedOut()), or already did earlier in
-// the run, the block does not run.
+// the run, or the transaction cannot begin, the block does not run.
 class UpgradeBlockRun
 {
 public:
@@ -72,6 +80,9 @@ public:
 
     // Whether the probe found the column missing, so the block runs.
     bool runs() const { return m_runs; }
+    // Whether a storage failure came since the block began: nothing more runs,
+    // and the block is undone.
+    bool stopped() const { return m_faults.seen(); }
 
     // Runs one statement; a failure is passed over and stays pending in the
     // caller's scope. true when the statement took effect.
@@ -85,6 +96,7 @@ public:
 
 private:
     db::Connection& m_cn;
+    db::StorageFaultWatch m_faults;
     bool m_runs = false;
     std::optional<db::Transaction> m_transaction;
 };

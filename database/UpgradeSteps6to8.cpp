@@ -95,10 +95,12 @@ void runPoblacionesVias(db::Connection& cn)
     if (!run.runs())
         return;
     run.execute(block.statements);
-    fillFromSeedFile(cn, QStringLiteral("Poblaciones"), poblacionesSeedColumns(),
-                     inProgramFolder(QString::fromLatin1(kPoblacionsFile)));
-    fillFromSeedFile(cn, QStringLiteral("Vias"), viasSeedColumns(),
-                     inProgramFolder(QString::fromLatin1(kTipusViaFile)));
+    if (!run.stopped())
+        fillFromSeedFile(cn, QStringLiteral("Poblaciones"), poblacionesSeedColumns(),
+                         inProgramFolder(QString::fromLatin1(kPoblacionsFile)));
+    if (!run.stopped())
+        fillFromSeedFile(cn, QStringLiteral("Vias"), viasSeedColumns(),
+                         inProgramFolder(QString::fromLatin1(kTipusViaFile)));
 }
 
 } // namespace

@@ -95,9 +95,11 @@ void runRite2RiteES3(db::Connection& cn)
     if (!run.runs())
         return;
     run.execute(createTable(QStringLiteral("Rite2"), rite2Columns()));
-    copyProjects(cn, QStringLiteral("Rite"), QStringLiteral("Rite2"));
+    if (!run.stopped())
+        copyProjects(cn, QStringLiteral("Rite"), QStringLiteral("Rite2"));
     run.execute(createTable(QStringLiteral("RiteES3"), riteES3Columns()));
-    copyProjects(cn, QStringLiteral("RiteES"), QStringLiteral("RiteES3"));
+    if (!run.stopped())
+        copyProjects(cn, QStringLiteral("RiteES"), QStringLiteral("RiteES3"));
     run.addColumns(QStringLiteral("Rite2"), addressDetailColumns());
     run.addColumns(QStringLiteral("RiteES3"), addressDetailColumns());
 
@@ -221,7 +223,7 @@ void runIdCliente(db::Connection& cn)
         const QString table = QString::fromLatin1(name);
         // A table is linked only in the start that adds its key, so a later
         // start never overwrites a client chosen since.
-        if (run.addColumns(table, idCliente).isEmpty())
+        if (run.addColumns(table, idCliente).isEmpty() || run.stopped())
             continue;
         if (!clients)
             clients = readClients(cn);

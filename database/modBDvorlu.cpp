@@ -1,6 +1,7 @@
 #include "database/modBDvorlu.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
@@ -98,17 +99,53 @@ std::span<const UpgradeStep> upgradeSteps()
     return kSteps;
 }
 
-bool ActualizarBaseDatos(db::Connection& cn)
+namespace {
+
+// Why the upgrade stopped, in the start-up's words.
+QString upgradeStopped(db::StorageCause cause, const QString& path)
+{
+    switch (cause) {
+    case db::StorageCause::DiskFull:
+        return QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': no hi ha prou espai al disc. La "
+                              "base de dades ha quedat com estava; alliberi espai i torni a obrir el programa.")
+            .arg(path);
+    case db::StorageCause::ReadOnly:
+        return QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': és només de lectura (el fitxer, "
+                              "la seva carpeta o el disc no admeten canvis). La base de dades ha quedat com estava.")
+            .arg(path);
+    case db::StorageCause::InUse:
+    case db::StorageCause::None:
+        break;
+    }
+    return db::dbtext::inUse(path);
+}
+
+} // namespace
+
+bool ActualizarBaseDatos(db::Connection& cn, Failure* stop)
 {
     ErrorScope scope;
     cn.clearLockedOut();
+    db::StorageCause cause = db::StorageCause::None;
     for (const UpgradeStep& step : upgradeSteps()) {
+        const db::StorageFaultWatch faults;
         step.run(cn);
         if (cn.lockedOut())
             break;
+        // A step that could not write has undone itself; the later ones would
+        // build on what it did not do.
+        if (faults.seen()) {
+            cause = faults.cause();
+            break;
+        }
     }
     scope.clear();
-    return !cn.lockedOut();
+    if (!cn.lockedOut() && cause == db::StorageCause::None)
+        return true;
+    if (stop)
+        *stop = Failure{err::DbCannotOpen, upgradeStopped(cn.lockedOut() ? db::StorageCause::InUse : cause, cn.path()),
+                        QString()};
+    return false;
 }
 
 } // namespace vorlu

@@ -10,6 +10,8 @@ class Connection;
 
 namespace vorlu {
 
+struct Failure;
+
 // ---------------------------------------------------------------------------
 // Column probe and next project number
 // ---------------------------------------------------------------------------
@@ -57,11 +59,15 @@ struct UpgradeStep
 // The steps in their binding order.
 std::span<const UpgradeStep> upgradeSteps();
 
-// The upgrade run of the start-up: every step once, in order. Shows nothing and
-// leaves no failure pending in the caller. false when another program kept the
-// database locked past the wait, so that a block that had to run could not: the
-// run stops there and the database is not up to date.
-bool ActualizarBaseDatos(db::Connection& cn);
+// The upgrade run of the start-up: every step once, in order, each done whole or
+// not at all. Shows nothing and leaves no failure pending in the caller. false
+// when a step that had to run could not, and the run stops there, the database
+// not up to date but as that step found it: another program kept the database
+// locked past the wait, or a step failed to write for the file's sake (no space
+// left on the disk, a read-only database). `stop`, when given, then receives the
+// failure to show: the number of a database that cannot be opened and a
+// sentence naming the cause.
+bool ActualizarBaseDatos(db::Connection& cn, Failure* stop = nullptr);
 
 // Step 1: Empresa.Email, Tecnicos.Categoria, the picture paths, postcode and
 // province of Rite and RiteES, and the table Mante.

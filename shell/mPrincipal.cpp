@@ -6,7 +6,6 @@
 #include "core/mVariables.h"
 #include "core/Settings.h"
 #include "database/modBDvorlu.h"
-#include "platform/db/DbError.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -82,11 +81,13 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
     }
 
     // The schema is brought up to date before any window shows. A database
-    // another program keeps locked ends the start: the program never runs on a
-    // file whose upgrade could not finish.
-    if (!ActualizarBaseDatos(gConexion)) {
+    // another program keeps locked, or that a step could not write to (a full
+    // disk, a read-only file), ends the start: the program never runs on a file
+    // whose upgrade could not finish.
+    Failure aturada;
+    if (!ActualizarBaseDatos(gConexion, &aturada)) {
         ErrorScope scope;
-        raiseError(err::DbCannotOpen, db::dbtext::inUse(gConexion.path()));
+        raiseError(aturada);
         MostrarError(Wording::Spanish, kTitolCarrega);
         gConexion.close();
         return false;

@@ -239,6 +239,19 @@ bool Connection::begin(const char* outermost)
     return true;
 }
 
+bool Connection::transactionLost() const
+{
+    return m_db && m_level > 0 && sqlite3_get_autocommit(m_db);
+}
+
+bool Connection::mayRun() const
+{
+    if (!transactionLost())
+        return true;
+    reportTransactionLost();
+    return false;
+}
+
 bool Connection::BeginTrans()
 {
     return begin("BEGIN");

@@ -76,6 +76,14 @@ public:
     bool lockedOut() const { return m_lockedOut; }
     void clearLockedOut() { m_lockedOut = false; }
 
+    // Whether the library cancelled the transaction begun here after a failure
+    // (a full disk, an I/O error) while the levels are still counted.
+    bool transactionLost() const;
+    // False, with the failure reported, when the transaction was lost: a
+    // statement run now would commit on its own (or begin a transaction of its
+    // own), outside what the caller undoes.
+    bool mayRun() const;
+
     sqlite3* handle() const { return m_db; }
 
     // The Data Source of a connection string, or the string itself when it has none.

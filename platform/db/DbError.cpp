@@ -187,6 +187,27 @@ Failure storageFailure(StorageCause cause, const QString& path)
     return f;
 }
 
+namespace {
+
+// The storage failures this thread reported: how many, and the last one's cause.
+thread_local quint64 tStorageFaults = 0;
+thread_local StorageCause tLastCause = StorageCause::None;
+thread_local Failure tLastFault;
+
+} // namespace
+
+StorageFaultWatch::StorageFaultWatch() : m_start(tStorageFaults) {}
+
+bool StorageFaultWatch::seen() const
+{
+    return tStorageFaults != m_start;
+}
+
+StorageCause StorageFaultWatch::cause() const
+{
+    return seen() ? tLastCause : StorageCause::None;
+}
+
 void reportSqlite(sqlite3* db, int rc)
 {
     const QString message =
@@ -197,7 +218,10 @@ void reportSqlite(sqlite3* db, int rc)
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
 
     if (const StorageCause cause = storageCause(db, extended); cause != StorageCause::None) {
-        raiseError(storageFailure(cause, db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString()));
+        ++tStorageFaults;
+        tLastCause = cause;
+        tLastFault = storageFailure(cause, db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString());
+        raiseError(tLastFault);
         return;
     }
     switch (extended) {
@@ -231,6 +255,19 @@ void reportSqlite(sqlite3* db, int rc)
         return;
     }
     raiseError(err::DbCannotOpen, message);
+}
+
+void reportTransactionLost()
+{
+    if (tStorageFaults > 0) {
+        raiseError(tLastFault);
+        return;
+    }
+    Failure f;
+    f.number = err::DbCannotOpen;
+    f.description = QStringLiteral("La transacció s'ha desfet per un error anterior: no s'ha desat res.");
+    f.spanish = QStringLiteral("La transacción se ha deshecho por un error anterior: no se ha guardado nada.");
+    raiseError(f);
 }
 
 void reportNotOpen()

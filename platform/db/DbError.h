@@ -58,11 +58,33 @@ StorageCause storageCause(sqlite3* db, int extendedCode);
 // DbCannotOpen with a sentence naming the cause, in Catalan and in Spanish.
 Failure storageFailure(StorageCause cause, const QString& path);
 
+// Notes the storage failures (a cause other than None) that this thread reports
+// while it lives: whether one came, and the last one.
+class StorageFaultWatch
+{
+public:
+    StorageFaultWatch();
+    StorageFaultWatch(const StorageFaultWatch&) = delete;
+    StorageFaultWatch& operator=(const StorageFaultWatch&) = delete;
+
+    bool seen() const;
+    // The last one's cause (None when none came).
+    StorageCause cause() const;
+
+private:
+    quint64 m_start;
+};
+
 // Reports the failure of the last SQLite call on db (result code rc) into the
 // innermost error scope: a storage failure as storageFailure() words it, else
 // with the number and text Jet gives for the same failure where one is known,
 // else a provider code and SQLite's message.
 void reportSqlite(sqlite3* db, int rc);
+
+// Reports a write refused because the library cancelled its transaction after
+// an earlier failure: that failure again when it was a storage one (the cause
+// of the loss), else a sentence saying the transaction was undone.
+void reportTransactionLost();
 
 // Reports a closed connection or recordset (DbNotOpen for a connection).
 void reportNotOpen();

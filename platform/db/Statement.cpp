@@ -23,6 +23,7 @@ bool Statement::prepare(Connection& connection, const QString& sql, const QVaria
         m_stmt = nullptr;
     }
     m_db = connection.handle();
+    m_connection = &connection;
     if (!m_db) {
         reportNotOpen();
         return false;
@@ -63,6 +64,8 @@ int Statement::step()
 {
     if (!m_stmt)
         return SQLITE_MISUSE;
+    if (m_connection && !m_connection->mayRun())
+        return SQLITE_ABORT;
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         reportSqlite(m_db, rc);

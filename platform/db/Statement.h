@@ -35,6 +35,7 @@ public:
     QVariant column(int i) const;
 
 private:
+    const Connection* m_connection = nullptr;
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_stmt = nullptr;
 };

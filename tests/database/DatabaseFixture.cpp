@@ -4,6 +4,7 @@
 #include "database/modBDvorlu.h"
 #include "platform/db/Recordset.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -118,6 +119,45 @@ QString dumpSchema(db::Connection& cn)
         if (!out.isEmpty())
             out += QLatin1Char('\n');
         out += dumpTable(cn, t[0]);
+    }
+    return out;
+}
+
+QString dumpContents(db::Connection& cn)
+{
+    QString out;
+    const QList<QStringList> tables =
+        rows(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+    for (const QStringList& t : tables) {
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(t[0]).toUtf8();
+        if (sqlite3_prepare_v2(cn.handle(), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << "cannot prepare " << sql.constData() << ": " << sqlite3_errmsg(cn.handle());
+            continue;
+        }
+        // Each value's type and its bytes as stored, without turning numbers into text.
+        QCryptographicHash digest(QCryptographicHash::Sha1);
+        int count = 0;
+        for (; sqlite3_step(stmt) == SQLITE_ROW; ++count) {
+            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                const char type = char(sqlite3_column_type(stmt, i));
+                digest.addData(QByteArrayView(&type, 1));
+                if (type == SQLITE_INTEGER) {
+                    const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
+                    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+                } else if (type == SQLITE_FLOAT) {
+                    const double v = sqlite3_column_double(stmt, i);
+                    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+                } else if (type != SQLITE_NULL) {
+                    const void* bytes = sqlite3_column_blob(stmt, i);
+                    const int n = sqlite3_column_bytes(stmt, i);
+                    digest.addData(QByteArrayView(static_cast<const char*>(bytes), n));
+                    digest.addData(QByteArrayView("\0", 1));
+                }
+            }
+        }
+        sqlite3_finalize(stmt);
+        out += QStringLiteral("%1 %2 %3\n").arg(t[0]).arg(count).arg(QString::fromLatin1(digest.result().toHex()));
     }
     return out;
 }

@@ -29,6 +29,10 @@ QString dumpSchema(db::Connection& cn);
 // One table in the same form; empty when there is no such table.
 QString dumpTable(db::Connection& cn, const QString& table);
 
+// The rows of every table, table by table in name order: each table's name, its
+// row count and a digest of its rows in their stored order.
+QString dumpContents(db::Connection& cn);
+
 // The column names of a table in order.
 QStringList columnNames(db::Connection& cn, const QString& table);
 // The declared type of one column; empty when missing.

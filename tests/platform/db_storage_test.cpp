@@ -106,7 +106,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         if (c.fault == Fault::Locked)
             other.emplace(made.path());
         if (c.fault == Fault::DiskFull)
-            storage.fullAfter(0);
+            storage.freeSpace(0);
 
         test::ScriptedDialogs dialogs;
         {
@@ -122,7 +122,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         EXPECT_EQ(dialogs.lastMessage().text,
                   wording + QStringLiteral("\r\n-2147467259, ") + c.description(libraryPath(cn)));
         other.reset();
-        storage.fullAfter(-1);
+        storage.freeSpace(-1);
         storage.readOnly(false);
 
         // Nothing of the refused row reached the file.
@@ -150,4 +150,35 @@ TEST(DbStorage, AWriteTransactionLockedOutNamesTheOtherProgram)
     EXPECT_TRUE(scope.failure().description.contains(QStringLiteral("està en ús per un altre programa")))
         << scope.failure().description.toStdString();
     EXPECT_TRUE(scope.failure().spanish.contains(QStringLiteral("está en uso por otro programa")));
+}
+
+// The disk fills inside a statement of a transaction: whatever the library
+// undoes, nothing the caller runs after it commits on its own; the rollback
+// leaves the file as it was.
+TEST(DbStorage, AfterAFullDiskInsideATransactionNothingCommitsOnItsOwn)
+{
+    test::TempDatabase made;
+    ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Mante (IdProyecto LONG, Obs TEXT(255))")}));
+    made.connection().close();
+    test::FailingStorage storage;
+    db::Connection cn;
+    ASSERT_TRUE(cn.open(made.connectionString()));
+    ASSERT_TRUE(cn.executeNative(QStringLiteral("PRAGMA cache_size = 4")));
+    ErrorScope scope;
+    ASSERT_TRUE(cn.BeginTrans());
+    storage.freeSpace(64 * 1024);
+    bool full = false;
+    for (int i = 0; i < 200 && !full; ++i)
+        full = !cn.execute(QStringLiteral("INSERT INTO Mante VALUES (?, ?)"), {i, QString(QByteArray(4000, 'x'))});
+    ASSERT_TRUE(full);
+    // The library cancels the whole transaction here.
+    storage.freeSpace(-1);
+    scope.clear();
+    EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (-1, 'after')")));
+    EXPECT_TRUE(scope.failure().description.contains(QStringLiteral("no hi ha prou espai al disc")))
+        << scope.failure().description.toStdString();
+    cn.RollbackTrans();
+    db::Connection check;
+    ASSERT_TRUE(check.open(made.connectionString()));
+    EXPECT_EQ(check.openRecordset(QStringLiteral("SELECT * FROM Mante")).RecordCount(), 0);
 }

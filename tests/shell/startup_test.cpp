@@ -13,6 +13,7 @@
 #include "shell/gui/MainWindowHost.h"
 #include "shell/mPrincipal.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/FailingStorage.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/UpgradedDatabase.h"
 
@@ -344,6 +345,56 @@ TEST_F(Startup, ADatabaseLockedWhileItNeedsUpgradingEndsTheStartAndStaysAsItWas)
     EXPECT_FALSE(gConexion.isOpen());
     EXPECT_FALSE(ErrorScope::current().pending());
     EXPECT_EQ(schemaOf(path), before);
+
+    dialogs.clear();
+    log.clear();
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
+    gConexion.close();
+    EXPECT_EQ(schemaOf(path).size(), 70);
+}
+
+// A disk too full for the upgrade, or a database that takes no writes: the start
+// ends with the box naming the cause, before any window, the database as it was;
+// the next start, the disk freed, upgrades it and goes on.
+TEST_F(Startup, AnUpgradeThatCannotWriteEndsTheStartAndTheNextOneFinishesIt)
+{
+    openBaseDatabase();
+    gConexion.close();
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    const QStringList before = schemaOf(path);
+    const struct
+    {
+        bool readOnly;
+        QString cause;
+    } cases[] = {
+        {false, QStringLiteral("no hi ha prou espai al disc. La base de dades ha quedat com estava; alliberi espai i "
+                               "torni a obrir el programa.")},
+        {true, QStringLiteral("és només de lectura (el fitxer, la seva carpeta o el disc no admeten canvis). La base "
+                              "de dades ha quedat com estava.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        dialogs.clear();
+        log.clear();
+        {
+            test::FailingStorage storage;
+            storage.readOnly(c.readOnly);
+            storage.freeSpace(c.readOnly ? -1 : 0);
+            EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No s'ha pogut posar al dia la "
+                                 "base de dades '%1': ")
+                          .arg(path) +
+                      c.cause);
+        EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
+        EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+        EXPECT_FALSE(gConexion.isOpen());
+        EXPECT_EQ(schemaOf(path), before);
+    }
 
     dialogs.clear();
     log.clear();

@@ -1,6 +1,8 @@
 #include "tests/support/FailingStorage.h"
 
+#include <algorithm>
 #include <atomic>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,8 +10,11 @@ namespace vorlu::test {
 
 namespace {
 
-std::atomic<std::int64_t> gBudget{-1};
-std::atomic<std::int64_t> gWritten{0};
+// Growth of the files past their size at the mark: now, the most, and what the
+// disk allows (negative: no limit).
+std::atomic<std::int64_t> gGrowth{0};
+std::atomic<std::int64_t> gPeak{0};
+std::atomic<std::int64_t> gFree{-1};
 std::atomic<bool> gReadOnly{false};
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gShim;
@@ -21,7 +26,15 @@ struct ShimFile
 {
     sqlite3_file base;
     sqlite3_file* real;
+    sqlite3_int64 size;
 };
+
+void grow(std::int64_t bytes)
+{
+    gGrowth += bytes;
+    if (gGrowth.load() > gPeak.load())
+        gPeak = gGrowth.load();
+}
 
 sqlite3_file* realOf(sqlite3_file* f)
 {
@@ -42,24 +55,36 @@ int shimRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 
 int shimWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    const std::int64_t budget = gBudget.load();
-    if (budget >= 0 && gWritten.load() + amount > budget)
+    auto* shim = reinterpret_cast<ShimFile*>(f);
+    const sqlite3_int64 growth = std::max<sqlite3_int64>(0, offset + amount - shim->size);
+    const std::int64_t free = gFree.load();
+    if (growth > 0 && free >= 0 && gGrowth.load() + growth > free)
         return SQLITE_FULL;
-    gWritten += amount;
     sqlite3_file* r = realOf(f);
-    return r->pMethods->xWrite(r, buffer, amount, offset);
+    const int rc = r->pMethods->xWrite(r, buffer, amount, offset);
+    if (rc == SQLITE_OK && growth > 0) {
+        shim->size += growth;
+        grow(growth);
+    }
+    return rc;
 }
 
 int shimTruncate(sqlite3_file* f, sqlite3_int64 size)
 {
+    auto* shim = reinterpret_cast<ShimFile*>(f);
     sqlite3_file* r = realOf(f);
-    return r->pMethods->xTruncate(r, size);
+    const int rc = r->pMethods->xTruncate(r, size);
+    if (rc == SQLITE_OK && size < shim->size) {
+        grow(size - shim->size);
+        shim->size = size;
+    }
+    return rc;
 }
 
-int shimSync(sqlite3_file* f, int flags)
+// Nothing reaches the disk any sooner in a test: the files are thrown away.
+int shimSync(sqlite3_file*, int)
 {
-    sqlite3_file* r = realOf(f);
-    return r->pMethods->xSync(r, flags);
+    return SQLITE_OK;
 }
 
 int shimFileSize(sqlite3_file* f, sqlite3_int64* size)
@@ -112,8 +137,22 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     if (gReadOnly.load() && (flags & SQLITE_OPEN_MAIN_DB))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = gReal->xOpen(gReal, name, shim->real, flags, outFlags);
-    if (rc == SQLITE_OK && shim->real->pMethods)
+    shim->size = 0;
+    if (rc == SQLITE_OK && shim->real->pMethods) {
         shim->base.pMethods = &gMethods;
+        shim->real->pMethods->xFileSize(shim->real, &shim->size);
+    }
+    return rc;
+}
+
+// A removed file gives its space back.
+int shimDelete(sqlite3_vfs*, const char* name, int syncDir)
+{
+    struct stat info;
+    const bool had = ::stat(name, &info) == 0;
+    const int rc = gReal->xDelete(gReal, name, syncDir);
+    if (rc == SQLITE_OK && had)
+        grow(-std::int64_t(info.st_size));
     return rc;
 }
 
@@ -152,10 +191,11 @@ FailingStorage::FailingStorage()
     gShim.zName = "vorlu-failing-storage";
     gShim.szOsFile = int(sizeof(ShimFile)) + gReal->szOsFile;
     gShim.xOpen = shimOpen;
+    gShim.xDelete = shimDelete;
     gShim.pNext = nullptr;
-    gBudget = -1;
-    gWritten = 0;
+    gFree = -1;
     gReadOnly = false;
+    markGrowth();
     EXPECT_EQ(sqlite3_vfs_register(&gShim, 1), SQLITE_OK);
 }
 
@@ -163,14 +203,14 @@ FailingStorage::~FailingStorage()
 {
     sqlite3_vfs_unregister(&gShim);
     sqlite3_vfs_register(gReal, 1);
-    gBudget = -1;
+    gFree = -1;
     gReadOnly = false;
 }
 
-void FailingStorage::fullAfter(std::int64_t bytes)
+void FailingStorage::freeSpace(std::int64_t bytes)
 {
-    gWritten = 0;
-    gBudget = bytes;
+    markGrowth();
+    gFree = bytes;
 }
 
 void FailingStorage::readOnly(bool on)
@@ -178,9 +218,15 @@ void FailingStorage::readOnly(bool on)
     gReadOnly = on;
 }
 
-std::int64_t FailingStorage::written() const
+std::int64_t FailingStorage::peakGrowth() const
 {
-    return gWritten.load();
+    return gPeak.load();
+}
+
+void FailingStorage::markGrowth()
+{
+    gGrowth = 0;
+    gPeak = 0;
 }
 
 } // namespace vorlu::test

@@ -6,8 +6,10 @@ namespace vorlu::test {
 
 // The database library's file layer as a full or read-only disk would make it,
 // for the connections opened while one of these lives (it is then the library's
-// default file layer): writes fail for lack of space once a number of bytes went
-// through, or every database file opens read-only. One at a time.
+// default file layer): a disk with so many bytes free, whose files cannot grow
+// past them while truncated and removed files give their space back, or a disk
+// on which every database file opens read-only. It flushes nothing to the disk
+// (the tests' files are thrown away). One at a time.
 class FailingStorage
 {
 public:
@@ -16,14 +18,16 @@ public:
     FailingStorage(const FailingStorage&) = delete;
     FailingStorage& operator=(const FailingStorage&) = delete;
 
-    // Writes to any file (database, journal) fail with a full disk once `bytes`
-    // more went through; a negative count lets every write through.
-    void fullAfter(std::int64_t bytes);
+    // From now on the files (database, journal) may grow by `bytes` in all
+    // before a write fails as on a full disk; a negative count: no limit.
+    void freeSpace(std::int64_t bytes);
     // Database files opened from now on open read-only (as a read-only file,
     // folder or disk leaves them).
     void readOnly(bool on);
-    // Bytes written since the last fullAfter() or the start.
-    std::int64_t written() const;
+    // The most the files grew, all together, past their size at the last
+    // freeSpace() or markGrowth().
+    std::int64_t peakGrowth() const;
+    void markGrowth();
 };
 
 } // namespace vorlu::test

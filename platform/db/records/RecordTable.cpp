@@ -368,7 +368,7 @@ TableCore::Fast TableCore::saveFast(Connection& cn, const QVariantList& values) 
         return Fast::FallBack;
     {
         ResetOnExit reset{update};
-        if (!bindAll(update, values))
+        if (!bindAll(update, values) || !cn.mayRun())
             return Fast::Failed;
         const int rc = sqlite3_step(update);
         if (rc == SQLITE_ERROR) {
@@ -394,7 +394,7 @@ TableCore::Fast TableCore::saveFast(Connection& cn, const QVariantList& values) 
     const qsizetype saved = values.size() - m_keys.size();
     QVariantList row = values.mid(saved);
     row.append(values.mid(0, saved));
-    if (!bindAll(insert, row))
+    if (!bindAll(insert, row) || !cn.mayRun())
         return Fast::Failed;
     const int rc = sqlite3_step(insert);
     if (rc != SQLITE_DONE) {
