@@ -110,7 +110,7 @@ TEST_F(UpgradeSpaceTest, AFullDiskLeavesEveryStepWholeAndTheNextStartFinishes)
     const QString chain = databaseAtStep(0);
     for (int from = 0; from < kSteps; ++from) {
         SCOPED_TRACE(from);
-        storage.freeSpace(-1);
+        storage.fullAfter(-1);
         // The database at `from`, and what the next step makes of it.
         const QString file = folder.file(QStringLiteral("from%1.mdb").arg(from));
         ASSERT_TRUE(QFile::copy(chain, file));
@@ -143,7 +143,7 @@ TEST_F(UpgradeSpaceTest, AFullDiskLeavesEveryStepWholeAndTheNextStartFinishes)
                 if (smallCache) {
                     ASSERT_TRUE(c.executeNative(QStringLiteral("PRAGMA cache_size = 8")));
                 }
-                storage.freeSpace(room);
+                storage.fullAfter(room);
                 Failure stop;
                 ErrorScope caller;
                 EXPECT_FALSE(ActualizarBaseDatos(c, &stop));
@@ -151,7 +151,7 @@ TEST_F(UpgradeSpaceTest, AFullDiskLeavesEveryStepWholeAndTheNextStartFinishes)
                 EXPECT_EQ(stop.number, -2147467259);
                 EXPECT_EQ(stop.description, diskFull(c.path()));
             }
-            storage.freeSpace(-1);
+            storage.fullAfter(-1);
             db::Connection c;
             ASSERT_TRUE(c.open(work));
             EXPECT_EQ(state(c), before) << "the step was left half done, or a later one done";
@@ -185,7 +185,7 @@ TEST_F(UpgradeSpaceTest, TheRowsOfStepsNineToElevenAfterAStoppedRun)
     {
         test::FailingStorage storage;
         ASSERT_TRUE(c.open(file));
-        storage.freeSpace(0);
+        storage.fullAfter(0);
         EXPECT_FALSE(ActualizarBaseDatos(c));
     }
     ASSERT_TRUE(c.open(file));

@@ -106,7 +106,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         if (c.fault == Fault::Locked)
             other.emplace(made.path());
         if (c.fault == Fault::DiskFull)
-            storage.freeSpace(0);
+            storage.fullAfter(0);
 
         test::ScriptedDialogs dialogs;
         {
@@ -122,7 +122,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         EXPECT_EQ(dialogs.lastMessage().text,
                   wording + QStringLiteral("\r\n-2147467259, ") + c.description(libraryPath(cn)));
         other.reset();
-        storage.freeSpace(-1);
+        storage.fullAfter(-1);
         storage.readOnly(false);
 
         // Nothing of the refused row reached the file.
@@ -166,13 +166,13 @@ TEST(DbStorage, AfterAFullDiskInsideATransactionNothingCommitsOnItsOwn)
     ASSERT_TRUE(cn.executeNative(QStringLiteral("PRAGMA cache_size = 4")));
     ErrorScope scope;
     ASSERT_TRUE(cn.BeginTrans());
-    storage.freeSpace(64 * 1024);
+    storage.fullAfter(64 * 1024);
     bool full = false;
     for (int i = 0; i < 200 && !full; ++i)
         full = !cn.execute(QStringLiteral("INSERT INTO Mante VALUES (?, ?)"), {i, QString(QByteArray(4000, 'x'))});
     ASSERT_TRUE(full);
     // The library cancels the whole transaction here.
-    storage.freeSpace(-1);
+    storage.fullAfter(-1);
     scope.clear();
     EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (-1, 'after')")));
     EXPECT_TRUE(scope.failure().description.contains(QStringLiteral("no hi ha prou espai al disc")))

@@ -381,7 +381,7 @@ TEST_F(Startup, AnUpgradeThatCannotWriteEndsTheStartAndTheNextOneFinishesIt)
         {
             test::FailingStorage storage;
             storage.readOnly(c.readOnly);
-            storage.freeSpace(c.readOnly ? -1 : 0);
+            storage.fullAfter(c.readOnly ? -1 : 0);
             EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
         }
         ASSERT_EQ(dialogs.messages().size(), 1);

@@ -207,7 +207,7 @@ FailingStorage::~FailingStorage()
     gReadOnly = false;
 }
 
-void FailingStorage::freeSpace(std::int64_t bytes)
+void FailingStorage::fullAfter(std::int64_t bytes)
 {
     markGrowth();
     gFree = bytes;

@@ -18,14 +18,14 @@ public:
     FailingStorage(const FailingStorage&) = delete;
     FailingStorage& operator=(const FailingStorage&) = delete;
 
-    // From now on the files (database, journal) may grow by `bytes` in all
-    // before a write fails as on a full disk; a negative count: no limit.
-    void freeSpace(std::int64_t bytes);
+    // The disk is full once the files (database, journal) grew by `bytes` in
+    // all from now on: a write past it fails; a negative count: no limit.
+    void fullAfter(std::int64_t bytes);
     // Database files opened from now on open read-only (as a read-only file,
     // folder or disk leaves them).
     void readOnly(bool on);
     // The most the files grew, all together, past their size at the last
-    // freeSpace() or markGrowth().
+    // fullAfter() or markGrowth().
     std::int64_t peakGrowth() const;
     void markGrowth();
 };
