@@ -375,9 +375,11 @@ void frmEmpresa::cmdTecnico_Click(int Index)
         QPalette p = cmdTecnico[j]->palette();
         p.setColor(QPalette::Button, colour);
         cmdTecnico[j]->setPalette(p);
-        // A plain fill, so white and the button face tell apart (the style's shading hides it).
+        // A plain fill, so white and the button face tell apart (the style's shading
+        // hides it); the keyboard's focus drawn as a dotted frame inside.
         cmdTecnico[j]->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 4px 12px; }")
+            QStringLiteral("QPushButton { background-color: %1; border: 1px solid %2; padding: 4px 12px; }"
+                           "QPushButton:focus { border: 2px dotted #202020; padding: 3px 11px; }")
                 .arg(colour.name(), selected ? QStringLiteral("#505050") : QStringLiteral("#a8a8a8")));
     }
     showOnlySlot(Index);

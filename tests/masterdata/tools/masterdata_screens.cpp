@@ -1,5 +1,6 @@
 // Writes pictures of the master-data windows, for looking at them: the company
-// window empty and filled (first and third technician slot) and the technician
+// window empty and filled (first and third technician slot, the selector with
+// the focus) and the technician
 // chooser over a certificate hub.
 // Usage: masterdata_screens <output folder> [balear]
 
@@ -57,6 +58,9 @@ int main(int argc, char** argv)
     saveScreen(empresa, out, QStringLiteral("screen_with_empresa"));
     static_cast<vorlu::frmEmpresa*>(empresa)->cmdTecnico[2]->click();
     saveWindow(empresa, out, QStringLiteral("empresa_filled_tab3"));
+    // The technician selector as Tab finds it: one stop, the chosen one.
+    static_cast<vorlu::frmEmpresa*>(empresa)->cmdTecnico[2]->setFocus(Qt::TabFocusReason);
+    saveWindow(empresa, out, QStringLiteral("empresa_selector_focus"));
     empresa->close();
 
     // The chooser of a new maintenance certificate.
