@@ -151,6 +151,9 @@ int main(int argc, char** argv)
     if (!w)
         return 1;
     saveWindow(w, out, QStringLiteral("lista_modificar_ite"));
+    // Entered by Tab: its first row current.
+    w->ListView1->setFocus(Qt::TabFocusReason);
+    saveWindow(w, out, QStringLiteral("lista_modificar_ite_tab"));
     w->txtBusqueda->setText(QStringLiteral("puig"));
     saveWindow(w, out, QStringLiteral("lista_modificar_ite_puig"));
     vorlu::test::saveScreen(w, out, QStringLiteral("screen_lista_modificar"));
