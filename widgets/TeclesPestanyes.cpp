@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTabBar>
 #include <QWidget>
 
 #include "widgets/OrdreTabulacio.h"
@@ -67,8 +68,26 @@ void TeclesPestanyes::afegir(QAbstractButton* opcio, const QList<QWidget*>& vist
     connect(opcio, &QAbstractButton::clicked, this, [this, i] { entrar(i); });
 }
 
+void TeclesPestanyes::afegir(QTabBar* barra)
+{
+    m_barra = barra;
+}
+
 void TeclesPestanyes::canviar(int pas)
 {
+    if (m_barra) {
+        const int n = m_barra->count();
+        for (int k = 1; k < n; ++k) {
+            const int i = (m_barra->currentIndex() + pas * k + n * n) % n;
+            if (m_barra->isTabEnabled(i) && m_barra->isTabVisible(i)) {
+                m_barra->setCurrentIndex(i);
+                break;
+            }
+        }
+        if (QWidget* focus = QApplication::focusWidget(); !focus || focus->window() != m_window)
+            m_barra->setFocus(Qt::TabFocusReason);
+        return;
+    }
     const qsizetype n = m_opcions.size();
     qsizetype actual = -1;
     for (qsizetype i = 0; i < n; ++i)

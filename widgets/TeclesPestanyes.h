@@ -5,6 +5,7 @@
 #include <QPointer>
 
 class QAbstractButton;
+class QTabBar;
 class QWidget;
 
 namespace vorlu {
@@ -26,6 +27,9 @@ public:
     // widgets its view shows (the controls in them, or they themselves). Add it
     // after connecting the option's own click, which shows the view.
     void afegir(QAbstractButton* opcio, const QList<QWidget*>& vista);
+    // The keys go through the tabs of a tab bar instead (its views hold nothing
+    // to type in: the focus stays on the bar).
+    void afegir(QTabBar* barra);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,6 +42,7 @@ private:
     QWidget* m_window;
     QList<QPointer<QAbstractButton>> m_opcions;
     QList<QList<QPointer<QWidget>>> m_vistes;
+    QPointer<QTabBar> m_barra;
     // An arrow's switch keeps the focus on the options.
     bool m_perFletxa = false;
 };

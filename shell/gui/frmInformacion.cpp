@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "widgets/TeclesPestanyes.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -271,6 +272,7 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent, kFixedWindowFl
     Frame2->hide();
     Frame3->hide();
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmInformacion::TabStrip1_Click);
+    (new TeclesPestanyes(this))->afegir(TabStrip1);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 16);

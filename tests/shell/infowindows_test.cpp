@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QTest>
 
 #include "core/mVariables.h"
 #include "platform/process/SystemOpener.h"
@@ -14,6 +16,7 @@
 #include "shell/Portal.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "widgets/Windows.h"
 
 using namespace vorlu;
@@ -69,6 +72,33 @@ TEST_F(InfoWindows, InformationTabsSwitchTheFrames)
         QList<bool> expected{false, false, false};
         expected[tab] = true;
         EXPECT_EQ(shown(), expected) << tab;
+    }
+}
+
+// The tab-bar keys switch the information's tabs, going round, from the bar.
+TEST_F(InfoWindows, TheTabBarKeysSwitchTheInformationTabs)
+{
+    frmInformacion info;
+    ASSERT_TRUE(test::activar(&info));
+    const struct
+    {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadors;
+        int pestanya;
+    } passos[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, 0},
+    };
+    for (const auto& p : passos) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &info, p.tecla, p.modificadors);
+        EXPECT_EQ(info.TabStrip1->currentIndex(), p.pestanya);
+        const QList<QFrame*> frames{info.Frame1, info.Frame2, info.Frame3};
+        EXPECT_TRUE(frames.at(p.pestanya)->isVisible()) << p.pestanya;
+        EXPECT_EQ(QApplication::focusWidget(), info.TabStrip1) << p.pestanya;
     }
 }
 
