@@ -1,0 +1,57 @@
+// The company window under real X keys: the technician selector.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include "masterdata/gui/frmEmpresa.h"
+#include "tests/masterdata/MasterdataFixture.h"
+#include "tests/support/x11/EventsX.h"
+#include "widgets/Windows.h"
+
+namespace vorlu::test {
+namespace {
+
+using EmpresaX = MasterdataTest;
+
+// Tabbing on from the company reaches one technician button, the chosen one;
+// the arrows choose Tècnic 3, Tab goes into its boxes and the name typed lands
+// there; Ctrl+Shift+Tab and Ctrl+Tab switch with the keyboard in the first box.
+TEST_F(EmpresaX, TheTechnicianSelectorByKeys)
+{
+    QWidget principal;
+    setMainWindow(&principal);
+    {
+        // Deleted when it closes.
+        QPointer<frmEmpresa> finestra = new frmEmpresa([] {});
+        frmEmpresa& w = *finestra;
+        w.Form_Load();
+        ASSERT_TRUE(activarX(&w));
+        w.txtEmail->setFocus();
+        int passos = 0;
+        while (!w.cmdTecnico[0]->hasFocus() && passos++ < 40)
+            ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+        ASSERT_TRUE(w.cmdTecnico[0]->hasFocus()) << estatX();
+        ASSERT_TRUE(teclaX(QStringLiteral("Right")));
+        ASSERT_TRUE(teclaX(QStringLiteral("Right")));
+        EXPECT_TRUE(esperarX([&] { return w.cmdTecnico[2]->hasFocus() && w.txtApellidos[2]->isVisible(); },
+                             "Tècnic 3 chosen"));
+        ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+        ASSERT_TRUE(escriureX(QStringLiteral("Puig Soler")));
+        ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+        ASSERT_TRUE(escriureX(QStringLiteral("Joan")));
+        EXPECT_TRUE(esperarX([&] { return w.txtNombre[2]->text() == QStringLiteral("Joan"); }, "the name"));
+        EXPECT_EQ(w.txtApellidos[2]->text(), QStringLiteral("Puig Soler"));
+        ASSERT_TRUE(teclaX(QStringLiteral("ctrl+shift+Tab")));
+        EXPECT_TRUE(esperarX([&] { return w.txtApellidos[1]->hasFocus(); }, "Tècnic 2's first box")) << estatX();
+        ASSERT_TRUE(teclaX(QStringLiteral("ctrl+Tab")));
+        EXPECT_TRUE(esperarX([&] { return w.txtApellidos[2]->hasFocus(); }, "Tècnic 3's first box")) << estatX();
+        w.cmdCancelar_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(finestra.isNull());
+    }
+    setMainWindow(nullptr);
+}
+
+} // namespace
+} // namespace vorlu::test
