@@ -59,7 +59,7 @@ int characterCode(const QKeyEvent* key)
 // Whether the field keeps a typed character. A number box also keeps the point
 // and the comma, which the typed-number reader takes or refuses ("1.000", not
 // "1.5"; "2,5" only where the box takes a fraction); a field given Punt::Admes
-// keeps the point.
+// keeps both, so a whole-number text field never turns "1,5" into 15.
 bool keeps(const QObject* field, KeyCheck check, int code)
 {
     if (check(code))
@@ -67,9 +67,9 @@ bool keeps(const QObject* field, KeyCheck check, int code)
     const auto* box = qobject_cast<const QLineEdit*>(field);
     if (!box || !check('0'))
         return false;
-    if (esCaixaNumero(box))
+    if (esCaixaNumero(box) || box->property(kPuntAdmes).toBool())
         return code == '.' || code == ',';
-    return code == '.' && box->property(kPuntAdmes).toBool();
+    return false;
 }
 
 // Inserts into the field what of text the check lets pass, character by

@@ -18,8 +18,8 @@ namespace vorlu {
 // taken as it stands (the filter judges typed keys only). In a number box
 // (CaixaNumero) the point passes too, and so does the comma of a whole-number
 // box: the typed-number reader judges them, so "1.5" or "2,5" is refused instead
-// of becoming 15 or 25; so does the point with Punt::Admes, in a field kept as
-// text, so that "1.5" stays as typed. The filter belongs to the field, and tells
+// of becoming 15 or 25; so do both with Punt::Admes, in a field kept as text, so
+// that "1.5" and "1,5" stay as typed. The filter belongs to the field, and tells
 // what it lets the user type (teclesDelCamp).
 enum class Punt
 {

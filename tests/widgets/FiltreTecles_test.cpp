@@ -159,10 +159,11 @@ TEST(FiltreTecles, APasteIsTakenAsItStandsWhereOnlyTypingIsFiltered)
         EXPECT_EQ(field.text(), QString::fromUtf8(c.pasted));
 
         field.clear();
+        // Both separators stay when typed, so "1,5" never becomes 15.
         typeText(field, QStringLiteral("a1,x"));
-        EXPECT_EQ(field.text(), c.enter ? QStringLiteral("1") : QStringLiteral("1,"));
+        EXPECT_EQ(field.text(), QStringLiteral("1,"));
         press(field, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-        EXPECT_EQ(field.text(), c.enter ? QStringLiteral("1") : QStringLiteral("1,"));
+        EXPECT_EQ(field.text(), QStringLiteral("1,"));
     }
 }
 

@@ -110,7 +110,7 @@ frmRiteESP3::frmRiteESP3(HubWindow& hub) : HubPage(hub, 3)
             QLineEdit* e = pagina::caixa(name, 0, this, c < 2 ? Qt::AlignLeft : Qt::AlignRight);
             e->setFixedSize(tw(kColumnes[c]), tw(285));
             // Surface and power take a decimal comma, the quantity a whole number;
-            // the cells are text, kept as typed, so a typed point stays too, and
+            // the cells are text, kept as typed, so a typed point or comma stays, and
             // what is pasted from the menu or dropped is taken as it stands.
             if (c == 2 || c == 3)
                 InstallarFiltreDecimal(e, Punt::Admes, Enganxat::Lliure);

@@ -34,10 +34,11 @@ TEST_F(PaginesWindowTest, Page3KeyFiltersOfTheCollectorCells)
         EXPECT_EQ(p->txtSuperficieObertura->text(), QStringLiteral("1.5,2-"));
         type(p->txtPotEquivalent3, QStringLiteral("-3,x5"));
         EXPECT_EQ(p->txtPotEquivalent3->text(), QStringLiteral("-3,5"));
+        // A typed comma stays, as the point does: "1,2" never becomes 12.
         type(p->txtNumCaptadors2, QStringLiteral("1,2a-"));
-        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("12-"));
+        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("1,2-"));
         type(p->txtNumCaptadors2, QStringLiteral("\b\b"));
-        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("1"));
+        EXPECT_EQ(p->txtNumCaptadors2->text(), QStringLiteral("1,"));
         type(p->txtMarcaCaptador, QStringLiteral("A.b,1-"));
         EXPECT_EQ(p->txtMarcaCaptador->text(), QStringLiteral("A.b,1-"));
         p->cmdCancelar->click();
