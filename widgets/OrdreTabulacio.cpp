@@ -88,15 +88,11 @@ bool fletxaEnGrup(QAbstractButton* b, const QKeyEvent* tecla)
         return false;
     }
     QWidget* window = b->window();
+    const QList<QAbstractButton*> deGrup = b->group()->buttons();
     QList<QAbstractButton*> grup;
-    for (QAbstractButton* g : b->group()->buttons())
-        if (g->window() == window && g->isEnabled() && g->isVisibleTo(window))
+    for (QWidget* w : controlsEnOrdreLectura(window))
+        if (auto* g = qobject_cast<QAbstractButton*>(w); g && deGrup.contains(g) && g->isEnabled())
             grup.append(g);
-    std::stable_sort(grup.begin(), grup.end(), [window](const QAbstractButton* x, const QAbstractButton* y) {
-        const QPoint px = x->mapTo(window, QPoint(0, 0));
-        const QPoint py = y->mapTo(window, QPoint(0, 0));
-        return px.y() != py.y() ? px.y() < py.y() : px.x() < py.x();
-    });
     const qsizetype j = grup.indexOf(b) + pas;
     if (grup.contains(b) && j >= 0 && j < grup.size()) {
         QAbstractButton* c = grup.at(j);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QTableWidget>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
@@ -333,6 +335,42 @@ TEST(OrdreTabulacio, AReadOnlyBoxIsNoTabStop)
     EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("hores vidre"));
     kcal->setReadOnly(false);
     EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("hores kcal vidre"));
+}
+
+// Radio buttons of an exclusive button group: Tab stops at the checked one; the
+// arrows choose the one beside it in reading order, never going round.
+TEST(OrdreTabulacio, TheArrowsChooseInAButtonGroup)
+{
+    QWidget w;
+    w.setObjectName(QStringLiteral("grup"));
+    w.resize(400, 100);
+    auto* abans = new QLineEdit(&w);
+    abans->setObjectName(QStringLiteral("abans"));
+    abans->setGeometry(10, 10, 80, 22);
+    auto* grup = new QButtonGroup(&w);
+    QList<QRadioButton*> opcions;
+    for (int i = 0; i < 3; ++i) {
+        auto* r = new QRadioButton(QStringLiteral("R%1").arg(i), &w);
+        r->setObjectName(QStringLiteral("r%1").arg(i));
+        r->setGeometry(10 + 90 * (2 - i), 50, 80, 22); // made right to left
+        grup->addButton(r);
+        opcions.append(r);
+    }
+    opcions.at(2)->setChecked(true);
+    ordenarTabulacio(&w);
+    w.show();
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("abans r2"));
+    opcions.at(2)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(opcions.at(2), Qt::Key_Left); // the leftmost: nothing before it
+    EXPECT_TRUE(opcions.at(2)->isChecked());
+    QTest::keyClick(opcions.at(2), Qt::Key_Right);
+    EXPECT_TRUE(opcions.at(1)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), opcions.at(1));
+    QTest::keyClick(opcions.at(1), Qt::Key_Down);
+    EXPECT_TRUE(opcions.at(0)->isChecked());
+    EXPECT_EQ(noms(recorregutTab(&w)), QStringLiteral("abans r0"));
 }
 
 // Tab, Shift+Tab and Ctrl+Tab leave a grid of whole rows; the arrows move in it.
