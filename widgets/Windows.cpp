@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/dialogs/qt/FinestraDamunt.h"
+
 namespace vorlu {
 
 namespace {
@@ -126,12 +128,7 @@ void setMainWindowEnabled(bool enabled)
 
 void keepAboveMain(QWidget* window)
 {
-    QWidget* main = mainWindow();
-    if (!window || !main || window == main || !main->windowHandle())
-        return;
-    window->winId();
-    if (QWindow* handle = window->windowHandle())
-        handle->setTransientParent(main->windowHandle());
+    mantenirDamunt(window, mainWindow());
 }
 
 void showOnce(QWidget* window)

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
+#include <QShortcut>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/CertificateTypes.h"
@@ -41,6 +43,52 @@ void startOutsideProgram(const QString& program)
 {
     QDir::setCurrent(programFolder());
     ExecutarSenseEsperar(program, kFinestraNormal);
+}
+
+// A caption with its mnemonic: the first occurrence of the letter marked.
+QString ambLletra(const QString& caption, QChar lletra)
+{
+    QString text = caption;
+    const qsizetype i = text.indexOf(lletra);
+    if (i >= 0)
+        text.insert(i, QLatin1Char('&'));
+    return text;
+}
+
+// The mnemonic letters of the submenus and of the certificate items in them,
+// each distinct in its menu.
+QChar lletraOperacio(qint16 accioCode)
+{
+    switch (accioCode) {
+    case accio::Crear:
+        return QLatin1Char('C');
+    case accio::Modificar:
+        return QLatin1Char('M');
+    case accio::Eliminar:
+        return QLatin1Char('E');
+    case accio::Visualitzar:
+        return QLatin1Char('V');
+    case accio::Imprimir:
+        return QLatin1Char('I');
+    default:
+        return QLatin1Char('o'); // Copiar Projecte, beside Crear
+    }
+}
+
+QChar lletraCertificat(qint16 tipusCode)
+{
+    switch (tipusCode) {
+    case tipus::ITE:
+        return QLatin1Char('I');
+    case tipus::Manteniment:
+        return QLatin1Char('M');
+    case tipus::Petrolis:
+        return QLatin1Char('P');
+    case tipus::Siete:
+        return QLatin1Char('7');
+    default:
+        return QLatin1Char('F'); // Frigorífica
+    }
 }
 
 // Shows a modal window through the dialog service; it is done with once that returns.
@@ -117,22 +165,25 @@ void MDIfrmMain::buildMenus()
         m_menu.insert(name, menu->menuAction());
     };
 
-    gestion = bar->addMenu(QStringLiteral("Gestió"));
+    // Every caption carries a mnemonic: Alt with it opens a title, the letter
+    // alone chooses an item of the open menu.
+    gestion = bar->addMenu(QStringLiteral("&Gestió"));
     title(gestion, QStringLiteral("gestion"));
-    connect(item(gestion, QStringLiteral("Empresa"), QStringLiteral("Empresa")), &QAction::triggered, this,
+    connect(item(gestion, QStringLiteral("Empresa"), QStringLiteral("&Empresa")), &QAction::triggered, this,
             &MDIfrmMain::Empresa_Click);
-    connect(item(gestion, QStringLiteral("Clientes"), QStringLiteral("Clients")), &QAction::triggered, this,
+    connect(item(gestion, QStringLiteral("Clientes"), QStringLiteral("&Clients")), &QAction::triggered, this,
             &MDIfrmMain::Clientes_Click);
 
-    proyectos = bar->addMenu(QStringLiteral("Projectes"));
+    proyectos = bar->addMenu(QStringLiteral("&Projectes"));
     title(proyectos, QStringLiteral("proyectos"));
     for (const Operation& op : operations()) {
         if (op.code == accio::Copiar)
             proyectos->addSeparator()->setObjectName(QStringLiteral("Separador"));
-        QMenu* submenu = proyectos->addMenu(op.caption);
+        QMenu* submenu = proyectos->addMenu(ambLletra(op.caption, lletraOperacio(op.code)));
         title(submenu, op.menu);
         for (const CertificateType& type : certificateTypes()) {
-            QAction* action = item(submenu, menuItemName(type, op), menuItemCaption(type, op));
+            QAction* action = item(submenu, menuItemName(type, op),
+                                   ambLletra(menuItemCaption(type, op), lletraCertificat(type.code)));
             action->setVisible(type.code != tipus::Siete);
             const qint16 accioCode = op.code;
             const qint16 tipusCode = type.code;
@@ -141,7 +192,7 @@ void MDIfrmMain::buildMenus()
         }
     }
     proyectos->addSeparator()->setObjectName(QStringLiteral("Separador2"));
-    connect(item(proyectos, QStringLiteral("Croquis"), QStringLiteral("Disseny Croquis")),
+    connect(item(proyectos, QStringLiteral("Croquis"), QStringLiteral("&Disseny Croquis")),
             &QAction::triggered, this, &MDIfrmMain::Croquis_Click);
 
     auto topItem = [&](const QString& name, const QString& caption, void (MDIfrmMain::*handler)()) {
@@ -150,9 +201,20 @@ void MDIfrmMain::buildMenus()
         m_menu.insert(name, action);
         connect(action, &QAction::triggered, this, handler);
     };
-    topItem(QStringLiteral("Version"), QStringLiteral("Versió"), &MDIfrmMain::Version_Click);
-    topItem(QStringLiteral("Info"), QStringLiteral("Info"), &MDIfrmMain::Info_Click);
-    topItem(QStringLiteral("Sortir"), QStringLiteral("Sortir"), &MDIfrmMain::Sortir_Click);
+    topItem(QStringLiteral("Version"), QStringLiteral("&Versió"), &MDIfrmMain::Version_Click);
+    topItem(QStringLiteral("Info"), QStringLiteral("&Info"), &MDIfrmMain::Info_Click);
+    topItem(QStringLiteral("Sortir"), QStringLiteral("&Sortir"), &MDIfrmMain::Sortir_Click);
+
+    // F10 opens the first menu shown, as Alt alone chooses the first title.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [bar] {
+        const QList<QAction*> titles = bar->actions();
+        for (QAction* t : titles)
+            if (t->isVisible() && t->isEnabled()) {
+                bar->setActiveAction(t);
+                return;
+            }
+    });
 }
 
 void MDIfrmMain::buildToolbar()
@@ -176,6 +238,10 @@ void MDIfrmMain::buildToolbar()
         m_toolbar.insert(b.key, action);
         const QString key = b.key;
         connect(action, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        // The buttons take the focus: Tab and the arrows go along them, Return and
+        // Space press them; the keyboard reaches the buttons no menu holds.
+        if (QWidget* button = Toolbar1->widgetForAction(action))
+            button->setFocusPolicy(Qt::TabFocus);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
 #include "widgets/Pictures.h"
+#include "widgets/TeclesFinestres.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu {
@@ -34,6 +35,7 @@ bool IniciarVorlu(MainWindowHost& host, const OnlineStartup& online)
     InstalarIdiomaCatala();
     loadFonts();
     InstalarEstilFinestres();
+    InstalarTeclesFinestres();
     return CarregaSistema(online, host);
 }
 

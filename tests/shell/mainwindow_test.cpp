@@ -85,14 +85,16 @@ TEST_F(MainWindow, MenusAndToolbarAsDesigned)
 {
     MDIfrmMain* w = makeMainWindow();
     QStringList titles;
+    // The captions as designed, their mnemonic marks aside.
     for (QAction* a : w->menuBar()->actions())
-        titles.append(a->text());
+        titles.append(a->text().remove(QLatin1Char('&')));
     EXPECT_EQ(titles,
               (QStringList{QStringLiteral("Gestió"), QStringLiteral("Projectes"), QStringLiteral("Versió"),
                            QStringLiteral("Info"), QStringLiteral("Sortir")}));
-    EXPECT_EQ(w->menuItem(QStringLiteral("RiteESCre"))->text(), QStringLiteral("Certificat ITE "));
-    EXPECT_EQ(w->menuItem(QStringLiteral("RiteESMod"))->text(), QStringLiteral("Certificat ITE"));
-    EXPECT_EQ(w->menuItem(QStringLiteral("CopiarProjecte"))->text(), QStringLiteral("Copiar Projecte"));
+    EXPECT_EQ(w->menuItem(QStringLiteral("RiteESCre"))->text().remove(QLatin1Char('&')), QStringLiteral("Certificat ITE "));
+    EXPECT_EQ(w->menuItem(QStringLiteral("RiteESMod"))->text().remove(QLatin1Char('&')), QStringLiteral("Certificat ITE"));
+    EXPECT_EQ(w->menuItem(QStringLiteral("CopiarProjecte"))->text().remove(QLatin1Char('&')),
+              QStringLiteral("Copiar Projecte"));
 
     QStringList keys;
     for (QAction* a : w->Toolbar1->actions())

@@ -1,5 +1,6 @@
 #include "platform/dialogs/qt/QtDialogService.h"
 
+#include "platform/dialogs/qt/FinestraDamunt.h"
 #include "platform/dialogs/qt/LocaleFileModel.h"
 #include "platform/dialogs/qt/RetornFocus.h"
 
@@ -210,6 +211,9 @@ int QtDialogService::runModal(QWidget* window)
     if (!window)
         return 0;
     const RetornFocus retorn;
+    // Above the window it was opened from, unless its opener placed it already.
+    if (!window->windowHandle() || !window->windowHandle()->transientParent())
+        mantenirDamunt(window, finestraActiva());
     if (auto* dialog = qobject_cast<QDialog*>(window))
         return dialog->exec();
     // A plain window: block the rest of the program until it is hidden.

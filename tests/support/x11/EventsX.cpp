@@ -113,6 +113,37 @@ WId actiuX()
     return r;
 }
 
+// A round trip through the window manager: it has handled every event the server
+// gave it before it answers a frame-extents request for a window of ours.
+::testing::AssertionResult sincronitzarGestor(Display* d)
+{
+    const Window arrel = DefaultRootWindow(d);
+    static const bool suportat = [&] {
+        QList<unsigned long> atoms;
+        llegirPropietat(arrel, "_NET_SUPPORTED", XA_ATOM, &atoms);
+        return atoms.contains(XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False));
+    }();
+    if (!suportat)
+        return ::testing::AssertionSuccess();
+    const Window w = XCreateSimpleWindow(d, arrel, 0, 0, 1, 1, 0, 0, 0);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "_NET_REQUEST_FRAME_EXTENTS", False);
+    e.xclient.format = 32;
+    XSendEvent(d, arrel, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    ::testing::AssertionResult r = esperarServidor(
+        [&] {
+            QList<unsigned long> extents;
+            llegirPropietat(w, "_NET_FRAME_EXTENTS", XA_CARDINAL, &extents);
+            return !extents.isEmpty();
+        },
+        "the window manager's answer");
+    XDestroyWindow(d, w);
+    XFlush(d);
+    return r;
+}
+
 // Presses (in order) and releases (in reverse) the keys of these symbols.
 ::testing::AssertionResult premer(const QList<KeySym>& simbols, const QString& nom)
 {
@@ -138,6 +169,9 @@ WId actiuX()
         if (auto r = esperarServidor([&] { return !teclaAvall(d, codis[i]); }, "a key release"); !r)
             return r << " (" << nom.toStdString() << ")";
     }
+    // The window manager's own keys (Alt+F4) done.
+    if (auto r = sincronitzarGestor(d); !r)
+        return r;
     sincronitzarX();
     return ::testing::AssertionSuccess();
 }
@@ -243,6 +277,9 @@ void sincronitzarX()
         return r;
     XTestFakeButtonEvent(d, 1, False, CurrentTime);
     if (auto r = esperarServidor([d] { return !botoAvall(d); }, "a button release"); !r)
+        return r;
+    // What the window manager does at a click (focus, raise) done.
+    if (auto r = sincronitzarGestor(d); !r)
         return r;
     sincronitzarX();
     return ::testing::AssertionSuccess();

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -21,8 +21,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace vorlu::test {
 
 namespace {
@@ -31,6 +29,8 @@ using Rellotge = std::chrono::steady_clock;
 // Wide: a busy machine may hold a starting process back for seconds.
 constexpr std::chrono::seconds kEsperaInici{60};
 
+// Starts a program with these variables added to the environment; it ends with
+// this process, even when this one is killed or crashes.
 int engegar(const std::vector<std::string>& args, const std::vector<std::string>& entorn)
 {
     std::vector<char*> argv;
@@ -45,9 +45,15 @@ int engegar(const std::vector<std::string>& args, const std::vector<std::string>
     for (const std::string& e : env)
         envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
+    const pid_t pare = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != pare)
+            _exit(127);
+        execvpe(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
     return pid;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "tests/support/x11/ServidorX.h"
+#include "widgets/TeclesFinestres.h"
+#include "widgets/WindowStyle.h"
 
 // Tests on an X server of their own with a window manager (ServidorX), the
 // application on it through Qt's xcb platform.
@@ -18,7 +20,10 @@ int main(int argc, char** argv)
     int codi = 0;
     {
         QApplication app(argc, argv);
+        // The language, the window style and keys the program's start-up sets.
         vorlu::InstalarIdiomaCatala();
+        vorlu::InstalarEstilFinestres();
+        vorlu::InstalarTeclesFinestres();
         ::testing::InitGoogleTest(&argc, argv);
         codi = RUN_ALL_TESTS();
     }

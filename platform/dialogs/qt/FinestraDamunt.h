@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+
+namespace vorlu {
+
+// Keeps a top-level window above the window that owns it, under any window
+// manager: a click on the owner never buries it. The window system holds a
+// window transient for its owner only when it is dialog-like, so a plain window
+// not yet shown becomes one first, its title bar buttons and place kept. A null
+// window or owner, the same window twice, or a child widget, is left alone.
+void mantenirDamunt(QWidget* window, QWidget* owner);
+
+} // namespace vorlu

@@ -1,0 +1,185 @@
+#include "widgets/TeclesFinestres.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QToolButton>
+
+namespace vorlu {
+
+namespace {
+
+// The closing captions, in the order their buttons get a letter; Escape takes
+// the first group found in the window.
+const QStringList kAcceptar = {QStringLiteral("Acceptar"), QStringLiteral("Aceptar")};
+const QStringList kCancellar = {QStringLiteral("Cancel·lar"), QStringLiteral("Cancelar")};
+const QStringList kTancar = {QStringLiteral("Tancar"), QStringLiteral("Cerrar")};
+const QStringList kSortir = {QStringLiteral("Sortir"), QStringLiteral("Salir")};
+
+QString senseMarca(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
+
+// The letter a caption marks, lower case; a null character when none.
+QChar lletraMarcada(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// The push buttons of the window with one of these captions, in the window's order.
+QList<QPushButton*> botonsAmb(QWidget* window, const QStringList& captions)
+{
+    QList<QPushButton*> botons;
+    const QList<QPushButton*> tots = window->findChildren<QPushButton*>();
+    for (QPushButton* b : tots)
+        if (b->window() == window && captions.contains(senseMarca(b->text())))
+            botons.append(b);
+    return botons;
+}
+
+// Qt's own dialogs keep their own Escape.
+bool dialegDeQt(const QWidget* window)
+{
+    for (const char* classe : {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog",
+                               "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
+        if (window->inherits(classe))
+            return true;
+    return false;
+}
+
+QPushButton* botoEscape(QWidget* window)
+{
+    for (const QStringList* captions : {&kCancellar, &kTancar, &kSortir})
+        for (QPushButton* b : botonsAmb(window, *captions))
+            if (b->isVisible() && b->isEnabled())
+                return b;
+    return nullptr;
+}
+
+class FiltreTeclesFinestres final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && w->isWindow()) {
+            MarcarBotonsTancar(w);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return premerBoto(w);
+        // Escape reaches the window itself once no control of it has used it.
+        if (key->key() == Qt::Key_Escape && w->isWindow() && !dialegDeQt(w))
+            if (QPushButton* b = botoEscape(w)) {
+                b->click();
+                return true;
+            }
+        return false;
+    }
+
+private:
+    static bool premerBoto(QWidget* w)
+    {
+        if (!w->hasFocus() || !w->isEnabled())
+            return false;
+        if (auto* push = qobject_cast<QPushButton*>(w)) {
+            if (push->autoDefault() || push->isDefault())
+                return false; // presses itself
+            push->click();
+            return true;
+        }
+        if (auto* tool = qobject_cast<QToolButton*>(w)) {
+            tool->click();
+            return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void InstalarTeclesFinestres()
+{
+    static QObject* filtre = nullptr;
+    if (filtre || !qApp)
+        return;
+    filtre = new FiltreTeclesFinestres(qApp);
+    qApp->installEventFilter(filtre);
+}
+
+void MarcarBotonsTancar(QWidget* window)
+{
+    if (!window)
+        return;
+    QSet<QChar> usades;
+    const auto anotar = [&usades](const QString& text) {
+        const QChar c = lletraMarcada(text);
+        if (!c.isNull())
+            usades.insert(c);
+    };
+    const QList<QWidget*> fills = window->findChildren<QWidget*>();
+    for (const QWidget* f : fills) {
+        if (f->window() != window)
+            continue;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(f))
+            anotar(b->text());
+        else if (const auto* l = qobject_cast<const QLabel*>(f))
+            anotar(l->text());
+        else if (const auto* g = qobject_cast<const QGroupBox*>(f))
+            anotar(g->title());
+    }
+    // Buttons of one caption (on sub-pages shown one at a time) share its letter.
+    QHash<QString, QString> marcats;
+    for (const QStringList* captions : {&kAcceptar, &kCancellar, &kTancar, &kSortir}) {
+        for (QPushButton* b : botonsAmb(window, *captions)) {
+            const QString text = b->text();
+            if (!lletraMarcada(text).isNull())
+                continue;
+            if (const auto it = marcats.constFind(text); it != marcats.constEnd()) {
+                b->setText(*it);
+                continue;
+            }
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                const QChar c = text[i].toLower();
+                if (!text[i].isLetter() || usades.contains(c))
+                    continue;
+                usades.insert(c);
+                marcats.insert(text, text.left(i) + QLatin1Char('&') + text.mid(i));
+                b->setText(marcats.value(text));
+                break;
+            }
+        }
+    }
+}
+
+} // namespace vorlu

@@ -1,0 +1,24 @@
+#pragma once
+
+class QWidget;
+
+// The keys every window of the program answers, as desktop windows do.
+namespace vorlu {
+
+// Installs them on the application (once; a second call changes nothing):
+// - Return or Enter on a push button or tool button with the focus presses it
+//   (a dialog's default push button keeps pressing itself);
+// - Escape that no control of the window used presses the window's Cancel·lar,
+//   else its Tancar, else its Sortir (or their Spanish forms), with whatever that
+//   button asks; Qt's own dialogs keep their Escape;
+// - when a window is shown, its closing buttons get their mnemonics
+//   (MarcarBotonsTancar).
+void InstalarTeclesFinestres();
+
+// Gives the push buttons of a window captioned Acceptar, Cancel·lar, Tancar or
+// Sortir (Aceptar, Cancelar, Cerrar, Salir) a mnemonic, Alt with a letter of the
+// caption that no other caption of the window marks: the first such letter, in
+// that order of buttons. A caption that has one keeps it.
+void MarcarBotonsTancar(QWidget* window);
+
+} // namespace vorlu
