@@ -78,6 +78,7 @@ void frmFrigo1::cmdAceptar_Click()
     if (!picker->hiHaClient()) {
         MsgBox(QStringLiteral("Falta SELECCIONAR Client"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));
+        cboTitular->setFocus(Qt::OtherFocusReason);
         return;
     }
     EscriurePagina1Frigo(bloc->dades(), txtPoligono->text(), picker->IdTitular, picker->nomClient(), gFrigo);

@@ -20,8 +20,10 @@
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/HubWindowFixture.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "widgets/Windows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -658,9 +660,13 @@ TEST_F(FrigoPagines, PageOneAcceptarWritesTheTitularAsTyped)
     gTitular.IdPob = QStringLiteral("TERRASSA-08221");
     const DatosTitular abans = gTitular;
     hubs.onPage<frmFrigo1>(hub, 1, [this](frmFrigo1* p) {
+        ASSERT_TRUE(activar(p));
+        p->cmdAceptar->setFocus(Qt::TabFocusReason);
         p->cmdAceptar->click();
         EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("Falta SELECCIONAR Client")});
         EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Error"));
+        // The keyboard on the list the message names.
+        EXPECT_EQ(QApplication::focusWidget(), p->cboTitular);
         EXPECT_EQ(gFrigo.Pagina1, 0);
         choose(p, QStringLiteral("Anna Puig"));
         p->cboVia->setCurrentText(QStringLiteral("Plaça"));
