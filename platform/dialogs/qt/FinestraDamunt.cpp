@@ -1,5 +1,8 @@
 #include "platform/dialogs/qt/FinestraDamunt.h"
 
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,6 +26,55 @@ void ferDialeg(QWidget* window)
         window->move(lloc);
 }
 
+// The shown, enabled window kept above owner, the last one shown first.
+QWidget* finestraDamunt(const QWidget* owner)
+{
+    const QList<QWidget*> finestres = QApplication::topLevelWidgets();
+    for (auto it = finestres.crbegin(); it != finestres.crend(); ++it) {
+        QWidget* w = *it;
+        const QWindow* handle = w->windowHandle();
+        if (w != owner && w->isVisible() && w->isEnabled() && handle &&
+            handle->transientParent() == owner->windowHandle())
+            return w;
+    }
+    return nullptr;
+}
+
+// A window greyed while the window kept above it is open takes no key: when a
+// click activates it, the activation goes back to the window above.
+class RetornActivacio final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowActivate)
+            return false;
+        auto* owner = qobject_cast<QWidget*>(watched);
+        if (!owner || !owner->isWindow() || owner->isEnabled())
+            return false;
+        if (QPointer<QWidget> damunt = finestraDamunt(owner))
+            QTimer::singleShot(0, damunt, [damunt] {
+                if (damunt && damunt->isVisible() && !damunt->isActiveWindow()) {
+                    damunt->raise();
+                    damunt->activateWindow();
+                }
+            });
+        return false;
+    }
+};
+
+void retornarActivacio()
+{
+    static QPointer<RetornActivacio> filtre;
+    if (filtre || !qApp)
+        return;
+    filtre = new RetornActivacio(qApp);
+    qApp->installEventFilter(filtre);
+}
+
 } // namespace
 
 void mantenirDamunt(QWidget* window, QWidget* owner)
@@ -33,6 +85,7 @@ void mantenirDamunt(QWidget* window, QWidget* owner)
     if (owner == window || !owner->windowHandle())
         return;
     ferDialeg(window);
+    retornarActivacio();
     window->winId();
     if (QWindow* handle = window->windowHandle())
         handle->setTransientParent(owner->windowHandle());

@@ -60,6 +60,27 @@ TEST_F(FinestresPrincipalX, TheClientsWindowFromTheToolbarStaysAboveAfterAClickO
     EXPECT_TRUE(damuntX(clients, main.get())) << estatX();
 }
 
+// Seen: a click on the greyed main window's backdrop left the main window
+// active under the Crear panel, so no key reached the panel; the panel takes
+// the activation back.
+TEST_F(FinestresPrincipalX, AClickOnTheGreyedMainWindowLeavesTheKeyboardInTheOpenWindow)
+{
+    main->Toolbar1_ButtonClick(QStringLiteral("CrearProjecte"));
+    ASSERT_TRUE(esperarX([&] { return window(QStringLiteral("frmPrincipal")) != nullptr; }, "the panel open"));
+    QWidget* panell = window(QStringLiteral("frmPrincipal"));
+    ASSERT_TRUE(activarX(panell));
+    ASSERT_FALSE(main->isEnabled());
+
+    ASSERT_TRUE(clicX(fons()));
+    EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == panell; }, "the panel active again"))
+        << estatX();
+    EXPECT_TRUE(damuntX(panell, main.get())) << estatX();
+    // The keyboard answers in the panel: Escape closes it.
+    ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+    EXPECT_TRUE(esperarX([&] { return window(QStringLiteral("frmPrincipal")) == nullptr || !panell->isVisible(); },
+                         "the panel closed by Escape"));
+}
+
 // Every window the main window and its panel open is transient for the main window.
 TEST_F(FinestresPrincipalX, EveryWindowTheMainWindowOpensIsTransientForIt)
 {
@@ -108,6 +129,8 @@ TEST_F(FinestresPrincipalX, AModalWindowStaysAboveItsOpener)
         EXPECT_EQ(transitoriaX(&modal), idX(main.get()));
         EXPECT_TRUE(clicX(fons()));
         EXPECT_TRUE(damuntX(&modal, main.get())) << estatX();
+        EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == &modal; }, "the modal window active again"))
+            << estatX();
         fet = true;
         modal.hide();
     });
