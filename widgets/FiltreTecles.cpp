@@ -132,6 +132,9 @@ protected:
             if (code >= 0 && !keeps(watched, m_check, code)) {
                 if (event->type() == QEvent::KeyPress)
                     return true;
+                // Alt with a letter is a button's mnemonic: its shortcut runs.
+                if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier)
+                    return false;
                 // Claim the shortcut so the field gets the key press and drops it.
                 event->accept();
                 return true;

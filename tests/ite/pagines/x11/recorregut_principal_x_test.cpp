@@ -1,0 +1,204 @@
+// An ITE job from the program's start to its exit by real X keys alone: the
+// main window's menus by F10 and mnemonics, the technician chooser, the hub and
+// its six pages, typed and ticked by the keyboard, the save, and Sortir.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/mVariables.h"
+#include "core/Startup.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "ite/wizard/gui/frmRiteESP3.h"
+#include "ite/wizard/gui/frmRiteESP4.h"
+#include "ite/wizard/gui/frmRiteESP5.h"
+#include "ite/wizard/gui/frmRiteESP6.h"
+#include "masterdata/gui/frmTecnicos.h"
+#include "shell/gui/MDIfrmMain.h"
+#include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/x11/EventsX.h"
+#include "widgets/Windows.h"
+
+namespace vorlu::test {
+namespace {
+
+std::string nomFocus()
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() : std::string("nothing");
+}
+
+// The keyboard taken to the control: Ctrl+Tab to the sub-page that shows it,
+// then Tab until it has the focus.
+::testing::AssertionResult anarA(QWidget* control)
+{
+    for (int i = 0; i < 8 && !control->isVisible(); ++i)
+        if (auto r = teclaX(QStringLiteral("ctrl+Tab")); !r)
+            return r;
+    if (!control->isVisible())
+        return ::testing::AssertionFailure() << control->objectName().toStdString() << " never shown";
+    for (int i = 0; i < 300 && !control->hasFocus(); ++i)
+        if (auto r = teclaX(QStringLiteral("Tab")); !r)
+            return r;
+    if (!control->hasFocus())
+        return ::testing::AssertionFailure() << "Tab never reached " << control->objectName().toStdString()
+                                             << "; focus on " << nomFocus();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult escriureA(QWidget* caixa, const QString& text)
+{
+    if (auto r = anarA(caixa); !r)
+        return r;
+    return escriureX(text);
+}
+
+::testing::AssertionResult marcarA(QCheckBox* caixa)
+{
+    if (auto r = anarA(caixa); !r)
+        return r;
+    return caixa->isChecked() ? ::testing::AssertionSuccess() : teclaX(QStringLiteral("space"));
+}
+
+// Alt with the letter the button's caption marks.
+::testing::AssertionResult premerAmbLletra(const QAbstractButton* b)
+{
+    const QString text = b->text();
+    const qsizetype i = text.indexOf(QLatin1Char('&'));
+    if (i < 0 || i + 1 >= text.size())
+        return ::testing::AssertionFailure() << text.toStdString() << " marks no letter";
+    return teclaX(QStringLiteral("alt+") + text[i + 1].toLower());
+}
+
+class RecorregutPrincipalX : public WizardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardWindowTest::SetUp();
+        for (int i = 1; i <= 3; ++i)
+            addClient(qint16(i), QStringLiteral("Client %1").arg(i), QStringLiteral("11111111H"), QStringLiteral("2"),
+                      QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
+        exec(QStringLiteral("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES "
+                            "(1, 'Joan', 'Roca', '1A'), (2, 'Anna', 'Puig', '2B')"));
+        registrarFrmRiteES();
+        registrarFrmTecnicos();
+    }
+    void TearDown() override
+    {
+        setWindowFactory(QStringLiteral("frmRiteES"), {});
+        setWindowFactory(QStringLiteral("frmTecnicos"), {});
+        WizardWindowTest::TearDown();
+    }
+
+    // Page n opened from the hub by the keyboard; fer fills it by keys; its
+    // Acceptar's letter closes it.
+    template <class Pagina> void pagina(frmRiteES* hub, int n, const std::function<void(Pagina*)>& fer)
+    {
+        bool fet = false;
+        dialogs.onModal([&](QWidget* w) {
+            auto* p = dynamic_cast<Pagina*>(w);
+            EXPECT_NE(p, nullptr) << "page " << n;
+            if (!p)
+                return 0;
+            EXPECT_TRUE(activarX(p)) << "page " << n;
+            fer(p);
+            EXPECT_TRUE(premerAmbLletra(p->cmdAceptar)) << "page " << n;
+            EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page accepted"))
+                << "page " << n << ": " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString() << "; "
+                << p->cmdAceptar->text().toStdString() << " shown " << p->cmdAceptar->isVisible() << ", focus on "
+                << nomFocus();
+            fet = true;
+            return 0;
+        });
+        ASSERT_TRUE(anarA(hub->pageButton(n))) << "page " << n;
+        ASSERT_TRUE(teclaX(QStringLiteral("space")));
+        EXPECT_TRUE(fet) << "page " << n;
+        EXPECT_EQ(QApplication::activeWindow(), hub) << "after page " << n;
+    }
+};
+
+TEST_F(RecorregutPrincipalX, AnITEJobFromTheStartToTheExitByTheKeyboard)
+{
+    gVersion = kVersion;
+    auto* principal = new MDIfrmMain;
+    principal->setAttribute(Qt::WA_DeleteOnClose);
+    principal->showMaximized();
+    ASSERT_TRUE(activarX(principal));
+
+    // F10, across to Projectes, Crear, Certificat ITE.
+    ASSERT_TRUE(teclaX(QStringLiteral("F10")));
+    ASSERT_TRUE(esperarX([&] { return QApplication::activePopupWidget() == principal->gestion; }, "Gestió open"));
+    ASSERT_TRUE(teclaX(QStringLiteral("Right")));
+    ASSERT_TRUE(esperarX([&] { return QApplication::activePopupWidget() == principal->proyectos; }, "Projectes open"));
+    ASSERT_TRUE(teclaX(QStringLiteral("c")));
+    ASSERT_TRUE(teclaX(QStringLiteral("i")));
+    ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmTecnicos")) != nullptr; }, "the chooser"));
+    auto* hub = dynamic_cast<frmRiteES*>(findOpenWindow(QStringLiteral("frmRiteES")));
+    ASSERT_NE(hub, nullptr);
+
+    // The technician chosen by Down, Acceptar by Return.
+    auto* triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
+    ASSERT_NE(triador, nullptr);
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
+    ASSERT_TRUE(anarA(triador->cboTecnico));
+    ASSERT_TRUE(teclaX(QStringLiteral("Down")));
+    ASSERT_TRUE(anarA(triador->cmdAceptar));
+    ASSERT_TRUE(teclaX(QStringLiteral("Return")));
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == hub; }, "the hub active"))
+        << dialogs.messageTexts().join(QLatin1Char('|')).toStdString() << "; chooser shown " << triador->isVisible()
+        << ", active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "")
+        << ", " << estatX() << ", hub " << idX(hub) << ", main " << idX(principal);
+
+    pagina<frmRiteESP1>(hub, 1, [](frmRiteESP1* p) {
+        EXPECT_TRUE(anarA(p->cboTitular));
+        EXPECT_TRUE(teclaX(QStringLiteral("Down")));
+        EXPECT_TRUE(esperarX([&] { return !p->cboTitular->currentText().isEmpty(); }, "a client chosen"));
+    });
+    pagina<frmRiteESP2>(hub, 2, [](frmRiteESP2* p) {
+        EXPECT_TRUE(marcarA(p->chk11));
+        EXPECT_TRUE(marcarA(p->chkGenCaptador));
+        EXPECT_TRUE(escriureA(p->txtIdentificacio[0], QStringLiteral("Caldera Vaillant")));
+    });
+    pagina<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
+        EXPECT_TRUE(marcarA(p->chkAcs));
+        EXPECT_TRUE(escriureA(p->txtMarcaCaptador, QStringLiteral("Termicol")));
+        EXPECT_TRUE(escriureA(p->txtModelCaptador, QStringLiteral("T20US")));
+        EXPECT_TRUE(escriureA(p->txtSuperficieObertura, QStringLiteral("1,87")));
+        EXPECT_TRUE(escriureA(p->txtPotEquivalent, QStringLiteral("1,31")));
+        EXPECT_TRUE(escriureA(p->txtNumCaptadors, QStringLiteral("4")));
+    });
+    pagina<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
+        EXPECT_TRUE(escriureA(p->txtNombre1, QStringLiteral("Instalacions Vall")));
+        EXPECT_TRUE(escriureA(p->txtCPostal1, QStringLiteral("08221")));
+        EXPECT_TRUE(escriureA(p->txtDni, QStringLiteral("B12345674")));
+        EXPECT_TRUE(escriureA(p->txtNifTecnico, QStringLiteral("12345678Z")));
+    });
+    pagina<frmRiteESP5>(hub, 5, [](frmRiteESP5* p) {
+        EXPECT_TRUE(escriureA(p->txtProva.at(0), QStringLiteral("01/02/2024")));
+    });
+    pagina<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) { EXPECT_TRUE(escriureA(p->txtObs, QStringLiteral("Cap"))); });
+
+    // The hub's Acceptar by its letter saves and closes; the main window has the keyboard again.
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    ASSERT_TRUE(premerAmbLletra(hub->cmdAceptar));
+    ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmRiteES")) == nullptr; }, "the hub closed"))
+        << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(principal->isEnabled());
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == principal; }, "the main window active"));
+
+    // Sortir by Alt and its letter ends the program.
+    QPointer<MDIfrmMain> viu(principal);
+    ASSERT_TRUE(teclaX(QStringLiteral("alt+s")));
+    EXPECT_TRUE(esperarX([&] { return viu.isNull() || !viu->isVisible(); }, "the program ended"));
+}
+
+} // namespace
+} // namespace vorlu::test
