@@ -23,58 +23,11 @@
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/x11/EventsX.h"
+#include "tests/support/x11/RecorregutX.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
 namespace {
-
-std::string nomFocus()
-{
-    const QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName().toStdString() : std::string("nothing");
-}
-
-// The keyboard taken to the control: Ctrl+Tab to the sub-page that shows it,
-// then Tab until it has the focus.
-::testing::AssertionResult anarA(QWidget* control)
-{
-    for (int i = 0; i < 8 && !control->isVisible(); ++i)
-        if (auto r = teclaX(QStringLiteral("ctrl+Tab")); !r)
-            return r;
-    if (!control->isVisible())
-        return ::testing::AssertionFailure() << control->objectName().toStdString() << " never shown";
-    for (int i = 0; i < 300 && !control->hasFocus(); ++i)
-        if (auto r = teclaX(QStringLiteral("Tab")); !r)
-            return r;
-    if (!control->hasFocus())
-        return ::testing::AssertionFailure() << "Tab never reached " << control->objectName().toStdString()
-                                             << "; focus on " << nomFocus();
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult escriureA(QWidget* caixa, const QString& text)
-{
-    if (auto r = anarA(caixa); !r)
-        return r;
-    return escriureX(text);
-}
-
-::testing::AssertionResult marcarA(QCheckBox* caixa)
-{
-    if (auto r = anarA(caixa); !r)
-        return r;
-    return caixa->isChecked() ? ::testing::AssertionSuccess() : teclaX(QStringLiteral("space"));
-}
-
-// Alt with the letter the button's caption marks.
-::testing::AssertionResult premerAmbLletra(const QAbstractButton* b)
-{
-    const QString text = b->text();
-    const qsizetype i = text.indexOf(QLatin1Char('&'));
-    if (i < 0 || i + 1 >= text.size())
-        return ::testing::AssertionFailure() << text.toStdString() << " marks no letter";
-    return teclaX(QStringLiteral("alt+") + text[i + 1].toLower());
-}
 
 class RecorregutPrincipalX : public WizardWindowTest
 {
@@ -97,30 +50,15 @@ protected:
         WizardWindowTest::TearDown();
     }
 
-    // Page n opened from the hub by the keyboard; fer fills it by keys; its
-    // Acceptar's letter closes it.
     template <class Pagina> void pagina(frmRiteES* hub, int n, const std::function<void(Pagina*)>& fer)
     {
-        bool fet = false;
-        dialogs.onModal([&](QWidget* w) {
+        EXPECT_TRUE(finestraModalX(dialogs, hub->pageButton(n), [&](QWidget* w) -> QAbstractButton* {
             auto* p = dynamic_cast<Pagina*>(w);
-            EXPECT_NE(p, nullptr) << "page " << n;
             if (!p)
-                return 0;
-            EXPECT_TRUE(activarX(p)) << "page " << n;
+                return nullptr;
             fer(p);
-            EXPECT_TRUE(premerAmbLletra(p->cmdAceptar)) << "page " << n;
-            EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page accepted"))
-                << "page " << n << ": " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString() << "; "
-                << p->cmdAceptar->text().toStdString() << " shown " << p->cmdAceptar->isVisible() << ", focus on "
-                << nomFocus();
-            fet = true;
-            return 0;
-        });
-        ASSERT_TRUE(anarA(hub->pageButton(n))) << "page " << n;
-        ASSERT_TRUE(teclaX(QStringLiteral("space")));
-        EXPECT_TRUE(fet) << "page " << n;
-        EXPECT_EQ(QApplication::activeWindow(), hub) << "after page " << n;
+            return p->cmdAceptar;
+        })) << "page " << n;
     }
 };
 
@@ -147,9 +85,9 @@ TEST_F(RecorregutPrincipalX, AnITEJobFromTheStartToTheExitByTheKeyboard)
     auto* triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
     ASSERT_NE(triador, nullptr);
     ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
-    ASSERT_TRUE(anarA(triador->cboTecnico));
+    ASSERT_TRUE(anarAX(triador->cboTecnico));
     ASSERT_TRUE(teclaX(QStringLiteral("Down")));
-    ASSERT_TRUE(anarA(triador->cmdAceptar));
+    ASSERT_TRUE(anarAX(triador->cmdAceptar));
     ASSERT_TRUE(teclaX(QStringLiteral("Return")));
     ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == hub; }, "the hub active"))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString() << "; chooser shown " << triador->isVisible()
@@ -157,38 +95,38 @@ TEST_F(RecorregutPrincipalX, AnITEJobFromTheStartToTheExitByTheKeyboard)
         << ", " << estatX() << ", hub " << idX(hub) << ", main " << idX(principal);
 
     pagina<frmRiteESP1>(hub, 1, [](frmRiteESP1* p) {
-        EXPECT_TRUE(anarA(p->cboTitular));
+        EXPECT_TRUE(anarAX(p->cboTitular));
         EXPECT_TRUE(teclaX(QStringLiteral("Down")));
         EXPECT_TRUE(esperarX([&] { return !p->cboTitular->currentText().isEmpty(); }, "a client chosen"));
     });
     pagina<frmRiteESP2>(hub, 2, [](frmRiteESP2* p) {
-        EXPECT_TRUE(marcarA(p->chk11));
-        EXPECT_TRUE(marcarA(p->chkGenCaptador));
-        EXPECT_TRUE(escriureA(p->txtIdentificacio[0], QStringLiteral("Caldera Vaillant")));
+        EXPECT_TRUE(marcarAX(p->chk11));
+        EXPECT_TRUE(marcarAX(p->chkGenCaptador));
+        EXPECT_TRUE(escriureAX(p->txtIdentificacio[0], QStringLiteral("Caldera Vaillant")));
     });
     pagina<frmRiteESP3>(hub, 3, [](frmRiteESP3* p) {
-        EXPECT_TRUE(marcarA(p->chkAcs));
-        EXPECT_TRUE(escriureA(p->txtMarcaCaptador, QStringLiteral("Termicol")));
-        EXPECT_TRUE(escriureA(p->txtModelCaptador, QStringLiteral("T20US")));
-        EXPECT_TRUE(escriureA(p->txtSuperficieObertura, QStringLiteral("1,87")));
-        EXPECT_TRUE(escriureA(p->txtPotEquivalent, QStringLiteral("1,31")));
-        EXPECT_TRUE(escriureA(p->txtNumCaptadors, QStringLiteral("4")));
+        EXPECT_TRUE(marcarAX(p->chkAcs));
+        EXPECT_TRUE(escriureAX(p->txtMarcaCaptador, QStringLiteral("Termicol")));
+        EXPECT_TRUE(escriureAX(p->txtModelCaptador, QStringLiteral("T20US")));
+        EXPECT_TRUE(escriureAX(p->txtSuperficieObertura, QStringLiteral("1,87")));
+        EXPECT_TRUE(escriureAX(p->txtPotEquivalent, QStringLiteral("1,31")));
+        EXPECT_TRUE(escriureAX(p->txtNumCaptadors, QStringLiteral("4")));
     });
     pagina<frmRiteESP4>(hub, 4, [](frmRiteESP4* p) {
-        EXPECT_TRUE(escriureA(p->txtNombre1, QStringLiteral("Instalacions Vall")));
-        EXPECT_TRUE(escriureA(p->txtCPostal1, QStringLiteral("08221")));
-        EXPECT_TRUE(escriureA(p->txtDni, QStringLiteral("B12345674")));
-        EXPECT_TRUE(escriureA(p->txtNifTecnico, QStringLiteral("12345678Z")));
+        EXPECT_TRUE(escriureAX(p->txtNombre1, QStringLiteral("Instalacions Vall")));
+        EXPECT_TRUE(escriureAX(p->txtCPostal1, QStringLiteral("08221")));
+        EXPECT_TRUE(escriureAX(p->txtDni, QStringLiteral("B12345674")));
+        EXPECT_TRUE(escriureAX(p->txtNifTecnico, QStringLiteral("12345678Z")));
     });
     pagina<frmRiteESP5>(hub, 5, [](frmRiteESP5* p) {
-        EXPECT_TRUE(escriureA(p->txtProva.at(0), QStringLiteral("01/02/2024")));
+        EXPECT_TRUE(escriureAX(p->txtProva.at(0), QStringLiteral("01/02/2024")));
     });
-    pagina<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) { EXPECT_TRUE(escriureA(p->txtObs, QStringLiteral("Cap"))); });
+    pagina<frmRiteESP6>(hub, 6, [](frmRiteESP6* p) { EXPECT_TRUE(escriureAX(p->txtObs, QStringLiteral("Cap"))); });
 
     // The hub's Acceptar by its letter saves and closes; the main window has the keyboard again.
     dialogs.clear();
     dialogs.answer(MsgResult::Yes);
-    ASSERT_TRUE(premerAmbLletra(hub->cmdAceptar));
+    ASSERT_TRUE(premerAmbLletraX(hub->cmdAceptar));
     ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmRiteES")) == nullptr; }, "the hub closed"))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(principal->isEnabled());

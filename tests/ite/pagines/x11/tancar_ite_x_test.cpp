@@ -10,17 +10,10 @@
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/x11/EventsX.h"
+#include "tests/support/x11/RecorregutX.h"
 
 namespace vorlu::test {
 namespace {
-
-// Alt with the letter the button's caption marks.
-QString altAmb(const QAbstractButton* b)
-{
-    const QString text = b->text();
-    const qsizetype i = text.indexOf(QLatin1Char('&'));
-    return i < 0 || i + 1 >= text.size() ? QString() : QStringLiteral("alt+") + text[i + 1].toLower();
-}
 
 class TancarITEX : public WizardWindowTest
 {
@@ -32,15 +25,14 @@ TEST_F(TancarITEX, TheHubAsksAtEscapeAndAtItsMnemonicAsAtItsCancellar)
     ASSERT_TRUE(activarX(hub));
     EXPECT_TRUE(mnemonicsSenseXoc(hub, {QStringLiteral("Acceptar"), QStringLiteral("Cancel·lar")}))
         << captionsMarcades(hub).join(QLatin1Char('|')).toStdString();
-    const QString alt = altAmb(hub->cmdCancelar);
-    ASSERT_FALSE(alt.isEmpty());
-    for (const QString& tecla : {QStringLiteral("Escape"), alt}) {
+    for (const bool escape : {true, false}) {
+        const std::string tecla = escape ? "Escape" : "Cancel·lar's letter";
         dialogs.clear();
         dialogs.answer(MsgResult::No);
-        ASSERT_TRUE(teclaX(tecla));
+        ASSERT_TRUE(escape ? teclaX(QStringLiteral("Escape")) : premerAmbLletraX(hub->cmdCancelar));
         EXPECT_TRUE(esperarX([&] { return dialogs.messageTexts().contains(QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?")); }, "the question"))
-            << tecla.toStdString() << ": " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(hub->isVisible()) << tecla.toStdString();
+            << tecla << ": " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(hub->isVisible()) << tecla;
     }
 }
 
