@@ -46,20 +46,24 @@ protected:
         return esperarX([&] { return window(nom) != nullptr; }, nom.toStdString() + " open");
     }
 
-    // Closes what a step opened and gives the main window back the keyboard.
+    // Closes what a step opened and starts again with a new main window, as
+    // the next run of the program: a step's key releases may reach the window it
+    // opened, and what the menu bar kept of them must not steer the next step.
     void tornarAlPrincipal()
     {
         while (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
+        main.reset();
         QList<QPointer<QWidget>> altres;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->parentWidget() && w != main.get())
+            if (!w->parentWidget())
                 altres.append(w);
         for (const QPointer<QWidget>& w : altres)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setMainWindowEnabled(true);
         dialogs.clear();
+        makeMainWindow();
+        main->showMaximized();
         ASSERT_TRUE(activarX(main.get()));
     }
 
@@ -71,16 +75,18 @@ protected:
     // Tab until the focus is on the toolbar button, at most once round.
     ::testing::AssertionResult tabFinsBoto(const QString& clau)
     {
+        QStringList cami;
         for (int i = 0; i < 12; ++i) {
             if (boto(clau) && boto(clau)->hasFocus())
                 return ::testing::AssertionSuccess();
+            const QWidget* f = QApplication::focusWidget();
+            const auto* b = qobject_cast<const QToolButton*>(f);
+            cami.append(b ? b->text() : f ? QString::fromLatin1(f->metaObject()->className()) : QStringLiteral("-"));
             if (::testing::AssertionResult r = teclaX(QStringLiteral("Tab")); !r)
                 return r;
         }
-        return ::testing::AssertionFailure() << "Tab never reached " << clau.toStdString() << "; focus on "
-                                             << (QApplication::focusWidget()
-                                                     ? QApplication::focusWidget()->objectName().toStdString()
-                                                     : "nothing");
+        return ::testing::AssertionFailure() << "Tab never reached " << clau.toStdString() << "; the focus went "
+                                             << cami.join(QLatin1Char(' ')).toStdString() << "; " << estatX();
     }
 };
 
