@@ -1,6 +1,7 @@
 // An ITE job from the program's start to its exit by real X keys alone: the
 // main window's menus by F10 and mnemonics, the technician chooser, the hub and
-// its six pages, typed and ticked by the keyboard, the save, and Sortir.
+// its six pages typed and ticked by the keyboard (page 2's calculation menu and
+// its heating calculation too), the save, and Sortir.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "calc/solar_heating/gui/frmCalefaccio.h"
+#include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/ObridorsCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
 #include "core/mVariables.h"
 #include "core/Startup.h"
 #include "ite/wizard/gui/frmRiteES.h"
@@ -42,9 +47,14 @@ protected:
                             "(1, 'Joan', 'Roca', '1A'), (2, 'Anna', 'Puig', '2B')"));
         registrarFrmRiteES();
         registrarFrmTecnicos();
+        registrarFrmCalcul();
+        registrarFrmCalefaccio();
     }
     void TearDown() override
     {
+        setMenuCalcul({});
+        setObridorCalcul(QStringLiteral("frmCalefaccio"), {});
+        gCalefaccion = {};
         setWindowFactory(QStringLiteral("frmRiteES"), {});
         setWindowFactory(QStringLiteral("frmTecnicos"), {});
         WizardWindowTest::TearDown();
@@ -99,7 +109,22 @@ TEST_F(RecorregutPrincipalX, AnITEJobFromTheStartToTheExitByTheKeyboard)
         EXPECT_TRUE(teclaX(QStringLiteral("Down")));
         EXPECT_TRUE(esperarX([&] { return !p->cboTitular->currentText().isEmpty(); }, "a client chosen"));
     });
-    pagina<frmRiteESP2>(hub, 2, [](frmRiteESP2* p) {
+    pagina<frmRiteESP2>(hub, 2, [this](frmRiteESP2* p) {
+        // The calculation menu, and in it the heating calculation with a room typed.
+        EXPECT_TRUE(finestraModalX(dialogs, p->cmdCalcul, [this](QWidget* w) -> QAbstractButton* {
+            auto* menu = dynamic_cast<frmCalcul*>(w);
+            if (!menu)
+                return nullptr;
+            EXPECT_TRUE(finestraModalX(dialogs, menu->cmd3, [](QWidget* c) -> QAbstractButton* {
+                auto* calcul = dynamic_cast<frmCalefaccio*>(c);
+                if (!calcul)
+                    return nullptr;
+                EXPECT_TRUE(escriureAX(calcul->txtDescrip.at(0), QStringLiteral("Menjador")));
+                return calcul->cmdAceptar;
+            }));
+            return menu->cmdAceptar;
+        }));
+        EXPECT_EQ(gCalefaccion.Descrip[0], QStringLiteral("Menjador"));
         EXPECT_TRUE(marcarAX(p->chk11));
         EXPECT_TRUE(marcarAX(p->chkGenCaptador));
         EXPECT_TRUE(escriureAX(p->txtIdentificacio[0], QStringLiteral("Caldera Vaillant")));
