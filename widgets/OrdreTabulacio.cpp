@@ -72,21 +72,9 @@ void ajustarBotoExclusiu(QAbstractButton* b)
 // Qt's own arrows pass over the buttons that are no Tab stops.
 bool fletxaEnGrup(QAbstractButton* b, const QKeyEvent* tecla)
 {
-    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const int pas = pasDeFletxa(tecla);
+    if (pas == 0)
         return false;
-    int pas = 0;
-    switch (tecla->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        pas = -1;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        pas = 1;
-        break;
-    default:
-        return false;
-    }
     QWidget* window = b->window();
     const QList<QAbstractButton*> deGrup = b->group()->buttons();
     QList<QAbstractButton*> grup;
@@ -422,6 +410,22 @@ void refrescarTabulacio(QWidget* window)
     if (window)
         if (GuardaTabulacio* g = guarda(window))
             g->aplicar();
+}
+
+int pasDeFletxa(const QKeyEvent* tecla)
+{
+    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return 0;
+    switch (tecla->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 } // namespace vorlu

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class QKeyEvent;
 class QWidget;
 
 // The keyboard's way through a window: Tab moves in reading order (top to
@@ -37,6 +38,10 @@ QList<QWidget*> controlsEnOrdreLectura(QWidget* window);
 // controls whose order is given; they keep it, taking the places reading order
 // gives them together. Calling it again replaces fixos.
 void ordenarTabulacio(QWidget* window, const QList<QWidget*>& fixos = {});
+
+// The step an arrow key without modifiers takes among options side by side:
+// -1 for Left and Up, 1 for Right and Down, 0 for any other key.
+int pasDeFletxa(const QKeyEvent* tecla);
 
 // Sets the kept chain again at once (a shown window whose controls were just
 // shown or hidden); nothing for a window ordenarTabulacio does not keep.

@@ -130,21 +130,9 @@ bool TeclesPestanyes::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
-    if ((tecla->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    const int pas = pasDeFletxa(tecla);
+    if (pas == 0)
         return false;
-    int pas = 0;
-    switch (tecla->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        pas = -1;
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        pas = 1;
-        break;
-    default:
-        return false;
-    }
     const qsizetype des = m_opcions.indexOf(qobject_cast<QAbstractButton*>(watched));
     if (des < 0)
         return false;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeySequence>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/x11/EventsX.h"
@@ -47,17 +48,10 @@ std::string nomFocusX()
 
 ::testing::AssertionResult premerAmbLletraX(const QAbstractButton* boto)
 {
-    const QString text = boto->text();
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return teclaX(QStringLiteral("alt+") + text[i + 1].toLower());
-    }
-    return ::testing::AssertionFailure() << text.toStdString() << " marks no letter";
+    const QKeySequence lletra = QKeySequence::mnemonic(boto->text());
+    if (lletra.isEmpty())
+        return ::testing::AssertionFailure() << boto->text().toStdString() << " marks no letter";
+    return teclaX(QStringLiteral("alt+") + QChar(lletra[0].key()).toLower());
 }
 
 ::testing::AssertionResult finestraModalX(ScriptedDialogs& dialogs, QAbstractButton* obridor,
