@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSet>
@@ -33,16 +34,8 @@ QString senseMarca(QString text)
 // The letter a caption marks, lower case; a null character when none.
 QChar lletraMarcada(const QString& text)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != QLatin1Char('&'))
-            continue;
-        if (text[i + 1] == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text[i + 1].toLower();
-    }
-    return QChar();
+    const QKeySequence lletra = QKeySequence::mnemonic(text);
+    return lletra.isEmpty() ? QChar() : QChar(lletra[0].key()).toLower();
 }
 
 // The push buttons of the window with one of these captions, in the window's order.

@@ -233,8 +233,11 @@ bool Connection::begin(const char* outermost)
     }
     const QByteArray sql =
         m_level == 0 ? QByteArray(outermost) : "SAVEPOINT vorlu_level_" + QByteArray::number(m_level);
+    const quint64 faults = storageFaultCount();
     if (!runPlain(sql.constData()))
         return false;
+    if (m_level == 0)
+        m_faultsAtBegin = faults;
     ++m_level;
     return true;
 }
@@ -248,7 +251,7 @@ bool Connection::mayRun() const
 {
     if (!transactionLost())
         return true;
-    reportTransactionLost();
+    reportTransactionLost(m_faultsAtBegin);
     return false;
 }
 

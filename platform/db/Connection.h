@@ -99,6 +99,8 @@ private:
     sqlite3* m_db = nullptr;
     QString m_path;
     int m_level = 0;
+    // The storage failures reported before the outermost transaction began.
+    quint64 m_faultsAtBegin = 0;
     bool m_lockedOut = false;
 };
 

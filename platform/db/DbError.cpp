@@ -196,7 +196,7 @@ thread_local Failure tLastFault;
 
 } // namespace
 
-StorageFaultWatch::StorageFaultWatch() : m_start(tStorageFaults) {}
+StorageFaultWatch::StorageFaultWatch() : m_start(storageFaultCount()) {}
 
 bool StorageFaultWatch::seen() const
 {
@@ -257,9 +257,14 @@ void reportSqlite(sqlite3* db, int rc)
     raiseError(err::DbCannotOpen, message);
 }
 
-void reportTransactionLost()
+quint64 storageFaultCount()
 {
-    if (tStorageFaults > 0) {
+    return tStorageFaults;
+}
+
+void reportTransactionLost(quint64 faultsAtBegin)
+{
+    if (tStorageFaults != faultsAtBegin) {
         raiseError(tLastFault);
         return;
     }

@@ -81,10 +81,14 @@ private:
 // else a provider code and SQLite's message.
 void reportSqlite(sqlite3* db, int rc);
 
+// How many storage failures this thread has reported so far.
+quint64 storageFaultCount();
+
 // Reports a write refused because the library cancelled its transaction after
-// an earlier failure: that failure again when it was a storage one (the cause
-// of the loss), else a sentence saying the transaction was undone.
-void reportTransactionLost();
+// an earlier failure: that failure again when it was a storage one reported
+// since the transaction began (faultsAtBegin, storageFaultCount() then), the
+// cause of the loss; else a sentence saying the transaction was undone.
+void reportTransactionLost(quint64 faultsAtBegin);
 
 // Reports a closed connection or recordset (DbNotOpen for a connection).
 void reportNotOpen();

@@ -182,3 +182,36 @@ TEST(DbStorage, AfterAFullDiskInsideATransactionNothingCommitsOnItsOwn)
     ASSERT_TRUE(check.open(made.connectionString()));
     EXPECT_EQ(check.openRecordset(QStringLiteral("SELECT * FROM Mante")).RecordCount(), 0);
 }
+
+// A transaction the library cancels for another cause is not blamed on a full
+// disk met in an earlier one.
+TEST(DbStorage, ALostTransactionNamesOnlyAFullDiskOfItsOwn)
+{
+    test::TempDatabase made;
+    ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Mante (IdProyecto LONG, Obs TEXT(255))")}));
+    made.connection().close();
+    test::FailingStorage storage;
+    db::Connection cn;
+    ASSERT_TRUE(cn.open(made.connectionString()));
+    ErrorScope scope;
+    ASSERT_TRUE(cn.BeginTrans());
+    storage.fullAfter(0);
+    EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (1, 'x')")));
+    ASSERT_TRUE(scope.failure().description.contains(QStringLiteral("no hi ha prou espai al disc")));
+    cn.RollbackTrans();
+    storage.fullAfter(-1);
+    scope.clear();
+
+    ASSERT_TRUE(cn.BeginTrans());
+    ASSERT_TRUE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (2, 'y')")));
+    // An interrupted write: the library cancels the whole transaction.
+    sqlite3_progress_handler(cn.handle(), 1, [](void*) { return 1; }, nullptr);
+    EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (3, 'z')")));
+    sqlite3_progress_handler(cn.handle(), 0, nullptr, nullptr);
+    ASSERT_TRUE(cn.transactionLost());
+    scope.clear();
+    EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (4, 'w')")));
+    EXPECT_EQ(scope.failure().description,
+              QStringLiteral("La transacció s'ha desfet per un error anterior: no s'ha desat res."));
+    cn.RollbackTrans();
+}
