@@ -53,6 +53,18 @@ bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
     case StartProblem::Missing:
         raiseRuntimeError(err::FileNotFound);
         break;
+    case StartProblem::AFolder:
+        raiseError(err::PathFileAccess,
+                   QStringLiteral("No es pot executar el programa %1: a la carpeta del programa, %1 és una carpeta, "
+                                  "no un fitxer.")
+                       .arg(failure.program));
+        break;
+    case StartProblem::NoInterpreter:
+        raiseError(err::FileNotFound,
+                   cannot + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, no hi és.")
+                                .arg(failure.interpreter) +
+                       detailLine(failure.systemWords));
+        break;
     case StartProblem::NoRunPermission:
         raiseError(err::PermissionDenied,
                    cannot + QStringLiteral("no té permís d'execució.") + detailLine(failure.systemWords));

@@ -38,9 +38,11 @@ qint16 ExecutarIEsperar(const QString& commandLine, qint32 windowStyle);
 // Starts a program of the program folder without waiting for it (the sketch
 // designer, the remote assistance); the current folder is the program folder
 // afterwards. When it cannot start, reports into the caller's scope why, naming
-// the program, and gives false: "file not found" (53) when it is not there;
-// "permission denied" (70) without the permission to run it; "invalid call" (5)
-// when it is no program of this system or the system would not start it.
+// the program, and gives false: "file not found" (53) when it is not there, or
+// when it is a script whose interpreter is not there (naming the interpreter);
+// "path/file access error" (75) when a folder has its name; "permission denied"
+// (70) without the permission to run it; "invalid call" (5) when it is no
+// program of this system or the system would not start it.
 bool ExecutarSenseEsperar(const QString& commandLine, qint32 windowStyle);
 
 // Opens a document or web address with the program the desktop associates with it

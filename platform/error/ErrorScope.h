@@ -12,6 +12,7 @@ constexpr qint32 Overflow = 6;
 constexpr qint32 TypeMismatch = 13;
 constexpr qint32 FileNotFound = 53;
 constexpr qint32 PermissionDenied = 70;
+constexpr qint32 PathFileAccess = 75;
 constexpr qint32 PathNotFound = 76;
 constexpr qint32 InvalidNull = 94;
 constexpr qint32 NoCurrentRecord = 3021;

@@ -133,16 +133,42 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
 
 namespace {
 
+// The interpreter a script's first line ("#!") names; empty for any other file.
+// The system reads no more of that line than this.
+QString scriptInterpreter(const QString& program)
+{
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(256);
+    if (!head.startsWith("#!"))
+        return {};
+    const QByteArray line = head.mid(2).split('\n').first().trimmed();
+    qsizetype end = 0;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+        ++end;
+    return QFile::decodeName(line.left(end));
+}
+
 // Why program (as resolveProgram gave it) did not start; startWords are the process
 // starter's own ("execv: Exec format error").
 StartFailure whyNotStarted(const QString& program, const QString& startWords)
 {
     StartFailure failure;
+    // A name without a folder is one the program folder holds no file of.
+    if (!program.contains(QLatin1Char('/'))) {
+        failure.problem = QFileInfo(programFolder() + QLatin1Char('/') + program).isDir() ? StartProblem::AFolder
+                                                                                         : StartProblem::Missing;
+        return failure;
+    }
     const QByteArray path = QFile::encodeName(program);
     struct stat status;
-    // A name without a folder is one the program folder does not hold.
-    if (!program.contains(QLatin1Char('/')) || ::stat(path.constData(), &status) != 0) {
+    if (::stat(path.constData(), &status) != 0) {
         failure.problem = StartProblem::Missing;
+        return failure;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        failure.problem = StartProblem::AFolder;
         return failure;
     }
     if (::access(path.constData(), X_OK) != 0) {
@@ -156,6 +182,14 @@ StartFailure whyNotStarted(const QString& program, const QString& startWords)
         withoutErrorNumbers(startWords.startsWith(QLatin1String("exec")) && colon > 0 ? startWords.mid(colon + 2)
                                                                                      : startWords);
     failure.problem = failure.systemWords == systemWords(ENOEXEC) ? StartProblem::NotAProgram : StartProblem::CannotRun;
+    // A script whose interpreter is not there: the system says "not found" of the script.
+    const QString interpreter = scriptInterpreter(program);
+    struct stat interpreterStatus;
+    if (!interpreter.isEmpty() && ::stat(QFile::encodeName(interpreter).constData(), &interpreterStatus) != 0) {
+        failure.systemWords = systemWords(errno);
+        failure.problem = StartProblem::NoInterpreter;
+        failure.interpreter = interpreter;
+    }
     return failure;
 }
 

@@ -58,8 +58,10 @@ enum class StartProblem
 {
     None,
     Missing,         // not there (or the program folder cannot be entered)
+    AFolder,         // a folder of that name is there
     NoRunPermission, // there, without the permission to run it
     NotAProgram,     // there, but no program of this system
+    NoInterpreter,   // a script whose first line names an interpreter that is not there
     CannotRun,       // there, and the system would not start it for another reason
 };
 
@@ -67,7 +69,8 @@ struct StartFailure
 {
     StartProblem problem = StartProblem::None;
     QString program;     // the program's file name, as the command line gives it
-    QString systemWords; // the system's words for why, without a number; empty for Missing
+    QString interpreter; // NoInterpreter: the interpreter the script's first line names
+    QString systemWords; // the system's words for why, without a number; empty for Missing and AFolder
 };
 
 // As runAndWait, but returns once the program has started, without waiting.

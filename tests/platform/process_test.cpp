@@ -266,24 +266,32 @@ TEST(Process, ADetachedStartTellsWhyTheProgramDidNotStart)
     {
         const char* what;
         const char* file; // written into the program folder; null: none
-        QByteArray content;
+        QByteArray content; // null: file is a folder
         bool runPermission;
         StartProblem problem;
         int error; // the system's error whose words the failure carries; 0: none
+        const char* interpreter = "";
     };
     const Case cases[] = {
         {"missing", nullptr, {}, false, StartProblem::Missing, 0},
+        {"a folder of that name", "Croquis.exe", {}, true, StartProblem::AFolder, 0},
         {"a Windows program", "Croquis.exe", QByteArray("MZ\x90\0\x03\0\0\0PE", 12), true,
          StartProblem::NotAProgram, ENOEXEC},
         {"no run permission", "Croquis.exe", "#!/bin/sh\nexit 0\n", false, StartProblem::NoRunPermission, EACCES},
         {"bare name, no run permission", "Croquis", "#!/bin/sh\nexit 0\n", false, StartProblem::NoRunPermission,
          EACCES},
-        {"interpreter missing", "Croquis.exe", "#!/no/such/shell\n", true, StartProblem::CannotRun, ENOENT},
+        {"interpreter missing", "Croquis.exe", "#!/no/such/shell\n", true, StartProblem::NoInterpreter, ENOENT,
+         "/no/such/shell"},
+        {"interpreter missing, with an argument", "Croquis", "#! /opt/nothere/bin/wine --mode x\nexit 0\n", true,
+         StartProblem::NoInterpreter, ENOENT, "/opt/nothere/bin/wine"},
+        {"the interpreter a folder", "Croquis.exe", "#!/tmp\n", true, StartProblem::CannotRun, EACCES},
     };
     for (const Case& c : cases) {
         CurrentFolderGuard folder;
         test::TempProgramFolder home;
-        if (c.file) {
+        if (c.file && c.content.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(home.file(QString::fromLatin1(c.file))));
+        } else if (c.file) {
             const QString path = home.write(QString::fromLatin1(c.file), c.content);
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             (c.runPermission ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
@@ -292,6 +300,7 @@ TEST(Process, ADetachedStartTellsWhyTheProgramDidNotStart)
         EXPECT_FALSE(startDetached(QStringLiteral("Croquis.exe plano"), &failure)) << c.what;
         EXPECT_EQ(failure.problem, c.problem) << c.what;
         EXPECT_EQ(failure.program, QStringLiteral("Croquis.exe")) << c.what;
+        EXPECT_EQ(failure.interpreter, QString::fromLatin1(c.interpreter)) << c.what;
         EXPECT_EQ(failure.systemWords, c.error ? QString::fromLocal8Bit(std::strerror(c.error)) : QString())
             << c.what;
     }

@@ -368,7 +368,7 @@ TEST_F(MainWindow, OutsideProgramsThatCannotRunAreReportedAsSuch)
     {
         QString key;
         QString file;
-        QByteArray content;
+        QByteArray content; // null: file is a folder
         bool runPermission;
         QString text;
     };
@@ -384,12 +384,29 @@ TEST_F(MainWindow, OutsideProgramsThatCannotRunAreReportedAsSuch)
              QStringLiteral("70, No es pot executar el programa Remota.exe: el fitxer hi és, però no té permís "
                             "d'execució.\nDetall: ") +
              QString::fromLocal8Bit(std::strerror(EACCES))},
+        {QStringLiteral("Remoto"), QStringLiteral("Remota.exe"), {}, true,
+         wording + QStringLiteral("75, No es pot executar el programa Remota.exe: a la carpeta del programa, "
+                                  "Remota.exe és una carpeta, no un fitxer.")},
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "#!/opt/nothere/bin/wine\n", true,
+         wording +
+             QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer hi és, però l'intèrpret que "
+                            "nomena la seva primera línia, /opt/nothere/bin/wine, no hi és.\nDetall: ") +
+             QString::fromLocal8Bit(std::strerror(ENOENT))},
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), {}, true,
+         wording + QStringLiteral("75, No es pot executar el programa Croquis.exe: a la carpeta del programa, "
+                                  "Croquis.exe és una carpeta, no un fitxer.")},
     };
     MDIfrmMain* w = makeMainWindow();
     for (const Case& c : cases) {
-        const QString path = folder.write(c.file, c.content);
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
-                                        (c.runPermission ? QFile::ExeOwner : QFile::Permissions()));
+        SCOPED_TRACE(c.text.toStdString());
+        QFile::remove(folder.file(c.file));
+        if (c.content.isNull()) {
+            ASSERT_TRUE(QDir().mkpath(folder.file(c.file)));
+        } else {
+            const QString path = folder.write(c.file, c.content);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                            (c.runPermission ? QFile::ExeOwner : QFile::Permissions()));
+        }
         dialogs.clear();
         w->Toolbar1_ButtonClick(c.key);
         ASSERT_EQ(dialogs.messages().size(), 1) << c.key.toStdString();
