@@ -11,6 +11,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
 
 #include <QFileInfo>
@@ -58,7 +59,10 @@ bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitu
         raiseRuntimeError(err::PathNotFound);
         return false;
     }
-    const QString ruta = RutaBaseGermana(carpeta, fitxer);
+    // A relative folder is sought from the program folder, the program's current one.
+    QString ruta = nativePath(RutaBaseGermana(carpeta, fitxer));
+    if (QFileInfo(ruta).isRelative())
+        ruta = programFolder() + QLatin1Char('/') + ruta;
     db::Connection cn;
     if (!cn.open(db::Connection::jetConnectionString(ruta)))
         return false;
@@ -158,8 +162,11 @@ qint16 CarregarClientCompartir(qint16 idCliente, DatosTitular& client)
             return -1;
         }
     }
+    // No row and no failure: a chosen client gone from the register is named.
     if (!scope.pending())
-        scope.raise(0, QString());
+        scope.raise(0, idCliente > 0
+                           ? QStringLiteral("El client %1 ja no és al registre de clients.").arg(idCliente)
+                           : QString());
     MostrarError(QStringLiteral("No s'ha pogut seleccionar el client, error:"), QString());
     return 0;
 }

@@ -21,7 +21,8 @@ class Connection;
 // missing column gives empty text; the street type from via or tipusvia through
 // Vias, "c." when it names no street type) and gives -1. When no row has that key
 // or the read fails it shows "No s'ha pogut seleccionar el client, error:" with
-// the failure ("0, " when none) and gives 0.
+// the failure (when none, "0, " and a sentence naming the client gone from the
+// register, or nothing more for no client) and gives 0.
 qint16 CarregarClientCompartir(qint16 idCliente, DatosTitular& client);
 
 // The database path of a sibling: the folder and the file, with "/" between them
@@ -36,7 +37,7 @@ std::optional<qint16> SeguentIdClient(db::Connection& cn);
 
 // Appends the client as a new row of the Clientes table of the database fitxer
 // ("mirbo.mdb" receives the street type in via, the others in tipusvia) in the
-// folder carpeta, whole or not at all, with the columns the table has. Shows
+// folder carpeta (a relative one from the program folder), whole or not at all, with the columns the table has. Shows
 // "Client guardat correctament a: " + fitxer once the row is in with every value
 // the client has; when a column the table lacks left one out, the error box "Se
 // ha producido el siguiente error:" with 3265 and a description naming the

@@ -134,7 +134,10 @@ bool Connection::open(const QString& connectionString, EmptyFile empty)
     rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         const bool inUse = lockedByAnother(sqlite3_extended_errcode(db));
-        raiseError(err::DbCannotOpen, inUse ? dbtext::inUse(path) : dbtext::notADatabase(path));
+        if (inUse)
+            raiseError(storageFailure(StorageCause::InUse, path));
+        else
+            raiseError(err::DbCannotOpen, dbtext::notADatabase(path));
         sqlite3_close_v2(db);
         return false;
     }

@@ -18,6 +18,7 @@
 #include "platform/error/ErrorScope.h"
 #include "tests/support/CadenaFocus.h"
 #include "tests/support/FailingStorage.h"
+#include "tests/support/OtherProgramLock.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 #include "tests/support/TempRegistry.h"
@@ -347,15 +348,19 @@ TEST_F(CompartirTest, NoClientOrNoSiblingShowsItsBoxesAndNoDialog)
     addClient(7, QStringLiteral("ANNA PUIG"), QStringLiteral("Avinguda"), QVariant());
     const QString noSibling = QStringLiteral("No hi han mes programes instalats");
     const QString noClient = QStringLiteral("No s'ha pogut seleccionar el client, error:\r\n0, ");
+    const QString gone = noClient + QStringLiteral("El client 7 ja no és al registre de clients.");
     const struct
     {
         bool withSibling;
         qint16 idCliente;
         QStringList boxes;
+        bool deletedMeanwhile = false; // the chosen client deleted by another copy of the program
     } cases[] = {
         {true, -1, {noClient}},
         {false, 7, {noSibling}},
         {false, -1, {noSibling, noClient}},
+        {true, 7, {gone}, true},
+        {false, 7, {noSibling, gone}, true},
     };
     for (const auto& c : cases) {
         freshRegistry();
@@ -371,12 +376,16 @@ TEST_F(CompartirTest, NoClientOrNoSiblingShowsItsBoxesAndNoDialog)
             w->cmdDescartar->click();
         }
         ASSERT_EQ(gTitular.IdCliente, c.idCliente);
+        if (c.deletedMeanwhile)
+            execAt(folder.file(QStringLiteral("vorlu.mdb")), QStringLiteral("DELETE FROM Clientes WHERE IdCliente = 7"));
         w->cmdCompartir_Click();
         EXPECT_EQ(dialogs.messageTexts(), c.boxes);
         EXPECT_TRUE(modals().isEmpty());
         for (const MessageRequest& m : dialogs.messages())
             EXPECT_EQ(m.title, QStringLiteral("Vorlu")); // the program's title
         w->close();
+        if (c.deletedMeanwhile)
+            addClient(7, QStringLiteral("ANNA PUIG"), QStringLiteral("Avinguda"), QVariant());
     }
 }
 
@@ -398,6 +407,15 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
     };
     const std::vector<Case> cases = {
         {"a folder holding \"-\"", "Orvo", "Orvo-2024", "orvo.mdb", {}, {}, 1, true, nullptr},
+        {"a folder relative to the program folder",
+         "Orvo",
+         "Orvo",
+         "orvo.mdb",
+         [home](const QString& dir) -> QString { return QDir(home).relativeFilePath(dir) + QLatin1Char('/'); },
+         {},
+         1,
+         true,
+         nullptr},
         {"a folder without a final separator",
          "Tundo+",
          "Tundo",
@@ -483,6 +501,9 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
     addClient(1, QStringLiteral("SENSE CORREU"), QStringLiteral("AV"), QVariant());
     addClient(2, QStringLiteral("AMB CORREU"), QStringLiteral("AV"), QStringLiteral("correu@exemple.cat"));
     const QString local = folder.file(QStringLiteral("vorlu.mdb"));
+    // The program's current folder is no help: a relative folder is the program folder's.
+    const QString current = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -519,6 +540,33 @@ TEST_F(CompartirTest, MendedPathsAndRefusedAppends)
             EXPECT_EQ(box.icon, MsgIcon::None);
         }
         EXPECT_EQ(count(local), localBefore);
+    }
+    QDir::setCurrent(current);
+}
+
+// A sibling another program holds locked, for writing or whole, receives nothing, and the box says so in
+// the one language of the box.
+TEST_F(CompartirTest, ASiblingLockedByAnotherProgramIsNamedInTheBoxsLanguage)
+{
+    addClient(1, QStringLiteral("SENSE CORREU"), QStringLiteral("AV"), QVariant());
+    const LockWaitFor shortWait(50);
+    int n = 0;
+    for (const auto kind : {OtherProgramLock::Kind::Write, OtherProgramLock::Kind::Exclusive}) {
+        SCOPED_TRACE(kind == OtherProgramLock::Kind::Write ? "write lock" : "exclusive lock");
+        freshRegistry();
+        const QString base = sibling(QStringLiteral("E"), QStringLiteral("Orvo"),
+                                     QStringLiteral("Orvo%1").arg(++n), QStringLiteral("orvo.mdb"));
+        dialogs.clear();
+        exportarTots();
+        {
+            const OtherProgramLock lock(base, kind);
+            compartir(1);
+        }
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{kFailed + QStringLiteral("-2147467259, La base de datos '%1' está en uso por otro "
+                                                       "programa. Cierre ese programa y vuelva a intentarlo.")
+                                            .arg(base)});
+        EXPECT_EQ(count(base), 0);
     }
 }
 

@@ -138,6 +138,11 @@ TEST(DbConnection, AFileLockedByAnotherProgramIsInUseNotUnrecognised)
                   QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
                                  "torni-ho a provar.")
                       .arg(db.path()));
+        // A box in Spanish says it in Spanish.
+        EXPECT_EQ(scope.failure().describedIn(true),
+                  QStringLiteral("La base de datos '%1' está en uso por otro programa. Cierre ese programa y vuelva a "
+                                 "intentarlo.")
+                      .arg(db.path()));
         unlock();
     }
     sqlite3_close_v2(other);

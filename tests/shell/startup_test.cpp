@@ -278,7 +278,11 @@ TEST_F(Startup, ALockedDatabaseIsReportedInUseByAnotherProgram)
     }
 
     ASSERT_EQ(dialogs.messages().size(), 1);
-    EXPECT_TRUE(dialogs.lastMessage().text.endsWith(inUse(path))) << dialogs.lastMessage().text.toStdString();
+    // The start's box is in Spanish: its sentence too.
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, La base de datos '%1' está en uso "
+                             "por otro programa. Cierre ese programa y vuelva a intentarlo.")
+                  .arg(path));
     EXPECT_FALSE(gConexion.isOpen());
 }
 
