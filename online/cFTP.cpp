@@ -11,6 +11,7 @@
 #include "online/MotiuDisc.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/ErrorWords.h"
+#include "platform/files/FileReader.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ftp/CaFile.h"
 #include "platform/vb/VbText.h"
@@ -46,9 +47,13 @@ constexpr TextEstat kEstats[] = {
     {" Tancant connexió ...", " Cerrando conexión ..."},
 };
 
+// The largest certificates file read: a system's whole bundle is a few hundred KB.
+constexpr qint64 kMidaMaximaCertificats = qint64(16) << 20;
+
 // Why the certificates file the setting FtpCertificados names cannot serve;
-// empty when it can.
-QString motiuCertificats(const QString& fitxer)
+// empty when it can. It is read through calls first, so that a disk that cannot
+// read it is told as such, never as a file without certificates.
+QString motiuCertificats(const QString& fitxer, const FileCalls& calls)
 {
     const QByteArray cami = QFile::encodeName(fitxer);
     struct stat info;
@@ -65,6 +70,12 @@ QString motiuCertificats(const QString& fitxer)
     if (::access(cami.constData(), R_OK) != 0)
         return MotiuFallada(QStringLiteral("llegir el fitxer de certificats %1 que nomena FtpCertificados").arg(fitxer),
                             errno);
+    QByteArray bytes;
+    FileStep pas = FileStep::None;
+    int errorLectura = 0;
+    if (!readWholeFile(fitxer, calls, kMidaMaximaCertificats, bytes, pas, errorLectura))
+        return MotiuFallada(QStringLiteral("llegir el fitxer de certificats %1 que nomena FtpCertificados").arg(fitxer),
+                            errorLectura);
     // Its content, as each connection would read it.
     const ftp::CaFileCheck contingut = ftp::checkCaFile(fitxer);
     const QString elFitxer = QStringLiteral("El fitxer de certificats %1 que nomena FtpCertificados ").arg(fitxer);
@@ -185,7 +196,7 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
     options.caFile = CertificatsFtp();
     // A file the setting names that is not there is no fault of the server's.
     if (!options.caFile.isEmpty()) {
-        const QString motiu = motiuCertificats(options.caFile);
+        const QString motiu = motiuCertificats(options.caFile, m_fitxer);
         if (!motiu.isEmpty())
             return fallar(motiu);
     }
@@ -240,7 +251,9 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
     // Created (or emptied) only once the server sends the file, so a file the
     // server cannot give leaves none.
     const QString cami = nativePath(sLocal);
-    FileWriter local(m_fitxer);
+    m_descarregats.erase(cami);
+    auto escrit = std::make_unique<FileWriter>(m_fitxer);
+    FileWriter& local = *escrit;
     qint64 rebuts = 0;
     QString motiu;
     // A step of the local file failed: its reason, also into the caller's scope.
@@ -292,8 +305,18 @@ bool cFTP::FTPDownloadFile(QString& sLocal, QString& sRemote)
         fallaLocal();
         return esborrar(motiu);
     }
+    m_descarregats[cami] = std::move(escrit);
     CloseConnection();
     return true;
+}
+
+void cFTP::EsborrarDescarregat(const QString& sLocal)
+{
+    const auto escrit = m_descarregats.find(nativePath(vb::Trim(sLocal)));
+    if (escrit == m_descarregats.end())
+        return;
+    escrit->second->removeCommitted();
+    m_descarregats.erase(escrit);
 }
 
 } // namespace vorlu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <QElapsedTimer>
 #include <QString>
@@ -47,7 +48,8 @@ public:
     // TLS (the server's certificate checked against the setting FtpCertificados, or
     // the system's trusted certificates). sServer is a host, optionally with
     // ":port". True when the server accepted the login. A certificates file the
-    // setting names that is missing, cannot be read, is empty or holds no
+    // setting names that is missing, cannot be read (it is read through the
+    // object's file calls: a disk that fails is named), is empty or holds no
     // certificate the TLS library takes (a PEM block broken) is told as such,
     // and nothing is sent.
     bool OpenConnection(const QString& sServer, const QString& sUser, const QString& sPassword);
@@ -64,6 +66,13 @@ public:
     // the cause (MotiuFitxer), with the system's words on a "Detall:" line, and
     // the failure is also reported into the caller's error scope.
     bool FTPDownloadFile(QString& sLocal, QString& sRemote);
+
+    // Removes the local file of this object's last download to sLocal (as
+    // FTPDownloadFile was given it) through the handle on its folder the download
+    // kept, so it goes wherever that folder went, even off every path (a lazy
+    // unmount); never a file that is no longer that one. Nothing for a path this
+    // object downloaded nothing to.
+    void EsborrarDescarregat(const QString& sLocal);
 
     // True when the current remote folder became sDir.
     bool SetFTPDirectory(const QString& sDir);
@@ -106,6 +115,8 @@ private:
     ftp::Session m_session;
     ftp::Limits m_limits;
     FileCalls m_fitxer;
+    // The files downloaded, by path, each with the handle on its folder.
+    std::map<QString, std::unique_ptr<FileWriter>> m_descarregats;
     QString m_error;
     bool m_cancellat = false;
     QElapsedTimer m_missatges;

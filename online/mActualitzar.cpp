@@ -121,9 +121,13 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
 
     QFile::remove(paquet);
     QFile::remove(signatura);
+    // What was downloaded goes through the folder handle its download kept: a
+    // folder unmounted lazily meanwhile no path reaches keeps nothing once back.
     auto netejar = [&] {
-        QFile::remove(paquet);
-        QFile::remove(signatura);
+        for (const QString& fitxer : {paquet, signatura}) {
+            ftp.EsborrarDescarregat(fitxer);
+            QFile::remove(fitxer);
+        }
     };
 
     // The signature first, kept in memory and its file removed at once; each

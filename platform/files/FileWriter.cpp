@@ -71,9 +71,11 @@ bool FileWriter::create(const QString& path)
         discard();
     m_step = Step::None;
     m_error = 0;
+    closeFolder();
     m_path = QFile::encodeName(path);
     m_lastSeen.clear();
     m_plainFile = false;
+    m_committed = false;
     errno = 0;
     m_fd = m_calls.open(m_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (m_fd < 0) {
@@ -133,10 +135,7 @@ bool FileWriter::commit()
     m_fd = -1;
     if (!closed)
         return fail(Step::Close, closeError);
-    m_path.clear();
-    m_lastSeen.clear();
-    m_plainFile = false;
-    closeFolder();
+    m_committed = true;
     return true;
 }
 
@@ -147,6 +146,22 @@ void FileWriter::discard()
         m_calls.close(m_fd);
     }
     m_fd = -1;
+    if (m_committed) {
+        m_plainFile = false;
+        m_committed = false;
+    }
+    removeWritten();
+}
+
+void FileWriter::removeCommitted()
+{
+    if (m_committed && !isOpen())
+        removeWritten();
+    m_committed = false;
+}
+
+void FileWriter::removeWritten()
+{
     if (m_plainFile) {
         struct stat info;
         if (m_folder >= 0 && ::fstatat(m_folder, m_name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&

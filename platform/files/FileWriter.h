@@ -38,14 +38,18 @@ public:
 
     // Closes the file, which stays; not flushed to the disk (whoever needs it on
     // the disk reads it back or flushes it). A failed close leaves the file for
-    // discard() to remove.
+    // discard() to remove. The folder's handle is kept for removeCommitted().
     bool commit();
 
     // Closes the file when open and removes it when it is a plain file, where its
     // name in the folder it was created in (through the folder's handle), its
     // path or the system's name for its descriptor now names it; a device or a
-    // pipe it was handed is never removed.
+    // pipe it was handed is never removed. After a commit it removes nothing.
     void discard();
+
+    // Removes the file a commit finished, as discard() removes an unfinished one:
+    // wherever its folder went, even where no path reaches it.
+    void removeCommitted();
 
     // The step that failed last and the system's error number (errno) then; None
     // and 0 while none failed.
@@ -60,6 +64,9 @@ private:
     bool isTheFile(const QByteArray& path) const;
     // Lets go of the folder's handle.
     void closeFolder();
+    // Removes the plain file written where its folder's handle, the name last
+    // seen or its path names it; then forgets it.
+    void removeWritten();
 
     FileCalls m_calls;
     QByteArray m_path;
@@ -70,6 +77,7 @@ private:
     QByteArray m_lastSeen;
     int m_fd = -1;
     bool m_plainFile = false;
+    bool m_committed = false;
     dev_t m_device = 0;
     ino_t m_inode = 0;
     Step m_step = Step::None;

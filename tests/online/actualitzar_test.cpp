@@ -480,9 +480,6 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
     }
 }
 
-// The staged program's start check, passed or failed: of what it writes only the
-// last lines are kept (a few KB, whatever it writes), and nothing it started is
-// left running.
 // A file of the update that cannot be written, stays not in place while it is
 // written, or cannot be read back: the user is told what failed and why (never a
 // forged package), the system's words on a line without a number, and the
@@ -549,7 +546,8 @@ TEST_F(Update, AFileOfTheUpdateThatFailsIsToldByItsCauseAndLeavesEveryFileAsItWa
 // The program folder renamed away while the package arrives, or moved where no
 // path reaches it (deeper than the system takes as one path, as a lazy unmount
 // of its file system leaves it): the download stops at once and says why, and
-// the folder where it went keeps neither the package nor its signature.
+// the folder where it went keeps neither the package nor its signature. So too
+// when it goes once the last byte is written: the package cannot be read back.
 TEST_F(Update, AProgramFolderRenamedDuringTheDownloadKeepsNoPackageWhereItWent)
 {
     const QString remote = uniqueFolder();
@@ -575,34 +573,111 @@ TEST_F(Update, AProgramFolderRenamedDuringTheDownloadKeepsNoPackageWhereItWent)
          [&] { return test::moureFora(fons, perduda, folder.path()); },
          [&](const QString& name) { return test::existeix(fons, perduda + QLatin1Char('/') + name); }},
     };
+    const QString paquet = folder.file(QStringLiteral("actVorluCat.exe"));
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        bool away = false;
-        qint64 last = 0;
-        cFTP ftp({[&](qint64 current, qint64 total) {
-                      last = current;
-                      if (total == package.size() && !away)
-                          away = c.away();
-                  },
-                  {}});
-        InformeActualitzacio informe;
-        EXPECT_EQ(ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, remote,
-                                      ftp, &informe),
-                  -1);
-        ASSERT_TRUE(away);
-        EXPECT_TRUE(informe.error.startsWith(
-            QStringLiteral("No s'ha pogut descarregar actVorluCat.exe: No s'ha pogut desar el fitxer %1: ha desaparegut")
-                .arg(folder.file(QStringLiteral("actVorluCat.exe")))))
-            << informe.error.toStdString();
-        EXPECT_LT(last, package.size() / 2);
-        EXPECT_FALSE(c.leftThere(QStringLiteral("actVorluCat.exe")));
-        EXPECT_FALSE(c.leftThere(QStringLiteral("actVorluCat.exe.sig")));
-        EXPECT_TRUE(c.leftThere(QStringLiteral("vorlu")));
-        ASSERT_TRUE(c.back());
-        EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
+        for (const bool atTheEnd : {false, true}) {
+            SCOPED_TRACE(c.name + std::string(atTheEnd ? ", once written" : ", while it arrives"));
+            bool away = false;
+            qint64 last = 0;
+            cFTP ftp({[&](qint64 current, qint64 total) {
+                          last = current;
+                          if (total == package.size() && !away && (!atTheEnd || current == total))
+                              away = c.away();
+                      },
+                      {}});
+            InformeActualitzacio informe;
+            EXPECT_EQ(ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword,
+                                          remote, ftp, &informe),
+                      -1);
+            ASSERT_TRUE(away);
+            if (atTheEnd) {
+                EXPECT_EQ(informe.error,
+                          QStringLiteral("No s'ha pogut llegir el paquet descarregat %1: el fitxer o la seva carpeta no "
+                                         "hi és.\nDetall: ")
+                                  .arg(paquet) +
+                              QString::fromLocal8Bit(std::strerror(ENOENT)));
+                EXPECT_EQ(last, package.size());
+            } else {
+                EXPECT_TRUE(informe.error.startsWith(
+                    QStringLiteral(
+                        "No s'ha pogut descarregar actVorluCat.exe: No s'ha pogut desar el fitxer %1: ha desaparegut")
+                        .arg(paquet)))
+                    << informe.error.toStdString();
+                EXPECT_LT(last, package.size() / 2);
+            }
+            EXPECT_FALSE(c.leftThere(QStringLiteral("actVorluCat.exe")));
+            EXPECT_FALSE(c.leftThere(QStringLiteral("actVorluCat.exe.sig")));
+            EXPECT_TRUE(c.leftThere(QStringLiteral("vorlu")));
+            ASSERT_TRUE(c.back());
+            EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
+            EXPECT_FALSE(QFileInfo::exists(paquet));
+        }
     }
 }
 
+// What an earlier update left in its folder, deeper than a path can name
+// (10.000 levels of one letter, 20 of 250 letters), goes before the package is
+// unpacked, and at the start: the update goes through. (Removing 10.000
+// folders takes seconds on some disks: the start is shown with the other.)
+TEST_F(Update, ALeftoverTreeDeeperThanAPathGoesAndTheUpdateGoesThrough)
+{
+    const struct
+    {
+        QString nom;
+        int nivells;
+    } arbres[] = {{QStringLiteral("d"), 10000}, {QString(250, QLatin1Char('n')), 20}};
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    for (const auto& a : arbres) {
+        SCOPED_TRACE(a.nivells);
+        TempProgramFolder f;
+        prepare(f);
+        const QString actualitzacio = f.file(QStringLiteral(".actualitzacio"));
+        ASSERT_TRUE(test::ferArbreLlarg(actualitzacio + QStringLiteral("/nou"), a.nom, a.nivells, "vell"));
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), 0) << informe.error.toStdString();
+        EXPECT_EQ(readFile(f.file(QStringLiteral("vorlu"))), kNewProgram);
+        EXPECT_FALSE(test::existeix(actualitzacio));
+
+        if (a.nivells > 20)
+            continue;
+        ASSERT_TRUE(test::ferArbreLlarg(actualitzacio + QStringLiteral("/nou"), a.nom, a.nivells, "vell"));
+        EXPECT_TRUE(CompletarActualitzacio());
+        EXPECT_FALSE(test::existeix(actualitzacio));
+    }
+}
+
+// An entry an earlier update left that cannot be removed stops the update
+// before the extractor runs, named with its cause; nothing else changes.
+TEST_F(Update, ALeftoverEntryThatCannotGoStopsTheUpdateBeforeTheExtractor)
+{
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    writeFile(folder.file(QStringLiteral("kmodcomp")), "#!/bin/sh\ntouch extractor-cridat\nexec 7z \"$@\"\n", true);
+    const QString nou = folder.file(QStringLiteral(".actualitzacio/nou"));
+    ASSERT_TRUE(test::ferArbreLlarg(nou, QStringLiteral("d"), 3, "vell"));
+    const auto before = snapshot(folder.path());
+    {
+        const test::EntradaFixada fixada(nou, QStringLiteral("d/d/d/f"));
+        if (!fixada.ok())
+            GTEST_SKIP() << "this file system keeps no entry from root's removal";
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
+        EXPECT_EQ(informe.fi, FiActualitzacio::Error);
+        const int error = ::geteuid() == 0 ? EPERM : EACCES;
+        EXPECT_EQ(informe.error, QStringLiteral("No s'ha pogut esborrar el que va deixar una actualització anterior "
+                                                "«.actualitzacio/nou/d/d/d/f»: no hi ha permís.\nDetall: ") +
+                                     QString::fromLocal8Bit(std::strerror(error)));
+        EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("extractor-cridat"))));
+        EXPECT_EQ(snapshot(folder.path()), before);
+    }
+}
+
+// The staged program's start check, passed or failed: of what it writes only the
+// last lines are kept (a few KB, whatever it writes), and nothing it started is
+// left running.
 TEST_F(Update, TheStartCheckKeepsOnlyItsLastLinesAndLeavesNoProcess)
 {
     const QByteArray checker = readFile(QStringLiteral(VORLU_PROVA_COMPROVACIO));

@@ -702,12 +702,21 @@ TEST_F(FtpClient, ACertificatesFileThatIsMissingUnreadableOrHoldsNoCertificateIs
     const QString carpeta = folder.file(QStringLiteral("rpt"));
     ASSERT_TRUE(QDir().mkpath(carpeta));
     const QString fitxer = QStringLiteral("El fitxer de certificats %1 que nomena FtpCertificados ");
+    const QString fallit = folder.file(QStringLiteral("disc-fallit.pem"));
+    QFile::copy(server().caFile(), fallit);
     const struct
     {
         QString setting;
         QString error; // its first line
         QString detail; // a piece of the line that follows, when it has one
+        test::FileFailure failure = {}; // of the client's file calls
     } cases[] = {
+        {fallit,
+         QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: el disc no "
+                        "s'ha pogut llegir o escriure.")
+             .arg(fallit),
+         QString::fromLocal8Bit(std::strerror(EIO)),
+         {.ending = QStringLiteral("disc-fallit.pem"), .step = FileStep::Read, .error = EIO}},
         {QStringLiteral("no-hi-es.pem"),
          QStringLiteral("No hi ha el fitxer de certificats %1 que nomena FtpCertificados.").arg(missing),
          QString::fromLocal8Bit(std::strerror(ENOENT))},
@@ -728,7 +737,7 @@ TEST_F(FtpClient, ACertificatesFileThatIsMissingUnreadableOrHoldsNoCertificateIs
         SCOPED_TRACE(c.setting.toStdString());
         trust(c.setting);
         const QStringList before = server().commands();
-        auto ftp = client();
+        auto ftp = std::make_unique<cFTP>(cFTP::Events{}, ftp::Limits{}, test::failingFileCalls(c.failure));
         EXPECT_FALSE(connect(*ftp));
         const QStringList lines = ftp->error().split(QLatin1Char('\n'));
         EXPECT_EQ(lines.first(), c.error);

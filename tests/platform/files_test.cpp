@@ -306,7 +306,8 @@ TEST(FileWriter, AFileOnAFileSystemUnmountedLazilyIsStillDiscarded)
 }
 
 // The child's side, as root of its own namespaces: a tmpfs mounted, 2,2 MB of
-// the file written, the file system detached.
+// the file written and another file finished, the file system detached: the
+// one is discarded, the finished one removed, both where no path reaches.
 TEST(FileWriterChild, DISABLED_WritesOnAFileSystemUnmountedLazily)
 {
     const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
@@ -314,19 +315,27 @@ TEST(FileWriterChild, DISABLED_WritesOnAFileSystemUnmountedLazily)
     ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=8m"), 0) << std::strerror(errno);
     const int arrel = ::open(punt.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(arrel, 0);
+    const QByteArray block(2200 * 1024, 'x');
+    FileWriter finished;
+    ASSERT_TRUE(finished.create(QFile::decodeName(punt) + QStringLiteral("/actVorluCat.exe.sig")));
+    ASSERT_TRUE(finished.write(block.constData(), 64));
+    ASSERT_TRUE(finished.commit());
     FileWriter writer;
     ASSERT_TRUE(writer.create(QFile::decodeName(punt) + QStringLiteral("/actVorluCat.exe")));
-    const QByteArray block(2200 * 1024, 'x');
     ASSERT_TRUE(writer.write(block.constData(), block.size()));
     ASSERT_EQ(::umount2(punt.constData(), MNT_DETACH), 0) << std::strerror(errno);
     EXPECT_FALSE(writer.write("x", 1));
     EXPECT_EQ(writer.failedStep(), FileWriter::Step::Lost);
     struct stat info;
-    ASSERT_EQ(::fstatat(arrel, "actVorluCat.exe", &info, AT_SYMLINK_NOFOLLOW), 0);
+    for (const char* name : {"actVorluCat.exe", "actVorluCat.exe.sig"})
+        ASSERT_EQ(::fstatat(arrel, name, &info, AT_SYMLINK_NOFOLLOW), 0) << name;
     writer.discard();
-    errno = 0;
-    EXPECT_NE(::fstatat(arrel, "actVorluCat.exe", &info, AT_SYMLINK_NOFOLLOW), 0);
-    EXPECT_EQ(errno, ENOENT);
+    finished.removeCommitted();
+    for (const char* name : {"actVorluCat.exe", "actVorluCat.exe.sig"}) {
+        errno = 0;
+        EXPECT_NE(::fstatat(arrel, name, &info, AT_SYMLINK_NOFOLLOW), 0) << name;
+        EXPECT_EQ(errno, ENOENT) << name;
+    }
     ::close(arrel);
 }
 
