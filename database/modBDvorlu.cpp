@@ -7,6 +7,9 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 
+#include <optional>
+#include <span>
+
 namespace vorlu {
 
 qint16 ExisteixCamp(db::Connection& cn, const QString& table, const QString& column)
@@ -101,23 +104,63 @@ std::span<const UpgradeStep> upgradeSteps()
 
 namespace {
 
-// Why the upgrade stopped, in the start-up's words.
-QString upgradeStopped(db::StorageCause cause, const QString& path)
+// The schema's own counter, which every change of the schema that is kept moves
+// on; -1 when it cannot be read.
+qint64 versioEsquema(db::Connection& cn)
 {
+    ErrorScope scope;
+    db::Recordset rs;
+    if (!rs.open(cn, QStringLiteral("PRAGMA schema_version")) || rs.IsEOF())
+        return -1;
+    return rs.valueAt(0).toLongLong();
+}
+
+// Where the run left the database: at the version of the steps before the one
+// that stopped (`fets` of `total`), with or without steps kept by this run.
+struct EstatBaseDades
+{
+    QString catala;
+    QString castella;
+};
+
+EstatBaseDades estatBaseDades(int fets, int total, bool desats)
+{
+    if (desats)
+        return {QStringLiteral("La base de dades ha quedat a la versió %1 de %2").arg(fets).arg(total),
+                QStringLiteral("La base de datos ha quedado en la versión %1 de %2").arg(fets).arg(total)};
+    return {QStringLiteral("La base de dades ha quedat com estava, a la versió %1 de %2").arg(fets).arg(total),
+            QStringLiteral("La base de datos ha quedado como estaba, en la versión %1 de %2").arg(fets).arg(total)};
+}
+
+// Why the upgrade stopped, in the start-up's words, in Catalan and in Spanish.
+Failure upgradeStopped(db::StorageCause cause, const db::StorageFaultWatch& faults, const QString& path,
+                       const EstatBaseDades& estat)
+{
+    Failure f{err::DbCannotOpen, {}, {}};
     switch (cause) {
     case db::StorageCause::DiskFull:
-        return QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': no hi ha prou espai al disc. La "
-                              "base de dades ha quedat com estava; alliberi espai i torni a obrir el programa.")
-            .arg(path);
+        f.description = QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': no hi ha prou espai al "
+                                       "disc. %2; alliberi espai i torni a obrir el programa.")
+                            .arg(path, estat.catala);
+        f.spanish = QStringLiteral("No se ha podido poner al día la base de datos '%1': no hay espacio suficiente en "
+                                   "el disco. %2; libere espacio y vuelva a abrir el programa.")
+                        .arg(path, estat.castella);
+        return f;
     case db::StorageCause::ReadOnly:
-        return QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': és només de lectura (el fitxer, "
-                              "la seva carpeta o el disc no admeten canvis). La base de dades ha quedat com estava.")
-            .arg(path);
+        f.description = QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': és només de lectura (el "
+                                       "fitxer, la seva carpeta o el disc no admeten canvis). %2.")
+                            .arg(path, estat.catala);
+        f.spanish = QStringLiteral("No se ha podido poner al día la base de datos '%1': es de solo lectura (el "
+                                   "archivo, su carpeta o el disco no admiten cambios). %2.")
+                        .arg(path, estat.castella);
+        return f;
+    case db::StorageCause::Journal:
+        return faults.failure();
     case db::StorageCause::InUse:
     case db::StorageCause::None:
         break;
     }
-    return db::dbtext::inUse(path);
+    return db::storageFailure(db::StorageCause::InUse, path);
 }
 
 } // namespace
@@ -126,25 +169,32 @@ bool ActualizarBaseDatos(db::Connection& cn, Failure* stop)
 {
     ErrorScope scope;
     cn.clearLockedOut();
+    const qint64 versioInicial = versioEsquema(cn);
+    const std::span<const UpgradeStep> steps = upgradeSteps();
     db::StorageCause cause = db::StorageCause::None;
-    for (const UpgradeStep& step : upgradeSteps()) {
-        const db::StorageFaultWatch faults;
+    std::optional<db::StorageFaultWatch> aturada;
+    int fets = 0;
+    for (const UpgradeStep& step : steps) {
+        aturada.emplace();
         step.run(cn);
         if (cn.lockedOut())
             break;
         // A step that could not write has undone itself; the later ones would
         // build on what it did not do.
-        if (faults.seen()) {
-            cause = faults.cause();
+        if (aturada->seen()) {
+            cause = aturada->cause();
             break;
         }
+        ++fets;
     }
     scope.clear();
     if (!cn.lockedOut() && cause == db::StorageCause::None)
         return true;
-    if (stop)
-        *stop = Failure{err::DbCannotOpen, upgradeStopped(cn.lockedOut() ? db::StorageCause::InUse : cause, cn.path()),
-                        QString()};
+    if (stop) {
+        const bool desats = versioEsquema(cn) != versioInicial;
+        *stop = upgradeStopped(cn.lockedOut() ? db::StorageCause::InUse : cause, *aturada, cn.path(),
+                               estatBaseDades(fets, int(steps.size()), desats));
+    }
     return false;
 }
 

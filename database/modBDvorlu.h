@@ -66,7 +66,8 @@ std::span<const UpgradeStep> upgradeSteps();
 // locked past the wait, or a step failed to write for the file's sake (no space
 // left on the disk, a read-only database). `stop`, when given, then receives the
 // failure to show: the number of a database that cannot be opened and a
-// sentence naming the cause.
+// sentence naming the cause and the version the database stays at (the steps
+// done, those before the one that stopped), in Catalan and in Spanish.
 bool ActualizarBaseDatos(db::Connection& cn, Failure* stop = nullptr);
 
 // Step 1: Empresa.Email, Tecnicos.Categoria, the picture paths, postcode and

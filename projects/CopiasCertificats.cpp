@@ -151,10 +151,9 @@ CopiaCertificat copiaFrigo()
     c.titol = QStringLiteral("Funciones - CrearCopiasFrigo");
     c.comprovar = [primer](db::Connection& cn, qint16 copias) {
         *primer = ObtenerNumProyectoLargo(cn, QStringLiteral("SELECT MAX(Id) as m FROM FrigoProves"));
-        if (*primer == kSinNumProyecto) {
-            raiseError(err::InvalidCall, QStringLiteral("No hay número para los sistemas de la copia."));
+        // Without a number ObtenerNumProyectoLargo has shown why.
+        if (*primer == kSinNumProyecto)
             return false;
-        }
         if (qint64(*primer) + qint64(kSistemesFrigo) * copias - 1 > std::numeric_limits<qint32>::max()) {
             raiseRuntimeError(err::Overflow);
             return false;

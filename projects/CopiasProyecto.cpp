@@ -128,13 +128,13 @@ bool CopiarProyecto(db::Connection& cn, const CopiaCertificat& tipus, qint16 ori
     ErrorScope scope;
     bool ok = false;
     const qint16 primer = ObtenerNumProyecto(cn, consultaNumero(tipus));
-    if (primer == kSinNumProyecto)
-        raiseError(err::InvalidCall, enLlengua(tipus.wording, QStringLiteral("No hi ha número per a la còpia."),
-                                               QStringLiteral("No hay número para la copia.")));
-    else if (int(primer) + int(copias) - 1 > 32767)
-        raiseRuntimeError(err::Overflow);
-    else if (!tipus.comprovar || tipus.comprovar(cn, copias))
-        ok = copiar(cn, tipus, origen, primer, copias, progres, scope);
+    // Without a number ObtenerNumProyecto has shown why; nothing more to tell.
+    if (primer != kSinNumProyecto) {
+        if (int(primer) + int(copias) - 1 > 32767)
+            raiseRuntimeError(err::Overflow);
+        else if (!tipus.comprovar || tipus.comprovar(cn, copias))
+            ok = copiar(cn, tipus, origen, primer, copias, progres, scope);
+    }
     MostrarError(tipus.wording, tipus.titol);
     return ok;
 }

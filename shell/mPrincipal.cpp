@@ -6,6 +6,7 @@
 #include "core/mVariables.h"
 #include "core/Settings.h"
 #include "database/modBDvorlu.h"
+#include "platform/db/DbError.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
@@ -62,6 +63,7 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
     if (online.CrearRutesOnline && !online.CrearRutesOnline())
         return false;
 
+    bool sensePoderObrir = false;
     {
         // Only the edition, the database path and the connection can leave a
         // failure for the one box.
@@ -75,10 +77,17 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
         gRutaBD = programFolder() +
                   nativePath(LlegirIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta")));
         gCadenaConexion = kProveidor + gRutaBD;
+        const db::StorageFaultWatch obertura;
         gConexion.open(gCadenaConexion);
+        // A file that cannot be read for its storage's sake (a journal to undo
+        // that this user may not write) ends the start: another program's lock
+        // does not.
+        sensePoderObrir = obertura.cause() != db::StorageCause::None && obertura.cause() != db::StorageCause::InUse;
 
         MostrarError(Wording::Spanish, kTitolCarrega);
     }
+    if (sensePoderObrir)
+        return false;
 
     // The schema is brought up to date before any window shows. A database
     // another program keeps locked, or that a step could not write to (a full

@@ -18,9 +18,10 @@ inline const QString kTitolCarrega = QStringLiteral("Funciones - CarregaSistema"
 // is left), driver installation, gRutaIni, online settings, edition, database
 // path and connection, one error box for a failure of those last steps (Spanish
 // wording), the schema upgrade, then IniciarPrograma. False when the program
-// must end there (failed driver installation or online settings, or a database
-// another program keeps locked while it needs upgrading, which shows that it is
-// in use): no window has been shown.
+// must end there (failed driver installation or online settings, a database
+// that cannot be read for its storage's sake, such as a journal a save cut short
+// left that this user may not write, or an upgrade that could not be done, which
+// the box names): no window has been shown.
 bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main);
 
 } // namespace vorlu

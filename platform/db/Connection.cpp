@@ -131,13 +131,10 @@ bool Connection::open(const QString& connectionString, EmptyFile empty)
     }
     // Another program's lock is waited for from the first statement on.
     sqlite3_busy_timeout(db, lockWaitMs.load());
+    // The first read: a journal a save cut short left is undone here.
     rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        const bool inUse = lockedByAnother(sqlite3_extended_errcode(db));
-        if (inUse)
-            raiseError(storageFailure(StorageCause::InUse, path));
-        else
-            raiseError(err::DbCannotOpen, dbtext::notADatabase(path));
+        reportOpenFailure(db, rc, path);
         sqlite3_close_v2(db);
         return false;
     }
@@ -234,6 +231,9 @@ bool Connection::begin(const char* outermost)
         reportNotOpen();
         return false;
     }
+    // Inside a transaction the library cancelled, a savepoint would begin one of its own.
+    if (!mayRun())
+        return false;
     const QByteArray sql =
         m_level == 0 ? QByteArray(outermost) : "SAVEPOINT vorlu_level_" + QByteArray::number(m_level);
     const quint64 faults = storageFaultCount();
@@ -278,6 +278,9 @@ bool Connection::CommitTrans()
         raiseError(kNoTransaction, QStringLiteral("No hay ninguna transacción activa."));
         return false;
     }
+    // Nothing is left to commit: the failure that cancelled it is the cause.
+    if (!mayRun())
+        return false;
     const QByteArray sql =
         m_level == 1 ? QByteArray("COMMIT") : "RELEASE vorlu_level_" + QByteArray::number(m_level - 1);
     if (!runPlain(sql.constData()))
@@ -297,10 +300,10 @@ bool Connection::RollbackTrans()
         return false;
     }
     --m_level;
-    if (sqlite3_get_autocommit(m_db)) {
-        m_level = 0; // SQLite already rolled back the whole transaction
+    // The library already undid the whole transaction: the levels the callers
+    // began unwind one by one, each as its caller rolls it back.
+    if (sqlite3_get_autocommit(m_db))
         return true;
-    }
     if (m_level == 0)
         return runPlain("ROLLBACK");
     const QByteArray name = "vorlu_level_" + QByteArray::number(m_level);

@@ -1,8 +1,10 @@
 #include "platform/db/DbError.h"
 
 #include "platform/error/ErrorScope.h"
+#include "platform/error/ErrorWords.h"
 
 #include <cerrno>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -125,6 +127,20 @@ QString missingValue()
 
 } // namespace dbtext
 
+namespace {
+
+QString journalOf(const QString& path)
+{
+    return path + QStringLiteral("-journal");
+}
+
+QString mainFile(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString();
+}
+
+} // namespace
+
 StorageCause storageCause(sqlite3* db, int extendedCode)
 {
     switch (extendedCode & 0xff) {
@@ -133,8 +149,16 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
     case SQLITE_BUSY:
         return StorageCause::InUse;
     case SQLITE_READONLY:
+        switch (extendedCode) {
         // A file moved or removed while open is not a read-only one.
-        return extendedCode == SQLITE_READONLY_DBMOVED ? StorageCause::None : StorageCause::ReadOnly;
+        case SQLITE_READONLY_DBMOVED:
+            return StorageCause::None;
+        // A journal to undo on a file that takes no writes.
+        case SQLITE_READONLY_ROLLBACK:
+            return StorageCause::Journal;
+        default:
+            return StorageCause::ReadOnly;
+        }
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
         // The system's own number tells a full disk or a refused write.
@@ -143,9 +167,13 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
         case EDQUOT:
             return StorageCause::DiskFull;
         case EROFS:
+            return StorageCause::ReadOnly;
+        // Written through a journal the library could open only for reading.
+        case EBADF:
+            return StorageCause::Journal;
         case EACCES:
         case EPERM:
-            return StorageCause::ReadOnly;
+            return QFileInfo::exists(journalOf(mainFile(db))) ? StorageCause::Journal : StorageCause::ReadOnly;
         default:
             return StorageCause::None;
         }
@@ -154,26 +182,41 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
     }
 }
 
-Failure storageFailure(StorageCause cause, const QString& path)
+namespace {
+
+// Opening or writing: the start of every storage sentence.
+struct StorageWords
+{
+    QString catalan;
+    QString spanish;
+};
+
+StorageWords couldNot(bool opening, const QString& path)
+{
+    if (opening)
+        return {QStringLiteral("No s'ha pogut obrir la base de dades '%1'").arg(path),
+                QStringLiteral("No se ha podido abrir la base de datos '%1'").arg(path)};
+    return {QStringLiteral("No s'ha pogut escriure a la base de dades '%1'").arg(path),
+            QStringLiteral("No se ha podido escribir en la base de datos '%1'").arg(path)};
+}
+
+Failure wordedFailure(StorageCause cause, const QString& path, const QString& detail, bool opening)
 {
     Failure f;
     f.number = err::DbCannotOpen;
+    const StorageWords start = couldNot(opening, path);
     switch (cause) {
     case StorageCause::DiskFull:
-        f.description = QStringLiteral("No s'ha pogut escriure a la base de dades '%1': no hi ha prou espai al "
-                                       "disc. Alliberi espai i torni-ho a provar.")
-                            .arg(path);
-        f.spanish = QStringLiteral("No se ha podido escribir en la base de datos '%1': no hay espacio suficiente "
-                                   "en el disco. Libere espacio y vuelva a intentarlo.")
-                        .arg(path);
+        f.description = start.catalan + QStringLiteral(": no hi ha prou espai al disc. Alliberi espai i torni-ho a "
+                                                       "provar.");
+        f.spanish = start.spanish + QStringLiteral(": no hay espacio suficiente en el disco. Libere espacio y "
+                                                   "vuelva a intentarlo.");
         break;
     case StorageCause::ReadOnly:
-        f.description = QStringLiteral("No s'ha pogut escriure a la base de dades '%1': és només de lectura (el "
-                                       "fitxer, la seva carpeta o el disc no admeten canvis).")
-                            .arg(path);
-        f.spanish = QStringLiteral("No se ha podido escribir en la base de datos '%1': es de solo lectura (el "
-                                   "archivo, su carpeta o el disco no admiten cambios).")
-                        .arg(path);
+        f.description = start.catalan + QStringLiteral(": és només de lectura (el fitxer, la seva carpeta o el disc "
+                                                       "no admeten canvis).");
+        f.spanish = start.spanish + QStringLiteral(": es de solo lectura (el archivo, su carpeta o el disco no "
+                                                   "admiten cambios).");
         break;
     case StorageCause::InUse:
         f.description = dbtext::inUse(path);
@@ -181,10 +224,44 @@ Failure storageFailure(StorageCause cause, const QString& path)
                                    "vuelva a intentarlo.")
                         .arg(path);
         break;
+    case StorageCause::Journal: {
+        const QString journal = journalOf(path);
+        const QString owner = QFileInfo(journal).owner();
+        f.description = start.catalan +
+                        QStringLiteral(": el fitxer de diari '%1', que va deixar un desament interromput, no es pot "
+                                       "escriure ni esborrar%2; cal permís d'escriptura sobre aquest fitxer, la base "
+                                       "de dades i la seva carpeta.")
+                            .arg(journal, owner.isEmpty() ? QString() : QStringLiteral(" (és de l'usuari %1)").arg(owner)) +
+                        detailLine(detail);
+        f.spanish = start.spanish +
+                    QStringLiteral(": el archivo de diario '%1', que dejó un guardado interrumpido, no se puede "
+                                   "escribir ni borrar%2; hace falta permiso de escritura sobre ese archivo, la base "
+                                   "de datos y su carpeta.")
+                        .arg(journal, owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner)) +
+                    detailLine(detail);
+        break;
+    }
     case StorageCause::None:
         break;
     }
     return f;
+}
+
+// The system's words for the failure of the last call on db, or else the library's.
+QString failureWords(sqlite3* db, int extended)
+{
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    // A write refused on a descriptor opened for reading says nothing to a user.
+    if (error != 0 && error != EBADF && ((extended & 0xff) == SQLITE_IOERR || (extended & 0xff) == SQLITE_CANTOPEN))
+        return systemWords(error);
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(extended));
+}
+
+} // namespace
+
+Failure storageFailure(StorageCause cause, const QString& path, const QString& detail)
+{
+    return wordedFailure(cause, path, detail, false);
 }
 
 namespace {
@@ -193,6 +270,14 @@ namespace {
 thread_local quint64 tStorageFaults = 0;
 thread_local StorageCause tLastCause = StorageCause::None;
 thread_local Failure tLastFault;
+
+void reportStorage(StorageCause cause, const Failure& failure)
+{
+    ++tStorageFaults;
+    tLastCause = cause;
+    tLastFault = failure;
+    raiseError(tLastFault);
+}
 
 } // namespace
 
@@ -208,6 +293,11 @@ StorageCause StorageFaultWatch::cause() const
     return seen() ? tLastCause : StorageCause::None;
 }
 
+Failure StorageFaultWatch::failure() const
+{
+    return seen() ? tLastFault : Failure();
+}
+
 void reportSqlite(sqlite3* db, int rc)
 {
     const QString message =
@@ -218,10 +308,7 @@ void reportSqlite(sqlite3* db, int rc)
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
 
     if (const StorageCause cause = storageCause(db, extended); cause != StorageCause::None) {
-        ++tStorageFaults;
-        tLastCause = cause;
-        tLastFault = storageFailure(cause, db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString());
-        raiseError(tLastFault);
+        reportStorage(cause, wordedFailure(cause, mainFile(db), failureWords(db, extended), false));
         return;
     }
     switch (extended) {
@@ -255,6 +342,34 @@ void reportSqlite(sqlite3* db, int rc)
         return;
     }
     raiseError(err::DbCannotOpen, message);
+}
+
+void reportOpenFailure(sqlite3* db, int rc, const QString& path)
+{
+    const int extended = db ? sqlite3_extended_errcode(db) : rc;
+    const StorageCause cause = storageCause(db, extended);
+    if (cause != StorageCause::None) {
+        reportStorage(cause, wordedFailure(cause, path, failureWords(db, extended), true));
+        return;
+    }
+    switch (extended & 0xff) {
+    case SQLITE_LOCKED:
+        raiseError(storageFailure(StorageCause::InUse, path));
+        return;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        raiseError(err::DbCannotOpen, dbtext::notADatabase(path));
+        return;
+    default:
+        break;
+    }
+    Failure f;
+    f.number = err::DbCannotOpen;
+    f.description = QStringLiteral("No s'ha pogut obrir la base de dades '%1'.").arg(path) +
+                    detailLine(failureWords(db, extended));
+    f.spanish = QStringLiteral("No se ha podido abrir la base de datos '%1'.").arg(path) +
+                detailLine(failureWords(db, extended));
+    raiseError(f);
 }
 
 quint64 storageFaultCount()

@@ -48,6 +48,7 @@ enum class StorageCause
     DiskFull, // no space left on the disk (or the user's quota spent)
     ReadOnly, // the file, its folder or the disk takes no writes
     InUse,    // another program (another copy of this one) holds the file locked past the wait
+    Journal,  // the journal beside the file (left by a save cut short) cannot be written, undone or removed
 };
 
 // The cause of the last SQLite failure on db (extended result code), None for
@@ -56,7 +57,9 @@ StorageCause storageCause(sqlite3* db, int extendedCode);
 
 // The failure the layer reports for a storage cause on the database at path:
 // DbCannotOpen with a sentence naming the cause, in Catalan and in Spanish.
-Failure storageFailure(StorageCause cause, const QString& path);
+// A journal's sentence names the journal, its owner and the rights it needs,
+// with `detail` (the system's or the library's words) on a "Detall:" line.
+Failure storageFailure(StorageCause cause, const QString& path, const QString& detail = QString());
 
 // Notes the storage failures (a cause other than None) that this thread reports
 // while it lives: whether one came, and the last one.
@@ -70,6 +73,8 @@ public:
     bool seen() const;
     // The last one's cause (None when none came).
     StorageCause cause() const;
+    // The last one as it was reported (empty when none came).
+    Failure failure() const;
 
 private:
     quint64 m_start;
@@ -80,6 +85,13 @@ private:
 // with the number and text Jet gives for the same failure where one is known,
 // else a provider code and SQLite's message.
 void reportSqlite(sqlite3* db, int rc);
+
+// Reports why the file at path, just opened on db, could not be read (result
+// code rc): another program's lock, a journal that cannot be undone and the
+// other storage causes as storageFailure() words them for an opening (counted
+// as storage failures), a file that is no database as one whose format is not
+// recognised, anything else with the library's words.
+void reportOpenFailure(sqlite3* db, int rc, const QString& path);
 
 // How many storage failures this thread has reported so far.
 quint64 storageFaultCount();

@@ -17,11 +17,14 @@ namespace {
 
 constexpr int kSteps = 13;
 
-QString diskFull(const QString& path)
+// The sentence of a run that kept nothing, at the version of the steps done before.
+QString diskFull(const QString& path, int version)
 {
     return QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': no hi ha prou espai al disc. La base "
-                          "de dades ha quedat com estava; alliberi espai i torni a obrir el programa.")
-        .arg(path);
+                          "de dades ha quedat com estava, a la versió %2 de 13; alliberi espai i torni a obrir el "
+                          "programa.")
+        .arg(path)
+        .arg(version);
 }
 
 class UpgradeSpaceTest : public test::BaseDatabaseTest
@@ -149,7 +152,7 @@ TEST_F(UpgradeSpaceTest, AFullDiskLeavesEveryStepWholeAndTheNextStartFinishes)
                 EXPECT_FALSE(ActualizarBaseDatos(c, &stop));
                 EXPECT_FALSE(caller.pending());
                 EXPECT_EQ(stop.number, -2147467259);
-                EXPECT_EQ(stop.description, diskFull(c.path()));
+                EXPECT_EQ(stop.description, diskFull(c.path(), from));
             }
             storage.fullAfter(-1);
             db::Connection c;
@@ -172,6 +175,53 @@ TEST_F(UpgradeSpaceTest, AFullDiskLeavesEveryStepWholeAndTheNextStartFinishes)
         }
     }
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// The disk fills at step 6, the towns' step, after this run kept steps 1 to 5:
+// the sentence says the database stays at version 5 of 13, in both languages,
+// and it is the database of steps 1 to 5.
+TEST_F(UpgradeSpaceTest, AStopAfterKeptStepsNamesTheVersionTheDatabaseStaysAt)
+{
+    QByteArray towns;
+    for (int i = 0; i < 3000; ++i)
+        towns += QStringLiteral("POBLE %1-17190;Girona;%2;Poble %1;17190\r\n").arg(i).arg(171550000 + i).toLatin1();
+    folder.write(QStringLiteral("Poblacions.txt"), towns);
+    folder.write(QStringLiteral("TipusVia.txt"), "C;Carrer\r\n");
+    cn.close();
+    test::FailingStorage storage;
+    const QString base = databaseAtStep(0);
+    const QString five = folder.file(QStringLiteral("five.mdb"));
+    ASSERT_TRUE(QFile::copy(base, five));
+    std::int64_t room = 0;
+    QString afterFive;
+    {
+        db::Connection c;
+        ASSERT_TRUE(c.open(five));
+        storage.markGrowth();
+        for (int step = 1; step <= 5; ++step)
+            upgradeSteps()[size_t(step - 1)].run(c);
+        room = storage.peakGrowth();
+        afterFive = state(c);
+    }
+    ASSERT_GT(room, 0);
+
+    db::Connection c;
+    ASSERT_TRUE(c.open(base));
+    storage.fullAfter(room);
+    Failure stop;
+    EXPECT_FALSE(ActualizarBaseDatos(c, &stop));
+    storage.fullAfter(-1);
+    EXPECT_EQ(stop.number, -2147467259);
+    EXPECT_EQ(stop.description,
+              QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': no hi ha prou espai al disc. La base de "
+                             "dades ha quedat a la versió 5 de 13; alliberi espai i torni a obrir el programa.")
+                  .arg(base));
+    EXPECT_EQ(stop.spanish,
+              QStringLiteral("No se ha podido poner al día la base de datos '%1': no hay espacio suficiente en el disco. "
+                             "La base de datos ha quedado en la versión 5 de 13; libere espacio y vuelva a abrir el "
+                             "programa.")
+                  .arg(base));
+    EXPECT_EQ(state(c), afterFive);
 }
 
 // The data passes on certificate rows, as the run without a fault leaves them.
@@ -224,7 +274,8 @@ TEST_F(UpgradeSpaceTest, AReadOnlyDatabaseStopsTheRunUntouched)
         EXPECT_EQ(stop.number, -2147467259);
         EXPECT_EQ(stop.description,
                   QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': és només de lectura (el fitxer, la "
-                                 "seva carpeta o el disc no admeten canvis). La base de dades ha quedat com estava.")
+                                 "seva carpeta o el disc no admeten canvis). La base de dades ha quedat com estava, a "
+                                 "la versió 0 de 13.")
                       .arg(path));
     }
     QFile after(path);

@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "tests/support/FailingStorage.h"
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QFile>
 #include <sqlite3.h>
 
 using namespace vorlu;
@@ -26,6 +28,7 @@ enum class Fault
     DiskFull,
     ReadOnly,
     Locked,
+    Journal, // a journal left beside the file that this user may not write
 };
 
 // The path as the library names the open file.
@@ -80,6 +83,22 @@ const StorageCase kStorageCases[] = {
                                "a intentarlo.")
              .arg(p);
      }},
+    {"journal, Catalan box", Fault::Journal, Wording::Catalan,
+     [](const QString& p) {
+         return QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el fitxer de diari '%1-journal', que "
+                               "va deixar un desament interromput, no es pot escriure ni esborrar; cal permís "
+                               "d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.\nDetall: disk "
+                               "I/O error")
+             .arg(p);
+     }},
+    {"journal, Spanish box", Fault::Journal, Wording::Spanish,
+     [](const QString& p) {
+         return QStringLiteral("No se ha podido escribir en la base de datos '%1': el archivo de diario '%1-journal', "
+                               "que dejó un guardado interrumpido, no se puede escribir ni borrar; hace falta permiso "
+                               "de escritura sobre ese archivo, la base de datos y su carpeta.\nDetall: disk I/O "
+                               "error")
+             .arg(p);
+     }},
 };
 
 const QString kWordingCa = QStringLiteral("S\u00B4ha produït el següent error:");
@@ -107,6 +126,11 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
             other.emplace(made.path());
         if (c.fault == Fault::DiskFull)
             storage.fullAfter(0);
+        if (c.fault == Fault::Journal) {
+            QFile stale(made.path() + QStringLiteral("-journal"));
+            ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+            storage.journalReadOnly(true);
+        }
 
         test::ScriptedDialogs dialogs;
         {
@@ -124,6 +148,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         other.reset();
         storage.fullAfter(-1);
         storage.readOnly(false);
+        storage.journalReadOnly(false);
 
         // Nothing of the refused row reached the file.
         db::Connection check;
@@ -214,4 +239,49 @@ TEST(DbStorage, ALostTransactionNamesOnlyAFullDiskOfItsOwn)
     EXPECT_EQ(scope.failure().description,
               QStringLiteral("La transacció s'ha desfet per un error anterior: no s'ha desat res."));
     cn.RollbackTrans();
+}
+
+// The library cancels the whole transaction under a nested level: the levels
+// unwind one by one as their callers roll them back, none with a failure of its
+// own ("no transaction is active"); nothing begins or commits inside what was
+// cancelled, and a new transaction afterwards works.
+TEST(DbStorage, ACancelledTransactionUnwindsLevelByLevel)
+{
+    test::TempDatabase made;
+    ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Mante (IdProyecto LONG, Obs TEXT(255))")}));
+    db::Connection& cn = made.connection();
+    const QString lost = QStringLiteral("La transacció s'ha desfet per un error anterior: no s'ha desat res.");
+    ErrorScope scope;
+    {
+        db::Transaction outer(cn, db::Transaction::Lock::Write);
+        ASSERT_TRUE(outer.active());
+        {
+            db::Transaction inner(cn);
+            ASSERT_TRUE(inner.active());
+            ASSERT_TRUE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (1, 'x')")));
+            sqlite3_progress_handler(cn.handle(), 1, [](void*) { return 1; }, nullptr);
+            EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (2, 'y')")));
+            sqlite3_progress_handler(cn.handle(), 0, nullptr, nullptr);
+            ASSERT_TRUE(cn.transactionLost());
+            scope.clear();
+            db::Transaction nested(cn);
+            EXPECT_FALSE(nested.active());
+            EXPECT_EQ(scope.failure().description, lost);
+            scope.clear();
+        }
+        EXPECT_EQ(cn.transactionLevel(), 1);
+        EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+        EXPECT_FALSE(outer.commit());
+        EXPECT_EQ(scope.failure().description, lost);
+        scope.clear();
+    }
+    EXPECT_EQ(cn.transactionLevel(), 0);
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
+
+    db::Transaction again(cn);
+    ASSERT_TRUE(again.active());
+    EXPECT_TRUE(cn.execute(QStringLiteral("INSERT INTO Mante VALUES (3, 'z')")));
+    EXPECT_TRUE(again.commit());
+    EXPECT_EQ(cn.openRecordset(QStringLiteral("SELECT * FROM Mante")).RecordCount(), 1);
+    EXPECT_FALSE(scope.pending()) << scope.failure().description.toStdString();
 }

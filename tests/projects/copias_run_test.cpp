@@ -24,7 +24,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "projects/CopiasCertificats.h"
+#include "core/CertificateTypes.h"
 #include "tests/projects/ProyectosFixture.h"
+#include "tests/support/OtherProgramLock.h"
 #include "tests/support/ValorsDistints.h"
 
 using namespace vorlu;
@@ -428,13 +430,53 @@ TEST_F(CopiasTest, AFailedCopyKeepsTheEarlierOnesAndLeavesNoTraceOfItself)
     EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("6"))) << boxes[1].text.toStdString();
 }
 
+// Another program keeps the whole database locked past the wait: the copy's
+// only box is the one that says the database is in use; nothing is copied.
+TEST_F(CopiasTest, ACopyUnderAnotherProgramsLockShowsOnlyTheInUseBox)
+{
+    const struct
+    {
+        qint16 tipo;
+        const char* taula;
+    } kinds[] = {{tipus::Siete, "Siete"}, {tipus::Petrolis, "Petroleos"}, {tipus::Manteniment, "Mante"}};
+    for (const auto& k : kinds) {
+        addProject(QLatin1String(k.taula), 1, QStringLiteral("FONT"));
+    }
+    addFrigo(1, QStringLiteral("FONT"), QStringLiteral("MAJOR"), QStringLiteral("1"), QStringLiteral("SALT"));
+    const QString path = gConexion.path();
+    test::LockWaitFor shortWait(100);
+    ASSERT_TRUE(gConexion.open(path));
+    for (const qint16 tipo : {tipus::Siete, tipus::Petrolis, tipus::Manteniment, tipus::Frigo}) {
+        SCOPED_TRACE(tipo);
+        dialogs.clear();
+        {
+            test::OtherProgramLock other(path, test::OtherProgramLock::Kind::Exclusive);
+            EXPECT_FALSE(CrearCopias(tipo, 1, 2, progres));
+        }
+        const QList<MessageRequest> boxes = dialogs.messages();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("està en ús per un altre programa")) ||
+                    boxes[0].text.contains(QStringLiteral("está en uso por otro programa")))
+            << boxes[0].text.toStdString();
+    }
+    for (const auto& k : kinds)
+        EXPECT_EQ(count(QLatin1String(k.taula), QStringLiteral("1 = 1")), 1) << k.taula;
+    EXPECT_EQ(count(QStringLiteral("Frigo"), QStringLiteral("1 = 1")), 1);
+}
+
+// One box says so: the copy's, or the next number's own when that number is
+// already past the range.
 TEST_F(CopiasTest, NumbersPastTheSixteenBitRangeWriteNothing)
 {
     const struct
     {
         int largest;
         int copies;
-    } cases[] = {{32766, 2}, {32767, 1}, {30000, 5000}};
+        const char* title;
+        const char* wording;
+    } cases[] = {{32766, 2, "Funciones - CrearCopiasRite", "Se ha producido el siguiente error:"},
+                 {32767, 1, "Funciones - ObtenerNumProyecto", "S\u00B4ha produït el següent error:"},
+                 {30000, 5000, "Funciones - CrearCopiasRite", "Se ha producido el siguiente error:"}};
     for (const auto& c : cases) {
         exec(QStringLiteral("DELETE FROM Petroleos"));
         addProject(QStringLiteral("Petroleos"), 1, QStringLiteral("FONT"));
@@ -444,9 +486,10 @@ TEST_F(CopiasTest, NumbersPastTheSixteenBitRangeWriteNothing)
         EXPECT_FALSE(CrearCopiasPetro(gConexion, 1, qint16(c.copies), progres)) << c.largest;
 
         EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("1 = 1")), 2) << c.largest;
-        ASSERT_FALSE(dialogs.messages().isEmpty()) << c.largest;
-        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Funciones - CrearCopiasRite"));
-        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QStringLiteral("Se ha producido el siguiente error:")));
+        ASSERT_EQ(dialogs.messages().size(), 1) << c.largest;
+        EXPECT_EQ(dialogs.lastMessage().title, QString::fromUtf8(c.title));
+        EXPECT_TRUE(dialogs.lastMessage().text.startsWith(QString::fromUtf8(c.wording) + QStringLiteral("\r\n6, ")))
+            << dialogs.lastMessage().text.toStdString();
     }
 }
 

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "core/Edition.h"
 #include "core/mSystem.h"
@@ -34,10 +37,11 @@ private:
     QStringList& m_log;
 };
 
+// The start-up's box is in Spanish, its sentence too.
 QString inUse(const QString& path)
 {
-    return QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
-                          "torni-ho a provar.")
+    return QStringLiteral("La base de datos '%1' está en uso por otro programa. Cierre ese programa y vuelva a "
+                          "intentarlo.")
         .arg(path);
 }
 
@@ -360,7 +364,8 @@ TEST_F(Startup, ADatabaseLockedWhileItNeedsUpgradingEndsTheStartAndStaysAsItWas)
 }
 
 // A disk too full for the upgrade, or a database that takes no writes: the start
-// ends with the box naming the cause, before any window, the database as it was;
+// ends with the box naming the cause and the version the database stays at, in
+// the box's language, before any window, the database as it was;
 // the next start, the disk freed, upgrades it and goes on.
 TEST_F(Startup, AnUpgradeThatCannotWriteEndsTheStartAndTheNextOneFinishesIt)
 {
@@ -373,10 +378,10 @@ TEST_F(Startup, AnUpgradeThatCannotWriteEndsTheStartAndTheNextOneFinishesIt)
         bool readOnly;
         QString cause;
     } cases[] = {
-        {false, QStringLiteral("no hi ha prou espai al disc. La base de dades ha quedat com estava; alliberi espai i "
-                               "torni a obrir el programa.")},
-        {true, QStringLiteral("és només de lectura (el fitxer, la seva carpeta o el disc no admeten canvis). La base "
-                              "de dades ha quedat com estava.")},
+        {false, QStringLiteral("no hay espacio suficiente en el disco. La base de datos ha quedado como estaba, en la "
+                               "versión 0 de 13; libere espacio y vuelva a abrir el programa.")},
+        {true, QStringLiteral("es de solo lectura (el archivo, su carpeta o el disco no admiten cambios). La base de "
+                              "datos ha quedado como estaba, en la versión 0 de 13.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.readOnly);
@@ -390,8 +395,8 @@ TEST_F(Startup, AnUpgradeThatCannotWriteEndsTheStartAndTheNextOneFinishesIt)
         }
         ASSERT_EQ(dialogs.messages().size(), 1);
         EXPECT_EQ(dialogs.lastMessage().text,
-                  QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No s'ha pogut posar al dia la "
-                                 "base de dades '%1': ")
+                  QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido poner al día la "
+                                 "base de datos '%1': ")
                           .arg(path) +
                       c.cause);
         EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
@@ -407,6 +412,85 @@ TEST_F(Startup, AnUpgradeThatCannotWriteEndsTheStartAndTheNextOneFinishesIt)
     EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
     gConexion.close();
     EXPECT_EQ(schemaOf(path).size(), 70);
+}
+
+// The database at path with the hot journal of a save cut short beside it: the
+// save's pages already in the file, the journal holding what they replaced.
+// The journal is taken from another connection's transaction as it stands.
+void leaveHotJournal(const QString& path, const QString& scratch)
+{
+    ASSERT_TRUE(QFile::copy(path, scratch));
+    sqlite3* save = nullptr;
+    ASSERT_EQ(sqlite3_open(scratch.toUtf8().constData(), &save), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(save,
+                           "PRAGMA cache_size = 1; BEGIN; UPDATE Poblaciones SET Nombre = 'X'; "
+                           "CREATE TABLE Desament (x); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 400) INSERT INTO Desament SELECT randomblob(1000) FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_TRUE(QFile::exists(scratch + QStringLiteral("-journal")));
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(scratch, path));
+    ASSERT_TRUE(QFile::copy(scratch + QStringLiteral("-journal"), path + QStringLiteral("-journal")));
+    sqlite3_close(save);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A save cut short left its journal, and this user may not write it (another
+// user's, read-only): the start names the journal, its owner and the rights it
+// needs, and ends before any window with the database and the journal as they
+// were. The database is sound: a start with the rights undoes the journal.
+TEST_F(Startup, AJournalThisUserCannotWriteEndsTheStartNamingIt)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(test::copyUpgradedDatabase(path, test::Seeds::Shipped));
+    const QStringList sound = schemaOf(path);
+    leaveHotJournal(path, folder.file(QStringLiteral("desament.mdb")));
+    const QByteArray database = bytesOf(path);
+    const QByteArray journalBytes = bytesOf(journal);
+    ASSERT_FALSE(journalBytes.isEmpty());
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+
+    {
+        test::FailingStorage storage;
+        storage.journalReadOnly(true);
+        EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
+                             "datos '%1': el archivo de diario '%2', que dejó un guardado interrumpido, no se puede "
+                             "escribir ni borrar (es del usuario %3); hace falta permiso de escritura sobre ese "
+                             "archivo, la base de datos y su carpeta.\nDetall: Permission denied")
+                  .arg(path, journal, QString::fromLocal8Bit(user->pw_name)));
+    EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
+    EXPECT_FALSE(log.contains(QStringLiteral("iniciar Vorlu")));
+    EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_TRUE(bytesOf(path) == database);
+    EXPECT_TRUE(bytesOf(journal) == journalBytes);
+
+    // With the rights the save is undone and the start goes on.
+    dialogs.clear();
+    log.clear();
+    ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
+    EXPECT_FALSE(QFile::exists(journal));
+    ErrorScope scope;
+    db::Recordset check;
+    ASSERT_TRUE(check.open(gConexion, QStringLiteral("PRAGMA integrity_check")));
+    EXPECT_EQ(check.valueAt(0).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(gConexion.openRecordset(QStringLiteral("SELECT * FROM Poblaciones WHERE Nombre = 'X'")).RecordCount(), 0);
+    gConexion.close();
+    EXPECT_EQ(schemaOf(path), sound);
 }
 
 // A database already up to date needs no write lock: another program's lock on

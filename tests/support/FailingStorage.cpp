@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -16,6 +18,7 @@ std::atomic<std::int64_t> gGrowth{0};
 std::atomic<std::int64_t> gPeak{0};
 std::atomic<std::int64_t> gFree{-1};
 std::atomic<bool> gReadOnly{false};
+std::atomic<bool> gJournalReadOnly{false};
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gShim;
 sqlite3_io_methods gMethods;
@@ -136,7 +139,13 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
     if (gReadOnly.load() && (flags & SQLITE_OPEN_MAIN_DB))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    const bool refused = gJournalReadOnly.load() && (flags & SQLITE_OPEN_MAIN_JOURNAL) &&
+                         (flags & SQLITE_OPEN_READWRITE) && name && ::access(name, F_OK) == 0;
+    if (refused)
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = gReal->xOpen(gReal, name, shim->real, flags, outFlags);
+    if (refused)
+        errno = EACCES;
     shim->size = 0;
     if (rc == SQLITE_OK && shim->real->pMethods) {
         shim->base.pMethods = &gMethods;
@@ -195,6 +204,7 @@ FailingStorage::FailingStorage()
     gShim.pNext = nullptr;
     gFree = -1;
     gReadOnly = false;
+    gJournalReadOnly = false;
     markGrowth();
     EXPECT_EQ(sqlite3_vfs_register(&gShim, 1), SQLITE_OK);
 }
@@ -205,6 +215,7 @@ FailingStorage::~FailingStorage()
     sqlite3_vfs_register(gReal, 1);
     gFree = -1;
     gReadOnly = false;
+    gJournalReadOnly = false;
 }
 
 void FailingStorage::fullAfter(std::int64_t bytes)
@@ -216,6 +227,11 @@ void FailingStorage::fullAfter(std::int64_t bytes)
 void FailingStorage::readOnly(bool on)
 {
     gReadOnly = on;
+}
+
+void FailingStorage::journalReadOnly(bool on)
+{
+    gJournalReadOnly = on;
 }
 
 std::int64_t FailingStorage::peakGrowth() const

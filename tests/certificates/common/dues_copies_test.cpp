@@ -23,18 +23,22 @@
 #include "ite/wizard/ProyectoITE.h"
 #include "masterdata/Registros.h"
 #include "tests/support/CertificateFixture.h"
+#include "tests/support/FailingStorage.h"
 #include "tests/support/HubWindowFixture.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/StatementHook.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 
 namespace vorlu::test {
 namespace {
@@ -406,6 +410,89 @@ TEST_P(DuesCopies, UnBloqueigMassaLlargDeixaElHubObert)
     acceptar(hub);
     EXPECT_FALSE(isOpen(hub));
     EXPECT_EQ(titular(1), QVariant(QStringLiteral("NOSTRA")));
+}
+
+// The disk fills during the save (no room at all, 8 KB, half of what the save
+// takes: the storage counts bytes, where a real disk takes whole blocks), or a
+// journal a save cut short left, that this user may not write, lies beside the
+// database: one box naming the cause, its sentence in the box's language,
+// nothing written and the hub open with everything typed. With room again,
+// Acceptar saves.
+TEST_P(DuesCopies, UnDesatQueNoPotEscriureMostraUnaCaixaAmbLaCausa)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    const QString journal = path + QStringLiteral("-journal");
+    FailingStorage storage;
+    ASSERT_TRUE(gConexion.open(path));
+    const QString file = QString::fromUtf8(sqlite3_db_filename(gConexion.handle(), "main"));
+    // What a save of this certificate takes.
+    QPointer<HubWindow> hub = obrir(accio::Crear);
+    omplir();
+    storage.markGrowth();
+    acceptar(hub);
+    ASSERT_FALSE(isOpen(hub));
+    const std::int64_t desat = storage.peakGrowth();
+    ASSERT_GT(desat, 8 * 1024);
+
+    hub = obrir(accio::Crear);
+    ASSERT_EQ(hub->lbNum->text(), QStringLiteral("2"));
+    omplir();
+    hub->txtData->setText(QStringLiteral("05/03/2024"));
+    const QString ple = QStringLiteral("no hi ha prou espai al disc. Alliberi espai i torni-ho a provar.");
+    const QString lleno = QStringLiteral("no hay espacio suficiente en el disco. Libere espacio y vuelva a intentarlo.");
+    const struct
+    {
+        const char* nom;
+        std::int64_t lliure; // bytes free, -1 for no limit
+        bool diari;
+        QString catala;
+        QString castella;
+    } casos[] = {
+        {"sense espai", 0, false, ple, lleno},
+        {"8 KB", 8 * 1024, false, ple, lleno},
+        {"la meitat", desat / 2, false, ple, lleno},
+        {"diari", -1, true,
+         QStringLiteral("el fitxer de diari '%1', que va deixar un desament interromput, no es pot escriure ni esborrar; "
+                        "cal permís d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.\nDetall: "
+                        "disk I/O error")
+             .arg(file + QStringLiteral("-journal")),
+         QStringLiteral("el archivo de diario '%1', que dejó un guardado interrumpido, no se puede escribir ni borrar; "
+                        "hace falta permiso de escritura sobre ese archivo, la base de datos y su carpeta.\nDetall: "
+                        "disk I/O error")
+             .arg(file + QStringLiteral("-journal"))},
+    };
+    for (const auto& cas : casos) {
+        SCOPED_TRACE(cas.nom);
+        if (cas.diari) {
+            QFile vell(journal);
+            ASSERT_TRUE(vell.open(QIODevice::WriteOnly));
+        }
+        storage.journalReadOnly(cas.diari);
+        storage.fullAfter(cas.lliure);
+        acceptar(hub);
+        storage.fullAfter(-1);
+        storage.journalReadOnly(false);
+        const QList<MessageRequest> m = missatges();
+        ASSERT_EQ(m.size(), 1);
+        const bool castella = m.at(0).text.startsWith(QStringLiteral("Se ha producido el siguiente error:"));
+        const QString marc = castella ? QStringLiteral("Se ha producido el siguiente error:")
+                             : m.at(0).text.startsWith(QStringLiteral("S'ha produit"))
+                                 ? QStringLiteral("S'ha produit el seguent error:")
+                                 : QStringLiteral("S\u00B4ha produït el següent error:");
+        EXPECT_EQ(m.at(0).text,
+                  marc + QStringLiteral("\r\n-2147467259, ") +
+                      (castella ? QStringLiteral("No se ha podido escribir en la base de datos '%1': ").arg(file) +
+                                      cas.castella
+                                : QStringLiteral("No s'ha pogut escriure a la base de dades '%1': ").arg(file) +
+                                      cas.catala));
+        EXPECT_EQ(files(), 1);
+        obertAmbLesDades(hub, QStringLiteral("2"));
+    }
+
+    acceptar(hub);
+    EXPECT_TRUE(missatges().isEmpty());
+    EXPECT_FALSE(isOpen(hub));
+    EXPECT_EQ(titular(2), QVariant(QStringLiteral("NOSTRA")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificats, DuesCopies, ::testing::Range(0, 6),
