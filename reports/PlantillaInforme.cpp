@@ -397,31 +397,34 @@ void rellenarNodos(const std::vector<Nodo>& nodos, const FuenteCampos& fuente, b
             out += t->html;
         } else if (std::holds_alternative<Nodo::Campo>(n.v)) {
             // Values joined by separators share one line: when one is empty its
-            // place stays empty between the separators (" / 0°"); a blank alone
-            // marks no place, and stands only between two values printed. When
-            // all are empty, the separators go too.
+            // place stays empty between the punctuation (" / 0°"). A blank marks
+            // no place: two values printed with only blanks and empty values
+            // between them take one blank. When all are empty, the separators go
+            // too.
             QString unidos;
             bool alguno = false;
-            bool anterior = false; // the value before the separator was printed
-            const QString* blanco = nullptr;
+            bool puntuacion = false;         // punctuation since the last value printed
+            const QString* blanco = nullptr; // a blank since the last value printed
             for (;;) {
                 const auto& campo = std::get<Nodo::Campo>(nodos[i].v);
                 const QString html = valorCampo(campo, fuente);
                 if (!html.isEmpty()) {
-                    if (blanco && anterior)
+                    if (alguno && blanco && !puntuacion)
                         unidos += *blanco;
                     alguno = true;
+                    puntuacion = false;
+                    blanco = nullptr;
                     unidos += marcar ? DocumentoInforme::marcaCampo(html) : html;
                 }
-                anterior = !html.isEmpty();
-                blanco = nullptr;
                 if (i + 2 < nodos.size() && esSeparador(nodos[i + 1]) &&
                     std::holds_alternative<Nodo::Campo>(nodos[i + 2].v)) {
                     const Nodo& separador = nodos[i + 1];
-                    if (esBlanco(separador))
+                    if (esBlanco(separador)) {
                         blanco = &std::get<Nodo::Texto>(separador.v).html;
-                    else
+                    } else {
                         unidos += std::get<Nodo::Texto>(separador.v).html;
+                        puntuacion = true;
+                    }
                     i += 2;
                     continue;
                 }

@@ -1,5 +1,15 @@
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "reports/PlantillaInforme.h"
 
@@ -28,6 +38,59 @@ PlantillaInforme analizar(const QString& texto)
     std::optional<PlantillaInforme> p = PlantillaInforme::analizar(texto, &error);
     EXPECT_TRUE(p.has_value()) << error.toStdString();
     return p ? std::move(*p) : PlantillaInforme();
+}
+
+QString textPlantilla(const QString& nom)
+{
+    QFile f(QStringLiteral(VORLU_RPT_SOURCE "/") + nom);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nom.toStdString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// A run of placeholders that only separators stand between, as the template
+// writes it: the placeholders' insides and the n - 1 separators.
+struct Tirada
+{
+    QString plantilla;
+    QString text;
+    QStringList campos;  // "Nom|filtres"
+    QStringList separadors;
+};
+
+// Every run of two or more values joined by separators in a template's pages:
+// blanks (&nbsp; too) and at most one of , ; · / – - between two placeholders.
+std::vector<Tirada> tiradesDe(const QString& nom, QString text)
+{
+    static const QRegularExpression comentari(QStringLiteral("\\{\\{!.*?\\}\\}"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QString camp = QStringLiteral("\\{\\{(?![#/!])[^}]*\\}\\}");
+    static const QString blanc = QStringLiteral("(?:\\s|&nbsp;)");
+    static const QString separador = QStringLiteral("(?:%1+(?:[,;·/–-]%1*)?|[,;·/–-]%1*)").arg(blanc);
+    static const QRegularExpression tirada(QStringLiteral("%1(?:%2%1)+").arg(camp, separador));
+    static const QRegularExpression unCamp(QStringLiteral("\\{\\{([^}]*)\\}\\}"));
+    text.remove(comentari);
+    std::vector<Tirada> tirades;
+    for (auto it = tirada.globalMatch(text); it.hasNext();) {
+        Tirada t;
+        t.plantilla = nom;
+        t.text = it.next().captured(0);
+        qsizetype fi = -1;
+        for (auto c = unCamp.globalMatch(t.text); c.hasNext();) {
+            const QRegularExpressionMatch m = c.next();
+            if (fi >= 0)
+                t.separadors << t.text.mid(fi, m.capturedStart() - fi);
+            t.campos << m.captured(1);
+            fi = m.capturedEnd();
+        }
+        tirades.push_back(t);
+    }
+    return tirades;
+}
+
+bool esPuntuacio(const QString& separador)
+{
+    static const QRegularExpression puntuacio(QStringLiteral("[,;·/–-]"));
+    return separador.contains(puntuacio);
 }
 
 struct CasoFiltro
@@ -252,5 +315,186 @@ TEST(PlantillaRelleno, AnEmptyValueKeepsItsPlace)
                     {QStringLiteral("C"), QString::fromUtf8(c.c)}};
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(p.rellenar(i, f), QString::fromUtf8(c.paginas[i])) << c.a << "|" << c.b << "|" << c.c;
+    }
+}
+
+// Seen: a blank after an empty value was lost with it, and the values beside it
+// were glued ("JOANGARCIA").
+TEST(PlantillaRelleno, AnEmptyValueBetweenBlanksLeavesOneBlank)
+{
+    struct Cas
+    {
+        const char* a;
+        const char* b;
+        const char* c;
+        const char* blancs;   // [{{A}} {{B}} {{C}}]
+        const char* nbsp;     // [{{A}}&nbsp;{{B}}&nbsp;{{C}}]
+    };
+    const Cas casos[] = {
+        {"JOAN", "", "GARCIA", "[JOAN GARCIA]", "[JOAN&nbsp;GARCIA]"},
+        {"JOAN", "PERE", "GARCIA", "[JOAN PERE GARCIA]", "[JOAN&nbsp;PERE&nbsp;GARCIA]"},
+        {"", "PERE", "GARCIA", "[PERE GARCIA]", "[PERE&nbsp;GARCIA]"},
+        {"JOAN", "PERE", "", "[JOAN PERE]", "[JOAN&nbsp;PERE]"},
+        {"", "", "GARCIA", "[GARCIA]", "[GARCIA]"},
+        {"JOAN", "", "", "[JOAN]", "[JOAN]"},
+        {"", "", "", "[]", "[]"},
+    };
+    for (const Cas& c : casos) {
+        FuenteMapa f;
+        f.campos = {{QStringLiteral("A"), QString::fromUtf8(c.a)},
+                    {QStringLiteral("B"), QString::fromUtf8(c.b)},
+                    {QStringLiteral("C"), QString::fromUtf8(c.c)}};
+        EXPECT_EQ(analizar(QStringLiteral("<page>[{{A}} {{B}} {{C}}]</page>")).rellenar(0, f), QString::fromUtf8(c.blancs))
+            << c.a << "|" << c.b << "|" << c.c;
+        EXPECT_EQ(analizar(QStringLiteral("<page>[{{A}}&nbsp;{{B}}&nbsp;{{C}}]</page>")).rellenar(0, f),
+                  QString::fromUtf8(c.nbsp))
+            << c.a << "|" << c.b << "|" << c.c;
+    }
+}
+
+// Seen: the maintenance certificate's site line glued the street to the floor
+// when the number was empty, and the number to the door when the floor was.
+TEST(PlantillaRelleno, TheMaintenanceSiteLineKeepsEveryWordApart)
+{
+    QString error;
+    const std::optional<PlantillaInforme> p =
+        PlantillaInforme::analizar(textPlantilla(QStringLiteral("rptManteniment1.rpt")), &error);
+    ASSERT_TRUE(p.has_value()) << error.toStdString();
+    struct Cas
+    {
+        const char* num;
+        const char* pis;
+        const char* linia;
+    };
+    const Cas casos[] = {
+        {"", "2n", "C/ Major 2n B · 08001 Barcelona"},
+        {"12", "", "C/ Major 12 B · 08001 Barcelona"},
+        {"12", "2n", "C/ Major 12 2n B · 08001 Barcelona"},
+        {"", "", "C/ Major B · 08001 Barcelona"},
+    };
+    for (const Cas& c : casos) {
+        FuenteMapa f;
+        f.campos = {{QStringLiteral("NomVia"), QStringLiteral("C/")},
+                    {QStringLiteral("Mante.Direccion"), QStringLiteral("Major")},
+                    {QStringLiteral("Num"), QString::fromUtf8(c.num)},
+                    {QStringLiteral("Mante.Piso"), QString::fromUtf8(c.pis)},
+                    {QStringLiteral("Mante.Puerta"), QStringLiteral("B")},
+                    {QStringLiteral("CPostal"), QStringLiteral("08001")},
+                    {QStringLiteral("Mante.Poblacion"), QStringLiteral("Barcelona")}};
+        QString pagines;
+        for (int i = 0; i < p->paginas(); ++i)
+            pagines += p->rellenar(i, f);
+        EXPECT_TRUE(pagines.contains(QStringLiteral("<span class=\"v\">") + QString::fromUtf8(c.linia) +
+                                     QStringLiteral("</span>")))
+            << c.linia;
+    }
+}
+
+// Every run of joined values of every shipped template, filled with every
+// combination of empty and printed values.
+TEST(PlantillaRelleno, EveryJoinedLineOfEveryTemplateKeepsItsValuesApart)
+{
+    const QDir carpeta(QStringLiteral(VORLU_RPT_SOURCE));
+    const QStringList noms = carpeta.entryList({QStringLiteral("*.rpt")}, QDir::Files, QDir::Name);
+    ASSERT_GE(noms.size(), 21);
+    std::vector<Tirada> tirades;
+    for (const QString& nom : noms)
+        for (Tirada& t : tiradesDe(nom, textPlantilla(nom)))
+            tirades.push_back(std::move(t));
+    // The maintenance certificate's site line has seven; the others two.
+    ASSERT_GE(tirades.size(), 20u);
+    const auto linia = std::find_if(tirades.begin(), tirades.end(), [](const Tirada& t) {
+        return t.plantilla == QLatin1String("rptManteniment1.rpt") && t.campos.size() == 7;
+    });
+    ASSERT_NE(linia, tirades.end());
+
+    for (const Tirada& t : tirades) {
+        const int n = int(t.campos.size());
+        ASSERT_LE(n, 12) << t.text.toStdString();
+        QStringList camps;
+        for (const QString& campo : t.campos)
+            camps << campo.section(QLatin1Char('|'), 0, 0).trimmed();
+        ASSERT_EQ(QStringList(camps).removeDuplicates(), 0) << t.text.toStdString();
+
+        for (int combinacio = 0; combinacio < (1 << n); ++combinacio) {
+            // Bit i set: value i has a text, a word of its own.
+            FuenteMapa f;
+            QStringList impresos; // each value as printed, empty when empty
+            for (int i = 0; i < n; ++i) {
+                const QString valor =
+                    combinacio & (1 << i) ? QString(QStringLiteral("VALOR") + QChar(u'A' + i)) : QString();
+                f.campos.insert(camps[i], valor);
+                const QString filtres = t.campos[i].section(QLatin1Char('|'), 1);
+                const std::optional<QString> impres = aplicarFiltros(valor, filtres);
+                ASSERT_TRUE(impres.has_value()) << t.campos[i].toStdString();
+                impresos << *impres;
+            }
+            const QString surt = analizar(QStringLiteral("<page>") + t.text + QStringLiteral("</page>")).rellenar(0, f);
+            const std::string on = QString(t.plantilla + QStringLiteral(": ") + t.text + QStringLiteral(" with ") +
+                                           impresos.join(QLatin1Char('|')) + QStringLiteral(" printed \"") + surt +
+                                           QStringLiteral("\""))
+                                       .toStdString();
+
+            // What the filler printed before empty values kept their places, with
+            // every value given: the run as written, each value in its place.
+            if (!impresos.contains(QString())) {
+                QString abans = t.text;
+                for (int i = 0; i < n; ++i)
+                    abans.replace(QStringLiteral("{{") + t.campos[i] + QStringLiteral("}}"), impresos[i]);
+                EXPECT_EQ(surt, abans) << on;
+            }
+            std::vector<int> presents;
+            for (int i = 0; i < n; ++i)
+                if (!impresos[i].isEmpty())
+                    presents.push_back(i);
+            if (presents.empty()) {
+                EXPECT_EQ(surt, QString()) << on;
+                continue;
+            }
+
+            // The text before the first value printed, between two printed, after the last.
+            QStringList trossos;
+            qsizetype des = 0;
+            bool enOrdre = true;
+            for (const int i : presents) {
+                const qsizetype lloc = surt.indexOf(impresos[i], des);
+                if (lloc < 0) {
+                    enOrdre = false;
+                    break;
+                }
+                trossos << surt.mid(des, lloc - des);
+                des = lloc + impresos[i].size();
+            }
+            ASSERT_TRUE(enOrdre) << "a value missing or out of its place: " << on;
+            trossos << surt.mid(des);
+
+            // The separators of a stretch from value "de" to value "a" (-1: the line's ends).
+            const auto puntuacio = [&](int de, int a) {
+                QString s;
+                for (int k = std::max(de, 0); k < (a < 0 ? n - 1 : a); ++k)
+                    if (esPuntuacio(t.separadors[k]))
+                        s += t.separadors[k];
+                return s;
+            };
+            for (int j = 0; j < int(trossos.size()); ++j) {
+                const int de = j == 0 ? -1 : presents[j - 1];
+                const int a = j == int(presents.size()) ? -1 : presents[j];
+                const QString signes = puntuacio(de, a);
+                if (de >= 0 && a >= 0) {
+                    EXPECT_FALSE(trossos[j].isEmpty()) << "two values touch: " << on;
+                    if (signes.isEmpty()) {
+                        // Only blanks and empty values between: one blank, not two.
+                        QStringList blancs;
+                        for (int k = de; k < a; ++k)
+                            blancs << t.separadors[k];
+                        EXPECT_TRUE(blancs.contains(trossos[j]))
+                            << "not one blank between two values: \"" << trossos[j].toStdString() << "\" " << on;
+                        continue;
+                    }
+                }
+                // Punctuation keeps the empty places about it; a line's ends take no blank.
+                EXPECT_EQ(trossos[j], signes) << on;
+            }
+        }
     }
 }
