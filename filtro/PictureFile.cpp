@@ -3,6 +3,7 @@
 #include "filtro/PictureMemory.h"
 
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -18,6 +19,11 @@ QString pathFromArguments(const QStringList& arguments)
 }
 
 namespace {
+
+// The most pixels a byte of a picture file holds: above what any format read reaches (the densest,
+// a blank one-bit PNG, at most about 8,300: deflate packs at most 1,032 bytes into one), so a file
+// whose header states more is damaged.
+constexpr qint64 kMaxPixelsPerFileByte = 16384;
 
 // While alive, the image readers (all of the process's) may allocate a picture of up to bytes; the
 // limit that stood before comes back after.
@@ -59,11 +65,23 @@ LoadedPicture loadPicture(const QString& path)
     }
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+
+    // The size as shown: a picture turned a quarter is as high as the file says it is wide.
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    // Checked before decoding: the JPEG reader fills what a file lacks with grey.
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * info.size()) {
+        loaded.failure = LoadFailure::Damaged;
+        loaded.size = size;
+        loaded.fileBytes = info.size();
+        return loaded;
+    }
 
     // The reader may allocate what this picture needs, where the memory holds the whole work on it;
     // its own default limit would refuse an ordinary photo.
     const qint64 available = availableMemory();
-    const QSize size = reader.size();
     qint64 readBytes = available / 3;
     if (size.isValid()) {
         const QImage::Format format = reader.imageFormat();

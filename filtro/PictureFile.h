@@ -18,6 +18,7 @@ enum class LoadFailure
     NotFound,   // no such file
     NotPicture, // the file is no picture the loader reads
     TooLarge,   // the memory cannot hold the picture and the work on it
+    Damaged,    // the file is too short to hold the pixels its header states
 };
 
 struct LoadedPicture
@@ -25,14 +26,17 @@ struct LoadedPicture
     QImage image; // RGB32; null when failure is not None
     LoadFailure failure = LoadFailure::None;
     QString detail; // the loader's own words for the failure
-    QSize size;     // the picture's size as its file gives it, where known
+    QSize size;     // the picture's size as it is shown (the file's orientation applied), where known
     qint64 needed = 0;    // TooLarge: the bytes the work on the picture needs at once
     qint64 available = 0; // TooLarge: the bytes the process may still take
+    qint64 fileBytes = 0; // Damaged: the file's length
 };
 
 // Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,
-// ICO...). Transparency is dropped. A picture is read when the memory the process may still take
-// holds the whole work on it (workBytes), however large; otherwise it is TooLarge, unread.
+// ICO...), turned and mirrored as its file's orientation says, so it is the picture the user
+// sees. Transparency is dropped. A file whose length cannot hold the pixels its header states is
+// Damaged, unread. A picture is read when the memory the process may still take holds the whole
+// work on it (workBytes), however large; otherwise it is TooLarge, unread.
 LoadedPicture loadPicture(const QString& path);
 
 // Writes image over path as a Windows bitmap, whatever the name's extension. The bitmap goes to a

@@ -140,6 +140,14 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::TooLarge:
         failNoMemory(loaded);
         return false;
+    case filtro::LoadFailure::Damaged:
+        fail(QStringLiteral("La imagen está dañada:\n") + m_picturePath +
+             QStringLiteral("\nSu cabecera dice que mide %1 x %2 píxeles, pero el archivo solo tiene %3 bytes y "
+                            "no puede contenerlos.\nEl archivo no se ha modificado.")
+                 .arg(loaded.size.width())
+                 .arg(loaded.size.height())
+                 .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(loaded.fileBytes)));
+        return false;
     }
     Source = loaded.image;
     Dest = filtro::copyPicture(loaded.image);

@@ -76,12 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FiltroLargePhoto,
                                          PhotoCase{"foto.png", "PNG", QSize(8000, 8000)}));
 
 // A picture whose work (the picture, its working copy, the result and the mask) the memory cannot
-// hold: its header says 300000 x 300000 pixels.
+// hold: its header says 300000 x 300000 pixels, and the file is long enough to hold them (8 MB; a
+// shorter one is damaged).
 TEST(FiltroPictureTooLarge, IsToldAsAMemoryFailureAndLeftAsItWas)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("enorme.png");
-    const QByteArray bytes = pngHeaderOnly(300000, 300000);
+    const QByteArray bytes = pngHeaderOnly(300000, 300000, 8 << 20);
     writeFile(file, bytes);
 
     QStringList messages;

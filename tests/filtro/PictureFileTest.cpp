@@ -1,7 +1,9 @@
 #include "filtro/PictureFile.h"
 #include "TestPictures.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -149,4 +151,126 @@ TEST_F(PictureFileTest, APictureOpensWhenItsWorkFitsTheMemoryAndIsToldTooLargeWh
     EXPECT_LT(tight.needed, 26000000);
     EXPECT_LE(tight.available, qint64(16) << 20);
     EXPECT_EQ(fileBytes(path("foto.jpg")), original);
+}
+
+// Phones store a photo as the sensor read it and say in its EXIF orientation how to show it; the
+// picture loaded is the one shown. Every orientation, from the same stored pixels.
+TEST_F(PictureFileTest, APhotoIsLoadedAsItsOrientationShowsIt)
+{
+    QByteArray stored;
+    {
+        QBuffer buffer(&stored);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(codedPicture(48, 32).save(&buffer, "JPEG"));
+    }
+    writeFile(path("sensor.jpg"), stored);
+    const LoadedPicture asStored = loadPicture(path("sensor.jpg"));
+    ASSERT_EQ(asStored.failure, LoadFailure::None);
+    ASSERT_EQ(asStored.image.size(), QSize(48, 32));
+
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QString file = path(QStringLiteral("foto%1.jpg").arg(orientation));
+        writeFile(file, withExifOrientation(stored, orientation));
+        const LoadedPicture loaded = loadPicture(file);
+        ASSERT_EQ(loaded.failure, LoadFailure::None) << orientation;
+        const QSize shown = orientation >= 5 ? QSize(32, 48) : QSize(48, 32);
+        EXPECT_EQ(loaded.size, shown) << orientation;
+        EXPECT_EQ(loaded.image.format(), QImage::Format_RGB32) << orientation;
+        EXPECT_EQ(loaded.image, shownAs(asStored.image, orientation)) << orientation;
+    }
+}
+
+// The memory's refusal names the size the user sees.
+TEST_F(PictureFileTest, APhotoTurnedAQuarterIsToldTooLargeAtTheSizeItIsShown)
+{
+    QByteArray stored;
+    {
+        QBuffer buffer(&stored);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(gradientPhoto(QSize(2000, 1500)).save(&buffer, "JPEG"));
+    }
+    writeFile(path("foto.jpg"), withExifOrientation(stored, 6));
+    ASSERT_EQ(loadPicture(path("foto.jpg")).image.size(), QSize(1500, 2000));
+    LoadedPicture tight;
+    {
+        AddressSpaceLimit limit(std::size_t(16) << 20);
+        tight = loadPicture(path("foto.jpg"));
+    }
+    EXPECT_EQ(tight.failure, LoadFailure::TooLarge);
+    EXPECT_EQ(tight.size, QSize(1500, 2000));
+}
+
+struct DamagedCase
+{
+    const char* name;
+    QByteArray content;
+    QSize stated; // as shown
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DamagedPicture : public PictureFileTest, public testing::WithParamInterface<DamagedCase>
+{
+};
+
+// A file too short for the pixels its header states is damaged, and refused before it is decoded:
+// the JPEG reader would fill 900 million missing pixels with grey.
+TEST_P(DamagedPicture, IsRefusedUnreadAndLeftAsItWas)
+{
+    const DamagedCase& c = GetParam();
+    writeFile(path(c.name), c.content);
+    const LoadedPicture loaded = loadPicture(path(c.name));
+    EXPECT_EQ(loaded.failure, LoadFailure::Damaged);
+    EXPECT_TRUE(loaded.image.isNull());
+    EXPECT_EQ(loaded.size, c.stated);
+    EXPECT_EQ(loaded.fileBytes, c.content.size());
+    EXPECT_EQ(fileBytes(path(c.name)), c.content);
+    EXPECT_EQ(folderContents(), QStringList{c.name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPicture,
+    testing::Values(DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024), QSize(30000, 30000)},
+                    // 12 million pixels in 700 bytes
+                    DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700), QSize(4000, 3000)},
+                    DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024), 6),
+                                QSize(20000, 30000)},
+                    DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
+
+// What real pictures hold in a byte stays well within the bound: a photo whose download was cut off
+// loads as the reader makes it out, and so do the densest files, a blank one-bit PNG and a JPEG of
+// one colour.
+TEST_F(PictureFileTest, ACutOffPhotoAndTheDensestPicturesStillLoad)
+{
+    QByteArray photo;
+    {
+        QBuffer buffer(&photo);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(gradientPhoto(QSize(4000, 3000)).save(&buffer, "JPEG"));
+    }
+    writeFile(path("mitad.jpg"), photo.left(photo.size() / 2));
+    writeFile(path("decima.jpg"), photo.left(photo.size() / 10));
+    QImage blank(4000, 4000, QImage::Format_Mono);
+    blank.fill(1);
+    ASSERT_TRUE(blank.save(path("blanca.png"), "PNG", 0));
+    QImage grey(4000, 3000, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    ASSERT_TRUE(grey.save(path("gris.jpg"), "JPEG", 0));
+
+    const struct
+    {
+        const char* name;
+        QSize size;
+    } cases[] = {{"mitad.jpg", {4000, 3000}},
+                 {"decima.jpg", {4000, 3000}},
+                 {"blanca.png", {4000, 4000}},
+                 {"gris.jpg", {4000, 3000}}};
+    for (const auto& c : cases) {
+        const LoadedPicture loaded = loadPicture(path(c.name));
+        EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name << " " << QFileInfo(path(c.name)).size();
+        EXPECT_EQ(loaded.image.size(), c.size) << c.name;
+    }
 }

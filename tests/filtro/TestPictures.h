@@ -15,8 +15,20 @@ QPoint codedPlace(QRgb colour);
 // changes it), drawn quickly however large.
 QImage gradientPhoto(QSize size);
 
-// A PNG file of a width x height RGB picture with a valid header and no pixel data.
-QByteArray pngHeaderOnly(quint32 width, quint32 height);
+// A PNG file of a width x height RGB picture with a valid header and no pixel data; filler bytes
+// in a private chunk after the pixel data make it that long more.
+QByteArray pngHeaderOnly(quint32 width, quint32 height, qsizetype filler = 0);
+
+// The JPEG file jpeg with an EXIF block whose orientation tag is orientation (1 to 8) after its
+// start marker.
+QByteArray withExifOrientation(const QByteArray& jpeg, int orientation);
+
+// The stored picture as a viewer shows it for an EXIF orientation (1 to 8).
+QImage shownAs(const QImage& stored, int orientation);
+
+// A JPEG file of a small picture whose frame header states width x height pixels instead, cut off
+// after its first bytes.
+QByteArray jpegStating(quint16 width, quint16 height, qsizetype bytes);
 
 QByteArray fileBytes(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);

@@ -1,11 +1,14 @@
 #include "filtro/frmSpinn.h"
 #include "filtro/PictureFile.h"
+#include "filtro/Swirl.h"
 #include "TestPictures.h"
 #include "tests/support/RecorregutTeclat.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -222,7 +225,73 @@ TEST_P(frmSpinnLoad, APictureThatCannotBeLoadedIsToldAndLeftAsItWas)
 INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
                          testing::Values(LoadFailureCase{"nota.bmp", "Esto no es una imagen.\n",
                                                          "El archivo no es una imagen"},
-                                         LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"}));
+                                         LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"},
+                                         LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024),
+                                                         "La imagen está dañada"},
+                                         LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000),
+                                                         "La imagen está dañada"}));
+
+// Seen: a 1 KB JPEG whose header states 30000 x 30000 pixels took 7 GB and minutes to show a grey
+// picture that Aceptar would write as a 2.7 GB bitmap over it.
+TEST_F(frmSpinnTest, AJpegTooShortForItsStatedPixelsIsToldDamagedBeforeAnyWindow)
+{
+    const QString file = path("cortada.jpg");
+    const QByteArray bytes = jpegStating(30000, 30000, 1024);
+    writeFile(file, bytes);
+    auto w = window(file);
+
+    EXPECT_FALSE(w->Form_Load());
+    EXPECT_TRUE(w->Source.isNull());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QString(QString::fromUtf8("La imagen está dañada:\n") + file +
+                                   QString::fromUtf8("\nSu cabecera dice que mide 30000 x 30000 píxeles, pero el "
+                                                     "archivo solo tiene 1024 bytes y no puede contenerlos.\n"
+                                                     "El archivo no se ha modificado.")));
+    EXPECT_EQ(w->exitCode(), 1);
+    EXPECT_EQ(fileBytes(file), bytes);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cortada.jpg"});
+}
+
+// Seen: a phone's photo (stored on its side, EXIF orientation 6) was written back on its side. The
+// picture worked on is the one shown: with no twist Aceptar writes it upright, and the swirl turns
+// about its centre.
+TEST_F(frmSpinnTest, AceptarWritesAPhotoAsItsOrientationShowsIt)
+{
+    QByteArray stored;
+    {
+        QBuffer buffer(&stored);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(codedPicture(64, 40).save(&buffer, "JPEG"));
+    }
+    writeFile(path("sensor.jpg"), stored);
+    const QImage asStored = filtro::loadPicture(path("sensor.jpg")).image;
+    ASSERT_EQ(asStored.size(), QSize(64, 40));
+
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const QImage upright = shownAs(asStored, orientation);
+        for (const int twist : {100, 170}) {
+            const QString file = path(QStringLiteral("foto%1_%2.jpg").arg(orientation).arg(twist));
+            writeFile(file, withExifOrientation(stored, orientation));
+            auto w = window(file);
+            ASSERT_TRUE(w->Form_Load()) << orientation;
+            w->HScroll1->setValue(twist);
+            w->Command1[0]->click();
+            ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+            // The swirl leaves what lies outside its rings as it was.
+            QImage expected = upright.copy();
+            if (twist != 100) {
+                ASSERT_TRUE(filtro::swirl(upright, expected, filtro::twistValue(twist, 200)));
+                ASSERT_NE(expected, upright);
+            }
+            QImageReader written(file);
+            written.setDecideFormatFromContent(true);
+            EXPECT_EQ(written.format(), "bmp");
+            EXPECT_EQ(written.read().convertToFormat(QImage::Format_RGB32), expected)
+                << "orientation " << orientation << ", twist " << twist;
+        }
+    }
+}
 
 TEST_F(frmSpinnTest, AFailedWriteIsToldAndLeavesTheOriginal)
 {
