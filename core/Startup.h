@@ -29,7 +29,8 @@ struct OnlineStartup
     // that Backup.exe may go.
     std::function<bool()> CompletarActualitzacio;
     // Installs the remote database's driver into the system folder: 0 when the
-    // installer ran, -1 when it failed. Shows nothing, leaves nothing pending.
+    // installer ran, -1 when it failed. Shows nothing; a failure to write its
+    // files is left pending, naming the cause.
     std::function<qint16(const QString& systemFolder)> InstallarDriverODBC;
     // Prepares the online settings in gRutaIni. False when they cannot be: it has
     // shown its own box and the program must end. Leaves nothing pending.

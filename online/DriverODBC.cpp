@@ -1,11 +1,17 @@
 #include "online/DriverODBC.h"
 
+#include <cerrno>
+#include <optional>
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 #include "core/mSystem.h"
+#include "online/MotiuDisc.h"
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/FileReader.h"
+#include "platform/files/FileWriter.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/odbc/OdbcConfig.h"
@@ -56,32 +62,65 @@ qint16 DesinstallarDriverODBC(const QString& systemFolder)
     return result;
 }
 
-qint16 InstallarDriverODBC(const QString& systemFolder)
-{
-    ErrorScope scope;
-    odbc::setConfigFolder(systemFolder);
-    qint16 result = 0;
-    if (ExisteixFitxer(inFolder(systemFolder, kDriverLibrary)))
-        result = DesinstallarDriverODBC(CarpetaEspecial(csidl::System).trimmed());
+namespace {
 
-    if (result == 0) {
-        QDir().mkpath(systemFolder);
-        for (const QString& file : fitxersDriverODBC()) {
-            const QString source = inProgramFolder(QStringLiteral("\\System\\") + file);
-            const QString target = inFolder(systemFolder, file);
-            // A missing source leaves the file there as it is.
-            if (QFile::exists(source)) {
-                QFile::remove(target);
-                QFile::copy(source, target);
+// The largest driver file copied: a shipped library is far smaller.
+constexpr qint64 kMidaMaximaDriver = 64 * 1024 * 1024;
+
+// Copies source over target through calls; the cause when it cannot.
+std::optional<QString> copiar(const QString& source, const QString& target, const FileCalls& calls)
+{
+    QByteArray bytes;
+    FileStep step = FileStep::None;
+    int error = 0;
+    if (!readWholeFile(source, calls, kMidaMaximaDriver, bytes, step, error))
+        return MotiuFitxer(step, error, source);
+    FileWriter writer(calls);
+    if (writer.create(target) && writer.write(bytes.constData(), bytes.size()) && writer.commit())
+        return std::nullopt;
+    writer.discard();
+    return MotiuFitxer(writer.failedStep(), writer.error(), target);
+}
+
+} // namespace
+
+qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
+{
+    std::optional<QString> motiu;
+    qint16 result = 0;
+    {
+        ErrorScope scope;
+        odbc::setConfigFolder(systemFolder);
+        if (ExisteixFitxer(inFolder(systemFolder, kDriverLibrary)))
+            result = DesinstallarDriverODBC(CarpetaEspecial(csidl::System).trimmed());
+
+        if (result == 0) {
+            const QString folder = nativePath(systemFolder);
+            if (!QDir().mkpath(folder)) {
+                // The last level again, for the system's reason.
+                const int error = ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 ? 0 : errno;
+                motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error);
             }
+            for (const QString& file : fitxersDriverODBC()) {
+                const QString source = inProgramFolder(QStringLiteral("\\System\\") + file);
+                const QString target = inFolder(systemFolder, file);
+                // A missing source leaves the file there as it is.
+                if (!motiu && QFile::exists(source)) {
+                    QFile::remove(target);
+                    motiu = copiar(source, target, calls);
+                }
+            }
+            for (const QString& file : fitxersDriverODBC())
+                if (!ExisteixFitxer(inFolder(systemFolder, file)))
+                    result = -1;
+            if (result == 0)
+                result = ExecutarIEsperar(ordreRegistrarDriver(systemFolder), kFinestraOculta);
         }
-        for (const QString& file : fitxersDriverODBC())
-            if (!ExisteixFitxer(inFolder(systemFolder, file)))
-                result = -1;
-        if (result == 0)
-            result = ExecutarIEsperar(ordreRegistrarDriver(systemFolder), kFinestraOculta);
+        scope.clear();
     }
-    scope.clear();
+    // A file that could not be written is the cause the start-up names.
+    if (motiu && result == -1)
+        raiseError(err::PathFileAccess, *motiu);
     return result;
 }
 

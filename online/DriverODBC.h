@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files/FileCalls.h"
+
 // The remote database's ODBC driver: shipped in the program folder's "System"
 // folder, installed into the system folder and registered at every start.
 namespace vorlu {
@@ -17,11 +19,14 @@ QString ordreDesregistrarDriver();
 
 // Makes the system folder the driver manager's configuration for this process and
 // the installer; removes an earlier installation (when the driver library is
-// there), copies the driver's files into the folder (created when missing) and,
-// when all are there, registers the driver with the installer. 0 when the
-// installer ran, -1 when a file is missing afterwards or the installer (or the
-// earlier removal) could not start. Shows nothing, leaves nothing pending.
-qint16 InstallarDriverODBC(const QString& systemFolder);
+// there), copies the driver's files into the folder (created when missing),
+// through calls, and, when all are there, registers the driver with the
+// installer. 0 when the installer ran, -1 when a file is missing afterwards or
+// the installer (or the earlier removal) could not start. Shows nothing; when
+// it gives -1 because the folder or a file could not be written (a full disk,
+// a read-only folder), it leaves that cause pending, in one Catalan sentence
+// with the system's words on a detail line.
+qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls = systemFileCalls());
 
 // Runs the installer's removal and deletes the driver's files from the system
 // folder. The installer's result: 0 when it ran, -1 when it could not start.

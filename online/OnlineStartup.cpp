@@ -11,8 +11,8 @@ OnlineStartup onlineStartup()
 {
     OnlineStartup online;
     online.CompletarActualitzacio = &CompletarActualitzacio;
-    online.InstallarDriverODBC = &InstallarDriverODBC;
-    online.CrearRutesOnline = &CrearRutesOnline;
+    online.InstallarDriverODBC = [](const QString& systemFolder) { return InstallarDriverODBC(systemFolder); };
+    online.CrearRutesOnline = [] { return CrearRutesOnline(); };
     online.IniciarPrograma = &IniciarPrograma;
     return online;
 }

@@ -5,10 +5,13 @@
 #include "core/mSystem.h"
 #include "core/mVariables.h"
 #include "core/Settings.h"
+#include "online/MotiuDisc.h"
 #include "online/mXifrar.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "platform/files/ProgramFolder.h"
+#include "platform/ini/PrivateProfile.h"
 
 namespace vorlu {
 
@@ -59,11 +62,18 @@ QString ajust(const QString& key, const QString& defaultValue)
     return LlegirIni(gRutaIni, kSeccioConfiguracio, key, defaultValue).trimmed();
 }
 
-// Steps 1 to 5 of one value: write, read back, decipher, split.
-void prepararValor(const ValorProtegit& valor, const QString& clau)
+// Steps 1 to 5 of one value: write, read back, decipher, split. False, with the
+// cause pending, when the value cannot be written.
+bool prepararValor(const ValorProtegit& valor, const QString& clau, const FileCalls& calls)
 {
     *valor.global = {};
-    EscriureIni(gRutaIni, valor.seccio, valor.clau, ajust(valor.ajust, valor.perDefecte));
+    FileStep pas = FileStep::None;
+    int error = 0;
+    if (!writeProfileString(gRutaIni, valor.seccio, valor.clau, ajust(valor.ajust, valor.perDefecte), calls, &pas,
+                            &error)) {
+        raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));
+        return false;
+    }
     const QString llegit = LlegirIni(gRutaIni, valor.seccio, valor.clau);
 
     QString text;
@@ -79,9 +89,10 @@ void prepararValor(const ValorProtegit& valor, const QString& clau)
     if (mismatch) {
         // Nothing to split: the mismatch is the failure to show.
         raiseError(*mismatch);
-        return;
+        return true;
     }
     *valor.global = SepararAlternatives(Desxifrar(text, clau));
+    return true;
 }
 
 bool completa(int i)
@@ -129,15 +140,16 @@ QString CadenaConnexio(const QString& servidor, const QString& usuari, const QSt
            valorConnexio(usuari) + QStringLiteral(";OPTION=3;");
 }
 
-bool CrearRutesOnline()
+bool CrearRutesOnline(const FileCalls& calls)
 {
     ErrorScope scope;
     const QString clau = ajust(config::kClau, config::kClauPerDefecte);
 
-    for (int i = 0; i < 4; ++i)
-        prepararValor(kValors[i], clau);
+    bool escrits = true;
+    for (int i = 0; i < 4 && escrits; ++i)
+        escrits = prepararValor(kValors[i], clau, calls);
 
-    if (!completa(0) && !completa(1))
+    if (escrits && !completa(0) && !completa(1))
         scope.raise(kErrorRutesOnline, kTextErrorRutesOnline);
 
     gMysqlConexion = {};
@@ -145,8 +157,8 @@ bool CrearRutesOnline()
         gMysqlConexion[i] =
             CadenaConnexio(gMysqlRuta[i], gMysqlUsuario[i], gMysqlPassword[i], gMysqlBaseDatos[i]);
 
-    for (size_t i = 4; i < kValors.size(); ++i)
-        prepararValor(kValors[i], clau);
+    for (size_t i = 4; i < kValors.size() && escrits; ++i)
+        escrits = prepararValor(kValors[i], clau, calls);
 
     if (!scope.pending())
         return true;

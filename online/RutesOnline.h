@@ -3,6 +3,8 @@
 #include <array>
 #include <QString>
 
+#include "platform/files/FileCalls.h"
+
 // The online settings: the remote database's and the update server's, two
 // alternatives each, kept in vorlu.ini in the program's enciphered form.
 namespace vorlu {
@@ -72,7 +74,9 @@ inline const QString kTitolErrorRutes = QStringLiteral("Error al abrir el Camino
 // reads them back, deciphers them with the cipher key and splits them into the
 // globals, then builds gMysqlConexion. Goes on past failures; when one is pending
 // at the end it shows its box (warning icon) and gives false: the program must
-// end. True leaves nothing pending.
-bool CrearRutesOnline();
+// end. True leaves nothing pending. The settings file is written through calls;
+// a value that cannot be written stops the work there, and the box names why
+// (a full disk, a read-only folder), not what reading it back then found.
+bool CrearRutesOnline(const FileCalls& calls = systemFileCalls());
 
 } // namespace vorlu

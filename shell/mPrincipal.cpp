@@ -50,10 +50,23 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
         esborrarBackup();
 
     const QString systemFolder = CarpetaEspecial(kCarpetaSistema).trimmed();
-    if (online.InstallarDriverODBC && online.InstallarDriverODBC(systemFolder) == -1) {
-        MsgBox(missatgeErrorCarrega(TelefonServeiTecnic()), MsgButtons::OK, MsgIcon::Critical,
-               QStringLiteral("Info"));
-        return false;
+    if (online.InstallarDriverODBC) {
+        // A driver file the disk would not take is named; any other failure
+        // asks for the support line.
+        QString motiu;
+        qint16 driver = 0;
+        {
+            ErrorScope scope;
+            driver = online.InstallarDriverODBC(systemFolder);
+            if (scope.pending())
+                motiu = scope.failure().description;
+            scope.clear();
+        }
+        if (driver == -1) {
+            MsgBox(motiu.isEmpty() ? missatgeErrorCarrega(TelefonServeiTecnic()) : motiu, MsgButtons::OK,
+                   MsgIcon::Critical, QStringLiteral("Info"));
+            return false;
+        }
     }
 
     gRutaIni = inProgramFolder(QStringLiteral("\\vorlu.ini"));

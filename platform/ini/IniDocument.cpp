@@ -1,13 +1,17 @@
 #include "platform/ini/IniDocument.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <cstdio>
 #include <sys/stat.h>
 
 #include "platform/files/Cp1252.h"
+#include "platform/files/DiskSync.h"
+#include "platform/files/FileWriter.h"
 
 namespace vorlu {
 
@@ -170,21 +174,49 @@ QString IniDocument::text() const
     return out;
 }
 
-bool IniDocument::save(const QString& path) const
+bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* step, int* error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    // A link keeps being one: the file it names is written.
+    const QFileInfo info(file);
+    const QString path = info.isSymLink() ? info.symLinkTarget() : file;
+    const auto failed = [&](FileStep failedStep, int failedError) {
+        if (step)
+            *step = failedStep;
+        if (error)
+            *error = failedError;
         return false;
-    if (m_utf8)
-        f.write(kUtf8Bom + text().toUtf8());
-    else
-        f.write(encodeCp1252(text()));
-    return f.commit();
+    };
+    // The file's name, a dot and six letters, as removeSaveLeftovers() knows it.
+    QString temporary = path + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        temporary += QChar(QLatin1Char('a' + char(QRandomGenerator::global()->bounded(26))));
+    const QByteArray bytes = m_utf8 ? kUtf8Bom + text().toUtf8() : encodeCp1252(text());
+    FileWriter writer(calls);
+    if (!writer.create(temporary) || !writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
+        writer.discard();
+        return failed(writer.failedStep(), writer.error());
+    }
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray written = QFile::encodeName(temporary);
+    struct stat before;
+    if (::stat(target.constData(), &before) == 0)
+        ::chmod(written.constData(), before.st_mode & 07777);
+    if (!syncToDisk(temporary, calls)) {
+        const int syncError = errno;
+        QFile::remove(temporary);
+        return failed(FileStep::Sync, syncError);
+    }
+    if (::rename(written.constData(), target.constData()) != 0) {
+        const int renameError = errno;
+        QFile::remove(temporary);
+        return failed(FileStep::Close, renameError);
+    }
+    return true;
 }
 
 void IniDocument::removeSaveLeftovers(const QString& path)
 {
-    // QSaveFile's temporary name: the file's, a dot and six random letters.
+    // The temporary name of save(): the file's, a dot and six random letters.
     const QFileInfo file(path);
     const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
                                        QStringLiteral("\\.[A-Za-z]{6}$"));

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files/FileCalls.h"
+
 namespace vorlu {
 
 // The lines of one ini file, read and changed with the Windows private-profile
@@ -32,8 +34,12 @@ public:
 
     QString text() const;
     // Writes the text in the code page it was read in (Windows-1252 for a new file).
-    // The file is written beside under a temporary name and renamed over.
-    bool save(const QString& path) const;
+    // The file is written beside under a temporary name, through calls, flushed
+    // to the disk and renamed over; a file that was there keeps its permissions.
+    // False when it cannot be, with the step that failed and the system's error
+    // number in step and error when given (the temporary file is then removed).
+    bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,
+              int* error = nullptr) const;
     // Removes what saves of the file stopped dead left beside it: regular files
     // named as the file, a dot and the six letters of a temporary name. Nothing
     // else of the folder is touched.

@@ -1,5 +1,6 @@
 #include "platform/ini/PrivateProfile.h"
 
+#include <cerrno>
 #include <QFileInfo>
 
 #include "platform/files/ProgramFolder.h"
@@ -35,18 +36,24 @@ QString readProfileString(const QString& file, const QString& section, const QSt
     return cutToBuffer(def);
 }
 
-bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value)
+bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+                        const FileCalls& calls, FileStep* step, int* error)
 {
     const QString path = nativePath(file);
     std::optional<IniDocument> doc = IniDocument::load(path);
     if (!doc) {
         // An existing file that cannot be read is left alone.
-        if (QFileInfo::exists(path))
+        if (QFileInfo::exists(path)) {
+            if (step)
+                *step = FileStep::Open;
+            if (error)
+                *error = QFileInfo(path).isReadable() ? EIO : EACCES;
             return false;
+        }
         doc.emplace();
     }
     doc->setValue(section, key, value);
-    return doc->save(path);
+    return doc->save(path, calls, step, error);
 }
 
 } // namespace vorlu

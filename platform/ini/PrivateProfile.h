@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/files/FileCalls.h"
+
 namespace vorlu {
 
 // The read buffer of the profile functions: a value comes back cut to its first
@@ -20,8 +22,11 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 // Writes a key as WritePrivateProfileString does: creates the file and the
 // section when missing, replaces the key's value and keeps the rest of the file.
 // Text is written in the Windows-1252 code page; characters outside it become "?".
-// False when the file cannot be written.
+// False when the file cannot be written: step and error, when given, then say
+// which step failed and the system's error number (Open for a file there that
+// cannot be read, which is left alone). The file is written through calls.
 bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value);
+                        const QString& value, const FileCalls& calls = systemFileCalls(),
+                        FileStep* step = nullptr, int* error = nullptr);
 
 } // namespace vorlu

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 
@@ -12,6 +13,7 @@
 #include "platform/files/KnownFolders.h"
 #include "platform/odbc/OdbcConnection.h"
 #include "shell/mPrincipal.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/MariaDbServer.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -217,6 +219,96 @@ TEST_F(Driver, AFailedInstallationEndsTheStartUpBeforeTheSettingsFile)
         dialogs.lastMessage().text.startsWith(QStringLiteral("Atenció. S'han produït errors en la càrrega")));
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("vorlu.ini"))));
+    gFechaVersion.clear();
+    gVersion.clear();
+}
+
+// A driver copy the disk refuses (no room, a read-only disk, a folder this
+// user may not write): the box names the file and the cause, with the system's
+// words, and the start ends there, before the settings file.
+TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
+{
+    const struct
+    {
+        FileStep step;
+        int error;
+        QString sentence;
+    } cases[] = {
+        {FileStep::Write, ENOSPC,
+         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No space left on device")},
+        {FileStep::Create, EROFS,
+         QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Read-only file system")},
+        {FileStep::Create, EACCES,
+         QStringLiteral("No s'ha pogut crear el fitxer %1: no hi ha permís.\nDetall: Permission denied")},
+    };
+    shipDriver();
+    recordingInstaller();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.InstallarDriverODBC = [&c](const QString& systemFolder) {
+            return InstallarDriverODBC(systemFolder, test::failingFileCalls({.ending = QStringLiteral("odbc/kmoodbc5.so"),
+                                                                             .step = c.step,
+                                                                             .error = c.error}));
+        };
+
+        EXPECT_FALSE(CarregaSistema(online, main));
+        EXPECT_FALSE(main.shown);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text, c.sentence.arg(installed()));
+        EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Info"));
+        EXPECT_FALSE(QFile::exists(installed()));
+        EXPECT_TRUE(runs().isEmpty());
+        EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("vorlu.ini"))));
+        EXPECT_FALSE(ErrorScope::current().pending());
+    }
+    gFechaVersion.clear();
+    gVersion.clear();
+}
+
+// The settings file the disk refuses: the online settings' box names the file
+// and the cause, not what reading the values back then found.
+TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
+{
+    const struct
+    {
+        FileStep step;
+        int error;
+        QString sentence;
+    } cases[] = {
+        {FileStep::Write, ENOSPC,
+         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No space left on device")},
+        {FileStep::Sync, EDQUOT,
+         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: Disk quota exceeded")},
+        {FileStep::Create, EROFS,
+         QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Read-only file system")},
+    };
+    shipDriver();
+    recordingInstaller();
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.CrearRutesOnline = [&c] {
+            return CrearRutesOnline(test::failingFileCalls(
+                {.ending = QStringLiteral("vorlu.ini"), .step = c.step, .error = c.error, .beside = true}));
+        };
+
+        EXPECT_FALSE(CarregaSistema(online, main));
+        EXPECT_FALSE(main.shown);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("S'ha produit el seguent error:\r\n75, ") + c.sentence.arg(ini));
+        EXPECT_EQ(dialogs.lastMessage().title, kTitolErrorRutes);
+        EXPECT_FALSE(QFile::exists(ini));
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("vorlu.ini*")}, QDir::Files).isEmpty());
+        EXPECT_FALSE(ErrorScope::current().pending());
+    }
     gFechaVersion.clear();
     gVersion.clear();
 }

@@ -1,6 +1,7 @@
 #include "tests/support/FailingFiles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
@@ -26,8 +27,15 @@ FileCalls failingFileCalls(const FileFailure& failure)
         return true;
     };
     FileCalls calls;
-    calls.open = [state, failure, real, ending, active](const QByteArray& path, int flags, mode_t mode) {
-        const bool failing = active && path.endsWith(ending);
+    const auto matches = [failure, ending](const QByteArray& path) {
+        if (path.endsWith(ending))
+            return true;
+        const qsizetype dot = path.size() - 7;
+        return failure.beside && dot > 0 && path.at(dot) == '.' && path.left(dot).endsWith(ending) &&
+               std::all_of(path.begin() + dot + 1, path.end(), [](char c) { return std::isalpha(uchar(c)) != 0; });
+    };
+    calls.open = [state, failure, real, matches, active](const QByteArray& path, int flags, mode_t mode) {
+        const bool failing = active && matches(path);
         const bool reading = (flags & O_ACCMODE) == O_RDONLY;
         if (failing && failure.step == (reading ? FileStep::Open : FileStep::Create)) {
             errno = failure.error;
@@ -56,8 +64,8 @@ FileCalls failingFileCalls(const FileFailure& failure)
         errno = failure.error;
         return -1;
     };
-    calls.stat = [state, failure, real, ending, active](const QByteArray& path, struct stat* info) {
-        if (active && failure.step == FileStep::Lost && path.endsWith(ending) && state->writes >= failure.writes) {
+    calls.stat = [state, failure, real, matches, active](const QByteArray& path, struct stat* info) {
+        if (active && failure.step == FileStep::Lost && matches(path) && state->writes >= failure.writes) {
             errno = failure.error;
             return -1;
         }

@@ -19,6 +19,9 @@ struct FileFailure
     int writes = 0;
     // Each write takes at most this many bytes (0: all it is given), for every file.
     size_t writeLimit = 0;
+    // The files written beside the file under a temporary name (its name, a dot
+    // and six letters) fail too.
+    bool beside = false;
 };
 
 // The system's file calls, failing as `failure` says.
