@@ -69,12 +69,15 @@ bool prepararValor(const ValorProtegit& valor, const QString& clau, const FileCa
     *valor.global = {};
     FileStep pas = FileStep::None;
     int error = 0;
-    if (!writeProfileString(gRutaIni, valor.seccio, valor.clau, ajust(valor.ajust, valor.perDefecte), calls, &pas,
-                            &error)) {
+    const QString escrit = ajust(valor.ajust, valor.perDefecte);
+    const bool desat = writeProfileString(gRutaIni, valor.seccio, valor.clau, escrit, calls, &pas, &error);
+    const QString llegit = LlegirIni(gRutaIni, valor.seccio, valor.clau);
+    // A file that already holds the value serves, written or not (a read-only
+    // folder); otherwise what could not be written is the cause.
+    if (!desat && llegit != escrit) {
         raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));
         return false;
     }
-    const QString llegit = LlegirIni(gRutaIni, valor.seccio, valor.clau);
 
     QString text;
     std::optional<Failure> mismatch;

@@ -75,8 +75,9 @@ inline const QString kTitolErrorRutes = QStringLiteral("Error al abrir el Camino
 // globals, then builds gMysqlConexion. Goes on past failures; when one is pending
 // at the end it shows its box (warning icon) and gives false: the program must
 // end. True leaves nothing pending. The settings file is written through calls;
-// a value that cannot be written stops the work there, and the box names why
-// (a full disk, a read-only folder), not what reading it back then found.
+// a value that cannot be written, where the file does not already hold it,
+// stops the work there, and the box names why (a full disk, a read-only
+// folder), not what reading it back then found.
 bool CrearRutesOnline(const FileCalls& calls = systemFileCalls());
 
 } // namespace vorlu

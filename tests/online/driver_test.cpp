@@ -311,6 +311,16 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
     }
     gFechaVersion.clear();
     gVersion.clear();
+
+    // A file that already holds the values serves, though the disk takes no writes.
+    gRutaIni = ini;
+    ASSERT_TRUE(CrearRutesOnline());
+    test::ScriptedDialogs dialogs;
+    EXPECT_TRUE(CrearRutesOnline(test::failingFileCalls(
+        {.ending = QStringLiteral("vorlu.ini"), .step = FileStep::Create, .error = EROFS, .beside = true})));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
+    EXPECT_FALSE(gMysqlConexion[0].isEmpty());
+    gRutaIni.clear();
 }
 
 } // namespace
