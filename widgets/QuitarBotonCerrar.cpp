@@ -1,14 +1,41 @@
 #include "widgets/QuitarBotonCerrar.h"
 
+#include <cstring>
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QWidget>
 
 namespace vorlu {
 
 namespace {
 
+// Whether a close event comes from the program's own close(): the window
+// system's requests come spontaneous, but Qt's wayland platform of Qt 6.4 passes a
+// compositor's request through QWindow::close(), as close() does, so the event
+// looks the same; only the program's calls pass through QWidget's close.
+bool tancamentPropi(const QEvent* event)
+{
+    if (event->spontaneous())
+        return false;
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
+    void* marcs[64];
+    const int n = backtrace(marcs, 64);
+    for (int i = 0; i < n; ++i) {
+        Dl_info info;
+        if (dladdr(marcs[i], &info) && info.dli_sname &&
+            (std::strcmp(info.dli_sname, "_ZN14QWidgetPrivate5closeEv") == 0 ||
+             std::strcmp(info.dli_sname, "_ZN7QWidget5closeEv") == 0))
+            return true;
+    }
+    return false;
+}
+
 // Ignores the close requests that come from the window system; the program's own
-// close() sends a close event that is not spontaneous and passes.
+// close() passes.
 class CloseRequestBlocker final : public QObject
 {
 public:
@@ -19,7 +46,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
+        if (event->type() == QEvent::Close && !tancamentPropi(event)) {
             event->ignore();
             return true;
         }

@@ -45,6 +45,21 @@ public:
         return QProxyStyle::sizeFromContents(type, option, size, widget);
     }
 
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        // The menu bar's title the keyboard chose (Alt alone, then the arrows) is
+        // drawn as a pressed one: the styles draw only a title whose menu is open.
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected))
+            if (const auto* titol = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem triat(*titol);
+                triat.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &triat, painter, widget);
+                return;
+            }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
 private:
     static QSize teAlt(QSize size, const QFont& font)
     {

@@ -131,11 +131,11 @@ void keepAboveMain(QWidget* window)
     mantenirDamunt(window, mainWindow());
 }
 
-void showOnce(QWidget* window)
+void showOnce(QWidget* window, QWidget* owner)
 {
     if (!window)
         return;
-    keepAboveMain(window);
+    mantenirDamunt(window, owner ? owner : mainWindow());
     window->show();
     window->raise();
     window->activateWindow();

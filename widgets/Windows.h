@@ -36,8 +36,9 @@ void setMainWindow(QWidget* window);
 void setMainWindowEnabled(bool enabled);
 
 // Shows a window that exists once: a window already open is raised instead.
-// The window stays above the main window.
-void showOnce(QWidget* window);
+// The window stays above owner, the window it is opened over (the main window
+// when none is given).
+void showOnce(QWidget* window, QWidget* owner = nullptr);
 
 // Keeps a top-level window above the main window without making it the main
 // window's child (a child would be disabled with it).

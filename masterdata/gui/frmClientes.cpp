@@ -95,11 +95,12 @@ frmClientes::frmClientes(QWidget* owner)
     MSHFlexGrid1->setAlternatingRowColors(true);
     MSHFlexGrid1->setMinimumSize(830, 300);
 
-    cmdAñadir = boto(QStringLiteral("cmdAñadir"), QStringLiteral("Afegir"), this);
-    cmdModificar = boto(QStringLiteral("cmdModificar"), QStringLiteral("Modificar"), this);
-    cmdEliminar = boto(QStringLiteral("cmdEliminar"), QStringLiteral("Eliminar"), this);
-    cmdCopiar = boto(QStringLiteral("cmdCopiar"), QStringLiteral("Copiar"), this);
-    cmdCompartir = boto(QStringLiteral("cmdCompartir"), QStringLiteral("Compartir"), this);
+    // Letters apart from Acceptar's and Cancel·lar's.
+    cmdAñadir = boto(QStringLiteral("cmdAñadir"), QStringLiteral("A&fegir"), this);
+    cmdModificar = boto(QStringLiteral("cmdModificar"), QStringLiteral("&Modificar"), this);
+    cmdEliminar = boto(QStringLiteral("cmdEliminar"), QStringLiteral("&Eliminar"), this);
+    cmdCopiar = boto(QStringLiteral("cmdCopiar"), QStringLiteral("C&opiar"), this);
+    cmdCompartir = boto(QStringLiteral("cmdCompartir"), QStringLiteral("Com&partir"), this);
 
     Frame1 = new QFrame(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));

@@ -62,8 +62,9 @@ void frmListaProyectos::modificar()
     // certificate's technician in gTecnico; the main window stays disabled
     // until the hub closes.
     m_hubAbierto = true;
-    showOnce(openWindow(hubForType(gTipoCertificado)));
-    showOnce(openWindow(QStringLiteral("frmTecnicos")));
+    QWidget* hub = openWindow(hubForType(gTipoCertificado));
+    showOnce(hub);
+    showOnce(openWindow(QStringLiteral("frmTecnicos")), hub);
     QWidget* tecnicos = findOpenWindow(QStringLiteral("frmTecnicos"));
     auto* cbo = tecnicos ? tecnicos->findChild<QComboBox*>(QStringLiteral("cboTecnico")) : nullptr;
     if (!cbo)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -92,6 +93,13 @@ void frmListaProyectos::construir()
     // The frames' small default font, so the options fit their designed places.
     for (QGroupBox* f : {FraTipus, FraOrdre})
         f->setFont(tahoma(8.25));
+    // Each frame's options one exclusive group: all four arrows choose in reading order.
+    for (const auto& opcions : {QList<QRadioButton*>{OptSolar, OptNOSolar, OptAntics},
+                                QList<QRadioButton*>{OptAscendent, OptDescendent}}) {
+        auto* grup = new QButtonGroup(this);
+        for (QRadioButton* o : opcions)
+            grup->addButton(o);
+    }
 
     Label3 = control(new QLabel(QStringLiteral("Buscar:"), this), "Label3", twips(6128, 270, 810, 345));
     Label3->setFont(tahoma(12));
@@ -107,6 +115,12 @@ void frmListaProyectos::construir()
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionsMovable(false);
     ListView1->viewport()->installEventFilter(this);
+    // The current row is the chosen project: a row made current with none
+    // selected (Tab into the list, an arrow on its last row) is selected too.
+    connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
+        if (actual && ListView1->selectedItems().isEmpty())
+            actual->setSelected(true);
+    });
 
     Label1 = control(new QLabel(QStringLiteral("* Premi la tecla Ctrl ó Shift per seleccionar més d'un projecte"),
                                 this),
@@ -124,11 +138,11 @@ void frmListaProyectos::construir()
         c->setFont(tahoma(12, true));
     chkCerti->setChecked(true);
 
-    cmdFirmar = boton(this, "cmdFirmar", QStringLiteral("Firmar Digital"),
+    cmdFirmar = boton(this, "cmdFirmar", QStringLiteral("&Firmar Digital"),
                       style()->standardIcon(QStyle::SP_DialogApplyButton), 200, 8160);
-    cmdImprimir = boton(this, "cmdImprimir", QStringLiteral("Impressora"),
+    cmdImprimir = boton(this, "cmdImprimir", QStringLiteral("&Impressora"),
                         pictures::toolbarIcon(QStringLiteral("ImprimirProjecte")), 2360, 8160);
-    cmdPDF = boton(this, "cmdPDF", QStringLiteral("PDF"), style()->standardIcon(QStyle::SP_FileIcon), 4520, 8160);
+    cmdPDF = boton(this, "cmdPDF", QStringLiteral("&PDF"), style()->standardIcon(QStyle::SP_FileIcon), 4520, 8160);
     cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("Acceptar"), pictures::acceptIcon(), 7040, 8145);
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Sortir"), pictures::toolbarIcon(QStringLiteral("Sortir")),
                      9200, 8160);

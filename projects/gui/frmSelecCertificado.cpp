@@ -96,7 +96,7 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
     txtLloc->setObjectName(QStringLiteral("txtLloc"));
     txtLloc->setGeometry(twRect(5400, 3000, 2895, 285));
 
-    cmdEnviar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Firmar"), this);
+    cmdEnviar = new QPushButton(pictures::acceptIcon(), QStringLiteral("&Firmar"), this);
     cmdEnviar->setObjectName(QStringLiteral("cmdEnviar"));
     cmdEnviar->setGeometry(twRect(240, 3720, 2000, 840));
     cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);

@@ -91,6 +91,10 @@ VisorInforme::VisorInforme(QWidget* parent) : QWidget(parent)
     cmdExportar = barra->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")),
                                    QStringLiteral("Exportar a PDF"));
     cmdExportar->setObjectName(QStringLiteral("cmdExportar"));
+    // The bar's buttons take the focus: Tab reaches them, Space and Return press them.
+    for (QAction* a : barra->actions())
+        if (QWidget* boto = barra->widgetForAction(a); boto && !a->isSeparator() && boto->focusPolicy() == Qt::NoFocus)
+            boto->setFocusPolicy(Qt::TabFocus);
 
     pagina = new HojaInforme;
     m_area = new QScrollArea(this);

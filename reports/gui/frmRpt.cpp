@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeySequence>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "core/mVariables.h"
@@ -95,6 +97,9 @@ frmRpt::frmRpt(const VentanaInforme& ventana)
     layout->addWidget(CRViewer1);
     connect(CRViewer1->cmdImprimir, &QAction::triggered, this, &frmRpt::cmdImprimir_Click);
     connect(CRViewer1->cmdExportar, &QAction::triggered, this, &frmRpt::cmdExportar_Click);
+    // No Cancel·lar to press: Escape closes the preview itself.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     ordenarTabulacio(this);
 }
 

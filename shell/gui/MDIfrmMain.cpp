@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -26,6 +27,7 @@
 #include "shell/gui/frmPrincipal.h"
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
+#include "shell/Lletres.h"
 #include "shell/MainLoad.h"
 #include "shell/Toolbar.h"
 #include "widgets/Pictures.h"
@@ -43,52 +45,6 @@ void startOutsideProgram(const QString& program)
 {
     QDir::setCurrent(programFolder());
     ExecutarSenseEsperar(program, kFinestraNormal);
-}
-
-// A caption with its mnemonic: the first occurrence of the letter marked.
-QString ambLletra(const QString& caption, QChar lletra)
-{
-    QString text = caption;
-    const qsizetype i = text.indexOf(lletra);
-    if (i >= 0)
-        text.insert(i, QLatin1Char('&'));
-    return text;
-}
-
-// The mnemonic letters of the submenus and of the certificate items in them,
-// each distinct in its menu.
-QChar lletraOperacio(qint16 accioCode)
-{
-    switch (accioCode) {
-    case accio::Crear:
-        return QLatin1Char('C');
-    case accio::Modificar:
-        return QLatin1Char('M');
-    case accio::Eliminar:
-        return QLatin1Char('E');
-    case accio::Visualitzar:
-        return QLatin1Char('V');
-    case accio::Imprimir:
-        return QLatin1Char('I');
-    default:
-        return QLatin1Char('o'); // Copiar Projecte, beside Crear
-    }
-}
-
-QChar lletraCertificat(qint16 tipusCode)
-{
-    switch (tipusCode) {
-    case tipus::ITE:
-        return QLatin1Char('I');
-    case tipus::Manteniment:
-        return QLatin1Char('M');
-    case tipus::Petrolis:
-        return QLatin1Char('P');
-    case tipus::Siete:
-        return QLatin1Char('7');
-    default:
-        return QLatin1Char('F'); // Frigorífica
-    }
 }
 
 // Shows a modal window through the dialog service; it is done with once that returns.
@@ -243,6 +199,20 @@ void MDIfrmMain::buildToolbar()
         if (QWidget* button = Toolbar1->widgetForAction(action))
             button->setFocusPolicy(Qt::TabFocus);
     }
+}
+
+bool MDIfrmMain::event(QEvent* event)
+{
+    const bool fet = QMainWindow::event(event);
+    // The program starts at the keyboard: the control with the focus at start
+    // (the first toolbar button) shows its frame, as after a Tab.
+    if (event->type() == QEvent::WindowActivate && !m_actiuInicial) {
+        m_actiuInicial = true;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = focusWidget())
+            focus->update();
+    }
+    return fet;
 }
 
 void MDIfrmMain::MDIForm_Load()

@@ -13,6 +13,7 @@
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "shell/Lletres.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -57,7 +58,8 @@ frmPrincipal::frmPrincipal(QWidget* parent)
     buttons->setSpacing(10);
     auto makeButton = [&](qint16 code) {
         const CertificateType* type = certificateType(code);
-        auto* b = new QPushButton(type->panelCaption, this);
+        // The letter the Projectes menu gives the kind.
+        auto* b = new QPushButton(ambLletra(type->panelCaption, lletraCertificat(code)), this);
         b->setObjectName(type->panelButton);
         b->setFont(tahoma(14.25));
         b->setMinimumHeight(56);
@@ -165,8 +167,9 @@ void frmPrincipal::typeButton(qint16 tipoCertificado)
     if (gTipoAccion == accio::Crear) {
         // Failures while opening the hub and the chooser are not reported.
         ErrorScope scope;
-        showOnce(openWindow(hubForType(tipoCertificado)));
-        showOnce(openWindow(QStringLiteral("frmTecnicos")));
+        QWidget* hub = openWindow(hubForType(tipoCertificado));
+        showOnce(hub);
+        showOnce(openWindow(QStringLiteral("frmTecnicos")), hub);
         close();
         scope.clear();
         return;

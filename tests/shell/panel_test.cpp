@@ -57,9 +57,25 @@ TEST_F(Panel, ButtonsByEdition)
         EXPECT_FALSE(panel.cmdPetrolis->isHidden());
         EXPECT_EQ(panel.cmdFrigorifica->isHidden(), balearic);
         EXPECT_TRUE(panel.cmdSiete->isHidden());
-        EXPECT_EQ(panel.cmdRiteES->text(), QStringLiteral("Certificat Instal·lacions Tèrmiques  - ITE"));
+        EXPECT_EQ(panel.cmdRiteES->text(), QStringLiteral("Certificat &Instal·lacions Tèrmiques  - ITE"));
         EXPECT_EQ(panel.cmdRiteES->font().pointSizeF(), 14.25);
     }
+}
+
+// Each kind's button marks the letter the Projectes menu gives the kind.
+TEST_F(Panel, EachButtonMarksTheMenusLetterForItsKind)
+{
+    gTipoAccion = accio::Crear;
+    frmPrincipal panel;
+    const std::pair<QPushButton*, const char*> casos[] = {
+        {panel.cmdRiteES, "Certificat &Instal·lacions Tèrmiques  - ITE"},
+        {panel.cmdManteniment, "Certificat de &Manteniment + Contracte de Manteniment"},
+        {panel.cmdPetrolis, "Certificat Instal·lacions &Petrolíferes"},
+        {panel.cmdSiete, "Certificat Canvis en la Instal·lació - ITE &7"},
+        {panel.cmdFrigorifica, "Certificat Instal·lació &Frigorífica"},
+    };
+    for (const auto& [boto, caption] : casos)
+        EXPECT_EQ(boto->text(), QString::fromUtf8(caption));
 }
 
 TEST_F(Panel, ListCaptionSuffixes)

@@ -26,22 +26,46 @@ void ferDialeg(QWidget* window)
         window->move(lloc);
 }
 
-// The shown, enabled window kept above owner, the last one shown first.
-QWidget* finestraDamunt(const QWidget* owner)
+// Whether a window takes no input: greyed, or blocked by a modal window open
+// over the rest of the program.
+bool senseEntrada(const QWidget* w)
 {
-    const QList<QWidget*> finestres = QApplication::topLevelWidgets();
-    for (auto it = finestres.crbegin(); it != finestres.crend(); ++it) {
-        QWidget* w = *it;
-        const QWindow* handle = w->windowHandle();
-        if (w != owner && w->isVisible() && w->isEnabled() && handle &&
-            handle->transientParent() == owner->windowHandle())
-            return w;
-    }
-    return nullptr;
+    if (!w->isEnabled())
+        return true;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != w && !modal->isAncestorOf(w);
 }
 
-// A window greyed while the window kept above it is open takes no key: when a
-// click activates it, the activation goes back to the window above.
+// The window that takes the input above `sota`, a window that takes none: of
+// the shown windows kept above it, the last one shown that takes input, else
+// the same looked for above the last one shown; the modal window open when that
+// finds none.
+QWidget* finestraDamunt(const QWidget* sota)
+{
+    const QList<QWidget*> finestres = QApplication::topLevelWidgets();
+    const QWidget* nivell = sota;
+    // Each step climbs one window: no more steps than windows.
+    for (qsizetype pas = 0; nivell && pas < finestres.size(); ++pas) {
+        const QWidget* greyada = nullptr;
+        for (auto it = finestres.crbegin(); it != finestres.crend(); ++it) {
+            QWidget* w = *it;
+            const QWindow* handle = w->windowHandle();
+            if (w == nivell || !w->isVisible() || !handle || handle->transientParent() != nivell->windowHandle())
+                continue;
+            if (!senseEntrada(w))
+                return w;
+            if (!greyada)
+                greyada = w;
+        }
+        nivell = greyada;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != sota ? modal : nullptr;
+}
+
+// A window that takes no input while a window kept above it is open: when a
+// click activates it, the activation goes back to the window above that takes
+// input, whichever window lay under the click.
 class RetornActivacio final : public QObject
 {
 public:
@@ -52,10 +76,10 @@ protected:
     {
         if (event->type() != QEvent::WindowActivate)
             return false;
-        auto* owner = qobject_cast<QWidget*>(watched);
-        if (!owner || !owner->isWindow() || owner->isEnabled())
+        auto* sota = qobject_cast<QWidget*>(watched);
+        if (!sota || !sota->isWindow() || !senseEntrada(sota))
             return false;
-        if (QPointer<QWidget> damunt = finestraDamunt(owner))
+        if (QPointer<QWidget> damunt = finestraDamunt(sota))
             QTimer::singleShot(0, damunt, [damunt] {
                 if (damunt && damunt->isVisible() && !damunt->isActiveWindow()) {
                     damunt->raise();

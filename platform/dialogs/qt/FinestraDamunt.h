@@ -7,11 +7,12 @@ namespace vorlu {
 // Keeps a top-level window above the window that owns it, under any window
 // manager: a click on the owner never buries it. The window system holds a
 // window transient for its owner only when it is dialog-like, so a plain window
-// not yet shown becomes one first, its title bar buttons and place kept. When
-// the owner is greyed and a click activates it, the activation goes back to the
-// window kept above it, so the keyboard is never left in a window that takes no
-// key. A null window or owner, the same window twice, or a child widget, is left
-// alone.
+// not yet shown becomes one first, its title bar buttons and place kept. When a
+// window that takes no input (greyed, or blocked by a modal window) is activated
+// by a click, the activation goes back to the window kept above it that takes
+// input, over any greyed one between them, so the keyboard is never left in a
+// window that takes no key. A null window or owner, the same window twice, or a
+// child widget, is left alone.
 void mantenirDamunt(QWidget* window, QWidget* owner);
 
 } // namespace vorlu

@@ -11,12 +11,18 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
 #include <QWidget>
 #include <QWindow>
 
@@ -174,6 +180,41 @@ private:
     QWidget* m_dialeg;
 };
 
+// The file dialog's list: every column but the name as wide as its title and
+// what it shows (Mida, Tipus, the date), and the dialog wide enough for them all
+// beside the places, within the screen's available area; again once a folder's
+// entries are read.
+void ajustarMida(QFileDialog& dialog)
+{
+    auto* llista = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!llista)
+        return;
+    const auto ajustar = [&dialog, llista] {
+        const QHeaderView* capcalera = llista->header();
+        int columnes = 0;
+        for (int i = 0; i < capcalera->count(); ++i) {
+            if (capcalera->isSectionHidden(i))
+                continue;
+            if (i > 0)
+                llista->resizeColumnToContents(i);
+            columnes += capcalera->sectionSize(i);
+        }
+        const int visible = llista->viewport()->width();
+        if (columnes <= visible)
+            return;
+        QSize mida(dialog.width() + columnes - visible, dialog.height());
+        const QWidget* sobre = dialog.parentWidget();
+        if (const QScreen* pantalla = sobre ? sobre->screen() : QGuiApplication::primaryScreen())
+            mida = mida.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
+        dialog.resize(mida);
+    };
+    dialog.resize(dialog.sizeHint().width(), dialog.sizeHint().height() * 4 / 3);
+    // Once shown, when the list has its width, and after each folder read.
+    QTimer::singleShot(0, &dialog, ajustar);
+    if (auto* model = dialog.findChild<QFileSystemModel*>())
+        QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [ajustar] { ajustar(); });
+}
+
 // The path chosen in Qt's own file dialog; the empty text when cancelled. Its
 // list writes dates and sizes as the program's locale does.
 QString triar(const QString& title, const QString& dir, const QString& filter, QFileDialog::FileMode mode,
@@ -189,6 +230,7 @@ QString triar(const QString& title, const QString& dir, const QString& filter, Q
         QAbstractItemView* llista = nom->completer()->popup();
         llista->installEventFilter(new ClicTravessaLlista(llista, &dialog));
     }
+    ajustarMida(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.selectedFiles().value(0);
@@ -212,8 +254,12 @@ int QtDialogService::runModal(QWidget* window)
         return 0;
     const RetornFocus retorn;
     // Above the window it was opened from, unless its opener placed it already.
+    // A plain window made over its parent holds it only inside Qt: the window
+    // system is told too.
     if (!window->windowHandle() || !window->windowHandle()->transientParent())
         mantenirDamunt(window, finestraActiva());
+    else if (window->windowType() == Qt::Window && window->parentWidget())
+        mantenirDamunt(window, window->parentWidget());
     if (auto* dialog = qobject_cast<QDialog*>(window))
         return dialog->exec();
     // A plain window: block the rest of the program until it is hidden.

@@ -549,8 +549,8 @@ TEST_F(ListaWindowTest, TabGoesInReadingOrder)
     }
 }
 
-// Tab into the list shows its first row as the current one (not selected), so
-// Down then selects the second; after every refill the same.
+// Tab into the list makes its first row the current one, and the current row is
+// the chosen project, so Down then chooses the second; after every refill the same.
 TEST_F(ListaWindowTest, TabIntoTheListShowsTheCurrentRowAndDownSelectsTheNext)
 {
     addITE(4, QStringLiteral("CAL PERE"), true);
@@ -562,7 +562,7 @@ TEST_F(ListaWindowTest, TabIntoTheListShowsTheCurrentRowAndDownSelectsTheNext)
         ASSERT_TRUE(tabFins(w->ListView1)) << vegada;
         ASSERT_NE(w->ListView1->currentItem(), nullptr) << vegada;
         EXPECT_EQ(w->ListView1->currentItem(), w->ListView1->topLevelItem(0)) << vegada;
-        EXPECT_TRUE(w->ListView1->selectedItems().isEmpty()) << vegada;
+        EXPECT_EQ(w->ListView1->selectedItems(), QList<QTreeWidgetItem*>{w->ListView1->topLevelItem(0)}) << vegada;
         QTest::keyClick(w->ListView1, Qt::Key_Down);
         EXPECT_EQ(w->ListView1->selectedItems(), QList<QTreeWidgetItem*>{w->ListView1->topLevelItem(1)}) << vegada;
         // A refill: nothing chosen, and the next entry by Tab shows the first row again.

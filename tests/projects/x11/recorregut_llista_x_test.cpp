@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "core/CertificateTypes.h"
@@ -15,10 +17,13 @@
 #include "projects/gui/frmSelecCertificado.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/ImpresoraQt.h"
+#include "reports/gui/VisorInforme.h"
+#include "reports/gui/frmRpt.h"
 #include "reports/signing/FirmarPDF.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/projects/ProyectosFixture.h"
 #include "tests/support/CertificatsProva.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/x11/EventsX.h"
 #include "tests/support/x11/RecorregutX.h"
 #include "widgets/Windows.h"
@@ -74,28 +79,38 @@ protected:
         ProyectosTest::TearDown();
     }
 
-    // Projectes > Imprimir > Certificat ITE by the mnemonics, the project chosen
-    // in the list by the arrows, then the list's button by Tab and Space; the
-    // list closes and the main window has the keyboard again.
-    void desDeLaLlista(QPushButton* frmListaProyectos::*boto)
+    // Projectes > <operation> > Certificat ITE by the mnemonics; the list, once active.
+    frmListaProyectos* obrirLlista(const QString& operacio)
     {
-        ASSERT_TRUE(teclaX(QStringLiteral("alt+p")));
-        ASSERT_TRUE(teclaX(QStringLiteral("i")));
-        ASSERT_TRUE(teclaX(QStringLiteral("i")));
-        ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmListaProyectos")) != nullptr; },
+        EXPECT_TRUE(teclaX(QStringLiteral("alt+p")));
+        EXPECT_TRUE(teclaX(operacio));
+        EXPECT_TRUE(teclaX(QStringLiteral("i")));
+        EXPECT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmListaProyectos")) != nullptr; },
                              "the project list"));
         auto* llista = dynamic_cast<frmListaProyectos*>(findOpenWindow(QStringLiteral("frmListaProyectos")));
+        EXPECT_NE(llista, nullptr);
+        if (llista) {
+            EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == llista; }, "the list active"));
+        }
+        return llista;
+    }
+
+    // Projectes > Imprimir > Certificat ITE; Tab to the list of one project, Down
+    // (its only row: the current one stays), Tab to the list's button and Space;
+    // the list closes and the main window has the keyboard again.
+    void desDeLaLlista(QPushButton* frmListaProyectos::*boto)
+    {
+        frmListaProyectos* llista = obrirLlista(QStringLiteral("i"));
         ASSERT_NE(llista, nullptr);
-        ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == llista; }, "the list active"));
+        ASSERT_EQ(llista->ListView1->topLevelItemCount(), 1);
         ASSERT_TRUE(anarAX(llista->ListView1));
-        for (int i = 0; i < 3 && llista->ListView1->selectedItems().isEmpty(); ++i)
-            ASSERT_TRUE(teclaX(i == 0 ? QStringLiteral("Down") : QStringLiteral("space")));
-        ASSERT_EQ(llista->ListView1->selectedItems().size(), 1);
+        ASSERT_TRUE(teclaX(QStringLiteral("Down")));
         ASSERT_TRUE(anarAX(llista->*boto));
         QPointer<frmListaProyectos> oberta(llista);
         ASSERT_TRUE(teclaX(QStringLiteral("space")));
         ASSERT_TRUE(esperarX([&] { return oberta.isNull() || !oberta->isVisible(); }, "the list closed"))
             << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(dialogs.messageTexts().contains(QStringLiteral("No ha seleccionat cap Projecte")));
         ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == principal; }, "the main window active"));
         EXPECT_TRUE(principal->isEnabled());
     }
@@ -132,6 +147,7 @@ TEST_F(RecorregutLlistaX, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
         if (!triador)
             return 0;
         EXPECT_TRUE(activarX(triador));
+        EXPECT_TRUE(mnemonicsSenseXoc(triador, {QStringLiteral("Firmar"), QStringLiteral("Cancel·lar")}));
         EXPECT_TRUE(anarAX(triador->ListView1));
         for (int i = 0; i < 10 && !(triador->ListView1->currentItem() &&
                                     triador->ListView1->currentItem()->text(2) == QStringLiteral("anna"));
@@ -152,6 +168,90 @@ TEST_F(RecorregutLlistaX, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
     // Sortir.
     ASSERT_TRUE(teclaX(QStringLiteral("alt+s")));
     EXPECT_TRUE(esperarX([&] { return principal.isNull() || !principal->isVisible(); }, "the program ended"));
+}
+
+// Seen: in the preview Tab changed nothing, so Imprimir and Exportar a PDF were
+// out of the keyboard's reach, and Escape left it open. Projectes > Visualitzar
+// > Certificat ITE, the project by Acceptar: in each preview Tab reaches the
+// bar's buttons, Space on Exportar a PDF writes the document, Escape closes it.
+TEST_F(RecorregutLlistaX, ThePreviewsBarByTabAndEscapeClosesIt)
+{
+    for (int i = 0; i < 4; ++i)
+        dialogs.answer(MsgResult::Yes);
+    frmListaProyectos* llista = obrirLlista(QStringLiteral("v"));
+    ASSERT_NE(llista, nullptr);
+    ASSERT_TRUE(anarAX(llista->ListView1));
+    ASSERT_TRUE(anarAX(llista->cmdAceptar));
+    ASSERT_TRUE(teclaX(QStringLiteral("space")));
+    const auto vistaActiva = [] { return qobject_cast<frmRpt*>(QApplication::activeWindow()); };
+    ASSERT_TRUE(esperarX([&] { return vistaActiva() != nullptr; }, "a preview active"))
+        << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+    int vistes = 0;
+    while (frmRpt* vista = vistaActiva()) {
+        ASSERT_LT(++vistes, 10);
+        const std::string nom = vista->objectName().toStdString();
+        const QString pdf = QStringLiteral("%1/%2").arg(sortida).arg(vistes);
+        ASSERT_TRUE(QDir().mkpath(pdf));
+        dialogs.folder(pdf);
+        QWidget* exportar = vista->CRViewer1->barra->widgetForAction(vista->CRViewer1->cmdExportar);
+        QWidget* imprimir = vista->CRViewer1->barra->widgetForAction(vista->CRViewer1->cmdImprimir);
+        bool imprimirAbans = false;
+        for (int i = 0; i < 12 && !exportar->hasFocus(); ++i) {
+            ASSERT_TRUE(teclaX(QStringLiteral("Tab"))) << nom;
+            imprimirAbans = imprimirAbans || imprimir->hasFocus();
+        }
+        ASSERT_TRUE(exportar->hasFocus()) << nom << " " << nomFocusX();
+        EXPECT_TRUE(imprimirAbans) << nom;
+        ASSERT_TRUE(teclaX(QStringLiteral("space")));
+        EXPECT_TRUE(esperarX([&] { return !QDir(pdf).entryList(QDir::Files).isEmpty(); }, "the PDF written")) << nom;
+        QPointer<frmRpt> oberta(vista);
+        ASSERT_TRUE(esperarX([&] { return vistaActiva() == vista; }, "the preview active again")) << nom;
+        ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+        ASSERT_TRUE(esperarX([&] { return oberta.isNull() || !oberta->isVisible(); }, "the preview closed by Escape"))
+            << nom;
+        esperarX([&] { return QApplication::activeWindow() != nullptr; }, "a window active", 5000);
+    }
+    EXPECT_GT(vistes, 0);
+    EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == principal; }, "the main window active"));
+}
+
+// The list's option rows, Tipus and Ordre, side by side in their frames: Up and
+// Down choose as Left and Right do, in reading order, never going round.
+TEST_F(RecorregutLlistaX, TheOptionRowsAnswerAllFourArrows)
+{
+    frmListaProyectos* llista = obrirLlista(QStringLiteral("i"));
+    ASSERT_NE(llista, nullptr);
+    ASSERT_TRUE(llista->FraTipus->isVisible());
+    EXPECT_TRUE(mnemonicsSenseXoc(llista, {QStringLiteral("Firmar Digital"), QStringLiteral("Impressora"),
+                                           QStringLiteral("PDF"), QStringLiteral("Sortir")}));
+    const struct
+    {
+        const char* tecla;
+        QRadioButton* frmListaProyectos::*marcat;
+        qint16 tipus;
+    } kTipus[] = {
+        {"Up", &frmListaProyectos::OptSolar, tipus::ITE},             // the first: nothing before it
+        {"Down", &frmListaProyectos::OptNOSolar, tipus::ITESenseSolar},
+        {"Down", &frmListaProyectos::OptAntics, tipus::ITEAntic},
+        {"Down", &frmListaProyectos::OptAntics, tipus::ITEAntic},     // the last: nothing after it
+        {"Up", &frmListaProyectos::OptNOSolar, tipus::ITESenseSolar},
+        {"Left", &frmListaProyectos::OptSolar, tipus::ITE},
+        {"Right", &frmListaProyectos::OptNOSolar, tipus::ITESenseSolar},
+    };
+    ASSERT_TRUE(anarAX(llista->OptSolar));
+    for (const auto& c : kTipus) {
+        ASSERT_TRUE(teclaX(QLatin1String(c.tecla)));
+        EXPECT_TRUE((llista->*c.marcat)->isChecked()) << c.tecla << " " << nomFocusX();
+        EXPECT_TRUE((llista->*c.marcat)->hasFocus()) << c.tecla << " " << nomFocusX();
+        EXPECT_EQ(gTipoCertificado, c.tipus) << c.tecla;
+    }
+    ASSERT_TRUE(anarAX(llista->OptDescendent));
+    ASSERT_TRUE(teclaX(QStringLiteral("Up")));
+    EXPECT_TRUE(llista->OptAscendent->isChecked()) << nomFocusX();
+    ASSERT_TRUE(teclaX(QStringLiteral("Down")));
+    EXPECT_TRUE(llista->OptDescendent->isChecked()) << nomFocusX();
+    EXPECT_TRUE(llista->OptDescendent->hasFocus()) << nomFocusX();
+    llista->close();
 }
 
 } // namespace

@@ -1,11 +1,21 @@
 // The windows the main window opens stay above it under a real window manager,
 // and the client register closes by its keys.
+#include <functional>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "core/CertificateTypes.h"
 #include "masterdata/gui/frmClientes.h"
@@ -14,6 +24,7 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/x11/EventsX.h"
+#include "tests/support/x11/RecorregutX.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -81,31 +92,35 @@ TEST_F(FinestresPrincipalX, AClickOnTheGreyedMainWindowLeavesTheKeyboardInTheOpe
                          "the panel closed by Escape"));
 }
 
-// Every window the main window and its panel open is transient for the main window.
+// Every window the main window and its panel open is transient for the window
+// it is opened over: the main window, or the hub for the technician chooser.
 TEST_F(FinestresPrincipalX, EveryWindowTheMainWindowOpensIsTransientForIt)
 {
     struct Cas
     {
         const char* nom;
         std::function<void()> obrir;
-        QStringList finestres;
+        QList<std::pair<QString, QString>> finestres; // each window, the one it is over (empty: the main window)
     };
     const Cas casos[] = {
-        {"Empresa", [&] { main->Empresa_Click(); }, {QStringLiteral("frmEmpresa")}},
-        {"Clients", [&] { main->Clientes_Click(); }, {QStringLiteral("frmClientes")}},
-        {"Crear", [&] { main->Toolbar1_ButtonClick(QStringLiteral("CrearProjecte")); }, {QStringLiteral("frmPrincipal")}},
+        {"Empresa", [&] { main->Empresa_Click(); }, {{QStringLiteral("frmEmpresa"), {}}}},
+        {"Clients", [&] { main->Clientes_Click(); }, {{QStringLiteral("frmClientes"), {}}}},
+        {"Crear", [&] { main->Toolbar1_ButtonClick(QStringLiteral("CrearProjecte")); },
+         {{QStringLiteral("frmPrincipal"), {}}}},
         {"Crear ITE", [&] { main->CertificateItem_Click(accio::Crear, tipus::ITE); },
-         {QStringLiteral("frmRiteES"), QStringLiteral("frmTecnicos")}},
+         {{QStringLiteral("frmRiteES"), {}}, {QStringLiteral("frmTecnicos"), QStringLiteral("frmRiteES")}}},
         {"Modificar", [&] { main->CertificateItem_Click(accio::Modificar, tipus::Manteniment); },
-         {QStringLiteral("frmListaProyectos")}},
-        {"Versió", [&] { main->Version_Click(); }, {QStringLiteral("frmVersion")}},
-        {"Info", [&] { main->Info_Click(); }, {QStringLiteral("frmInformacion")}},
+         {{QStringLiteral("frmListaProyectos"), {}}}},
+        {"Versió", [&] { main->Version_Click(); }, {{QStringLiteral("frmVersion"), {}}}},
+        {"Info", [&] { main->Info_Click(); }, {{QStringLiteral("frmInformacion"), {}}}},
     };
     for (const Cas& c : casos) {
         c.obrir();
-        for (const QString& nom : c.finestres) {
+        for (const auto& [nom, sota] : c.finestres) {
             ASSERT_TRUE(esperarX([&] { return window(nom) != nullptr; }, nom.toStdString() + " open")) << c.nom;
-            EXPECT_EQ(transitoriaX(window(nom)), idX(main.get())) << c.nom << " " << nom.toStdString();
+            QWidget* propietaria = sota.isEmpty() ? main.get() : window(sota);
+            ASSERT_NE(propietaria, nullptr) << c.nom;
+            EXPECT_EQ(transitoriaX(window(nom)), idX(propietaria)) << c.nom << " " << nom.toStdString();
         }
         for (QWidget* w : otherOpenWindows())
             delete w;
@@ -155,6 +170,83 @@ TEST_F(FinestresPrincipalX, TheClientsWindowClosesByEscapeAndByItsMnemonic)
             << tecla.toStdString();
         EXPECT_TRUE(main->isEnabled()) << tecla.toStdString();
     }
+}
+
+// Seen: Afegir ... Compartir marked no letter. Each marks its own, apart from the
+// closing buttons'; Alt with Afegir's opens the new client's data.
+TEST_F(FinestresPrincipalX, TheClientsWindowsButtonsAnswerTheirLetters)
+{
+    main->Clientes_Click();
+    auto* clients = dynamic_cast<frmClientes*>(window(QStringLiteral("frmClientes")));
+    ASSERT_NE(clients, nullptr);
+    ASSERT_TRUE(activarX(clients));
+    EXPECT_TRUE(mnemonicsSenseXoc(clients, {QStringLiteral("Afegir"), QStringLiteral("Modificar"),
+                                            QStringLiteral("Eliminar"), QStringLiteral("Copiar"),
+                                            QStringLiteral("Compartir"), QStringLiteral("Cancel·lar")}));
+    ASSERT_FALSE(clients->Frame1->isVisible());
+    ASSERT_TRUE(premerAmbLletraX(clients->cmdAñadir));
+    EXPECT_TRUE(esperarX([&] { return clients->Frame1->isVisible(); }, "the client's data shown"));
+    EXPECT_TRUE(mnemonicsSenseXoc(clients, {QStringLiteral("Acceptar"), QStringLiteral("Cancel·lar")}));
+}
+
+// Seen: the file and folder choosers opened at 628 x 422 with their Mida and
+// Tipus columns cut. In a folder with a file and a folder, every column but the
+// name is as wide as its title and what it shows, and the list shows them whole.
+TEST_F(FinestresPrincipalX, TheFileAndFolderChoosersShowTheirColumnsWhole)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkpath(QStringLiteral("obres del carrer major")));
+    QFile fitxer(carpeta.filePath(QStringLiteral("pressupost de la instal·lació.pdf")));
+    ASSERT_TRUE(fitxer.open(QIODevice::WriteOnly));
+    ASSERT_EQ(fitxer.write(QByteArray(150000, 'x')), 150000);
+    fitxer.close();
+    QtDialogService servei;
+    setDialogService(&servei);
+    const std::pair<const char*, std::function<void()>> casos[] = {
+        {"a file", [&] { servei.openFile({QStringLiteral("Obrir"), QString(), carpeta.path()}); }},
+        {"a folder", [&] { servei.browseFolder(QStringLiteral("Seleccioni la carpeta"), carpeta.path()); }},
+    };
+    for (const auto& [nom, obrir] : casos) {
+        bool vist = false;
+        QTimer::singleShot(0, main.get(), [&, nom = nom] {
+            QFileDialog* dialeg = nullptr;
+            QTreeView* llista = nullptr;
+            const int files = QLatin1String(nom) == QLatin1String("a file") ? 2 : 1;
+            EXPECT_TRUE(esperarX(
+                [&] {
+                    dialeg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    llista = dialeg ? dialeg->findChild<QTreeView*>(QStringLiteral("treeView")) : nullptr;
+                    return llista && llista->model()->rowCount(llista->rootIndex()) >= files;
+                },
+                "the chooser open with the folder's entries"))
+                << nom;
+            if (!llista)
+                return;
+            sincronitzarX();
+            vist = true;
+            const QHeaderView* capcalera = llista->header();
+            // The list's last column ends inside it, once the chooser has taken its width.
+            esperarX([&] { return capcalera->length() <= llista->viewport()->width(); }, "the columns in sight", 5000);
+            for (int i = 0; i < capcalera->count(); ++i) {
+                if (capcalera->isSectionHidden(i))
+                    continue;
+                const std::string columna = capcalera->model()->headerData(i, Qt::Horizontal).toString().toStdString();
+                EXPECT_LE(capcalera->sectionViewportPosition(i) + capcalera->sectionSize(i),
+                          llista->viewport()->width())
+                    << nom << ": " << columna << " out of sight, the chooser " << dialeg->width();
+                if (i > 0) {
+                    EXPECT_GE(capcalera->sectionSize(i), capcalera->sectionSizeHint(i)) << nom << ": " << columna;
+                    EXPECT_GE(capcalera->sectionSize(i), static_cast<const QAbstractItemView*>(llista)->sizeHintForColumn(i)) << nom << ": " << columna;
+                }
+            }
+            EXPECT_LE(dialeg->frameGeometry().height(), main->screen()->availableGeometry().height()) << nom;
+            EXPECT_LE(dialeg->frameGeometry().width(), main->screen()->availableGeometry().width()) << nom;
+            dialeg->reject();
+        });
+        obrir();
+        EXPECT_TRUE(vist) << nom;
+    }
+    setDialogService(&dialogs);
 }
 
 // Seen: Return on the technician chooser's Acceptar did nothing (Space did).

@@ -3,6 +3,7 @@
 // answering again once a window it opened has closed.
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -13,7 +14,9 @@
 #include "shell/Toolbar.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/Mnemonics.h"
 #include "tests/support/x11/EventsX.h"
+#include "tests/support/x11/RecorregutX.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -117,6 +120,67 @@ TEST_F(TeclatPrincipalX, AltAloneOpensTheMenuBarAndDownOpensItsMenu)
     ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
     ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
     ASSERT_TRUE(esperarX([&] { return !menuObert() && !main->menuBar()->activeAction(); }, "the menu bar left"));
+}
+
+// Seen: Alt alone chose the menu bar's first title with nothing drawn, and
+// Right moved the choice unseen. The chosen title is drawn, and moves.
+TEST_F(TeclatPrincipalX, AltAloneDrawsTheChosenTitle)
+{
+    QMenuBar* barra = main->menuBar();
+    const QImage abans = barra->grab().toImage();
+    ASSERT_TRUE(teclaX(QStringLiteral("alt")));
+    ASSERT_TRUE(esperarX([&] { return barra->activeAction() == main->gestion->menuAction(); },
+                         "the menu bar's first title chosen"));
+    const QImage gestio = barra->grab().toImage();
+    EXPECT_NE(gestio, abans) << "Gestió chosen, nothing drawn";
+    ASSERT_TRUE(teclaX(QStringLiteral("Right")));
+    ASSERT_TRUE(esperarX([&] { return barra->activeAction() == main->proyectos->menuAction(); }, "Projectes chosen"));
+    const QImage projectes = barra->grab().toImage();
+    EXPECT_NE(projectes, gestio) << "Projectes chosen, the drawing unmoved";
+    EXPECT_NE(projectes, abans) << "Projectes chosen, nothing drawn";
+    ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+    ASSERT_TRUE(esperarX([&] { return !barra->activeAction(); }, "the menu bar left"));
+    EXPECT_EQ(barra->grab().toImage(), abans);
+}
+
+// Seen: at start the focus stood on the Clients button with no frame drawn. It
+// is drawn as after the keyboard moved the focus there, unlike the button without it.
+TEST_F(TeclatPrincipalX, TheFocusFrameShowsAtStart)
+{
+    QToolButton* clients = boto(QStringLiteral("GestioClients"));
+    ASSERT_NE(clients, nullptr);
+    ASSERT_TRUE(esperarX([&] { return clients->hasFocus(); }, "the focus on Clients")) << estatX();
+    const QImage alInici = clients->grab().toImage();
+    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+    ASSERT_FALSE(clients->hasFocus());
+    const QImage senseFocus = clients->grab().toImage();
+    ASSERT_TRUE(teclaX(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(clients->hasFocus()) << nomFocusX();
+    EXPECT_NE(clients->grab().toImage(), senseFocus);
+    EXPECT_EQ(alInici, clients->grab().toImage());
+}
+
+// The certificate-type panel's buttons answer Alt with the letters the
+// Projectes menu gives the kinds.
+TEST_F(TeclatPrincipalX, ThePanelsButtonsAnswerTheMenusLetters)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"alt+i", "cmdRiteES"}, {"alt+m", "cmdManteniment"}, {"alt+p", "cmdPetrolis"}, {"alt+f", "cmdFrigorifica"}};
+    for (const auto& [tecla, boto] : casos) {
+        ASSERT_TRUE(tabFinsBoto(QStringLiteral("VisualitzarProjecte"))) << tecla;
+        ASSERT_TRUE(teclaX(QStringLiteral("Return"))) << tecla;
+        ASSERT_TRUE(obert(QStringLiteral("frmPrincipal"))) << tecla;
+        QWidget* panell = window(QStringLiteral("frmPrincipal"));
+        ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == panell; }, "the panel active")) << tecla;
+        EXPECT_TRUE(mnemonicsSenseXoc(panell, {QStringLiteral("Cancel·lar")})) << tecla;
+        auto* b = panell->findChild<QPushButton*>(QLatin1String(boto));
+        ASSERT_NE(b, nullptr) << boto;
+        bool premut = false;
+        QObject::connect(b, &QPushButton::pressed, b, [&premut] { premut = true; });
+        ASSERT_TRUE(teclaX(QLatin1String(tecla)));
+        EXPECT_TRUE(esperarX([&] { return premut; }, std::string(boto) + " pressed")) << tecla;
+        tornarAlPrincipal();
+    }
 }
 
 // Each menu caption is its text with one letter marked; the letters of one

@@ -1,21 +1,18 @@
 #include "tests/support/x11/ServidorX.h"
 
+#include "tests/support/ProcesFill.h"
+
 #include <QByteArray>
 #include <QDir>
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#include <vector>
 
 // After Qt's headers: X's define Bool and Status.
 #include <X11/Xatom.h>
@@ -28,58 +25,6 @@ namespace {
 using Rellotge = std::chrono::steady_clock;
 // Wide: a busy machine may hold a starting process back for seconds.
 constexpr std::chrono::seconds kEsperaInici{60};
-
-// Starts a program with these variables added to the environment; it ends with
-// this process, even when this one is killed or crashes.
-int engegar(const std::vector<std::string>& args, const std::vector<std::string>& entorn)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    env.insert(env.end(), entorn.begin(), entorn.end());
-    std::vector<char*> envp;
-    for (const std::string& e : env)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    const pid_t pare = getpid();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != pare)
-            _exit(127);
-        execvpe(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-bool viu(int pid)
-{
-    int estat = 0;
-    return pid > 0 && waitpid(pid, &estat, WNOHANG) == 0;
-}
-
-void acabar(int& pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    const auto limit = Rellotge::now() + std::chrono::seconds(20);
-    int estat = 0;
-    while (waitpid(pid, &estat, WNOHANG) == 0) {
-        if (Rellotge::now() > limit) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &estat, 0);
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    pid = -1;
-}
 
 // The display's number as Xvfb writes it on the pipe once it accepts clients.
 QString llegirDisplay(int fd, int pid)
@@ -99,7 +44,7 @@ QString llegirDisplay(int fd, int pid)
             text.append(buffer, size_t(llegits));
             if (text.find('\n') != std::string::npos)
                 return QStringLiteral(":") + QString::fromStdString(text.substr(0, text.find('\n')));
-        } else if (!viu(pid)) {
+        } else if (!fillViu(pid)) {
             return {};
         }
     }
@@ -131,7 +76,7 @@ QString ServidorX::iniciar()
     if (pipe(tub) != 0)
         return QStringLiteral("pipe: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
     fcntl(tub[0], F_SETFD, FD_CLOEXEC);
-    m_xvfb = engegar({"Xvfb", "-displayfd", std::to_string(tub[1]), "-screen", "0", "1366x768x24", "-nolisten",
+    m_xvfb = engegarFill({"Xvfb", "-displayfd", std::to_string(tub[1]), "-screen", "0", "1366x768x24", "-nolisten",
                       "tcp", "-noreset"},
                      {});
     close(tub[1]);
@@ -157,7 +102,7 @@ QString ServidorX::iniciar()
     }
     m_carpeta = QString::fromLocal8Bit(plantilla);
     const std::string carpeta = plantilla;
-    m_openbox = engegar({"openbox", "--sm-disable"},
+    m_openbox = engegarFill({"openbox", "--sm-disable"},
                         {"XDG_CONFIG_HOME=" + carpeta, "XDG_CACHE_HOME=" + carpeta, "XDG_DATA_HOME=" + carpeta});
     if (m_openbox < 0) {
         aturar();
@@ -170,7 +115,7 @@ QString ServidorX::iniciar()
     }
     const auto limit = Rellotge::now() + kEsperaInici;
     bool present = false;
-    while (!(present = gestorPresent(d)) && Rellotge::now() < limit && viu(m_openbox))
+    while (!(present = gestorPresent(d)) && Rellotge::now() < limit && fillViu(m_openbox))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     XCloseDisplay(d);
     if (!present) {
@@ -182,8 +127,8 @@ QString ServidorX::iniciar()
 
 void ServidorX::aturar()
 {
-    acabar(m_openbox);
-    acabar(m_xvfb);
+    acabarFill(m_openbox);
+    acabarFill(m_xvfb);
     if (!m_carpeta.isEmpty())
         QDir(m_carpeta).removeRecursively();
     m_carpeta.clear();

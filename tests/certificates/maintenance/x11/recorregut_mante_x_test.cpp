@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPoint>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/mVariables.h"
 #include "core/Startup.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "platform/dialogs/qt/QtDialogService.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/certificates/maintenance/ManteWindowFixture.h"
 #include "tests/support/x11/EventsX.h"
@@ -103,6 +106,88 @@ TEST_F(RecorregutManteX, AMaintenanceJobFromTheStartToTheExitByTheKeyboard)
 
     ASSERT_TRUE(teclaX(QStringLiteral("alt+s")));
     EXPECT_TRUE(esperarX([&] { return principal.isNull() || !principal->isVisible(); }, "the program ended"));
+}
+
+// A point of the window outside every other shown window but the ones given.
+QPoint puntLliure(const QWidget* w, QPoint local, const QList<const QWidget*>& sota = {})
+{
+    const QPoint p = w->mapToGlobal(local);
+    for (const QWidget* altra : otherOpenWindows()) {
+        if (altra != w && !sota.contains(altra)) {
+            EXPECT_FALSE(altra->frameGeometry().contains(p)) << altra->objectName().toStdString();
+        }
+    }
+    return p;
+}
+
+// Seen: with the technician chooser open over its greyed hub, a click on the hub
+// brought the hub to the front over the chooser, the hub active and no key
+// answering. The chooser is transient for its hub, not the main window; a click
+// on the hub or on the main window below it leaves the chooser above and active.
+// The same for a page open over the hub.
+TEST_F(RecorregutManteX, AClickOnAGreyedWindowGivesTheActivationBackToTheWindowAbove)
+{
+    QPointer<MDIfrmMain> principal = new MDIfrmMain;
+    principal->setAttribute(Qt::WA_DeleteOnClose);
+    principal->showMaximized();
+    ASSERT_TRUE(activarX(principal));
+    ASSERT_TRUE(teclaX(QStringLiteral("alt+p")));
+    ASSERT_TRUE(teclaX(QStringLiteral("c")));
+    ASSERT_TRUE(teclaX(QStringLiteral("m")));
+    ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmTecnicos")) != nullptr; }, "the chooser"));
+    auto* hub = dynamic_cast<frmManteniment*>(findOpenWindow(QStringLiteral("frmManteniment")));
+    ASSERT_NE(hub, nullptr);
+    auto* triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
+    ASSERT_NE(triador, nullptr);
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
+    EXPECT_EQ(transitoriaX(triador), idX(hub));
+    ASSERT_FALSE(hub->isEnabled());
+
+    const struct
+    {
+        const char* nom;
+        QPoint punt;
+    } clics[] = {
+        {"the hub", puntLliure(hub, QPoint(12, hub->height() - 12), {principal})},
+        {"the main window", puntLliure(principal, QPoint(principal->width() - 12, principal->height() - 12))},
+    };
+    for (const auto& c : clics) {
+        ASSERT_TRUE(clicX(c.punt)) << c.nom;
+        EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active again"))
+            << c.nom << " " << estatX();
+        EXPECT_TRUE(damuntX(triador, hub)) << c.nom << " " << estatX();
+    }
+    // The keys answer in the chooser.
+    ASSERT_TRUE(premerAmbLletraX(triador->cmdAceptar));
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == hub; }, "the hub active"))
+        << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+
+    // A page, modal through the program's own dialog service as the hub opens it.
+    QtDialogService servei;
+    bool vista = false;
+    QTimer::singleShot(0, hub, [&] {
+        auto* p = dynamic_cast<frmMante1*>(QApplication::activeModalWidget());
+        EXPECT_TRUE(esperarX(
+            [&] { return (p = dynamic_cast<frmMante1*>(QApplication::activeModalWidget())) && p->isActiveWindow(); },
+            "the page active"));
+        if (!p)
+            return;
+        vista = true;
+        for (const auto& c : clics) {
+            EXPECT_TRUE(clicX(c.punt)) << c.nom;
+            EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == p; }, "the page active again"))
+                << c.nom << " " << estatX();
+            EXPECT_TRUE(damuntX(p, hub)) << c.nom << " " << estatX();
+        }
+        p->hide();
+    });
+    setDialogService(&servei);
+    hub->pageButton(1)->click();
+    setDialogService(&dialogs);
+    EXPECT_TRUE(vista);
+    dialogs.answer(MsgResult::Yes);
+    hub->close();
+    delete principal.data();
 }
 
 } // namespace

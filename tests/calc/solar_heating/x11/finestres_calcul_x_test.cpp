@@ -1,0 +1,108 @@
+// The solar and heating windows opened over the calculation menu, as its buttons
+// open them (the menu their parent, shown modal through the program's dialog
+// service), under a real window manager.
+#include <functional>
+#include <memory>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPoint>
+#include <QTimer>
+
+#include "calc/solar_heating/CalculoACSSolar.h"
+#include "calc/solar_heating/CalculoCalefaccion.h"
+#include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/solar_heating/gui/frmCalefaccio.h"
+#include "calc/thermal/Calcul.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
+#include "platform/dialogs/qt/QtDialogService.h"
+#include "tests/calc/solar_heating/SolarFixture.h"
+#include "tests/support/x11/EventsX.h"
+
+namespace vorlu::test {
+namespace {
+
+class BotonsMenuX : public BotonsCalcul
+{
+public:
+    qint64 colorBoto(BotoCalcul) const override { return -1; }
+    void setColorBoto(BotoCalcul, qint64) override {}
+};
+
+class FinestresCalculX : public SolarFixture
+{
+protected:
+    void SetUp() override
+    {
+        SolarFixture::SetUp();
+        gACSSolar = {};
+        gCalefaccion = {};
+        gCalculACSSolar = 0;
+        gCalculCalefaccion = 0;
+        gTipoAccion = accio::Crear;
+        // The menu, wider than the windows it opens, so that its corner lies outside them.
+        menu.setObjectName(QStringLiteral("frmCalcul"));
+        menu.setGeometry(10, 40, 1340, 700);
+        menu.show();
+        ASSERT_TRUE(activarX(&menu));
+    }
+    void TearDown() override
+    {
+        gACSSolar = {};
+        gCalefaccion = {};
+        gCalculACSSolar = 0;
+        gCalculCalefaccion = 0;
+        gTipoAccion = 0;
+    }
+
+    BotonsMenuX botons;
+    QDialog menu;
+    QtDialogService servei;
+};
+
+// Seen: the solar and heating windows carried no transient-for mark: they stayed
+// above the menu only as modal windows. Each is transient for the menu, and a
+// click on the menu leaves it above and active.
+TEST_F(FinestresCalculX, TheSolarAndHeatingWindowsAreTransientForTheMenu)
+{
+    const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> casos[] = {
+        {"solar",
+         [&] {
+             auto w = std::make_unique<frmACSSolar>(&menu, botons, cn());
+             w->Form_Load();
+             return std::unique_ptr<QDialog>(std::move(w));
+         }},
+        {"heating",
+         [&] {
+             auto w = std::make_unique<frmCalefaccio>(&menu, botons, cn());
+             w->Form_Load();
+             return std::unique_ptr<QDialog>(std::move(w));
+         }},
+    };
+    for (const auto& [nom, fer] : casos) {
+        std::unique_ptr<QDialog> finestra = fer();
+        bool fet = false;
+        QTimer::singleShot(0, finestra.get(), [&, nom = nom] {
+            fet = true;
+            QDialog* w = finestra.get();
+            EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == w; }, "the window active")) << nom;
+            EXPECT_EQ(transitoriaX(w), idX(&menu)) << nom;
+            const QPoint canto = menu.mapToGlobal(QPoint(8, 8));
+            EXPECT_FALSE(w->frameGeometry().contains(canto)) << nom;
+            EXPECT_TRUE(clicX(canto)) << nom;
+            EXPECT_TRUE(damuntX(w, &menu)) << nom << " " << estatX();
+            EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == w; }, "the window active again"))
+                << nom << " " << estatX();
+            w->reject();
+        });
+        // The program's own service, as the menu's buttons run it.
+        setDialogService(&servei);
+        servei.runModal(finestra.get());
+        setDialogService(&dialogs);
+        EXPECT_TRUE(fet) << nom;
+    }
+}
+
+} // namespace
+} // namespace vorlu::test
