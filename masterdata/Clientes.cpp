@@ -210,17 +210,21 @@ std::optional<qint16> NuevoIdCliente(db::Connection& cn)
 Aceptacion AceptarCliente(qint16 Modo, const QString& idCliente, const CamposCliente& campos)
 {
     Aceptacion a{ResultadoAceptar::Rechazado, idCliente};
+    const auto refusar = [&a](QString CamposCliente::* camp) {
+        a.refusat = camp;
+        return a;
+    };
     if (campos.dni.isEmpty()) {
         avisar(QStringLiteral("El DNI/CIF no pot estar buit"));
-        return a;
+        return refusar(&CamposCliente::dni);
     }
     if (campos.titular.isEmpty()) {
         avisar(QStringLiteral("El Titular no pot estar buit"));
-        return a;
+        return refusar(&CamposCliente::titular);
     }
     const DocumentoValidado documento = ValidarDocumento(campos.dni, QString(), false);
     if (!documento.continuar)
-        return a;
+        return refusar(&CamposCliente::dni);
 
     if (Modo == modo::Afegir) {
         if (afegir(campos, documento.numero, a.idCliente) == Afegit::Si)

@@ -95,6 +95,8 @@ struct Aceptacion
 {
     ResultadoAceptar resultado = ResultadoAceptar::Rechazado;
     QString idCliente; // txtIdCliente afterwards (the new key when adding)
+    // The box a refusal named (the identity number, the holder); none otherwise.
+    QString CamposCliente::* refusat = nullptr;
 };
 
 // Acceptar of the register: checks the fields (with the identity-number question),

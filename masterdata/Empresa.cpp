@@ -157,12 +157,17 @@ QString FormatearRegistro(const QString& text)
     return digits.match(t).hasMatch() ? vb::Format(t, QStringLiteral("000000000")) : t;
 }
 
-std::optional<DocumentosEmpresa> ComprobarEmpresa(const FichaEmpresa& ficha)
+std::optional<DocumentosEmpresa> ComprobarEmpresa(const FichaEmpresa& ficha, CampRefusatEmpresa* refusat)
 {
+    const auto refusar = [&](CampRefusatEmpresa c) -> std::optional<DocumentosEmpresa> {
+        if (refusat)
+            *refusat = c;
+        return std::nullopt;
+    };
     DocumentosEmpresa documentos;
     const DocumentoValidado empresa = ValidarDocumento(ficha.dni, QStringLiteral(" de l'empresa"), true);
     if (!empresa.continuar)
-        return std::nullopt;
+        return refusar({&FichaEmpresa::dni});
     documentos.dni = empresa.numero;
 
     for (int i = 0; i < kSlotsTecnico; ++i) {
@@ -171,21 +176,21 @@ std::optional<DocumentosEmpresa> ComprobarEmpresa(const FichaEmpresa& ficha)
             continue;
         if (vb::Trim(t.nombre).isEmpty()) {
             falta(QStringLiteral("El Nom del tècnic és obligatori"));
-            return std::nullopt;
+            return refusar({nullptr, i, &FichaTecnico::nombre});
         }
         if (vb::Trim(t.carnet).isEmpty()) {
             falta(QStringLiteral("El carnet del tècnic és obligatori. En el cas de no tenir-ne, introdueixi "
                                  "el DNI un altre cop"));
-            return std::nullopt;
+            return refusar({nullptr, i, &FichaTecnico::carnet});
         }
         if (vb::Trim(t.dni).isEmpty()) {
             falta(QStringLiteral("El Dni del tècnic és obligatori"));
-            return std::nullopt;
+            return refusar({nullptr, i, &FichaTecnico::dni});
         }
         const DocumentoValidado d =
             ValidarDocumento(t.dni, QStringLiteral(" del tècnic ") + QString::number(i + 1), false);
         if (!d.continuar)
-            return std::nullopt;
+            return refusar({nullptr, i, &FichaTecnico::dni});
         documentos.dniTecnico.at(i) = d.numero;
     }
 
@@ -221,9 +226,9 @@ bool GrabarEmpresa(FichaEmpresa& ficha, const DocumentosEmpresa& documentos)
     return ok;
 }
 
-bool AceptarEmpresa(FichaEmpresa& ficha)
+bool AceptarEmpresa(FichaEmpresa& ficha, CampRefusatEmpresa* refusat)
 {
-    const std::optional<DocumentosEmpresa> documentos = ComprobarEmpresa(ficha);
+    const std::optional<DocumentosEmpresa> documentos = ComprobarEmpresa(ficha, refusat);
     if (!documentos || !GrabarEmpresa(ficha, *documentos))
         return false;
     MsgBox(kAvisoReiniciar, MsgButtons::OK, MsgIcon::Information);

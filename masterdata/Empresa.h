@@ -74,11 +74,21 @@ struct DocumentosEmpresa
     std::array<QString, kSlotsTecnico> dniTecnico; // each slot's; empty for a slot not in use
 };
 
+// The box a refusal of Acceptar names: a field of the company, or one of a
+// technician slot's; none when the refusal names no box (the closing question).
+struct CampRefusatEmpresa
+{
+    QString FichaEmpresa::* empresa = nullptr;
+    int slot = -1;
+    QString FichaTecnico::* tecnico = nullptr;
+};
+
 // Acceptar's checks and its question, through the dialog service: the company's
 // identity number (required), the slots in use in order (first name, card,
 // identity number, then its check), then "Està segur ...". Nothing when Acceptar
-// stops there; otherwise the normalised numbers to store.
-std::optional<DocumentosEmpresa> ComprobarEmpresa(const FichaEmpresa& ficha);
+// stops there, and refusat (when given) names the box refused; otherwise the
+// normalised numbers to store.
+std::optional<DocumentosEmpresa> ComprobarEmpresa(const FichaEmpresa& ficha, CampRefusatEmpresa* refusat = nullptr);
 
 // Writes the company row and the five technician rows in one transaction: a
 // filled slot's row is added or updated (an empty surname becomes one blank, also
@@ -93,6 +103,7 @@ inline const QString kAvisoReiniciar =
 
 // Acceptar without the window: checks, question, save and, when the save reached
 // the database, the restart notice. True when the program must now end.
-bool AceptarEmpresa(FichaEmpresa& ficha);
+// refusat as ComprobarEmpresa's.
+bool AceptarEmpresa(FichaEmpresa& ficha, CampRefusatEmpresa* refusat = nullptr);
 
 } // namespace vorlu

@@ -162,14 +162,21 @@ void mostrarCaixa(QWidget* box, QWidget* window)
         mostrarPaginaDeBotons(box, window);
 }
 
+void enfocarCaixa(QWidget* box)
+{
+    if (!box)
+        return;
+    mostrarCaixa(box, box->window());
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 bool NumerosAcceptats(QWidget* window, const QString& title)
 {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
         if (!box->isEnabled() || !caixaRefusada(box))
             continue;
         dialogs().message({missatgeCaixaRefusada(box), title, MsgIcon::Exclamation});
-        mostrarCaixa(box, window);
-        box->setFocus();
+        enfocarCaixa(box);
         return false;
     }
     return true;

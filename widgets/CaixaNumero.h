@@ -64,6 +64,11 @@ bool NumerosAcceptats(QWidget* window, const QString& title);
 // stays.
 void mostrarCaixa(QWidget* box, QWidget* window);
 
+// After a refusal's message that names a box: shows the page that holds it
+// (mostrarCaixa) and gives it the focus, which the return of the focus after the
+// message leaves there.
+void enfocarCaixa(QWidget* box);
+
 // The message NumerosAcceptats shows for a box.
 QString missatgeCaixaRefusada(const QLineEdit* box);
 

@@ -1,16 +1,26 @@
 #include "widgets/TeclesFinestres.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTextEdit>
 #include <QToolButton>
+#include <QVariant>
+
+#include "platform/dialogs/DialogService.h"
+#include "widgets/CanvisFinestra.h"
 
 namespace vorlu {
 
@@ -59,6 +69,33 @@ bool dialegDeQt(const QWidget* window)
     return false;
 }
 
+constexpr char kPreguntaPropia[] = "vorluPreguntaPropia";
+
+// A control that takes typed text: an Alt with a letter that pressed nothing
+// reaches it as a key press, which Qt would type.
+bool prenText(const QObject* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+bool altAmbLletra(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    return mods == Qt::AltModifier && !key->text().isEmpty() && key->text().at(0).isPrint();
+}
+
+// Escape in a window the user changed asks before its button discards the
+// changes; true to go on.
+bool sortirSenseGuardar(QWidget* window, const QPushButton* boto)
+{
+    if (!HiHaCanvis(window) || boto->property(kPreguntaPropia).toBool())
+        return true;
+    return MsgBox(kPreguntaEscape, MsgButtons::YesNo, MsgIcon::Exclamation, window->windowTitle(), 2,
+                  MsgKind::Discards) == MsgResult::Yes;
+}
+
 QPushButton* botoEscape(QWidget* window)
 {
     for (const QStringList* captions : {&kCancellar, &kTancar, &kSortir})
@@ -79,13 +116,21 @@ protected:
         if (!watched->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Polish) {
+            SeguirCanvis(w);
+            return false;
+        }
         if (event->type() == QEvent::Show && w->isWindow()) {
+            if (!event->spontaneous())
+                OblidarCanvis(w);
             MarcarBotonsTancar(w);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (altAmbLletra(key) && prenText(w))
+            return true;
         const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
         if (mods != Qt::NoModifier)
             return false;
@@ -94,7 +139,8 @@ protected:
         // Escape reaches the window itself once no control of it has used it.
         if (key->key() == Qt::Key_Escape && w->isWindow() && !dialegDeQt(w))
             if (QPushButton* b = botoEscape(w)) {
-                b->click();
+                if (sortirSenseGuardar(w, b))
+                    b->click();
                 return true;
             }
         return false;
@@ -128,6 +174,11 @@ void InstalarTeclesFinestres()
         return;
     filtre = new FiltreTeclesFinestres(qApp);
     qApp->installEventFilter(filtre);
+}
+
+void PreguntaPropia(QAbstractButton* boto)
+{
+    boto->setProperty(kPreguntaPropia, true);
 }
 
 void MarcarBotonsTancar(QWidget* window)

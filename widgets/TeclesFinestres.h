@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+class QAbstractButton;
 class QWidget;
 
 // The keys every window of the program answers, as desktop windows do.
@@ -10,10 +13,21 @@ namespace vorlu {
 //   (a dialog's default push button keeps pressing itself);
 // - Escape that no control of the window used presses the window's Cancel·lar,
 //   else its Tancar, else its Sortir (or their Spanish forms), with whatever that
-//   button asks; Qt's own dialogs keep their Escape;
+//   button asks; when the user changed anything in the window since it was shown
+//   (CanvisFinestra), kPreguntaEscape asks first, No by default, which keeps the
+//   window as it is; Qt's own dialogs keep their Escape;
+// - an Alt with a letter that no mnemonic or shortcut took types nothing in a
+//   box (a text box, list box, spin box or list);
 // - when a window is shown, its closing buttons get their mnemonics
 //   (MarcarBotonsTancar).
 void InstalarTeclesFinestres();
+
+// The question Escape asks in a window with changes.
+inline const QString kPreguntaEscape = QStringLiteral("Està segur que vol sortir, sense guardar les dades?");
+
+// The button asks itself before it discards the window's changes (a hub's
+// Cancel·lar): Escape presses it without asking first.
+void PreguntaPropia(QAbstractButton* boto);
 
 // Gives the push buttons of a window captioned Acceptar, Cancel·lar, Tancar or
 // Sortir (Aceptar, Cancelar, Cerrar, Salir) a mnemonic, Alt with a letter of the

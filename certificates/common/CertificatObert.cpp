@@ -104,7 +104,7 @@ bool substituir(db::Connection& cn, const FilesCertificat& files, qint16 IdProye
         pres = numeroPres(cn, files, IdProyecto);
     }
     const QString text = (pres.value_or(true) ? kCanviat : kEliminat).arg(IdProyecto) + kSiNo;
-    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation, QString(), 2) == MsgResult::Yes;
+    return MsgBox(text, MsgButtons::YesNo, MsgIcon::Exclamation, QString(), 2, MsgKind::Discards) == MsgResult::Yes;
 }
 
 } // namespace

@@ -117,16 +117,23 @@ DadesPagina4 CarregarPagina4(qint16 tipoAccion, const DatosProyecto& proyecto, c
     return {};
 }
 
-bool ComprovarPagina4(const DadesPagina4& d)
+bool ComprovarPagina4(const DadesPagina4& d, CampPagina4* refusat)
 {
+    const auto refusar = [refusat](CampPagina4 camp) {
+        if (refusat)
+            *refusat = camp;
+        return false;
+    };
     if (vb::Trim(d.CPostal1).isEmpty()) {
         MsgBox(kFaltaCodiPostal, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
-        return false;
+        return refusar(&DadesPagina4::CPostal1);
     }
     if (!ValidarDocumento(d.Dni, QString(), false).continuar)
-        return false;
+        return refusar(&DadesPagina4::Dni);
     // Also a titled technician's collegiate number goes through the check.
-    return ValidarDocumento(d.NifTecnico, QString(), false).continuar;
+    if (!ValidarDocumento(d.NifTecnico, QString(), false).continuar)
+        return refusar(&DadesPagina4::NifTecnico);
+    return true;
 }
 
 void EscriurePagina4(const DadesPagina4& d, const QString& IdPob, DatosProyecto& proyecto, ProyectoITE& ite,
@@ -155,9 +162,9 @@ void EscriurePagina4(const DadesPagina4& d, const QString& IdPob, DatosProyecto&
     ite.EsTitulat = indicador(d.Tecnic);
 }
 
-bool AcceptarPagina4(const DadesPagina4& d)
+bool AcceptarPagina4(const DadesPagina4& d, CampPagina4* refusat)
 {
-    if (!ComprovarPagina4(d))
+    if (!ComprovarPagina4(d, refusat))
         return false;
     EscriurePagina4(d, ObtenerIdPob(d.Poblacion1, d.CPostal1), gProyecto, gITE, gTecnico);
     return true;

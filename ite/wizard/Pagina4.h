@@ -79,8 +79,9 @@ DadesPagina4 CarregarPagina4(qint16 tipoAccion, const DatosProyecto& proyecto, c
 // Acceptar's checks, through the dialog service: the postcode must not be blank
 // (message, critical icon, "Error"); then the company's and the technician's
 // identity numbers go through ValidarDocumento, whose No stops. True when
-// Acceptar may write.
-bool ComprovarPagina4(const DadesPagina4& d);
+// Acceptar may write; otherwise refusat (when given) names the box refused.
+using CampPagina4 = QString DadesPagina4::*;
+bool ComprovarPagina4(const DadesPagina4& d, CampPagina4* refusat = nullptr);
 
 // Acceptar's writing, with the town key already worked out: texts as typed but
 // the company's and the supplier's numbers normalised, the telephone without
@@ -92,7 +93,8 @@ void EscriurePagina4(const DadesPagina4& d, const QString& IdPob, DatosProyecto&
 
 // Acceptar without the window: the checks, then the town key of the postcode
 // (ObtenerIdPob on the shared connection) and the writing into gProyecto, gITE
-// and gTecnico. False when a check stopped it, with nothing written.
-bool AcceptarPagina4(const DadesPagina4& d);
+// and gTecnico. False when a check stopped it, with nothing written (refusat as
+// ComprovarPagina4's).
+bool AcceptarPagina4(const DadesPagina4& d, CampPagina4* refusat = nullptr);
 
 } // namespace vorlu

@@ -8,6 +8,8 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/CargarDatos.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
@@ -84,6 +86,7 @@ frmClientes::frmClientes(QWidget* owner)
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(tahoma(9.75, true));
     txtBusqueda = camp(QStringLiteral("txtBusqueda"), 0, this);
+    ExcloureDeCanvis(txtBusqueda);
 
     MSHFlexGrid1 = new QTableWidget(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
@@ -252,6 +255,8 @@ void frmClientes::ModoEdicion(bool edicion)
     Frame1->setVisible(edicion);
     cmdAceptar->setVisible(edicion);
     cmdDescartar->setVisible(edicion);
+    // The panel opens on a client's stored data and closes saved or discarded.
+    OblidarCanvis(this);
 }
 
 void frmClientes::txtBusqueda_Change()
@@ -407,6 +412,10 @@ void frmClientes::cmdAceptar_Click()
     c.movil = txtMovil->text();
     const Aceptacion a = AceptarCliente(Modo, txtIdCliente->text(), c);
     txtIdCliente->setText(a.idCliente);
+    if (a.refusat == &CamposCliente::dni)
+        enfocarCaixa(txtDniCif);
+    if (a.refusat == &CamposCliente::titular)
+        enfocarCaixa(txtTitular);
     if (a.resultado != ResultadoAceptar::Rechazado) {
         LimpiarDatos();
         Modo = modo::Modificar;

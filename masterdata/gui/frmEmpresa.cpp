@@ -7,6 +7,7 @@
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbText.h"
+#include "widgets/CaixaNumero.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vorlu {
 
@@ -449,7 +451,18 @@ FichaEmpresa frmEmpresa::ficha() const
 void frmEmpresa::cmdAceptar_Click()
 {
     FichaEmpresa f = ficha();
-    const bool fin = AceptarEmpresa(f);
+    CampRefusatEmpresa refusat;
+    const bool fin = AceptarEmpresa(f, &refusat);
+    if (refusat.empresa == &FichaEmpresa::dni)
+        enfocarCaixa(txtDniCif);
+    if (refusat.slot >= 0) {
+        const int i = refusat.slot;
+        for (const auto& [camp, caixa] : {std::pair{&FichaTecnico::nombre, txtNombre[i]},
+                                          std::pair{&FichaTecnico::carnet, txtCarnet[i]},
+                                          std::pair{&FichaTecnico::dni, txtDni[i]}})
+            if (refusat.tecnico == camp)
+                enfocarCaixa(caixa);
+    }
     // The save puts one blank into an empty surname of a filled slot.
     for (int i = 0; i < kSlotsTecnico; ++i)
         if (txtApellidos[i]->text() != f.tecnicos[i].apellidos)

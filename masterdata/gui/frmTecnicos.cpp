@@ -9,6 +9,8 @@
 #include "platform/dialogs/qt/RetornFocus.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/CaixaNumero.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/hub/HubCertificado.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
@@ -31,6 +33,8 @@ frmTecnicos::frmTecnicos(HubLookup hub, QWidget* parent)
       m_hub(std::move(hub))
 {
     setObjectName(QStringLiteral("frmTecnicos"));
+    // A chooser: Escape loses nothing typed.
+    ExcloureDeCanvis(this);
     setWindowTitle(QStringLiteral("Tècnics"));
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -125,6 +129,7 @@ void frmTecnicos::cmdAceptar_Click()
     if (cboTecnico->currentIndex() < 0) {
         MsgBox(QStringLiteral("Falta SELECCIONAR Tècnic"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));
+        enfocarCaixa(cboTecnico);
         return;
     }
     gTecnico.IdTecnico = qint16(cboTecnico->currentData().toInt());

@@ -70,13 +70,15 @@ void setDefaultDialogService(DialogService* service)
     gDefault = service;
 }
 
-MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, int defaultButton)
+MsgResult MsgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, int defaultButton,
+                 MsgKind kind)
 {
     MessageRequest r;
     r.text = text;
     r.title = title.isEmpty() ? kProgramTitle : title;
     r.icon = icon;
     r.buttons = buttons;
+    r.kind = kind;
     r.defaultButton = defaultButton;
     return dialogs().message(r);
 }

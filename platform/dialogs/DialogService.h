@@ -11,6 +11,11 @@ enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, Retr
 // Answers carry the old runtime's numbers, so stored or compared values keep their meaning.
 enum class MsgResult { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 
+// What a question's answer may cost: a Yes that discards typed work or replaces
+// what another copy saved (Discards) is given by no plain letter typed ahead,
+// only by Alt with its letter, or the arrows or Tab with Return or Space.
+enum class MsgKind { Ordinary, Discards };
+
 // The program's title, used by every box shown without a title of its own.
 inline const QString kProgramTitle = QStringLiteral("Vorlu");
 
@@ -21,6 +26,7 @@ struct MessageRequest
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::OK;
     int defaultButton = 1; // 1 to 3, counted from the left
+    MsgKind kind = MsgKind::Ordinary;
 };
 
 struct FileRequest
@@ -62,6 +68,6 @@ void setDefaultDialogService(DialogService* service);
 
 // Shorthand for the usual box.
 MsgResult MsgBox(const QString& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
-                 const QString& title = {}, int defaultButton = 1);
+                 const QString& title = {}, int defaultButton = 1, MsgKind kind = MsgKind::Ordinary);
 
 } // namespace vorlu

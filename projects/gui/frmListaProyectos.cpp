@@ -22,6 +22,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "projects/ControlesLista.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -65,6 +66,8 @@ void rojo(QLabel* label)
 frmListaProyectos::frmListaProyectos(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
 {
     setObjectName(kProjectList);
+    // A chooser: Escape loses nothing typed.
+    ExcloureDeCanvis(this);
     setWindowTitle(QStringLiteral("Llista de Projectes"));
     setAttribute(Qt::WA_DeleteOnClose);
     construir();

@@ -15,6 +15,7 @@
 #include "platform/error/ErrorScope.h"
 #include "reports/signing/FirmarPDF.h"
 #include "reports/signing/SelecCertificado.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowStyle.h"
@@ -56,6 +57,8 @@ frmSelecCertificado::frmSelecCertificado(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmSelecCertificado"));
+    // A chooser: Escape loses nothing typed.
+    ExcloureDeCanvis(this);
     setWindowTitle(QStringLiteral("Seleccioni Certificat ..."));
     setModal(true);
     setFixedSize(tw(8550), tw(4860));

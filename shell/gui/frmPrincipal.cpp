@@ -14,6 +14,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "shell/Lletres.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -42,6 +43,8 @@ frmPrincipal::frmPrincipal(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmPrincipal"));
+    // A chooser: Escape loses nothing typed.
+    ExcloureDeCanvis(this);
     setWindowTitle(QStringLiteral("Certificats"));
     setAttribute(Qt::WA_DeleteOnClose);
 

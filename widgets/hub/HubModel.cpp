@@ -114,7 +114,8 @@ bool runAcceptChecks(const QList<AcceptCheck>& checks)
 
 bool confirmClose()
 {
-    return MsgBox(kCloseQuestion, MsgButtons::YesNo, MsgIcon::Critical, kInfoTitle, 2) == MsgResult::Yes;
+    return MsgBox(kCloseQuestion, MsgButtons::YesNo, MsgIcon::Critical, kInfoTitle, 2, MsgKind::Discards) ==
+           MsgResult::Yes;
 }
 
 QString normaliseDate(const QString& text)

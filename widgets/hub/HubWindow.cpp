@@ -19,6 +19,7 @@
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
+#include "widgets/TeclesFinestres.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -135,6 +136,7 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     }
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
+    PreguntaPropia(cmdCancelar);
 
     setFixedSize(tw(g.width), tw(g.height));
     centreOnScreen(this);

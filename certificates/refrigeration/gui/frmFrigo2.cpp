@@ -12,6 +12,7 @@
 #include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/CaixaNumero.h"
 #include "widgets/hub/ControlsPagina.h"
 
 namespace vorlu {
@@ -69,6 +70,9 @@ void frmFrigo2::cmdAceptar_Click()
     if (numero) {
         txtDniCif->setText(*numero);
         acceptPage();
+    } else {
+        // Both refusals name the number.
+        enfocarCaixa(txtDniCif);
     }
     MostrarError(Wording::Catalan, kTitolPaginesFrigo);
 }

@@ -194,6 +194,7 @@ void frmFrigo3::cmdAceptar_Click()
     if (!chkProva1->isChecked()) {
         MsgBox(QStringLiteral("Falta seleccionar la primera opció"), MsgButtons::OK, MsgIcon::Critical,
                QStringLiteral("Error"));
+        enfocarCaixa(chkProva1);
         return;
     }
     EscriurePagina3Frigo(m_model,

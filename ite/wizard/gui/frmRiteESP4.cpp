@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <utility>
 
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
@@ -20,6 +21,7 @@
 #include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/CaixaNumero.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -299,8 +301,15 @@ void frmRiteESP4::txtCPostal1_Change()
 void frmRiteESP4::cmdAceptar_Click()
 {
     ErrorScope scope;
-    if (!AcceptarPagina4(dades()))
+    CampPagina4 refusat = nullptr;
+    if (!AcceptarPagina4(dades(), &refusat)) {
+        for (const auto& [camp, caixa] : {std::pair{&DadesPagina4::CPostal1, txtCPostal1},
+                                          std::pair{&DadesPagina4::Dni, txtDni},
+                                          std::pair{&DadesPagina4::NifTecnico, txtNifTecnico}})
+            if (refusat == camp)
+                enfocarCaixa(caixa);
         return;
+    }
     acceptPage();
     MostrarError(Wording::Catalan, kCaptionP4);
 }

@@ -106,15 +106,21 @@ void EscriureBlocEmpresa(const DadesBlocEmpresa& d, const QString& dni, const QS
             *membre = indicador(i < d.Rols.size() && d.Rols.at(i));
 }
 
-bool AcceptarBlocEmpresa(const DadesBlocEmpresa& d, const ConfigBlocEmpresa& config)
+bool AcceptarBlocEmpresa(const DadesBlocEmpresa& d, const ConfigBlocEmpresa& config,
+                         QString DadesBlocEmpresa::** refusat)
 {
+    const auto refusar = [refusat](QString DadesBlocEmpresa::* camp) {
+        if (refusat)
+            *refusat = camp;
+        return false;
+    };
     if (config.codiPostalObligatori && vb::Trim(d.CPostal).isEmpty()) {
         MsgBox(QStringLiteral("Falta el CODI POSTAL"), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
-        return false;
+        return refusar(&DadesBlocEmpresa::CPostal);
     }
     const DocumentoValidado dni = ValidarDocumento(d.Dni, QString(), false);
     if (!dni.continuar)
-        return false;
+        return refusar(&DadesBlocEmpresa::Dni);
     const QString IdPob = config.clauPoblacio ? ObtenerIdPob(d.Poblacion, d.CPostal) : QString();
     EscriureBlocEmpresa(d, dni.numero, IdPob, gProyecto, config);
     return true;

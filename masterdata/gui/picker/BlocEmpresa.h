@@ -109,7 +109,8 @@ void EscriureBlocEmpresa(const DadesBlocEmpresa& d, const QString& dni, const QS
 // blank one stops after its message), the identity number through
 // ValidarDocumento (its question's No stops with nothing written), then the town
 // key when the settings keep it (ObtenerIdPob) and the writing into gProyecto.
-// False when it stopped.
-bool AcceptarBlocEmpresa(const DadesBlocEmpresa& d, const ConfigBlocEmpresa& config);
+// False when it stopped, and refusat (when given) names the box refused.
+bool AcceptarBlocEmpresa(const DadesBlocEmpresa& d, const ConfigBlocEmpresa& config,
+                         QString DadesBlocEmpresa::** refusat = nullptr);
 
 } // namespace vorlu

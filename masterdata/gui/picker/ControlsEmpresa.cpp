@@ -10,6 +10,7 @@
 
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
+#include "widgets/CaixaNumero.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/WindowStyle.h"
 
@@ -213,7 +214,14 @@ void ControlsEmpresa::carregar(CarregaPagina carrega)
 
 bool ControlsEmpresa::acceptar() const
 {
-    return AcceptarBlocEmpresa(dades(), m_config);
+    QString DadesBlocEmpresa::* refusat = nullptr;
+    if (AcceptarBlocEmpresa(dades(), m_config, &refusat))
+        return true;
+    if (refusat == &DadesBlocEmpresa::CPostal)
+        enfocarCaixa(txtCPostal1);
+    if (refusat == &DadesBlocEmpresa::Dni)
+        enfocarCaixa(txtDniCif);
+    return false;
 }
 
 } // namespace vorlu

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -78,6 +79,24 @@ QMessageBox::Icon iconFor(MsgIcon icon)
 const QString kAcceptar = QStringLiteral("Acceptar");
 const QString kCancellar = QStringLiteral("Cancel·lar");
 
+// Keeps a plain letter typed ahead from answering a question whose Yes discards
+// work: QMessageBox presses the button whose mnemonic letter it is.
+class SenseLletres final : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        return mods == Qt::NoModifier && key->key() != Qt::Key_Space && !key->text().isEmpty() &&
+               key->text().at(0).isPrint();
+    }
+};
+
 // Qt's own dialog, whatever the desktop, so that it speaks the program's language
 // and writes its dates in the program's locale.
 constexpr QFileDialog::Options kDialegQt = QFileDialog::DontUseNativeDialog;
@@ -100,6 +119,8 @@ MsgResult QtDialogService::message(const MessageRequest& r)
         cancel->setText(kCancellar);
     const int def = qBound(1, r.defaultButton, int(boxButtons.size())) - 1;
     box.setDefaultButton(boxButtons[def].button);
+    if (r.kind == MsgKind::Discards)
+        box.installEventFilter(new SenseLletres(&box));
     // Closing the box with Escape or its close box answers as Cancel, or as the only button.
     const int clicked = box.exec();
     for (const BoxButton& s : boxButtons)

@@ -267,6 +267,8 @@ TEST_P(DuesCopies, UnCanviDeLAltraCopiaEsPregunta)
     ASSERT_EQ(m.size(), 1);
     EXPECT_EQ(m.at(0).buttons, MsgButtons::YesNo);
     EXPECT_EQ(m.at(0).defaultButton, 2);
+    // Its Sí replaces what the other copy saved: no plain letter typed ahead answers it.
+    EXPECT_EQ(m.at(0).kind, MsgKind::Discards);
     EXPECT_TRUE(m.at(0).text.contains(QStringLiteral("Núm.: 2")));
     EXPECT_EQ(titular(2), QVariant(QStringLiteral("ALTRA")));
     obertAmbLesDades(hub, QStringLiteral("2"));
@@ -334,6 +336,7 @@ TEST_P(DuesCopies, UnCertificatEliminatEsPregunta)
 
     acceptar(hub, {MsgResult::No});
     ASSERT_EQ(missatges().size(), 1);
+    EXPECT_EQ(missatges().at(0).kind, MsgKind::Discards);
     EXPECT_EQ(files(), 0);
     obertAmbLesDades(hub, QStringLiteral("2"));
 

@@ -289,6 +289,9 @@ TEST(HubModel, AcceptBoxesIconsAndDefaults)
     EXPECT_EQ(m[0].defaultButton, 1);
     EXPECT_EQ(m[2].icon, MsgIcon::Critical);
     EXPECT_EQ(m[2].defaultButton, 1);
+    // Their Sí discards nothing: a letter typed ahead may answer them.
+    EXPECT_EQ(m[0].kind, MsgKind::Ordinary);
+    EXPECT_EQ(m[2].kind, MsgKind::Ordinary);
 
     gITE.Pagina1 = 0;
     dialogs.clear();
@@ -302,6 +305,8 @@ TEST(HubModel, AcceptBoxesIconsAndDefaults)
     EXPECT_EQ(dialogs.lastMessage().text, hub::kCloseQuestion);
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
     EXPECT_EQ(dialogs.lastMessage().defaultButton, 2);
+    // Its Sí discards what was typed: no plain letter answers it.
+    EXPECT_EQ(dialogs.lastMessage().kind, MsgKind::Discards);
 }
 
 TEST(HubModel, DateIsStoredAsDayMonthYear)

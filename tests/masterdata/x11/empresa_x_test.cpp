@@ -53,5 +53,52 @@ TEST_F(EmpresaX, TheTechnicianSelectorByKeys)
     setMainWindow(nullptr);
 }
 
+// The company and technician 1 typed in, Escape pressed by habit: the window
+// asks before closing, and No keeps it with everything typed; a window opened
+// and left unchanged closes at Escape without a question.
+TEST_F(EmpresaX, EscapeAsksBeforeDiscardingWhatWasTyped)
+{
+    QWidget principal;
+    setMainWindow(&principal);
+    {
+        QPointer<frmEmpresa> finestra = new frmEmpresa([] {});
+        frmEmpresa& w = *finestra;
+        w.Form_Load();
+        ASSERT_TRUE(activarX(&w));
+        w.txtEmpresa->setFocus();
+        ASSERT_TRUE(escriureX(QStringLiteral("Clima Vall")));
+        w.txtNombre[0]->setFocus();
+        ASSERT_TRUE(esperarX([&] { return w.txtNombre[0]->hasFocus(); }, "technician 1's name")) << estatX();
+        ASSERT_TRUE(escriureX(QStringLiteral("Joan")));
+        dialogs.clear();
+        dialogs.answer(MsgResult::No);
+        ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+        EXPECT_TRUE(esperarX([&] { return !dialogs.messageTexts().isEmpty(); }, "the question"));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{QStringLiteral("Està segur que vol sortir, sense guardar les dades?")});
+        ASSERT_FALSE(finestra.isNull());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.txtEmpresa->text(), QStringLiteral("Clima Vall"));
+        EXPECT_EQ(w.txtNombre[0]->text(), QStringLiteral("Joan"));
+        w.cmdCancelar_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    {
+        QPointer<frmEmpresa> finestra = new frmEmpresa([] {});
+        finestra->Form_Load();
+        ASSERT_TRUE(activarX(finestra));
+        dialogs.clear();
+        ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+        EXPECT_TRUE(esperarX(
+            [&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return finestra.isNull();
+            },
+            "the window closed"));
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{});
+    }
+    setMainWindow(nullptr);
+}
+
 } // namespace
 } // namespace vorlu::test

@@ -1,5 +1,6 @@
 // The heating window closed by real X keys from a room row: Alt with Acceptar's
-// letter presses Acceptar instead of typing into the row; Escape cancels.
+// letter presses Acceptar instead of typing into the row; Escape cancels once
+// its question is answered Sí.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,12 +63,17 @@ TEST_F(CalefaccioTeclesX, AltWithAcceptarsLetterFromARoomRowPressesAcceptar)
     EXPECT_EQ(gCalefaccion.Descrip[0], QStringLiteral("Menjador"));
 }
 
+// A row typed in, Escape asks first (a key pressed by habit discards nothing);
+// Sí cancels, with nothing stored.
 TEST_F(CalefaccioTeclesX, EscapeFromARoomRowCancels)
 {
     QLineEdit* fila = finestra->txtDescrip.at(0);
     fila->setFocus();
     ASSERT_TRUE(escriureX(QStringLiteral("Bany")));
+    dialogs.answer(MsgResult::Yes);
     ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QStringLiteral("Està segur que vol sortir, sense guardar les dades?")});
     EXPECT_TRUE(esperarX([&] { return !finestra->isVisible(); }, "the window cancelled"));
     EXPECT_EQ(finestra->result(), int(QDialog::Rejected));
     EXPECT_TRUE(gCalefaccion.Descrip[0].isEmpty());

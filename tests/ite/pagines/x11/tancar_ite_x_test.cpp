@@ -2,11 +2,17 @@
 // does, with its question; the closing buttons carry mnemonics that no other
 // caption of the window marks.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/CertificateTypes.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP4.h"
+#include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/x11/EventsX.h"
@@ -54,6 +60,80 @@ TEST_F(TancarITEX, APageClosesByEscapeAsByItsCancellar)
         return 0;
     });
     hub->pageButton(1)->click();
+    EXPECT_TRUE(fet);
+}
+
+// The client chosen on page 1 by the keyboard is a change: Escape asks, No
+// keeps the page with the client, Sí closes it.
+TEST_F(TancarITEX, EscapeAsksOnPage1OnceAClientIsChosen)
+{
+    addClient(1, QStringLiteral("Anna Puig Soler"), QStringLiteral("12345678Z"), 1, QStringLiteral("Major"),
+              QStringLiteral("Girona"), QStringLiteral("17001"));
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    bool fet = false;
+    dialogs.onModal([&](QWidget* w) {
+        auto* p = dynamic_cast<frmRiteESP1*>(w);
+        EXPECT_NE(p, nullptr);
+        if (!p)
+            return 0;
+        EXPECT_TRUE(activarX(p));
+        p->cboTitular->setFocus();
+        EXPECT_TRUE(esperarX([&] { return p->cboTitular->hasFocus(); }, "the titular list")) << estatX();
+        EXPECT_TRUE(teclaX(QStringLiteral("Down")));
+        const QString client = p->cboTitular->currentText();
+        EXPECT_FALSE(client.isEmpty());
+        dialogs.clear();
+        dialogs.answer(MsgResult::No);
+        EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
+        EXPECT_TRUE(esperarX([&] { return !dialogs.messageTexts().isEmpty(); }, "the question"));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{QStringLiteral("Està segur que vol sortir, sense guardar les dades?")});
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->cboTitular->currentText(), client);
+        dialogs.answer(MsgResult::Yes);
+        EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
+        EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page closed"));
+        fet = true;
+        return 0;
+    });
+    hub->pageButton(1)->click();
+    EXPECT_TRUE(fet);
+}
+
+// Page 4 with the postcode empty, Acceptar by the keyboard: the program's own
+// box answered with Return leaves the keyboard in the postcode box, where the
+// postcode typed next lands.
+TEST_F(TancarITEX, Page4sPostcodeRefusalLeavesTheKeyboardInThePostcode)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    bool fet = false;
+    onPage<frmRiteESP4>(hub, 4, [&](frmRiteESP4* p) {
+        QtDialogService servei;
+        setDialogService(&servei);
+        EXPECT_TRUE(activarX(p));
+        p->txtCPostal1->clear();
+        p->cmdAceptar->setFocus();
+        QString text;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, p, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa || !caixa->isActiveWindow() || !text.isEmpty())
+                return;
+            espera.stop();
+            text = caixa->text();
+            EXPECT_TRUE(teclaX(QStringLiteral("Return")));
+        });
+        espera.start(50);
+        EXPECT_TRUE(teclaX(QStringLiteral("space")));
+        EXPECT_TRUE(esperarX([&] { return !text.isEmpty() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, "answered"));
+        EXPECT_EQ(text, QStringLiteral("Falta el CODI POSTAL de l'EMPRESA INSTAL·LADORA"));
+        EXPECT_TRUE(esperarX([&] { return p->txtCPostal1->hasFocus(); }, "the postcode box")) << estatX();
+        EXPECT_TRUE(escriureX(QStringLiteral("17001")));
+        EXPECT_TRUE(esperarX([&] { return p->txtCPostal1->text() == QStringLiteral("17001"); }, "the postcode"));
+        setDialogService(&dialogs);
+        p->cmdCancelar->click();
+        fet = true;
+    });
     EXPECT_TRUE(fet);
 }
 

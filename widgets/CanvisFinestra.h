@@ -1,0 +1,27 @@
+#pragma once
+
+class QWidget;
+
+// What the user changed in a window since it was shown: a text typed or deleted
+// in a box (a grid's cells too), an entry chosen in a list box, a check box or
+// option button pressed. Only the user's changes count, never the program's own
+// (a load, a calculation's results).
+namespace vorlu {
+
+// Follows the user's changes in a control (once per control; InstalarTeclesFinestres
+// does it for every control as it is first shown).
+void SeguirCanvis(QWidget* control);
+
+// True when the user changed a control of the window since it was last shown,
+// or since OblidarCanvis.
+bool HiHaCanvis(const QWidget* window);
+
+// Forgets the window's changes: for a window that saved or discarded them and
+// stays open (the clients' data panel closing).
+void OblidarCanvis(QWidget* window);
+
+// The control's changes are no data of the window (a search box); for a window,
+// none of its controls' (a chooser, a list of projects).
+void ExcloureDeCanvis(QWidget* control);
+
+} // namespace vorlu
