@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <QString>
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QVariant>
 #include <QWidget>
 
 #include "calc/thermal/gui/frmGeneradors.h"
