@@ -1,7 +1,7 @@
 // Writes pictures of Qt's own dialogs as the program shows them through its
-// dialog service, in the program's language: a Yes/No question, a message that
-// names its button, the copies box and its refusal, the picture chooser and the
-// folder chooser.
+// dialog service, in the program's language: a Yes/No question, the question
+// Escape asks in a changed window, a message that names its button, the copies
+// box and its refusal, the picture chooser and the folder chooser.
 // Usage: dialegs_screens <output folder>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "projects/CopiasProyecto.h"
 #include "tests/support/DialegModal.h"
 #include "tests/support/Screens.h"
+#include "widgets/TeclesFinestres.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ int main(int argc, char** argv)
     retratar(run.out, QStringLiteral("question_yes_no"), [] {
         MsgBox(QStringLiteral("Està segur que vol eliminar el Certificat Núm.: 12"), MsgButtons::YesNo,
                MsgIcon::Information, QStringLiteral("Info"), 2);
+    });
+    retratar(run.out, QStringLiteral("question_escape"), [] {
+        MsgBox(kPreguntaEscape, MsgButtons::YesNo, MsgIcon::Exclamation, QStringLiteral("Empresa"), 2,
+               MsgKind::Discards);
     });
     retratar(run.out, QStringLiteral("message_acceptar"), [] {
         MsgBox(QStringLiteral("La còpia ha finalitzat correctament. Premi ACCEPTAR per continuar."),
