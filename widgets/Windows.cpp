@@ -1,6 +1,7 @@
 #include "widgets/Windows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QMargins>
 #include <QPointer>
@@ -9,6 +10,7 @@
 #include <QWindow>
 
 #include "platform/dialogs/qt/FinestraDamunt.h"
+#include "widgets/AjustPantalla.h"
 
 namespace vorlu {
 
@@ -61,6 +63,68 @@ void placeFrame(QWidget* w, QPoint centre, const QRect& area)
         frame.moveTop(area.top());
     // A top-level window's position is its frame's.
     w->move(frame.topLeft());
+}
+
+// The screen's available area the window is placed on, and the middle of it or
+// of the owner's window while that is shown.
+QRect areaDe(const QWidget* w, const QWidget* owner, QPoint* centre)
+{
+    const bool sobreOwner = owner && owner->isVisible();
+    const QWidget* de = sobreOwner ? owner : w;
+    QScreen* screen = de->screen() ? de->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : (sobreOwner ? owner->frameGeometry() : QRect());
+    *centre = sobreOwner ? owner->frameGeometry().center() : area.center();
+    return area;
+}
+
+// Fits a window to its screen (ajustarAEspai) when it is shown, and then places
+// it again where it was placed when that made it smaller.
+class AjustAlMostrar final : public QObject
+{
+public:
+    explicit AjustAlMostrar(QWidget* window) : QObject(window), m_window(window)
+    {
+        setObjectName(kNomAjust);
+        window->installEventFilter(this);
+    }
+
+    static constexpr const char* kNomAjust = "vorlu_ajustAlMostrar";
+
+    void setOwner(const QWidget* owner) { m_owner = owner; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous()) {
+            QPoint centre;
+            const QRect area = areaDe(m_window, m_owner, &centre);
+            if (ajustarAEspai(m_window, area.size().shrunkBy(frameMargins(m_window))))
+                placeFrame(m_window, centre, area);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<const QWidget> m_owner;
+};
+
+// Places the window in the middle of its owner's window, or of the screen
+// without one, fitted to the screen now if shown, else once shown.
+void situar(QWidget* window, const QWidget* owner)
+{
+    if (!window)
+        return;
+    // Found by name: without a meta-object of its own, any child would pass as one.
+    auto* ajust = static_cast<AjustAlMostrar*>(
+        window->findChild<QObject*>(QLatin1String(AjustAlMostrar::kNomAjust), Qt::FindDirectChildrenOnly));
+    if (!ajust)
+        ajust = new AjustAlMostrar(window);
+    ajust->setOwner(owner);
+    QPoint centre;
+    const QRect area = areaDe(window, owner, &centre);
+    if (window->isVisible())
+        ajustarAEspai(window, area.size().shrunkBy(frameMargins(window)));
+    placeFrame(window, centre, area);
 }
 
 } // namespace
@@ -143,13 +207,7 @@ void showOnce(QWidget* window, QWidget* owner)
 
 void centreOnScreen(QWidget* window)
 {
-    if (!window)
-        return;
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    placeFrame(window, area.center(), area);
+    situar(window, nullptr);
 }
 
 void centreOnMainWindow(QWidget* window)
@@ -159,15 +217,7 @@ void centreOnMainWindow(QWidget* window)
 
 void centreOnWindow(QWidget* window, const QWidget* owner)
 {
-    if (owner)
-        owner = owner->window();
-    if (!window || !owner || !owner->isVisible()) {
-        centreOnScreen(window);
-        return;
-    }
-    QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : owner->frameGeometry();
-    placeFrame(window, owner->frameGeometry().center(), area);
+    situar(window, owner ? owner->window() : nullptr);
 }
 
 } // namespace vorlu

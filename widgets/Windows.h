@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QScrollArea;
 class QWidget;
 
 // The program's top-level windows by object name: each window exists once, is
@@ -47,6 +48,10 @@ void keepAboveMain(QWidget* window);
 // Places a window in the middle of the screen's available area, its frame and
 // title bar (a usual window manager's before it is shown) whole on it where it fits.
 void centreOnScreen(QWidget* window);
+
+// The area the placement put around a window's content to fit the window on a
+// screen too small for it, or nullptr.
+QScrollArea* fittingScrollArea(const QWidget* window);
 
 // Places a window in the middle of the main window while that is shown, else in
 // the middle of the screen.

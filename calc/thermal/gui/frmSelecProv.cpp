@@ -14,6 +14,7 @@
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
+#include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu {
@@ -155,8 +156,7 @@ frmSelecProv::frmSelecProv(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
-    if (owner)
-        move(owner->frameGeometry().center() - rect().center());
+    centreOnWindow(this, owner);
     Form_Load();
     ordenarTabulacio(this);
 }

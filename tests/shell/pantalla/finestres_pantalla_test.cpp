@@ -1,8 +1,10 @@
-// Every window of the program on a 1366 x 768 screen: opened as the program opens
-// it and placed where the program (or Qt, for a dialog the program leaves to it)
-// places it, its frame lies on the screen, title bar included, and each of its
-// buttons lies whole inside its client area. Each sub-page, tab or page of loads
-// is looked at in turn.
+// Every window of the program on a laptop's screen (Pantalles.h: 1366 x 768 at
+// 100 % and 125 %, 1920 x 1080 at 150 % under a panel): opened as the program
+// opens it and placed where the program (or Qt, for a dialog the program leaves
+// to it) places it, its frame lies on the screen, title bar included, and each of
+// its buttons lies whole inside its client area; where the screen is too small
+// for a window, its closing buttons do and the rest lies in the content it
+// scrolls. Each sub-page, tab or page of loads is looked at in turn.
 #include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
@@ -71,19 +74,20 @@
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
+#include "tests/shell/pantalla/Pantalles.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TancarFinestres.h"
 #include "tests/support/TempProgramFolder.h"
+#include "widgets/OrdreTabulacio.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
 namespace {
 
-// The screen, and the frame a window manager draws around a window's client
-// area: a title bar of 30 pixels above it and a border of 4 around it. A
-// program's move() places that frame's corner.
-const QRect kPantalla(0, 0, 1366, 768);
+// The frame a window manager draws around a window's client area: a title bar of
+// 30 pixels above it and a border of 4 around it. A program's move() places that
+// frame's corner.
 constexpr int kBarraTitol = 30;
 constexpr int kVora = 4;
 
@@ -294,24 +298,41 @@ void processar()
         QApplication::processEvents();
 }
 
-// Whether a button lies in a scrolled area (a list's or a sheet's content), where
-// only part of what it holds shows at a time.
+// Whether a button lies in a scrolled area of the window's own (a list's or a
+// sheet's content), where only part of what it holds shows at a time; the area
+// the placement puts around a window's content to fit it on the screen is not one.
 bool desplacable(const QWidget* w, const QWidget* finestra)
 {
+    const QScrollArea* ajust = fittingScrollArea(finestra);
     for (const QWidget* p = w->parentWidget(); p && p != finestra; p = p->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QTabBar*>(p))
+        if ((qobject_cast<const QAbstractScrollArea*>(p) && p != ajust) || qobject_cast<const QTabBar*>(p))
             return true;
     return false;
 }
 
 // The buttons of the window shown now whose rectangle some parent cuts, the
 // window itself included; each with its rectangle in the window's coordinates.
-QStringList botonsTallats(QWidget* finestra)
+// A window whose content the placement scrolls: on a screen where the window
+// must be whole, its content must not need it; where reaching it is enough, its
+// closing buttons stay out of the scrolled content and the others lie whole in
+// it.
+QStringList botonsTallats(QWidget* finestra, Exigencia exigencia)
 {
     QStringList tallats;
+    const QScrollArea* ajust = fittingScrollArea(finestra);
+    const QWidget* contingut = ajust ? ajust->widget() : nullptr;
+    if (contingut && exigencia == Exigencia::Sencera && !ajust->viewport()->rect().contains(contingut->geometry()))
+        tallats << QStringLiteral("its content %1x%2 scrolls in %3x%4")
+                       .arg(contingut->width())
+                       .arg(contingut->height())
+                       .arg(ajust->viewport()->width())
+                       .arg(ajust->viewport()->height());
     for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) {
         if (b->window() != finestra || !b->isVisibleTo(finestra) || desplacable(b, finestra))
             continue;
+        const bool desplacat = contingut && contingut->isAncestorOf(b);
+        if (desplacat && esBotoTancament(b))
+            tallats << QStringLiteral("%1 \"%2\" scrolls with the content").arg(b->objectName(), b->text());
         for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
             const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
             if (!p->rect().contains(r)) {
@@ -327,7 +348,7 @@ QStringList botonsTallats(QWidget* finestra)
                                .arg(p->height());
                 break;
             }
-            if (p == finestra)
+            if (p == finestra || (p == contingut && exigencia == Exigencia::Abastable))
                 break;
         }
     }
@@ -344,8 +365,10 @@ class FinestresPantalla : public ::testing::TestWithParam<CasFinestra>
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), kPantalla)
-            << "the tests need the screen of their own main (offscreen, 1366 x 768)";
+        ASSERT_NE(pantallaDeLaProva(), nullptr);
+        pantalla = *pantallaDeLaProva();
+        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), areaLliure(pantalla))
+            << "the tests need the screen of their own main (offscreen, " << pantalla.nom << ")";
         qputenv("VORLU_NSSDB", folder.file(QStringLiteral("nssdb")).toLocal8Bit());
         const QString path = folder.file(QStringLiteral("vorlu.mdb"));
         QString error;
@@ -373,13 +396,14 @@ protected:
 
     // The frame where the window stands now and whether it and the window's
     // buttons are whole on the screen; what is not, in words.
-    static QStringList fora(QWidget* w)
+    QStringList fora(QWidget* w) const
     {
+        const QRect area = areaLliure(pantalla);
         QStringList faltes;
         QRect client;
         if (w->isMaximized()) {
             // The window manager fits the frame to the screen.
-            client = kPantalla.adjusted(kVora, kBarraTitol, -kVora, -kVora);
+            client = area.adjusted(kVora, kBarraTitol, -kVora, -kVora);
             const QSize minim = w->minimumSize().expandedTo(w->minimumSizeHint());
             if (minim.width() > client.width() || minim.height() > client.height())
                 faltes << QStringLiteral("maximised, it needs %1x%2 where the screen leaves %3x%4")
@@ -393,14 +417,16 @@ protected:
             const QPoint cantonada = w->frameGeometry().topLeft();
             client = QRect(cantonada + QPoint(kVora, kBarraTitol), w->size());
             const QRect marc = client.adjusted(-kVora, -kBarraTitol, kVora, kVora);
-            if (!kPantalla.contains(marc))
+            if (!area.contains(marc))
                 faltes << QStringLiteral("frame %1 (client %2) off the screen %3")
-                              .arg(text(marc), text(client), text(kPantalla));
+                              .arg(text(marc), text(client), text(area));
         }
-        faltes << botonsTallats(w);
+        faltes << botonsTallats(w, exigencia);
         return faltes;
     }
 
+    Pantalla pantalla{};
+    Exigencia exigencia = Exigencia::Sencera;
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
     Obertura obertura;
@@ -408,11 +434,13 @@ protected:
 
 TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 {
+    exigencia = pantalla.desplacades.contains(QLatin1String(GetParam().nom)) ? Exigencia::Abastable
+                                                                             : pantalla.exigencia;
     QWidget* w = GetParam().obrir(obertura);
     ASSERT_NE(w, nullptr);
     processar();
     ASSERT_TRUE(w->isVisible());
-    EXPECT_EQ(fora(w), QStringList()) << GetParam().nom;
+    EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom;
     QStringList vistes = GetParam().vistes;
     for (int n = 2; w->findChild<QPushButton*>(QStringLiteral("optPag%1").arg(n)); ++n)
         vistes << QStringLiteral("optPag%1").arg(n);
@@ -421,13 +449,14 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
         ASSERT_NE(boto, nullptr) << vista.toStdString();
         boto->click();
         processar();
-        EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " showing " << vista.toStdString();
+        EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " showing "
+                                          << vista.toStdString();
     }
     for (QTabBar* pestanyes : w->findChildren<QTabBar*>()) {
         for (int t = 1; t < pestanyes->count(); ++t) {
             pestanyes->setCurrentIndex(t);
             processar();
-            EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " tab " << t;
+            EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " tab " << t;
         }
     }
 }

@@ -1,16 +1,88 @@
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtMath>
 
 #include "platform/dialogs/qt/IdiomaCatala.h"
+#include "tests/shell/pantalla/Pantalles.h"
 
-// The windows' tests on a screen of 1366 x 768: the offscreen platform with that
-// one screen and no frames of its own (the tests add a window manager's frame).
+namespace vorlu::test {
+
+namespace {
+
+const Pantalla kPantalles[] = {
+    {"1366x768", 1366, 768, 1.0, 0, Exigencia::Sencera},
+    {"1366x768_125", 1366, 768, 1.25, 0, Exigencia::Abastable},
+    {"1920x1080_150",
+     1920,
+     1080,
+     1.5,
+     32,
+     Exigencia::Sencera,
+     {QStringLiteral("frmInformacion"), QStringLiteral("frmListaProyectosCopiar"), QStringLiteral("frmGeneradors"),
+      QStringLiteral("frmSelecProv")}},
+};
+
+// The offscreen platform's one screen with the panel's rows taken off its foot
+// (that platform has no panels), no frames of its own (the tests add a window
+// manager's frame).
+QByteArray configuracio(const Pantalla& p)
+{
+    const int alcada = p.alcada - qRound(p.plafo * p.escala);
+    return QStringLiteral(R"({
+    "synchronousWindowSystemEvents": false,
+    "windowFrameMargins": false,
+    "screens": [ { "name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2,
+                   "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ]
+})")
+        .arg(p.amplada)
+        .arg(alcada)
+        .toUtf8();
+}
+
+} // namespace
+
+const Pantalla* pantallaDeLaProva()
+{
+    const QByteArray nom = qgetenv("VORLU_PANTALLA");
+    if (nom.isEmpty())
+        return &kPantalles[0];
+    for (const Pantalla& p : kPantalles)
+        if (nom == p.nom)
+            return &p;
+    return nullptr;
+}
+
+QRect areaLliure(const Pantalla& p)
+{
+    return QRect(0, 0, qRound(p.amplada / p.escala), qRound(p.alcada / p.escala) - p.plafo);
+}
+
+} // namespace vorlu::test
+
+// The windows' tests on the screen VORLU_PANTALLA names (Pantalles.h): the
+// offscreen platform with that screen, scaled as the desktop scales it.
 int main(int argc, char** argv)
 {
+    const vorlu::test::Pantalla* pantalla = vorlu::test::pantallaDeLaProva();
+    if (!pantalla) {
+        std::fprintf(stderr, "VORLU_PANTALLA names no screen of the table\n");
+        return 2;
+    }
+    QTemporaryDir carpeta;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen")
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" VORLU_PANTALLA_CONFIG);
+    if (platform.isEmpty() || platform == "offscreen") {
+        QFile config(carpeta.filePath(QStringLiteral("pantalla.json")));
+        if (!carpeta.isValid() || !config.open(QIODevice::WriteOnly) ||
+            config.write(vorlu::test::configuracio(*pantalla)) < 0)
+            return 2;
+        config.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+    }
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(pantalla->escala));
     QApplication app(argc, argv);
     vorlu::InstalarIdiomaCatala();
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,285 @@
+#include "widgets/AjustPantalla.h"
+
+#include <algorithm>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLayout>
+#include <QList>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "widgets/OrdreTabulacio.h"
+#include "widgets/Windows.h"
+
+namespace vorlu {
+
+namespace {
+
+const QString kNomArea = QStringLiteral("vorlu_ajustPantalla");
+const QString kNomContingut = QStringLiteral("vorlu_contingutAjust");
+const QString kNomPeu = QStringLiteral("vorlu_peuAjust");
+// The height of the closing buttons' band below the scrolled content, on a
+// window whose controls stand where the window put them.
+const char* const kAlcadaPeu = "vorlu_alcadaPeu";
+
+// Whether a widget was hidden by the program: it stays hidden when its window shows.
+bool amagat(const QWidget* w)
+{
+    return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+// Whether the widget shows with its window (the window may be showing right now,
+// its widgets not yet).
+bool esMostra(const QWidget* w, const QWidget* window)
+{
+    for (; w && w != window; w = w->parentWidget())
+        if (amagat(w))
+            return false;
+    return true;
+}
+
+// The window's closing buttons, none of a list or sheet of its own nor of a part
+// it hides; those it shows at times (on a view of its own) count.
+QList<QWidget*> botonsTancament(QWidget* window)
+{
+    QList<QWidget*> botons;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window || !esMostra(b->parentWidget(), window) || !esBotoTancament(b))
+            continue;
+        bool enLlista = false;
+        for (QWidget* p = b->parentWidget(); p && p != window; p = p->parentWidget())
+            enLlista = enLlista || qobject_cast<QAbstractScrollArea*>(p);
+        if (!enLlista)
+            botons << b;
+    }
+    return botons;
+}
+
+bool conte(QLayoutItem* item, const QWidget* w)
+{
+    if (QWidget* iw = item->widget())
+        return iw == w || iw->isAncestorOf(w);
+    if (QLayout* l = item->layout())
+        for (int i = 0; i < l->count(); ++i)
+            if (conte(l->itemAt(i), w))
+                return true;
+    return false;
+}
+
+// The window's own widgets (not its windows), each with whether the program hid it.
+QList<QPair<QWidget*, bool>> fills(QWidget* window)
+{
+    QList<QPair<QWidget*, bool>> llista;
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow())
+            llista.append({w, amagat(w)});
+    return llista;
+}
+
+// Moving a widget to another parent hides it: shows again what the program did
+// not hide.
+void tornarAMostrar(const QList<QPair<QWidget*, bool>>& llista)
+{
+    for (const auto& [w, eraAmagat] : llista)
+        if (!eraAmagat && w->isHidden())
+            w->show();
+}
+
+QScrollArea* nouArea(QWidget* window, QWidget* contingut)
+{
+    auto* area = new QScrollArea(window);
+    area->setObjectName(kNomArea);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(contingut);
+    // The window's own background shows through, as it did under its controls.
+    area->viewport()->setAutoFillBackground(false);
+    contingut->setAutoFillBackground(false);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* ara) {
+        if (ara && area->widget() && area->widget()->isAncestorOf(ara))
+            area->ensureWidgetVisible(ara, 8, 8);
+    });
+    return area;
+}
+
+// The window's layout, when it is a column, moves to the content but for the
+// items that hold closing buttons: those go to a foot below the content, with the
+// layout's margins. The foot; nullptr, moving nothing, for another layout or
+// buttons it does not hold.
+QWidget* separarColumna(QWidget* window, QWidget* contingut, const QList<QWidget*>& botons)
+{
+    auto* columna = qobject_cast<QBoxLayout*>(window->layout());
+    if (!columna || columna->direction() != QBoxLayout::TopToBottom || botons.isEmpty())
+        return nullptr;
+    for (const QWidget* b : botons) {
+        bool hiEs = false;
+        for (int i = 0; i < columna->count() && !hiEs; ++i)
+            hiEs = conte(columna->itemAt(i), b);
+        if (!hiEs)
+            return nullptr;
+    }
+    columna->activate();
+    const QMargins marges = columna->contentsMargins();
+    const int espai = std::max(0, columna->spacing());
+    int dalt = window->height();
+    QList<QLayoutItem*> alPeu;
+    for (int i = 0; i < columna->count();) {
+        QLayoutItem* item = columna->itemAt(i);
+        if (std::any_of(botons.begin(), botons.end(), [item](const QWidget* b) { return conte(item, b); })) {
+            dalt = std::min(dalt, item->geometry().top());
+            alPeu << columna->takeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    contingut->setLayout(columna);
+    contingut->setMinimumSize(window->width(), std::max(0, dalt - espai) + marges.bottom());
+
+    auto* peu = new QWidget(window);
+    peu->setObjectName(kNomPeu);
+    auto* files = new QVBoxLayout(peu);
+    files->setContentsMargins(marges.left(), 0, marges.right(), marges.bottom());
+    files->setSpacing(espai);
+    for (QLayoutItem* item : alPeu) {
+        if (QLayout* l = item->layout()) {
+            files->addLayout(l);
+        } else if (QWidget* w = item->widget()) {
+            files->addWidget(w, 0, item->alignment());
+            delete item;
+        } else {
+            files->addItem(item);
+        }
+    }
+    return peu;
+}
+
+// A window whose controls stand where it put them: those lying wholly in the band
+// of its closing buttons, at its foot, stay; the rest go to the content.
+void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& botons)
+{
+    int dalt = window->height();
+    for (const QWidget* b : botons)
+        dalt = std::min(dalt, b->mapTo(window, QPoint(0, 0)).y());
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || w->geometry().top() >= dalt)
+            continue;
+        const QRect lloc = w->geometry();
+        w->setParent(contingut);
+        w->setGeometry(lloc);
+    }
+    contingut->setMinimumSize(window->width(), dalt);
+    window->setProperty(kAlcadaPeu, window->height() - dalt);
+}
+
+// The size the window needs whole: its content's and its foot's.
+QSize midaSencera(QWidget* window, const QScrollArea* area)
+{
+    const QSize contingut = area->widget()->minimumSize().expandedTo(area->widget()->minimumSizeHint());
+    if (const QWidget* peu = window->findChild<QWidget*>(kNomPeu, Qt::FindDirectChildrenOnly))
+        return {std::max(contingut.width(), peu->minimumSizeHint().width()),
+                contingut.height() + peu->sizeHint().height()};
+    return {contingut.width(), contingut.height() + window->property(kAlcadaPeu).toInt()};
+}
+
+// Sizes a fitted window to room: its content's area as large as it may be, a
+// vertical scroll bar's width more where its content scrolls up and down.
+bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
+{
+    const QSize sencera = midaSencera(window, area);
+    QSize mida = sencera.boundedTo(room);
+    if (mida.height() < sencera.height())
+        mida.setWidth(std::min(room.width(), mida.width() + area->verticalScrollBar()->sizeHint().width()));
+    // Where the width is whole, no horizontal bar: the area would show one while
+    // it makes room for the vertical one.
+    const bool ampladaSencera = mida.width() >= sencera.width() + (mida.height() < sencera.height()
+                                                                     ? area->verticalScrollBar()->sizeHint().width()
+                                                                     : 0);
+    area->setHorizontalScrollBarPolicy(ampladaSencera ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    const int peu = sencera.height() - area->widget()->minimumSize().height();
+    const bool fixa = window->minimumSize() == window->maximumSize();
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (!window->layout()) {
+        // The band's controls move up (or down) with the window's foot.
+        const int dy = mida.height() - window->height();
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow() && w != area)
+                w->move(w->x(), w->y() + dy);
+        area->setGeometry(0, 0, mida.width(), mida.height() - peu);
+    }
+    const bool canvia = mida != window->size();
+    if (fixa)
+        window->setFixedSize(mida);
+    else
+        window->resize(mida);
+    return canvia;
+}
+
+} // namespace
+
+QScrollArea* fittingScrollArea(const QWidget* window)
+{
+    return window ? window->findChild<QScrollArea*>(kNomArea, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool ajustarAEspai(QWidget* window, QSize room)
+{
+    if (!window || window->isMaximized() || window->isFullScreen())
+        return false;
+    if (QScrollArea* area = fittingScrollArea(window))
+        return dimensionar(window, area, room);
+    if (window->width() <= room.width() && window->height() <= room.height())
+        return false;
+    // Larger than its layout needs: smaller first, down to that.
+    if (QLayout* l = window->layout()) {
+        const QSize minim = l->totalMinimumSize();
+        const QSize mida = window->size().boundedTo(room).expandedTo(minim);
+        if (mida.width() <= room.width() && mida.height() <= room.height()) {
+            if (window->minimumSize() == window->maximumSize())
+                window->setFixedSize(mida);
+            else
+                window->resize(mida);
+            return true;
+        }
+    }
+    const QList<QPair<QWidget*, bool>> abans = fills(window);
+    const QList<QWidget*> botons = botonsTancament(window);
+    auto* contingut = new QWidget;
+    contingut->setObjectName(kNomContingut);
+    QScrollArea* area = nullptr;
+    if (QWidget* peu = separarColumna(window, contingut, botons)) {
+        // What the layout did not place moves with the content, where it stood.
+        for (const auto& [w, eraAmagat] : abans) {
+            if (w->parentWidget() == window && w != peu) {
+                const QRect lloc = w->geometry();
+                w->setParent(contingut);
+                w->setGeometry(lloc);
+            }
+        }
+        area = nouArea(window, contingut);
+        auto* columna = new QVBoxLayout(window);
+        columna->setContentsMargins(0, 0, 0, 0);
+        columna->setSpacing(0);
+        columna->addWidget(area, 1);
+        columna->addWidget(peu);
+    } else if (!window->layout()) {
+        separarBanda(window, contingut, botons);
+        area = nouArea(window, contingut);
+    } else {
+        // A layout of another kind: the whole window scrolls.
+        contingut->setLayout(window->layout());
+        contingut->setMinimumSize(window->size());
+        area = nouArea(window, contingut);
+        auto* columna = new QVBoxLayout(window);
+        columna->setContentsMargins(0, 0, 0, 0);
+        columna->addWidget(area);
+    }
+    tornarAMostrar(abans);
+    dimensionar(window, area, room);
+    return true;
+}
+
+} // namespace vorlu
