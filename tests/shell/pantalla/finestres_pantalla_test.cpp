@@ -5,12 +5,15 @@
 // its buttons lies whole inside its client area; where the screen is too small
 // for a window, its closing buttons do and the rest lies in the content it
 // scrolls. Each sub-page, tab or page of loads is looked at in turn.
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -459,6 +462,65 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
             EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " tab " << t;
         }
     }
+}
+
+// The sides of the window's ruled frames (a box's plain line) that its picture,
+// at the screen's scale, does not draw: along the middle half of each side, the
+// band of device pixels the line covers must be dark.
+QStringList voresNoDibuixades(QWidget* finestra)
+{
+    QStringList faltes;
+    const QImage imatge = finestra->grab().toImage();
+    const qreal dpr = imatge.devicePixelRatio();
+    const auto fosc = [&](int x, int y) {
+        return imatge.rect().contains(x, y) && QColor(imatge.pixel(x, y)).lightness() < 128;
+    };
+    // Whether a line of the device pixels between a and b (across) is dark at
+    // most points from `from` to `to` (along).
+    const auto linia = [&](qreal a, qreal b, int from, int to, bool vertical) {
+        for (int c = int(std::floor(a)); c < int(std::ceil(b)); ++c) {
+            int foscos = 0;
+            for (int t = from; t < to; ++t)
+                foscos += vertical ? fosc(c, t) : fosc(t, c);
+            if (foscos * 10 >= (to - from) * 9)
+                return true;
+        }
+        return false;
+    };
+    for (QFrame* f : finestra->findChildren<QFrame*>()) {
+        if (f->frameShape() != QFrame::Box || f->frameShadow() != QFrame::Plain || !f->isVisibleTo(finestra))
+            continue;
+        const QRect r(f->mapTo(finestra, QPoint(0, 0)), f->size());
+        const int y0 = int((r.top() + r.height() / 4) * dpr);
+        const int y1 = int((r.bottom() - r.height() / 4) * dpr);
+        const int x0 = int((r.left() + r.width() / 4) * dpr);
+        const int x1 = int((r.right() - r.width() / 4) * dpr);
+        const struct
+        {
+            const char* nom;
+            bool dibuixada;
+        } vores[] = {
+            {"left", linia(r.left() * dpr, (r.left() + 1) * dpr, y0, y1, true)},
+            {"right", linia(r.right() * dpr, (r.right() + 1) * dpr, y0, y1, true)},
+            {"top", linia(r.top() * dpr, (r.top() + 1) * dpr, x0, x1, false)},
+            {"bottom", linia(r.bottom() * dpr, (r.bottom() + 1) * dpr, x0, x1, false)},
+        };
+        for (const auto& v : vores)
+            if (!v.dibuixada)
+                faltes << QStringLiteral("the %1 side of the frame at %2 is not drawn").arg(QLatin1String(v.nom), text(r));
+    }
+    return faltes;
+}
+
+// ITE page 2's framed panels, on each sub-page, drawn on their four sides.
+TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
+{
+    auto* w = paginaDe<frmRiteESP2, frmRiteES>(tipus::ITE);
+    processar();
+    EXPECT_EQ(voresNoDibuixades(w), QStringList()) << pantalla.nom;
+    w->findChild<QAbstractButton*>(QStringLiteral("optPag2"))->click();
+    processar();
+    EXPECT_EQ(voresNoDibuixades(w), QStringList()) << pantalla.nom << " showing optPag2";
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
