@@ -20,9 +20,13 @@ namespace {
 const QString kNomArea = QStringLiteral("vorlu_ajustPantalla");
 const QString kNomContingut = QStringLiteral("vorlu_contingutAjust");
 const QString kNomPeu = QStringLiteral("vorlu_peuAjust");
-// The height of the closing buttons' band below the scrolled content, on a
-// window whose controls stand where the window put them.
+// On a window whose controls stand where the window put them: the height of the
+// closing buttons' band below the scrolled content, and each of the band's
+// controls' place below its top.
 const char* const kAlcadaPeu = "vorlu_alcadaPeu";
+const char* const kLlocPeu = "vorlu_llocPeu";
+// Room kept under a control of the band the window shows later (a progress bar).
+constexpr int kMargePeu = 8;
 
 // Whether a widget was hidden by the program: it stays hidden when its window shows.
 bool amagat(const QWidget* w)
@@ -164,8 +168,12 @@ void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& bo
     for (const QWidget* b : botons)
         dalt = std::min(dalt, b->mapTo(window, QPoint(0, 0)).y());
     for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow() || w->geometry().top() >= dalt)
+        if (w->isWindow())
             continue;
+        if (w->geometry().top() >= dalt) {
+            w->setProperty(kLlocPeu, w->geometry().top() - dalt);
+            continue;
+        }
         const QRect lloc = w->geometry();
         w->setParent(contingut);
         w->setGeometry(lloc);
@@ -181,7 +189,11 @@ QSize midaSencera(QWidget* window, const QScrollArea* area)
     if (const QWidget* peu = window->findChild<QWidget*>(kNomPeu, Qt::FindDirectChildrenOnly))
         return {std::max(contingut.width(), peu->minimumSizeHint().width()),
                 contingut.height() + peu->sizeHint().height()};
-    return {contingut.width(), contingut.height() + window->property(kAlcadaPeu).toInt()};
+    int peu = window->property(kAlcadaPeu).toInt();
+    for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->property(kLlocPeu).isValid() && !amagat(w))
+            peu = std::max(peu, w->property(kLlocPeu).toInt() + w->height() + kMargePeu);
+    return {contingut.width(), contingut.height() + peu};
 }
 
 // Sizes a fitted window to room: its content's area as large as it may be, a
@@ -203,12 +215,11 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!window->layout()) {
-        // The band's controls move up (or down) with the window's foot.
-        const int dy = mida.height() - window->height();
-        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!w->isWindow() && w != area)
-                w->move(w->x(), w->y() + dy);
+        // The band's controls below the content's area, in their places.
         area->setGeometry(0, 0, mida.width(), mida.height() - peu);
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->property(kLlocPeu).isValid())
+                w->move(w->x(), area->height() + w->property(kLlocPeu).toInt());
     }
     const bool canvia = mida != window->size();
     if (fixa)

@@ -1,11 +1,14 @@
 #include "widgets/hub/ControlsPagina.h"
 
+#include <cmath>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
@@ -31,6 +34,38 @@ QPushButton* botoPagina(const QString& name, const QString& text, const QIcon& i
     b->setFixedSize(133, 56);
     return b;
 }
+
+// A ruled frame whose line keeps to whole device pixels inside it: at a
+// fractional scale its place in the window falls between device pixels, and the
+// plain box's line, scaled from the frame's own corner, falls past its right or
+// bottom edge and is not drawn.
+class MarcRegle final : public QFrame
+{
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const qreal dpr = devicePixelRatioF();
+        if (dpr == std::floor(dpr) || lineWidth() != 1) {
+            QFrame::paintEvent(event);
+            return;
+        }
+        // The device pixels the frame covers whole, from its place in the window.
+        const QPoint origen = mapTo(window(), QPoint(0, 0));
+        const int x0 = int(std::ceil(origen.x() * dpr));
+        const int x1 = int(std::floor((origen.x() + width()) * dpr)) - 1;
+        const int y0 = int(std::ceil(origen.y() * dpr));
+        const int y1 = int(std::floor((origen.y() + height()) * dpr)) - 1;
+        QPainter p(this);
+        p.translate(-origen);
+        p.scale(1 / dpr, 1 / dpr);
+        p.setPen(QPen(palette().windowText().color(), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(x0, y0, x1 - x0, y1 - y0);
+    }
+};
 
 const char* const kSenseLimit = "vorlu_senseLimit";
 
@@ -124,7 +159,7 @@ QCheckBox* casella(const QString& name, const QString& text, QWidget* parent)
 
 QFrame* marc(QWidget* parent)
 {
-    auto* f = new QFrame(parent);
+    auto* f = new MarcRegle(parent);
     f->setFrameShape(QFrame::Box);
     f->setFrameShadow(QFrame::Plain);
     return f;
