@@ -464,9 +464,9 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
     }
 }
 
-// The left and right sides of the window's ruled frames (a box's plain line)
-// that its picture, at the screen's scale, does not draw: along the middle half
-// of each side, the band of device pixels the line covers must be dark.
+// The sides of the window's ruled frames (a box's plain line) that its picture,
+// at the screen's scale, does not draw: along the middle half of each side, the
+// band of device pixels the line covers must be dark.
 QStringList voresNoDibuixades(QWidget* finestra)
 {
     QStringList faltes;
@@ -493,6 +493,8 @@ QStringList voresNoDibuixades(QWidget* finestra)
         const QRect r(f->mapTo(finestra, QPoint(0, 0)), f->size());
         const int y0 = int((r.top() + r.height() / 4) * dpr);
         const int y1 = int((r.bottom() - r.height() / 4) * dpr);
+        const int x0 = int((r.left() + r.width() / 4) * dpr);
+        const int x1 = int((r.right() - r.width() / 4) * dpr);
         const struct
         {
             const char* nom;
@@ -500,6 +502,8 @@ QStringList voresNoDibuixades(QWidget* finestra)
         } vores[] = {
             {"left", linia(r.left() * dpr, (r.left() + 1) * dpr, y0, y1, true)},
             {"right", linia(r.right() * dpr, (r.right() + 1) * dpr, y0, y1, true)},
+            {"top", linia(r.top() * dpr, (r.top() + 1) * dpr, x0, x1, false)},
+            {"bottom", linia(r.bottom() * dpr, (r.bottom() + 1) * dpr, x0, x1, false)},
         };
         for (const auto& v : vores)
             if (!v.dibuixada)
@@ -508,8 +512,8 @@ QStringList voresNoDibuixades(QWidget* finestra)
     return faltes;
 }
 
-// ITE page 2's framed panels, on each sub-page, drawn on their left and right sides.
-TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirLeftAndRightSides)
+// ITE page 2's framed panels, on each sub-page, drawn on their four sides.
+TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
 {
     auto* w = paginaDe<frmRiteESP2, frmRiteES>(tipus::ITE);
     processar();
