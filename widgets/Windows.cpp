@@ -94,11 +94,22 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Show && !event->spontaneous()) {
+        if (watched != m_window)
+            return false;
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
             QPoint centre;
             const QRect area = areaDe(m_window, m_owner, &centre);
-            if (ajustarAEspai(m_window, area.size().shrunkBy(frameMargins(m_window))))
+            m_recolocar = ajustarAEspai(m_window, area.size().shrunkBy(frameMargins(m_window)));
+            if (m_recolocar)
                 placeFrame(m_window, centre, area);
+        } else if (m_recolocar && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   m_window->geometry().top() > m_window->frameGeometry().top()) {
+            // Resized while the window manager mapped it, it may have been placed by its client
+            // area's corner: placed again once its real frame is known.
+            m_recolocar = false;
+            QPoint centre;
+            const QRect area = areaDe(m_window, m_owner, &centre);
+            placeFrame(m_window, centre, area);
         }
         return false;
     }
@@ -106,6 +117,7 @@ public:
 private:
     QWidget* m_window;
     QPointer<const QWidget> m_owner;
+    bool m_recolocar = false;
 };
 
 // Places the window in the middle of its owner's window, or of the screen

@@ -1,5 +1,5 @@
 // A document written as PDF is the same, byte for byte, whatever the desktop's
-// scale factor: the test program, run again at QT_SCALE_FACTOR=2, writes the
+// scale factor: the test program, run again at QT_SCALE_FACTOR=1 and 2, writes the
 // same certificates (but for the writing's moment and the file's own id).
 #include <gtest/gtest.h>
 #include <QByteArray>
@@ -62,37 +62,50 @@ TEST_F(DocumentsEscala, ThePdfIsTheSameAtTwiceTheScale)
         qint16 numero;
         qint16 tipus;
     } documents[] = {{"frmRptRiteES", 12, 2}, {"frmRptPetrolis", 14, 0}, {"frmRptFrigo1", 31, 0}};
-    for (const auto& d : documents)
-        renderizar(d.finestra, d.numero, d.tipus);
     const QString nom = QStringLiteral("/%1_%2_%3.pdf");
     const QByteArray altra = qgetenv(kCarpetaEscala);
     if (!altra.isEmpty()) {
-        // The run at another scale: its documents for the first run to compare.
+        // A run at one scale: its documents for the first run to compare.
         for (const auto& d : documents) {
+            renderizar(d.finestra, d.numero, d.tipus);
             const QString fitxer = nom.arg(QLatin1String(d.finestra)).arg(d.numero).arg(d.tipus);
             QFile::remove(QString::fromLocal8Bit(altra) + fitxer);
             ASSERT_TRUE(QFile::copy(carpetaPDF() + fitxer, QString::fromLocal8Bit(altra) + fitxer));
         }
         return;
     }
-    QProcess escala;
-    QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
-    entorn.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    entorn.insert(QString::fromLatin1(kCarpetaEscala), folder.file(QStringLiteral("escala")));
-    entorn.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
-    entorn.remove(QStringLiteral("GTEST_SHARD_INDEX"));
-    escala.setProcessEnvironment(entorn);
-    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("escala"))));
-    escala.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=DocumentsEscala.ThePdfIsTheSameAtTwiceTheScale")});
-    ASSERT_TRUE(escala.waitForFinished(240000));
-    ASSERT_EQ(escala.exitCode(), 0) << escala.readAllStandardOutput().toStdString();
+    // Both runs in programs of their own with one hash seed: the writer embeds its fonts in the
+    // order of a hash, which the seed of each process would otherwise change.
+    const auto escriure = [&](const QString& escala) {
+        const QString carpeta = folder.file(QStringLiteral("escala") + escala);
+        QProcess proces;
+        QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
+        entorn.insert(QStringLiteral("QT_SCALE_FACTOR"), escala);
+        entorn.insert(QStringLiteral("QT_HASH_SEED"), QStringLiteral("0"));
+        entorn.insert(QString::fromLatin1(kCarpetaEscala), carpeta);
+        entorn.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+        entorn.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+        proces.setProcessEnvironment(entorn);
+        if (!QDir().mkpath(carpeta))
+            return QString();
+        proces.start(QCoreApplication::applicationFilePath(),
+                     {QStringLiteral("--gtest_filter=DocumentsEscala.ThePdfIsTheSameAtTwiceTheScale")});
+        if (!proces.waitForFinished(240000) || proces.exitCode() != 0) {
+            ADD_FAILURE() << "the run at scale " << escala.toStdString() << ": "
+                          << proces.readAllStandardOutput().toStdString();
+            return QString();
+        }
+        return carpeta;
+    };
+    const QString una = escriure(QStringLiteral("1"));
+    const QString dues = escriure(QStringLiteral("2"));
+    ASSERT_FALSE(una.isEmpty());
+    ASSERT_FALSE(dues.isEmpty());
     for (const auto& d : documents) {
         const QString fitxer = nom.arg(QLatin1String(d.finestra)).arg(d.numero).arg(d.tipus);
-        const QByteArray aquesta = senseMoment(carpetaPDF() + fitxer);
+        const QByteArray aquesta = senseMoment(una + fitxer);
         ASSERT_FALSE(aquesta.isEmpty()) << d.finestra;
-        EXPECT_TRUE(aquesta == senseMoment(folder.file(QStringLiteral("escala")) + fitxer))
-            << d.finestra << " differs at twice the scale";
+        EXPECT_TRUE(aquesta == senseMoment(dues + fitxer)) << d.finestra << " differs at twice the scale";
     }
 }
 

@@ -466,12 +466,13 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 
 // The sides of the window's ruled frames (a box's plain line) that its picture,
 // at the screen's scale, does not draw: along the middle half of each side, the
-// band of device pixels the line covers must be dark.
+// band of device pixels the line covers must be dark. A frame in scrolled
+// content is first scrolled into view, as the user would see it.
 QStringList voresNoDibuixades(QWidget* finestra)
 {
     QStringList faltes;
-    const QImage imatge = finestra->grab().toImage();
-    const qreal dpr = imatge.devicePixelRatio();
+    QImage imatge;
+    qreal dpr = 1;
     const auto fosc = [&](int x, int y) {
         return imatge.rect().contains(x, y) && QColor(imatge.pixel(x, y)).lightness() < 128;
     };
@@ -490,6 +491,12 @@ QStringList voresNoDibuixades(QWidget* finestra)
     for (QFrame* f : finestra->findChildren<QFrame*>()) {
         if (f->frameShape() != QFrame::Box || f->frameShadow() != QFrame::Plain || !f->isVisibleTo(finestra))
             continue;
+        for (QWidget* w = f->parentWidget(); w && w != finestra; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w))
+                area->ensureWidgetVisible(f, 0, 0);
+        QApplication::processEvents();
+        imatge = finestra->grab().toImage();
+        dpr = imatge.devicePixelRatio();
         const QRect r(f->mapTo(finestra, QPoint(0, 0)), f->size());
         const int y0 = int((r.top() + r.height() / 4) * dpr);
         const int y1 = int((r.bottom() - r.height() / 4) * dpr);
