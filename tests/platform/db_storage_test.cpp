@@ -14,9 +14,10 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempDatabase.h"
 
-#include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QFile>
+#include <QString>
 #include <sqlite3.h>
 
 using namespace vorlu;
@@ -42,63 +43,39 @@ struct StorageCase
     const char* name;
     Fault fault;
     Wording wording;
-    // The description the box shows after the number, for the file's path.
-    std::function<QString(const QString&)> description;
+    // The description the box shows after the number, %1 the file's path.
+    QString description;
 };
 
 const StorageCase kStorageCases[] = {
     {"full, Catalan box", Fault::DiskFull, Wording::Catalan,
-     [](const QString& p) {
-         return QStringLiteral("No s'ha pogut escriure a la base de dades '%1': no hi ha prou espai al disc. "
-                               "Alliberi espai i torni-ho a provar.")
-             .arg(p);
-     }},
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': no hi ha prou espai al disc. "
+                    "Alliberi espai i torni-ho a provar.")},
     {"full, Spanish box", Fault::DiskFull, Wording::Spanish,
-     [](const QString& p) {
-         return QStringLiteral("No se ha podido escribir en la base de datos '%1': no hay espacio suficiente en "
-                               "el disco. Libere espacio y vuelva a intentarlo.")
-             .arg(p);
-     }},
+     QStringLiteral("No se ha podido escribir en la base de datos '%1': no hay espacio suficiente en "
+                    "el disco. Libere espacio y vuelva a intentarlo.")},
     {"read-only, Catalan box", Fault::ReadOnly, Wording::CatalanPlain,
-     [](const QString& p) {
-         return QStringLiteral("No s'ha pogut escriure a la base de dades '%1': és només de lectura (el fitxer, "
-                               "la seva carpeta o el disc no admeten canvis).")
-             .arg(p);
-     }},
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': és només de lectura (el fitxer, "
+                    "la seva carpeta o el disc no admeten canvis).")},
     {"read-only, Spanish box", Fault::ReadOnly, Wording::Spanish,
-     [](const QString& p) {
-         return QStringLiteral("No se ha podido escribir en la base de datos '%1': es de solo lectura (el "
-                               "archivo, su carpeta o el disco no admiten cambios).")
-             .arg(p);
-     }},
+     QStringLiteral("No se ha podido escribir en la base de datos '%1': es de solo lectura (el "
+                    "archivo, su carpeta o el disco no admiten cambios).")},
     {"locked, Catalan box", Fault::Locked, Wording::Catalan,
-     [](const QString& p) {
-         return QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
-                               "torni-ho a provar.")
-             .arg(p);
-     }},
+     QStringLiteral("La base de dades '%1' està en ús per un altre programa. Tanqui aquest programa i "
+                    "torni-ho a provar.")},
     {"locked, Spanish box", Fault::Locked, Wording::Spanish,
-     [](const QString& p) {
-         return QStringLiteral("La base de datos '%1' está en uso por otro programa. Cierre ese programa y vuelva "
-                               "a intentarlo.")
-             .arg(p);
-     }},
+     QStringLiteral("La base de datos '%1' está en uso por otro programa. Cierre ese programa y vuelva "
+                    "a intentarlo.")},
     {"journal, Catalan box", Fault::Journal, Wording::Catalan,
-     [](const QString& p) {
-         return QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el fitxer de diari '%1-journal', que "
-                               "va deixar un desament interromput, no es pot escriure ni esborrar; cal permís "
-                               "d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.\nDetall: disk "
-                               "I/O error")
-             .arg(p);
-     }},
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el fitxer de diari '%1-journal', que "
+                    "va deixar un desament interromput, no es pot escriure ni esborrar; cal permís "
+                    "d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.\nDetall: disk "
+                    "I/O error")},
     {"journal, Spanish box", Fault::Journal, Wording::Spanish,
-     [](const QString& p) {
-         return QStringLiteral("No se ha podido escribir en la base de datos '%1': el archivo de diario '%1-journal', "
-                               "que dejó un guardado interrumpido, no se puede escribir ni borrar; hace falta permiso "
-                               "de escritura sobre ese archivo, la base de datos y su carpeta.\nDetall: disk I/O "
-                               "error")
-             .arg(p);
-     }},
+     QStringLiteral("No se ha podido escribir en la base de datos '%1': el archivo de diario '%1-journal', "
+                    "que dejó un guardado interrumpido, no se puede escribir ni borrar; hace falta permiso "
+                    "de escritura sobre ese archivo, la base de datos y su carpeta.\nDetall: disk I/O "
+                    "error")},
 };
 
 const QString kWordingCa = QStringLiteral("S\u00B4ha produït el següent error:");
@@ -144,7 +121,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
                                 : c.wording == Wording::Catalan ? kWordingCa
                                                                 : kWordingCaPlain;
         EXPECT_EQ(dialogs.lastMessage().text,
-                  wording + QStringLiteral("\r\n-2147467259, ") + c.description(libraryPath(cn)));
+                  wording + QStringLiteral("\r\n-2147467259, ") + c.description.arg(libraryPath(cn)));
         other.reset();
         storage.fullAfter(-1);
         storage.readOnly(false);
