@@ -197,6 +197,22 @@ TEST_F(Driver, ARegistrationTheInstallerRefusesGoesUnnoticed)
     EXPECT_EQ(runs().size(), 1);
 }
 
+// A file the disk refuses: where (the step) and why (the system's error), and the
+// sentence the box says, %1 the file.
+struct DiskRefusal
+{
+    FileStep step;
+    int error;
+    QString sentence;
+};
+
+const DiskRefusal kDiskFull{
+    FileStep::Write, ENOSPC,
+    QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No space left on device")};
+const DiskRefusal kReadOnlyDisk{
+    FileStep::Create, EROFS,
+    QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Read-only file system")};
+
 // A main window that only notes that it was shown.
 class NoWindow final : public MainWindowControl
 {
@@ -228,16 +244,9 @@ TEST_F(Driver, AFailedInstallationEndsTheStartUpBeforeTheSettingsFile)
 // words, and the start ends there, before the settings file.
 TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
 {
-    const struct
-    {
-        FileStep step;
-        int error;
-        QString sentence;
-    } cases[] = {
-        {FileStep::Write, ENOSPC,
-         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No space left on device")},
-        {FileStep::Create, EROFS,
-         QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Read-only file system")},
+    const DiskRefusal cases[] = {
+        kDiskFull,
+        kReadOnlyDisk,
         {FileStep::Create, EACCES,
          QStringLiteral("No s'ha pogut crear el fitxer %1: no hi ha permís.\nDetall: Permission denied")},
     };
@@ -273,18 +282,11 @@ TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
 // and the cause, not what reading the values back then found.
 TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
 {
-    const struct
-    {
-        FileStep step;
-        int error;
-        QString sentence;
-    } cases[] = {
-        {FileStep::Write, ENOSPC,
-         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No space left on device")},
+    const DiskRefusal cases[] = {
+        kDiskFull,
         {FileStep::Sync, EDQUOT,
          QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: Disk quota exceeded")},
-        {FileStep::Create, EROFS,
-         QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Read-only file system")},
+        kReadOnlyDisk,
     };
     shipDriver();
     recordingInstaller();
