@@ -46,20 +46,14 @@ TEST_F(TancarITEX, APageClosesByEscapeAsByItsCancellar)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     bool fet = false;
-    dialogs.onModal([&](QWidget* w) {
-        auto* p = dynamic_cast<frmRiteESP1*>(w);
-        EXPECT_NE(p, nullptr);
-        if (!p)
-            return 0;
+    onPage<frmRiteESP1>(hub, 1, [&](frmRiteESP1* p) {
         EXPECT_TRUE(activarX(p));
         EXPECT_TRUE(mnemonicsSenseXoc(p, {QStringLiteral("Acceptar"), QStringLiteral("Cancel·lar")}))
             << captionsMarcades(p).join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
         EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page closed"));
         fet = true;
-        return 0;
     });
-    hub->pageButton(1)->click();
     EXPECT_TRUE(fet);
 }
 
@@ -71,11 +65,7 @@ TEST_F(TancarITEX, EscapeAsksOnPage1OnceAClientIsChosen)
               QStringLiteral("Girona"), QStringLiteral("17001"));
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     bool fet = false;
-    dialogs.onModal([&](QWidget* w) {
-        auto* p = dynamic_cast<frmRiteESP1*>(w);
-        EXPECT_NE(p, nullptr);
-        if (!p)
-            return 0;
+    onPage<frmRiteESP1>(hub, 1, [&](frmRiteESP1* p) {
         EXPECT_TRUE(activarX(p));
         p->cboTitular->setFocus();
         EXPECT_TRUE(esperarX([&] { return p->cboTitular->hasFocus(); }, "the titular list")) << estatX();
@@ -94,9 +84,7 @@ TEST_F(TancarITEX, EscapeAsksOnPage1OnceAClientIsChosen)
         EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
         EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page closed"));
         fet = true;
-        return 0;
     });
-    hub->pageButton(1)->click();
     EXPECT_TRUE(fet);
 }
 
