@@ -1,6 +1,7 @@
 // A maintenance job from the program's start to its exit by real X keys alone:
 // Projectes > Crear > Certificat Manteniment by the mnemonics, the technician
 // chooser, the hub's six pages typed and ticked by the keyboard, the save, Sortir.
+#include <functional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,25 +53,37 @@ protected:
             return p->cmdAceptar;
         })) << "page " << n;
     }
+
+    // The main window shown and active, then Projectes > Crear > Certificat
+    // Manteniment by the mnemonics: the hub opens under the technician chooser,
+    // which is active.
+    void crearPerMenu()
+    {
+        principal = new MDIfrmMain;
+        principal->setAttribute(Qt::WA_DeleteOnClose);
+        principal->showMaximized();
+        ASSERT_TRUE(activarX(principal));
+        ASSERT_TRUE(teclaX(QStringLiteral("alt+p")));
+        ASSERT_TRUE(teclaX(QStringLiteral("c")));
+        ASSERT_TRUE(teclaX(QStringLiteral("m")));
+        ASSERT_TRUE(
+            esperarX([] { return findOpenWindow(QStringLiteral("frmTecnicos")) != nullptr; }, "the chooser"));
+        hub = dynamic_cast<frmManteniment*>(findOpenWindow(QStringLiteral("frmManteniment")));
+        ASSERT_NE(hub, nullptr);
+        triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
+        ASSERT_NE(triador, nullptr);
+        ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
+    }
+
+    QPointer<MDIfrmMain> principal;
+    frmManteniment* hub = nullptr;
+    frmTecnicos* triador = nullptr;
 };
 
 TEST_F(RecorregutManteX, AMaintenanceJobFromTheStartToTheExitByTheKeyboard)
 {
     gVersion = kVersion;
-    QPointer<MDIfrmMain> principal = new MDIfrmMain;
-    principal->setAttribute(Qt::WA_DeleteOnClose);
-    principal->showMaximized();
-    ASSERT_TRUE(activarX(principal));
-
-    ASSERT_TRUE(teclaX(QStringLiteral("alt+p")));
-    ASSERT_TRUE(teclaX(QStringLiteral("c")));
-    ASSERT_TRUE(teclaX(QStringLiteral("m")));
-    ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmTecnicos")) != nullptr; }, "the chooser"));
-    auto* hub = dynamic_cast<frmManteniment*>(findOpenWindow(QStringLiteral("frmManteniment")));
-    ASSERT_NE(hub, nullptr);
-    auto* triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
-    ASSERT_NE(triador, nullptr);
-    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
+    ASSERT_NO_FATAL_FAILURE(crearPerMenu());
     ASSERT_TRUE(anarAX(triador->cmdAceptar));
     ASSERT_TRUE(teclaX(QStringLiteral("Return")));
     ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == hub; }, "the hub active"))
@@ -127,19 +140,7 @@ QPoint puntLliure(const QWidget* w, QPoint local, const QList<const QWidget*>& s
 // The same for a page open over the hub.
 TEST_F(RecorregutManteX, AClickOnAGreyedWindowGivesTheActivationBackToTheWindowAbove)
 {
-    QPointer<MDIfrmMain> principal = new MDIfrmMain;
-    principal->setAttribute(Qt::WA_DeleteOnClose);
-    principal->showMaximized();
-    ASSERT_TRUE(activarX(principal));
-    ASSERT_TRUE(teclaX(QStringLiteral("alt+p")));
-    ASSERT_TRUE(teclaX(QStringLiteral("c")));
-    ASSERT_TRUE(teclaX(QStringLiteral("m")));
-    ASSERT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmTecnicos")) != nullptr; }, "the chooser"));
-    auto* hub = dynamic_cast<frmManteniment*>(findOpenWindow(QStringLiteral("frmManteniment")));
-    ASSERT_NE(hub, nullptr);
-    auto* triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
-    ASSERT_NE(triador, nullptr);
-    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
+    ASSERT_NO_FATAL_FAILURE(crearPerMenu());
     EXPECT_EQ(transitoriaX(triador), idX(hub));
     ASSERT_FALSE(hub->isEnabled());
 
