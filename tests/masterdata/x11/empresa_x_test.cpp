@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWidget>
 
 #include "masterdata/gui/frmEmpresa.h"
 #include "tests/masterdata/MasterdataFixture.h"
@@ -12,45 +13,62 @@
 namespace vorlu::test {
 namespace {
 
-using EmpresaX = MasterdataTest;
+// The company window over a stand-in main window.
+class EmpresaX : public MasterdataTest
+{
+protected:
+    void SetUp() override
+    {
+        MasterdataTest::SetUp();
+        setMainWindow(&principal);
+    }
+    void TearDown() override
+    {
+        setMainWindow(nullptr);
+        MasterdataTest::TearDown();
+    }
+
+    // A company window, loaded and active; it is deleted when it closes.
+    void obrir(QPointer<frmEmpresa>& finestra)
+    {
+        finestra = new frmEmpresa([] {});
+        finestra->Form_Load();
+        ASSERT_TRUE(activarX(finestra));
+    }
+
+    QWidget principal;
+};
 
 // Tabbing on from the company reaches one technician button, the chosen one;
 // the arrows choose Tècnic 3, Tab goes into its boxes and the name typed lands
 // there; Ctrl+Shift+Tab and Ctrl+Tab switch with the keyboard in the first box.
 TEST_F(EmpresaX, TheTechnicianSelectorByKeys)
 {
-    QWidget principal;
-    setMainWindow(&principal);
-    {
-        // Deleted when it closes.
-        QPointer<frmEmpresa> finestra = new frmEmpresa([] {});
-        frmEmpresa& w = *finestra;
-        w.Form_Load();
-        ASSERT_TRUE(activarX(&w));
-        w.txtEmail->setFocus();
-        int passos = 0;
-        while (!w.cmdTecnico[0]->hasFocus() && passos++ < 40)
-            ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
-        ASSERT_TRUE(w.cmdTecnico[0]->hasFocus()) << estatX();
-        ASSERT_TRUE(teclaX(QStringLiteral("Right")));
-        ASSERT_TRUE(teclaX(QStringLiteral("Right")));
-        EXPECT_TRUE(esperarX([&] { return w.cmdTecnico[2]->hasFocus() && w.txtApellidos[2]->isVisible(); },
-                             "Tècnic 3 chosen"));
+    QPointer<frmEmpresa> finestra;
+    ASSERT_NO_FATAL_FAILURE(obrir(finestra));
+    frmEmpresa& w = *finestra;
+    w.txtEmail->setFocus();
+    int passos = 0;
+    while (!w.cmdTecnico[0]->hasFocus() && passos++ < 40)
         ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
-        ASSERT_TRUE(escriureX(QStringLiteral("Puig Soler")));
-        ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
-        ASSERT_TRUE(escriureX(QStringLiteral("Joan")));
-        EXPECT_TRUE(esperarX([&] { return w.txtNombre[2]->text() == QStringLiteral("Joan"); }, "the name"));
-        EXPECT_EQ(w.txtApellidos[2]->text(), QStringLiteral("Puig Soler"));
-        ASSERT_TRUE(teclaX(QStringLiteral("ctrl+shift+Tab")));
-        EXPECT_TRUE(esperarX([&] { return w.txtApellidos[1]->hasFocus(); }, "Tècnic 2's first box")) << estatX();
-        ASSERT_TRUE(teclaX(QStringLiteral("ctrl+Tab")));
-        EXPECT_TRUE(esperarX([&] { return w.txtApellidos[2]->hasFocus(); }, "Tècnic 3's first box")) << estatX();
-        w.cmdCancelar_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(finestra.isNull());
-    }
-    setMainWindow(nullptr);
+    ASSERT_TRUE(w.cmdTecnico[0]->hasFocus()) << estatX();
+    ASSERT_TRUE(teclaX(QStringLiteral("Right")));
+    ASSERT_TRUE(teclaX(QStringLiteral("Right")));
+    EXPECT_TRUE(esperarX([&] { return w.cmdTecnico[2]->hasFocus() && w.txtApellidos[2]->isVisible(); },
+                         "Tècnic 3 chosen"));
+    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+    ASSERT_TRUE(escriureX(QStringLiteral("Puig Soler")));
+    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+    ASSERT_TRUE(escriureX(QStringLiteral("Joan")));
+    EXPECT_TRUE(esperarX([&] { return w.txtNombre[2]->text() == QStringLiteral("Joan"); }, "the name"));
+    EXPECT_EQ(w.txtApellidos[2]->text(), QStringLiteral("Puig Soler"));
+    ASSERT_TRUE(teclaX(QStringLiteral("ctrl+shift+Tab")));
+    EXPECT_TRUE(esperarX([&] { return w.txtApellidos[1]->hasFocus(); }, "Tècnic 2's first box")) << estatX();
+    ASSERT_TRUE(teclaX(QStringLiteral("ctrl+Tab")));
+    EXPECT_TRUE(esperarX([&] { return w.txtApellidos[2]->hasFocus(); }, "Tècnic 3's first box")) << estatX();
+    w.cmdCancelar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(finestra.isNull());
 }
 
 // The company and technician 1 typed in, Escape pressed by habit: the window
@@ -58,13 +76,10 @@ TEST_F(EmpresaX, TheTechnicianSelectorByKeys)
 // and left unchanged closes at Escape without a question.
 TEST_F(EmpresaX, EscapeAsksBeforeDiscardingWhatWasTyped)
 {
-    QWidget principal;
-    setMainWindow(&principal);
     {
-        QPointer<frmEmpresa> finestra = new frmEmpresa([] {});
+        QPointer<frmEmpresa> finestra;
+        ASSERT_NO_FATAL_FAILURE(obrir(finestra));
         frmEmpresa& w = *finestra;
-        w.Form_Load();
-        ASSERT_TRUE(activarX(&w));
         w.txtEmpresa->setFocus();
         ASSERT_TRUE(escriureX(QStringLiteral("Clima Vall")));
         w.txtNombre[0]->setFocus();
@@ -84,9 +99,8 @@ TEST_F(EmpresaX, EscapeAsksBeforeDiscardingWhatWasTyped)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     {
-        QPointer<frmEmpresa> finestra = new frmEmpresa([] {});
-        finestra->Form_Load();
-        ASSERT_TRUE(activarX(finestra));
+        QPointer<frmEmpresa> finestra;
+        ASSERT_NO_FATAL_FAILURE(obrir(finestra));
         dialogs.clear();
         ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
         EXPECT_TRUE(esperarX(
@@ -97,7 +111,6 @@ TEST_F(EmpresaX, EscapeAsksBeforeDiscardingWhatWasTyped)
             "the window closed"));
         EXPECT_EQ(dialogs.messageTexts(), QStringList{});
     }
-    setMainWindow(nullptr);
 }
 
 } // namespace
