@@ -1,11 +1,9 @@
 #include <cstdio>
-#include <QApplication>
-#include <gtest/gtest.h>
+#include <QString>
+#include <QtGlobal>
 
-#include "platform/dialogs/qt/IdiomaCatala.h"
+#include "tests/support/ProvesAmbFinestres.h"
 #include "tests/support/wayland/ServidorWayland.h"
-#include "widgets/TeclesFinestres.h"
-#include "widgets/WindowStyle.h"
 
 // Tests on a Wayland compositor of their own (ServidorWayland), the application
 // on it through Qt's wayland platform. Where the compositor cannot start, the
@@ -19,16 +17,7 @@ int main(int argc, char** argv)
         vorlu::test::setMotiuSenseWayland(error);
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    int codi = 0;
-    {
-        QApplication app(argc, argv);
-        // The language, the window style and keys the program's start-up sets.
-        vorlu::InstalarIdiomaCatala();
-        vorlu::InstalarEstilFinestres();
-        vorlu::InstalarTeclesFinestres();
-        ::testing::InitGoogleTest(&argc, argv);
-        codi = RUN_ALL_TESTS();
-    }
+    const int codi = vorlu::test::provesAmbFinestres(argc, argv);
     servidor.aturar();
     return codi;
 }

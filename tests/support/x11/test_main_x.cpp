@@ -1,11 +1,8 @@
 #include <cstdio>
-#include <QApplication>
-#include <gtest/gtest.h>
+#include <QString>
 
-#include "platform/dialogs/qt/IdiomaCatala.h"
+#include "tests/support/ProvesAmbFinestres.h"
 #include "tests/support/x11/ServidorX.h"
-#include "widgets/TeclesFinestres.h"
-#include "widgets/WindowStyle.h"
 
 // Tests on an X server of their own with a window manager (ServidorX), the
 // application on it through Qt's xcb platform.
@@ -17,16 +14,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "No X server for the tests: %s\n", qPrintable(error));
         return 1;
     }
-    int codi = 0;
-    {
-        QApplication app(argc, argv);
-        // The language, the window style and keys the program's start-up sets.
-        vorlu::InstalarIdiomaCatala();
-        vorlu::InstalarEstilFinestres();
-        vorlu::InstalarTeclesFinestres();
-        ::testing::InitGoogleTest(&argc, argv);
-        codi = RUN_ALL_TESTS();
-    }
+    const int codi = vorlu::test::provesAmbFinestres(argc, argv);
     servidor.aturar();
     return codi;
 }
