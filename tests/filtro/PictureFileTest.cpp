@@ -1,7 +1,6 @@
 #include "filtro/PictureFile.h"
 #include "TestPictures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -157,12 +156,8 @@ TEST_F(PictureFileTest, APictureOpensWhenItsWorkFitsTheMemoryAndIsToldTooLargeWh
 // picture loaded is the one shown. Every orientation, from the same stored pixels.
 TEST_F(PictureFileTest, APhotoIsLoadedAsItsOrientationShowsIt)
 {
-    QByteArray stored;
-    {
-        QBuffer buffer(&stored);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(codedPicture(48, 32).save(&buffer, "JPEG"));
-    }
+    const QByteArray stored = jpegBytes(codedPicture(48, 32));
+    ASSERT_FALSE(stored.isEmpty());
     writeFile(path("sensor.jpg"), stored);
     const LoadedPicture asStored = loadPicture(path("sensor.jpg"));
     ASSERT_EQ(asStored.failure, LoadFailure::None);
@@ -183,12 +178,8 @@ TEST_F(PictureFileTest, APhotoIsLoadedAsItsOrientationShowsIt)
 // The memory's refusal names the size the user sees.
 TEST_F(PictureFileTest, APhotoTurnedAQuarterIsToldTooLargeAtTheSizeItIsShown)
 {
-    QByteArray stored;
-    {
-        QBuffer buffer(&stored);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(gradientPhoto(QSize(2000, 1500)).save(&buffer, "JPEG"));
-    }
+    const QByteArray stored = jpegBytes(gradientPhoto(QSize(2000, 1500)));
+    ASSERT_FALSE(stored.isEmpty());
     writeFile(path("foto.jpg"), withExifOrientation(stored, 6));
     ASSERT_EQ(loadPicture(path("foto.jpg")).image.size(), QSize(1500, 2000));
     LoadedPicture tight;
@@ -245,12 +236,8 @@ INSTANTIATE_TEST_SUITE_P(
 // one colour.
 TEST_F(PictureFileTest, ACutOffPhotoAndTheDensestPicturesStillLoad)
 {
-    QByteArray photo;
-    {
-        QBuffer buffer(&photo);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(gradientPhoto(QSize(4000, 3000)).save(&buffer, "JPEG"));
-    }
+    const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
+    ASSERT_FALSE(photo.isEmpty());
     writeFile(path("mitad.jpg"), photo.left(photo.size() / 2));
     writeFile(path("decima.jpg"), photo.left(photo.size() / 10));
     QImage blank(4000, 4000, QImage::Format_Mono);

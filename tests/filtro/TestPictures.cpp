@@ -111,14 +111,19 @@ QImage shownAs(const QImage& stored, int orientation)
     return shown;
 }
 
-QByteArray jpegStating(quint16 width, quint16 height, qsizetype bytes)
+QByteArray jpegBytes(const QImage& picture, int quality)
 {
     QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        codedPicture(96, 96).save(&buffer, "JPEG", 100);
-    }
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "JPEG", quality))
+        return {};
+    return jpeg;
+}
+
+QByteArray jpegStating(quint16 width, quint16 height, qsizetype bytes)
+{
+    QByteArray jpeg = jpegBytes(codedPicture(96, 96), 100);
     // The baseline frame header: marker, length, precision, height, width.
     const qsizetype frame = jpeg.indexOf(QByteArray("\xff\xc0", 2));
     qToBigEndian(height, jpeg.data() + frame + 5);

@@ -15,6 +15,9 @@ QPoint codedPlace(QRgb colour);
 // changes it), drawn quickly however large.
 QImage gradientPhoto(QSize size);
 
+// The picture as a JPEG file (quality -1: the writer's default); empty when it cannot be written.
+QByteArray jpegBytes(const QImage& picture, int quality = -1);
+
 // A PNG file of a width x height RGB picture with a valid header and no pixel data; filler bytes
 // in a private chunk after the pixel data make it that long more.
 QByteArray pngHeaderOnly(quint32 width, quint32 height, qsizetype filler = 0);

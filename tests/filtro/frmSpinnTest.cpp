@@ -5,7 +5,6 @@
 #include "tests/support/RecorregutTeclat.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -257,12 +256,8 @@ TEST_F(frmSpinnTest, AJpegTooShortForItsStatedPixelsIsToldDamagedBeforeAnyWindow
 // about its centre.
 TEST_F(frmSpinnTest, AceptarWritesAPhotoAsItsOrientationShowsIt)
 {
-    QByteArray stored;
-    {
-        QBuffer buffer(&stored);
-        buffer.open(QIODevice::WriteOnly);
-        ASSERT_TRUE(codedPicture(64, 40).save(&buffer, "JPEG"));
-    }
+    const QByteArray stored = jpegBytes(codedPicture(64, 40));
+    ASSERT_FALSE(stored.isEmpty());
     writeFile(path("sensor.jpg"), stored);
     const QImage asStored = filtro::loadPicture(path("sensor.jpg")).image;
     ASSERT_EQ(asStored.size(), QSize(64, 40));
