@@ -1,7 +1,6 @@
 // A refusal of Acceptar that names a box leaves the keyboard in that box once its
 // message (or the question answered No) is closed, shown on its page: what is
 // typed next goes there, and Return does not repeat the message.
-#include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <vector>
 
 #include "tests/shell/finestres/FinestresFixture.h"
 #include "tests/support/RecorregutTeclat.h"
@@ -16,18 +16,33 @@
 namespace vorlu::test {
 namespace {
 
-void posar(QWidget* w, const char* caixa, const char* text)
+// A control and what is done to it before Acceptar: a box gets the text typed, a
+// check box is ticked by any text but the empty one, a button is clicked.
+struct Camp
 {
-    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(caixa));
-    ASSERT_NE(e, nullptr) << caixa;
-    e->setText(QString::fromUtf8(text));
+    const char* control;
+    const char* text;
+};
+
+void posar(QWidget* w, const Camp& c)
+{
+    QWidget* control = w->findChild<QWidget*>(QString::fromUtf8(c.control));
+    ASSERT_NE(control, nullptr) << c.control;
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->setText(QString::fromUtf8(c.text));
+    else if (auto* chk = qobject_cast<QCheckBox*>(control))
+        chk->setChecked(*c.text != '\0');
+    else if (auto* b = qobject_cast<QPushButton*>(control))
+        QTest::mouseClick(b, Qt::LeftButton);
+    else
+        ADD_FAILURE() << c.control << " is no box, check box or button";
 }
 
 struct CasRefus
 {
     const char* nom;
     const char* finestra;
-    std::function<void(QWidget*)> omplir;
+    std::vector<Camp> camps; // in this order
     const char* missatge;
     const char* caixa; // the control that must have the focus
 };
@@ -37,91 +52,47 @@ std::ostream& operator<<(std::ostream& os, const CasRefus& c)
     return os << c.nom;
 }
 
-const auto kAfegir = [](QWidget* w) {
-    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdAñadir")), Qt::LeftButton);
-};
-
+// clang-format off
 const CasRefus kRefusos[] = {
-    {"ITE4CodiPostal", "frmRiteESP4", [](QWidget* w) { posar(w, "txtCPostal1", ""); },
+    {"ITE4CodiPostal", "frmRiteESP4", {{"txtCPostal1", ""}},
      "Falta el CODI POSTAL de l'EMPRESA INSTAL·LADORA", "txtCPostal1"},
-    {"ITE4Cif", "frmRiteESP4",
-     [](QWidget* w) {
-         posar(w, "txtCPostal1", "17001");
-         posar(w, "txtDni", "B12345678");
-     },
+    {"ITE4Cif", "frmRiteESP4", {{"txtCPostal1", "17001"}, {"txtDni", "B12345678"}},
      "El CIF o NIE no és correcte, vol continuar?", "txtDni"},
     {"ITE4NifTecnic", "frmRiteESP4",
-     [](QWidget* w) {
-         posar(w, "txtCPostal1", "17001");
-         posar(w, "txtDni", "12345678Z");
-         posar(w, "txtNifTecnico", "1234");
-     },
+     {{"txtCPostal1", "17001"}, {"txtDni", "12345678Z"}, {"txtNifTecnico", "1234"}},
      "El DNI/NIF/NIE/CIF no és correcte, vol continuar?", "txtNifTecnico"},
-    {"EmpresaCif", "frmEmpresa", [](QWidget* w) { posar(w, "txtDniCif", "B12345678"); },
+    {"EmpresaCif", "frmEmpresa", {{"txtDniCif", "B12345678"}},
      "El CIF o NIE de l'empresa no és correcte, vol continuar?", "txtDniCif"},
-    {"EmpresaNomTecnic2", "frmEmpresa",
-     [](QWidget* w) {
-         posar(w, "txtDniCif", "12345678Z");
-         posar(w, "txtDni_1", "12345678Z");
-     },
+    {"EmpresaNomTecnic2", "frmEmpresa", {{"txtDniCif", "12345678Z"}, {"txtDni_1", "12345678Z"}},
      "El Nom del tècnic és obligatori", "txtNombre_1"},
-    {"EmpresaCarnetTecnic1", "frmEmpresa",
-     [](QWidget* w) {
-         posar(w, "txtDniCif", "12345678Z");
-         posar(w, "txtNombre_0", "JOAN");
-     },
+    {"EmpresaCarnetTecnic1", "frmEmpresa", {{"txtDniCif", "12345678Z"}, {"txtNombre_0", "JOAN"}},
      "El carnet del tècnic és obligatori. En el cas de no tenir-ne, introdueixi el DNI un altre cop", "txtCarnet_0"},
     {"EmpresaDniTecnic1", "frmEmpresa",
-     [](QWidget* w) {
-         posar(w, "txtDniCif", "12345678Z");
-         posar(w, "txtNombre_0", "JOAN");
-         posar(w, "txtCarnet_0", "C-1");
-     },
+     {{"txtDniCif", "12345678Z"}, {"txtNombre_0", "JOAN"}, {"txtCarnet_0", "C-1"}},
      "El Dni del tècnic és obligatori", "txtDni_0"},
     {"EmpresaNifTecnic1", "frmEmpresa",
-     [](QWidget* w) {
-         posar(w, "txtDniCif", "12345678Z");
-         posar(w, "txtNombre_0", "JOAN");
-         posar(w, "txtCarnet_0", "C-1");
-         posar(w, "txtDni_0", "12345678A");
-     },
+     {{"txtDniCif", "12345678Z"}, {"txtNombre_0", "JOAN"}, {"txtCarnet_0", "C-1"}, {"txtDni_0", "12345678A"}},
      "El DNI/NIF del tècnic 1 no és correcte, vol continuar?", "txtDni_0"},
-    {"ClientDniBuit", "frmClientes",
-     [](QWidget* w) {
-         kAfegir(w);
-         posar(w, "txtTitular", "PERE");
-     },
+    {"ClientDniBuit", "frmClientes", {{"cmdAñadir", ""}, {"txtTitular", "PERE"}},
      "El DNI/CIF no pot estar buit", "txtDniCif"},
-    {"ClientTitularBuit", "frmClientes",
-     [](QWidget* w) {
-         kAfegir(w);
-         posar(w, "txtDniCif", "12345678Z");
-     },
+    {"ClientTitularBuit", "frmClientes", {{"cmdAñadir", ""}, {"txtDniCif", "12345678Z"}},
      "El Titular no pot estar buit", "txtTitular"},
-    {"ClientCif", "frmClientes",
-     [](QWidget* w) {
-         kAfegir(w);
-         posar(w, "txtDniCif", "B12345678");
-         posar(w, "txtTitular", "PERE");
-     },
+    {"ClientCif", "frmClientes", {{"cmdAñadir", ""}, {"txtDniCif", "B12345678"}, {"txtTitular", "PERE"}},
      "El CIF o NIE no és correcte, vol continuar?", "txtDniCif"},
-    {"Petroleo2CodiPostal", "frmPetro2", [](QWidget* w) { posar(w, "txtCPostal1", ""); }, "Falta el CODI POSTAL",
-     "txtCPostal1"},
-    {"Petroleo2Cif", "frmPetro2",
-     [](QWidget* w) {
-         posar(w, "txtCPostal1", "17001");
-         posar(w, "txtDniCif", "B12345678");
-     },
+    {"Petroleo2CodiPostal", "frmPetro2", {{"txtCPostal1", ""}},
+     "Falta el CODI POSTAL", "txtCPostal1"},
+    {"Petroleo2Cif", "frmPetro2", {{"txtCPostal1", "17001"}, {"txtDniCif", "B12345678"}},
      "El CIF o NIE no és correcte, vol continuar?", "txtDniCif"},
-    {"Frigo2DniBuit", "frmFrigo2", [](QWidget* w) { posar(w, "txtDniCif", ""); }, "Falta introduir el DNI",
-     "txtDniCif"},
-    {"Frigo2Cif", "frmFrigo2", [](QWidget* w) { posar(w, "txtDniCif", "B12345678"); },
+    {"Frigo2DniBuit", "frmFrigo2", {{"txtDniCif", ""}},
+     "Falta introduir el DNI", "txtDniCif"},
+    {"Frigo2Cif", "frmFrigo2", {{"txtDniCif", "B12345678"}},
      "El CIF o NIE no és correcte, vol continuar?", "txtDniCif"},
-    {"Frigo3PrimeraOpcio", "frmFrigo3",
-     [](QWidget* w) { w->findChild<QCheckBox*>(QStringLiteral("chkProva1"))->setChecked(false); },
+    {"Frigo3PrimeraOpcio", "frmFrigo3", {{"chkProva1", ""}},
      "Falta seleccionar la primera opció", "chkProva1"},
-    {"TecnicNoTriat", "frmTecnicos", [](QWidget*) {}, "Falta SELECCIONAR Tècnic", "cboTecnico"},
+    {"TecnicNoTriat", "frmTecnicos", {},
+     "Falta SELECCIONAR Tècnic", "cboTecnico"},
 };
+// clang-format on
 
 class RefusosFinestres : public FinestresTest, public ::testing::WithParamInterface<CasRefus>
 {
@@ -134,7 +105,8 @@ TEST_P(RefusosFinestres, TheFocusIsOnTheBoxTheRefusalNames)
     QWidget* w = obrirFinestra(QString::fromLatin1(c.finestra));
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(activar(w));
-    c.omplir(w);
+    for (const Camp& camp : c.camps)
+        ASSERT_NO_FATAL_FAILURE(posar(w, camp));
     QPushButton* acceptar = nullptr;
     for (QPushButton* b : w->findChildren<QPushButton*>(QStringLiteral("cmdAceptar")))
         if (b->isVisible())
