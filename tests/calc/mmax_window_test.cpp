@@ -1,5 +1,6 @@
 #include "calc/thermal/gui/frmMmax.h"
 #include "platform/error/MostrarError.h"
+#include "tests/calc/BotonsProva.h"
 #include "tests/support/CadenaFocus.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "widgets/hub/HubWindow.h"
@@ -12,20 +13,11 @@
 namespace vorlu::test {
 namespace {
 
-// The menu's buttons as a window sees them, without a menu.
-class BotonsFalsosMmax : public BotonsCalcul
-{
-public:
-    qint64 colorBoto(BotoCalcul boto) const override { return colours.value(int(boto), -1); }
-    void setColorBoto(BotoCalcul boto, qint64 colour) override { colours[int(boto)] = colour; }
-    QMap<int, qint64> colours;
-};
-
 class MmaxWindow : public ::testing::Test
 {
 protected:
     ScriptedDialogs dialogs;
-    BotonsFalsosMmax botons;
+    BotonsProva botons;
     frmMmax window{nullptr, botons};
 };
 

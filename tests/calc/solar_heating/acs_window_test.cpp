@@ -8,6 +8,7 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "platform/vb/VbNumber.h"
+#include "tests/calc/BotonsProva.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/CadenaFocus.h"
 #include "tests/support/MenuEnganxar.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr qint64 kVerd = 8454016;
 constexpr qint64 kCara = 0x8000000F;
-
-class BotonsFalsos : public BotonsCalcul
-{
-public:
-    qint64 colorBoto(BotoCalcul boto) const override { return colours.value(int(boto), -1); }
-    void setColorBoto(BotoCalcul boto, qint64 colour) override { colours[int(boto)] = colour; }
-    QMap<int, qint64> colours;
-};
 
 class ACSWindow : public SolarFixture
 {
@@ -81,7 +74,7 @@ protected:
         w.cboMes_Click();
     }
 
-    BotonsFalsos botons;
+    BotonsProva botons;
 };
 
 TEST_F(ACSWindow, ANewCalculationStartsFromTheDefaultsAndResetsTheRecord)

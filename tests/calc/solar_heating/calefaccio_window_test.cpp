@@ -6,6 +6,7 @@
 #include "calc/thermal/Calcul.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "tests/calc/BotonsProva.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/CadenaFocus.h"
 #include "widgets/CaixaNumero.h"
@@ -34,14 +35,6 @@ void teclejar(QWidget* w, const QString& text)
 
 constexpr qint64 kVerdCalefaccio = 8454016;
 constexpr qint64 kCaraCalefaccio = 0x8000000F;
-
-class BotonsFalsosCalefaccio : public BotonsCalcul
-{
-public:
-    qint64 colorBoto(BotoCalcul boto) const override { return colours.value(int(boto), -1); }
-    void setColorBoto(BotoCalcul boto, qint64 colour) override { colours[int(boto)] = colour; }
-    QMap<int, qint64> colours;
-};
 
 class CalefaccioWindow : public SolarFixture
 {
@@ -85,7 +78,7 @@ protected:
         teclejar(e, text);
     }
 
-    BotonsFalsosCalefaccio botons;
+    BotonsProva botons;
 };
 
 TEST_F(CalefaccioWindow, AFirstOpeningShowsTheDefaultsAndResetsTheRecord)

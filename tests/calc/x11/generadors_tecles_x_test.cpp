@@ -10,17 +10,12 @@
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "tests/calc/BotonsProva.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/x11/EventsX.h"
 
 namespace vorlu::test {
 namespace {
-
-struct BotonsGeneradorsX final : BotonsCalcul
-{
-    qint64 colorBoto(BotoCalcul) const override { return -1; }
-    void setColorBoto(BotoCalcul, qint64) override {}
-};
 
 using GeneradorsTeclesX = WizardWindowTest;
 
@@ -30,7 +25,7 @@ TEST_F(GeneradorsTeclesX, AltWithTheClosingLettersTypesNothingInTheViewsWithoutT
 {
     gGeneradores = {};
     gTipoAccion = accio::Crear;
-    BotonsGeneradorsX botons;
+    BotonsProva botons;
     frmGeneradors w(nullptr, botons, gConexion);
     w.Form_Load();
     ASSERT_TRUE(activarX(&w));

@@ -9,19 +9,13 @@
 #include "calc/thermal/Calcul.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
+#include "tests/calc/BotonsProva.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/Mnemonics.h"
 #include "tests/support/x11/EventsX.h"
 
 namespace vorlu::test {
 namespace {
-
-class BotonsCalefaccioX : public BotonsCalcul
-{
-public:
-    qint64 colorBoto(BotoCalcul) const override { return -1; }
-    void setColorBoto(BotoCalcul, qint64) override {}
-};
 
 class CalefaccioTeclesX : public SolarFixture
 {
@@ -43,7 +37,7 @@ protected:
         gCalculCalefaccion = 0;
         gTipoAccion = 0;
     }
-    BotonsCalefaccioX botons;
+    BotonsProva botons;
     std::unique_ptr<frmCalefaccio> finestra;
 };
 

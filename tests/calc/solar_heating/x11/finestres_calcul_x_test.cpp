@@ -17,18 +17,12 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "platform/dialogs/qt/QtDialogService.h"
+#include "tests/calc/BotonsProva.h"
 #include "tests/calc/solar_heating/SolarFixture.h"
 #include "tests/support/x11/EventsX.h"
 
 namespace vorlu::test {
 namespace {
-
-class BotonsMenuX : public BotonsCalcul
-{
-public:
-    qint64 colorBoto(BotoCalcul) const override { return -1; }
-    void setColorBoto(BotoCalcul, qint64) override {}
-};
 
 class FinestresCalculX : public SolarFixture
 {
@@ -56,7 +50,7 @@ protected:
         gTipoAccion = 0;
     }
 
-    BotonsMenuX botons;
+    BotonsProva botons;
     QDialog menu;
     QtDialogService servei;
 };
