@@ -3,6 +3,7 @@
 // service), under a real window manager.
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <QApplication>
 #include <QDialog>
@@ -30,10 +31,7 @@ protected:
     void SetUp() override
     {
         SolarFixture::SetUp();
-        gACSSolar = {};
-        gCalefaccion = {};
-        gCalculACSSolar = 0;
-        gCalculCalefaccion = 0;
+        senseCalculs();
         gTipoAccion = accio::Crear;
         // The menu, wider than the windows it opens, so that its corner lies outside them.
         menu.setObjectName(QStringLiteral("frmCalcul"));
@@ -43,11 +41,25 @@ protected:
     }
     void TearDown() override
     {
+        senseCalculs();
+        gTipoAccion = 0;
+    }
+
+    // No solar or heating calculation in the shared records.
+    static void senseCalculs()
+    {
         gACSSolar = {};
         gCalefaccion = {};
         gCalculACSSolar = 0;
         gCalculCalefaccion = 0;
-        gTipoAccion = 0;
+    }
+
+    // The window as the menu makes it: over the menu, loaded.
+    template <class Finestra> std::unique_ptr<QDialog> obrir()
+    {
+        auto w = std::make_unique<Finestra>(&menu, botons, cn());
+        w->Form_Load();
+        return w;
     }
 
     BotonsProva botons;
@@ -61,18 +73,8 @@ protected:
 TEST_F(FinestresCalculX, TheSolarAndHeatingWindowsAreTransientForTheMenu)
 {
     const std::pair<const char*, std::function<std::unique_ptr<QDialog>()>> casos[] = {
-        {"solar",
-         [&] {
-             auto w = std::make_unique<frmACSSolar>(&menu, botons, cn());
-             w->Form_Load();
-             return std::unique_ptr<QDialog>(std::move(w));
-         }},
-        {"heating",
-         [&] {
-             auto w = std::make_unique<frmCalefaccio>(&menu, botons, cn());
-             w->Form_Load();
-             return std::unique_ptr<QDialog>(std::move(w));
-         }},
+        {"solar", [&] { return obrir<frmACSSolar>(); }},
+        {"heating", [&] { return obrir<frmCalefaccio>(); }},
     };
     for (const auto& [nom, fer] : casos) {
         std::unique_ptr<QDialog> finestra = fer();
