@@ -25,6 +25,8 @@ const QString kNomPeu = QStringLiteral("vorlu_peuAjust");
 // controls' place below its top.
 const char* const kAlcadaPeu = "vorlu_alcadaPeu";
 const char* const kLlocPeu = "vorlu_llocPeu";
+// A block at a window's corner that lays out all its controls in a column.
+const char* const kBlocColumna = "vorlu_blocColumna";
 // Room kept under a control of the band the window shows later (a progress bar).
 constexpr int kMargePeu = 8;
 
@@ -102,20 +104,38 @@ QScrollArea* nouArea(QWidget* window, QWidget* contingut)
     // The window's own background shows through, as it did under its controls.
     area->viewport()->setAutoFillBackground(false);
     contingut->setAutoFillBackground(false);
+    // Made while its window shows: shown by hand, as the window shows its
+    // children before it is told it shows.
+    area->show();
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* ara) {
-        if (ara && area->widget() && area->widget()->isAncestorOf(ara))
-            area->ensureWidgetVisible(ara, 8, 8);
+        // The whole control, not only its text cursor as ensureWidgetVisible takes it.
+        if (ara && area->widget() && area->widget()->isAncestorOf(ara)) {
+            const QRect r(ara->mapTo(area->widget(), QPoint(0, 0)), ara->size());
+            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+        }
     });
     return area;
 }
 
-// The window's layout, when it is a column, moves to the content but for the
-// items that hold closing buttons: those go to a foot below the content, with the
-// layout's margins. The foot; nullptr, moving nothing, for another layout or
-// buttons it does not hold.
-QWidget* separarColumna(QWidget* window, QWidget* contingut, const QList<QWidget*>& botons)
+// The widget whose layout lays the window out: the window, or the block marked
+// with marcarBlocColumna; nullptr for neither.
+QWidget* titularColumna(QWidget* window)
 {
-    auto* columna = qobject_cast<QBoxLayout*>(window->layout());
+    if (window->layout())
+        return window;
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && w->property(kBlocColumna).toBool() && w->layout())
+            return w;
+    return nullptr;
+}
+
+// The titular's layout, when it is a column, stays in the content (moved to it
+// unless the content is the titular) but for the items that hold closing
+// buttons: those go to a foot below the content, with the layout's margins. The
+// foot; nullptr, moving nothing, for another layout or buttons it does not hold.
+QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, const QList<QWidget*>& botons)
+{
+    auto* columna = qobject_cast<QBoxLayout*>(titular->layout());
     if (!columna || columna->direction() != QBoxLayout::TopToBottom || botons.isEmpty())
         return nullptr;
     for (const QWidget* b : botons) {
@@ -128,7 +148,7 @@ QWidget* separarColumna(QWidget* window, QWidget* contingut, const QList<QWidget
     columna->activate();
     const QMargins marges = columna->contentsMargins();
     const int espai = std::max(0, columna->spacing());
-    int dalt = window->height();
+    int dalt = titular->height();
     QList<QLayoutItem*> alPeu;
     for (int i = 0; i < columna->count();) {
         QLayoutItem* item = columna->itemAt(i);
@@ -139,8 +159,10 @@ QWidget* separarColumna(QWidget* window, QWidget* contingut, const QList<QWidget
             ++i;
         }
     }
-    contingut->setLayout(columna);
-    contingut->setMinimumSize(window->width(), std::max(0, dalt - espai) + marges.bottom());
+    if (contingut != titular)
+        contingut->setLayout(columna);
+    contingut->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    contingut->setMinimumSize(titular->width(), std::max(0, dalt - espai) + marges.bottom());
 
     auto* peu = new QWidget(window);
     peu->setObjectName(kNomPeu);
@@ -161,15 +183,23 @@ QWidget* separarColumna(QWidget* window, QWidget* contingut, const QList<QWidget
 }
 
 // A window whose controls stand where it put them: those lying wholly in the band
-// of its closing buttons, at its foot, stay; the rest go to the content.
+// of its closing buttons, at its foot, stay; the rest go to the content. Where
+// other controls stand beside the buttons, there is no such band: all go.
 void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& botons)
 {
     int dalt = window->height();
     for (const QWidget* b : botons)
         dalt = std::min(dalt, b->mapTo(window, QPoint(0, 0)).y());
-    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isWindow())
-            continue;
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow())
+            controls << w;
+    const bool banda = std::none_of(controls.begin(), controls.end(), [dalt](const QWidget* w) {
+        return !amagat(w) && w->geometry().top() < dalt && w->geometry().bottom() >= dalt;
+    });
+    if (!banda)
+        dalt = window->height();
+    for (QWidget* w : controls) {
         if (w->geometry().top() >= dalt) {
             w->setProperty(kLlocPeu, w->geometry().top() - dalt);
             continue;
@@ -231,6 +261,11 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
 
 } // namespace
 
+void marcarBlocColumna(QWidget* bloc)
+{
+    bloc->setProperty(kBlocColumna, true);
+}
+
 QScrollArea* fittingScrollArea(const QWidget* window)
 {
     return window ? window->findChild<QScrollArea*>(kNomArea, Qt::FindDirectChildrenOnly) : nullptr;
@@ -258,13 +293,15 @@ bool ajustarAEspai(QWidget* window, QSize room)
     }
     const QList<QPair<QWidget*, bool>> abans = fills(window);
     const QList<QWidget*> botons = botonsTancament(window);
-    auto* contingut = new QWidget;
-    contingut->setObjectName(kNomContingut);
+    QWidget* titular = titularColumna(window);
+    // A block holding the window's column is the content itself.
+    const bool bloc = titular && titular != window;
+    QWidget* contingut = bloc ? titular : new QWidget;
     QScrollArea* area = nullptr;
-    if (QWidget* peu = separarColumna(window, contingut, botons)) {
+    if (QWidget* peu = titular ? separarColumna(window, titular, contingut, botons) : nullptr) {
         // What the layout did not place moves with the content, where it stood.
         for (const auto& [w, eraAmagat] : abans) {
-            if (w->parentWidget() == window && w != peu) {
+            if (w->parentWidget() == window && w != peu && w != contingut) {
                 const QRect lloc = w->geometry();
                 w->setParent(contingut);
                 w->setGeometry(lloc);
@@ -276,17 +313,22 @@ bool ajustarAEspai(QWidget* window, QSize room)
         columna->setSpacing(0);
         columna->addWidget(area, 1);
         columna->addWidget(peu);
-    } else if (!window->layout()) {
-        separarBanda(window, contingut, botons);
-        area = nouArea(window, contingut);
     } else {
-        // A layout of another kind: the whole window scrolls.
-        contingut->setLayout(window->layout());
-        contingut->setMinimumSize(window->size());
-        area = nouArea(window, contingut);
-        auto* columna = new QVBoxLayout(window);
-        columna->setContentsMargins(0, 0, 0, 0);
-        columna->addWidget(area);
+        if (bloc)
+            contingut = new QWidget;
+        contingut->setObjectName(kNomContingut);
+        if (!window->layout()) {
+            separarBanda(window, contingut, botons);
+            area = nouArea(window, contingut);
+        } else {
+            // A layout of another kind: the whole window scrolls.
+            contingut->setLayout(window->layout());
+            contingut->setMinimumSize(window->size());
+            area = nouArea(window, contingut);
+            auto* columna = new QVBoxLayout(window);
+            columna->setContentsMargins(0, 0, 0, 0);
+            columna->addWidget(area);
+        }
     }
     tornarAMostrar(abans);
     dimensionar(window, area, room);

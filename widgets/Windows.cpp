@@ -61,8 +61,13 @@ void placeFrame(QWidget* w, QPoint centre, const QRect& area)
         frame.moveLeft(area.left());
     if (frame.top() < area.top())
         frame.moveTop(area.top());
-    // A top-level window's position is its frame's.
-    w->move(frame.topLeft());
+    // On X, a window being shown whose window manager has not framed it yet: a
+    // move places its client area, so the client goes where the frame as
+    // reckoned puts it.
+    const bool frameUnknown = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                              w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() == w->geometry();
+    const QMargins m = frameMargins(w);
+    w->move(frameUnknown ? frame.topLeft() + QPoint(m.left(), m.top()) : frame.topLeft());
 }
 
 // The screen's available area the window is placed on, and the middle of it or

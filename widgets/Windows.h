@@ -53,6 +53,11 @@ void centreOnScreen(QWidget* window);
 // screen too small for it, or nullptr.
 QScrollArea* fittingScrollArea(const QWidget* window);
 
+// Marks a block at a window's corner that lays out all the window's controls in
+// a column: on a screen too small, the block scrolls as the window's content
+// would and the row of its closing buttons stays below it.
+void marcarBlocColumna(QWidget* bloc);
+
 // Places a window in the middle of the main window while that is shown, else in
 // the middle of the screen.
 void centreOnMainWindow(QWidget* window);

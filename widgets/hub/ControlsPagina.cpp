@@ -202,6 +202,7 @@ void marcRedimensionable(QWidget* page, QLayout* layout, QSize size)
     // The controls live on a block of fixed size at the page's corner.
     auto* bloc = new QWidget(page);
     bloc->setLayout(layout);
+    marcarBlocColumna(bloc);
     layout->activate();
     const QSize mida = bloc->sizeHint().expandedTo(size);
     bloc->setFixedSize(mida);

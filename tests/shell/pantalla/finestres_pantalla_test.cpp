@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
 #include <QWidget>
@@ -313,35 +314,58 @@ bool desplacable(const QWidget* w, const QWidget* finestra)
     return false;
 }
 
-// The buttons of the window shown now whose rectangle some parent cuts, the
-// window itself included; each with its rectangle in the window's coordinates.
-// A window whose content the placement scrolls: on a screen where the window
-// must be whole, its content must not need it; where reaching it is enough, its
-// closing buttons stay out of the scrolled content and the others lie whole in
-// it.
+// Whether the control lies whole in the scroll area's view at each end of its
+// scroll bars (and so at every place between).
+bool semprePerVeure(const QWidget* w, QScrollArea* ajust)
+{
+    QScrollBar* barres[] = {ajust->verticalScrollBar(), ajust->horizontalScrollBar()};
+    const int abans[] = {barres[0]->value(), barres[1]->value()};
+    bool sempre = true;
+    for (int v : {barres[0]->minimum(), barres[0]->maximum()})
+        for (int h : {barres[1]->minimum(), barres[1]->maximum()}) {
+            barres[0]->setValue(v);
+            barres[1]->setValue(h);
+            sempre = sempre && ajust->viewport()->rect().contains(QRect(w->mapTo(ajust->viewport(), QPoint(0, 0)), w->size()));
+        }
+    barres[0]->setValue(abans[0]);
+    barres[1]->setValue(abans[1]);
+    return sempre;
+}
+
+// The controls of the window shown now (its buttons and what Tab stops at) whose
+// rectangle some parent cuts, the window itself included; each with its
+// rectangle in the window's coordinates. A window whose content the placement
+// scrolls: on a screen where the window must be whole, its content must not need
+// it; where reaching it is enough, its closing buttons show wherever the content
+// is scrolled to and the other controls lie whole in it.
 QStringList botonsTallats(QWidget* finestra, Exigencia exigencia)
 {
     QStringList tallats;
-    const QScrollArea* ajust = fittingScrollArea(finestra);
+    QScrollArea* ajust = fittingScrollArea(finestra);
     const QWidget* contingut = ajust ? ajust->widget() : nullptr;
+    if (ajust && !ajust->isVisibleTo(finestra))
+        tallats << QStringLiteral("its content is hidden");
     if (contingut && exigencia == Exigencia::Sencera && !ajust->viewport()->rect().contains(contingut->geometry()))
         tallats << QStringLiteral("its content %1x%2 scrolls in %3x%4")
                        .arg(contingut->width())
                        .arg(contingut->height())
                        .arg(ajust->viewport()->width())
                        .arg(ajust->viewport()->height());
-    for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>()) {
+    for (QWidget* b : finestra->findChildren<QWidget*>()) {
+        if (!qobject_cast<QAbstractButton*>(b) && !(b->focusPolicy() & Qt::TabFocus))
+            continue;
         if (b->window() != finestra || !b->isVisibleTo(finestra) || desplacable(b, finestra))
             continue;
         const bool desplacat = contingut && contingut->isAncestorOf(b);
-        if (desplacat && esBotoTancament(b))
-            tallats << QStringLiteral("%1 \"%2\" scrolls with the content").arg(b->objectName(), b->text());
+        if (desplacat && esBotoTancament(b) && !semprePerVeure(b, ajust))
+            tallats << QStringLiteral("%1 \"%2\" scrolls out of view with the content")
+                           .arg(b->objectName(), qobject_cast<QAbstractButton*>(b)->text());
         for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
             const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
             if (!p->rect().contains(r)) {
                 const QRect enFinestra(b->mapTo(finestra, QPoint(0, 0)), b->size());
-                tallats << QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 cut by %7 (%8x%9)")
-                               .arg(b->objectName(), b->text())
+                tallats << QStringLiteral("%1 %2 at %3,%4 %5x%6 cut by %7 (%8x%9)")
+                               .arg(b->objectName(), QString::fromLatin1(b->metaObject()->className()))
                                .arg(enFinestra.x())
                                .arg(enFinestra.y())
                                .arg(enFinestra.width())

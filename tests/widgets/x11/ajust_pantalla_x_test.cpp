@@ -72,8 +72,6 @@ class AjustPantallaX : public ::testing::TestWithParam<bool>
 
 TEST_P(AjustPantallaX, TheClosingButtonsShowAndTabBringsEachBoxIntoView)
 {
-    GTEST_SKIP() << "under openbox a window fitted while it is mapped can keep its title bar above the screen "
-                    "(about 1 run in 3); kept here until that is mended";
     FinestraAlta f(GetParam());
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_GT(f.alcada, area.height()) << "the window must be made taller than the screen";
@@ -106,10 +104,7 @@ TEST_P(AjustPantallaX, TheClosingButtonsShowAndTabBringsEachBoxIntoView)
     EXPECT_TRUE(esperarX([&] { return visible(f.caixes.first()); }, "the first box in view"));
 }
 
-// The window whose controls stand where it put them (false) is left out until its
-// scrolled content follows the focus: its frame is on the screen, but Tab does not
-// bring its lower boxes into view.
-INSTANTIATE_TEST_SUITE_P(Finestres, AjustPantallaX, ::testing::Values(true),
+INSTANTIATE_TEST_SUITE_P(Finestres, AjustPantallaX, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Column" : "PlacedControls");
                          });
