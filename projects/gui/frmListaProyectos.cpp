@@ -23,6 +23,7 @@
 #include "platform/error/MostrarError.h"
 #include "projects/ControlesLista.h"
 #include "widgets/CanvisFinestra.h"
+#include "widgets/DisposicioPlecs.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -74,6 +75,8 @@ frmListaProyectos::frmListaProyectos(QWidget* parent) : QWidget(parent, kFixedWi
     setFixedSize(tw(11400) - tw(120), tw(9885) - tw(405));
     centreOnScreen(this);
     Form_Load();
+    // On a short screen the list gives up to a third of its height.
+    disposarAmbPlecs(this, {{ListView1->geometry().center().y(), ListView1->height() / 3}});
     ordenarTabulacio(this);
 }
 

@@ -38,6 +38,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QRadioButton>
 #include <QTest>
 
@@ -247,6 +248,60 @@ TEST_F(GeneradorsWindow, EachAirQualityDescriptionShowsWhole)
                 continue;
             EXPECT_FALSE(altre->geometry().intersects(etiqueta->geometry())) << altre->objectName().toStdString();
         }
+    }
+}
+
+// The window's shown controls: whether each lies whole in its parent, and the
+// pairs of sibling controls that overlap.
+struct Vista
+{
+    QList<const QWidget*> dins;
+    QList<QPair<const QWidget*, const QWidget*>> solapats;
+};
+
+Vista vista(const QWidget* finestra)
+{
+    Vista v;
+    const QList<const QWidget*> tots = finestra->findChildren<const QWidget*>();
+    for (const QWidget* w : tots) {
+        if (w->isWindow() || !w->isVisible())
+            continue;
+        if (w->parentWidget()->rect().contains(w->geometry()))
+            v.dins << w;
+        for (const QWidget* altre : tots)
+            if (altre != w && altre->parentWidget() == w->parentWidget() && altre->isVisible() &&
+                !altre->isWindow() && altre->geometry().intersects(w->geometry()))
+                v.solapats.append(qMakePair(w, altre));
+    }
+    return v;
+}
+
+// Where a window has 654 pixels of height (1920 x 1080 at 150 % under a
+// 32-pixel panel) every page shows whole: made as short as its layout allows,
+// every control whole in its parent at the full height still is, and no two
+// controls overlap that did not.
+TEST_F(GeneradorsWindow, MadeShorterEveryPageShowsEveryControlWhole)
+{
+    auto w = obre();
+    QCoreApplication::processEvents();
+    const int alcada = w->height();
+    const int minim = w->layout()->totalMinimumSize().height();
+    EXPECT_LE(minim, 654);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        w->setFixedHeight(alcada);
+        w->mostraPagina(k);
+        QCoreApplication::processEvents();
+        const Vista sencera = vista(w.get());
+        w->setFixedHeight(minim);
+        QCoreApplication::processEvents();
+        const Vista curta = vista(w.get());
+        for (const QWidget* c : sencera.dins)
+            EXPECT_TRUE(curta.dins.contains(c)) << c->objectName().toStdString();
+        for (const auto& [a, b] : curta.solapats)
+            EXPECT_TRUE(sencera.solapats.contains(qMakePair(a, b)))
+                << a->objectName().toStdString() << " over " << b->objectName().toStdString();
+        EXPECT_GT(sencera.dins.size(), 40);
     }
 }
 

@@ -9,9 +9,11 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -233,6 +235,46 @@ TEST_F(SelecProvWindow, CancelAndTheCloseBoxWriteNothing)
     EXPECT_TRUE(escrit1.isEmpty());
     EXPECT_TRUE(escrit2.isEmpty());
     EXPECT_TRUE(dialogs.messages().isEmpty());
+}
+
+// Where a window has 654 pixels of height (1920 x 1080 at 150 % under a
+// 32-pixel panel) the map shows whole at its own size: made as short as its
+// layout allows, the window moves the map and its names up together, and a
+// click falls on the name under it.
+TEST_F(SelecProvWindow, MadeShorterTheMapKeepsItsSizeAndItsNamesTheirPlacesOnIt)
+{
+    window.show();
+    QApplication::processEvents();
+    const QRect mapa = window.Image1->geometry();
+    const QRect marc = window.Shape1->geometry();
+    QList<QPoint> llocs;
+    for (const QLabel* l : window.Label1)
+        llocs << l->pos() - mapa.topLeft();
+    const int minim = window.layout()->totalMinimumSize().height();
+    EXPECT_LE(minim, 654);
+    window.setFixedSize(window.width(), minim);
+    QApplication::processEvents();
+
+    const QRect ara = window.Image1->geometry();
+    EXPECT_EQ(ara.size(), mapa.size());
+    EXPECT_LT(ara.top(), mapa.top());
+    EXPECT_EQ(window.Shape1->geometry(), marc.translated(0, ara.top() - mapa.top()));
+    for (int i = 0; i < window.Label1.size(); ++i)
+        EXPECT_EQ(nom(i)->pos() - ara.topLeft(), llocs[i]) << i;
+    EXPECT_GE(window.Shape1->y(), 0);
+    for (const QPushButton* b : {window.cmdAceptar, window.cmdCancelar}) {
+        EXPECT_GT(b->y(), window.Shape1->geometry().bottom());
+        EXPECT_TRUE(window.rect().contains(b->geometry()));
+    }
+
+    for (const int i : {kGirona, kMadrid, kLisboa}) {
+        QWidget* sota = window.childAt(nom(i)->geometry().center());
+        EXPECT_EQ(sota, nom(i)) << i;
+        clic(sota);
+        EXPECT_EQ(window.IndexSeleccionat, i);
+    }
+    mou(nom(kMadrid));
+    EXPECT_EQ(window.Image2->pos(), nom(kMadrid)->pos() + QPoint(0, -qRound(500 / 15.0)));
 }
 
 TEST_F(SelecProvWindow, TabGoesInReadingOrder)

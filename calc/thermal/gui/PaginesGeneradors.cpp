@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "widgets/DisposicioPlecs.h"
+#include "widgets/WindowStyle.h"
+
 namespace vorlu {
 
 using namespace calc::camp;
@@ -195,6 +198,22 @@ void totals(EnllacGeneradors& e, const char* calor, const char* efectiu, int tot
     }
 }
 
+// On a short screen a heat page's rooms under its people rows, under its air
+// block and under its totals give all but a few pixels: the page gives what the
+// window asks of every page there.
+void plecsCalor(QGroupBox* pagina)
+{
+    constexpr int kQueda = 5;
+    const int persones = tw(720 + (kGrups - 1) * 360 + kAltLlista);
+    const int aire = tw(2280);
+    const int peuAire = tw(2940 + kAlt);
+    const int totals = tw(3720);
+    const int peuTotals = tw(3720 + 2 * 360 + kAlt);
+    disposarAmbPlecs(pagina, {{persones, aire - persones - kQueda},
+                              {peuAire, totals - peuAire - kQueda},
+                              {peuTotals, pagina->height() - peuTotals - kQueda}});
+}
+
 } // namespace
 
 PaginaCIntern::PaginaCIntern(EnllacGeneradors& e, QWidget* parent) : QGroupBox(QStringLiteral("Calor Intern"), parent)
@@ -212,6 +231,7 @@ PaginaCIntern::PaginaCIntern(EnllacGeneradors& e, QWidget* parent) : QGroupBox(Q
     resultat(e, txtCIKcalForca, 2640, 2940, 1320, this);
     aire(e, txtCIAI, txtCIKcalAI, txtCIAV, txtCIKcalAV, 2280, this);
     totals(e, "Calor Sensible:", "Calor Sensible Efectiu:", txtTotCI, txtFSCI, txtTotCIE, 3720, this);
+    plecsCalor(this);
 }
 
 PaginaCLatent::PaginaCLatent(EnllacGeneradors& e, QWidget* parent) : QGroupBox(QStringLiteral("Calor Latent"), parent)
@@ -220,6 +240,7 @@ PaginaCLatent::PaginaCLatent(EnllacGeneradors& e, QWidget* parent) : QGroupBox(Q
     persones(e, cboCLPer, txtCLPersones, txtCLCalor, txtCLKcal, this);
     aire(e, txtCLAI, txtCLKcalAI, txtCLAV, txtCLKcalAV, 2280, this);
     totals(e, "Calor Latent:", "Calor Latent Efectiu:", txtTotCL, txtFSCL, txtTotCLE, 3720, this);
+    plecsCalor(this);
 }
 
 } // namespace vorlu

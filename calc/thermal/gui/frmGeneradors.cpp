@@ -1,7 +1,10 @@
 #include "calc/thermal/gui/frmGeneradors.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,6 +24,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/DisposicioPlecs.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -46,6 +50,21 @@ const BotoPagina kBotons[] = {
     {"optTransmisio", "Transmissió", 4920}, {"optCIntern", "Calor Intern", 7200},
     {"optCLatent", "Calor Latent", 9480},
 };
+
+// Pixels kept of a room that gives on a short screen.
+constexpr int kQueda = 2;
+
+// What a page may give at its foot: what its plecs give, or else the room under
+// its lowest control but a few pixels.
+int cedeixPagina(const QWidget* pagina)
+{
+    if (const QLayout* l = pagina->layout())
+        return pagina->height() - l->minimumSize().height();
+    int peu = 0;
+    for (const QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        peu = std::max(peu, w->geometry().bottom() + 1);
+    return pagina->height() - peu - 5;
+}
 
 } // namespace
 
@@ -129,6 +148,17 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     m_enllac->despresDeCanvi = [this] { comprovaDades(); };
 
     mostraPagina(0);
+    // On a short screen the pages give at their foot what each of them can (the
+    // heat pages between their blocks), and the rooms above and below the pages'
+    // row of buttons and their frames all but a few pixels.
+    int cedeixPagines = pagines[0]->height();
+    for (const QGroupBox* p : pagines)
+        cedeixPagines = std::min(cedeixPagines, cedeixPagina(p));
+    const int peuDades = dadesGenerals->geometry().bottom() + 1;
+    const int peuPagines = pagines[0]->geometry().bottom() + 1;
+    disposarAmbPlecs(this, {{peuDades, frame1->y() - peuDades - kQueda},
+                            {peuPagines - 1, cedeixPagines},
+                            {peuPagines, cmdCancelar->y() - peuPagines - kQueda}});
     // The location map writes its choice into the location box while open.
     setDestiUbicacio(1, [this](const QString& ubicacio) { m_model->setText(cboUbicacio, ubicacio); });
     centreOnScreen(this);

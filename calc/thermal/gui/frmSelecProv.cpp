@@ -11,6 +11,7 @@
 #include "calc/thermal/MapaUbicacions.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/DisposicioPlecs.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
@@ -156,6 +157,10 @@ frmSelecProv::frmSelecProv(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
     connect(cmdAceptar, &QPushButton::clicked, this, [this] { cmdAceptar_Click(); });
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
+    // On a short screen the room above the map's frame gives half of itself, the
+    // room between it and the buttons two thirds; the map keeps its size.
+    const int peuMapa = Shape1->geometry().bottom() + 1;
+    disposarAmbPlecs(this, {{0, Shape1->y() / 2}, {peuMapa, (cmdAceptar->y() - peuMapa) * 2 / 3}});
     centreOnWindow(this, owner);
     Form_Load();
     ordenarTabulacio(this);

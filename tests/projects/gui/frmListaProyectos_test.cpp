@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -538,6 +539,40 @@ TEST_F(ListaWindowTest, CopyThroughTheListWritesTheCopiesAndCloses)
 }
 
 // Every operation's list, whatever controls it shows.
+// Where a window has 654 pixels of height (1920 x 1080 at 150 % under a
+// 32-pixel panel) the list shows whole, copying too: made as short as its
+// layout allows, the list gives what the window does, the controls under it move
+// up by as much and the others keep their places.
+TEST_F(ListaWindowTest, MadeShorterTheListGivesItsHeight)
+{
+    const std::pair<qint16, qint16> modes[] = {{accio::Copiar, tipus::ITE}, {accio::Imprimir, tipus::Manteniment}};
+    for (const auto& [accion, tipo] : modes) {
+        SCOPED_TRACE(accion);
+        open(accion, tipo);
+        QApplication::processEvents();
+        QList<QPair<QWidget*, QRect>> abans;
+        for (QWidget* w : list->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow())
+                abans.append({w, w->geometry()});
+        const QRect llista = list->ListView1->geometry();
+        const int minim = list->layout()->totalMinimumSize().height();
+        EXPECT_LE(minim, 654);
+        const int cedit = list->height() - minim;
+        EXPECT_GT(cedit, 0);
+        list->setFixedHeight(minim);
+        QApplication::processEvents();
+        for (const auto& [w, lloc] : abans) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            const QRect esperat = w == list->ListView1        ? lloc.adjusted(0, 0, 0, -cedit)
+                                  : lloc.top() > llista.top() ? lloc.translated(0, -cedit)
+                                                              : lloc;
+            EXPECT_EQ(w->geometry(), esperat);
+            EXPECT_TRUE(w->isHidden() || list->rect().contains(w->geometry()));
+        }
+        list->close();
+    }
+}
+
 TEST_F(ListaWindowTest, TabGoesInReadingOrder)
 {
     addITE(4, QStringLiteral("CAL PERE"), true);

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QtMath>
 
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "tests/shell/pantalla/Pantalles.h"
+#include "widgets/WindowStyle.h"
 
 namespace vorlu::test {
 
@@ -16,14 +18,7 @@ namespace {
 const Pantalla kPantalles[] = {
     {"1366x768", 1366, 768, 1.0, 0, Exigencia::Sencera},
     {"1366x768_125", 1366, 768, 1.25, 0, Exigencia::Abastable},
-    {"1920x1080_150",
-     1920,
-     1080,
-     1.5,
-     32,
-     Exigencia::Sencera,
-     {QStringLiteral("frmInformacion"), QStringLiteral("frmListaProyectosCopiar"), QStringLiteral("frmGeneradors"),
-      QStringLiteral("frmSelecProv")}},
+    {"1920x1080_150", 1920, 1080, 1.5, 32, Exigencia::Sencera},
 };
 
 // The offscreen platform's one screen with the panel's rows taken off its foot
@@ -64,7 +59,10 @@ QRect areaLliure(const Pantalla& p)
 } // namespace vorlu::test
 
 // The windows' tests on the screen VORLU_PANTALLA names (Pantalles.h): the
-// offscreen platform with that screen, scaled as the desktop scales it.
+// offscreen platform with that screen, scaled as the desktop scales it; the
+// windows in the program folder's Tahoma and the program's style, as the
+// start-up shows them (a window of text is some hundred pixels taller in the
+// system's fallback font).
 int main(int argc, char** argv)
 {
     const vorlu::test::Pantalla* pantalla = vorlu::test::pantallaDeLaProva();
@@ -85,6 +83,11 @@ int main(int argc, char** argv)
     qputenv("QT_SCALE_FACTOR", QByteArray::number(pantalla->escala));
     QApplication app(argc, argv);
     vorlu::InstalarIdiomaCatala();
+    if (QFontDatabase::addApplicationFont(QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf")) < 0) {
+        std::fprintf(stderr, "the program folder's Tahoma.ttf cannot be loaded\n");
+        return 2;
+    }
+    vorlu::InstalarEstilFinestres();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,166 @@
+// A window whose controls stand at coordinates, laid out with plecs: its look
+// at its full height, what each plec gives when it is made shorter, and the
+// placement fitting it whole, or scrolling it with its closing buttons below.
+#include <ostream>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QWidget>
+
+#include "widgets/AjustPantalla.h"
+#include "widgets/DisposicioPlecs.h"
+#include "widgets/Windows.h"
+
+using namespace vorlu;
+
+// A place as the failures show it.
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "(" << r.x() << "," << r.y() << " " << r.width() << "x" << r.height() << ")";
+}
+
+namespace {
+
+// A 300 x 400 window: a title, a list across the first plec (y 140, 60 pixels),
+// a line under it, the second plec in the gap below (y 280, 20 pixels), a line
+// under that and the band of its closing buttons at y 350.
+class FinestraPlecs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.setFixedSize(300, 400);
+        titol = control<QLabel>("titol", {10, 10, 100, 20});
+        llista = control<QLabel>("llista", {10, 40, 280, 200});
+        sota = control<QLabel>("sota", {10, 250, 100, 20});
+        mig = control<QLabel>("mig", {10, 300, 100, 20});
+        peu = control<QLabel>("peu", {10, 355, 80, 20});
+        acceptar = control<QPushButton>("cmdAceptar", {100, 350, 80, 30});
+        acceptar->setText(QStringLiteral("Acceptar"));
+        cancelar = control<QPushButton>("cmdCancelar", {190, 350, 80, 30});
+        cancelar->setText(QStringLiteral("Cancel·lar"));
+        disposarAmbPlecs(&window, {{280, 20}, {140, 60}});
+        window.show();
+        QApplication::processEvents();
+    }
+
+    template <class W> W* control(const char* nom, const QRect& lloc)
+    {
+        auto* w = new W(&window);
+        w->setObjectName(QLatin1String(nom));
+        w->setGeometry(lloc);
+        return w;
+    }
+
+    // Each control's place with the first plec giving g1 and the second g2.
+    QList<QRect> llocs(int g1, int g2) const
+    {
+        return {{10, 10, 100, 20},           {10, 40, 280, 200 - g1},       {10, 250 - g1, 100, 20},
+                {10, 300 - g1 - g2, 100, 20}, {10, 355 - g1 - g2, 80, 20}, {100, 350 - g1 - g2, 80, 30},
+                {190, 350 - g1 - g2, 80, 30}};
+    }
+
+    QList<QRect> ara() const
+    {
+        QList<QRect> r;
+        for (const QWidget* w : {titol, llista, sota, mig, peu, static_cast<QWidget*>(acceptar),
+                                 static_cast<QWidget*>(cancelar)})
+            r << w->geometry();
+        return r;
+    }
+
+    QWidget window;
+    QWidget* titol = nullptr;
+    QWidget* llista = nullptr;
+    QWidget* sota = nullptr;
+    QWidget* mig = nullptr;
+    QWidget* peu = nullptr;
+    QPushButton* acceptar = nullptr;
+    QPushButton* cancelar = nullptr;
+};
+
+TEST_F(FinestraPlecs, AtItsFullHeightEveryControlStaysWhereItStood)
+{
+    EXPECT_EQ(window.layout()->totalSizeHint(), QSize(300, 400));
+    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(300, 320));
+    EXPECT_EQ(ara(), llocs(0, 0));
+}
+
+TEST_F(FinestraPlecs, MadeShorterEachPlecGivesItsShare)
+{
+    const struct
+    {
+        int alcada;
+        int g1;
+        int g2;
+    } casos[] = {{400, 0, 0}, {392, 6, 2}, {360, 30, 10}, {339, 46, 15}, {320, 60, 20}, {400, 0, 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.alcada);
+        window.setFixedSize(300, c.alcada);
+        EXPECT_EQ(ara(), llocs(c.g1, c.g2));
+    }
+}
+
+TEST_F(FinestraPlecs, AControlTheProgramMovesKeepsWhereItWasPut)
+{
+    window.setFixedSize(300, 360);
+    sota->move(200, 100);
+    mig->resize(50, 10);
+    window.setFixedSize(300, 320);
+    EXPECT_EQ(sota->geometry(), QRect(200, 70, 100, 20));
+    EXPECT_EQ(mig->geometry(), QRect(10, 220, 50, 10));
+    window.setFixedSize(300, 400);
+    EXPECT_EQ(sota->geometry(), QRect(200, 130, 100, 20));
+    EXPECT_EQ(mig->geometry(), QRect(10, 300, 50, 10));
+}
+
+TEST_F(FinestraPlecs, ThePlacementFitsItWholeWhereItsPlecsGiveEnough)
+{
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(500, 340)));
+    EXPECT_EQ(window.size(), QSize(300, 340));
+    EXPECT_EQ(fittingScrollArea(&window), nullptr);
+    EXPECT_EQ(ara(), llocs(45, 15));
+}
+
+TEST_F(FinestraPlecs, TooShortForItsPlecsItScrollsWithItsClosingButtonsBelow)
+{
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(500, 250)));
+    QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(window.height(), 250);
+    const QWidget* contingut = area->widget();
+    for (const QWidget* w : {titol, llista, sota, mig})
+        EXPECT_TRUE(contingut->isAncestorOf(w)) << w->objectName().toStdString();
+    // The band below the content's area, its controls where they stood in it.
+    for (const QWidget* w : {peu, static_cast<QWidget*>(acceptar), static_cast<QWidget*>(cancelar)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_FALSE(contingut->isAncestorOf(w));
+        EXPECT_TRUE(w->isVisible());
+        const QRect enFinestra(w->mapTo(&window, QPoint(0, 0)), w->size());
+        EXPECT_TRUE(window.rect().contains(enFinestra));
+        EXPECT_GE(enFinestra.top(), area->geometry().bottom());
+    }
+    EXPECT_EQ(acceptar->mapTo(&window, QPoint(0, 0)).y() - peu->mapTo(&window, QPoint(0, 0)).y(), -5);
+}
+
+// A window without closing buttons is one band: every plec of it gives.
+TEST(DisposicioPlecs, AWindowWithoutClosingButtonsGivesAtEveryPlec)
+{
+    QWidget window;
+    window.setFixedSize(200, 300);
+    auto* baix = new QLabel(&window);
+    baix->setGeometry(10, 250, 100, 20);
+    disposarAmbPlecs(&window, {{200, 40}});
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(200, 260));
+    window.setFixedSize(200, 260);
+    EXPECT_EQ(baix->geometry(), QRect(10, 210, 100, 20));
+}
+
+} // namespace
