@@ -1,7 +1,9 @@
 #include "tests/support/ProvesAmbFinestres.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFontDatabase>
 
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "widgets/TeclesFinestres.h"
@@ -9,9 +11,13 @@
 
 namespace vorlu::test {
 
-int provesAmbFinestres(int& argc, char** argv)
+int provesAmbFinestres(int& argc, char** argv, const QString& lletra)
 {
     QApplication app(argc, argv);
+    if (!lletra.isEmpty() && QFontDatabase::addApplicationFont(lletra) < 0) {
+        std::fprintf(stderr, "The font %s cannot be loaded\n", qPrintable(lletra));
+        return 2;
+    }
     InstalarIdiomaCatala();
     InstalarEstilFinestres();
     InstalarTeclesFinestres();

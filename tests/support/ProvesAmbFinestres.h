@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QString>
+
 namespace vorlu::test {
 
 // Runs the test program's tests (argc and argv as main takes them) in an
 // application set up as the program's start-up sets it: the Catalan language,
-// the window style and the keys. Returns what the tests' run returns.
-int provesAmbFinestres(int& argc, char** argv);
+// the window style and the keys, and the font file named (the program folder's
+// Tahoma) when one is. Returns what the tests' run returns; 2 for a font file
+// that cannot be loaded.
+int provesAmbFinestres(int& argc, char** argv, const QString& lletra = {});
 
 } // namespace vorlu::test

@@ -1,15 +1,12 @@
 #include <cstdio>
-#include <gtest/gtest.h>
-#include <QApplication>
 #include <QByteArray>
 #include <QFile>
-#include <QFontDatabase>
+#include <QString>
 #include <QTemporaryDir>
 #include <QtMath>
 
-#include "platform/dialogs/qt/IdiomaCatala.h"
 #include "tests/shell/pantalla/Pantalles.h"
-#include "widgets/WindowStyle.h"
+#include "tests/support/ProvesAmbFinestres.h"
 
 namespace vorlu::test {
 
@@ -60,9 +57,8 @@ QRect areaLliure(const Pantalla& p)
 
 // The windows' tests on the screen VORLU_PANTALLA names (Pantalles.h): the
 // offscreen platform with that screen, scaled as the desktop scales it; the
-// windows in the program folder's Tahoma and the program's style, as the
-// start-up shows them (a window of text is some hundred pixels taller in the
-// system's fallback font).
+// application as the start-up sets it, with the program folder's Tahoma (a
+// window of text is a hundred pixels taller in the system's fallback font).
 int main(int argc, char** argv)
 {
     const vorlu::test::Pantalla* pantalla = vorlu::test::pantallaDeLaProva();
@@ -81,13 +77,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(pantalla->escala));
-    QApplication app(argc, argv);
-    vorlu::InstalarIdiomaCatala();
-    if (QFontDatabase::addApplicationFont(QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf")) < 0) {
-        std::fprintf(stderr, "the program folder's Tahoma.ttf cannot be loaded\n");
-        return 2;
-    }
-    vorlu::InstalarEstilFinestres();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return vorlu::test::provesAmbFinestres(argc, argv, QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf"));
 }
