@@ -20,6 +20,11 @@ constexpr qint64 kGrocCalculat = 12648447;
 // in three lines.
 constexpr int kBaixada = 180;
 
+// Pixels a room between blocks keeps where a short screen makes it give: a
+// page's, and a thin one's beside the row of page buttons.
+constexpr int kQueda = 5;
+constexpr int kQuedaEstreta = 2;
+
 // Text box and list heights, twips.
 constexpr int kAlt = 285;
 constexpr int kAltLlista = 315;

@@ -203,7 +203,6 @@ void totals(EnllacGeneradors& e, const char* calor, const char* efectiu, int tot
 // window asks of every page there.
 void plecsCalor(QGroupBox* pagina)
 {
-    constexpr int kQueda = 5;
     const int persones = tw(720 + (kGrups - 1) * 360 + kAltLlista);
     const int aire = tw(2280);
     const int peuAire = tw(2940 + kAlt);

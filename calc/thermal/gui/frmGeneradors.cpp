@@ -51,9 +51,6 @@ const BotoPagina kBotons[] = {
     {"optCLatent", "Calor Latent", 9480},
 };
 
-// Pixels kept of a room that gives on a short screen.
-constexpr int kQueda = 2;
-
 // What a page may give at its foot: what its plecs give, or else the room under
 // its lowest control but a few pixels.
 int cedeixPagina(const QWidget* pagina)
@@ -63,7 +60,7 @@ int cedeixPagina(const QWidget* pagina)
     int peu = 0;
     for (const QWidget* w : pagina->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         peu = std::max(peu, w->geometry().bottom() + 1);
-    return pagina->height() - peu - 5;
+    return pagina->height() - peu - kQueda;
 }
 
 } // namespace
@@ -148,17 +145,17 @@ frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection
     m_enllac->despresDeCanvi = [this] { comprovaDades(); };
 
     mostraPagina(0);
-    // On a short screen the pages give at their foot what each of them can (the
-    // heat pages between their blocks), and the rooms above and below the pages'
-    // row of buttons and their frames all but a few pixels.
+    // On a short screen every page gives at its foot what all of them can (the
+    // heat pages between their blocks too), and the thin rooms above the row of
+    // page buttons and above the bottom bar all but a few pixels.
     int cedeixPagines = pagines[0]->height();
     for (const QGroupBox* p : pagines)
         cedeixPagines = std::min(cedeixPagines, cedeixPagina(p));
     const int peuDades = dadesGenerals->geometry().bottom() + 1;
     const int peuPagines = pagines[0]->geometry().bottom() + 1;
-    disposarAmbPlecs(this, {{peuDades, frame1->y() - peuDades - kQueda},
+    disposarAmbPlecs(this, {{peuDades, frame1->y() - peuDades - kQuedaEstreta},
                             {peuPagines - 1, cedeixPagines},
-                            {peuPagines, cmdCancelar->y() - peuPagines - kQueda}});
+                            {peuPagines, cmdCancelar->y() - peuPagines - kQuedaEstreta}});
     // The location map writes its choice into the location box while open.
     setDestiUbicacio(1, [this](const QString& ubicacio) { m_model->setText(cboUbicacio, ubicacio); });
     centreOnScreen(this);
