@@ -277,9 +277,9 @@ Vista vista(const QWidget* finestra)
 }
 
 // Where a window has 654 pixels of height (1920 x 1080 at 150 % under a
-// 32-pixel panel) every page shows whole: made as short as its layout allows,
-// every control whole in its parent at the full height still is, and no two
-// controls overlap that did not.
+// 32-pixel panel) every page shows whole: made as short as its layout allows on
+// its first page, as it opens, every control whole in its parent at the full
+// height still is on each page, and no two controls overlap that did not.
 TEST_F(GeneradorsWindow, MadeShorterEveryPageShowsEveryControlWhole)
 {
     auto w = obre();
@@ -293,7 +293,10 @@ TEST_F(GeneradorsWindow, MadeShorterEveryPageShowsEveryControlWhole)
         w->mostraPagina(k);
         QCoreApplication::processEvents();
         const Vista sencera = vista(w.get());
+        w->mostraPagina(0);
         w->setFixedHeight(minim);
+        QCoreApplication::processEvents();
+        w->mostraPagina(k);
         QCoreApplication::processEvents();
         const Vista curta = vista(w.get());
         for (const QWidget* c : sencera.dins)
