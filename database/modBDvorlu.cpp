@@ -155,6 +155,7 @@ Failure upgradeStopped(db::StorageCause cause, const db::StorageFaultWatch& faul
                         .arg(path, estat.castella);
         return f;
     case db::StorageCause::Journal:
+    case db::StorageCause::Unreadable:
         return faults.failure();
     case db::StorageCause::InUse:
     case db::StorageCause::None:

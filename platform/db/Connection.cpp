@@ -125,7 +125,8 @@ bool Connection::open(const QString& connectionString, EmptyFile empty)
     int rc =
         sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        raiseError(err::DbCannotOpen, dbtext::fileNotFound(path));
+        // The file is there: why the library could not open it.
+        reportFileNotOpened(db, rc, path);
         sqlite3_close_v2(db);
         return false;
     }

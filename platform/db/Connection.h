@@ -25,7 +25,8 @@ public:
     // Opens "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=<path>" (only the data
     // source counts; "\" separators become "/") or a plain path; ":memory:" opens
     // a private in-memory database. Never creates a file: a missing file reports
-    // DbCannotOpen "No se pudo encontrar el archivo '<path>'.". A file another
+    // DbCannotOpen "No se pudo encontrar el archivo '<path>'."; a file this user
+    // may not read, that (reportFileNotOpened). A file another
     // program keeps locked for longer than the wait (setLockWait) reports that it is in use;
     // a file that is no database, that its format is not recognised. An open
     // connection is closed first. A file of zero bytes is no database either

@@ -241,6 +241,20 @@ Failure wordedFailure(StorageCause cause, const QString& path, const QString& de
                     detailLine(detail);
         break;
     }
+    case StorageCause::Unreadable: {
+        const QString owner = QFileInfo(path).owner();
+        f.description = start.catalan +
+                        QStringLiteral(": aquest usuari no la pot llegir%1; cal permís de lectura i escriptura sobre "
+                                       "el fitxer i la seva carpeta.")
+                            .arg(owner.isEmpty() ? QString() : QStringLiteral(" (és de l'usuari %1)").arg(owner)) +
+                        detailLine(detail);
+        f.spanish = start.spanish +
+                    QStringLiteral(": este usuario no puede leerla%1; hace falta permiso de lectura y escritura sobre "
+                                   "el archivo y su carpeta.")
+                        .arg(owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner)) +
+                    detailLine(detail);
+        break;
+    }
     case StorageCause::None:
         break;
     }
@@ -370,6 +384,15 @@ void reportOpenFailure(sqlite3* db, int rc, const QString& path)
     f.spanish = QStringLiteral("No se ha podido abrir la base de datos '%1'.").arg(path) +
                 detailLine(failureWords(db, extended));
     raiseError(f);
+}
+
+void reportFileNotOpened(sqlite3* db, int rc, const QString& path)
+{
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    if ((rc & 0xff) == SQLITE_CANTOPEN && (error == EACCES || error == EPERM))
+        reportStorage(StorageCause::Unreadable, wordedFailure(StorageCause::Unreadable, path, systemWords(error), true));
+    else
+        reportOpenFailure(db, rc, path);
 }
 
 quint64 storageFaultCount()

@@ -49,6 +49,7 @@ enum class StorageCause
     ReadOnly, // the file, its folder or the disk takes no writes
     InUse,    // another program (another copy of this one) holds the file locked past the wait
     Journal,  // the journal beside the file (left by a save cut short) cannot be written, undone or removed
+    Unreadable, // this user may not read the file
 };
 
 // The cause of the last SQLite failure on db (extended result code), None for
@@ -92,6 +93,12 @@ void reportSqlite(sqlite3* db, int rc);
 // as storage failures), a file that is no database as one whose format is not
 // recognised, anything else with the library's words.
 void reportOpenFailure(sqlite3* db, int rc, const QString& path);
+
+// Reports why the library could not open the file at path, which is there
+// (result code rc, db the handle it gave, if any): a file this user may not
+// read named so, with its owner (a storage failure); anything else as
+// reportOpenFailure().
+void reportFileNotOpened(sqlite3* db, int rc, const QString& path);
 
 // How many storage failures this thread has reported so far.
 quint64 storageFaultCount();

@@ -15,6 +15,8 @@
 #include "tests/support/TempDatabase.h"
 
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -133,6 +135,52 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         ErrorScope scope;
         EXPECT_EQ(check.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(), 1);
     }
+}
+
+// A database file this user may not read is named so, with its owner, in the
+// box's language; it is not called missing, and it is left as it was.
+TEST(DbStorage, AFileThisUserMayNotReadIsNamedSoAndNotMissing)
+{
+    test::TempDatabase made;
+    ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Empresa (IdEmpresa LONG)")}));
+    made.connection().close();
+    QFile file(made.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    const QString owner = QString::fromLocal8Bit(user->pw_name);
+    const struct
+    {
+        Wording wording;
+        QString text;
+    } cases[] = {
+        {Wording::Catalan,
+         kWordingCa + QStringLiteral("\r\n-2147467259, No s'ha pogut obrir la base de dades '%1': aquest usuari no "
+                                     "la pot llegir (és de l'usuari %2); cal permís de lectura i escriptura sobre el "
+                                     "fitxer i la seva carpeta.\nDetall: Permission denied")},
+        {Wording::Spanish,
+         kWordingEs + QStringLiteral("\r\n-2147467259, No se ha podido abrir la base de datos '%1': este usuario no "
+                                     "puede leerla (es del usuario %2); hace falta permiso de lectura y escritura "
+                                     "sobre el archivo y su carpeta.\nDetall: Permission denied")},
+    };
+    for (const auto& c : cases) {
+        test::FailingStorage storage;
+        storage.unreadable(true);
+        test::ScriptedDialogs dialogs;
+        db::Connection cn;
+        {
+            ErrorScope scope;
+            EXPECT_FALSE(cn.open(made.connectionString()));
+            MostrarError(c.wording, QStringLiteral("Empresa"));
+        }
+        EXPECT_FALSE(cn.isOpen());
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text, c.text.arg(made.path(), owner));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes);
 }
 
 // The lock of a transaction that takes the write lock first is waited for and

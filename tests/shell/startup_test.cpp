@@ -493,6 +493,32 @@ TEST_F(Startup, AJournalThisUserCannotWriteEndsTheStartNamingIt)
     EXPECT_EQ(schemaOf(path), sound);
 }
 
+// A database this user may not read ends the start before any window, named
+// so with its owner, not as a missing file; the file is left as it was.
+TEST_F(Startup, ADatabaseThisUserMayNotReadEndsTheStartNamingIt)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    ASSERT_TRUE(test::copyUpgradedDatabase(path, test::Seeds::Shipped));
+    const QByteArray database = bytesOf(path);
+    const passwd* user = ::getpwuid(::geteuid());
+    ASSERT_NE(user, nullptr);
+    {
+        test::FailingStorage storage;
+        storage.unreadable(true);
+        EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
+                             "datos '%1': este usuario no puede leerla (es del usuario %2); hace falta permiso de "
+                             "lectura y escritura sobre el archivo y su carpeta.\nDetall: Permission denied")
+                  .arg(path, QString::fromLocal8Bit(user->pw_name)));
+    EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
+    EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_TRUE(bytesOf(path) == database);
+}
+
 // A database already up to date needs no write lock: another program's lock on
 // it does not stop the start.
 TEST_F(Startup, ALockOnAnUpToDateDatabaseDoesNotStopTheStart)

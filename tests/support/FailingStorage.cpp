@@ -19,6 +19,7 @@ std::atomic<std::int64_t> gPeak{0};
 std::atomic<std::int64_t> gFree{-1};
 std::atomic<bool> gReadOnly{false};
 std::atomic<bool> gJournalReadOnly{false};
+std::atomic<bool> gUnreadable{false};
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gShim;
 sqlite3_io_methods gMethods;
@@ -137,6 +138,10 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     auto* shim = reinterpret_cast<ShimFile*>(f);
     shim->base.pMethods = nullptr;
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    if (gUnreadable.load() && (flags & SQLITE_OPEN_MAIN_DB)) {
+        errno = EACCES;
+        return SQLITE_CANTOPEN;
+    }
     if (gReadOnly.load() && (flags & SQLITE_OPEN_MAIN_DB))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const bool refused = gJournalReadOnly.load() && (flags & SQLITE_OPEN_MAIN_JOURNAL) &&
@@ -205,6 +210,7 @@ FailingStorage::FailingStorage()
     gFree = -1;
     gReadOnly = false;
     gJournalReadOnly = false;
+    gUnreadable = false;
     markGrowth();
     EXPECT_EQ(sqlite3_vfs_register(&gShim, 1), SQLITE_OK);
 }
@@ -216,6 +222,7 @@ FailingStorage::~FailingStorage()
     gFree = -1;
     gReadOnly = false;
     gJournalReadOnly = false;
+    gUnreadable = false;
 }
 
 void FailingStorage::fullAfter(std::int64_t bytes)
@@ -232,6 +239,11 @@ void FailingStorage::readOnly(bool on)
 void FailingStorage::journalReadOnly(bool on)
 {
     gJournalReadOnly = on;
+}
+
+void FailingStorage::unreadable(bool on)
+{
+    gUnreadable = on;
 }
 
 std::int64_t FailingStorage::peakGrowth() const

@@ -8,8 +8,8 @@ namespace vorlu::test {
 // for the connections opened while one of these lives (it is then the library's
 // default file layer): a disk with so many bytes free, whose files cannot grow
 // past them while truncated and removed files give their space back, a disk
-// on which every database file opens read-only, or journals this user may not
-// write. It flushes nothing to the disk
+// on which every database file opens read-only, database files or journals this
+// user may not read or write. It flushes nothing to the disk
 // (the tests' files are thrown away). One at a time.
 class FailingStorage
 {
@@ -29,6 +29,9 @@ public:
     // system's layer opens one it is refused to write (another user's without
     // write permission for this one), the refusal's EACCES left for the library.
     void journalReadOnly(bool on);
+    // Database files opened from now on are refused with EACCES, as the system
+    // refuses a file this user may not read.
+    void unreadable(bool on);
     // The most the files grew, all together, past their size at the last
     // fullAfter() or markGrowth().
     std::int64_t peakGrowth() const;
