@@ -91,6 +91,10 @@ bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, int
             avisar();
         }
         bool fet = false;
+        // The store's own box is held: a failed copy is told in one box, the
+        // cause first.
+        ErrorScope desa;
+        desa.holdBoxes();
         {
             // The write lock before the numbers are read: another copy of the
             // program saving at the same time waits, and never takes them too.
@@ -100,15 +104,23 @@ bool copiar(db::Connection& cn, const CopiaCertificat& tipus, qint16 origen, int
                   (!tipus.portar || tipus.portar(cn, origen, numero)) && t.commit();
         }
         if (!fet) {
-            if (!scope.pending())
-                raiseError(err::InvalidCall,
-                           enLlengua(tipus.wording,
-                                     QStringLiteral("La còpia %1 (projecte %2) no s'ha desat; les anteriors sí."),
-                                     QStringLiteral("La copia %1 (proyecto %2) no se ha guardado; las anteriores sí."))
-                               .arg(k)
-                               .arg(numero));
+            const QString copia =
+                enLlengua(tipus.wording, QStringLiteral("La còpia %1 (projecte %2) no s'ha desat; les anteriors sí."),
+                          QStringLiteral("La copia %1 (proyecto %2) no se ha guardado; las anteriores sí."))
+                    .arg(k)
+                    .arg(numero);
+            if (!desa.pending())
+                scope.raise(err::InvalidCall, copia);
+            else if (k == 1) // nothing was copied: the cause says it all
+                scope.raise(desa.failure());
+            else
+                scope.raise(desa.failure().number,
+                            desa.failure().describedIn(tipus.wording == Wording::Spanish) + QLatin1Char('\n') + copia);
             return false;
         }
+        // A failure a copy that was written left is told as before, at the end.
+        if (desa.pending())
+            scope.raise(desa.failure());
         if (perTaules) {
             valor += passos;
             avisar();

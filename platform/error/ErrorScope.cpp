@@ -38,6 +38,14 @@ void ErrorScope::clear()
     m_pending = false;
 }
 
+ErrorScope* ErrorScope::boxHolder()
+{
+    for (ErrorScope* s = this; s; s = s->m_outer)
+        if (s->m_holdsBoxes)
+            return s;
+    return nullptr;
+}
+
 ErrorScope& ErrorScope::current()
 {
     if (tInnermost)

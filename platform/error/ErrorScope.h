@@ -58,6 +58,15 @@ public:
     void raise(const Failure& failure);
     void clear();
 
+    // From now on the boxes of this procedure and of those it calls are not shown
+    // (their MostrarError): the failure a box would show is kept in this scope
+    // instead, unless one is pending there already (the first is the cause, the
+    // later ones follow from it), for this procedure to tell in its own box.
+    void holdBoxes() { m_holdsBoxes = true; }
+    // This scope when it holds boxes, else the nearest outer one that does; null
+    // when none does.
+    ErrorScope* boxHolder();
+
     // The innermost scope of this thread; a root scope when none is open.
     static ErrorScope& current();
 
@@ -67,6 +76,7 @@ private:
     bool m_pending = false;
     ErrorScope* m_outer = nullptr;
     bool m_root = false;
+    bool m_holdsBoxes = false;
 };
 
 // Reports a failure into the innermost scope.

@@ -36,6 +36,14 @@ void showFailureBox(const QString& wording, bool inSpanish, const QString& title
     if (!scope.pending())
         return;
     const Failure f = scope.failure();
+    if (ErrorScope* holder = scope.boxHolder()) {
+        if (holder != &scope) {
+            scope.clear();
+            if (!holder->pending())
+                holder->raise(f);
+        }
+        return;
+    }
     scope.clear();
     MessageRequest r;
     r.text = failureBoxText(wording, f.number, f.describedIn(inSpanish));

@@ -22,7 +22,8 @@ QString failureBoxText(const QString& wording, qint32 number, const QString& des
 // Ends a procedure: when the innermost scope holds a failure, shows the common
 // box (OK, no icon) titled as given, then forgets the failure. A failure worded
 // in both languages shows in the wording's: Spanish under the Spanish wording,
-// Catalan under the others.
+// Catalan under the others. Under a scope that holds boxes the failure is
+// handed to that scope instead (ErrorScope::holdBoxes).
 void MostrarError(Wording wording, const QString& title);
 // The same box with a procedure's own (Catalan) text.
 void MostrarError(const QString& wording, const QString& title);

@@ -120,6 +120,34 @@ TEST(ErrorScope, AFailureInBothLanguagesShowsTheBoxsOwn)
     EXPECT_EQ(dialogs.messages()[3].text, QStringLiteral("Se ha producido el siguiente error:\r\n5, nova"));
 }
 
+// Under a scope that holds boxes, the boxes of the procedures called and its
+// own show nothing: the first failure is kept there, in both its languages (the
+// later ones follow from it), for the holding procedure to tell.
+TEST(ErrorScope, AHoldingScopeKeepsTheFirstBoxForItsOwn)
+{
+    test::ScriptedDialogs dialogs;
+    ErrorScope outer;
+    {
+        ErrorScope holder;
+        holder.holdBoxes();
+        {
+            ErrorScope callee;
+            raiseError(Failure{-2147467259, QStringLiteral("ple"), QStringLiteral("lleno")});
+            MostrarError(Wording::Catalan, QStringLiteral("Grabar"));
+            EXPECT_FALSE(callee.pending());
+        }
+        procedureWithTwoFailures();
+        MostrarError(Wording::Catalan, QStringLiteral("own step"));
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        ASSERT_TRUE(holder.pending());
+        EXPECT_EQ(holder.failure().describedIn(false), QStringLiteral("ple"));
+        outer.raise(holder.failure());
+    }
+    MostrarError(Wording::Spanish, QStringLiteral("Copia"));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, lleno"));
+}
+
 TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryCall)
 {
     test::ScriptedDialogs dialogs;

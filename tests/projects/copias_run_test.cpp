@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <QRegularExpression>
+#include <functional>
+#include <string>
+#include <sqlite3.h>
 
 #include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/solar_heating/CalculoCalefaccion.h"
@@ -26,6 +29,7 @@
 #include "projects/CopiasCertificats.h"
 #include "core/CertificateTypes.h"
 #include "tests/projects/ProyectosFixture.h"
+#include "tests/support/FailingStorage.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ValorsDistints.h"
 
@@ -84,6 +88,15 @@ protected:
     {
         gTecnico.carnet = QStringLiteral("CARNET D'UN ALTRE");
         gEmpresa.registro = QStringLiteral("REGISTRE D'UNA ALTRA");
+    }
+
+    // The boxes shown, title and text, for a failure's message.
+    static std::string shown(const QList<MessageRequest>& boxes)
+    {
+        QStringList texts;
+        for (const MessageRequest& b : boxes)
+            texts.append(b.title + QStringLiteral(": ") + b.text);
+        return texts.join(QStringLiteral("\n---\n")).toStdString();
     }
 
     Bar bar;
@@ -422,12 +435,14 @@ TEST_F(CopiasTest, AFailedCopyKeepsTheEarlierOnesAndLeavesNoTraceOfItself)
             EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto = %1").arg(id)), 1) << t << id;
     for (const char* t : {"Mante", "Mante2", "Mante3"})
         EXPECT_EQ(count(QLatin1String(t), QStringLiteral("IdProyecto >= 6")), 0) << t;
+    // One box: the store's refusal, then the copy that was not saved.
     const QList<MessageRequest> boxes = dialogs.messages();
-    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("refused")));
-    EXPECT_EQ(boxes[1].title, QStringLiteral("Funciones - CrearCopiasRite"));
-    EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("S´ha produït el següent error:")));
-    EXPECT_TRUE(boxes[1].text.contains(QStringLiteral("6"))) << boxes[1].text.toStdString();
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Funciones - CrearCopiasRite"));
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("S´ha produït el següent error:")));
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("refused\nLa còpia 3 (projecte 6) no s'ha desat; les anteriors sí.")))
+        << boxes[0].text.toStdString();
 }
 
 // Another program keeps the whole database locked past the wait: the copy's
@@ -462,6 +477,98 @@ TEST_F(CopiasTest, ACopyUnderAnotherProgramsLockShowsOnlyTheInUseBox)
     for (const auto& k : kinds)
         EXPECT_EQ(count(QLatin1String(k.taula), QStringLiteral("1 = 1")), 1) << k.taula;
     EXPECT_EQ(count(QStringLiteral("Frigo"), QStringLiteral("1 = 1")), 1);
+}
+
+// The disk fills once the first of three copies is saved: one box, in the copy's
+// language, names the cause and says which copy was not saved and that the
+// earlier one was; the first copy stays, the second leaves no trace.
+TEST_F(CopiasTest, ACopyThatMeetsAFullDiskShowsOneBoxWithTheCauseAndTheCopy)
+{
+    const QString ple = QStringLiteral("S\u00B4ha produït el següent error:\r\n-2147467259, No s'ha pogut escriure a "
+                                       "la base de dades '%1': no hi ha prou espai al disc. Alliberi espai i torni-ho "
+                                       "a provar.\nLa còpia 2 (projecte 3) no s'ha desat; les anteriors sí.");
+    const QString lleno = QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido escribir "
+                                         "en la base de datos '%1': no hay espacio suficiente en el disco. Libere "
+                                         "espacio y vuelva a intentarlo.\nLa copia 2 (proyecto 3) no se ha guardado; "
+                                         "las anteriores sí.");
+    const struct
+    {
+        qint16 tipo;
+        const char* taula;
+        const QString& caixa;
+        std::function<bool()> font; // stores project 1
+    } kinds[] = {{tipus::Manteniment, "Mante", ple,
+                  [] {
+                      ManteRecords r = registrosMante();
+                      fillDistinct(tablaMante(), r, 1);
+                      fillDistinct(tablaMante2(), r, 1);
+                      fillDistinct(tablaMante3(), r, 1);
+                      return GrabarCertificadoMante(gConexion, 1);
+                  }},
+                 {tipus::Petrolis, "Petroleos", lleno,
+                  [] {
+                      PetroRecords r = registrosPetroleos();
+                      fillDistinct(tablaPetroleos(), r, 3);
+                      return GrabarProyectoPetroleos(gConexion, 1);
+                  }},
+                 // Its store's box is Catalan, the copy's Spanish.
+                 {tipus::Siete, "Siete", lleno, [] {
+                      SieteRecords r = registrosSiete();
+                      fillDistinct(tablaSiete(), r, 4);
+                      return GrabarProyectoSiete(gConexion, 1);
+                  }}};
+    for (const auto& k : kinds)
+        ASSERT_TRUE(k.font()) << k.taula;
+    const QString path = gConexion.path();
+    FailingStorage storage;
+    ASSERT_TRUE(gConexion.open(path));
+    const QString file = QString::fromUtf8(sqlite3_db_filename(gConexion.handle(), "main"));
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.taula);
+        dialogs.clear();
+        const QString taula = QLatin1String(k.taula);
+        // No room left once the first copy is in.
+        const ProgresoCopia omple = [&](int, int) {
+            if (count(taula, QStringLiteral("IdProyecto = 2")) == 1)
+                storage.fullAfter(0);
+        };
+        EXPECT_FALSE(CrearCopias(k.tipo, 1, 3, omple));
+        storage.fullAfter(-1);
+
+        const QList<MessageRequest> boxes = dialogs.messages();
+        EXPECT_EQ(count(taula, QStringLiteral("IdProyecto = 2")), 1);
+        EXPECT_EQ(count(taula, QStringLiteral("IdProyecto > 2")), 0);
+        EXPECT_EQ(boxes.size(), 1) << shown(boxes);
+        if (boxes.size() != 1)
+            continue;
+        EXPECT_EQ(boxes[0].title, QStringLiteral("Funciones - CrearCopiasRite"));
+        EXPECT_EQ(boxes[0].text, k.caixa.arg(file));
+    }
+}
+
+// On a read-only disk the first copy fails: nothing was copied, so the one box
+// names the cause alone.
+TEST_F(CopiasTest, ACopyOnAReadOnlyDiskShowsOnlyTheCause)
+{
+    ManteRecords r = registrosMante();
+    fillDistinct(tablaMante(), r, 1);
+    ASSERT_TRUE(GrabarCertificadoMante(gConexion, 1));
+    const QString path = gConexion.path();
+    FailingStorage storage;
+    storage.readOnly(true);
+    ASSERT_TRUE(gConexion.open(path));
+    const QString file = QString::fromUtf8(sqlite3_db_filename(gConexion.handle(), "main"));
+
+    EXPECT_FALSE(CrearCopiasMante(gConexion, 1, 3, progres));
+
+    EXPECT_EQ(count(QStringLiteral("Mante"), QStringLiteral("1 = 1")), 1);
+    const QList<MessageRequest> boxes = dialogs.messages();
+    ASSERT_EQ(boxes.size(), 1) << shown(boxes);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Funciones - CrearCopiasRite"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("S\u00B4ha produït el següent error:\r\n-2147467259, No s'ha pogut "
+                                            "escriure a la base de dades '%1': és només de lectura (el fitxer, la "
+                                            "seva carpeta o el disc no admeten canvis).")
+                                 .arg(file));
 }
 
 // One box says so: the copy's, or the next number's own when that number is
