@@ -488,11 +488,12 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
     }
 }
 
-// The sides of the window's ruled frames (a box's plain line) that its picture,
-// at the screen's scale, does not draw: along the middle half of each side, the
-// band of device pixels the line covers must be dark. A frame in scrolled
-// content is first scrolled into view, as the user would see it.
-QStringList voresNoDibuixades(QWidget* finestra)
+// The sides named (left, right, top, bottom) of the window's ruled frames (a
+// box's plain line) that its picture, at the screen's scale, does not draw: along
+// the middle half of each side, the band of device pixels the line covers must be
+// dark. A frame in scrolled content is first scrolled into view, as the user
+// would see it.
+QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats)
 {
     QStringList faltes;
     QImage imatge;
@@ -537,21 +538,38 @@ QStringList voresNoDibuixades(QWidget* finestra)
             {"bottom", linia(r.bottom() * dpr, (r.bottom() + 1) * dpr, x0, x1, false)},
         };
         for (const auto& v : vores)
-            if (!v.dibuixada)
+            if (costats.contains(QLatin1String(v.nom)) && !v.dibuixada)
                 faltes << QStringLiteral("the %1 side of the frame at %2 is not drawn").arg(QLatin1String(v.nom), text(r));
     }
     return faltes;
 }
 
-// ITE page 2's framed panels, on each sub-page, drawn on their four sides.
-TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
+// ITE page 2's framed panels on each of its sub-pages: the sides named that are
+// not drawn, each with the sub-page shown.
+QStringList voresDeLaPagina2(const QStringList& costats)
 {
     auto* w = paginaDe<frmRiteESP2, frmRiteES>(tipus::ITE);
     processar();
-    EXPECT_EQ(voresNoDibuixades(w), QStringList()) << pantalla.nom;
+    QStringList faltes = voresNoDibuixades(w, costats);
     w->findChild<QAbstractButton*>(QStringLiteral("optPag2"))->click();
     processar();
-    EXPECT_EQ(voresNoDibuixades(w), QStringList()) << pantalla.nom << " showing optPag2";
+    for (const QString& falta : voresNoDibuixades(w, costats))
+        faltes << falta + QStringLiteral(" showing optPag2");
+    return faltes;
+}
+
+// The right side was the one a fractional scale lost (125 %).
+TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirLeftAndRightSides)
+{
+    EXPECT_EQ(voresDeLaPagina2({QStringLiteral("left"), QStringLiteral("right")}), QStringList()) << pantalla.nom;
+}
+
+TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
+{
+    EXPECT_EQ(voresDeLaPagina2({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
+                                QStringLiteral("bottom")}),
+              QStringList())
+        << pantalla.nom;
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
