@@ -184,7 +184,7 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
 
 namespace {
 
-// Opening or writing: the start of every storage sentence.
+// A storage sentence's words, in Catalan and in Spanish.
 struct StorageWords
 {
     QString catalan;
@@ -198,6 +198,15 @@ StorageWords couldNot(bool opening, const QString& path)
                 QStringLiteral("No se ha podido abrir la base de datos '%1'").arg(path)};
     return {QStringLiteral("No s'ha pogut escriure a la base de dades '%1'").arg(path),
             QStringLiteral("No se ha podido escribir en la base de datos '%1'").arg(path)};
+}
+
+// Whose the file is, " (és de l'usuari X)", to follow its name; empty when unknown.
+StorageWords ownerOf(const QString& file)
+{
+    const QString owner = QFileInfo(file).owner();
+    if (owner.isEmpty())
+        return {};
+    return {QStringLiteral(" (és de l'usuari %1)").arg(owner), QStringLiteral(" (es del usuario %1)").arg(owner)};
 }
 
 Failure wordedFailure(StorageCause cause, const QString& path, const QString& detail, bool opening)
@@ -226,32 +235,32 @@ Failure wordedFailure(StorageCause cause, const QString& path, const QString& de
         break;
     case StorageCause::Journal: {
         const QString journal = journalOf(path);
-        const QString owner = QFileInfo(journal).owner();
+        const StorageWords owner = ownerOf(journal);
         f.description = start.catalan +
                         QStringLiteral(": el fitxer de diari '%1', que va deixar un desament interromput, no es pot "
                                        "escriure ni esborrar%2; cal permís d'escriptura sobre aquest fitxer, la base "
                                        "de dades i la seva carpeta.")
-                            .arg(journal, owner.isEmpty() ? QString() : QStringLiteral(" (és de l'usuari %1)").arg(owner)) +
+                            .arg(journal, owner.catalan) +
                         detailLine(detail);
         f.spanish = start.spanish +
                     QStringLiteral(": el archivo de diario '%1', que dejó un guardado interrumpido, no se puede "
                                    "escribir ni borrar%2; hace falta permiso de escritura sobre ese archivo, la base "
                                    "de datos y su carpeta.")
-                        .arg(journal, owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner)) +
+                        .arg(journal, owner.spanish) +
                     detailLine(detail);
         break;
     }
     case StorageCause::Unreadable: {
-        const QString owner = QFileInfo(path).owner();
+        const StorageWords owner = ownerOf(path);
         f.description = start.catalan +
                         QStringLiteral(": aquest usuari no la pot llegir%1; cal permís de lectura i escriptura sobre "
                                        "el fitxer i la seva carpeta.")
-                            .arg(owner.isEmpty() ? QString() : QStringLiteral(" (és de l'usuari %1)").arg(owner)) +
+                            .arg(owner.catalan) +
                         detailLine(detail);
         f.spanish = start.spanish +
                     QStringLiteral(": este usuario no puede leerla%1; hace falta permiso de lectura y escritura sobre "
                                    "el archivo y su carpeta.")
-                        .arg(owner.isEmpty() ? QString() : QStringLiteral(" (es del usuario %1)").arg(owner)) +
+                        .arg(owner.spanish) +
                     detailLine(detail);
         break;
     }
