@@ -6,6 +6,7 @@
 #include "certificates/common/CertificatObert.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/HubModel.h"
+#include "widgets/hub/LimitsCaixes.h"
 
 namespace vorlu::db {
 class Connection;
@@ -45,6 +46,8 @@ struct CertificatHub
     QList<FilesTaula> files;
     // Of the save's error boxes, as grabar's.
     Wording wordingGrabar;
+    // The limits of the pages' text boxes.
+    LimitsCaixes limits = {};
 };
 
 // Where the certificate lies and how its main table numbers the next one.

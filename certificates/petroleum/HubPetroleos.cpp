@@ -1,6 +1,7 @@
 #include "certificates/petroleum/HubPetroleos.h"
 
 #include "certificates/petroleum/CertificatPetroleos.h"
+#include "certificates/petroleum/LimitsPetroleos.h"
 #include "certificates/petroleum/Registros.h"
 
 namespace vorlu {
@@ -32,6 +33,7 @@ const CertificatHub& certificatPetroleos()
         &GrabarProyectoPetroleos,
         {{QStringLiteral("Petroleos"), QStringLiteral("IdProyecto = ?")}},
         Wording::Spanish,
+        limitsCaixesPetroleos(),
     };
     return c;
 }

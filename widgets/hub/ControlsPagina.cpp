@@ -11,11 +11,9 @@
 #include <QPen>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QValidator>
 
 #include "platform/vb/VbColor.h"
+#include "widgets/EntradaText.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -67,39 +65,6 @@ protected:
     }
 };
 
-const char* const kSenseLimit = "vorlu_senseLimit";
-
-// Refuses the part of a user's insertion that takes the text past the limit, or
-// past its length before the insertion when that was longer already. A text the
-// program sets (setText leaves the box unmodified) is never cut.
-class LimitEscriptura : public QValidator
-{
-public:
-    LimitEscriptura(QLineEdit* box, int maxLength)
-        : QValidator(box), m_box(box), m_max(maxLength), m_last(box->text().size())
-    {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = int(text.size()); });
-    }
-
-    State validate(QString& input, int& pos) const override
-    {
-        if (m_box->property(kSenseLimit).toBool() || !m_box->isModified())
-            return Acceptable;
-        const int excess = int(input.size()) - qMax(m_max, m_last);
-        if (excess > 0) {
-            const int from = qMax(0, pos - excess);
-            input.remove(from, pos - from);
-            pos = from;
-        }
-        return Acceptable;
-    }
-
-private:
-    const QLineEdit* m_box;
-    int m_max;
-    int m_last;
-};
-
 } // namespace
 
 QLabel* etiqueta(const QString& text, QWidget* parent, qreal pointSize, bool bold)
@@ -116,8 +81,7 @@ QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent, Qt::Alignm
 {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
+    regularEntrada(e, maxLength);
     e->setAlignment(alignment | Qt::AlignVCenter);
     e->setFont(tahoma(8.25));
     return e;
@@ -215,50 +179,22 @@ void marcRedimensionable(QWidget* page, QLayout* layout, QSize size)
 
 void limitarLongitud(QPlainTextEdit* box, int maxLength, int saltLinia)
 {
-    QTextDocument* doc = box->document();
-    QObject::connect(doc, &QTextDocument::contentsChange, box,
-                     [box, doc, maxLength, saltLinia](int from, int removed, int added) {
-                         if (box->property(kSenseLimit).toBool())
-                             return;
-                         int excess = doc->characterCount() - 1 + (doc->blockCount() - 1) * (saltLinia - 1) -
-                                      maxLength;
-                         if (excess <= 0 || added <= removed)
-                             return;
-                         // Only what this change added can go: the end of the insertion.
-                         // (A change at the start may count the closing paragraph among the added.)
-                         const int end = qMin(from + added, doc->characterCount() - 1);
-                         const int start = qMax(0, end - (added - removed));
-                         int cut = 0;
-                         while (excess > 0 && end - cut > start) {
-                             const bool salt = doc->characterAt(end - cut - 1) == QChar::ParagraphSeparator;
-                             excess -= salt ? saltLinia : 1;
-                             ++cut;
-                         }
-                         QTextCursor c(doc);
-                         c.setPosition(end - cut);
-                         c.setPosition(end, QTextCursor::KeepAnchor);
-                         c.removeSelectedText();
-                     });
+    regularEntrada(box, maxLength, saltLinia);
 }
 
 void posarText(QPlainTextEdit* box, const QString& text)
 {
-    box->setProperty(kSenseLimit, true);
-    box->setPlainText(text);
-    box->setProperty(kSenseLimit, false);
+    posarTextSencer(box, text);
 }
 
 void posarText(QLineEdit* box, const QString& text)
 {
-    box->setProperty(kSenseLimit, true);
-    box->setText(text);
-    box->setProperty(kSenseLimit, false);
+    posarTextSencer(box, text);
 }
 
 void limitarEscriptura(QLineEdit* box, int maxLength)
 {
-    box->setMaxLength(32767);
-    box->setValidator(new LimitEscriptura(box, maxLength));
+    regularEntrada(box, maxLength);
 }
 
 } // namespace vorlu::pagina

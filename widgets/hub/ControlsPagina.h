@@ -20,8 +20,9 @@ namespace vorlu::pagina {
 // A label in Tahoma at the size given.
 QLabel* etiqueta(const QString& text, QWidget* parent, qreal pointSize = 8.25, bool bold = false);
 
-// A text box named name in Tahoma 8.25. maxLength: the most characters the user
-// can type; 0 for no limit.
+// A text box named name in Tahoma 8.25, taking what widgets/EntradaText.h lets
+// a box take. maxLength: the most characters the user can type or paste; 0 for
+// no limit. A longer text the program puts in stays whole.
 QLineEdit* caixa(const QString& name, int maxLength, QWidget* parent,
                  Qt::Alignment alignment = Qt::AlignLeft);
 

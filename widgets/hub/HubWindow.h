@@ -8,6 +8,7 @@
 #include "platform/error/MostrarError.h"
 #include "widgets/hub/HubCertificado.h"
 #include "widgets/hub/HubModel.h"
+#include "widgets/hub/LimitsCaixes.h"
 
 class QLabel;
 class QLineEdit;
@@ -94,6 +95,8 @@ struct HubConfig
     // false when nothing was saved (after its own box, or the user's choice),
     // and the hub stays open.
     std::function<bool(qint16& number, const QString& date)> save;
+    // The limits of the pages' text boxes, set as each page opens (obrirPagina).
+    LimitsCaixes limits;
 };
 
 // A certificate's hub: project number, date, one button per page, Acceptar and

@@ -4,14 +4,17 @@
 #include <QString>
 
 #include "widgets/hub/HubWindow.h"
+#include "widgets/hub/LimitsCaixes.h"
 #include "widgets/Windows.h"
 
 namespace vorlu {
 
-// Page window P of a hub, made and loaded.
+// Page window P of a hub, made, its text boxes given the hub's limits (before
+// the load, so a longer stored text shows whole), and loaded.
 template <class P> QWidget* obrirPagina(HubWindow& hub)
 {
     auto* w = new P(hub);
+    aplicarLimits(w, hub.config().limits);
     w->Form_Load();
     return w;
 }

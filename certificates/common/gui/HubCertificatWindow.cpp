@@ -38,6 +38,7 @@ HubConfig configHubCertificat(const CertificatHub& certificat, const QString& ob
     config.nextNumber = [c] { return c->seguentNumero(gConexion); };
     config.load = [c, obert](qint16 n) { return CargarCertificat(*c, gConexion, n, *obert); };
     config.checks = comprovacionsPagines(certificat);
+    config.limits = certificat.limits;
     config.save = [c, obert](qint16& n, const QString& fecha) {
         return GuardarCertificat(*c, gConexion, n, fecha, *obert);
     };

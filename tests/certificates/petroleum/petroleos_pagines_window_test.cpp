@@ -13,6 +13,8 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/Registros.h"
 #include "tests/certificates/petroleum/PetrolisWindowFixture.h"
+#include "tests/support/MenuEnganxar.h"
+#include "widgets/hub/PaginesAmbFlag.h"
 #include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
 
@@ -126,6 +128,20 @@ TEST_F(PetroPagines, PageOnePathsOfAHundredTrimmedCharacters)
         }
         delete page;
     }
+}
+
+// A control character pasted into the address, as the hub opens the page, is
+// left out: the stored address (and so the sheet) holds the text around it.
+TEST_F(PetroPagines, PageOneLeavesOutAPastedControlCharacter)
+{
+    auto* page = static_cast<frmPetro1*>(obrirPagina<frmPetro1>(*hub));
+    choose(page, QStringLiteral("Anna Puig"));
+    page->txtDireccionInstalacion->clear();
+    enganxarDelMenu(page->txtDireccionInstalacion, QStringLiteral("Carrer\u0001 Major, 5"));
+    EXPECT_EQ(page->txtDireccionInstalacion->text(), QStringLiteral("Carrer Major, 5"));
+    page->cmdAceptar->click();
+    EXPECT_EQ(gTitular.Direccion, QStringLiteral("Carrer Major, 5"));
+    delete page;
 }
 
 // "+" may let the register change gTitular; it comes back whole.

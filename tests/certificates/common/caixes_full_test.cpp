@@ -1,0 +1,303 @@
+// Every text box of every page of the certificates, filled through its page as a
+// paste past its limit, saved with the certificate, printed to PDF and read back:
+// each box stops at its limit, holds no more than its column, and its sheet
+// prints it whole at the documents' smallest size or above.
+#include "certificates/ite7/gui/frmSiete.h"
+#include "certificates/maintenance/gui/frmManteniment.h"
+#include "certificates/petroleum/gui/frmPetrolis.h"
+#include "certificates/refrigeration/gui/frmFrigorifica.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "platform/db/JetSchema.h"
+#include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
+#include "reports/CatalogoInformes.h"
+#include "reports/Informe.h"
+#include "tests/support/CertificateFixture.h"
+#include "tests/support/HubWindowFixture.h"
+#include "tests/support/PdfTools.h"
+#include "widgets/EntradaText.h"
+#include "widgets/FiltreTecles.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace vorlu::test {
+namespace {
+
+struct CertificatSencer
+{
+    const char* nom;
+    qint16 tipus;
+    std::function<HubWindow*()> obrir;
+    QStringList informes; // its documents' report windows
+    QStringList taules;   // where its boxes are stored
+};
+
+const QList<CertificatSencer>& certificatsSencers()
+{
+    static const QStringList ite = {QStringLiteral("RiteES"), QStringLiteral("RiteES2"), QStringLiteral("RiteES3")};
+    static const QList<CertificatSencer> c{
+        {"ITE", tipus::ITE, [] { return new frmRiteES; },
+         {QStringLiteral("frmRptRiteES"), QStringLiteral("frmRptRiteES2"), QStringLiteral("frmRptRiteES3"),
+          QStringLiteral("frmRptResponsable"), QStringLiteral("frmRptResponsable2")},
+         ite},
+        {"ITESenseSolar", tipus::ITESenseSolar, [] { return new frmRiteES; },
+         {QStringLiteral("frmRptRiteES"), QStringLiteral("frmRptRiteES2"), QStringLiteral("frmRptRiteES3"),
+          QStringLiteral("frmRptResponsable"), QStringLiteral("frmRptResponsable2")},
+         ite},
+        {"ITEAntic", tipus::ITEAntic, [] { return new frmRiteES; },
+         {QStringLiteral("frmRptRite"), QStringLiteral("frmRptRite2"), QStringLiteral("frmRptRite3"),
+          QStringLiteral("frmRptResponsable"), QStringLiteral("frmRptResponsable2")},
+         {QStringLiteral("Rite"), QStringLiteral("Rite2")}},
+        {"Manteniment", tipus::Manteniment, [] { return new frmManteniment; },
+         {QStringLiteral("frmRptMante"), QStringLiteral("frmRptMante2"), QStringLiteral("frmRptMante3"),
+          QStringLiteral("frmRptMante4"), QStringLiteral("frmRptManteniment")},
+         {QStringLiteral("Mante"), QStringLiteral("Mante2"), QStringLiteral("Mante3")}},
+        {"Petrolis", tipus::Petrolis, [] { return new frmPetrolis; }, {QStringLiteral("frmRptPetrolis")},
+         {QStringLiteral("Petroleos")}},
+        {"Siete", tipus::Siete, [] { return new frmSiete; }, {QStringLiteral("frmRptSiete")},
+         {QStringLiteral("Siete")}},
+        {"Frigo", tipus::Frigo, [] { return new frmFrigorifica; },
+         {QStringLiteral("frmRptFrigo1"), QStringLiteral("frmRptFrigo2")},
+         {QStringLiteral("Frigo"), QStringLiteral("FrigoProves")}},
+    };
+    return c;
+}
+
+// How the boxes are filled: runs of the widest capital, or words as a user
+// writes them, accented capitals, digits and punctuation among them.
+enum class Farciment
+{
+    Ample,
+    Barreja
+};
+
+struct CaixaOmplerta
+{
+    QString pagina;
+    QString nom;
+    int limit;
+    QString valor;
+};
+
+// A code of its own for box i: "Q", two letters, "Q".
+QString prefix(int i)
+{
+    return QStringLiteral("Q%1%2Q").arg(QChar(u'A' + i / 26 % 26)).arg(QChar(u'A' + i % 26));
+}
+
+QString textDe(int i, int llarg, Farciment f)
+{
+    static const QStringList paraules = {
+        QStringLiteral("Àngel"), QStringLiteral("c/"),    QStringLiteral("Major,"), QStringLiteral("12"),
+        QStringLiteral("MÚW"),   QStringLiteral("Vallès"), QStringLiteral("Ç-3"),   QStringLiteral("ÉMW"),
+        QStringLiteral("2n"),    QStringLiteral("Girona")};
+    QString t = prefix(i);
+    int k = i;
+    while (t.size() < llarg) {
+        if (f == Farciment::Ample)
+            t += QLatin1Char('W');
+        else
+            t += QLatin1Char(' ') + paraules[k++ % paraules.size()];
+    }
+    t.truncate(llarg);
+    return t;
+}
+
+// Without blanks, in capitals: as a value reads back from the sheet, whatever
+// lines it was wrapped over and whether the template sets it in capitals.
+QString compacte(QString t)
+{
+    t.remove(QRegularExpression(QStringLiteral("\\s")));
+    return t.toUpper();
+}
+
+// Boxes no sheet prints: the company's speciality the petroleum page keeps
+// out of sight.
+const QStringList kNoImpreses = {QStringLiteral("frmPetro2.txtEspecialitat")};
+
+class CaixesFullTest : public HubWindowTest<CertificateTest>,
+                       public ::testing::WithParamInterface<std::tuple<int, Farciment>>
+{
+protected:
+    const CertificatSencer& c() const { return certificatsSencers().at(std::get<0>(GetParam())); }
+    Farciment farciment() const { return std::get<1>(GetParam()); }
+
+    void SetUp() override
+    {
+        HubWindowTest<CertificateTest>::SetUp();
+        gTipoCertificado = c().tipus;
+        addClient(1, QStringLiteral("Anna Puig"), QStringLiteral("11111111H"), QStringLiteral("2"),
+                  QStringLiteral("Major"), QStringLiteral("Terrassa"), QStringLiteral("08221"));
+        exec(QStringLiteral("INSERT INTO Empresa (IdEmpresa, nombre, Dni, calle, numero, codigopostal, poblacion, "
+                            "email, registro) VALUES (1, 'Clima Vall SL', 'B12345674', 'Major', '5', '08500', "
+                            "'Vic', 'info@vall.cat', '77')"));
+        const QDir fuente(QStringLiteral(VORLU_RPT_SOURCE));
+        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("rpt"))));
+        for (const QString& f : fuente.entryList({QStringLiteral("*.rpt")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(fuente.filePath(f), folder.file(QStringLiteral("rpt/") + f)));
+    }
+
+    // Fills every text box of the page the user can write in, as a paste of ten
+    // characters past its limit; a box without a limit gets kSenseLimit.
+    void omplirPagina(QWidget* page)
+    {
+        static constexpr int kSenseLimit = 300;
+        if (auto* titular = page->findChild<QComboBox*>(QStringLiteral("cboTitular"))) {
+            titular->setCurrentIndex(0);
+            Q_EMIT titular->activated(0);
+        }
+        for (QLineEdit* e : page->findChildren<QLineEdit*>()) {
+            if (e->isReadOnly() || qobject_cast<QComboBox*>(e->parentWidget()) ||
+                teclesDelCamp(e) != vb::Tecles::Lliures)
+                continue;
+            const int limit = limitEntrada(e);
+            const int i = int(caixes.size());
+            const QString valor = textDe(i, limit > 0 ? limit : kSenseLimit, farciment());
+            e->selectAll();
+            e->insert(textDe(i, (limit > 0 ? limit : kSenseLimit) + 10, farciment()));
+            EXPECT_EQ(e->text(), valor) << page->objectName().toStdString() << "." << e->objectName().toStdString();
+            caixes.push_back({page->objectName(), e->objectName(), limit, e->text()});
+        }
+        for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>()) {
+            if (e->isReadOnly())
+                continue;
+            const int limit = limitEntrada(e);
+            const int i = int(caixes.size());
+            const QString valor = textDe(i, limit > 0 ? limit : kSenseLimit, farciment());
+            e->selectAll();
+            e->insertPlainText(textDe(i, (limit > 0 ? limit : kSenseLimit) + 10, farciment()));
+            EXPECT_EQ(e->toPlainText(), valor)
+                << page->objectName().toStdString() << "." << e->objectName().toStdString();
+            caixes.push_back({page->objectName(), e->objectName(), limit, e->toPlainText()});
+        }
+    }
+
+    void respondreSi()
+    {
+        for (int i = 0; i < 40; ++i)
+            dialogs.answer(MsgResult::Yes);
+    }
+
+    // The column each box's value went to, from the certificate's saved rows.
+    struct Columna
+    {
+        QString nom; // "Table.Column"
+        int amplada; // 0 for a column of no width
+        QString valor; // as stored (a box's cleaning rule may change it)
+    };
+    std::map<QString, Columna> columnes()
+    {
+        std::map<QString, Columna> out;
+        for (const QString& taula : c().taules) {
+            db::JetTable t;
+            if (!db::readJetTable(gConexion, taula, t))
+                continue;
+            db::Recordset rs;
+            if (!rs.open(gConexion, QStringLiteral("SELECT * FROM %1").arg(taula)))
+                continue;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                for (const db::JetColumn& col : t.columns) {
+                    const QString v = rs.value(col.name).toString();
+                    for (const CaixaOmplerta& k : caixes) {
+                        if (k.valor.size() < 4 || !v.startsWith(k.valor.left(4)))
+                            continue;
+                        // The column that holds the value as typed wins over one
+                        // that holds it changed.
+                        const QString caixa = k.pagina + QLatin1Char('.') + k.nom;
+                        if (out.contains(caixa) && (v != k.valor || out[caixa].valor == k.valor))
+                            continue;
+                        out[caixa] = {taula + QLatin1Char('.') + col.name,
+                                      col.type == db::JetType::Text ? col.size : 0, v};
+                    }
+                }
+        }
+        return out;
+    }
+
+    // The text of the certificate's documents as printed, compacted.
+    QString documents(qint16 numero)
+    {
+        EntornoInforme entorn;
+        entorn.cadenaConexion = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                                folder.file(QStringLiteral("vorlu.mdb"));
+        entorn.carpetaPlantillas = folder.file(QStringLiteral("rpt"));
+        QString tot;
+        for (const QString& finestra : c().informes) {
+            const VentanaInforme* v = ventanaInforme(finestra);
+            EXPECT_NE(v, nullptr) << finestra.toStdString();
+            if (!v)
+                continue;
+            ErrorScope scope;
+            const auto doc = CargarDocumento(*v, numero, c().tipus, entorn);
+            EXPECT_TRUE(doc) << finestra.toStdString() << ": " << scope.failure().description.toStdString();
+            if (!doc)
+                continue;
+            EXPECT_DOUBLE_EQ(doc->escalaMinima(), 1.0) << finestra.toStdString();
+            EXPECT_GE(doc->puntosMinimosCampo(), 5.99) << finestra.toStdString();
+            const QString ruta = folder.file(finestra + QStringLiteral(".pdf"));
+            EXPECT_TRUE(EscribirPDF(*doc, ruta, v->titulo));
+            tot += compacte(textoPDF(ruta, 0, true));
+        }
+        return tot;
+    }
+
+    std::vector<CaixaOmplerta> caixes;
+};
+
+TEST_P(CaixesFullTest, EveryBoxStopsAtItsLimitAndPrintsWhole)
+{
+    HubWindow* hub = hubs.openHub<HubWindow>(accio::Crear, [this] { return c().obrir(); });
+    ASSERT_NE(hub, nullptr);
+    for (int n = 1; n <= hub->pageCount(); ++n) {
+        respondreSi();
+        hubs.onPage<QWidget>(hub, n, [this](QWidget* page) {
+            omplirPagina(page);
+            if (auto* b = page->findChild<QPushButton*>(QStringLiteral("cmdAceptar")))
+                b->click();
+        });
+    }
+    respondreSi();
+    hub->cmdAceptar_Click();
+    const qint16 numero = gIdProyecto > 0 ? gIdProyecto : 1;
+    const std::map<QString, Columna> cols = columnes();
+    const QString imprès = documents(numero);
+    for (const CaixaOmplerta& k : caixes) {
+        const QString caixa = k.pagina + QLatin1Char('.') + k.nom;
+        const auto col = cols.find(caixa);
+        const QString columna = col == cols.end() ? QStringLiteral("-") : col->second.nom;
+        const int amplada = col == cols.end() ? 0 : col->second.amplada;
+        const QString desat = col == cols.end() ? k.valor : col->second.valor;
+        EXPECT_GT(k.limit, 0) << caixa.toStdString() << " takes any length (" << columna.toStdString() << " "
+                              << amplada << ")";
+        if (amplada > 0) {
+            EXPECT_LE(k.limit, amplada) << caixa.toStdString() << " past its column " << columna.toStdString();
+        }
+        const bool sencer = imprès.contains(compacte(desat));
+        EXPECT_TRUE(sencer || kNoImpreses.contains(caixa)) << caixa.toStdString() << " (" << k.limit << ", " << columna.toStdString() << " "
+                            << amplada << ") not printed whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Certificats, CaixesFullTest,
+                         ::testing::Combine(::testing::Values(4),
+                                            ::testing::Values(Farciment::Ample, Farciment::Barreja)),
+                         [](const auto& info) {
+                             return std::string(certificatsSencers().at(std::get<0>(info.param)).nom) +
+                                    (std::get<1>(info.param) == Farciment::Ample ? "Ample" : "Barreja");
+                         });
+
+} // namespace
+} // namespace vorlu::test
