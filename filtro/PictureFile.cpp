@@ -1,7 +1,11 @@
 #include "filtro/PictureFile.h"
 
+#include "filtro/ForeignFormat.h"
+#include "filtro/PictureData.h"
 #include "filtro/PictureMemory.h"
 
+#include <QColorSpace>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -20,10 +24,31 @@ QString pathFromArguments(const QStringList& arguments)
 
 namespace {
 
-// The most pixels a byte of a picture file holds: above what any format read reaches (the densest,
-// a blank one-bit PNG, at most about 8,300: deflate packs at most 1,032 bytes into one), so a file
-// whose header states more is damaged.
+// The most pixels a byte of a picture file holds in the formats whose picture data is not made out
+// (icons, portable maps): above what they reach, so a file whose header states more is damaged.
 constexpr qint64 kMaxPixelsPerFileByte = 16384;
+
+// The first bytes of the file at path, and what its header states of its picture data.
+struct FileStart
+{
+    QByteArray head;
+    PictureData data;
+};
+
+FileStart readFileStart(const QString& path)
+{
+    FileStart start;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return start;
+    start.head = file.peek(64);
+    // Mapped, not read: only the structure's bytes are touched.
+    if (uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        start.data = readPictureData(bytes, file.size());
+        file.unmap(bytes);
+    }
+    return start;
+}
 
 // While alive, the image readers (all of the process's) may allocate a picture of up to bytes; the
 // limit that stood before comes back after.
@@ -63,19 +88,37 @@ LoadedPicture loadPicture(const QString& path)
         loaded.failure = LoadFailure::NotFound;
         return loaded;
     }
+    const FileStart start = readFileStart(path);
+    const QString foreign = foreignFormat(start.head);
+    if (!foreign.isEmpty() && !formatIsRead(foreign)) {
+        loaded.failure = LoadFailure::Unsupported;
+        loaded.format = foreign;
+        return loaded;
+    }
+
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
 
-    // The size as shown: a picture turned a quarter is as high as the file says it is wide.
+    // The size as shown: a picture turned a quarter is as high as the file says it is wide. The
+    // reader gives a bitmap stored top-down a negative height.
     QSize size = reader.size();
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+    if (!size.isValid() && start.data.known)
+        size = start.data.size;
+    QSize coded = start.data.known ? start.data.coded : size;
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
         size.transpose();
-    // Checked before decoding: the JPEG reader fills what a file lacks with grey.
-    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * info.size()) {
+        coded.transpose();
+    }
+    // Checked before decoding: the readers fill what a file lacks (the JPEG reader with grey).
+    const bool damaged = start.data.known
+                             ? !start.data.holdsPixels
+                             : size.isValid() && qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * info.size();
+    if (damaged) {
         loaded.failure = LoadFailure::Damaged;
-        loaded.size = size;
+        loaded.size = coded;
         loaded.fileBytes = info.size();
+        loaded.dataBytes = start.data.known ? start.data.dataBytes : info.size();
         return loaded;
     }
 
@@ -109,9 +152,18 @@ LoadedPicture loadPicture(const QString& path)
         tooLarge(loaded, image.size(), needed, available);
         return loaded;
     }
+    const QColorSpace profile = image.colorSpace();
     loaded.image = copyPicture(image);
-    if (loaded.image.isNull())
-        tooLarge(loaded, image.size(), needed, availableMemory());
+    image = QImage();
+    if (loaded.image.isNull()) {
+        tooLarge(loaded, loaded.size, needed, availableMemory());
+        return loaded;
+    }
+    // In place: the copy is the only one.
+    if (profile.isValid() && profile != QColorSpace(QColorSpace::SRgb)) {
+        loaded.image.setColorSpace(profile);
+        loaded.image.convertToColorSpace(QColorSpace::SRgb);
+    }
     return loaded;
 }
 

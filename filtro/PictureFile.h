@@ -17,8 +17,9 @@ enum class LoadFailure
     None,
     NotFound,   // no such file
     NotPicture, // the file is no picture the loader reads
+    Unsupported, // a picture in a format the loader does not read (format names it)
     TooLarge,   // the memory cannot hold the picture and the work on it
-    Damaged,    // the file is too short to hold the pixels its header states
+    Damaged,    // the bytes that carry the picture cannot hold the pixels its header states
 };
 
 struct LoadedPicture
@@ -30,13 +31,17 @@ struct LoadedPicture
     qint64 needed = 0;    // TooLarge: the bytes the work on the picture needs at once
     qint64 available = 0; // TooLarge: the bytes the process may still take
     qint64 fileBytes = 0; // Damaged: the file's length
+    qint64 dataBytes = 0; // Damaged: the bytes that carry the picture, the whole file where unknown
+    QString format;       // Unsupported: the format's name, from the file's content
 };
 
 // Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,
 // ICO...), turned and mirrored as its file's orientation says, so it is the picture the user
-// sees. Transparency is dropped. A file whose length cannot hold the pixels its header states is
-// Damaged, unread. A picture is read when the memory the process may still take holds the whole
-// work on it (workBytes), however large; otherwise it is TooLarge, unread.
+// sees, its colours converted from the file's colour profile to sRGB, so the pixels show what the
+// picture shows. Transparency is dropped. A file whose picture data cannot hold the pixels its
+// header states at the format's densest coding is Damaged, unread. A picture is read when the
+// memory the process may still take holds the whole work on it (workBytes), however large;
+// otherwise it is TooLarge, unread.
 LoadedPicture loadPicture(const QString& path);
 
 // Writes image over path as a Windows bitmap, whatever the name's extension. The bitmap goes to a

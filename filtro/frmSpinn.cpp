@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -44,6 +43,17 @@ QIcon spiralIcon()
     painter.drawRect(0, 0, 31, 31);
     painter.end();
     return QIcon(QPixmap::fromImage(icon));
+}
+
+// A count as Spanish writes it: points between thousands from five digits on (1024, 61.460,
+// 8.388.688). The locale's own grouping leaves out all but the last point.
+QString spanishCount(qint64 count)
+{
+    QString digits = QString::number(count);
+    if (digits.size() > 4)
+        for (qsizetype at = digits.size() - 3; at > (count < 0 ? 1 : 0); at -= 3)
+            digits.insert(at, QLatin1Char('.'));
+    return digits;
 }
 
 } // namespace
@@ -140,13 +150,14 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::TooLarge:
         failNoMemory(loaded);
         return false;
+    case filtro::LoadFailure::Unsupported:
+        fail(QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(loaded.format) +
+             m_picturePath +
+             QStringLiteral("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a JPEG y podrá abrirla.\n"
+                            "El archivo no se ha modificado."));
+        return false;
     case filtro::LoadFailure::Damaged:
-        fail(QStringLiteral("La imagen está dañada:\n") + m_picturePath +
-             QStringLiteral("\nSu cabecera dice que mide %1 x %2 píxeles, pero el archivo solo tiene %3 bytes y "
-                            "no puede contenerlos.\nEl archivo no se ha modificado.")
-                 .arg(loaded.size.width())
-                 .arg(loaded.size.height())
-                 .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(loaded.fileBytes)));
+        failDamaged(loaded);
         return false;
     }
     Source = loaded.image;
@@ -240,8 +251,7 @@ void frmSpinn::fail(const QString& text)
 
 void frmSpinn::failNoMemory(const filtro::LoadedPicture& loaded)
 {
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    const auto megabytes = [&](qint64 bytes) { return spanish.toString((bytes + (1 << 20) - 1) >> 20); };
+    const auto megabytes = [](qint64 bytes) { return spanishCount((bytes + (1 << 20) - 1) >> 20); };
     QString text = QStringLiteral("No hay memoria suficiente para abrir la imagen:\n") + m_picturePath;
     if (loaded.size.isValid())
         text += QStringLiteral("\nLa imagen mide %1 x %2 píxeles: para abrirla y aplicarle el filtro hacen falta "
@@ -250,6 +260,20 @@ void frmSpinn::failNoMemory(const filtro::LoadedPicture& loaded)
                     .arg(loaded.size.height())
                     .arg(megabytes(loaded.needed), megabytes(loaded.available));
     fail(text + QStringLiteral("\nEl archivo no se ha modificado."));
+}
+
+void frmSpinn::failDamaged(const filtro::LoadedPicture& loaded)
+{
+    const QString stated = QStringLiteral("\nSu cabecera dice que mide %1 x %2 píxeles, pero ")
+                               .arg(loaded.size.width())
+                               .arg(loaded.size.height());
+    const QString held =
+        loaded.dataBytes == loaded.fileBytes
+            ? QStringLiteral("el archivo solo tiene %1 bytes y no puede contenerlos.").arg(spanishCount(loaded.fileBytes))
+            : QStringLiteral("de los %1 bytes del archivo solo %2 son datos de la imagen y no pueden contenerlos.")
+                  .arg(spanishCount(loaded.fileBytes), spanishCount(loaded.dataBytes));
+    fail(QStringLiteral("La imagen está dañada:\n") + m_picturePath + stated + held +
+         QStringLiteral("\nEl archivo no se ha modificado."));
 }
 
 void frmSpinn::setBusy(bool busy)

@@ -58,6 +58,8 @@ private:
     void fail(const QString& text);
     // The picture cannot be opened for want of memory: its size, the memory it needs and the memory left.
     void failNoMemory(const filtro::LoadedPicture& loaded);
+    // The picture's data cannot hold the pixels its header states.
+    void failDamaged(const filtro::LoadedPicture& loaded);
     void setBusy(bool busy);
 
     QString m_picturePath;

@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, FiltroLargePhoto,
                                          PhotoCase{"foto.png", "PNG", QSize(8000, 8000)}));
 
 // A picture whose work (the picture, its working copy, the result and the mask) the memory cannot
-// hold: its header says 300000 x 300000 pixels, and the file is long enough to hold them (8 MB; a
-// shorter one is damaged).
+// hold: its header says 300000 x 300000 pixels, and its data holds them: a bitmap's runs that end
+// the picture at once, leaving it all background.
 TEST(FiltroPictureTooLarge, IsToldAsAMemoryFailureAndLeftAsItWas)
 {
     QTemporaryDir dir;
-    const QString file = dir.filePath("enorme.png");
-    const QByteArray bytes = pngHeaderOnly(300000, 300000, 8 << 20);
+    const QString file = dir.filePath("enorme.bmp");
+    const QByteArray bytes = bmpFile(300000, 300000, 8, QByteArray("\0\1", 2), 1, QByteArray(8, '\0'));
     writeFile(file, bytes);
 
     QStringList messages;
@@ -94,5 +94,5 @@ TEST(FiltroPictureTooLarge, IsToldAsAMemoryFailureAndLeftAsItWas)
     EXPECT_TRUE(messages[0].contains(QString::fromUtf8("300000 x 300000 píxeles"))) << messages[0].toStdString();
     EXPECT_EQ(w.exitCode(), 1);
     EXPECT_EQ(fileBytes(file), bytes);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"enorme.png"});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"enorme.bmp"});
 }

@@ -231,10 +231,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 QSize(20000, 30000)},
                     DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
 
-// What real pictures hold in a byte stays well within the bound: a photo whose download was cut off
-// loads as the reader makes it out, and so do the densest files, a blank one-bit PNG and a JPEG of
-// one colour.
-TEST_F(PictureFileTest, ACutOffPhotoAndTheDensestPicturesStillLoad)
+// What real pictures hold in a byte stays within the bound: a photo whose download was cut off loads
+// as the reader makes it out while its data can hold its pixels, and so do the densest files, a
+// blank one-bit PNG and a JPEG of one colour. A tenth of a 4000 x 3000 photo holds about 20 KB of
+// its data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB: damaged.
+TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDensestPicturesLoad)
 {
     const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
     ASSERT_FALSE(photo.isEmpty());
@@ -251,13 +252,14 @@ TEST_F(PictureFileTest, ACutOffPhotoAndTheDensestPicturesStillLoad)
     {
         const char* name;
         QSize size;
-    } cases[] = {{"mitad.jpg", {4000, 3000}},
-                 {"decima.jpg", {4000, 3000}},
-                 {"blanca.png", {4000, 4000}},
-                 {"gris.jpg", {4000, 3000}}};
+        LoadFailure failure;
+    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::None},
+                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged},
+                 {"blanca.png", {4000, 4000}, LoadFailure::None},
+                 {"gris.jpg", {4000, 3000}, LoadFailure::None}};
     for (const auto& c : cases) {
         const LoadedPicture loaded = loadPicture(path(c.name));
-        EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name << " " << QFileInfo(path(c.name)).size();
-        EXPECT_EQ(loaded.image.size(), c.size) << c.name;
+        EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << QFileInfo(path(c.name)).size();
+        EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
     }
 }

@@ -33,6 +33,34 @@ QImage shownAs(const QImage& stored, int orientation);
 // after its first bytes.
 QByteArray jpegStating(quint16 width, quint16 height, qsizetype bytes);
 
+// The JPEG file jpeg with its frame header stating width x height pixels.
+QByteArray withFrameSize(const QByteArray& jpeg, quint16 width, quint16 height);
+
+// The JPEG file jpeg with a comment segment of bytes after its start marker.
+QByteArray withComment(const QByteArray& jpeg, qsizetype bytes);
+
+// The palette indices coded as GIF image data: LZW codes of this minimum code size, led by a clear
+// code and cleared again whenever the table is full.
+QByteArray lzwCoded(const QByteArray& indices, int minCodeSize);
+
+// A GIF file: a screen with a grey colour table of 2^minCodeSize entries, a comment of
+// commentBytes where it is not 0, and one frame at the screen's top left whose image data is lzw.
+QByteArray gifFile(QSize screen, QSize frame, const QByteArray& lzw, int minCodeSize, qsizetype commentBytes = 0);
+
+// A Windows bitmap of width x height pixels (a negative height stores the rows top-down) of bits
+// a pixel: its colour table (4 bytes an entry), its compression and its pixel bytes, which start
+// right after the table.
+QByteArray bmpFile(qint32 width, qint32 height, int bits, const QByteArray& pixels, int compression = 0,
+                   const QByteArray& colours = {});
+
+// The sRGB colour that shows what the Adobe RGB (1998) colour adobe shows, worked out from the two
+// spaces' primaries, white point and tone curves.
+QRgb adobeRgbInSrgb(QRgb adobe);
+
+// Four flat patches of 16 x 16 pixels side by side in these colours, whose middle pixels keep their
+// colour through a JPEG file.
+QImage patches(const QRgb (&colours)[4]);
+
 QByteArray fileBytes(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 

@@ -5,10 +5,12 @@
 #include "tests/support/RecorregutTeclat.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -230,25 +232,133 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
                                          LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000),
                                                          "La imagen está dañada"}));
 
-// Seen: a 1 KB JPEG whose header states 30000 x 30000 pixels took 7 GB and minutes to show a grey
-// picture that Aceptar would write as a 2.7 GB bitmap over it.
-TEST_F(frmSpinnTest, AJpegTooShortForItsStatedPixelsIsToldDamagedBeforeAnyWindow)
+namespace {
+
+// Where a JPEG's coded data starts: after its first scan header.
+qsizetype scanStart(const QByteArray& jpeg)
 {
-    const QString file = path("cortada.jpg");
-    const QByteArray bytes = jpegStating(30000, 30000, 1024);
-    writeFile(file, bytes);
+    const qsizetype scan = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    return scan + 2 + (quint8(jpeg[scan + 2]) << 8 | quint8(jpeg[scan + 3]));
+}
+
+} // namespace
+
+// Seen: a 1 KB JPEG whose header states 30000 x 30000 pixels took 7 GB and minutes to show a grey
+// picture that Aceptar would write as a 2.7 GB bitmap over it; so did a 64 x 64 JPEG stating the
+// same with a 60 KB comment. The box names the bytes that carry the picture.
+TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeAnyWindow)
+{
+    const QByteArray cut = jpegStating(30000, 30000, 1024);
+    const QByteArray padded = withComment(withFrameSize(jpegBytes(codedPicture(64, 64)), 30000, 30000), 60000);
+    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString held;
+    } cases[] = {
+        {"cortada.jpg", cut, QStringLiteral("de los 1024 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
+        // the scan's data ends before the end-of-image marker's 2 bytes
+        {"relleno.jpg", padded,
+         QStringLiteral("de los %1 bytes del archivo solo %2 son datos")
+             .arg(spanish.toString(padded.size()), spanish.toString(padded.size() - 2 - scanStart(padded)))},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(c.name);
+        writeFile(file, c.bytes);
+        messages.clear();
+        auto w = window(file);
+
+        EXPECT_FALSE(w->Form_Load());
+        EXPECT_TRUE(w->Source.isNull());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QString(QString::fromUtf8("La imagen está dañada:\n") + file +
+                                       QString::fromUtf8("\nSu cabecera dice que mide 30000 x 30000 píxeles, pero ") +
+                                       c.held + QString::fromUtf8(" de la imagen y no pueden contenerlos.\n"
+                                                                  "El archivo no se ha modificado.")));
+        EXPECT_EQ(w->exitCode(), 1);
+        EXPECT_EQ(fileBytes(file), c.bytes);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"cortada.jpg", "relleno.jpg"}));
+}
+
+struct ForeignCase
+{
+    const char* name;
+    QByteArray head;
+    const char* format;
+};
+
+void PrintTo(const ForeignCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class frmSpinnForeign : public frmSpinnTest, public testing::WithParamInterface<ForeignCase>
+{
+};
+
+// Seen: a phone's HEIC photo (and AVIF, WebP, TIFF) told "El archivo no es una imagen que se pueda
+// abrir". The box names the format from the file's content, what Filtro reads, and the way out.
+TEST_P(frmSpinnForeign, APhotoInAFormatNotReadIsNamedWithTheFormatsRead)
+{
+    const ForeignCase& c = GetParam();
+    if (QImageReader::supportedImageFormats().contains(QByteArray(c.format).toLower()))
+        GTEST_SKIP() << c.format << " is read here";
+    // The content names the format, whatever the file's name says.
+    const QString file = path(c.name);
+    const QByteArray content = c.head + QByteArray(400, '\x55');
+    writeFile(file, content);
     auto w = window(file);
 
     EXPECT_FALSE(w->Form_Load());
-    EXPECT_TRUE(w->Source.isNull());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QString(QString::fromUtf8("La imagen está dañada:\n") + file +
-                                   QString::fromUtf8("\nSu cabecera dice que mide 30000 x 30000 píxeles, pero el "
-                                                     "archivo solo tiene 1024 bytes y no puede contenerlos.\n"
-                                                     "El archivo no se ha modificado.")));
+    EXPECT_EQ(messages[0], QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(c.format) +
+                               file +
+                               QString::fromUtf8("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a "
+                                                 "JPEG y podrá abrirla.\nEl archivo no se ha modificado."));
     EXPECT_EQ(w->exitCode(), 1);
-    EXPECT_EQ(fileBytes(file), bytes);
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cortada.jpg"});
+    EXPECT_EQ(fileBytes(file), content);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, frmSpinnForeign,
+    testing::Values(
+        ForeignCase{"iphone.heic", QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24), "HEIC"},
+        // a generic major brand, the codec's brand among the compatible ones
+        ForeignCase{"foto.jpg", QByteArray("\0\0\0\x1c" "ftypmif1\0\0\0\0mif1miafheix", 28), "HEIC"},
+        ForeignCase{"foto.avif", QByteArray("\0\0\0\x20" "ftypavif\0\0\0\0avifmif1miafMA1B", 32), "AVIF"},
+        ForeignCase{"foto.heif", QByteArray("\0\0\0\x18" "ftypmif1\0\0\0\0mif1miaf", 24), "HEIF"},
+        ForeignCase{"foto.webp", QByteArray("RIFF\x24\x01\0\0WEBPVP8 ", 16), "WebP"},
+        ForeignCase{"intel.tif", QByteArray("II*\0\x08\0\0\0", 8), "TIFF"},
+        ForeignCase{"motorola.tiff", QByteArray("MM\0*\0\0\0\x08", 8), "TIFF"}));
+
+// Seen: a photo with an Adobe RGB profile written with its own numbers and no profile: the red mark
+// (250, 10, 10) came out (214, 18, 19). The bitmap written holds the colours the photo shows.
+TEST_F(frmSpinnTest, AceptarWritesAnAdobeRgbPhotoInTheColoursItShows)
+{
+    const QRgb colours[4] = {qRgb(214, 18, 19), qRgb(200, 120, 80), qRgb(60, 150, 90), qRgb(30, 60, 200)};
+    QImage photo = patches(colours);
+    photo.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    ASSERT_TRUE(photo.save(path("foto.jpg"), "JPEG", 100));
+    const QImage numbers = QImageReader(path("foto.jpg")).read();
+    auto w = window(path("foto.jpg"));
+    ASSERT_TRUE(w->Form_Load());
+    w->Command1[0]->click();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+
+    QImageReader written(path("foto.jpg"));
+    written.setDecideFormatFromContent(true);
+    ASSERT_EQ(written.format(), "bmp");
+    const QImage bitmap = written.read();
+    for (int i = 0; i < 4; ++i) {
+        const QPoint middle(16 * i + 8, 8);
+        const QRgb expected = adobeRgbInSrgb(numbers.pixel(middle));
+        const QRgb pixel = bitmap.pixel(middle);
+        EXPECT_NEAR(qRed(pixel), qRed(expected), 2) << i;
+        EXPECT_NEAR(qGreen(pixel), qGreen(expected), 2) << i;
+        EXPECT_NEAR(qBlue(pixel), qBlue(expected), 2) << i;
+    }
 }
 
 // Seen: a phone's photo (stored on its side, EXIF orientation 6) was written back on its side. The

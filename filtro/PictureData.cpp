@@ -1,0 +1,443 @@
+#include "filtro/PictureData.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+#include <limits>
+
+namespace filtro {
+
+namespace {
+
+constexpr qint64 kMost = std::numeric_limits<qint64>::max();
+
+// Products and sums of counts that stop at the largest value instead of overflowing.
+qint64 product(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    return __builtin_mul_overflow(a, b, &result) ? kMost : result;
+}
+
+qint64 sum(qint64 a, qint64 b)
+{
+    qint64 result = 0;
+    return __builtin_add_overflow(a, b, &result) ? kMost : result;
+}
+
+qint64 ceilDiv(qint64 a, qint64 b)
+{
+    return a / b + (a % b != 0);
+}
+
+// A file's bytes, read only where they are.
+class FileBytes
+{
+public:
+    FileBytes(const uchar* data, qint64 length) : m_data(data), m_length(length) {}
+
+    qint64 length() const { return m_length; }
+    bool has(qint64 pos, qint64 count) const { return pos >= 0 && count >= 0 && pos <= m_length - count; }
+    uint at(qint64 pos) const { return m_data[pos]; }
+    uint be16(qint64 pos) const { return at(pos) << 8 | at(pos + 1); }
+    uint le16(qint64 pos) const { return at(pos) | at(pos + 1) << 8; }
+    quint32 be32(qint64 pos) const { return quint32(be16(pos)) << 16 | be16(pos + 2); }
+    quint32 le32(qint64 pos) const { return le16(pos) | quint32(le16(pos + 2)) << 16; }
+    bool holds(qint64 pos, const char* text) const
+    {
+        const qint64 count = qint64(std::strlen(text));
+        return has(pos, count) && std::memcmp(m_data + pos, text, std::size_t(count)) == 0;
+    }
+    // The place of the first byte 0xFF at or after pos; the length where there is none.
+    qint64 nextMarkerByte(qint64 pos) const
+    {
+        if (pos >= m_length)
+            return m_length;
+        const void* found = std::memchr(m_data + pos, 0xFF, std::size_t(m_length - pos));
+        return found ? static_cast<const uchar*>(found) - m_data : m_length;
+    }
+    // The bytes left from pos, at most count.
+    qint64 within(qint64 pos, qint64 count) const { return std::clamp<qint64>(m_length - pos, 0, count); }
+
+private:
+    const uchar* m_data;
+    qint64 m_length;
+};
+
+// --- JPEG ---
+
+bool isFrameMarker(uint marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The end of the entropy-coded data that starts at pos: the first marker other than a restart
+// marker or a stuffed zero.
+qint64 scanEnd(const FileBytes& b, qint64 pos)
+{
+    for (;;) {
+        pos = b.nextMarkerByte(pos);
+        if (!b.has(pos, 2))
+            return b.length();
+        const uint next = b.at(pos + 1);
+        if (next != 0x00 && (next < 0xD0 || next > 0xD7))
+            return pos;
+        pos += 2;
+    }
+}
+
+// The bits the frame's pixels need at the least under its coding process; 0 where the process has
+// no such bound. Huffman codes are at least a bit long: a sequential block is its DC difference and
+// its end of block, a progressive block its DC difference (its AC scans may code long runs of
+// empty blocks in one code), a lossless sample its difference. Arithmetic coding has no bound: an
+// expected decision costs a small fraction of a bit and the coder leaves off the zero bytes that
+// end its output, so a few bytes code a plain picture of any size.
+qint64 frameBits(const FileBytes& b, uint marker, qint64 at, qint64 length)
+{
+    if (length < 6 || !b.has(at, 6))
+        return 0;
+    const qint64 height = b.be16(at + 1);
+    const qint64 width = b.be16(at + 3);
+    const int components = int(b.at(at + 5));
+    if (height == 0 || width == 0 || components == 0 || length < 6 + 3 * components ||
+        !b.has(at + 6, 3 * components))
+        return 0;
+    qint64 maxH = 0;
+    qint64 maxV = 0;
+    for (int i = 0; i < components; ++i) {
+        maxH = std::max<qint64>(maxH, b.at(at + 7 + 3 * i) >> 4);
+        maxV = std::max<qint64>(maxV, b.at(at + 7 + 3 * i) & 15);
+    }
+    qint64 blocks = 0;
+    qint64 samples = 0;
+    for (int i = 0; i < components; ++i) {
+        const qint64 h = b.at(at + 7 + 3 * i) >> 4;
+        const qint64 v = b.at(at + 7 + 3 * i) & 15;
+        if (h == 0 || v == 0)
+            return 0;
+        const qint64 columns = ceilDiv(width * h, maxH);
+        const qint64 rows = ceilDiv(height * v, maxV);
+        blocks += ceilDiv(columns, 8) * ceilDiv(rows, 8);
+        samples += columns * rows;
+    }
+    switch (marker) {
+    case 0xC0: // baseline
+    case 0xC1: // extended sequential
+        return 2 * blocks;
+    case 0xC2: // progressive
+        return blocks;
+    case 0xC3: // lossless
+        return samples;
+    default: // arithmetic or hierarchical
+        return 0;
+    }
+}
+
+PictureData jpegData(const FileBytes& b)
+{
+    uint frame = 0;
+    qint64 frameAt = 0;
+    qint64 frameLength = 0;
+    qint64 scanBytes = 0;
+    qint64 pos = 2;
+    while (b.has(pos, 2)) {
+        if (b.at(pos) != 0xFF) { // stray bytes between segments, passed over as the decoder does
+            pos = b.nextMarkerByte(pos);
+            continue;
+        }
+        const uint marker = b.at(pos + 1);
+        if (marker == 0xFF) { // fill byte
+            ++pos;
+            continue;
+        }
+        pos += 2;
+        if (marker == 0xD9) // end of image
+            break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;
+        if (!b.has(pos, 2) || b.be16(pos) < 2)
+            break;
+        const qint64 length = b.be16(pos);
+        if (frame == 0 && isFrameMarker(marker)) {
+            frame = marker;
+            frameAt = pos + 2;
+            frameLength = length - 2;
+        }
+        pos += length;
+        if (marker == 0xDA) { // start of scan: its coded data follows the header
+            const qint64 start = std::min(pos, b.length());
+            pos = scanEnd(b, start);
+            scanBytes += pos - start;
+        }
+    }
+    PictureData data;
+    if (frame == 0 || !b.has(frameAt, 5))
+        return data;
+    data.known = true;
+    data.size = QSize(int(b.be16(frameAt + 3)), int(b.be16(frameAt + 1)));
+    data.coded = data.size;
+    data.dataBytes = scanBytes;
+    data.holdsPixels = product(scanBytes, 8) >= frameBits(b, frame, frameAt, frameLength);
+    return data;
+}
+
+// --- PNG ---
+
+// The bytes of the filtered rows of a width x height picture of bits a pixel, each row led by its
+// filter byte.
+qint64 pngRowBytes(qint64 width, qint64 height, qint64 bits)
+{
+    if (width == 0 || height == 0)
+        return 0;
+    return product(height, sum(1, ceilDiv(product(width, bits), 8)));
+}
+
+PictureData pngData(const FileBytes& b)
+{
+    PictureData data;
+    qint64 width = -1;
+    qint64 height = 0;
+    qint64 bits = 0;
+    bool interlaced = false;
+    qint64 imageBytes = 0;
+    qint64 pos = 8;
+    while (b.has(pos, 8)) {
+        const qint64 length = b.be32(pos);
+        const qint64 at = pos + 8;
+        if (b.holds(pos + 4, "IHDR") && length >= 13 && b.has(at, 13)) {
+            width = b.be32(at);
+            height = b.be32(at + 4);
+            const qint64 depth = b.at(at + 8);
+            static constexpr int kChannels[] = {1, 0, 3, 1, 2, 0, 4}; // by colour type
+            const uint type = b.at(at + 9);
+            bits = type < 7 ? depth * kChannels[type] : 0;
+            interlaced = b.at(at + 12) == 1;
+        } else if (b.holds(pos + 4, "IDAT")) {
+            imageBytes += b.within(at, length);
+        } else if (b.holds(pos + 4, "IEND")) {
+            break;
+        }
+        pos = at + length + 4;
+    }
+    if (width < 0 || width > INT_MAX || height > INT_MAX)
+        return data;
+    data.known = true;
+    data.size = QSize(int(width), int(height));
+    data.coded = data.size;
+    data.dataBytes = imageBytes;
+    if (bits == 0)
+        return data;
+    qint64 rowBytes = 0;
+    if (interlaced) {
+        // The seven passes: first column and row, column and row steps.
+        static constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                              {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+        for (const auto& p : kPasses)
+            rowBytes = sum(rowBytes, pngRowBytes(width > p[0] ? ceilDiv(width - p[0], p[2]) : 0,
+                                                 height > p[1] ? ceilDiv(height - p[1], p[3]) : 0, bits));
+    } else {
+        rowBytes = pngRowBytes(width, height, bits);
+    }
+    // Deflate codes at most 258 bytes in two bits (a match of the longest length, both its length
+    // and its distance one-bit codes): 1,032 bytes a byte.
+    data.holdsPixels = rowBytes <= product(imageBytes, 1032);
+    return data;
+}
+
+// --- BMP ---
+
+// Whether the run-length coded rows from pos reach their end-of-picture code or fill the picture;
+// a stream that stops short was cut off. Pixels after the end code are the background.
+bool runsComplete(const FileBytes& b, qint64 pos, qint64 width, qint64 rows, bool eightBits)
+{
+    qint64 x = 0;
+    qint64 y = 0;
+    while (b.has(pos, 2)) {
+        const uint count = b.at(pos);
+        const uint code = b.at(pos + 1);
+        pos += 2;
+        if (count > 0) { // a run of one value
+            x += count;
+            continue;
+        }
+        if (code == 1) // end of picture
+            return true;
+        if (code == 0) { // end of row
+            x = 0;
+            ++y;
+        } else if (code == 2) { // a jump right and down
+            if (!b.has(pos, 2))
+                return false;
+            x += b.at(pos);
+            y += b.at(pos + 1);
+            pos += 2;
+        } else { // code pixels as they are, in whole 16-bit words
+            const qint64 bytes = eightBits ? code : (code + 1) / 2;
+            pos += bytes + (bytes & 1);
+            x += code;
+        }
+        if (y >= rows)
+            return true;
+    }
+    return pos <= b.length() && y == rows - 1 && x >= width;
+}
+
+PictureData bmpData(const FileBytes& b)
+{
+    PictureData data;
+    if (!b.has(0, 18))
+        return data;
+    const qint64 headerSize = b.le32(14);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 bits = 0;
+    quint32 compression = 0;
+    qint64 colours = 0;
+    qint64 colourBytes = 4;
+    if (headerSize == 12 && b.has(14, 12)) { // the old form: 16-bit sizes, 3-byte colours
+        width = qint16(b.le16(18));
+        height = qint16(b.le16(20));
+        bits = b.le16(24);
+        colourBytes = 3;
+    } else if (headerSize >= 40 && b.has(14, 40)) {
+        width = qint32(b.le32(18));
+        height = qint32(b.le32(22));
+        bits = b.le16(28);
+        compression = b.le32(30);
+        colours = b.le32(46);
+    } else {
+        return data;
+    }
+    // A negative height stores the rows top-down.
+    const qint64 rows = height < 0 ? -height : height;
+    if (width <= 0 || rows == 0 || rows > INT_MAX || bits == 0 || bits > 32)
+        return data;
+    data.known = true;
+    data.size = QSize(int(width), int(rows));
+    data.coded = data.size;
+
+    // The pixels start where the header puts them, or after the colour masks and the colour table
+    // where it puts them earlier.
+    qint64 headerEnd = 14 + headerSize;
+    if (headerSize == 40 && compression == 3)
+        headerEnd += 12;
+    else if (headerSize == 40 && compression == 6)
+        headerEnd += 16;
+    if (bits <= 8)
+        headerEnd += (colours > 0 ? colours : qint64(1) << bits) * colourBytes;
+    const qint64 start = std::max<qint64>(b.le32(10), headerEnd);
+    data.dataBytes = std::max<qint64>(0, b.length() - start);
+
+    switch (compression) {
+    case 0: // rows as they are, each padded to whole 32-bit words; the last one's padding may be left off
+    case 3:
+    case 6: {
+        const qint64 rowBytes = ceilDiv(width * bits, 32) * 4;
+        data.holdsPixels = data.dataBytes >= sum(product(rowBytes, rows - 1), ceilDiv(width * bits, 8));
+        break;
+    }
+    case 1:
+    case 2:
+        data.holdsPixels = runsComplete(b, start, width, rows, compression == 1);
+        break;
+    default: // a coding the reader does not read
+        break;
+    }
+    return data;
+}
+
+// --- GIF ---
+
+qint64 colourTableBytes(uint flags)
+{
+    return (flags & 0x80) ? qint64(3) << ((flags & 7) + 1) : 0;
+}
+
+// The most pixels bytes of LZW data of this minimum code size code. After a clear code, code i names
+// a string at most i long (the table's newest string is one longer than the code before), in a
+// width that holds the table's next entry, from one bit above the minimum code size up to 12 bits;
+// a full table keeps its strings, the longest one longer than the table's entries.
+qint64 lzwMaxPixels(qint64 bytes, uint minCodeSize)
+{
+    if (minCodeSize < 1 || minCodeSize > 11)
+        return kMost;
+    constexpr qint64 kTable = 4096;
+    const qint64 first = (qint64(1) << minCodeSize) + 2;
+    const qint64 longest = kTable - first + 1;
+    qint64 bits = product(bytes, 8);
+    qint64 pixels = 0;
+    for (qint64 i = 1; first + i - 2 < kTable; ++i) {
+        // One bit narrower than the next entry needs, for decoders that widen a code late.
+        const qint64 width =
+            std::clamp<qint64>(std::bit_width(quint64(std::max<qint64>(first + i - 3, 1))), minCodeSize + 1, 12);
+        if (bits < width)
+            return pixels;
+        bits -= width;
+        pixels += std::min(i, longest);
+    }
+    return sum(pixels, product(bits / 12, longest));
+}
+
+// Passes over a run of data sub-blocks from pos; the bytes they carry go to carried.
+qint64 skipSubBlocks(const FileBytes& b, qint64 pos, qint64* carried = nullptr)
+{
+    while (b.has(pos, 1)) {
+        const qint64 count = b.at(pos);
+        ++pos;
+        if (count == 0)
+            break;
+        if (carried)
+            *carried += b.within(pos, count);
+        pos += count;
+    }
+    return pos;
+}
+
+// The picture read is the first frame on its screen: the screen's own pixels are its background and
+// need no data.
+PictureData gifData(const FileBytes& b)
+{
+    PictureData data;
+    if (!b.has(0, 13))
+        return data;
+    data.known = true;
+    data.size = QSize(int(b.le16(6)), int(b.le16(8)));
+    data.coded = data.size;
+    qint64 pos = 13 + colourTableBytes(b.at(10));
+    while (b.has(pos, 1)) {
+        const uint block = b.at(pos);
+        if (block == 0x21) { // an extension: its label, then sub-blocks
+            pos = skipSubBlocks(b, pos + 2);
+            continue;
+        }
+        if (block != 0x2C || !b.has(pos, 10))
+            break;
+        data.coded = QSize(int(b.le16(pos + 5)), int(b.le16(pos + 7)));
+        pos += 10 + colourTableBytes(b.at(pos + 9));
+        const uint minCodeSize = b.has(pos, 1) ? b.at(pos) : 0;
+        data.dataBytes = 0;
+        skipSubBlocks(b, pos + 1, &data.dataBytes);
+        const qint64 pixels = qint64(data.coded.width()) * data.coded.height();
+        data.holdsPixels = pixels == 0 || (b.has(pos, 1) && pixels <= lzwMaxPixels(data.dataBytes, minCodeSize));
+        break;
+    }
+    return data;
+}
+
+} // namespace
+
+PictureData readPictureData(const uchar* bytes, qint64 length)
+{
+    const FileBytes b(bytes, length);
+    if (b.holds(0, "\xFF\xD8"))
+        return jpegData(b);
+    if (b.holds(0, "\x89PNG\r\n\x1a\n"))
+        return pngData(b);
+    if (b.holds(0, "BM"))
+        return bmpData(b);
+    if (b.holds(0, "GIF87a") || b.holds(0, "GIF89a"))
+        return gifData(b);
+    return {};
+}
+
+} // namespace filtro

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSize>
+#include <QtGlobal>
+
+namespace filtro {
+
+// What a picture file's header states, and whether the bytes that carry its picture can hold it.
+// Made out from the file's structure alone, before and without decoding, in one pass over it.
+struct PictureData
+{
+    bool known = false;      // a JPEG, PNG, BMP or GIF file whose header was made out
+    QSize size;              // the picture's size as stated, whichever way its rows are stored
+    QSize coded;             // what the data codes: the picture, or a GIF's first frame on its screen
+    qint64 dataBytes = 0;    // the bytes that carry the coded pixels
+    bool holdsPixels = true; // dataBytes can code them at the format's densest legal coding
+};
+
+// The picture data of the length bytes at bytes (a whole file). Not known for other formats and
+// for files whose header cannot be made out; those hold their pixels as far as this tells.
+PictureData readPictureData(const uchar* bytes, qint64 length);
+
+} // namespace filtro

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QByteArray>
+
+// The JPEG file jpeg coded again with arithmetic coding, its coefficients kept as they are (a
+// lossless recompression); empty when it cannot be done.
+QByteArray arithmeticJpeg(const QByteArray& jpeg);

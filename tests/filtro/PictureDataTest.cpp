@@ -1,0 +1,192 @@
+#include "filtro/PictureFile.h"
+#include "ArithmeticJpeg.h"
+#include "TestPictures.h"
+
+#include <QColor>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+using namespace filtro;
+
+namespace {
+
+// A 64 x 64 picture's palette indices, varied enough that LZW finds few repeats.
+QByteArray varyingIndices(int side)
+{
+    QByteArray indices;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            indices += char((x * 7 + y * 13 + x * y) & 0xff);
+    return indices;
+}
+
+// One 2000-pixel bitmap row in 8-bit runs of index 1, then the end-of-row code.
+QByteArray runRow()
+{
+    QByteArray row;
+    for (int i = 0; i < 7; ++i)
+        row += QByteArray("\xff\x01", 2);
+    return row + QByteArray("\xd7\x01", 2) + QByteArray(2, '\0');
+}
+
+const QByteArray kBlackAndBlue("\0\0\0\0\xff\0\0\0", 8); // index 0 black, 1 blue (blue, green, red, 0)
+
+QImage filled(QSize size, QImage::Format format, QRgb colour)
+{
+    QImage picture(size, format);
+    picture.fill(QColor::fromRgb(colour));
+    return picture;
+}
+
+} // namespace
+
+class PictureDataTest : public testing::Test
+{
+protected:
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+struct PaddedCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    QSize stated;
+    qint64 dataBytes; // -1: padding, not counted
+};
+
+void PrintTo(const PaddedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class UnfitPicture : public PictureDataTest, public testing::WithParamInterface<PaddedCase>
+{
+};
+
+// Seen: a 64 x 64 JPEG whose frame header states 30000 x 30000 with a 60 KB comment passed the
+// bound of pixels per file byte and took 7 GB and minutes to open grey; the same with a padded GIF;
+// a 1,054-byte bitmap stating 12000 x -9000 (rows stored top-down) was decoded in full. Only the
+// bytes that carry the picture count, at the format's densest coding, whichever way rows are stored.
+TEST_P(UnfitPicture, IsToldDamagedFromItsHeadersUnread)
+{
+    const PaddedCase& c = GetParam();
+    const QByteArray content = c.content();
+    writeFile(path(c.name), content);
+    const LoadedPicture loaded = loadPicture(path(c.name));
+    EXPECT_EQ(loaded.failure, LoadFailure::Damaged);
+    EXPECT_TRUE(loaded.image.isNull());
+    EXPECT_EQ(loaded.size, c.stated);
+    EXPECT_EQ(loaded.fileBytes, content.size());
+    if (c.dataBytes >= 0)
+        EXPECT_EQ(loaded.dataBytes, c.dataBytes);
+    else
+        EXPECT_LT(loaded.dataBytes, content.size() / 5);
+    EXPECT_EQ(fileBytes(path(c.name)), content);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnfitPicture,
+    testing::Values(
+        PaddedCase{"relleno.jpg",
+                   [] { return withComment(withFrameSize(jpegBytes(codedPicture(64, 64)), 30000, 30000), 60000); },
+                   {30000, 30000}, -1},
+        PaddedCase{"relleno.gif",
+                   [] { return gifFile({30000, 30000}, {30000, 30000}, lzwCoded(varyingIndices(64), 8), 8, 60000); },
+                   {30000, 30000}, -1},
+        PaddedCase{"relleno.png", [] { return pngHeaderOnly(30000, 30000, 60000); }, {30000, 30000}, -1},
+        // 24 bits a pixel, 1,054 bytes: 54 of headers, 1,000 of pixels
+        PaddedCase{"arriba.bmp", [] { return bmpFile(12000, -9000, 24, QByteArray(1000, '\x40')); },
+                   {12000, 9000}, 1000},
+        PaddedCase{"abajo.bmp", [] { return bmpFile(12000, 9000, 24, QByteArray(1000, '\x40')); },
+                   {12000, 9000}, 1000},
+        // ten rows of runs, then nothing: no end code
+        PaddedCase{"cortada.bmp", [] { return bmpFile(2000, 1500, 8, runRow().repeated(10), 1, kBlackAndBlue); },
+                   {2000, 1500}, 180}));
+
+struct DenseCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    QSize size;
+    QPoint at;  // a pixel whose colour is known
+    QRgb colour;
+    int tolerance; // in each channel, for lossy coding
+};
+
+void PrintTo(const DenseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DensePicture : public PictureDataTest, public testing::WithParamInterface<DenseCase>
+{
+};
+
+// Seen refused as damaged: a 4000 x 3000 photo recompressed losslessly with arithmetic coding, a
+// white 4000 x 3000 grey arithmetic-coded JPEG, a GIF whose 1 x 1 frame stands on a 2000 x 1500
+// screen. Each format's densest legal codings open, and so do rows stored top-down and a bitmap's
+// runs that end the picture early (the rest is background).
+TEST_P(DensePicture, Opens)
+{
+    const DenseCase& c = GetParam();
+    const QByteArray content = c.content();
+    ASSERT_FALSE(content.isEmpty());
+    writeFile(path(c.name), content);
+    const LoadedPicture loaded = loadPicture(path(c.name));
+    ASSERT_EQ(loaded.failure, LoadFailure::None) << content.size() << " bytes";
+    EXPECT_EQ(loaded.image.size(), c.size);
+    const QRgb pixel = loaded.image.pixel(c.at);
+    EXPECT_NEAR(qRed(pixel), qRed(c.colour), c.tolerance);
+    EXPECT_NEAR(qGreen(pixel), qGreen(c.colour), c.tolerance);
+    EXPECT_NEAR(qBlue(pixel), qBlue(c.colour), c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DensePicture,
+    testing::Values(
+        DenseCase{"aritmetica.jpg",
+                  [] { return arithmeticJpeg(jpegBytes(filled({4000, 3000}, QImage::Format_RGB32, qRgb(200, 120, 80)))); },
+                  {4000, 3000}, {3999, 2999}, qRgb(200, 120, 80), 3},
+        DenseCase{"blanca.jpg",
+                  [] { return arithmeticJpeg(jpegBytes(filled({4000, 3000}, QImage::Format_Grayscale8, qRgb(255, 255, 255)))); },
+                  {4000, 3000}, {2000, 1500}, qRgb(255, 255, 255), 1},
+        // a grey colour table of 4 entries: index 2 is (170, 170, 170)
+        DenseCase{"marco.gif", [] { return gifFile({2000, 1500}, {1, 1}, lzwCoded(QByteArray(1, '\2'), 2), 2); },
+                  {2000, 1500}, {0, 0}, qRgb(170, 170, 170), 0},
+        DenseCase{"lisa.gif",
+                  [] { return gifFile({2000, 1500}, {2000, 1500}, lzwCoded(QByteArray(2000 * 1500, '\1'), 2), 2); },
+                  {2000, 1500}, {1999, 1499}, qRgb(85, 85, 85), 0},
+        // runs on the bottom row, then the end-of-picture code
+        DenseCase{"runs.bmp",
+                  [] { return bmpFile(2000, 1500, 8, runRow() + QByteArray("\0\1", 2), 1, kBlackAndBlue); },
+                  {2000, 1500}, {1999, 1499}, qRgb(0, 0, 255), 0}));
+
+// The rows of a bitmap stored top-down come out in their place.
+TEST_F(PictureDataTest, ABitmapStoredTopDownOpensAsItIs)
+{
+    const QImage picture = codedPicture(40, 30);
+    QByteArray rows;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            rows += char(qBlue(pixel));
+            rows += char(qGreen(pixel));
+            rows += char(qRed(pixel));
+        }
+    writeFile(path("arriba.bmp"), bmpFile(40, -30, 24, rows));
+    const LoadedPicture loaded = loadPicture(path("arriba.bmp"));
+    ASSERT_EQ(loaded.failure, LoadFailure::None);
+    EXPECT_EQ(loaded.image, picture);
+
+    // The same one byte short of its last row's pixels is cut off.
+    writeFile(path("corta.bmp"), bmpFile(40, -30, 24, rows.chopped(1)));
+    EXPECT_EQ(loadPicture(path("corta.bmp")).failure, LoadFailure::Damaged);
+}
