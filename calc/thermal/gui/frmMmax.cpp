@@ -140,6 +140,9 @@ void frmMmax::cmbCalcular_Click()
         MsgBox(c.missatge, MsgButtons::OK, MsgIcon::Information, kTitolMissatgeMmax);
     if (!c.buidaAbans)
         buidar();
+    // Every refusal leaves the area box empty: what is typed next goes there.
+    if (!c.missatge.isEmpty())
+        txtMetres->setFocus(Qt::OtherFocusReason);
     if (c.resultat)
         txtResultat->setText(*c.resultat);
     MostrarError(Wording::Catalan, kCaptionMmax);

@@ -59,8 +59,7 @@ void Pagina1Certificat::cmdAceptar_Click()
     ErrorScope scope;
     if (const auto missatge = bloc->comprovar()) {
         MsgBox(*missatge, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
-        if (*missatge == MissatgeFaltaClient())
-            bloc->cboTitular->setFocus(Qt::OtherFocusReason);
+        enfocarRefusPagina1(*missatge, bloc->cboTitular, bloc->imatges);
         return;
     }
     escriure();

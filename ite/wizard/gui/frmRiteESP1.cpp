@@ -325,8 +325,7 @@ void frmRiteESP1::cmdAceptar_Click()
     if (const auto missatge =
             ComprovarPagina1(txtCroquis->text(), txtEmplaza->text(), cboTitular->currentText())) {
         MsgBox(*missatge, MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Error"));
-        if (*missatge == MissatgeFaltaClient())
-            cboTitular->setFocus(Qt::OtherFocusReason);
+        enfocarRefusPagina1(*missatge, cboTitular, imatges);
         return;
     }
     EscriurePagina1(dades(), picker->IdTitular, picker->nomClient());

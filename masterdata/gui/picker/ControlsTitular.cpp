@@ -1,11 +1,13 @@
 #include "masterdata/gui/picker/ControlsTitular.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "masterdata/gui/picker/Pagina1Titular.h"
 #include "masterdata/gui/picker/SeleccionarImagen.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/WindowStyle.h"
@@ -111,6 +113,19 @@ void CaixesImatges::cmdLimpia_Click()
 void CaixesImatges::cmdLimpia2_Click()
 {
     txtEmplaza->clear();
+}
+
+void enfocarRefusPagina1(const QString& missatge, QComboBox* cboTitular, const CaixesImatges* imatges)
+{
+    QWidget* control = nullptr;
+    if (missatge == MissatgeFaltaClient())
+        control = cboTitular;
+    else if (imatges && missatge == MissatgeRutaCroquis())
+        control = imatges->cmdCroquis;
+    else if (imatges && missatge == MissatgeRutaEmplaza())
+        control = imatges->cmdEmplaza;
+    if (control)
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace vorlu

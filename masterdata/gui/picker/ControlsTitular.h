@@ -5,6 +5,7 @@
 #include <QString>
 #include <utility>
 
+class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
@@ -64,5 +65,11 @@ private:
     QWidget* m_page;
     QHBoxLayout* m_layout = nullptr;
 };
+
+// Gives the focus, once Acceptar's refusal (ComprovarPagina1) with that message
+// is closed, to what it names: the "..." of the picture whose path is too long
+// (the path's box takes no Tab), the titular list for no client chosen.
+// imatges: nullptr for a page without picture boxes.
+void enfocarRefusPagina1(const QString& missatge, QComboBox* cboTitular, const CaixesImatges* imatges);
 
 } // namespace vorlu

@@ -31,9 +31,9 @@ std::optional<QString> ComprovarPagina1(const QString& croquis, const QString& e
                                         const QString& titular)
 {
     if (vb::Trim(croquis).size() > 100)
-        return QStringLiteral("Ruta Croquis massa llarga (màx.100 dígits)");
+        return MissatgeRutaCroquis();
     if (vb::Trim(emplaza).size() > 100)
-        return QStringLiteral("Ruta Emplaçament massa llarga (màx.100 dígits)");
+        return MissatgeRutaEmplaza();
     if (titular.isEmpty())
         return MissatgeFaltaClient();
     return std::nullopt;
@@ -42,6 +42,16 @@ std::optional<QString> ComprovarPagina1(const QString& croquis, const QString& e
 QString MissatgeFaltaClient()
 {
     return QStringLiteral("Falta SELECCIONAR Client");
+}
+
+QString MissatgeRutaCroquis()
+{
+    return QStringLiteral("Ruta Croquis massa llarga (màx.100 dígits)");
+}
+
+QString MissatgeRutaEmplaza()
+{
+    return QStringLiteral("Ruta Emplaçament massa llarga (màx.100 dígits)");
 }
 
 void EscriureTitular(const DadesTitular& d, qint16 IdTitular, const QString& titular)

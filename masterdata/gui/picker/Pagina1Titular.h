@@ -38,6 +38,9 @@ std::optional<QString> ComprovarPagina1(const QString& croquis, const QString& e
                                         const QString& titular);
 // Its message for no client chosen, after which the titular list takes the focus.
 QString MissatgeFaltaClient();
+// Its messages for a picture path too long, after which that picture's "..." takes it.
+QString MissatgeRutaCroquis();
+QString MissatgeRutaEmplaza();
 
 // Acceptar's writing: the client (IdCliente and name), the values as typed, the
 // street type's id (IdVia of the name; empty when unknown), the town key

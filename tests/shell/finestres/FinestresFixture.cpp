@@ -8,9 +8,12 @@
 #include "calc/solar_heating/gui/frmCalefaccio.h"
 #include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal/gui/frmMmax.h"
+#include "certificates/maintenance/gui/frmMante1.h"
 #include "certificates/maintenance/gui/frmMante3.h"
 #include "certificates/maintenance/gui/frmMante4.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
+#include "certificates/petroleum/gui/frmPetro1.h"
 #include "certificates/petroleum/gui/frmPetro2.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
 #include "certificates/refrigeration/gui/frmFrigo2.h"
@@ -57,13 +60,20 @@ template <class Pagina, class Hub> ObrirFinestra pagina(qint16 tipus)
     };
 }
 
+// The calculation menu over ITE page 2, as page 2's "Càlcul" opens it.
+frmCalcul* menuCalcul()
+{
+    auto* page = static_cast<frmRiteESP2*>(pagina<frmRiteESP2, frmRiteES>(tipus::ITE)());
+    auto* menu = new frmCalcul(page, *page);
+    menu->Form_Load();
+    menu->show();
+    return menu;
+}
+
 template <class W> ObrirFinestra calcul()
 {
     return [] {
-        auto* page = static_cast<frmRiteESP2*>(pagina<frmRiteESP2, frmRiteES>(tipus::ITE)());
-        auto* menu = new frmCalcul(page, *page);
-        menu->Form_Load();
-        menu->show();
+        frmCalcul* menu = menuCalcul();
         auto* w = new W(menu, *menu, gConexion);
         w->Form_Load();
         w->show();
@@ -96,14 +106,26 @@ const QHash<QString, ObrirFinestra>& finestres()
         {QStringLiteral("frmRiteESP4"), pagina<frmRiteESP4, frmRiteES>(tipus::ITE)},
         {QStringLiteral("frmRiteESP5"), pagina<frmRiteESP5, frmRiteES>(tipus::ITE)},
         {QStringLiteral("frmRiteESP6"), pagina<frmRiteESP6, frmRiteES>(tipus::ITE)},
+        {QStringLiteral("frmMante1"), pagina<frmMante1, frmManteniment>(tipus::Manteniment)},
         {QStringLiteral("frmMante3"), pagina<frmMante3, frmManteniment>(tipus::Manteniment)},
         {QStringLiteral("frmMante4"), pagina<frmMante4, frmManteniment>(tipus::Manteniment)},
+        {QStringLiteral("frmPetro1"), pagina<frmPetro1, frmPetrolis>(tipus::Petrolis)},
         {QStringLiteral("frmPetro2"), pagina<frmPetro2, frmPetrolis>(tipus::Petrolis)},
         {QStringLiteral("frmFrigo2"), pagina<frmFrigo2, frmFrigorifica>(tipus::Frigo)},
         {QStringLiteral("frmFrigo3"), pagina<frmFrigo3, frmFrigorifica>(tipus::Frigo)},
         {QStringLiteral("frmGeneradors"), calcul<frmGeneradors>()},
         {QStringLiteral("frmACSSolar"), calcul<frmACSSolar>()},
         {QStringLiteral("frmCalefaccio"), calcul<frmCalefaccio>()},
+        {QStringLiteral("frmMmax"),
+         [] {
+             frmCalcul* menu = menuCalcul();
+             auto* w = new frmMmax(menu, *menu);
+             showOnce(w, menu);
+             // The menu's activation, asked for before, comes after the calculator's: asked again.
+             QApplication::processEvents();
+             w->activateWindow();
+             return static_cast<QWidget*>(w);
+         }},
     };
     return totes;
 }

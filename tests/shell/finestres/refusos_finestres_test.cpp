@@ -1,6 +1,7 @@
-// A refusal of Acceptar that names a box leaves the keyboard in that box once its
-// message (or the question answered No) is closed, shown on its page: what is
-// typed next goes there, and Return does not repeat the message.
+// A refusal of Acceptar (or of a calculation's Calcular) that names a box leaves
+// the keyboard in that box once its message (or the question answered No) is
+// closed, shown on its page: what is typed next goes there, and Return does not
+// repeat the message. A box that takes no Tab hands it to its own button.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -45,7 +46,12 @@ struct CasRefus
     std::vector<Camp> camps; // in this order
     const char* missatge;
     const char* caixa; // the control that must have the focus
+    const char* boto = "cmdAceptar"; // the button refused
 };
+
+// A picture's path one character too long, and one as long as it may be.
+const QByteArray kRuta101 = "/home/installador/" + QByteArray(79, 'c') + ".jpg";
+const QByteArray kRuta100 = "/home/installador/" + QByteArray(78, 'c') + ".jpg";
 
 std::ostream& operator<<(std::ostream& os, const CasRefus& c)
 {
@@ -91,6 +97,24 @@ const CasRefus kRefusos[] = {
      "Falta seleccionar la primera opció", "chkProva1"},
     {"TecnicNoTriat", "frmTecnicos", {},
      "Falta SELECCIONAR Tècnic", "cboTecnico"},
+    // The path boxes take no Tab: their picture's "..." takes the focus.
+    {"ITE1RutaCroquis", "frmRiteESP1", {{"txtCroquis", kRuta101.constData()}},
+     "Ruta Croquis massa llarga (màx.100 dígits)", "chkCroquis"},
+    {"ITE1RutaEmplaza", "frmRiteESP1", {{"txtCroquis", kRuta100.constData()}, {"txtEmplaza", kRuta101.constData()}},
+     "Ruta Emplaçament massa llarga (màx.100 dígits)", "cmdEmplaza"},
+    {"ITE1ClientDespresDeRutes", "frmRiteESP1", {{"txtCroquis", kRuta100.constData()}, {"txtEmplaza", kRuta100.constData()}},
+     "Falta SELECCIONAR Client", "cboTitular"},
+    {"Petroleo1RutaCroquis", "frmPetro1", {{"txtCroquis", kRuta101.constData()}},
+     "Ruta Croquis massa llarga (màx.100 dígits)", "cmdCroquis"},
+    {"Petroleo1Client", "frmPetro1", {{"txtCroquis", kRuta100.constData()}},
+     "Falta SELECCIONAR Client", "cboTitular"},
+    {"Mante1RutaEmplaza", "frmMante1", {{"txtEmplaza", kRuta101.constData()}},
+     "Ruta Emplaçament massa llarga (màx.100 dígits)", "cmdEmplaza"},
+    // The refrigerant charge without its area: the area box, as Esborrar leaves it.
+    {"MmaxSenseArea", "frmMmax", {{"txtMPared", "3"}},
+     "Introdueix els m2.", "txtMetres", "cmbCalcular"},
+    {"MmaxSenseAlcada", "frmMmax", {{"txtMetres", "20"}},
+     "Introdueix els valors per fer el càlcul.", "txtMetres", "cmbCalcular"},
 };
 // clang-format on
 
@@ -108,7 +132,7 @@ TEST_P(RefusosFinestres, TheFocusIsOnTheBoxTheRefusalNames)
     for (const Camp& camp : c.camps)
         ASSERT_NO_FATAL_FAILURE(posar(w, camp));
     QPushButton* acceptar = nullptr;
-    for (QPushButton* b : w->findChildren<QPushButton*>(QStringLiteral("cmdAceptar")))
+    for (QPushButton* b : w->findChildren<QPushButton*>(QString::fromLatin1(c.boto)))
         if (b->isVisible())
             acceptar = b;
     ASSERT_NE(acceptar, nullptr);
@@ -123,6 +147,24 @@ TEST_P(RefusosFinestres, TheFocusIsOnTheBoxTheRefusalNames)
     QWidget* focus = QApplication::focusWidget();
     EXPECT_TRUE(focus == caixa || caixa->isAncestorOf(focus)) << nomFocus();
     EXPECT_TRUE(caixa->isVisible());
+}
+
+// A calculation that passes leaves the focus on Calcular: Return calculates again.
+TEST_F(FinestresTest, TheRefrigerantChargeCalculatedKeepsTheFocusOnCalcular)
+{
+    QWidget* w = obrirFinestra(QStringLiteral("frmMmax"));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(activar(w));
+    ASSERT_NO_FATAL_FAILURE(posar(w, {"txtMetres", "20"}));
+    ASSERT_NO_FATAL_FAILURE(posar(w, {"txtMPared", "1,8"}));
+    auto* calcular = w->findChild<QPushButton*>(QStringLiteral("cmbCalcular"));
+    ASSERT_NE(calcular, nullptr);
+    calcular->setFocus(Qt::TabFocusReason);
+    dialogs.clear();
+    QTest::keyClick(calcular, Qt::Key_Space);
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("txtResultat"))->text(), QStringLiteral("4,6"));
+    EXPECT_EQ(QApplication::focusWidget(), calcular) << nomFocus();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tots, RefusosFinestres, ::testing::ValuesIn(kRefusos),
