@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "widgets/OrdreTabulacio.h"
+#include "widgets/ScrollWheel.h"
 #include "widgets/Windows.h"
 
 namespace vorlu {
@@ -101,6 +102,7 @@ QScrollArea* nouArea(QWidget* window, QWidget* contingut)
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(contingut);
+    RodaAlDesplacament(area);
     // The window's own background shows through, as it did under its controls.
     area->viewport()->setAutoFillBackground(false);
     contingut->setAutoFillBackground(false);

@@ -1,6 +1,9 @@
 #include "widgets/ScrollWheel.h"
 
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -39,6 +42,35 @@ private:
 QPointer<ProcRoda> gHook;
 QPointer<QWidget> gHooked;
 
+// Sends the wheel over a list box or spin box without the focus to the scroll
+// area around it instead: the control's own handling would change its value.
+class RodaAlArea final : public QObject
+{
+public:
+    explicit RodaAlArea(QAbstractScrollArea* area) : QObject(area), m_area(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+            return QObject::eventFilter(watched, event);
+        const auto* control = static_cast<QWidget*>(watched);
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == control || control->isAncestorOf(focus)))
+            return false;
+        const auto* roda = static_cast<QWheelEvent*>(event);
+        QWidget* viewport = m_area->viewport();
+        QWheelEvent perArea(viewport->mapFromGlobal(roda->globalPosition()), roda->globalPosition(),
+                            roda->pixelDelta(), roda->angleDelta(), roda->buttons(), roda->modifiers(),
+                            roda->phase(), roda->inverted(), roda->source(), roda->pointingDevice());
+        QCoreApplication::sendEvent(viewport, &perArea);
+        return true;
+    }
+
+private:
+    QAbstractScrollArea* m_area;
+};
+
 QAbstractScrollArea* scrollAreaOf(QWidget* control)
 {
     for (QWidget* w = control; w; w = w->parentWidget())
@@ -67,6 +99,22 @@ void DesactivarRoda(QWidget* control)
     if (!gHook || gHooked != control)
         return;
     delete gHook.data();
+}
+
+void RodaAlDesplacament(QAbstractScrollArea* area)
+{
+    auto* filtre = new RodaAlArea(area);
+    QList<QWidget*> controls;
+    for (QComboBox* c : area->findChildren<QComboBox*>())
+        controls << c;
+    for (QAbstractSpinBox* c : area->findChildren<QAbstractSpinBox*>())
+        controls << c;
+    for (QWidget* c : controls) {
+        // The wheel over it would first give it the focus, and with it the wheel.
+        if ((c->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+            c->setFocusPolicy(Qt::StrongFocus);
+        c->installEventFilter(filtre);
+    }
 }
 
 } // namespace vorlu

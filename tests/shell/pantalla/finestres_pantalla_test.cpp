@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
@@ -20,6 +22,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "calc/solar_heating/gui/frmACSSolar.h"
@@ -459,6 +462,31 @@ protected:
     Obertura obertura;
 };
 
+// Runs vista for what the window shows first ("") and then for each of its views:
+// the buttons named in the case, its sub-pages' optPag buttons and the tabs of
+// its tab bars, each shown in turn.
+void recorrerVistes(QWidget* w, const QStringList& delCas, const std::function<void(const QString&)>& vista)
+{
+    vista(QString());
+    QStringList vistes = delCas;
+    for (int n = 2; w->findChild<QPushButton*>(QStringLiteral("optPag%1").arg(n)); ++n)
+        vistes << QStringLiteral("optPag%1").arg(n);
+    for (const QString& nom : vistes) {
+        auto* boto = w->findChild<QAbstractButton*>(nom);
+        ASSERT_NE(boto, nullptr) << nom.toStdString();
+        boto->click();
+        processar();
+        vista(nom);
+    }
+    for (QTabBar* pestanyes : w->findChildren<QTabBar*>()) {
+        for (int t = 1; t < pestanyes->count(); ++t) {
+            pestanyes->setCurrentIndex(t);
+            processar();
+            vista(QStringLiteral("tab %1").arg(t));
+        }
+    }
+}
+
 TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 {
     exigencia = pantalla.desplacades.contains(QLatin1String(GetParam().nom)) ? Exigencia::Abastable
@@ -467,25 +495,99 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
     ASSERT_NE(w, nullptr);
     processar();
     ASSERT_TRUE(w->isVisible());
-    EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom;
-    QStringList vistes = GetParam().vistes;
-    for (int n = 2; w->findChild<QPushButton*>(QStringLiteral("optPag%1").arg(n)); ++n)
-        vistes << QStringLiteral("optPag%1").arg(n);
-    for (const QString& vista : vistes) {
-        auto* boto = w->findChild<QAbstractButton*>(vista);
-        ASSERT_NE(boto, nullptr) << vista.toStdString();
-        boto->click();
-        processar();
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
         EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " showing "
                                           << vista.toStdString();
-    }
-    for (QTabBar* pestanyes : w->findChildren<QTabBar*>()) {
-        for (int t = 1; t < pestanyes->count(); ++t) {
-            pestanyes->setCurrentIndex(t);
-            processar();
-            EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " tab " << t;
+    });
+}
+
+// The list boxes and spin boxes the user sees in the window, enabled.
+QList<QWidget*> controlsDeRoda(QWidget* dins)
+{
+    QList<QWidget*> controls;
+    for (QWidget* c : dins->findChildren<QWidget*>())
+        if ((qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c)) && c->isVisible() && c->isEnabled())
+            controls << c;
+    return controls;
+}
+
+// What the wheel may change in a list box or spin box.
+QString valorDe(const QWidget* c)
+{
+    if (const auto* llista = qobject_cast<const QComboBox*>(c))
+        return QStringLiteral("%1 \"%2\"").arg(llista->currentIndex()).arg(llista->currentText());
+    return qobject_cast<const QAbstractSpinBox*>(c)->text();
+}
+
+// Whether the wheel towards the user would move the control to another value.
+bool potBaixar(const QWidget* c)
+{
+    if (const auto* llista = qobject_cast<const QComboBox*>(c))
+        return llista->currentIndex() < llista->count() - 1;
+    return true;
+}
+
+// One notch of the wheel towards the user over the middle of the control, as
+// the window system gives it.
+void rodaAvall(QWidget* c)
+{
+    const QPointF centre(c->width() / 2.0, c->height() / 2.0);
+    QWheelEvent roda(centre, c->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QApplication::sendEvent(c, &roda);
+}
+
+// In a window that scrolls, the wheel over a list box or spin box without the
+// keyboard's focus scrolls the window and leaves the value alone, and gives the
+// control no focus; with the focus, the control takes it and the view stays.
+// In a window that does not scroll, the control takes the wheel as before.
+TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWithTheFocus)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    processar();
+    bool provatSenseDesplacament = false;
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
+        const std::string on = std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
+        QScrollArea* area = fittingScrollArea(w);
+        QScrollBar* barra = area ? area->verticalScrollBar() : nullptr;
+        if (!barra || barra->maximum() == 0) {
+            // Not scrolled: the first control that can change takes the wheel.
+            for (QWidget* c : controlsDeRoda(w)) {
+                if (provatSenseDesplacament || !potBaixar(c) || c->hasFocus())
+                    continue;
+                const QString abans = valorDe(c);
+                rodaAvall(c);
+                EXPECT_NE(valorDe(c), abans) << c->objectName().toStdString() << " in " << on;
+                provatSenseDesplacament = true;
+            }
+            return;
         }
-    }
+        QWidget* altre = nullptr; // a button, whose value the wheel never changes, to hold the focus
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            if (!altre && b->isVisible() && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+                altre = b;
+        ASSERT_NE(altre, nullptr) << on;
+        ASSERT_EQ(QApplication::activeWindow(), w) << on;
+        for (QWidget* c : controlsDeRoda(area->widget())) {
+            const std::string nom = c->objectName().toStdString() + " in " + on;
+            altre->setFocus(Qt::OtherFocusReason);
+            barra->setValue(0);
+            const QString abans = valorDe(c);
+            rodaAvall(c);
+            EXPECT_EQ(valorDe(c), abans) << nom << " changed without the focus";
+            EXPECT_GT(barra->value(), 0) << nom << " did not pass the wheel on";
+            EXPECT_FALSE(c->hasFocus()) << nom << " took the focus from the wheel";
+            if (!potBaixar(c))
+                continue;
+            c->setFocus(Qt::OtherFocusReason);
+            barra->setValue(0);
+            rodaAvall(c);
+            EXPECT_NE(valorDe(c), abans) << nom << " with the focus did not take the wheel";
+            EXPECT_EQ(barra->value(), 0) << nom << " with the focus scrolled the window";
+        }
+    });
 }
 
 // The sides named (left, right, top, bottom) of the window's ruled frames (a
