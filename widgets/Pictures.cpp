@@ -1,6 +1,8 @@
 #include "widgets/Pictures.h"
 
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <QApplication>
 #include <QFont>
 #include <QHash>
@@ -455,9 +457,42 @@ private:
     QHash<quint64, QPixmap> m_cache;
 };
 
+// The pictures drawn so far, each once for the whole run: a new QIcon is a new
+// engine that draws its pixmaps again, under new cache keys, and what Qt caches
+// from a pixmap is kept under its key, so every window opened would add entries.
+// Emptied as the application ends, before the pixmaps would outlive it.
+struct Drawn
+{
+    std::map<Drawing, QIcon> icons;
+    std::map<std::tuple<int, int, int>, QPixmap> pixmaps; // what, width, height
+};
+
+Drawn& drawn()
+{
+    static Drawn made;
+    if (made.icons.empty() && made.pixmaps.empty())
+        qAddPostRoutine([] { drawn() = {}; });
+    return made;
+}
+
 QIcon icon(Drawing draw)
 {
-    return QIcon(new DrawnIconEngine(draw));
+    auto& icons = drawn().icons;
+    auto it = icons.find(draw);
+    if (it == icons.end())
+        it = icons.emplace(draw, QIcon(new DrawnIconEngine(draw))).first;
+    return it->second;
+}
+
+// The pixmap made once by make for that picture and size.
+template <class Make> QPixmap pixmapOnce(int what, int width, int height, Make make)
+{
+    auto& pixmaps = drawn().pixmaps;
+    const auto key = std::make_tuple(what, width, height);
+    auto it = pixmaps.find(key);
+    if (it == pixmaps.end())
+        it = pixmaps.emplace(key, make()).first;
+    return it->second;
 }
 
 Drawing toolbarDrawing(const QString& key)
@@ -644,17 +679,21 @@ QIcon toolbarIcon(const QString& key)
 
 QPixmap panelPicture(PanelPicture which, int size)
 {
+    Drawing draw = nullptr;
     switch (which) {
     case PanelPicture::CreModEliCop:
-        return render(drawFolder, size);
+        draw = drawFolder;
+        break;
     case PanelPicture::Vis:
-        return render(drawVeure, size);
+        draw = drawVeure;
+        break;
     case PanelPicture::Imp:
-        return render(drawImprimir, size);
+        draw = drawImprimir;
+        break;
     case PanelPicture::None:
         break;
     }
-    return {};
+    return draw ? pixmapOnce(int(which), size, size, [=] { return render(draw, size); }) : QPixmap();
 }
 
 QIcon cancelIcon()
@@ -776,28 +815,30 @@ void paintBackdrop(QPainter& p, const QRect& rect, bool balearic)
 
 QPixmap portalPicture(int width, int height)
 {
-    QPixmap pixmap(width, height);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    QLinearGradient back(0, 0, width, 0);
-    back.setColorAt(0, QColor(0x1d, 0x4f, 0x8c));
-    back.setColorAt(1, QColor(0x3a, 0x7c, 0xc4));
-    p.fillRect(pixmap.rect(), back);
-    globe(p, QPointF(height * 0.55, height / 2.0), height * 0.36);
-    const qreal left = height * 1.1;
-    const qreal textWidth = width - left - height * 0.2;
-    p.setPen(Qt::white);
-    p.setFont(backdropFont(height * 0.27, true));
-    p.drawText(QRectF(left, height * 0.12, textWidth, height * 0.4), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Canal Empresa"));
-    p.fillRect(QRectF(left, height * 0.55, height * 0.9, qMax<qreal>(2, height * 0.02)),
-               QColor(0xf2, 0xc1, 0x4e));
-    p.setPen(QColor(0xdc, 0xea, 0xf8));
-    p.setFont(backdropFont(height * 0.13, false));
-    p.drawText(QRectF(left, height * 0.6, textWidth, height * 0.34), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Declaració responsable\nd'instal·lacions tèrmiques en edificis"));
-    return pixmap;
+    return pixmapOnce(-1, width, height, [=] {
+        QPixmap pixmap(width, height);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        QLinearGradient back(0, 0, width, 0);
+        back.setColorAt(0, QColor(0x1d, 0x4f, 0x8c));
+        back.setColorAt(1, QColor(0x3a, 0x7c, 0xc4));
+        p.fillRect(pixmap.rect(), back);
+        globe(p, QPointF(height * 0.55, height / 2.0), height * 0.36);
+        const qreal left = height * 1.1;
+        const qreal textWidth = width - left - height * 0.2;
+        p.setPen(Qt::white);
+        p.setFont(backdropFont(height * 0.27, true));
+        p.drawText(QRectF(left, height * 0.12, textWidth, height * 0.4), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Canal Empresa"));
+        p.fillRect(QRectF(left, height * 0.55, height * 0.9, qMax<qreal>(2, height * 0.02)),
+                   QColor(0xf2, 0xc1, 0x4e));
+        p.setPen(QColor(0xdc, 0xea, 0xf8));
+        p.setFont(backdropFont(height * 0.13, false));
+        p.drawText(QRectF(left, height * 0.6, textWidth, height * 0.34), Qt::AlignLeft | Qt::AlignTop,
+                   QStringLiteral("Declaració responsable\nd'instal·lacions tèrmiques en edificis"));
+        return pixmap;
+    });
 }
 
 } // namespace vorlu::pictures

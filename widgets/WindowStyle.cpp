@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHash>
+#include <QList>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -14,11 +16,91 @@ namespace {
 // Capitals with their marks, the cedilla and the descenders of Catalan and Spanish text.
 const QString kTintaAccents = QStringLiteral("ÀÁÈÉÍÏÒÓÚÜÑÇ·gjpqy");
 
-// The style in use, with rows and drop-down boxes of altFila's height at least.
+// Equal palettes as one. The styles cache their drawings in Qt's pixmap cache
+// under the palette's cache key, and each widget under a window with colours of
+// its own holds a palette copy of its own, with a key of its own: every window
+// opened would add entries that never serve again. The drawing is given the
+// first palette seen with the same colours instead, whose key stays.
+class PaletesIguals
+{
+public:
+    // The kept palette with the colours of p, in p's colour group.
+    QPalette comuna(const QPalette& p)
+    {
+        const qint64 clau = p.cacheKey();
+        auto vista = m_vistes.constFind(clau);
+        if (vista == m_vistes.constEnd()) {
+            int i = 0;
+            while (i < m_paletes.size() && !(m_paletes.at(i) == p))
+                ++i;
+            if (i == m_paletes.size()) {
+                // Beyond that many different colourings, keys are left as they are.
+                if (m_paletes.size() >= kMaxPaletes)
+                    return p;
+                m_paletes.append(p);
+            }
+            // The keys seen are forgotten now and then: each copy made adds one.
+            if (m_vistes.size() >= kMaxVistes)
+                m_vistes.clear();
+            vista = m_vistes.insert(clau, i);
+        }
+        QPalette kept = m_paletes.at(*vista);
+        kept.setCurrentColorGroup(p.currentColorGroup());
+        return kept;
+    }
+
+private:
+    static constexpr int kMaxPaletes = 64;
+    static constexpr int kMaxVistes = 1024;
+    QList<QPalette> m_paletes;
+    QHash<qint64, int> m_vistes; // a palette's cache key, its kept palette
+};
+
+// An option drawn with the kept palette of its colours, put back as it was after.
+class AmbPaletaComuna
+{
+public:
+    AmbPaletaComuna(PaletesIguals& paletes, const QStyleOption* option)
+        : m_option(const_cast<QStyleOption*>(option))
+    {
+        if (!m_option)
+            return;
+        m_original = m_option->palette;
+        m_option->palette = paletes.comuna(m_original);
+    }
+    ~AmbPaletaComuna()
+    {
+        if (m_option)
+            m_option->palette = m_original;
+    }
+    AmbPaletaComuna(const AmbPaletaComuna&) = delete;
+    AmbPaletaComuna& operator=(const AmbPaletaComuna&) = delete;
+
+private:
+    QStyleOption* m_option;
+    QPalette m_original;
+};
+
+// The style in use, with rows and drop-down boxes of altFila's height at least,
+// drawing with the kept palettes (PaletesIguals).
 class EstilFinestres final : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const AmbPaletaComuna comuna(m_paletes, option);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const AmbPaletaComuna comuna(m_paletes, option);
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override
@@ -57,6 +139,7 @@ public:
                 QProxyStyle::drawControl(element, &triat, painter, widget);
                 return;
             }
+        const AmbPaletaComuna comuna(m_paletes, option);
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 
@@ -66,6 +149,8 @@ private:
         size.setHeight(qMax(size.height(), altFila(font)));
         return size;
     }
+
+    mutable PaletesIguals m_paletes;
 };
 
 } // namespace
