@@ -133,8 +133,29 @@ qint64 frameBits(const FileBytes& b, uint marker, qint64 at, qint64 length)
     }
 }
 
+// The EXIF orientation in an APP1 segment of length bytes at pos; 0 where it states none.
+uint exifOrientation(const FileBytes& b, qint64 pos, qint64 length)
+{
+    if (length < 14 || !b.has(pos, length) || !b.holds(pos, "Exif"))
+        return 0;
+    const qint64 tiff = pos + 6;
+    const qint64 end = pos + length;
+    const bool little = b.holds(tiff, "II");
+    const auto u16 = [&](qint64 at) { return at + 2 <= end ? (little ? b.le16(at) : b.be16(at)) : 0u; };
+    const auto u32 = [&](qint64 at) { return at + 4 <= end ? (little ? b.le32(at) : b.be32(at)) : 0u; };
+    const qint64 directory = tiff + u32(tiff + 4);
+    const qint64 entries = u16(directory);
+    for (qint64 i = 0; i < entries && directory + 2 + 12 * (i + 1) <= end; ++i) {
+        const qint64 entry = directory + 2 + 12 * i;
+        if (u16(entry) == 0x0112)
+            return u16(entry + 8);
+    }
+    return 0;
+}
+
 PictureData jpegData(const FileBytes& b)
 {
+    uint orientation = 0;
     uint frame = 0;
     qint64 frameAt = 0;
     qint64 frameLength = 0;
@@ -158,6 +179,8 @@ PictureData jpegData(const FileBytes& b)
         if (!b.has(pos, 2) || b.be16(pos) < 2)
             break;
         const qint64 length = b.be16(pos);
+        if (marker == 0xE1 && orientation == 0)
+            orientation = exifOrientation(b, pos + 2, length - 2);
         if (frame == 0 && isFrameMarker(marker)) {
             frame = marker;
             frameAt = pos + 2;
@@ -178,6 +201,7 @@ PictureData jpegData(const FileBytes& b)
     data.coded = data.size;
     data.dataBytes = scanBytes;
     data.holdsPixels = product(scanBytes, 8) >= frameBits(b, frame, frameAt, frameLength);
+    data.turnedQuarter = orientation >= 5 && orientation <= 8;
     return data;
 }
 

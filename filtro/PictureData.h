@@ -14,6 +14,7 @@ struct PictureData
     QSize coded;             // what the data codes: the picture, or a GIF's first frame on its screen
     qint64 dataBytes = 0;    // the bytes that carry the coded pixels
     bool holdsPixels = true; // dataBytes can code them at the format's densest legal coding
+    bool turnedQuarter = false; // a JPEG's EXIF orientation shows it turned a quarter (5 to 8)
 };
 
 // The picture data of the length bytes at bytes (a whole file). Not known for other formats and

@@ -78,6 +78,14 @@ void tooLarge(LoadedPicture& loaded, QSize size, qint64 needed, qint64 available
     loaded.available = available;
 }
 
+void damaged(LoadedPicture& loaded, QSize size, qint64 fileBytes, qint64 dataBytes)
+{
+    loaded.failure = LoadFailure::Damaged;
+    loaded.size = size;
+    loaded.fileBytes = fileBytes;
+    loaded.dataBytes = dataBytes;
+}
+
 } // namespace
 
 LoadedPicture loadPicture(const QString& path)
@@ -96,6 +104,14 @@ LoadedPicture loadPicture(const QString& path)
         return loaded;
     }
 
+    // Told from the file's structure alone, before any reader reads its headers: a reader may take
+    // long over what pads a file (the JPEG reader turns every comment into text).
+    if (start.data.known && !start.data.holdsPixels) {
+        damaged(loaded, start.data.turnedQuarter ? start.data.coded.transposed() : start.data.coded, info.size(),
+                start.data.dataBytes);
+        return loaded;
+    }
+
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
@@ -105,20 +121,13 @@ LoadedPicture loadPicture(const QString& path)
     QSize size = reader.size();
     if (!size.isValid() && start.data.known)
         size = start.data.size;
-    QSize coded = start.data.known ? start.data.coded : size;
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90) {
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
-        coded.transpose();
-    }
-    // Checked before decoding: the readers fill what a file lacks (the JPEG reader with grey).
-    const bool damaged = start.data.known
-                             ? !start.data.holdsPixels
-                             : size.isValid() && qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * info.size();
-    if (damaged) {
-        loaded.failure = LoadFailure::Damaged;
-        loaded.size = coded;
-        loaded.fileBytes = info.size();
-        loaded.dataBytes = start.data.known ? start.data.dataBytes : info.size();
+    // Other formats by their whole length. Checked before decoding: the readers fill what a file
+    // lacks.
+    if (!start.data.known && size.isValid() &&
+        qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * info.size()) {
+        damaged(loaded, size, info.size(), info.size());
         return loaded;
     }
 
