@@ -23,8 +23,8 @@
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Mnemonics.h"
+#include "tests/support/sessio/Recorregut.h"
 #include "tests/support/x11/EventsX.h"
-#include "tests/support/x11/RecorregutX.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -184,7 +184,7 @@ TEST_F(FinestresPrincipalX, TheClientsWindowsButtonsAnswerTheirLetters)
                                             QStringLiteral("Eliminar"), QStringLiteral("Copiar"),
                                             QStringLiteral("Compartir"), QStringLiteral("Cancel·lar")}));
     ASSERT_FALSE(clients->Frame1->isVisible());
-    ASSERT_TRUE(premerAmbLletraX(clients->cmdAñadir));
+    ASSERT_TRUE(sessio::premerAmbLletra(clients->cmdAñadir));
     EXPECT_TRUE(esperarX([&] { return clients->Frame1->isVisible(); }, "the client's data shown"));
     EXPECT_TRUE(mnemonicsSenseXoc(clients, {QStringLiteral("Acceptar"), QStringLiteral("Cancel·lar")}));
 }

@@ -15,8 +15,8 @@
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/Mnemonics.h"
+#include "tests/support/sessio/Recorregut.h"
 #include "tests/support/x11/EventsX.h"
-#include "tests/support/x11/RecorregutX.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -155,7 +155,7 @@ TEST_F(TeclatPrincipalX, TheFocusFrameShowsAtStart)
     ASSERT_FALSE(clients->hasFocus());
     const QImage senseFocus = clients->grab().toImage();
     ASSERT_TRUE(teclaX(QStringLiteral("shift+Tab")));
-    ASSERT_TRUE(clients->hasFocus()) << nomFocusX();
+    ASSERT_TRUE(clients->hasFocus()) << sessio::nomFocus();
     EXPECT_NE(clients->grab().toImage(), senseFocus);
     EXPECT_EQ(alInici, clients->grab().toImage());
 }

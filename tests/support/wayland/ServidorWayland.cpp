@@ -1,12 +1,12 @@
 #include "tests/support/wayland/ServidorWayland.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWidget>
@@ -41,11 +41,15 @@ QString fitxerAmb(const QString& carpeta, const QString& inici)
     return noms.isEmpty() ? QString() : QDir(carpeta).filePath(noms.first());
 }
 
-bool executar(const QString& programa, const QStringList& arguments, QString* sortida)
+bool executar(const QString& programa, const QStringList& arguments, QString* sortida,
+              const QString& entrada = {})
 {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(programa, arguments);
+    if (!entrada.isEmpty())
+        p.write(entrada.toUtf8());
+    p.closeWriteChannel();
     if (!p.waitForFinished(30000)) {
         p.kill();
         p.waitForFinished();
@@ -61,16 +65,16 @@ QString criteris(const QWidget* window)
 {
     return QStringLiteral("[pid=%1 title=\"^%2$\"]")
         .arg(QCoreApplication::applicationPid())
-        .arg(QRegularExpression::escape(window->windowTitle()));
+        .arg(QRegularExpression::escape(titolAlCompositor(window)));
 }
 
 ::testing::AssertionResult ordreSobre(const QWidget* window, const QString& ordre)
 {
     QString sortida;
     if (!ordreSway({criteris(window) + QLatin1Char(' ') + ordre}, &sortida))
-        return ::testing::AssertionFailure() << "swaymsg " << ordre.toStdString() << " on "
-                                             << window->windowTitle().toStdString() << ": "
-                                             << sortida.trimmed().toStdString();
+        return ::testing::AssertionFailure()
+               << "swaymsg " << ordre.toStdString() << " on " << titolAlCompositor(window).toStdString()
+               << ": " << sortida.trimmed().toStdString();
     return ::testing::AssertionSuccess();
 }
 
@@ -88,12 +92,15 @@ QString ServidorWayland::iniciar()
         aturar();
         return QStringLiteral("the runtime folder cannot be given to an unprivileged user");
     }
-    // Every window floats, placed and stacked as on a desktop.
+    // Every window floats, placed and stacked as on a desktop (one without a
+    // title too); no X server beside it.
     QFile config(m_carpeta + QStringLiteral("/config"));
     if (!config.open(QIODevice::WriteOnly) ||
         config.write("output HEADLESS-1 resolution 1366x768\n"
                      "default_border normal\n"
-                     "for_window [title=\".*\"] floating enable\n") < 0) {
+                     "xwayland disable\n"
+                     "for_window [title=\".*\"] floating enable\n"
+                     "for_window [app_id=\".*\"] floating enable\n") < 0) {
         aturar();
         return QStringLiteral("the compositor's settings cannot be written");
     }
@@ -110,7 +117,8 @@ QString ServidorWayland::iniciar()
     const auto limit = std::chrono::steady_clock::now() + kEsperaInici;
     QString wayland;
     QString ipc;
-    while ((wayland.isEmpty() || ipc.isEmpty()) && std::chrono::steady_clock::now() < limit && fillViu(m_sway)) {
+    while ((wayland.isEmpty() || ipc.isEmpty()) && std::chrono::steady_clock::now() < limit &&
+           fillViu(m_sway)) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         wayland = fitxerAmb(m_carpeta, QStringLiteral("wayland-"));
         if (wayland.endsWith(QLatin1String(".lock")))
@@ -175,17 +183,24 @@ void setMotiuSenseWayland(const QString& text)
     motiu() = text;
 }
 
+QString titolAlCompositor(const QWidget* window)
+{
+    const QString titol = window->window()->windowTitle();
+    return titol.isEmpty() ? QCoreApplication::applicationName() : titol;
+}
+
 bool ordreSway(const QStringList& arguments, QString* sortida)
 {
     return executar(QStringLiteral("swaymsg"), arguments, sortida);
 }
 
-bool wtype(const QStringList& arguments)
+bool wtype(const QStringList& arguments, const QString& entrada)
 {
-    return executar(QStringLiteral("wtype"), arguments, nullptr);
+    return executar(QStringLiteral("wtype"), arguments, nullptr, entrada);
 }
 
-::testing::AssertionResult esperarWayland(const std::function<bool()>& condicio, const std::string& que, int ms)
+::testing::AssertionResult esperarWayland(const std::function<bool()>& condicio, const std::string& que,
+                                          int ms)
 {
     const QDeadlineTimer limit(ms);
     while (!condicio()) {

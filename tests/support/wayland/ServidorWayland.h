@@ -37,13 +37,18 @@ private:
 QString motiuSenseWayland();
 void setMotiuSenseWayland(const QString& motiu);
 
+// The title the compositor shows for the widget's window: Qt gives a window
+// without a title the application's name.
+QString titolAlCompositor(const QWidget* window);
+
 // Runs swaymsg with these arguments on the tests' compositor; true when it ends
 // with status 0. sortida: what it wrote, when given.
 bool ordreSway(const QStringList& arguments, QString* sortida = nullptr);
 
 // Runs wtype with these arguments (keys through the compositor's virtual keyboard,
 // to the window it has focused); true when it ends with status 0.
-bool wtype(const QStringList& arguments);
+// entrada: the text that an argument "-" types.
+bool wtype(const QStringList& arguments, const QString& entrada = {});
 
 // Handles events until the condition holds, for up to ms milliseconds (wide: the
 // compositor is another process, a busy machine may stop it for seconds).

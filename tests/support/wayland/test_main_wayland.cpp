@@ -1,13 +1,29 @@
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <QString>
 #include <QtGlobal>
 
 #include "tests/support/ProvesAmbFinestres.h"
 #include "tests/support/wayland/ServidorWayland.h"
 
+namespace {
+
+// Skips every test of the program, saying why.
+class SenseCompositor : public ::testing::Environment
+{
+public:
+    explicit SenseCompositor(QString motiu) : m_motiu(std::move(motiu)) {}
+    void SetUp() override { GTEST_SKIP() << "no Wayland compositor: " << m_motiu.toStdString(); }
+
+private:
+    QString m_motiu;
+};
+
+} // namespace
+
 // Tests on a Wayland compositor of their own (ServidorWayland), the application
 // on it through Qt's wayland platform. Where the compositor cannot start, the
-// application runs off screen and each test skips, saying why.
+// application runs off screen and every test is skipped, saying why.
 int main(int argc, char** argv)
 {
     vorlu::test::ServidorWayland servidor;
@@ -16,6 +32,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "No Wayland compositor for the tests: %s\n", qPrintable(error));
         vorlu::test::setMotiuSenseWayland(error);
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        ::testing::AddGlobalTestEnvironment(new SenseCompositor(error));
     }
     const int codi = vorlu::test::provesAmbFinestres(argc, argv);
     servidor.aturar();

@@ -1,5 +1,6 @@
-// Printing, PDF export and signing from the project list by real X keys alone,
-// each started from the main window's menus and back to it, then the exit.
+// Printing, PDF export and signing from the project list by the session's keys
+// alone (real X keys, or a Wayland compositor's virtual keyboard), each started from the main window's menus
+// and back to it, then the exit.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -17,16 +18,16 @@
 #include "projects/gui/frmListaProyectos.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "reports/CatalogoInformes.h"
+#include "reports/gui/frmRpt.h"
 #include "reports/gui/ImpresoraQt.h"
 #include "reports/gui/VisorInforme.h"
-#include "reports/gui/frmRpt.h"
 #include "reports/signing/FirmarPDF.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/projects/ProyectosFixture.h"
 #include "tests/support/CertificatsProva.h"
 #include "tests/support/Mnemonics.h"
-#include "tests/support/x11/EventsX.h"
-#include "tests/support/x11/RecorregutX.h"
+#include "tests/support/sessio/Recorregut.h"
+#include "tests/support/sessio/Sessio.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -43,7 +44,7 @@ public:
     QStringList treballs;
 };
 
-class RecorregutLlistaX : public ProyectosTest
+class RecorregutLlista : public ProyectosTest
 {
 protected:
     void SetUp() override
@@ -52,7 +53,8 @@ protected:
         ASSERT_TRUE(CertificatsProva::base().ok()) << CertificatsProva::base().error().toStdString();
         ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
                                 folder.file(QStringLiteral("Tahoma.ttf"))));
-        exec(QStringLiteral("INSERT INTO Empresa (IdEmpresa, Nombre, Poblacion) VALUES (1, 'CLIMA VALLES SL', 'Olot')"));
+        exec(QStringLiteral(
+            "INSERT INTO Empresa (IdEmpresa, Nombre, Poblacion) VALUES (1, 'CLIMA VALLES SL', 'Olot')"));
         for (const VentanaInforme& v : catalogoInformes())
             folder.write(QStringLiteral("rpt/") + v.plantilla, "<page>Projecte {{NumProjecte}}</page>");
         sortida = folder.file(QStringLiteral("sortida"));
@@ -64,7 +66,7 @@ protected:
         principal = new MDIfrmMain;
         principal->setAttribute(Qt::WA_DeleteOnClose);
         principal->showMaximized();
-        ASSERT_TRUE(activarX(principal));
+        ASSERT_TRUE(sessio::activar(principal));
     }
     void TearDown() override
     {
@@ -83,15 +85,17 @@ protected:
     // Projectes > <operation> > Certificat ITE by the mnemonics; the list, once active.
     frmListaProyectos* obrirLlista(const QString& operacio)
     {
-        EXPECT_TRUE(teclaX(QStringLiteral("alt+p")));
-        EXPECT_TRUE(teclaX(operacio));
-        EXPECT_TRUE(teclaX(QStringLiteral("i")));
-        EXPECT_TRUE(esperarX([] { return findOpenWindow(QStringLiteral("frmListaProyectos")) != nullptr; },
-                             "the project list"));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("alt+p")));
+        EXPECT_TRUE(sessio::tecla(operacio));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("i")));
+        EXPECT_TRUE(
+            sessio::esperar([] { return findOpenWindow(QStringLiteral("frmListaProyectos")) != nullptr; },
+                            "the project list"));
         auto* llista = dynamic_cast<frmListaProyectos*>(findOpenWindow(QStringLiteral("frmListaProyectos")));
         EXPECT_NE(llista, nullptr);
         if (llista) {
-            EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == llista; }, "the list active"));
+            EXPECT_TRUE(
+                sessio::esperar([&] { return QApplication::activeWindow() == llista; }, "the list active"));
         }
         return llista;
     }
@@ -104,15 +108,17 @@ protected:
         frmListaProyectos* llista = obrirLlista(QStringLiteral("i"));
         ASSERT_NE(llista, nullptr);
         ASSERT_EQ(llista->ListView1->topLevelItemCount(), 1);
-        ASSERT_TRUE(anarAX(llista->ListView1));
-        ASSERT_TRUE(teclaX(QStringLiteral("Down")));
-        ASSERT_TRUE(anarAX(llista->*boto));
+        ASSERT_TRUE(sessio::anarA(llista->ListView1));
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Down")));
+        ASSERT_TRUE(sessio::anarA(llista->*boto));
         QPointer<frmListaProyectos> oberta(llista);
-        ASSERT_TRUE(teclaX(QStringLiteral("space")));
-        ASSERT_TRUE(esperarX([&] { return oberta.isNull() || !oberta->isVisible(); }, "the list closed"))
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("space")));
+        ASSERT_TRUE(
+            sessio::esperar([&] { return oberta.isNull() || !oberta->isVisible(); }, "the list closed"))
             << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_FALSE(dialogs.messageTexts().contains(QStringLiteral("No ha seleccionat cap Projecte")));
-        ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == principal; }, "the main window active"));
+        ASSERT_TRUE(sessio::esperar([&] { return QApplication::activeWindow() == principal; },
+                                    "the main window active"));
         EXPECT_TRUE(principal->isEnabled());
     }
 
@@ -121,7 +127,7 @@ protected:
     QPointer<MDIfrmMain> principal;
 };
 
-TEST_F(RecorregutLlistaX, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
+TEST_F(RecorregutLlista, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
 {
     // PDF: the folder chosen, the declaration's questions answered.
     dialogs.folder(sortida);
@@ -147,15 +153,15 @@ TEST_F(RecorregutLlistaX, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
         EXPECT_NE(triador, nullptr);
         if (!triador)
             return 0;
-        EXPECT_TRUE(activarX(triador));
+        EXPECT_TRUE(sessio::activar(triador));
         EXPECT_TRUE(mnemonicsSenseXoc(triador, {QStringLiteral("Firmar"), QStringLiteral("Cancel·lar")}));
-        EXPECT_TRUE(anarAX(triador->ListView1));
+        EXPECT_TRUE(sessio::anarA(triador->ListView1));
         for (int i = 0; i < 10 && !(triador->ListView1->currentItem() &&
                                     triador->ListView1->currentItem()->text(2) == QStringLiteral("anna"));
              ++i)
-            EXPECT_TRUE(teclaX(QStringLiteral("Down")));
-        EXPECT_TRUE(anarAX(triador->cmdEnviar));
-        EXPECT_TRUE(teclaX(QStringLiteral("Return")));
+            EXPECT_TRUE(sessio::tecla(QStringLiteral("Down")));
+        EXPECT_TRUE(sessio::anarA(triador->cmdEnviar));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
         triat = true;
         return triador->result();
     });
@@ -163,29 +169,31 @@ TEST_F(RecorregutLlistaX, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
         dialogs.answer(MsgResult::Yes);
     desDeLaLlista(&frmListaProyectos::cmdFirmar);
     EXPECT_TRUE(triat);
-    EXPECT_TRUE(dialogs.messageTexts().contains(QStringLiteral("Documentació generada correctament en carpeta BUTLLETINS")))
+    EXPECT_TRUE(dialogs.messageTexts().contains(
+        QStringLiteral("Documentació generada correctament en carpeta BUTLLETINS")))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
 
     // Sortir.
-    ASSERT_TRUE(teclaX(QStringLiteral("alt+s")));
-    EXPECT_TRUE(esperarX([&] { return principal.isNull() || !principal->isVisible(); }, "the program ended"));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("alt+s")));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return principal.isNull() || !principal->isVisible(); }, "the program ended"));
 }
 
 // Seen: in the preview Tab changed nothing, so Imprimir and Exportar a PDF were
 // out of the keyboard's reach, and Escape left it open. Projectes > Visualitzar
 // > Certificat ITE, the project by Acceptar: in each preview Tab reaches the
 // bar's buttons, Space on Exportar a PDF writes the document, Escape closes it.
-TEST_F(RecorregutLlistaX, ThePreviewsBarByTabAndEscapeClosesIt)
+TEST_F(RecorregutLlista, ThePreviewsBarByTabAndEscapeClosesIt)
 {
     for (int i = 0; i < 4; ++i)
         dialogs.answer(MsgResult::Yes);
     frmListaProyectos* llista = obrirLlista(QStringLiteral("v"));
     ASSERT_NE(llista, nullptr);
-    ASSERT_TRUE(anarAX(llista->ListView1));
-    ASSERT_TRUE(anarAX(llista->cmdAceptar));
-    ASSERT_TRUE(teclaX(QStringLiteral("space")));
+    ASSERT_TRUE(sessio::anarA(llista->ListView1));
+    ASSERT_TRUE(sessio::anarA(llista->cmdAceptar));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("space")));
     const auto vistaActiva = [] { return qobject_cast<frmRpt*>(QApplication::activeWindow()); };
-    ASSERT_TRUE(esperarX([&] { return vistaActiva() != nullptr; }, "a preview active"))
+    ASSERT_TRUE(sessio::esperar([&] { return vistaActiva() != nullptr; }, "a preview active"))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     int vistes = 0;
     while (frmRpt* vista = vistaActiva()) {
@@ -198,27 +206,32 @@ TEST_F(RecorregutLlistaX, ThePreviewsBarByTabAndEscapeClosesIt)
         QWidget* imprimir = vista->CRViewer1->barra->widgetForAction(vista->CRViewer1->cmdImprimir);
         bool imprimirAbans = false;
         for (int i = 0; i < 12 && !exportar->hasFocus(); ++i) {
-            ASSERT_TRUE(teclaX(QStringLiteral("Tab"))) << nom;
+            ASSERT_TRUE(sessio::tecla(QStringLiteral("Tab"))) << nom;
             imprimirAbans = imprimirAbans || imprimir->hasFocus();
         }
-        ASSERT_TRUE(exportar->hasFocus()) << nom << " " << nomFocusX();
+        ASSERT_TRUE(exportar->hasFocus()) << nom << " " << sessio::nomFocus();
         EXPECT_TRUE(imprimirAbans) << nom;
-        ASSERT_TRUE(teclaX(QStringLiteral("space")));
-        EXPECT_TRUE(esperarX([&] { return !QDir(pdf).entryList(QDir::Files).isEmpty(); }, "the PDF written")) << nom;
-        QPointer<frmRpt> oberta(vista);
-        ASSERT_TRUE(esperarX([&] { return vistaActiva() == vista; }, "the preview active again")) << nom;
-        ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
-        ASSERT_TRUE(esperarX([&] { return oberta.isNull() || !oberta->isVisible(); }, "the preview closed by Escape"))
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("space")));
+        EXPECT_TRUE(
+            sessio::esperar([&] { return !QDir(pdf).entryList(QDir::Files).isEmpty(); }, "the PDF written"))
             << nom;
-        esperarX([&] { return QApplication::activeWindow() != nullptr; }, "a window active", 5000);
+        QPointer<frmRpt> oberta(vista);
+        ASSERT_TRUE(sessio::esperar([&] { return vistaActiva() == vista; }, "the preview active again"))
+            << nom;
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        ASSERT_TRUE(sessio::esperar([&] { return oberta.isNull() || !oberta->isVisible(); },
+                                    "the preview closed by Escape"))
+            << nom;
+        sessio::esperar([&] { return QApplication::activeWindow() != nullptr; }, "a window active", 5000);
     }
     EXPECT_GT(vistes, 0);
-    EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == principal; }, "the main window active"));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return QApplication::activeWindow() == principal; }, "the main window active"));
 }
 
 // The list's option rows, Tipus and Ordre, side by side in their frames: Up and
 // Down choose as Left and Right do, in reading order, never going round.
-TEST_F(RecorregutLlistaX, TheOptionRowsAnswerAllFourArrows)
+TEST_F(RecorregutLlista, TheOptionRowsAnswerAllFourArrows)
 {
     frmListaProyectos* llista = obrirLlista(QStringLiteral("i"));
     ASSERT_NE(llista, nullptr);
@@ -231,27 +244,27 @@ TEST_F(RecorregutLlistaX, TheOptionRowsAnswerAllFourArrows)
         QRadioButton* frmListaProyectos::*marcat;
         qint16 tipus;
     } kTipus[] = {
-        {"Up", &frmListaProyectos::OptSolar, tipus::ITE},             // the first: nothing before it
+        {"Up", &frmListaProyectos::OptSolar, tipus::ITE}, // the first: nothing before it
         {"Down", &frmListaProyectos::OptNOSolar, tipus::ITESenseSolar},
         {"Down", &frmListaProyectos::OptAntics, tipus::ITEAntic},
-        {"Down", &frmListaProyectos::OptAntics, tipus::ITEAntic},     // the last: nothing after it
+        {"Down", &frmListaProyectos::OptAntics, tipus::ITEAntic}, // the last: nothing after it
         {"Up", &frmListaProyectos::OptNOSolar, tipus::ITESenseSolar},
         {"Left", &frmListaProyectos::OptSolar, tipus::ITE},
         {"Right", &frmListaProyectos::OptNOSolar, tipus::ITESenseSolar},
     };
-    ASSERT_TRUE(anarAX(llista->OptSolar));
+    ASSERT_TRUE(sessio::anarA(llista->OptSolar));
     for (const auto& c : kTipus) {
-        ASSERT_TRUE(teclaX(QLatin1String(c.tecla)));
-        EXPECT_TRUE((llista->*c.marcat)->isChecked()) << c.tecla << " " << nomFocusX();
-        EXPECT_TRUE((llista->*c.marcat)->hasFocus()) << c.tecla << " " << nomFocusX();
+        ASSERT_TRUE(sessio::tecla(QLatin1String(c.tecla)));
+        EXPECT_TRUE((llista->*c.marcat)->isChecked()) << c.tecla << " " << sessio::nomFocus();
+        EXPECT_TRUE((llista->*c.marcat)->hasFocus()) << c.tecla << " " << sessio::nomFocus();
         EXPECT_EQ(gTipoCertificado, c.tipus) << c.tecla;
     }
-    ASSERT_TRUE(anarAX(llista->OptDescendent));
-    ASSERT_TRUE(teclaX(QStringLiteral("Up")));
-    EXPECT_TRUE(llista->OptAscendent->isChecked()) << nomFocusX();
-    ASSERT_TRUE(teclaX(QStringLiteral("Down")));
-    EXPECT_TRUE(llista->OptDescendent->isChecked()) << nomFocusX();
-    EXPECT_TRUE(llista->OptDescendent->hasFocus()) << nomFocusX();
+    ASSERT_TRUE(sessio::anarA(llista->OptDescendent));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("Up")));
+    EXPECT_TRUE(llista->OptAscendent->isChecked()) << sessio::nomFocus();
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("Down")));
+    EXPECT_TRUE(llista->OptDescendent->isChecked()) << sessio::nomFocus();
+    EXPECT_TRUE(llista->OptDescendent->hasFocus()) << sessio::nomFocus();
     llista->close();
 }
 

@@ -1,5 +1,5 @@
-// The widget kit's keys as X delivers them: the tab-bar keys of a window with
-// views (Ctrl+Shift+Tab among them), and the focus after a refusal's message box.
+// The widget kit's keys as the session (X or a Wayland compositor) delivers them: the tab-bar keys of a
+// window with views (Ctrl+Shift+Tab among them), and the focus after a refusal's message box.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/qt/QtDialogService.h"
-#include "tests/support/x11/EventsX.h"
+#include "tests/support/sessio/Sessio.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/TeclesPestanyes.h"
@@ -56,32 +56,34 @@ struct FinestraVistes
     }
 };
 
-// Each tab-bar key by X switches the view, Ctrl+Shift+Tab too, and leaves the
+// Each tab-bar key switches the view, Ctrl+Shift+Tab too, and leaves the
 // keyboard in the view shown: what is typed next lands there.
-TEST(TeclatX, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
+TEST(TeclatSessio, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
 {
     FinestraVistes f;
-    ASSERT_TRUE(activarX(&f.w));
+    ASSERT_TRUE(sessio::activar(&f.w));
     f.vistes.at(0)->setFocus();
     const struct
     {
         const char* tecles;
         int vista;
-    } passos[] = {{"ctrl+Tab", 1}, {"ctrl+shift+Tab", 0}, {"ctrl+shift+Tab", 2}, {"ctrl+Next", 0}, {"ctrl+Prior", 2}};
+    } passos[] = {
+        {"ctrl+Tab", 1}, {"ctrl+shift+Tab", 0}, {"ctrl+shift+Tab", 2}, {"ctrl+Next", 0}, {"ctrl+Prior", 2}};
     for (const auto& p : passos) {
-        ASSERT_TRUE(teclaX(QString::fromLatin1(p.tecles))) << p.tecles;
-        EXPECT_TRUE(esperarX([&] { return f.vistes.at(p.vista)->hasFocus(); }, p.tecles))
-            << p.tecles << ", " << estatX();
+        ASSERT_TRUE(sessio::tecla(QString::fromLatin1(p.tecles))) << p.tecles;
+        EXPECT_TRUE(sessio::esperar([&] { return f.vistes.at(p.vista)->hasFocus(); }, p.tecles))
+            << p.tecles << ", " << sessio::estat();
         EXPECT_TRUE(f.opcions.at(p.vista)->isChecked()) << p.tecles;
     }
-    ASSERT_TRUE(escriureX(QStringLiteral("Mural")));
-    EXPECT_TRUE(esperarX([&] { return f.vistes.at(2)->text() == QStringLiteral("Mural"); }, "the typed text"));
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("Mural")));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return f.vistes.at(2)->text() == QStringLiteral("Mural"); }, "the typed text"));
 }
 
 // A number box refused at Acceptar, pressed by the keyboard: the message box
 // (Qt's, through the dialog service) answered with Return, the keyboard is on
 // the refused box, not back on Acceptar.
-TEST(TeclatX, TheRefusedBoxKeepsTheFocusAfterItsMessage)
+TEST(TeclatSessio, TheRefusedBoxKeepsTheFocusAfterItsMessage)
 {
     QtDialogService servei;
     setDialogService(&servei);
@@ -95,9 +97,10 @@ TEST(TeclatX, TheRefusedBoxKeepsTheFocusAfterItsMessage)
     auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &w);
     acceptar->setObjectName(QStringLiteral("cmdAceptar"));
     acceptar->setGeometry(10, 90, 100, 30);
-    QObject::connect(acceptar, &QPushButton::clicked, &w, [&w] { NumerosAcceptats(&w, QStringLiteral("Pàgina")); });
+    QObject::connect(acceptar, &QPushButton::clicked, &w,
+                     [&w] { NumerosAcceptats(&w, QStringLiteral("Pàgina")); });
     ordenarTabulacio(&w);
-    ASSERT_TRUE(activarX(&w));
+    ASSERT_TRUE(sessio::activar(&w));
     carrega->setText(QStringLiteral("-3"));
     acceptar->setFocus();
     // Return on the box once it is up and active (its modal loop holds the test's code).
@@ -109,18 +112,19 @@ TEST(TeclatX, TheRefusedBoxKeepsTheFocusAfterItsMessage)
             return;
         respost = true;
         espera.stop();
-        EXPECT_TRUE(teclaX(QStringLiteral("Return")));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
     });
     espera.start(50);
-    ASSERT_TRUE(teclaX(QStringLiteral("space")));
-    EXPECT_TRUE(esperarX([&] { return respost && !QApplication::activeModalWidget(); }, "the box answered"));
-    EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == &w; }, "the page active again"));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("space")));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return respost && !QApplication::activeModalWidget(); }, "the box answered"));
+    EXPECT_TRUE(sessio::esperar([&] { return QApplication::activeWindow() == &w; }, "the page active again"));
     // Whatever the window manager does after the box, the focus stays on the box.
     for (int i = 0; i < 5; ++i)
-        sincronitzarX();
+        sessio::sincronitzar();
     EXPECT_EQ(QApplication::focusWidget(), carrega)
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing")
-        << ", " << estatX();
+        << ", " << sessio::estat();
     setDialogService(nullptr);
 }
 

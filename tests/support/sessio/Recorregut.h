@@ -8,33 +8,36 @@ class QAbstractButton;
 class QCheckBox;
 class QWidget;
 
-// A user's steps by real X keys (EventsX) through a window: to a control, typing,
-// ticking, a button by its mnemonic.
+// A user's steps by the session's keys (Sessio.h) through a window: to a control,
+// typing, ticking, a button by its mnemonic.
 namespace vorlu::test {
+
+class ScriptedDialogs;
+
+namespace sessio {
 
 // The keyboard taken to the control: Ctrl+Tab to the sub-page or view that shows
 // it, then Tab until it has the focus.
-::testing::AssertionResult anarAX(QWidget* control);
+::testing::AssertionResult anarA(QWidget* control);
 
-// anarAX, then the text typed.
-::testing::AssertionResult escriureAX(QWidget* caixa, const QString& text);
+// anarA, then the text typed.
+::testing::AssertionResult escriureA(QWidget* caixa, const QString& text);
 
-// anarAX, then Space when the box is not ticked.
-::testing::AssertionResult marcarAX(QCheckBox* caixa);
+// anarA, then Space when the box is not ticked.
+::testing::AssertionResult marcar(QCheckBox* caixa);
 
 // Alt with the letter the button's caption marks.
-::testing::AssertionResult premerAmbLletraX(const QAbstractButton* boto);
-
-class ScriptedDialogs;
+::testing::AssertionResult premerAmbLletra(const QAbstractButton* boto);
 
 // A modal window (a hub's page) opened by the keyboard: the keyboard taken to
 // its opener and Space; the scripted dialog service hands the window to omplir,
 // which fills it by keys once it is active and returns its Acceptar, pressed then
 // by its letter; the window must close and the opener's window be active again.
-::testing::AssertionResult finestraModalX(ScriptedDialogs& dialogs, QAbstractButton* obridor,
-                                          const std::function<QAbstractButton*(QWidget*)>& omplir);
+::testing::AssertionResult finestraModal(ScriptedDialogs& dialogs, QAbstractButton* obridor,
+                                         const std::function<QAbstractButton*(QWidget*)>& omplir);
 
 // The object name of the control with the focus, for a failure's message.
-std::string nomFocusX();
+std::string nomFocus();
 
+} // namespace sessio
 } // namespace vorlu::test

@@ -1,4 +1,4 @@
-// The ITE hub and a page closed by real X keys: Escape does what Cancel·lar
+// The ITE hub and a page closed by the session's keys: Escape does what Cancel·lar
 // does, with its question; the closing buttons carry mnemonics that no other
 // caption of the window marks.
 #include <QApplication>
@@ -15,43 +15,49 @@
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/Mnemonics.h"
-#include "tests/support/x11/EventsX.h"
-#include "tests/support/x11/RecorregutX.h"
+#include "tests/support/sessio/Recorregut.h"
+#include "tests/support/sessio/Sessio.h"
 
 namespace vorlu::test {
 namespace {
 
-class TancarITEX : public WizardWindowTest
+class TancarITE : public WizardWindowTest
 {
 };
 
-TEST_F(TancarITEX, TheHubAsksAtEscapeAndAtItsMnemonicAsAtItsCancellar)
+TEST_F(TancarITE, TheHubAsksAtEscapeAndAtItsMnemonicAsAtItsCancellar)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
-    ASSERT_TRUE(activarX(hub));
+    ASSERT_TRUE(sessio::activar(hub));
     EXPECT_TRUE(mnemonicsSenseXoc(hub, {QStringLiteral("Acceptar"), QStringLiteral("Cancel·lar")}))
         << captionsMarcades(hub).join(QLatin1Char('|')).toStdString();
     for (const bool escape : {true, false}) {
         const std::string tecla = escape ? "Escape" : "Cancel·lar's letter";
         dialogs.clear();
         dialogs.answer(MsgResult::No);
-        ASSERT_TRUE(escape ? teclaX(QStringLiteral("Escape")) : premerAmbLletraX(hub->cmdCancelar));
-        EXPECT_TRUE(esperarX([&] { return dialogs.messageTexts().contains(QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?")); }, "the question"))
+        ASSERT_TRUE(escape ? sessio::tecla(QStringLiteral("Escape"))
+                           : sessio::premerAmbLletra(hub->cmdCancelar));
+        EXPECT_TRUE(sessio::esperar(
+            [&] {
+                return dialogs.messageTexts().contains(
+                    QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?"));
+            },
+            "the question"))
             << tecla << ": " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
         EXPECT_TRUE(hub->isVisible()) << tecla;
     }
 }
 
-TEST_F(TancarITEX, APageClosesByEscapeAsByItsCancellar)
+TEST_F(TancarITE, APageClosesByEscapeAsByItsCancellar)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     bool fet = false;
     onPage<frmRiteESP1>(hub, 1, [&](frmRiteESP1* p) {
-        EXPECT_TRUE(activarX(p));
+        EXPECT_TRUE(sessio::activar(p));
         EXPECT_TRUE(mnemonicsSenseXoc(p, {QStringLiteral("Acceptar"), QStringLiteral("Cancel·lar")}))
             << captionsMarcades(p).join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
-        EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page closed"));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return !p->isVisible(); }, "the page closed"));
         fet = true;
     });
     EXPECT_TRUE(fet);
@@ -59,30 +65,31 @@ TEST_F(TancarITEX, APageClosesByEscapeAsByItsCancellar)
 
 // The client chosen on page 1 by the keyboard is a change: Escape asks, No
 // keeps the page with the client, Sí closes it.
-TEST_F(TancarITEX, EscapeAsksOnPage1OnceAClientIsChosen)
+TEST_F(TancarITE, EscapeAsksOnPage1OnceAClientIsChosen)
 {
     addClient(1, QStringLiteral("Anna Puig Soler"), QStringLiteral("12345678Z"), 1, QStringLiteral("Major"),
               QStringLiteral("Girona"), QStringLiteral("17001"));
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     bool fet = false;
     onPage<frmRiteESP1>(hub, 1, [&](frmRiteESP1* p) {
-        EXPECT_TRUE(activarX(p));
+        EXPECT_TRUE(sessio::activar(p));
         p->cboTitular->setFocus();
-        EXPECT_TRUE(esperarX([&] { return p->cboTitular->hasFocus(); }, "the titular list")) << estatX();
-        EXPECT_TRUE(teclaX(QStringLiteral("Down")));
+        EXPECT_TRUE(sessio::esperar([&] { return p->cboTitular->hasFocus(); }, "the titular list"))
+            << sessio::estat();
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Down")));
         const QString client = p->cboTitular->currentText();
         EXPECT_FALSE(client.isEmpty());
         dialogs.clear();
         dialogs.answer(MsgResult::No);
-        EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
-        EXPECT_TRUE(esperarX([&] { return !dialogs.messageTexts().isEmpty(); }, "the question"));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return !dialogs.messageTexts().isEmpty(); }, "the question"));
         EXPECT_EQ(dialogs.messageTexts(),
                   QStringList{QStringLiteral("Està segur que vol sortir, sense guardar les dades?")});
         EXPECT_TRUE(p->isVisible());
         EXPECT_EQ(p->cboTitular->currentText(), client);
         dialogs.answer(MsgResult::Yes);
-        EXPECT_TRUE(teclaX(QStringLiteral("Escape")));
-        EXPECT_TRUE(esperarX([&] { return !p->isVisible(); }, "the page closed"));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return !p->isVisible(); }, "the page closed"));
         fet = true;
     });
     EXPECT_TRUE(fet);
@@ -91,14 +98,14 @@ TEST_F(TancarITEX, EscapeAsksOnPage1OnceAClientIsChosen)
 // Page 4 with the postcode empty, Acceptar by the keyboard: the program's own
 // box answered with Return leaves the keyboard in the postcode box, where the
 // postcode typed next lands.
-TEST_F(TancarITEX, Page4sPostcodeRefusalLeavesTheKeyboardInThePostcode)
+TEST_F(TancarITE, Page4sPostcodeRefusalLeavesTheKeyboardInThePostcode)
 {
     frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
     bool fet = false;
     onPage<frmRiteESP4>(hub, 4, [&](frmRiteESP4* p) {
         QtDialogService servei;
         setDialogService(&servei);
-        EXPECT_TRUE(activarX(p));
+        EXPECT_TRUE(sessio::activar(p));
         p->txtCPostal1->clear();
         p->cmdAceptar->setFocus();
         QString text;
@@ -109,15 +116,19 @@ TEST_F(TancarITEX, Page4sPostcodeRefusalLeavesTheKeyboardInThePostcode)
                 return;
             espera.stop();
             text = caixa->text();
-            EXPECT_TRUE(teclaX(QStringLiteral("Return")));
+            EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
         });
         espera.start(50);
-        EXPECT_TRUE(teclaX(QStringLiteral("space")));
-        EXPECT_TRUE(esperarX([&] { return !text.isEmpty() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, "answered"));
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("space")));
+        EXPECT_TRUE(sessio::esperar(
+            [&] { return !text.isEmpty() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+            "answered"));
         EXPECT_EQ(text, QStringLiteral("Falta el CODI POSTAL de l'EMPRESA INSTAL·LADORA"));
-        EXPECT_TRUE(esperarX([&] { return p->txtCPostal1->hasFocus(); }, "the postcode box")) << estatX();
-        EXPECT_TRUE(escriureX(QStringLiteral("17001")));
-        EXPECT_TRUE(esperarX([&] { return p->txtCPostal1->text() == QStringLiteral("17001"); }, "the postcode"));
+        EXPECT_TRUE(sessio::esperar([&] { return p->txtCPostal1->hasFocus(); }, "the postcode box"))
+            << sessio::estat();
+        EXPECT_TRUE(sessio::escriure(QStringLiteral("17001")));
+        EXPECT_TRUE(sessio::esperar([&] { return p->txtCPostal1->text() == QStringLiteral("17001"); },
+                                    "the postcode"));
         setDialogService(&dialogs);
         p->cmdCancelar->click();
         fet = true;

@@ -17,7 +17,7 @@
 
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/qt/QtDialogService.h"
-#include "tests/support/x11/EventsX.h"
+#include "tests/support/sessio/Sessio.h"
 #include "widgets/OrdreTabulacio.h"
 
 namespace vorlu::test {
@@ -62,7 +62,7 @@ struct FinestraDades
 
 // Answers the next box with the keys given, in turn, once it is up and active;
 // what the box showed and whether it was still up after each key but the last.
-struct RespostaX
+struct RespostaTecles
 {
     QStringList tecles;
     QString text;
@@ -71,7 +71,7 @@ struct RespostaX
     bool acabada = false;
     QTimer espera;
 
-    explicit RespostaX(QStringList t) : tecles(std::move(t))
+    explicit RespostaTecles(QStringList t) : tecles(std::move(t))
     {
         QObject::connect(&espera, &QTimer::timeout, [this] {
             auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -82,7 +82,7 @@ struct RespostaX
             if (const QAbstractButton* si = caixa->button(QMessageBox::Yes))
                 lletraSi = si->shortcut();
             for (qsizetype i = 0; i < tecles.size(); ++i) {
-                EXPECT_TRUE(teclaX(tecles.at(i))) << tecles.at(i).toStdString();
+                EXPECT_TRUE(sessio::tecla(tecles.at(i))) << tecles.at(i).toStdString();
                 if (i + 1 < tecles.size())
                     obertaDespres.append(QApplication::activeModalWidget() == caixa);
             }
@@ -92,7 +92,7 @@ struct RespostaX
     }
 };
 
-class EscapeX : public ::testing::Test
+class EscapeSessio : public ::testing::Test
 {
 protected:
     void SetUp() override { setDialogService(&servei); }
@@ -102,31 +102,32 @@ protected:
 };
 
 // Nothing changed: Escape presses Cancel·lar at once.
-TEST_F(EscapeX, AWindowWithNothingChangedClosesWithoutAQuestion)
+TEST_F(EscapeSessio, AWindowWithNothingChangedClosesWithoutAQuestion)
 {
     FinestraDades f;
-    ASSERT_TRUE(activarX(&f.w));
+    ASSERT_TRUE(sessio::activar(&f.w));
     f.nom->setText(QStringLiteral("Carregat pel programa"));
     f.nom->setFocus();
-    ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
-    EXPECT_TRUE(esperarX([&] { return f.cancellats == 1; }, "Cancel·lar pressed")) << estatX();
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+    EXPECT_TRUE(sessio::esperar([&] { return f.cancellats == 1; }, "Cancel·lar pressed")) << sessio::estat();
     EXPECT_FALSE(f.w.isVisible());
 }
 
 // Typed into the box, Escape asks; letters typed ahead answer nothing, Return
 // takes No and the window stays with the text; the second time Alt+S says Sí
 // and Cancel·lar is pressed.
-TEST_F(EscapeX, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
+TEST_F(EscapeSessio, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
 {
     FinestraDades f;
-    ASSERT_TRUE(activarX(&f.w));
+    ASSERT_TRUE(sessio::activar(&f.w));
     f.nom->setFocus();
-    ASSERT_TRUE(escriureX(QStringLiteral("Puig")));
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("Puig")));
     {
-        RespostaX resposta({QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("shift+s"),
-                            QStringLiteral("Return")});
-        ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
-        EXPECT_TRUE(esperarX([&] { return resposta.acabada && !QApplication::activeModalWidget(); }, "answered"));
+        RespostaTecles resposta(
+            {QStringLiteral("s"), QStringLiteral("n"), QStringLiteral("shift+s"), QStringLiteral("Return")});
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return resposta.acabada && !QApplication::activeModalWidget(); },
+                                    "answered"));
         EXPECT_EQ(resposta.text, kPregunta);
         EXPECT_EQ(resposta.lletraSi, QKeySequence(Qt::ALT | Qt::Key_S));
         EXPECT_EQ(resposta.obertaDespres, QList<bool>({true, true, true}));
@@ -134,19 +135,21 @@ TEST_F(EscapeX, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
     EXPECT_EQ(f.cancellats, 0);
     EXPECT_TRUE(f.w.isVisible());
     EXPECT_EQ(f.nom->text(), QStringLiteral("Puig"));
-    EXPECT_TRUE(esperarX([&] { return QApplication::activeWindow() == &f.w; }, "the window active again"));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return QApplication::activeWindow() == &f.w; }, "the window active again"));
     {
-        RespostaX resposta({QStringLiteral("alt+s")});
-        ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
-        EXPECT_TRUE(esperarX([&] { return resposta.acabada && !QApplication::activeModalWidget(); }, "answered"));
+        RespostaTecles resposta({QStringLiteral("alt+s")});
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return resposta.acabada && !QApplication::activeModalWidget(); },
+                                    "answered"));
         EXPECT_EQ(resposta.text, kPregunta);
     }
-    EXPECT_TRUE(esperarX([&] { return f.cancellats == 1; }, "Cancel·lar pressed"));
+    EXPECT_TRUE(sessio::esperar([&] { return f.cancellats == 1; }, "Cancel·lar pressed"));
     EXPECT_FALSE(f.w.isVisible());
 }
 
 // A change made by the list box, the check box or the text counts as one typed.
-TEST_F(EscapeX, AChoiceOrACheckOrAnEditedTextAsks)
+TEST_F(EscapeSessio, AChoiceOrACheckOrAnEditedTextAsks)
 {
     const struct
     {
@@ -160,12 +163,13 @@ TEST_F(EscapeX, AChoiceOrACheckOrAnEditedTextAsks)
     };
     for (const auto& c : casos) {
         FinestraDades f;
-        ASSERT_TRUE(activarX(&f.w)) << c.que;
+        ASSERT_TRUE(sessio::activar(&f.w)) << c.que;
         c.control(f)->setFocus();
-        ASSERT_TRUE(teclaX(QString::fromLatin1(c.tecla))) << c.que;
-        RespostaX resposta({QStringLiteral("Return")});
-        ASSERT_TRUE(teclaX(QStringLiteral("Escape"))) << c.que;
-        EXPECT_TRUE(esperarX([&] { return resposta.acabada && !QApplication::activeModalWidget(); }, c.que));
+        ASSERT_TRUE(sessio::tecla(QString::fromLatin1(c.tecla))) << c.que;
+        RespostaTecles resposta({QStringLiteral("Return")});
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape"))) << c.que;
+        EXPECT_TRUE(
+            sessio::esperar([&] { return resposta.acabada && !QApplication::activeModalWidget(); }, c.que));
         EXPECT_EQ(resposta.text, kPregunta) << c.que;
         EXPECT_EQ(f.cancellats, 0) << c.que;
         EXPECT_TRUE(f.w.isVisible()) << c.que;
@@ -174,11 +178,11 @@ TEST_F(EscapeX, AChoiceOrACheckOrAnEditedTextAsks)
 
 // An Alt with a letter no caption marks types nothing in a box; Alt+A still
 // presses Acceptar.
-TEST_F(EscapeX, AnAltWithALetterThatPressesNothingTypesNothing)
+TEST_F(EscapeSessio, AnAltWithALetterThatPressesNothingTypesNothing)
 {
     FinestraDades f;
     f.via->setEditable(true);
-    ASSERT_TRUE(activarX(&f.w));
+    ASSERT_TRUE(sessio::activar(&f.w));
     const struct
     {
         const char* que;
@@ -191,16 +195,17 @@ TEST_F(EscapeX, AnAltWithALetterThatPressesNothingTypesNothing)
     };
     for (const auto& c : caixes) {
         c.control->setFocus();
-        ASSERT_TRUE(esperarX([&] { return c.control->hasFocus(); }, c.que)) << estatX();
+        ASSERT_TRUE(sessio::esperar([&] { return c.control->hasFocus(); }, c.que)) << sessio::estat();
         const QString abans = c.text();
         for (const char* tecla : {"alt+x", "alt+z", "alt+shift+q"})
-            ASSERT_TRUE(teclaX(QString::fromLatin1(tecla))) << c.que << " " << tecla;
+            ASSERT_TRUE(sessio::tecla(QString::fromLatin1(tecla))) << c.que << " " << tecla;
         EXPECT_EQ(c.text(), abans) << c.que;
-        ASSERT_TRUE(escriureX(QStringLiteral("b")));
-        EXPECT_TRUE(esperarX([&] { return c.text() != abans; }, c.que)) << "a plain letter still types";
+        ASSERT_TRUE(sessio::escriure(QStringLiteral("b")));
+        EXPECT_TRUE(sessio::esperar([&] { return c.text() != abans; }, c.que))
+            << "a plain letter still types";
     }
-    ASSERT_TRUE(teclaX(QStringLiteral("alt+a")));
-    EXPECT_TRUE(esperarX([&] { return f.acceptats == 1; }, "Acceptar pressed by Alt+A"));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("alt+a")));
+    EXPECT_TRUE(sessio::esperar([&] { return f.acceptats == 1; }, "Acceptar pressed by Alt+A"));
     EXPECT_EQ(f.nom->text(), QStringLiteral("b"));
 }
 

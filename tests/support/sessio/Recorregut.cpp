@@ -1,0 +1,87 @@
+#include "tests/support/sessio/Recorregut.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeySequence>
+
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/sessio/Sessio.h"
+
+namespace vorlu::test::sessio {
+
+std::string nomFocus()
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() : std::string("nothing");
+}
+
+::testing::AssertionResult anarA(QWidget* control)
+{
+    for (int i = 0; i < 8 && !control->isVisible(); ++i)
+        if (auto r = tecla(QStringLiteral("ctrl+Tab")); !r)
+            return r;
+    if (!control->isVisible())
+        return ::testing::AssertionFailure() << control->objectName().toStdString() << " never shown";
+    for (int i = 0; i < 300 && !control->hasFocus(); ++i)
+        if (auto r = tecla(QStringLiteral("Tab")); !r)
+            return r;
+    if (!control->hasFocus())
+        return ::testing::AssertionFailure()
+               << "Tab never reached " << control->objectName().toStdString() << "; focus on " << nomFocus();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult escriureA(QWidget* caixa, const QString& text)
+{
+    if (auto r = anarA(caixa); !r)
+        return r;
+    return escriure(text);
+}
+
+::testing::AssertionResult marcar(QCheckBox* caixa)
+{
+    if (auto r = anarA(caixa); !r)
+        return r;
+    return caixa->isChecked() ? ::testing::AssertionSuccess() : tecla(QStringLiteral("space"));
+}
+
+::testing::AssertionResult premerAmbLletra(const QAbstractButton* boto)
+{
+    const QKeySequence lletra = QKeySequence::mnemonic(boto->text());
+    if (lletra.isEmpty())
+        return ::testing::AssertionFailure() << boto->text().toStdString() << " marks no letter";
+    return tecla(QStringLiteral("alt+") + QChar(lletra[0].key()).toLower());
+}
+
+::testing::AssertionResult finestraModal(ScriptedDialogs& dialogs, QAbstractButton* obridor,
+                                         const std::function<QAbstractButton*(QWidget*)>& omplir)
+{
+    ::testing::AssertionResult resultat = ::testing::AssertionFailure() << "no modal window opened";
+    dialogs.onModal([&](QWidget* w) {
+        resultat = activar(w);
+        if (!resultat)
+            return 0;
+        QAbstractButton* acceptar = omplir(w);
+        if (::testing::Test::HasFatalFailure() || !acceptar) {
+            resultat = ::testing::AssertionFailure() << "not filled";
+            return 0;
+        }
+        resultat = premerAmbLletra(acceptar);
+        if (resultat)
+            resultat = esperar([w] { return !w->isVisible(); }, w->objectName().toStdString() + " accepted");
+        if (!resultat)
+            resultat << "; messages: " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+        return 0;
+    });
+    if (auto r = anarA(obridor); !r)
+        return r;
+    if (auto r = tecla(QStringLiteral("space")); !r)
+        return r;
+    if (!resultat)
+        return resultat;
+    return esperar([obridor] { return QApplication::activeWindow() == obridor->window(); },
+                   "the opener's window active again");
+}
+
+} // namespace vorlu::test::sessio

@@ -1,0 +1,80 @@
+#include "tests/support/sessio/Sessio.h"
+
+#include <QApplication>
+#include <QRect>
+#include <QWidget>
+
+#include "tests/support/x11/EventsX.h"
+
+namespace vorlu::test::sessio {
+
+std::string nom()
+{
+    return "X11";
+}
+
+::testing::AssertionResult esperar(const std::function<bool()>& condicio, const std::string& que, int ms)
+{
+    return esperarX(condicio, que, ms);
+}
+
+void sincronitzar()
+{
+    sincronitzarX();
+}
+
+::testing::AssertionResult tecla(const QString& tecles)
+{
+    return teclaX(tecles);
+}
+
+::testing::AssertionResult escriure(const QString& text)
+{
+    return escriureX(text);
+}
+
+QPoint aPantalla(const QWidget* w, QPoint local)
+{
+    return w->mapToGlobal(local);
+}
+
+QString motiuSenseClics()
+{
+    return {};
+}
+
+::testing::AssertionResult clic(QPoint global)
+{
+    return clicX(global);
+}
+
+::testing::AssertionResult activar(QWidget* window)
+{
+    return activarX(window);
+}
+
+bool damunt(const QWidget* a, const QWidget* b)
+{
+    return damuntX(a, b);
+}
+
+const QWidget* transitoria(const QWidget* w)
+{
+    const WId pare = transitoriaX(w);
+    for (QWidget* altra : QApplication::topLevelWidgets())
+        if (pare && idX(altra) == pare)
+            return altra;
+    return nullptr;
+}
+
+QRect marc(const QWidget* w)
+{
+    return w->window()->frameGeometry();
+}
+
+std::string estat()
+{
+    return estatX();
+}
+
+} // namespace vorlu::test::sessio

@@ -1,0 +1,113 @@
+// The session's input harness (tests/support/sessio), on X and on Wayland: typed
+// keys reach the focused box, a key combination arrives in the form X delivers
+// it, a click lands where it was aimed, and the window activated last is on top.
+#include <algorithm>
+#include <utility>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "tests/support/sessio/Sessio.h"
+
+namespace vorlu::test {
+namespace {
+
+// The key presses a box receives.
+class CaixaTecles : public QLineEdit
+{
+public:
+    QList<std::pair<int, Qt::KeyboardModifiers>> premudes;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            premudes.append({k->key(), k->modifiers()});
+        }
+        return QLineEdit::event(e);
+    }
+};
+
+struct DuesCaixes
+{
+    QWidget finestra;
+    CaixaTecles* primera = new CaixaTecles;
+    CaixaTecles* segona = new CaixaTecles;
+    DuesCaixes()
+    {
+        finestra.setObjectName(QStringLiteral("DuesCaixes"));
+        auto* layout = new QVBoxLayout(&finestra);
+        layout->addWidget(primera);
+        layout->addWidget(segona);
+    }
+};
+
+TEST(EntradaSessio, TypedTextAndTabReachTheFocusedBox)
+{
+    DuesCaixes w;
+    ASSERT_TRUE(sessio::activar(&w.finestra));
+    w.primera->setFocus();
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("Gas natural, CM plus: 12.5%")));
+    EXPECT_TRUE(sessio::esperar(
+        [&] { return w.primera->text() == QStringLiteral("Gas natural, CM plus: 12.5%"); }, "the typed text"))
+        << w.primera->text().toStdString();
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("Tab")));
+    EXPECT_TRUE(sessio::esperar([&] { return w.segona->hasFocus(); }, "the focus on the second box"));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("shift+Tab")));
+    EXPECT_TRUE(sessio::esperar([&] { return w.primera->hasFocus(); }, "the focus back on the first box"));
+}
+
+// What a widget receives for Ctrl+Shift+Tab on either session: Backtab, as X delivers it, with Shift and Ctrl
+// held (a key handler matching Tab with Ctrl+Shift never sees it).
+TEST(EntradaSessio, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
+{
+    DuesCaixes w;
+    ASSERT_TRUE(sessio::activar(&w.finestra));
+    w.segona->setFocus();
+    // A box leaves Ctrl+Tab to the window: the focus moves on.
+    w.segona->installEventFilter(&w.finestra);
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("ctrl+shift+Tab")));
+    const auto it = std::find_if(w.segona->premudes.cbegin(), w.segona->premudes.cend(), [](const auto& p) {
+        return p.first != Qt::Key_Control && p.first != Qt::Key_Shift;
+    });
+    ASSERT_NE(it, w.segona->premudes.cend()) << w.segona->premudes.size() << " presses, focus on the box "
+                                             << w.segona->hasFocus() << ", " << sessio::estat();
+    EXPECT_EQ(it->first, int(Qt::Key_Backtab));
+    EXPECT_EQ(it->second, Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// A click at a button's point presses it, and the window clicked is raised
+// above one activated before it and takes the keyboard.
+TEST(EntradaSessio, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
+{
+    if (const QString motiu = sessio::motiuSenseClics(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    DuesCaixes baix;
+    QPushButton boto(QStringLiteral("Premer"));
+    boto.setObjectName(QStringLiteral("Boto"));
+    boto.setWindowTitle(QStringLiteral("Boto"));
+    // Wide, so that a point near its corner is outside the boxes' window wherever
+    // the session places the two (sway centres both).
+    boto.resize(600, 400);
+    baix.finestra.setWindowTitle(QStringLiteral("Caixes"));
+    int premut = 0;
+    QObject::connect(&boto, &QPushButton::clicked, [&premut] { ++premut; });
+    ASSERT_TRUE(sessio::activar(&boto));
+    ASSERT_TRUE(sessio::activar(&baix.finestra));
+    ASSERT_TRUE(sessio::esperar([&] { return sessio::damunt(&baix.finestra, &boto); }, "the boxes on top"))
+        << sessio::estat();
+    const QPoint punt = sessio::aPantalla(&boto, QPoint(30, 30));
+    ASSERT_FALSE(sessio::marc(&baix.finestra).contains(punt)) << "the boxes' window over the button";
+    ASSERT_TRUE(sessio::clic(punt));
+    EXPECT_TRUE(sessio::esperar([&] { return premut == 1; }, "the button pressed")) << sessio::estat();
+    EXPECT_TRUE(
+        sessio::esperar([&] { return QApplication::activeWindow() == &boto; }, "the button's window active"));
+    EXPECT_TRUE(sessio::damunt(&boto, &baix.finestra)) << sessio::estat();
+}
+
+} // namespace
+} // namespace vorlu::test
