@@ -464,13 +464,14 @@ private:
 struct Drawn
 {
     std::map<Drawing, QIcon> icons;
+    std::map<QString, QIcon> named;
     std::map<std::tuple<int, int, int>, QPixmap> pixmaps; // what, width, height
 };
 
 Drawn& drawn()
 {
     static Drawn made;
-    if (made.icons.empty() && made.pixmaps.empty())
+    if (made.icons.empty() && made.named.empty() && made.pixmaps.empty())
         qAddPostRoutine([] { drawn() = {}; });
     return made;
 }
@@ -714,6 +715,22 @@ QIcon mapIcon()
 QIcon programIcon()
 {
     return icon(drawProgram);
+}
+
+QIcon sharedIcon(const QString& name, const std::function<QIcon()>& make)
+{
+    auto& named = drawn().named;
+    auto it = named.find(name);
+    if (it == named.end())
+        it = named.emplace(name, make()).first;
+    return it->second;
+}
+
+QIcon standardIcon(QStyle::StandardPixmap which)
+{
+    QStyle* style = QApplication::style();
+    return sharedIcon(QStringLiteral("style/%1/%2").arg(style->name()).arg(int(which)),
+                      [=] { return style->standardIcon(which); });
 }
 
 void paintMarker(QPainter& p, const QRectF& rect)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStyle>
 
 #include "core/CertificateTypes.h"
 
@@ -33,6 +35,14 @@ QIcon mapIcon();
 
 // The program's window icon.
 QIcon programIcon();
+
+// The icon make gives, made at the first call for that name and the same shared
+// icon at every later call of the run: an icon made anew for each window (a new
+// engine, pixmaps of new cache keys) adds entries to Qt's pixmap cache each time
+// the window is painted.
+QIcon sharedIcon(const QString& name, const std::function<QIcon()>& make);
+// The application style's standard icon, shared as sharedIcon shares.
+QIcon standardIcon(QStyle::StandardPixmap which);
 
 // Paints the edition's backdrop over the whole of rect.
 void paintBackdrop(QPainter& painter, const QRect& rect, bool balearic);

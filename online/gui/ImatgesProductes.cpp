@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "widgets/Pictures.h"
+
 namespace vorlu::imatges {
 
 namespace {
@@ -37,20 +39,7 @@ QIcon rajola(const QColor& fons, QChar inicial)
     return icon;
 }
 
-} // namespace
-
-QList<QIcon> iconesProductes()
-{
-    return {
-        rajola(QColor(0x1f, 0x5f, 0xbf), QLatin1Char('M')), // MirboCat
-        rajola(QColor(0x80, 0x80, 0x80), QLatin1Char('K')), // spare
-        rajola(QColor(0xe0, 0x7b, 0x10), QLatin1Char('O')), // Orvo
-        rajola(QColor(0x2e, 0x8b, 0x3e), QLatin1Char('T')), // Tundo
-        rajola(QColor(0xc0, 0x2a, 0x2a), QLatin1Char('V')), // VorluCat
-    };
-}
-
-QIcon exportarTots()
+QIcon dibuixaExportarTots()
 {
     QIcon icon;
     for (const int mida : {24, 48}) {
@@ -81,6 +70,27 @@ QIcon exportarTots()
         icon.addPixmap(pm);
     }
     return icon;
+}
+
+} // namespace
+
+QList<QIcon> iconesProductes()
+{
+    const auto compartida = [](const QColor& fons, QChar inicial) {
+        return pictures::sharedIcon(QStringLiteral("producte/") + inicial, [=] { return rajola(fons, inicial); });
+    };
+    return {
+        compartida(QColor(0x1f, 0x5f, 0xbf), QLatin1Char('M')), // MirboCat
+        compartida(QColor(0x80, 0x80, 0x80), QLatin1Char('K')), // spare
+        compartida(QColor(0xe0, 0x7b, 0x10), QLatin1Char('O')), // Orvo
+        compartida(QColor(0x2e, 0x8b, 0x3e), QLatin1Char('T')), // Tundo
+        compartida(QColor(0xc0, 0x2a, 0x2a), QLatin1Char('V')), // VorluCat
+    };
+}
+
+QIcon exportarTots()
+{
+    return pictures::sharedIcon(QStringLiteral("exportarTots"), &dibuixaExportarTots);
 }
 
 } // namespace vorlu::imatges

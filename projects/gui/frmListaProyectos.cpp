@@ -145,10 +145,10 @@ void frmListaProyectos::construir()
     chkCerti->setChecked(true);
 
     cmdFirmar = boton(this, "cmdFirmar", QStringLiteral("&Firmar Digital"),
-                      style()->standardIcon(QStyle::SP_DialogApplyButton), 200, 8160);
+                      pictures::standardIcon(QStyle::SP_DialogApplyButton), 200, 8160);
     cmdImprimir = boton(this, "cmdImprimir", QStringLiteral("&Impressora"),
                         pictures::toolbarIcon(QStringLiteral("ImprimirProjecte")), 2360, 8160);
-    cmdPDF = boton(this, "cmdPDF", QStringLiteral("&PDF"), style()->standardIcon(QStyle::SP_FileIcon), 4520, 8160);
+    cmdPDF = boton(this, "cmdPDF", QStringLiteral("&PDF"), pictures::standardIcon(QStyle::SP_FileIcon), 4520, 8160);
     cmdAceptar = boton(this, "cmdAceptar", QStringLiteral("Acceptar"), pictures::acceptIcon(), 7040, 8145);
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Sortir"), pictures::toolbarIcon(QStringLiteral("Sortir")),
                      9200, 8160);

@@ -168,7 +168,7 @@ bool frmSelecCertificado::Form_Load()
             continue;
         // Marked: greyed, a warning sign and its dates on hover.
         fila->setData(Subjecte, kRolRefus, refus);
-        fila->setIcon(Subjecte, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+        fila->setIcon(Subjecte, pictures::standardIcon(QStyle::SP_MessageBoxWarning));
         for (int col : {Subjecte, EmesPer}) {
             fila->setForeground(col, palette().brush(QPalette::Disabled, QPalette::Text));
             fila->setToolTip(col, refus);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "reports/DocumentoInforme.h"
+#include "widgets/Pictures.h"
 
 namespace vorlu {
 
@@ -58,10 +59,10 @@ VisorInforme::VisorInforme(QWidget* parent) : QWidget(parent)
     barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("barra"));
     barra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    cmdPrimera = barra->addAction(style()->standardIcon(QStyle::SP_MediaSkipBackward), QString());
+    cmdPrimera = barra->addAction(pictures::standardIcon(QStyle::SP_MediaSkipBackward), QString());
     cmdPrimera->setToolTip(QStringLiteral("Primera pàgina"));
     cmdPrimera->setShortcut(Qt::CTRL | Qt::Key_Home);
-    cmdAnterior = barra->addAction(style()->standardIcon(QStyle::SP_MediaSeekBackward), QString());
+    cmdAnterior = barra->addAction(pictures::standardIcon(QStyle::SP_MediaSeekBackward), QString());
     cmdAnterior->setToolTip(QStringLiteral("Pàgina anterior"));
     cmdAnterior->setShortcut(Qt::Key_PageUp);
     lblPagina = new QLabel(barra);
@@ -69,10 +70,10 @@ VisorInforme::VisorInforme(QWidget* parent) : QWidget(parent)
     lblPagina->setMinimumWidth(110);
     lblPagina->setAlignment(Qt::AlignCenter);
     barra->addWidget(lblPagina);
-    cmdSiguiente = barra->addAction(style()->standardIcon(QStyle::SP_MediaSeekForward), QString());
+    cmdSiguiente = barra->addAction(pictures::standardIcon(QStyle::SP_MediaSeekForward), QString());
     cmdSiguiente->setToolTip(QStringLiteral("Pàgina següent"));
     cmdSiguiente->setShortcut(Qt::Key_PageDown);
-    cmdUltima = barra->addAction(style()->standardIcon(QStyle::SP_MediaSkipForward), QString());
+    cmdUltima = barra->addAction(pictures::standardIcon(QStyle::SP_MediaSkipForward), QString());
     cmdUltima->setToolTip(QStringLiteral("Última pàgina"));
     cmdUltima->setShortcut(Qt::CTRL | Qt::Key_End);
     barra->addSeparator();

@@ -69,6 +69,33 @@ TEST(PicturesCompartides, EachIconIsOneSharedIconWhosePixmapsStay)
     EXPECT_TRUE(pictures::toolbarIcon(QStringLiteral("NoExisteix")).isNull());
 }
 
+// Seen: the project list's and the report viewer's standard pictures were the
+// style's icons made anew for each window, each painting adding cache entries.
+TEST(PicturesCompartides, AnIconMadeByNameIsMadeOnceAndStandardIconsAreShared)
+{
+    int made = 0;
+    const auto make = [&made] {
+        ++made;
+        return QIcon(pictures::acceptIcon().pixmap(16, 16));
+    };
+    const QIcon first = pictures::sharedIcon(QStringLiteral("prova/una"), make);
+    EXPECT_EQ(pictures::sharedIcon(QStringLiteral("prova/una"), make).cacheKey(), first.cacheKey());
+    EXPECT_EQ(made, 1);
+    EXPECT_NE(pictures::sharedIcon(QStringLiteral("prova/dues"), make).cacheKey(), first.cacheKey());
+    EXPECT_EQ(made, 2);
+
+    const QStyle::StandardPixmap standard[] = {QStyle::SP_FileIcon, QStyle::SP_DialogApplyButton,
+                                               QStyle::SP_MessageBoxWarning, QStyle::SP_MediaSkipForward};
+    QList<qint64> keys;
+    for (const QStyle::StandardPixmap which : standard) {
+        const QIcon icon = pictures::standardIcon(which);
+        ASSERT_FALSE(icon.isNull()) << which;
+        EXPECT_EQ(pictures::standardIcon(which).cacheKey(), icon.cacheKey()) << which;
+        EXPECT_FALSE(keys.contains(icon.cacheKey())) << which;
+        keys.append(icon.cacheKey());
+    }
+}
+
 TEST(PicturesCompartides, EachPixmapIsDrawnOncePerSize)
 {
     const PanelPicture panels[] = {PanelPicture::CreModEliCop, PanelPicture::Vis, PanelPicture::Imp};

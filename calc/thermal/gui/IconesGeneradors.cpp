@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QtMath>
 
+#include "widgets/Pictures.h"
+
 namespace vorlu::generadors {
 
 namespace {
@@ -57,9 +59,7 @@ QIcon dibuixa(void (*dibuix)(QPainter&))
     return QIcon(pm);
 }
 
-} // namespace
-
-QIcon iconaPagina(int k)
+QIcon dibuixaPagina(int k)
 {
     switch (k) {
     case 0:
@@ -98,6 +98,13 @@ QIcon iconaPagina(int k)
             p.drawPath(gota);
         });
     }
+}
+
+} // namespace
+
+QIcon iconaPagina(int k)
+{
+    return pictures::sharedIcon(QStringLiteral("generadors/%1").arg(k), [k] { return dibuixaPagina(k); });
 }
 
 } // namespace vorlu::generadors
