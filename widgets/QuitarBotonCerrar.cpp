@@ -1,41 +1,17 @@
 #include "widgets/QuitarBotonCerrar.h"
 
-#include <cstring>
-#include <dlfcn.h>
-#include <execinfo.h>
-
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 namespace vorlu {
 
 namespace {
 
-// Whether a close event comes from the program's own close(): the window
-// system's requests come spontaneous, but Qt's wayland platform of Qt 6.4 passes a
-// compositor's request through QWindow::close(), as close() does, so the event
-// looks the same; only the program's calls pass through QWidget's close.
-bool tancamentPropi(const QEvent* event)
-{
-    if (event->spontaneous())
-        return false;
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        return true;
-    void* marcs[64];
-    const int n = backtrace(marcs, 64);
-    for (int i = 0; i < n; ++i) {
-        Dl_info info;
-        if (dladdr(marcs[i], &info) && info.dli_sname &&
-            (std::strcmp(info.dli_sname, "_ZN14QWidgetPrivate5closeEv") == 0 ||
-             std::strcmp(info.dli_sname, "_ZN7QWidget5closeEv") == 0))
-            return true;
-    }
-    return false;
-}
-
-// Ignores the close requests that come from the window system; the program's own
-// close() passes.
+// Ignores every close event but the one TancarFinestra marks. A window system's
+// request and the program's own close() look alike to the window (Qt's wayland
+// platform passes a compositor's request through QWindow::close(), as close()
+// does), so only the program's own mark tells them apart.
 class CloseRequestBlocker final : public QObject
 {
 public:
@@ -43,25 +19,37 @@ public:
 
     explicit CloseRequestBlocker(QWidget* window) : QObject(window) { setObjectName(QLatin1String(kName)); }
 
+    bool propi = false;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Close && !tancamentPropi(event)) {
-            event->ignore();
-            return true;
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        // The mark lets one close event through: a request that comes while the
+        // window's closing asks something is still refused.
+        if (propi) {
+            propi = false;
+            return QObject::eventFilter(watched, event);
         }
-        return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
     }
 };
+
+// Found by name: the class has no meta-object of its own, so a search by type
+// would match any child.
+CloseRequestBlocker* blocker(const QWidget* window)
+{
+    return static_cast<CloseRequestBlocker*>(
+        window->findChild<QObject*>(QLatin1String(CloseRequestBlocker::kName), Qt::FindDirectChildrenOnly));
+}
 
 } // namespace
 
 void QuitarBotonCerrar(QWidget* window)
 {
-    // Found by name: the class has no meta-object of its own, so a search by type
-    // would match any child.
-    if (!window ||
-        window->findChild<QObject*>(QLatin1String(CloseRequestBlocker::kName), Qt::FindDirectChildrenOnly))
+    if (!window || blocker(window))
         return;
     const bool wasVisible = window->isVisible();
     Qt::WindowFlags flags = window->windowFlags();
@@ -76,6 +64,21 @@ void QuitarBotonCerrar(QWidget* window)
     if (wasVisible)
         window->show();
     window->installEventFilter(new CloseRequestBlocker(window));
+}
+
+bool TancarFinestra(QWidget* window)
+{
+    if (!window)
+        return true;
+    // The window may be deleted by its closing (WA_DeleteOnClose), and its
+    // blocker with it.
+    QPointer<CloseRequestBlocker> marca = blocker(window);
+    if (marca)
+        marca->propi = true;
+    const bool tancada = window->close();
+    if (marca)
+        marca->propi = false;
+    return tancada;
 }
 
 } // namespace vorlu

@@ -435,7 +435,7 @@ void frmClientes::txtCp_Change()
 void frmClientes::cmdCancelar_Click()
 {
     setMainWindowEnabled(true);
-    close();
+    TancarFinestra(this);
 }
 
 void frmClientes::Form_QueryUnload()
@@ -464,7 +464,7 @@ int MostrarClientesModal(QWidget* owner)
     const int result = dialogs().runModal(w);
     // A service that returns with the register still open closes it as the user would.
     if (open && !open->descargada())
-        open->close();
+        TancarFinestra(open);
     if (open)
         open->deleteLater();
     return result;

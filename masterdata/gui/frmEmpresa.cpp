@@ -474,7 +474,7 @@ void frmEmpresa::cmdAceptar_Click()
 void frmEmpresa::cmdCancelar_Click()
 {
     setMainWindowEnabled(true);
-    close();
+    TancarFinestra(this);
 }
 
 void frmEmpresa::closeEvent(QCloseEvent* event)

@@ -135,7 +135,7 @@ void frmTecnicos::cmdAceptar_Click()
     gTecnico.IdTecnico = qint16(cboTecnico->currentData().toInt());
     CargarDatosTecnico(gTecnico.IdTecnico);
     setHubEnabled(true);
-    close();
+    TancarFinestra(this);
     // The keyboard goes on in the hub.
     if (QWidget* w = hub())
         donarFocus(w, w->focusWidget());
@@ -150,9 +150,9 @@ void frmTecnicos::cmdCancelar_Click()
         if (auto* h = dynamic_cast<HubCertificado*>(w))
             h->closeHub();
         else
-            w->close();
+            TancarFinestra(w);
     }
-    close();
+    TancarFinestra(this);
 }
 
 void registrarFrmTecnicos()

@@ -31,6 +31,7 @@
 #include "shell/MainLoad.h"
 #include "shell/Toolbar.h"
 #include "widgets/Pictures.h"
+#include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 
 using namespace vorlu;
@@ -54,7 +55,7 @@ void runModalWindow(QWidget* window)
     keepAboveMain(window);
     dialogs().runModal(window);
     if (guard)
-        guard->close();
+        TancarFinestra(guard);
 }
 
 } // namespace
@@ -377,7 +378,7 @@ bool MDIfrmMain::TancarPrograma()
     for (QWidget* window : others) {
         QPointer<QWidget> guard(window);
         if (guard)
-            guard->close();
+            TancarFinestra(guard);
     }
     if (!otherOpenWindows().isEmpty())
         return false;

@@ -100,15 +100,15 @@ void PendingWindow::cmdAceptar_Click()
     switch (m_role) {
     case PendingRole::Hub:
         setMainWindowEnabled(true);
-        close();
+        TancarFinestra(this);
         break;
     case PendingRole::Chooser:
         if (QWidget* hub = hubOfCurrentType())
             hub->setEnabled(true);
-        close();
+        TancarFinestra(this);
         break;
     case PendingRole::DisablesMain:
-        close();
+        TancarFinestra(this);
         break;
     }
 }
@@ -118,18 +118,18 @@ void PendingWindow::cmdCancelar_Click()
     switch (m_role) {
     case PendingRole::Hub:
         setMainWindowEnabled(true);
-        close();
+        TancarFinestra(this);
         break;
     case PendingRole::Chooser:
         setMainWindowEnabled(true);
         if (QWidget* hub = hubOfCurrentType()) {
             hub->setEnabled(true);
-            hub->close();
+            TancarFinestra(hub);
         }
-        close();
+        TancarFinestra(this);
         break;
     case PendingRole::DisablesMain:
-        close();
+        TancarFinestra(this);
         break;
     }
 }

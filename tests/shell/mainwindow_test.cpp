@@ -23,6 +23,7 @@
 #include "tests/shell/PendingWindow.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/LoopbackListener.h"
+#include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 
 using namespace vorlu;
@@ -458,7 +459,7 @@ TEST_F(MainWindow, CompanyAndClientWindowsDisableTheMainWindowWhileOpen)
     ASSERT_NE(company, nullptr);
     EXPECT_EQ(company->windowTitle(), QStringLiteral("Empresa"));
     EXPECT_FALSE(w->isEnabled());
-    company->close();
+    TancarFinestra(company);
     EXPECT_TRUE(w->isEnabled());
 
     w->Toolbar1_ButtonClick(QStringLiteral("GestioClients"));

@@ -256,7 +256,7 @@ void HubWindow::cmdAceptar_Click()
     const QString caption = windowTitle();
     setMainWindowEnabled(true);
     m_programClosing = true;
-    close();
+    TancarFinestra(this);
     MostrarError(m_config.wording, caption);
 }
 
@@ -265,14 +265,14 @@ void HubWindow::cmdCancelar_Click()
     ErrorScope scope;
     if (m_config.closePolicy == HubClosePolicy::AskOnClose) {
         // The closing asks.
-        close();
+        TancarFinestra(this);
         return;
     }
     if (!hub::confirmClose())
         return;
     const QString caption = windowTitle();
     setMainWindowEnabled(true);
-    close();
+    TancarFinestra(this);
     MostrarError(m_config.wording, caption);
 }
 
@@ -284,7 +284,7 @@ void HubWindow::setHubEnabled(bool enabled)
 bool HubWindow::closeHub()
 {
     m_programClosing = true;
-    const bool closed = close();
+    const bool closed = TancarFinestra(this);
     if (!closed)
         m_programClosing = false;
     return closed;

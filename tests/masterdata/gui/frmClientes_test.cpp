@@ -7,6 +7,7 @@
 #include "platform/error/ErrorScope.h"
 #include "tests/masterdata/MasterdataFixture.h"
 #include "tests/support/CadenaFocus.h"
+#include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ protected:
     void TearDown() override
     {
         if (w)
-            w->close();
+            TancarFinestra(w);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setMainWindow(nullptr);
         setCompartirClient({});
@@ -262,7 +263,7 @@ TEST_F(FrmClientesTest, ModifyFallsBackToCarrerOrTheFirstStreetType)
     w->cmdModificar->click();
     EXPECT_EQ(w->cboVia->currentText(), QStringLiteral("Carrer")); // an Id names no street type here
     w->cmdDescartar->click();
-    w->close();
+    TancarFinestra(w);
 
     exec(QStringLiteral("DELETE FROM Vias WHERE Nombre = 'Carrer'"));
     open();

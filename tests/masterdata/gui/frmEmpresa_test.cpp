@@ -5,6 +5,7 @@
 #include "tests/masterdata/MasterdataFixture.h"
 #include "tests/support/CadenaFocus.h"
 #include "tests/support/RecorregutTeclat.h"
+#include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 
 #include <algorithm>
@@ -206,7 +207,7 @@ TEST_F(FrmEmpresaTest, CancelarAndAnyOtherClosingGiveTheMainWindowBack)
 
     w = open();
     EXPECT_FALSE(main.isEnabled());
-    w->close(); // as the main window's exit closes it
+    TancarFinestra(w); // as the main window's exit closes it
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(ended, 0);
 }

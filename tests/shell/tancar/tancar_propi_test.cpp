@@ -1,0 +1,241 @@
+// Every window closed by its own buttons on a real session (an X server with a
+// window manager, or a Wayland compositor): the window is gone, its owner is
+// enabled and active again and takes the next keys. Before that, the session's
+// close request (Alt+F4, a compositor's close) is refused where the window has no
+// close button, and closes the one that keeps it.
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+#include "certificates/ite7/gui/frmSiete.h"
+#include "certificates/maintenance/gui/frmManteniment.h"
+#include "certificates/petroleum/gui/frmPetrolis.h"
+#include "certificates/refrigeration/gui/frmFrigorifica.h"
+#include "core/CertificateTypes.h"
+#include "core/mVariables.h"
+#include "ite/wizard/gui/frmRiteES.h"
+#include "masterdata/gui/frmClientes.h"
+#include "masterdata/gui/frmEmpresa.h"
+#include "masterdata/gui/frmTecnicos.h"
+#include "tests/shell/ShellFixture.h"
+#include "tests/shell/tancar/SessioTancar.h"
+#include "widgets/Windows.h"
+
+namespace vorlu::test {
+namespace {
+
+using namespace tancar;
+
+const QString kPreguntaHub = QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
+const char* const kFinestresReals[] = {"frmTecnicos", "frmEmpresa", "frmClientes", "frmRiteES",
+                                       "frmManteniment", "frmPetrolis", "frmFrigorifica", "frmSiete"};
+
+bool tancada(const char* nom)
+{
+    QWidget* w = findOpenWindow(QLatin1String(nom));
+    return !w || !w->isVisible();
+}
+
+// Alt with the letter the button's caption marks.
+::testing::AssertionResult premer(const QWidget* finestra, const char* boto)
+{
+    const auto* b = finestra->findChild<QPushButton*>(QLatin1String(boto));
+    if (!b)
+        return ::testing::AssertionFailure() << "no " << boto;
+    const QKeySequence lletra = QKeySequence::mnemonic(b->text());
+    if (lletra.isEmpty())
+        return ::testing::AssertionFailure() << b->text().toStdString() << " marks no letter";
+    return tecla(QStringLiteral("alt+") + QChar(lletra[0].key()).toLower());
+}
+
+class TancarPropi : public ShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        openBaseDatabase();
+        ASSERT_TRUE(gConexion.execute(
+            QStringLiteral("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (1, 'Joan', 'Roca', '1A')")));
+        registrarFrmTecnicos();
+        registrarFrmEmpresa();
+        registrarFrmClientes();
+        registrarFrmRiteES();
+        registrarFrmManteniment();
+        registrarFrmPetrolis();
+        registrarFrmFrigorifica();
+        registrarFrmSiete();
+        makeMainWindow();
+        main->showMaximized();
+        ASSERT_TRUE(activar(main.get()));
+    }
+    void TearDown() override
+    {
+        for (const char* nom : kFinestresReals)
+            setWindowFactory(QLatin1String(nom), {});
+        ShellFixture::TearDown();
+    }
+
+    QWidget* oberta(const char* nom)
+    {
+        EXPECT_TRUE(esperar([&] { return findOpenWindow(QLatin1String(nom)) != nullptr; }, std::string(nom) + " open"));
+        return findOpenWindow(QLatin1String(nom));
+    }
+
+    // The hub as the main window's Crear item opens it, under its technician chooser.
+    QWidget* hubAmbTriador(const char* hub, qint16 tipusCodi)
+    {
+        main->CertificateItem_Click(accio::Crear, tipusCodi);
+        oberta(hub);
+        auto* triador = dynamic_cast<frmTecnicos*>(oberta("frmTecnicos"));
+        if (triador)
+            triador->cboTecnico->setCurrentIndex(0);
+        return triador;
+    }
+
+    // The hub with its technician chosen.
+    QWidget* hub(const char* nom, qint16 tipusCodi)
+    {
+        if (auto* triador = dynamic_cast<frmTecnicos*>(hubAmbTriador(nom, tipusCodi)))
+            triador->cmdAceptar->click();
+        return findOpenWindow(QLatin1String(nom));
+    }
+
+    // The main window takes the keys: Alt and Gestió's letter open its menu.
+    ::testing::AssertionResult principalPren()
+    {
+        if (auto r = tecla(QStringLiteral("alt+g")); !r)
+            return r;
+        auto r = esperar([&] { return QApplication::activePopupWidget() == main->gestion; }, "Gestió open");
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
+        return r;
+    }
+
+    // The hub takes the keys: its Cancel·lar's letter asks the closing question (No).
+    ::testing::AssertionResult hubPren(QWidget* hub)
+    {
+        dialogs.clear();
+        dialogs.answer(MsgResult::No);
+        if (auto r = premer(hub, "cmdCancelar"); !r)
+            return r;
+        return esperar([&] { return dialogs.messageTexts().contains(kPreguntaHub); }, "the hub's question");
+    }
+
+    // The session's close request refused: the window stays, active; a key typed
+    // after the request shows it was answered.
+    void refusa(QWidget* w)
+    {
+        const std::string nom = w->objectName().toStdString();
+        ASSERT_TRUE(activar(w)) << nom;
+        const QWidget* abans = QApplication::focusWidget();
+        ASSERT_TRUE(demanarTancar(w)) << nom;
+        ASSERT_TRUE(tecla(QStringLiteral("Tab"))) << nom;
+        EXPECT_TRUE(esperar([&] { return !w->isVisible() || QApplication::focusWidget() != abans; }, "Tab answered"))
+            << nom;
+        EXPECT_TRUE(w->isVisible()) << nom << ": closed by the session's request";
+        EXPECT_EQ(QApplication::activeWindow(), w) << nom;
+    }
+};
+
+struct Cas
+{
+    const char* nom;
+    // Opens the window to close.
+    std::function<QWidget*()> obrir;
+    // The key that closes it, or the button whose letter does; whether it asks
+    // first (answered Sí).
+    const char* tecla;
+    const char* boto;
+    bool pregunta;
+    // The windows gone then; the owner that gets the keyboard back (nullptr: the main window).
+    QList<const char*> tancades;
+    const char* propietari;
+};
+
+// Seen under Wayland: Empresa, the client register, the technician chooser and the
+// hubs stayed on screen after their own buttons closed them, holding the keyboard.
+TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
+{
+    const Cas casos[] = {
+        {"Empresa by Cancel·lar",
+         [this] {
+             EXPECT_TRUE(tecla(QStringLiteral("alt+g")));
+             EXPECT_TRUE(esperar([this] { return QApplication::activePopupWidget() == main->gestion; }, "Gestió"));
+             EXPECT_TRUE(tecla(QStringLiteral("e")));
+             return oberta("frmEmpresa");
+         },
+         nullptr, "cmdCancelar", false, {"frmEmpresa"}, nullptr},
+        {"Clients by Escape", [this] { main->Clientes_Click(); return oberta("frmClientes"); },
+         "Escape", nullptr, false, {"frmClientes"}, nullptr},
+        {"Clients by Cancel·lar", [this] { main->Clientes_Click(); return oberta("frmClientes"); },
+         nullptr, "cmdCancelar", false, {"frmClientes"}, nullptr},
+        {"the chooser by Acceptar",
+         [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }, nullptr,
+         "cmdAceptar", false, {"frmTecnicos"}, "frmRiteES"},
+        {"the chooser by Cancel·lar",
+         [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }, nullptr,
+         "cmdCancelar", false, {"frmTecnicos", "frmRiteES"}, nullptr},
+        {"the ITE hub by Cancel·lar",
+         [this] { return hub("frmRiteES", tipus::ITE); }, nullptr,
+         "cmdCancelar", true, {"frmRiteES"}, nullptr},
+        {"the maintenance hub by Cancel·lar",
+         [this] { return hub("frmManteniment", tipus::Manteniment); }, nullptr,
+         "cmdCancelar", true, {"frmManteniment"}, nullptr},
+        {"the petroleum hub by Cancel·lar",
+         [this] { return hub("frmPetrolis", tipus::Petrolis); }, nullptr,
+         "cmdCancelar", true, {"frmPetrolis"}, nullptr},
+        {"the ITE-7 hub by Cancel·lar", [this] { return hub("frmSiete", tipus::Siete); },
+         nullptr, "cmdCancelar", true, {"frmSiete"}, nullptr},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom + (" on " + sessio()));
+        dialogs.clear();
+        QPointer<QWidget> w = c.obrir();
+        ASSERT_FALSE(w.isNull());
+        ASSERT_FALSE(main->isEnabled());
+        refusa(w);
+
+        ASSERT_TRUE(activar(w));
+        if (c.pregunta)
+            dialogs.answer(MsgResult::Yes);
+        ASSERT_TRUE(c.tecla ? tecla(QLatin1String(c.tecla)) : premer(w, c.boto));
+        for (const char* nom : c.tancades)
+            EXPECT_TRUE(esperar([&] { return tancada(nom); }, std::string(nom) + " gone"));
+
+        QWidget* propietari = c.propietari ? findOpenWindow(QLatin1String(c.propietari)) : main.get();
+        ASSERT_NE(propietari, nullptr);
+        EXPECT_TRUE(esperar([&] { return propietari->isEnabled() && QApplication::activeWindow() == propietari; },
+                            "the owner enabled and active"));
+        EXPECT_TRUE(c.propietari ? hubPren(propietari) : principalPren());
+
+        for (QWidget* other : otherOpenWindows())
+            delete other;
+        setMainWindowEnabled(true);
+        ASSERT_TRUE(activar(main.get()));
+    }
+}
+
+// The refrigeration hub keeps its close button: the session's close asks its
+// question, Sí closes it and gives the main window back.
+TEST_F(TancarPropi, TheRefrigerationHubClosesAtTheSessionsRequestAfterItsQuestion)
+{
+    QPointer<QWidget> w = hub("frmFrigorifica", tipus::Frigo);
+    ASSERT_FALSE(w.isNull());
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    ASSERT_TRUE(demanarTancar(w));
+    EXPECT_TRUE(esperar([&] { return tancada("frmFrigorifica"); }, "the hub gone"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{kPreguntaHub});
+    EXPECT_TRUE(esperar([&] { return main->isEnabled() && QApplication::activeWindow() == main.get(); },
+                        "the main window enabled and active"));
+    EXPECT_TRUE(principalPren());
+}
+
+} // namespace
+} // namespace vorlu::test
