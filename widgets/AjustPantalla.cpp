@@ -30,6 +30,8 @@ const char* const kLlocPeu = "vorlu_llocPeu";
 const char* const kBlocColumna = "vorlu_blocColumna";
 // Room kept under a control of the band the window shows later (a progress bar).
 constexpr int kMargePeu = 8;
+// Room kept under the lowest control of content that stands where the window put it.
+constexpr int kMargeContingut = 3;
 
 // Whether a widget was hidden by the program: it stays hidden when its window shows.
 bool amagat(const QWidget* w)
@@ -150,12 +152,10 @@ QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, c
     columna->activate();
     const QMargins marges = columna->contentsMargins();
     const int espai = std::max(0, columna->spacing());
-    int dalt = titular->height();
     QList<QLayoutItem*> alPeu;
     for (int i = 0; i < columna->count();) {
         QLayoutItem* item = columna->itemAt(i);
         if (std::any_of(botons.begin(), botons.end(), [item](const QWidget* b) { return conte(item, b); })) {
-            dalt = std::min(dalt, item->geometry().top());
             alPeu << columna->takeAt(i);
         } else {
             ++i;
@@ -164,7 +164,8 @@ QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, c
     if (contingut != titular)
         contingut->setLayout(columna);
     contingut->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    contingut->setMinimumSize(titular->width(), std::max(0, dalt - espai) + marges.bottom());
+    // As short as the column allows: the room a larger window gave it would only scroll.
+    contingut->setMinimumSize(titular->width(), 0);
 
     auto* peu = new QWidget(window);
     peu->setObjectName(kNomPeu);
@@ -201,16 +202,20 @@ void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& bo
     });
     if (!banda)
         dalt = window->height();
+    // The content ends a little below its lowest control, whatever room the
+    // window left under it: that room would only scroll.
+    int baix = 0;
     for (QWidget* w : controls) {
         if (w->geometry().top() >= dalt) {
             w->setProperty(kLlocPeu, w->geometry().top() - dalt);
             continue;
         }
         const QRect lloc = w->geometry();
+        baix = std::max(baix, lloc.bottom() + 1);
         w->setParent(contingut);
         w->setGeometry(lloc);
     }
-    contingut->setMinimumSize(window->width(), dalt);
+    contingut->setMinimumSize(window->width(), std::min(dalt, baix + kMargeContingut));
     window->setProperty(kAlcadaPeu, window->height() - dalt);
 }
 

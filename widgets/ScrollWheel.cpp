@@ -58,6 +58,9 @@ protected:
         const QWidget* focus = QApplication::focusWidget();
         if (focus && (focus == control || control->isAncestorOf(focus)))
             return false;
+        // A window fitted whole scrolls nothing: its controls take the wheel as elsewhere.
+        if (m_area->verticalScrollBar()->maximum() == 0 && m_area->horizontalScrollBar()->maximum() == 0)
+            return false;
         const auto* roda = static_cast<QWheelEvent*>(event);
         QWidget* viewport = m_area->viewport();
         QWheelEvent perArea(viewport->mapFromGlobal(roda->globalPosition()), roda->globalPosition(),

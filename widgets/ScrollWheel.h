@@ -17,7 +17,7 @@ void DesactivarRoda(QWidget* control);
 
 // In the content that area scrolls, every list box and spin box passes the wheel
 // on to area, which scrolls, and keeps its value, unless it has the keyboard's
-// focus; the wheel gives it no focus either. For the controls area holds now;
+// focus or area has nothing to scroll; the wheel gives it no focus either. For the controls area holds now;
 // the filter lasts as long as area.
 void RodaAlDesplacament(QAbstractScrollArea* area);
 

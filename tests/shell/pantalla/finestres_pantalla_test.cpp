@@ -97,6 +97,13 @@ namespace {
 // frame's corner.
 constexpr int kBarraTitol = 30;
 constexpr int kVora = 4;
+// The most room a window's scrolled content may keep under its lowest control:
+// a layout's margin.
+constexpr int kMargeSotaContingut = 12;
+// Columns whose minimum keeps more room under the lowest control (their
+// sub-pages as tall as the tallest): no more than this.
+const QStringList kColumnesAmbMarge = {QStringLiteral("frmRiteESP2"), QStringLiteral("frmFrigo3")};
+constexpr int kMargeColumna = 36;
 
 struct Obertura
 {
@@ -363,6 +370,9 @@ QStringList botonsTallats(QWidget* finestra, Exigencia exigencia)
         if (desplacat && esBotoTancament(b) && !semprePerVeure(b, ajust))
             tallats << QStringLiteral("%1 \"%2\" scrolls out of view with the content")
                            .arg(b->objectName(), qobject_cast<QAbstractButton*>(b)->text());
+        else if (desplacat && esBotoTancament(b) && ajust->verticalScrollBar()->maximum() > 0)
+            tallats << QStringLiteral("%1 \"%2\" scrolls with the content")
+                           .arg(b->objectName(), qobject_cast<QAbstractButton*>(b)->text());
         for (QWidget* p = b->parentWidget(); p; p = p->parentWidget()) {
             const QRect r(b->mapTo(p, QPoint(0, 0)), b->size());
             if (!p->rect().contains(r)) {
@@ -487,6 +497,20 @@ void recorrerVistes(QWidget* w, const QStringList& delCas, const std::function<v
     }
 }
 
+// The bottom of the lowest control of the scrolled content as it shows now
+// (frames included, plain holders of other controls not): a panel hidden with
+// its room kept counts, as it shows there later.
+int baixDelContingut(const QWidget* contingut)
+{
+    int baix = 0;
+    for (const QWidget* c : contingut->findChildren<QWidget*>()) {
+        const bool mostrat = c->isVisibleTo(contingut) || c->sizePolicy().retainSizeWhenHidden();
+        if (mostrat && c->metaObject() != &QWidget::staticMetaObject)
+            baix = std::max(baix, c->mapTo(contingut, QPoint(0, c->height())).y());
+    }
+    return baix;
+}
+
 TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 {
     exigencia = pantalla.desplacades.contains(QLatin1String(GetParam().nom)) ? Exigencia::Abastable
@@ -495,10 +519,22 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
     ASSERT_NE(w, nullptr);
     processar();
     ASSERT_TRUE(w->isVisible());
+    int baix = 0;
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
         EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " showing "
                                           << vista.toStdString();
+        if (const QScrollArea* area = fittingScrollArea(w))
+            baix = std::max(baix, baixDelContingut(area->widget()));
     });
+    // Scrolled to its end, the content shows its lowest control (of the tallest
+    // view) and no more than a margin under it: no scrolling into empty room.
+    if (const QScrollArea* area = fittingScrollArea(w); area && area->verticalScrollBar()->maximum() > 0) {
+        const int marge = kColumnesAmbMarge.contains(QLatin1String(GetParam().nom)) ? kMargeColumna
+                                                                                   : kMargeSotaContingut;
+        EXPECT_LE(area->widget()->height(), baix + marge)
+            << GetParam().nom << " on " << pantalla.nom << " scrolls " << area->widget()->height() - baix - marge
+            << " pixels into empty room";
+    }
 }
 
 // The list boxes and spin boxes the user sees in the window, enabled.
