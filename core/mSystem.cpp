@@ -6,6 +6,7 @@
 #include "platform/error/ErrorWords.h"
 #include "platform/files/FileSearch.h"
 #include "platform/files/KnownFolders.h"
+#include "platform/files/PathKind.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/net/InternetCheck.h"
 #include "platform/process/Process.h"
@@ -47,11 +48,20 @@ bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
     StartFailure failure;
     if (startDetached(commandLine, &failure))
         return true;
-    const QString cannot = QStringLiteral("No es pot executar el programa %1: el fitxer hi és, però ").arg(failure.program);
+    const QString notRun = QStringLiteral("No es pot executar el programa %1: ").arg(failure.program);
+    const QString cannot = notRun + QStringLiteral("el fitxer hi és, però ");
+    const QString firstLine = cannot + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, ");
+    const QString detail = failure.error != 0 ? detailLine(systemWords(failure.error)) : QString();
     switch (failure.problem) {
     case StartProblem::None:
-    case StartProblem::Missing:
         raiseRuntimeError(err::FileNotFound);
+        break;
+    case StartProblem::Missing:
+        raiseError(err::FileNotFound, notRun + QStringLiteral("el fitxer %1 no hi és.").arg(failure.path));
+        break;
+    case StartProblem::NotAFile:
+        raiseError(err::FileNotFound,
+                   notRun + QStringLiteral("%1 %2.").arg(failure.path, pathKindWords(failure.name)));
         break;
     case StartProblem::AFolder:
         raiseError(err::PathFileAccess,
@@ -60,22 +70,33 @@ bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
                        .arg(failure.program));
         break;
     case StartProblem::NoInterpreter:
+        if (failure.env.isEmpty())
+            raiseError(err::FileNotFound, firstLine.arg(failure.interpreter) + QStringLiteral("no hi és.") + detail);
+        else
+            raiseError(err::FileNotFound,
+                       cannot + QStringLiteral("el programa que la seva primera línia fa cercar a %1, %2, no hi és.")
+                                    .arg(failure.env, failure.interpreter));
+        break;
+    case StartProblem::InterpreterFolder:
+        raiseError(err::PathFileAccess,
+                   firstLine.arg(failure.interpreter) + QStringLiteral("és una carpeta, no un programa."));
+        break;
+    case StartProblem::InterpreterLineEnd:
         raiseError(err::FileNotFound,
-                   cannot + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, no hi és.")
-                                .arg(failure.interpreter) +
-                       detailLine(failure.systemWords));
+                   cannot + QStringLiteral("la seva primera línia, «#!%1», acaba amb un retorn de carro (un final de "
+                                           "línia de Windows), i el sistema cerca l'intèrpret «%1» amb aquest "
+                                           "caràcter al final, que no hi és. Cal desar-lo amb finals de línia de "
+                                           "Linux.")
+                                .arg(failure.interpreter));
         break;
     case StartProblem::NoRunPermission:
-        raiseError(err::PermissionDenied,
-                   cannot + QStringLiteral("no té permís d'execució.") + detailLine(failure.systemWords));
+        raiseError(err::PermissionDenied, cannot + QStringLiteral("no té permís d'execució.") + detail);
         break;
     case StartProblem::NotAProgram:
-        raiseError(err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") +
-                                         detailLine(failure.systemWords));
+        raiseError(err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") + detail);
         break;
     case StartProblem::CannotRun:
-        raiseError(err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") +
-                                         detailLine(failure.systemWords));
+        raiseError(err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") + detail);
         break;
     }
     return false;

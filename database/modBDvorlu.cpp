@@ -154,6 +154,16 @@ Failure upgradeStopped(db::StorageCause cause, const db::StorageFaultWatch& faul
                                    "archivo, su carpeta o el disco no admiten cambios). %2.")
                         .arg(path, estat.castella);
         return f;
+    case db::StorageCause::DiskError:
+        f.description = QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': el disc no ha pogut llegir "
+                                       "o escriure el fitxer (error d'entrada/sortida del disc). %2; comprovi el disc "
+                                       "i torni a obrir el programa.")
+                            .arg(path, estat.catala);
+        f.spanish = QStringLiteral("No se ha podido poner al día la base de datos '%1': el disco no ha podido leer o "
+                                   "escribir el archivo (error de entrada/salida del disco). %2; compruebe el disco y "
+                                   "vuelva a abrir el programa.")
+                        .arg(path, estat.castella);
+        return f;
     case db::StorageCause::Journal:
     case db::StorageCause::Unreadable:
         return faults.failure();

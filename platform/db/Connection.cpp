@@ -6,6 +6,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/TextCompare.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/PathKind.h"
 #include "platform/files/ProgramFolder.h"
 
 #include <atomic>
@@ -111,8 +112,14 @@ bool Connection::open(const QString& connectionString, EmptyFile empty)
     const QString path = memory ? source : nativePath(source);
     if (!memory) {
         const QFileInfo info(path);
-        if (path.isEmpty() || !info.exists() || info.isDir()) {
+        // A name that is there but is no file is named as what it is.
+        const PathState state = pathState(path);
+        if (state.kind == PathKind::Missing) {
             raiseError(err::DbCannotOpen, dbtext::fileNotFound(path));
+            return false;
+        }
+        if (state.kind != PathKind::File) {
+            reportNotAFile(path, state);
             return false;
         }
         // The library would take it for a new database and write one into it.

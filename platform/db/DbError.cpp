@@ -141,9 +141,27 @@ QString mainFile(sqlite3* db)
 
 } // namespace
 
+namespace {
+
+// The system's number of the last failed read or write of the open file, as the
+// system's layer keeps it; 0 when none failed.
+int lastFileError(sqlite3* db)
+{
+    int error = 0;
+    if (!db || sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) != SQLITE_OK)
+        return 0;
+    return error;
+}
+
+} // namespace
+
 StorageCause storageCause(sqlite3* db, int extendedCode)
 {
     switch (extendedCode & 0xff) {
+    // The system's layer tells a read the disk failed as a damaged file.
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return lastFileError(db) == EIO ? StorageCause::DiskError : StorageCause::None;
     case SQLITE_FULL:
         return StorageCause::DiskFull;
     case SQLITE_BUSY:
@@ -174,6 +192,20 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
         case EACCES:
         case EPERM:
             return QFileInfo::exists(journalOf(mainFile(db))) ? StorageCause::Journal : StorageCause::ReadOnly;
+        case EIO:
+            return StorageCause::DiskError;
+        default:
+            break;
+        }
+        // A read, write or flush the disk failed whatever the system said of it.
+        switch (extendedCode) {
+        case SQLITE_IOERR_CORRUPTFS:
+        case SQLITE_IOERR_READ:
+        case SQLITE_IOERR_WRITE:
+        case SQLITE_IOERR_FSYNC:
+        case SQLITE_IOERR_DIR_FSYNC:
+        case SQLITE_IOERR_TRUNCATE:
+            return StorageCause::DiskError;
         default:
             return StorageCause::None;
         }
@@ -191,11 +223,26 @@ struct StorageWords
     QString spanish;
 };
 
-StorageWords couldNot(bool opening, const QString& path)
+// What could not be done with the database: opened, read by a statement, written.
+enum class Doing
 {
-    if (opening)
+    Opening,
+    Reading,
+    Writing,
+};
+
+StorageWords couldNot(Doing doing, const QString& path)
+{
+    switch (doing) {
+    case Doing::Opening:
         return {QStringLiteral("No s'ha pogut obrir la base de dades '%1'").arg(path),
                 QStringLiteral("No se ha podido abrir la base de datos '%1'").arg(path)};
+    case Doing::Reading:
+        return {QStringLiteral("No s'ha pogut llegir la base de dades '%1'").arg(path),
+                QStringLiteral("No se ha podido leer la base de datos '%1'").arg(path)};
+    case Doing::Writing:
+        break;
+    }
     return {QStringLiteral("No s'ha pogut escriure a la base de dades '%1'").arg(path),
             QStringLiteral("No se ha podido escribir en la base de datos '%1'").arg(path)};
 }
@@ -209,11 +256,24 @@ StorageWords ownerOf(const QString& file)
     return {QStringLiteral(" (és de l'usuari %1)").arg(owner), QStringLiteral(" (es del usuario %1)").arg(owner)};
 }
 
-Failure wordedFailure(StorageCause cause, const QString& path, const QString& detail, bool opening)
+// The words under a storage sentence: the system's reason (an errno value) in
+// each language, else the library's own words.
+struct Detail
+{
+    int error = 0;
+    QString library;
+
+    QString line(bool inSpanish) const
+    {
+        return detailLine(error != 0 ? systemWords(error, inSpanish) : library);
+    }
+};
+
+Failure wordedFailure(StorageCause cause, const QString& path, const Detail& detail, Doing doing)
 {
     Failure f;
     f.number = err::DbCannotOpen;
-    const StorageWords start = couldNot(opening, path);
+    const StorageWords start = couldNot(doing, path);
     switch (cause) {
     case StorageCause::DiskFull:
         f.description = start.catalan + QStringLiteral(": no hi ha prou espai al disc. Alliberi espai i torni-ho a "
@@ -241,13 +301,13 @@ Failure wordedFailure(StorageCause cause, const QString& path, const QString& de
                                        "escriure ni esborrar%2; cal permís d'escriptura sobre aquest fitxer, la base "
                                        "de dades i la seva carpeta.")
                             .arg(journal, owner.catalan) +
-                        detailLine(detail);
+                        detail.line(false);
         f.spanish = start.spanish +
                     QStringLiteral(": el archivo de diario '%1', que dejó un guardado interrumpido, no se puede "
                                    "escribir ni borrar%2; hace falta permiso de escritura sobre ese archivo, la base "
                                    "de datos y su carpeta.")
                         .arg(journal, owner.spanish) +
-                    detailLine(detail);
+                    detail.line(true);
         break;
     }
     case StorageCause::Unreadable: {
@@ -256,35 +316,73 @@ Failure wordedFailure(StorageCause cause, const QString& path, const QString& de
                         QStringLiteral(": aquest usuari no la pot llegir%1; cal permís de lectura i escriptura sobre "
                                        "el fitxer i la seva carpeta.")
                             .arg(owner.catalan) +
-                        detailLine(detail);
+                        detail.line(false);
         f.spanish = start.spanish +
                     QStringLiteral(": este usuario no puede leerla%1; hace falta permiso de lectura y escritura sobre "
                                    "el archivo y su carpeta.")
                         .arg(owner.spanish) +
-                    detailLine(detail);
+                    detail.line(true);
         break;
     }
+    case StorageCause::DiskError:
+        if (doing == Doing::Writing) {
+            f.description = start.catalan + QStringLiteral(": el disc no ha pogut escriure el fitxer (error "
+                                                           "d'entrada/sortida del disc). Comprovi el disc i torni-ho "
+                                                           "a provar.");
+            f.spanish = start.spanish + QStringLiteral(": el disco no ha podido escribir el archivo (error de "
+                                                       "entrada/salida del disco). Compruebe el disco y vuelva a "
+                                                       "intentarlo.");
+        } else {
+            f.description = start.catalan + QStringLiteral(": el disc no ha pogut llegir el fitxer (error "
+                                                           "d'entrada/sortida del disc). Comprovi el disc i torni-ho "
+                                                           "a provar.");
+            f.spanish = start.spanish + QStringLiteral(": el disco no ha podido leer el archivo (error de "
+                                                       "entrada/salida del disco). Compruebe el disco y vuelva a "
+                                                       "intentarlo.");
+        }
+        break;
     case StorageCause::None:
         break;
     }
     return f;
 }
 
-// The system's words for the failure of the last call on db, or else the library's.
-QString failureWords(sqlite3* db, int extended)
+// The system's reason for the failure of the last call on db, or else the library's words.
+Detail failureDetail(sqlite3* db, int extended)
 {
     const int error = db ? sqlite3_system_errno(db) : 0;
+    const bool fileError = (extended & 0xff) == SQLITE_IOERR || (extended & 0xff) == SQLITE_CANTOPEN;
     // A write refused on a descriptor opened for reading says nothing to a user.
-    if (error != 0 && error != EBADF && ((extended & 0xff) == SQLITE_IOERR || (extended & 0xff) == SQLITE_CANTOPEN))
-        return systemWords(error);
-    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(extended));
+    if (fileError && error == EBADF)
+        return {};
+    if (fileError && error != 0)
+        return {error, {}};
+    // The library's "disk I/O error" is the disk's input/output error.
+    if ((extended & 0xff) == SQLITE_IOERR)
+        return {EIO, {}};
+    return {0, db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(extended))};
+}
+
+// What a failing statement was doing with the file when the disk failed it.
+Doing statementDoing(int extended)
+{
+    switch (extended & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Doing::Reading;
+    default:
+        return extended == SQLITE_IOERR_READ || extended == SQLITE_IOERR_SHORT_READ ||
+                       extended == SQLITE_IOERR_CORRUPTFS
+                   ? Doing::Reading
+                   : Doing::Writing;
+    }
 }
 
 } // namespace
 
-Failure storageFailure(StorageCause cause, const QString& path, const QString& detail)
+Failure storageFailure(StorageCause cause, const QString& path, int error)
 {
-    return wordedFailure(cause, path, detail, false);
+    return wordedFailure(cause, path, {error, {}}, Doing::Writing);
 }
 
 namespace {
@@ -331,7 +429,7 @@ void reportSqlite(sqlite3* db, int rc)
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
 
     if (const StorageCause cause = storageCause(db, extended); cause != StorageCause::None) {
-        reportStorage(cause, wordedFailure(cause, mainFile(db), failureWords(db, extended), false));
+        reportStorage(cause, wordedFailure(cause, mainFile(db), failureDetail(db, extended), statementDoing(extended)));
         return;
     }
     switch (extended) {
@@ -372,7 +470,7 @@ void reportOpenFailure(sqlite3* db, int rc, const QString& path)
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const StorageCause cause = storageCause(db, extended);
     if (cause != StorageCause::None) {
-        reportStorage(cause, wordedFailure(cause, path, failureWords(db, extended), true));
+        reportStorage(cause, wordedFailure(cause, path, failureDetail(db, extended), Doing::Opening));
         return;
     }
     switch (extended & 0xff) {
@@ -386,12 +484,11 @@ void reportOpenFailure(sqlite3* db, int rc, const QString& path)
     default:
         break;
     }
+    const Detail detail = failureDetail(db, extended);
     Failure f;
     f.number = err::DbCannotOpen;
-    f.description = QStringLiteral("No s'ha pogut obrir la base de dades '%1'.").arg(path) +
-                    detailLine(failureWords(db, extended));
-    f.spanish = QStringLiteral("No se ha podido abrir la base de datos '%1'.").arg(path) +
-                detailLine(failureWords(db, extended));
+    f.description = QStringLiteral("No s'ha pogut obrir la base de dades '%1'.").arg(path) + detail.line(false);
+    f.spanish = QStringLiteral("No se ha podido abrir la base de datos '%1'.").arg(path) + detail.line(true);
     raiseError(f);
 }
 
@@ -399,7 +496,8 @@ void reportFileNotOpened(sqlite3* db, int rc, const QString& path)
 {
     const int error = db ? sqlite3_system_errno(db) : 0;
     if ((rc & 0xff) == SQLITE_CANTOPEN && (error == EACCES || error == EPERM))
-        reportStorage(StorageCause::Unreadable, wordedFailure(StorageCause::Unreadable, path, systemWords(error), true));
+        reportStorage(StorageCause::Unreadable,
+                      wordedFailure(StorageCause::Unreadable, path, {error, {}}, Doing::Opening));
     else
         reportOpenFailure(db, rc, path);
 }
@@ -419,6 +517,15 @@ void reportTransactionLost(quint64 faultsAtBegin)
     f.number = err::DbCannotOpen;
     f.description = QStringLiteral("La transacció s'ha desfet per un error anterior: no s'ha desat res.");
     f.spanish = QStringLiteral("La transacción se ha deshecho por un error anterior: no se ha guardado nada.");
+    raiseError(f);
+}
+
+void reportNotAFile(const QString& path, const PathState& state)
+{
+    Failure f;
+    f.number = err::DbCannotOpen;
+    f.description = QStringLiteral("No s'ha pogut obrir la base de dades '%1': %2.").arg(path, pathKindWords(state));
+    f.spanish = QStringLiteral("No se ha podido abrir la base de datos '%1': %2.").arg(path, pathKindWords(state, true));
     raiseError(f);
 }
 

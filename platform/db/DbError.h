@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/files/PathKind.h"
 
 struct sqlite3;
 
@@ -50,6 +51,7 @@ enum class StorageCause
     InUse,    // another program (another copy of this one) holds the file locked past the wait
     Journal,  // the journal beside the file (left by a save cut short) cannot be written, undone or removed
     Unreadable, // this user may not read the file
+    DiskError,  // the disk could not read or write the file (an input/output error)
 };
 
 // The cause of the last SQLite failure on db (extended result code), None for
@@ -59,8 +61,9 @@ StorageCause storageCause(sqlite3* db, int extendedCode);
 // The failure the layer reports for a storage cause on the database at path:
 // DbCannotOpen with a sentence naming the cause, in Catalan and in Spanish.
 // A journal's sentence names the journal, its owner and the rights it needs,
-// with `detail` (the system's or the library's words) on a "Detall:" line.
-Failure storageFailure(StorageCause cause, const QString& path, const QString& detail = QString());
+// with the system's reason (error, an errno value; 0: none) on a "Detall:" line
+// in each language.
+Failure storageFailure(StorageCause cause, const QString& path, int error = 0);
 
 // Notes the storage failures (a cause other than None) that this thread reports
 // while it lives: whether one came, and the last one.
@@ -108,6 +111,11 @@ quint64 storageFaultCount();
 // since the transaction began (faultsAtBegin, storageFaultCount() then), the
 // cause of the loss; else a sentence saying the transaction was undone.
 void reportTransactionLost(quint64 faultsAtBegin);
+
+// Reports that the database at path is a name but no file the library can open
+// (a folder, a link to nothing, a loop of links): DbCannotOpen, naming what it
+// is, in Catalan and in Spanish. Not a storage failure.
+void reportNotAFile(const QString& path, const PathState& state);
 
 // Reports a closed connection or recordset (DbNotOpen for a connection).
 void reportNotOpen();

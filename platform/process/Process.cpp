@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,9 +134,16 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
 
 namespace {
 
-// The interpreter a script's first line ("#!") names; empty for any other file.
-// The system reads no more of that line than this.
-QString scriptInterpreter(const QString& program)
+// A script's first line ("#!"): the interpreter it names, as the system reads
+// it (a carriage return included), and the words after it. Empty for any other
+// file. The system reads no more of that line than this.
+struct InterpreterLine
+{
+    QByteArray interpreter;
+    QList<QByteArray> words;
+};
+
+InterpreterLine interpreterLine(const QString& program)
 {
     QFile file(program);
     if (!file.open(QIODevice::ReadOnly))
@@ -143,52 +151,123 @@ QString scriptInterpreter(const QString& program)
     const QByteArray head = file.read(256);
     if (!head.startsWith("#!"))
         return {};
-    const QByteArray line = head.mid(2).split('\n').first().trimmed();
-    qsizetype end = 0;
+    const QByteArray line = head.mid(2).split('\n').first();
+    qsizetype start = 0;
+    while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
+        ++start;
+    qsizetype end = start;
     while (end < line.size() && line[end] != ' ' && line[end] != '\t')
         ++end;
-    return QFile::decodeName(line.left(end));
+    InterpreterLine parsed;
+    parsed.interpreter = line.mid(start, end - start);
+    for (const QByteArray& word : line.mid(end).simplified().split(' '))
+        if (!word.isEmpty())
+            parsed.words.append(word);
+    return parsed;
+}
+
+// A script whose first line asks env for a program that is not on the search
+// path: the system starts env, which then fails. The failure, or None.
+StartFailure envProgramMissing(const QString& program)
+{
+    StartFailure failure;
+    const InterpreterLine line = interpreterLine(program);
+    if (QFileInfo(QFile::decodeName(line.interpreter)).fileName() != QLatin1String("env"))
+        return failure;
+    for (const QByteArray& word : line.words) {
+        // Options and settings ("-S", "-i", "NAME=value") stand before the program.
+        if (word.startsWith('-') || word.contains('='))
+            continue;
+        const QString wanted = QFile::decodeName(word);
+        const bool found = wanted.contains(QLatin1Char('/')) ? QFileInfo(wanted).isExecutable()
+                                                             : !QStandardPaths::findExecutable(wanted).isEmpty();
+        if (!found) {
+            failure.problem = StartProblem::NoInterpreter;
+            failure.interpreter = wanted;
+            failure.env = QFile::decodeName(line.interpreter);
+        }
+        break;
+    }
+    return failure;
+}
+
+// Why the name, which resolveProgram left for the search path, names no program
+// of the program folder: a folder, a name that leads nowhere, or nothing.
+StartFailure whyNotInFolder(const QString& name)
+{
+    StartFailure failure;
+    const QString inFolder = programFolder() + QLatin1Char('/') + name;
+    QStringList candidates{inFolder};
+    if (inFolder.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        candidates.append(inFolder.chopped(4));
+    for (const QString& candidate : candidates) {
+        const PathState state = pathState(candidate);
+        if (state.kind == PathKind::Folder && candidate == inFolder) {
+            failure.problem = StartProblem::AFolder;
+            return failure;
+        }
+        if (state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop) {
+            failure.problem = StartProblem::NotAFile;
+            failure.path = candidate;
+            failure.name = state;
+            return failure;
+        }
+    }
+    failure.problem = StartProblem::Missing;
+    failure.path = inFolder;
+    return failure;
 }
 
 // Why program (as resolveProgram gave it) did not start; startWords are the process
 // starter's own ("execv: Exec format error").
 StartFailure whyNotStarted(const QString& program, const QString& startWords)
 {
-    StartFailure failure;
     // A name without a folder is one the program folder holds no file of.
-    if (!program.contains(QLatin1Char('/'))) {
-        failure.problem = QFileInfo(programFolder() + QLatin1Char('/') + program).isDir() ? StartProblem::AFolder
-                                                                                         : StartProblem::Missing;
-        return failure;
-    }
-    const QByteArray path = QFile::encodeName(program);
-    struct stat status;
-    if (::stat(path.constData(), &status) != 0) {
+    if (!program.contains(QLatin1Char('/')))
+        return whyNotInFolder(program);
+    StartFailure failure;
+    const PathState state = pathState(program);
+    switch (state.kind) {
+    case PathKind::Missing:
         failure.problem = StartProblem::Missing;
+        failure.path = program;
         return failure;
-    }
-    if (S_ISDIR(status.st_mode)) {
+    case PathKind::DanglingLink:
+    case PathKind::LinkLoop:
+        failure.problem = StartProblem::NotAFile;
+        failure.path = program;
+        failure.name = state;
+        return failure;
+    case PathKind::Folder:
         failure.problem = StartProblem::AFolder;
         return failure;
+    case PathKind::File:
+    case PathKind::Special:
+        break;
     }
+    const QByteArray path = QFile::encodeName(program);
     if (::access(path.constData(), X_OK) != 0) {
         failure.problem = StartProblem::NoRunPermission;
-        failure.systemWords = systemWords(errno);
+        failure.error = errno;
         return failure;
     }
     // The starter's words are the call's name and the system's words for its failure.
     const qsizetype colon = startWords.indexOf(QLatin1String(": "));
-    failure.systemWords =
-        withoutErrorNumbers(startWords.startsWith(QLatin1String("exec")) && colon > 0 ? startWords.mid(colon + 2)
-                                                                                     : startWords);
-    failure.problem = failure.systemWords == systemWords(ENOEXEC) ? StartProblem::NotAProgram : StartProblem::CannotRun;
+    failure.error =
+        systemError(startWords.startsWith(QLatin1String("exec")) && colon > 0 ? startWords.mid(colon + 2) : startWords);
+    failure.problem = failure.error == ENOEXEC ? StartProblem::NotAProgram : StartProblem::CannotRun;
     // A script whose interpreter is not there: the system says "not found" of the script.
-    const QString interpreter = scriptInterpreter(program);
+    const QByteArray interpreter = interpreterLine(program).interpreter;
+    if (interpreter.isEmpty())
+        return failure;
     struct stat interpreterStatus;
-    if (!interpreter.isEmpty() && ::stat(QFile::encodeName(interpreter).constData(), &interpreterStatus) != 0) {
-        failure.systemWords = systemWords(errno);
-        failure.problem = StartProblem::NoInterpreter;
-        failure.interpreter = interpreter;
+    if (::stat(interpreter.constData(), &interpreterStatus) != 0) {
+        failure.error = errno;
+        failure.problem = interpreter.endsWith('\r') ? StartProblem::InterpreterLineEnd : StartProblem::NoInterpreter;
+        failure.interpreter = QFile::decodeName(interpreter.endsWith('\r') ? interpreter.chopped(1) : interpreter);
+    } else if (S_ISDIR(interpreterStatus.st_mode)) {
+        failure.problem = StartProblem::InterpreterFolder;
+        failure.interpreter = QFile::decodeName(interpreter);
     }
     return failure;
 }
@@ -203,6 +282,14 @@ bool startDetached(const QString& commandLine, StartFailure* failure)
     QString program;
     QStringList arguments;
     if (prepare(commandLine, program, arguments)) {
+        // env starts, and then fails to find what it was asked for.
+        if (const StartFailure viaEnv = envProgramMissing(program); viaEnv.problem != StartProblem::None) {
+            if (failure) {
+                *failure = viaEnv;
+                failure->program = why.program;
+            }
+            return false;
+        }
         QProcess process;
         process.setProgram(program);
         process.setArguments(arguments);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/files/PathKind.h"
+
 namespace vorlu {
 
 // Sets the current folder to the program folder, starts the command line (see
@@ -57,20 +59,29 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
 enum class StartProblem
 {
     None,
-    Missing,         // not there (or the program folder cannot be entered)
-    AFolder,         // a folder of that name is there
-    NoRunPermission, // there, without the permission to run it
-    NotAProgram,     // there, but no program of this system
-    NoInterpreter,   // a script whose first line names an interpreter that is not there
-    CannotRun,       // there, and the system would not start it for another reason
+    Missing,            // not there (or the program folder cannot be entered)
+    NotAFile,           // a name that leads to no file: a link to nothing, a loop of links
+    AFolder,            // a folder of that name is there
+    NoRunPermission,    // there, without the permission to run it
+    NotAProgram,        // there, but no program of this system
+    NoInterpreter,      // a script whose first line names an interpreter that is not there
+    InterpreterFolder,  // a script whose first line names a folder as its interpreter
+    InterpreterLineEnd, // a script whose first line ends with a carriage return (Windows line ends)
+    CannotRun,          // there, and the system would not start it for another reason
 };
 
 struct StartFailure
 {
     StartProblem problem = StartProblem::None;
-    QString program;     // the program's file name, as the command line gives it
-    QString interpreter; // NoInterpreter: the interpreter the script's first line names
-    QString systemWords; // the system's words for why, without a number; empty for Missing and AFolder
+    QString program; // the program's file name, as the command line gives it
+    QString path;    // Missing: the file looked for; NotAFile: the name that leads nowhere
+    PathState name;  // NotAFile: what the name is
+    // NoInterpreter, InterpreterFolder, InterpreterLineEnd: the interpreter the
+    // script's first line names, without the carriage return; when that line
+    // asks env to find it (env set), the program env is to find.
+    QString interpreter;
+    QString env; // the env program the first line names, when it asks it to find the interpreter
+    int error = 0; // the system's error number for why, 0 when none
 };
 
 // As runAndWait, but returns once the program has started, without waiting.

@@ -195,6 +195,9 @@ TEST(mSystem, ExecutarSenseEsperarReportsAMissingProgram)
     EXPECT_FALSE(ExecutarSenseEsperar(QStringLiteral("Croquis.exe"), kFinestraNormal));
     ASSERT_TRUE(scope.pending());
     EXPECT_EQ(scope.failure().number, err::FileNotFound);
+    EXPECT_EQ(scope.failure().description, QStringLiteral("No es pot executar el programa Croquis.exe: el fitxer %1 no "
+                                                          "hi és.")
+                                               .arg(home.file(QStringLiteral("Croquis.exe"))));
     QDir::setCurrent(before);
 }
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <chrono>
+#include <functional>
 #include <sqlite3.h>
 #include <thread>
 
@@ -39,6 +40,66 @@ TEST(DbConnection, MissingFileIsReportedAndNotCreated)
     EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
     EXPECT_EQ(scope.failure().description, QStringLiteral("No se pudo encontrar el archivo '%1'.").arg(path));
     EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+// A name that is there but is no file the library can open is named as what it
+// is, in Catalan and in Spanish, not called missing; nothing is made in its place.
+TEST(DbConnection, ANameThatIsNoFileIsNamedAsWhatItIs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vorlu.mdb"));
+    const QString nowhere = dir.filePath(QStringLiteral("desada/vorlu.mdb"));
+    const struct
+    {
+        const char* what;
+        std::function<bool()> make;
+        QString catalan;
+        QString spanish;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkdir(path); },
+         QStringLiteral("No s'ha pogut obrir la base de dades '%1': és una carpeta, no un fitxer.").arg(path),
+         QStringLiteral("No se ha podido abrir la base de datos '%1': es una carpeta, no un archivo.").arg(path)},
+        {"a link to nothing", [&] { return QFile::link(nowhere, path); },
+         QStringLiteral("No s'ha pogut obrir la base de dades '%1': és un enllaç simbòlic a '%2', que no hi és.")
+             .arg(path, nowhere),
+         QStringLiteral("No se ha podido abrir la base de datos '%1': es un enlace simbólico a '%2', que no existe.")
+             .arg(path, nowhere)},
+        {"a loop of links",
+         [&] {
+             return QFile::link(dir.filePath(QStringLiteral("b.mdb")), path) &&
+                    QFile::link(path, dir.filePath(QStringLiteral("b.mdb")));
+         },
+         QStringLiteral("No s'ha pogut obrir la base de dades '%1': és un enllaç simbòlic que, d'enllaç en enllaç, "
+                        "torna a si mateix i no porta a cap fitxer.")
+             .arg(path),
+         QStringLiteral("No se ha podido abrir la base de datos '%1': es un enlace simbólico que, de enlace en "
+                        "enlace, vuelve a sí mismo y no lleva a ningún archivo.")
+             .arg(path)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        QFile::remove(dir.filePath(QStringLiteral("b.mdb")));
+        ASSERT_TRUE(c.make());
+        Connection cn;
+        ErrorScope scope;
+        EXPECT_FALSE(cn.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path));
+        EXPECT_FALSE(cn.isOpen());
+        EXPECT_EQ(scope.failure().number, err::DbCannotOpen);
+        EXPECT_EQ(scope.failure().description, c.catalan);
+        EXPECT_EQ(scope.failure().spanish, c.spanish);
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+    }
+    // A link to a database opens it.
+    QFile::remove(dir.filePath(QStringLiteral("b.mdb")));
+    QFile::remove(path);
+    test::TempDatabase real(dir.path(), QStringLiteral("real.mdb"));
+    ASSERT_TRUE(QFile::link(real.path(), path));
+    Connection cn;
+    ErrorScope scope;
+    EXPECT_TRUE(cn.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path));
+    EXPECT_FALSE(scope.pending());
 }
 
 TEST(DbConnection, TheJetConnectionStringCarriesAnyPath)

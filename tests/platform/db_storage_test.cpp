@@ -31,7 +31,9 @@ enum class Fault
     DiskFull,
     ReadOnly,
     Locked,
-    Journal, // a journal left beside the file that this user may not write
+    Journal,   // a journal left beside the file that this user may not write
+    DiskWrite, // the disk fails the write of the file
+    DiskSync,  // the disk fails the flush of the file
 };
 
 // The path as the library names the open file.
@@ -71,13 +73,20 @@ const StorageCase kStorageCases[] = {
     {"journal, Catalan box", Fault::Journal, Wording::Catalan,
      QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el fitxer de diari '%1-journal', que "
                     "va deixar un desament interromput, no es pot escriure ni esborrar; cal permís "
-                    "d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.\nDetall: disk "
-                    "I/O error")},
+                    "d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.")},
     {"journal, Spanish box", Fault::Journal, Wording::Spanish,
      QStringLiteral("No se ha podido escribir en la base de datos '%1': el archivo de diario '%1-journal', "
                     "que dejó un guardado interrumpido, no se puede escribir ni borrar; hace falta permiso "
-                    "de escritura sobre ese archivo, la base de datos y su carpeta.\nDetall: disk I/O "
-                    "error")},
+                    "de escritura sobre ese archivo, la base de datos y su carpeta.")},
+    {"disk write, Catalan box", Fault::DiskWrite, Wording::Catalan,
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no ha pogut escriure el fitxer "
+                    "(error d'entrada/sortida del disc). Comprovi el disc i torni-ho a provar.")},
+    {"disk write, Spanish box", Fault::DiskWrite, Wording::Spanish,
+     QStringLiteral("No se ha podido escribir en la base de datos '%1': el disco no ha podido escribir el "
+                    "archivo (error de entrada/salida del disco). Compruebe el disco y vuelva a intentarlo.")},
+    {"disk flush, Catalan box", Fault::DiskSync, Wording::Catalan,
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no ha pogut escriure el fitxer "
+                    "(error d'entrada/sortida del disc). Comprovi el disc i torni-ho a provar.")},
 };
 
 const QString kWordingCa = QStringLiteral("S\u00B4ha produït el següent error:");
@@ -110,6 +119,10 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
             ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
             storage.journalReadOnly(true);
         }
+        if (c.fault == Fault::DiskWrite)
+            storage.diskErrorAt(test::FailingStorage::DiskOp::Write, 1);
+        if (c.fault == Fault::DiskSync)
+            storage.diskErrorAt(test::FailingStorage::DiskOp::Sync, 1);
 
         test::ScriptedDialogs dialogs;
         {
@@ -128,6 +141,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         storage.fullAfter(-1);
         storage.readOnly(false);
         storage.journalReadOnly(false);
+        storage.diskErrorAt(test::FailingStorage::DiskOp::Read, 0);
 
         // Nothing of the refused row reached the file.
         db::Connection check;
@@ -159,11 +173,11 @@ TEST(DbStorage, AFileThisUserMayNotReadIsNamedSoAndNotMissing)
         {Wording::Catalan,
          kWordingCa + QStringLiteral("\r\n-2147467259, No s'ha pogut obrir la base de dades '%1': aquest usuari no "
                                      "la pot llegir (és de l'usuari %2); cal permís de lectura i escriptura sobre el "
-                                     "fitxer i la seva carpeta.\nDetall: Permission denied")},
+                                     "fitxer i la seva carpeta.\nDetall: Permís denegat")},
         {Wording::Spanish,
          kWordingEs + QStringLiteral("\r\n-2147467259, No se ha podido abrir la base de datos '%1': este usuario no "
                                      "puede leerla (es del usuario %2); hace falta permiso de lectura y escritura "
-                                     "sobre el archivo y su carpeta.\nDetall: Permission denied")},
+                                     "sobre el archivo y su carpeta.\nDetall: Permiso denegado")},
     };
     for (const auto& c : cases) {
         test::FailingStorage storage;
@@ -181,6 +195,80 @@ TEST(DbStorage, AFileThisUserMayNotReadIsNamedSoAndNotMissing)
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == bytes);
+}
+
+// The disk fails a read of the file as it is opened, at the first read or a
+// later one: the box names the disk that could not read it, in the box's
+// language, not a format it does not recognise; the file is left as it was.
+TEST(DbStorage, ADiskThatCannotReadTheFileIsNamedSoAndTheFileNotCalledUnknown)
+{
+    test::TempDatabase made;
+    ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Empresa (IdEmpresa LONG)")}));
+    made.connection().close();
+    QFile file(made.path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    const QString catalan = kWordingCa + QStringLiteral("\r\n-2147467259, No s'ha pogut obrir la base de dades '%1': el "
+                                                        "disc no ha pogut llegir el fitxer (error d'entrada/sortida "
+                                                        "del disc). Comprovi el disc i torni-ho a provar.");
+    const QString spanish = kWordingEs + QStringLiteral("\r\n-2147467259, No se ha podido abrir la base de datos '%1': "
+                                                        "el disco no ha podido leer el archivo (error de "
+                                                        "entrada/salida del disco). Compruebe el disco y vuelva a "
+                                                        "intentarlo.");
+    const struct
+    {
+        int read;
+        Wording wording;
+        QString text;
+    } cases[] = {
+        {1, Wording::Spanish, spanish},
+        {2, Wording::Spanish, spanish},
+        {2, Wording::Catalan, catalan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read);
+        test::FailingStorage storage;
+        storage.diskErrorAt(test::FailingStorage::DiskOp::Read, c.read);
+        test::ScriptedDialogs dialogs;
+        db::Connection cn;
+        {
+            ErrorScope scope;
+            EXPECT_FALSE(cn.open(made.connectionString()));
+            MostrarError(c.wording, QStringLiteral("Empresa"));
+        }
+        EXPECT_FALSE(cn.isOpen());
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text, c.text.arg(made.path()));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes);
+
+    // Once the disk reads it again, the file opens as it is; a read a query
+    // makes later is named the same way.
+    test::FailingStorage storage;
+    db::Connection cn;
+    {
+        ErrorScope scope;
+        ASSERT_TRUE(cn.open(made.connectionString()));
+        EXPECT_FALSE(scope.pending());
+    }
+    storage.diskErrorAt(test::FailingStorage::DiskOp::Read, 1);
+    test::ScriptedDialogs dialogs;
+    {
+        ErrorScope scope;
+        cn.openRecordset(QStringLiteral("SELECT * FROM Empresa"));
+        MostrarError(Wording::Catalan, QStringLiteral("Empresa"));
+    }
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              kWordingCa + QStringLiteral("\r\n-2147467259, No s'ha pogut llegir la base de dades '%1': el disc no ha "
+                                          "pogut llegir el fitxer (error d'entrada/sortida del disc). Comprovi el "
+                                          "disc i torni-ho a provar.")
+                               .arg(made.path()));
+    ErrorScope scope;
+    EXPECT_EQ(cn.openRecordset(QStringLiteral("SELECT * FROM Empresa")).RecordCount(), 0);
+    EXPECT_FALSE(scope.pending());
 }
 
 // The lock of a transaction that takes the write lock first is waited for and

@@ -258,22 +258,28 @@ TEST(Process, StartDetachedDoesNotWait)
     EXPECT_EQ(readAll(home.file(QStringLiteral("started.txt"))), QByteArray("plano"));
 }
 
-// A program that is there but cannot run is told apart from a missing one, with its name and the
-// system's words for why.
+// A program that is there but cannot run is told apart from a missing one, with its name, the
+// file looked for and the system's number for why.
 TEST(Process, ADetachedStartTellsWhyTheProgramDidNotStart)
 {
     struct Case
     {
         const char* what;
         const char* file; // written into the program folder; null: none
-        QByteArray content; // null: file is a folder
+        QByteArray content; // null: file is a folder; "->x": a link to x in the folder
         bool runPermission;
         StartProblem problem;
-        int error; // the system's error whose words the failure carries; 0: none
+        int error; // the system's error the failure carries; 0: none
         const char* interpreter = "";
+        const char* path = ""; // the file named, in the program folder
+        const char* env = "";
     };
     const Case cases[] = {
-        {"missing", nullptr, {}, false, StartProblem::Missing, 0},
+        {"missing", nullptr, {}, false, StartProblem::Missing, 0, "", "Croquis.exe"},
+        {"a link to nothing", "Croquis.exe", "->Croquis.original", true, StartProblem::NotAFile, 0, "", "Croquis.exe"},
+        {"a bare name's link to nothing", "Croquis", "->Croquis.original", true, StartProblem::NotAFile, 0, "",
+         "Croquis"},
+        {"a link to itself", "Croquis.exe", "->Croquis.exe", true, StartProblem::NotAFile, 0, "", "Croquis.exe"},
         {"a folder of that name", "Croquis.exe", {}, true, StartProblem::AFolder, 0},
         {"a Windows program", "Croquis.exe", QByteArray("MZ\x90\0\x03\0\0\0PE", 12), true,
          StartProblem::NotAProgram, ENOEXEC},
@@ -284,26 +290,49 @@ TEST(Process, ADetachedStartTellsWhyTheProgramDidNotStart)
          "/no/such/shell"},
         {"interpreter missing, with an argument", "Croquis", "#! /opt/nothere/bin/wine --mode x\nexit 0\n", true,
          StartProblem::NoInterpreter, ENOENT, "/opt/nothere/bin/wine"},
-        {"the interpreter a folder", "Croquis.exe", "#!/tmp\n", true, StartProblem::CannotRun, EACCES},
+        {"Windows line ends", "Croquis.exe", "#!/bin/sh\r\nexit 0\r\n", true, StartProblem::InterpreterLineEnd,
+         ENOENT, "/bin/sh"},
+        {"the interpreter a folder", "Croquis.exe", "#!/tmp\n", true, StartProblem::InterpreterFolder, EACCES,
+         "/tmp"},
+        {"env asked for a program that is not there", "Croquis.exe", "#!/usr/bin/env vorlu-no-such-shell\nexit 0\n",
+         true, StartProblem::NoInterpreter, 0, "vorlu-no-such-shell", "", "/usr/bin/env"},
+        {"env with an option", "Croquis.exe", "#!/usr/bin/env -S vorlu-no-such-shell -x\nexit 0\n", true,
+         StartProblem::NoInterpreter, 0, "vorlu-no-such-shell", "", "/usr/bin/env"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         CurrentFolderGuard folder;
         test::TempProgramFolder home;
         if (c.file && c.content.isNull()) {
             ASSERT_TRUE(QDir().mkpath(home.file(QString::fromLatin1(c.file))));
+        } else if (c.file && c.content.startsWith("->")) {
+            ASSERT_TRUE(QFile::link(home.file(QString::fromLatin1(c.content.mid(2))), home.file(QString::fromLatin1(c.file))));
         } else if (c.file) {
             const QString path = home.write(QString::fromLatin1(c.file), c.content);
             QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             (c.runPermission ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
         }
         StartFailure failure;
-        EXPECT_FALSE(startDetached(QStringLiteral("Croquis.exe plano"), &failure)) << c.what;
-        EXPECT_EQ(failure.problem, c.problem) << c.what;
-        EXPECT_EQ(failure.program, QStringLiteral("Croquis.exe")) << c.what;
-        EXPECT_EQ(failure.interpreter, QString::fromLatin1(c.interpreter)) << c.what;
-        EXPECT_EQ(failure.systemWords, c.error ? QString::fromLocal8Bit(std::strerror(c.error)) : QString())
-            << c.what;
+        EXPECT_FALSE(startDetached(QStringLiteral("Croquis.exe plano"), &failure));
+        EXPECT_EQ(failure.problem, c.problem);
+        EXPECT_EQ(failure.program, QStringLiteral("Croquis.exe"));
+        EXPECT_EQ(failure.interpreter, QString::fromLatin1(c.interpreter));
+        EXPECT_EQ(failure.env, QString::fromLatin1(c.env));
+        EXPECT_EQ(failure.path, *c.path ? home.file(QString::fromLatin1(c.path)) : QString());
+        EXPECT_EQ(failure.error, c.error);
     }
+}
+
+// A script whose first line asks env for a program that is there starts.
+TEST(Process, AScriptThatAsksEnvForAShellThereStarts)
+{
+    CurrentFolderGuard folder;
+    test::TempProgramFolder home;
+    const QString path = home.write(QStringLiteral("Croquis"), "#!/usr/bin/env sh\nprintf x > started.txt\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    StartFailure failure;
+    EXPECT_TRUE(startDetached(QStringLiteral("Croquis.exe"), &failure));
+    EXPECT_TRUE(waitForFile(home.file(QStringLiteral("started.txt"))));
 }
 
 TEST(SystemOpener, InstalledOpenerGetsTheTarget)

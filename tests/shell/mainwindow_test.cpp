@@ -10,8 +10,6 @@
 #include <QThread>
 #include <QToolBar>
 
-#include <cerrno>
-#include <cstring>
 
 #include "core/CertificateTypes.h"
 #include "core/Edition.h"
@@ -349,50 +347,56 @@ TEST_F(MainWindow, FilingInstructionsOpenModally)
     EXPECT_EQ(dialogs.calls()[0].objectName, QStringLiteral("frmTramiteGremios"));
 }
 
-TEST_F(MainWindow, MissingOutsideProgramsShowTheCommonBox)
-{
-    MDIfrmMain* w = makeMainWindow();
-    for (const QString& key : {QStringLiteral("Croquis"), QStringLiteral("Remoto")}) {
-        dialogs.clear();
-        w->Toolbar1_ButtonClick(key);
-        ASSERT_EQ(dialogs.messages().size(), 1) << key.toStdString();
-        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("S\u00B4ha produït el següent error:\r\n53, ") +
-                                                  runtimeErrorText(err::FileNotFound));
-        EXPECT_EQ(dialogs.lastMessage().title, QStringLiteral("Vorlu Catalunya   v 3.24"));
-    }
-}
-
-// A program that is there but cannot run is reported as what happened, naming it.
+// A program that is not there, or is there but cannot run, is reported as what
+// happened, naming it and the file, the system's reason in Catalan.
 TEST_F(MainWindow, OutsideProgramsThatCannotRunAreReportedAsSuch)
 {
     struct Case
     {
         QString key;
         QString file;
-        QByteArray content; // null: file is a folder
+        QByteArray content; // null: file is a folder; "->x": a link to x; empty: none
         bool runPermission;
         QString text;
     };
     const QString wording = QStringLiteral("S\u00B4ha produït el següent error:\r\n");
+    const QString nowhere = folder.file(QStringLiteral("croquis/Croquis.exe"));
     const Case cases[] = {
+        {QStringLiteral("Croquis"), QString(), QByteArray(""), true,
+         wording + QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer %1 no hi és.")
+                       .arg(folder.file(QStringLiteral("Croquis.exe")))},
+        {QStringLiteral("Remoto"), QString(), QByteArray(""), true,
+         wording + QStringLiteral("53, No es pot executar el programa Remota.exe: el fitxer %1 no hi és.")
+                       .arg(folder.file(QStringLiteral("Remota.exe")))},
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "->" + nowhere.toUtf8(), true,
+         wording + QStringLiteral("53, No es pot executar el programa Croquis.exe: %1 és un enllaç simbòlic a '%2', "
+                                  "que no hi és.")
+                       .arg(folder.file(QStringLiteral("Croquis.exe")), nowhere)},
         {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), QByteArray("MZ\x90\0\x03\0\0\0PE", 12), true,
-         wording +
-             QStringLiteral("5, No es pot executar el programa Croquis.exe: el fitxer hi és, però no és un "
-                            "programa per a aquest sistema.\nDetall: ") +
-             QString::fromLocal8Bit(std::strerror(ENOEXEC))},
+         wording + QStringLiteral("5, No es pot executar el programa Croquis.exe: el fitxer hi és, però no és un "
+                                  "programa per a aquest sistema.\nDetall: Format d'executable no reconegut")},
         {QStringLiteral("Remoto"), QStringLiteral("Remota.exe"), "#!/bin/sh\nexit 0\n", false,
-         wording +
-             QStringLiteral("70, No es pot executar el programa Remota.exe: el fitxer hi és, però no té permís "
-                            "d'execució.\nDetall: ") +
-             QString::fromLocal8Bit(std::strerror(EACCES))},
+         wording + QStringLiteral("70, No es pot executar el programa Remota.exe: el fitxer hi és, però no té permís "
+                                  "d'execució.\nDetall: Permís denegat")},
         {QStringLiteral("Remoto"), QStringLiteral("Remota.exe"), {}, true,
          wording + QStringLiteral("75, No es pot executar el programa Remota.exe: a la carpeta del programa, "
                                   "Remota.exe és una carpeta, no un fitxer.")},
         {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "#!/opt/nothere/bin/wine\n", true,
-         wording +
-             QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer hi és, però l'intèrpret que "
-                            "nomena la seva primera línia, /opt/nothere/bin/wine, no hi és.\nDetall: ") +
-             QString::fromLocal8Bit(std::strerror(ENOENT))},
+         wording + QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer hi és, però l'intèrpret "
+                                  "que nomena la seva primera línia, /opt/nothere/bin/wine, no hi és.\nDetall: El "
+                                  "fitxer o la carpeta no existeix")},
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "#!/bin/sh\r\nexit 0\r\n", true,
+         wording + QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer hi és, però la seva "
+                                  "primera línia, «#!/bin/sh», acaba amb un retorn de carro (un final de línia de "
+                                  "Windows), i el sistema cerca l'intèrpret «/bin/sh» amb aquest caràcter al final, "
+                                  "que no hi és. Cal desar-lo amb finals de línia de Linux.")},
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "#!/tmp\n", true,
+         wording + QStringLiteral("75, No es pot executar el programa Croquis.exe: el fitxer hi és, però l'intèrpret "
+                                  "que nomena la seva primera línia, /tmp, és una carpeta, no un programa.")},
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "#!/usr/bin/env vorlu-no-such-shell\nexit 0\n", true,
+         wording + QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer hi és, però el programa "
+                                  "que la seva primera línia fa cercar a /usr/bin/env, vorlu-no-such-shell, no hi "
+                                  "és.")},
         {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), {}, true,
          wording + QStringLiteral("75, No es pot executar el programa Croquis.exe: a la carpeta del programa, "
                                   "Croquis.exe és una carpeta, no un fitxer.")},
@@ -400,10 +404,15 @@ TEST_F(MainWindow, OutsideProgramsThatCannotRunAreReportedAsSuch)
     MDIfrmMain* w = makeMainWindow();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        QFile::remove(folder.file(c.file));
+        for (const QString& name : {QStringLiteral("Croquis.exe"), QStringLiteral("Remota.exe")}) {
+            QDir(folder.file(name)).removeRecursively();
+            QFile::remove(folder.file(name));
+        }
         if (c.content.isNull()) {
             ASSERT_TRUE(QDir().mkpath(folder.file(c.file)));
-        } else {
+        } else if (c.content.startsWith("->")) {
+            ASSERT_TRUE(QFile::link(QString::fromUtf8(c.content.mid(2)), folder.file(c.file)));
+        } else if (!c.file.isEmpty()) {
             const QString path = folder.write(c.file, c.content);
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
                                             (c.runPermission ? QFile::ExeOwner : QFile::Permissions()));

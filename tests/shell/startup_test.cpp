@@ -468,7 +468,7 @@ TEST_F(Startup, AJournalThisUserCannotWriteEndsTheStartNamingIt)
               QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
                              "datos '%1': el archivo de diario '%2', que dejó un guardado interrumpido, no se puede "
                              "escribir ni borrar (es del usuario %3); hace falta permiso de escritura sobre ese "
-                             "archivo, la base de datos y su carpeta.\nDetall: Permission denied")
+                             "archivo, la base de datos y su carpeta.\nDetall: Permiso denegado")
                   .arg(path, journal, QString::fromLocal8Bit(user->pw_name)));
     EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("iniciar Vorlu")));
@@ -511,12 +511,72 @@ TEST_F(Startup, ADatabaseThisUserMayNotReadEndsTheStartNamingIt)
     EXPECT_EQ(dialogs.lastMessage().text,
               QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
                              "datos '%1': este usuario no puede leerla (es del usuario %2); hace falta permiso de "
-                             "lectura y escritura sobre el archivo y su carpeta.\nDetall: Permission denied")
+                             "lectura y escritura sobre el archivo y su carpeta.\nDetall: Permiso denegado")
                   .arg(path, QString::fromLocal8Bit(user->pw_name)));
     EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
     EXPECT_FALSE(gConexion.isOpen());
     EXPECT_TRUE(bytesOf(path) == database);
+}
+
+// The disk fails a read of the database as the start opens it: the box names
+// the disk that could not read it, not a format it does not recognise, and the
+// start ends before any window; the file is left as it was.
+TEST_F(Startup, ADiskThatCannotReadTheDatabaseEndsTheStartNamingTheDisk)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    ASSERT_TRUE(test::copyUpgradedDatabase(path, test::Seeds::Shipped));
+    const QByteArray database = bytesOf(path);
+    for (const int read : {1, 2}) {
+        SCOPED_TRACE(read);
+        dialogs.clear();
+        log.clear();
+        {
+            test::FailingStorage storage;
+            storage.diskErrorAt(test::FailingStorage::DiskOp::Read, read);
+            EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
+                                 "datos '%1': el disco no ha podido leer el archivo (error de entrada/salida del "
+                                 "disco). Compruebe el disco y vuelva a intentarlo.")
+                      .arg(path));
+        EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+        EXPECT_FALSE(gConexion.isOpen());
+        EXPECT_TRUE(bytesOf(path) == database);
+    }
+}
+
+// A database path that is a folder or a link to nothing is named as what it is;
+// the start goes on with a closed connection, as for a missing file.
+TEST_F(Startup, ADatabaseNameThatIsNoFileIsNamedAndTheWindowStillOpens)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    const QString nowhere = folder.file(QStringLiteral("copia/vorlu.mdb"));
+    const struct
+    {
+        bool folder;
+        QString text;
+    } cases[] = {
+        {true, QStringLiteral("No se ha podido abrir la base de datos '%1': es una carpeta, no un archivo.").arg(path)},
+        {false, QStringLiteral("No se ha podido abrir la base de datos '%1': es un enlace simbólico a '%2', que no "
+                               "existe.")
+                    .arg(path, nowhere)},
+    };
+    for (const auto& c : cases) {
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        ASSERT_TRUE(c.folder ? QDir().mkdir(path) : QFile::link(nowhere, path));
+        dialogs.clear();
+        log.clear();
+        ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, ") + c.text);
+        EXPECT_EQ(log.last(), QStringLiteral("mostrar"));
+        EXPECT_FALSE(gConexion.isOpen());
+    }
 }
 
 // A database already up to date needs no write lock: another program's lock on

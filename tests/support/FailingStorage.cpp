@@ -20,6 +20,10 @@ std::atomic<std::int64_t> gFree{-1};
 std::atomic<bool> gReadOnly{false};
 std::atomic<bool> gJournalReadOnly{false};
 std::atomic<bool> gUnreadable{false};
+// The operation on a database file that fails as a failing disk: which kind, and
+// how many of them are still to pass before it (negative: none fails).
+std::atomic<int> gDiskOp{0};
+std::atomic<int> gDiskOpsLeft{-1};
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gShim;
 sqlite3_io_methods gMethods;
@@ -31,7 +35,21 @@ struct ShimFile
     sqlite3_file base;
     sqlite3_file* real;
     sqlite3_int64 size;
+    bool mainDb;
+    int lastErrno; // the system's number of the last failure made here, as the system's layer keeps it
 };
+
+// True when this operation on f is the one the disk fails: errno is then EIO.
+bool diskFails(sqlite3_file* f, FailingStorage::DiskOp op)
+{
+    if (!reinterpret_cast<ShimFile*>(f)->mainDb || gDiskOp.load() != int(op) || gDiskOpsLeft.load() < 0)
+        return false;
+    if (gDiskOpsLeft.fetch_sub(1) != 0)
+        return false;
+    errno = EIO;
+    reinterpret_cast<ShimFile*>(f)->lastErrno = EIO;
+    return true;
+}
 
 void grow(std::int64_t bytes)
 {
@@ -53,6 +71,9 @@ int shimClose(sqlite3_file* f)
 
 int shimRead(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset)
 {
+    // The system's layer tells a read the disk failed (EIO) as a damaged file system.
+    if (diskFails(f, FailingStorage::DiskOp::Read))
+        return SQLITE_IOERR_CORRUPTFS;
     sqlite3_file* r = realOf(f);
     return r->pMethods->xRead(r, buffer, amount, offset);
 }
@@ -64,6 +85,8 @@ int shimWrite(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 off
     const std::int64_t free = gFree.load();
     if (growth > 0 && free >= 0 && gGrowth.load() + growth > free)
         return SQLITE_FULL;
+    if (diskFails(f, FailingStorage::DiskOp::Write))
+        return SQLITE_IOERR_WRITE;
     sqlite3_file* r = realOf(f);
     const int rc = r->pMethods->xWrite(r, buffer, amount, offset);
     if (rc == SQLITE_OK && growth > 0) {
@@ -86,9 +109,9 @@ int shimTruncate(sqlite3_file* f, sqlite3_int64 size)
 }
 
 // Nothing reaches the disk any sooner in a test: the files are thrown away.
-int shimSync(sqlite3_file*, int)
+int shimSync(sqlite3_file* f, int)
 {
-    return SQLITE_OK;
+    return diskFails(f, FailingStorage::DiskOp::Sync) ? SQLITE_IOERR_FSYNC : SQLITE_OK;
 }
 
 int shimFileSize(sqlite3_file* f, sqlite3_int64* size)
@@ -117,6 +140,10 @@ int shimCheckReservedLock(sqlite3_file* f, int* out)
 
 int shimFileControl(sqlite3_file* f, int op, void* arg)
 {
+    if (op == SQLITE_FCNTL_LAST_ERRNO && reinterpret_cast<ShimFile*>(f)->lastErrno != 0) {
+        *static_cast<int*>(arg) = reinterpret_cast<ShimFile*>(f)->lastErrno;
+        return SQLITE_OK;
+    }
     sqlite3_file* r = realOf(f);
     return r->pMethods->xFileControl(r, op, arg);
 }
@@ -138,6 +165,8 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     auto* shim = reinterpret_cast<ShimFile*>(f);
     shim->base.pMethods = nullptr;
     shim->real = reinterpret_cast<sqlite3_file*>(shim + 1);
+    shim->mainDb = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    shim->lastErrno = 0;
     if (gUnreadable.load() && (flags & SQLITE_OPEN_MAIN_DB)) {
         errno = EACCES;
         return SQLITE_CANTOPEN;
@@ -223,6 +252,7 @@ FailingStorage::~FailingStorage()
     gReadOnly = false;
     gJournalReadOnly = false;
     gUnreadable = false;
+    gDiskOpsLeft = -1;
 }
 
 void FailingStorage::fullAfter(std::int64_t bytes)
@@ -244,6 +274,12 @@ void FailingStorage::journalReadOnly(bool on)
 void FailingStorage::unreadable(bool on)
 {
     gUnreadable = on;
+}
+
+void FailingStorage::diskErrorAt(DiskOp op, int nth)
+{
+    gDiskOp = int(op);
+    gDiskOpsLeft = nth - 1;
 }
 
 std::int64_t FailingStorage::peakGrowth() const

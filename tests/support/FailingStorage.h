@@ -9,7 +9,8 @@ namespace vorlu::test {
 // default file layer): a disk with so many bytes free, whose files cannot grow
 // past them while truncated and removed files give their space back, a disk
 // on which every database file opens read-only, database files or journals this
-// user may not read or write. It flushes nothing to the disk
+// user may not read or write, a disk that fails one read, write or flush of a
+// database file with the system's input/output error. It flushes nothing to the disk
 // (the tests' files are thrown away). One at a time.
 class FailingStorage
 {
@@ -32,6 +33,17 @@ public:
     // Database files opened from now on are refused with EACCES, as the system
     // refuses a file this user may not read.
     void unreadable(bool on);
+    // The disk operations of database files (not journals) that diskErrorAt counts.
+    enum class DiskOp
+    {
+        Read,
+        Write,
+        Sync,
+    };
+    // The nth operation of that kind (1: the first) on a database file from now
+    // on fails as a failing disk makes it fail: the call returns the library's
+    // input/output error with EIO left for it. 0: none fails.
+    void diskErrorAt(DiskOp op, int nth);
     // The most the files grew, all together, past their size at the last
     // fullAfter() or markGrowth().
     std::int64_t peakGrowth() const;
