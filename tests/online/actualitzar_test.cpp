@@ -34,6 +34,7 @@
 #include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/ParaulesSistema.h"
 #include "tests/support/ArbresLlargs.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/FtpServer.h"
@@ -537,7 +538,7 @@ TEST_F(Update, AFileOfTheUpdateThatFailsIsToldByItsCauseAndLeavesEveryFileAsItWa
                   -1);
         EXPECT_EQ(informe.fi, FiActualitzacio::Error);
         EXPECT_EQ(informe.error,
-                  c.reason + QStringLiteral("\nDetall: ") + QString::fromLocal8Bit(std::strerror(c.error)));
+                  c.reason + QStringLiteral("\nDetall: ") + test::paraulesSistema(c.error));
         EXPECT_FALSE(informe.error.contains(QStringLiteral("signatura del paquet")));
         EXPECT_EQ(snapshot(folder.path()), before);
     }
@@ -595,7 +596,7 @@ TEST_F(Update, AProgramFolderRenamedDuringTheDownloadKeepsNoPackageWhereItWent)
                           QStringLiteral("No s'ha pogut llegir el paquet descarregat %1: el fitxer o la seva carpeta no "
                                          "hi és.\nDetall: ")
                                   .arg(paquet) +
-                              QString::fromLocal8Bit(std::strerror(ENOENT)));
+                              test::paraulesSistema(ENOENT));
                 EXPECT_EQ(last, package.size());
             } else {
                 EXPECT_TRUE(informe.error.startsWith(
@@ -669,7 +670,7 @@ TEST_F(Update, ALeftoverEntryThatCannotGoStopsTheUpdateBeforeTheExtractor)
         const int error = ::geteuid() == 0 ? EPERM : EACCES;
         EXPECT_EQ(informe.error, QStringLiteral("No s'ha pogut esborrar el que va deixar una actualització anterior "
                                                 "«.actualitzacio/nou/d/d/d/f»: no hi ha permís.\nDetall: ") +
-                                     QString::fromLocal8Bit(std::strerror(error)));
+                                     test::paraulesSistema(error));
         EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("extractor-cridat"))));
         EXPECT_EQ(snapshot(folder.path()), before);
     }
@@ -797,6 +798,7 @@ TEST_F(Update, TheExtractorsFailedReadOfThePackageIsNamedByItsCause)
         const QStringList lines = informe.error.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 2) << informe.error.toStdString();
         EXPECT_EQ(lines[0], c.reason);
+        // The extractor's own words.
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Detall: ERROR: actVorluCat.exe : opening : ") +
                                         QString::fromLocal8Bit(std::strerror(c.error))))
             << lines[1].toStdString();

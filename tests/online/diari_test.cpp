@@ -18,6 +18,7 @@
 #include "online/PaquetActualitzacio.h"
 #include "shell/mPrincipal.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/ParaulesSistema.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -292,7 +293,7 @@ TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidW
         // holds its place; the system's words last.
         const QStringList lines = error.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 3) << error.toStdString();
-        EXPECT_EQ(lines[2], QStringLiteral("Detall: ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
+        EXPECT_EQ(lines[2], QStringLiteral("Detall: ") + test::paraulesSistema(EISDIR));
         EXPECT_EQ(lines[0],
                   QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització."));
         EXPECT_TRUE(lines[1].contains(QStringLiteral("«b/nou.rpt»"))) << error.toStdString();

@@ -208,10 +208,10 @@ struct DiskRefusal
 
 const DiskRefusal kDiskFull{
     FileStep::Write, ENOSPC,
-    QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No space left on device")};
+    QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: No queda espai al dispositiu")};
 const DiskRefusal kReadOnlyDisk{
     FileStep::Create, EROFS,
-    QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Read-only file system")};
+    QStringLiteral("No s'ha pogut crear el fitxer %1: el disc només és de lectura.\nDetall: Sistema de fitxers de només lectura")};
 
 // A main window that only notes that it was shown.
 class NoWindow final : public MainWindowControl
@@ -248,7 +248,7 @@ TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
         kDiskFull,
         kReadOnlyDisk,
         {FileStep::Create, EACCES,
-         QStringLiteral("No s'ha pogut crear el fitxer %1: no hi ha permís.\nDetall: Permission denied")},
+         QStringLiteral("No s'ha pogut crear el fitxer %1: no hi ha permís.\nDetall: Permís denegat")},
     };
     shipDriver();
     recordingInstaller();
@@ -285,7 +285,7 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
     const DiskRefusal cases[] = {
         kDiskFull,
         {FileStep::Sync, EDQUOT,
-         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: Disk quota exceeded")},
+         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: S'ha exhaurit la quota de disc")},
         kReadOnlyDisk,
     };
     shipDriver();

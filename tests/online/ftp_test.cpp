@@ -16,6 +16,7 @@
 #include "online/cFTP.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/FileWriter.h"
+#include "tests/support/ParaulesSistema.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
@@ -549,7 +550,7 @@ TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
         ErrorScope scope;
         EXPECT_FALSE(ftp.FTPDownloadFile(local, remote));
         EXPECT_EQ(ftp.error(),
-                  c.reason + QStringLiteral("\nDetall: ") + QString::fromLocal8Bit(std::strerror(c.error)));
+                  c.reason + QStringLiteral("\nDetall: ") + test::paraulesSistema(c.error));
         EXPECT_FALSE(ftp.error().contains(QStringLiteral("Unknown error")));
         // Part of the file was on the disk, and is gone.
         if (c.step != Step::Create) {
@@ -605,7 +606,7 @@ TEST_F(FtpClient, AFolderThatGoesDuringTheDownloadStopsItAndKeepsNothing)
                                               "mentre s'escrivia (la carpeta s'ha mogut, esborrat o desmuntat).\n"
                                               "Detall: ")
                                        .arg(path) +
-                                   QString::fromLocal8Bit(std::strerror(ENOENT)));
+                                   test::paraulesSistema(ENOENT));
         // Stopped at the next block, far from the end.
         EXPECT_LT(last, kSize / 2);
         EXPECT_FALSE(QFileInfo::exists(path));
@@ -632,7 +633,7 @@ TEST_F(FtpClient, ADownloadOntoAFullDeviceSaysTheDiskIsFull)
     EXPECT_FALSE(ftp->FTPDownloadFile(local, remote));
     EXPECT_EQ(ftp->error(),
               QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: ").arg(path) +
-                  QString::fromLocal8Bit(std::strerror(ENOSPC)));
+                  test::paraulesSistema(ENOSPC));
     EXPECT_TRUE(scope.pending());
     scope.clear();
     // The link stays as it was, and so does the device.
@@ -715,16 +716,16 @@ TEST_F(FtpClient, ACertificatesFileThatIsMissingUnreadableOrHoldsNoCertificateIs
          QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: el disc no "
                         "s'ha pogut llegir o escriure.")
              .arg(fallit),
-         QString::fromLocal8Bit(std::strerror(EIO)),
+         test::paraulesSistema(EIO),
          {.ending = QStringLiteral("disc-fallit.pem"), .step = FileStep::Read, .error = EIO}},
         {QStringLiteral("no-hi-es.pem"),
          QStringLiteral("No hi ha el fitxer de certificats %1 que nomena FtpCertificados.").arg(missing),
-         QString::fromLocal8Bit(std::strerror(ENOENT))},
+         test::paraulesSistema(ENOENT)},
         {unreadable,
          QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: no hi ha "
                         "permís.")
              .arg(unreadable),
-         QString::fromLocal8Bit(std::strerror(EACCES))},
+         test::paraulesSistema(EACCES)},
         {carpeta, fitxer.arg(carpeta) + QStringLiteral("no és un fitxer."), {}},
         {buit, fitxer.arg(buit) + QStringLiteral("és buit."), {}},
         {aleatori, fitxer.arg(aleatori) + QStringLiteral("no conté cap certificat."),

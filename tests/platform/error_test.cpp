@@ -188,7 +188,18 @@ TEST(ErrorWords, TheNumbersGoAndTheWordsStay)
     };
     for (const auto& c : cases)
         EXPECT_EQ(withoutErrorNumbers(QString::fromUtf8(c.text)), QString::fromUtf8(c.words)) << c.text;
-    EXPECT_EQ(systemWords(ENOSPC), QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    // The system's reasons in the boxes' languages, whatever the system's locale.
+    EXPECT_EQ(systemWords(ENOSPC), QStringLiteral("No queda espai al dispositiu"));
+    EXPECT_EQ(systemWords(ENOSPC, true), QStringLiteral("No queda espacio en el dispositivo"));
+    EXPECT_EQ(systemWords(ENOEXEC), QStringLiteral("Format d'executable no reconegut"));
+    EXPECT_EQ(systemWords(EACCES, true), QStringLiteral("Permiso denegado"));
+    // One it does not word is named by its symbol, with no English.
+    EXPECT_EQ(systemWords(EPROTO), QStringLiteral("Error del sistema EPROTO"));
+    EXPECT_EQ(systemWords(100000), QStringLiteral("Error del sistema desconegut"));
+    // A starter's words in the library's own language give their number back.
+    EXPECT_EQ(systemError(QStringLiteral("Exec format error")), ENOEXEC);
+    EXPECT_EQ(systemError(QStringLiteral("Permission denied")), EACCES);
+    EXPECT_EQ(systemError(QStringLiteral("no such words")), 0);
     EXPECT_EQ(detailLine(QStringLiteral("errno=5 : Input/output error")), QStringLiteral("\nDetall: Input/output error"));
     EXPECT_EQ(detailLine(QStringLiteral("  ")), QString());
 }

@@ -20,6 +20,7 @@
 #include "platform/files/FolderTree.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/NativeExecutable.h"
+#include "tests/support/ParaulesSistema.h"
 #include "tests/support/ArbresLlargs.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/TempProgramFolder.h"
@@ -207,7 +208,7 @@ TEST(FileWriter, EachStepKeepsTheSystemsErrorNumber)
         EXPECT_FALSE(done);
         EXPECT_EQ(writer.failedStep(), c.step);
         EXPECT_EQ(writer.error(), c.error);
-        EXPECT_EQ(writer.errorString(), QString::fromLocal8Bit(std::strerror(c.error)));
+        EXPECT_EQ(writer.errorString(), test::paraulesSistema(c.error));
         writer.discard();
         EXPECT_FALSE(QFileInfo::exists(path));
     }

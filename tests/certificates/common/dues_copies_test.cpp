@@ -443,6 +443,10 @@ TEST_P(DuesCopies, UnDesatQueNoPotEscriureMostraUnaCaixaAmbLaCausa)
     hub->txtData->setText(QStringLiteral("05/03/2024"));
     const QString ple = QStringLiteral("no hi ha prou espai al disc. Alliberi espai i torni-ho a provar.");
     const QString lleno = QStringLiteral("no hay espacio suficiente en el disco. Libere espacio y vuelva a intentarlo.");
+    const QString noEscriu = QStringLiteral("el disc no ha pogut escriure el fitxer (error d'entrada/sortida del "
+                                            "disc). Comprovi el disc i torni-ho a provar.");
+    const QString noEscribe = QStringLiteral("el disco no ha podido escribir el archivo (error de entrada/salida del "
+                                             "disco). Compruebe el disco y vuelva a intentarlo.");
     const struct
     {
         const char* nom;
@@ -450,18 +454,21 @@ TEST_P(DuesCopies, UnDesatQueNoPotEscriureMostraUnaCaixaAmbLaCausa)
         bool diari;
         QString catala;
         QString castella;
+        // The disk fails the first write or flush of the database file (0: none).
+        int escripturaFallida = 0;
+        int bolcatFallit = 0;
     } casos[] = {
+        {"el disc no escriu", -1, false, noEscriu, noEscribe, 1},
+        {"el disc no bolca", -1, false, noEscriu, noEscribe, 0, 1},
         {"sense espai", 0, false, ple, lleno},
         {"8 KB", 8 * 1024, false, ple, lleno},
         {"la meitat", desat / 2, false, ple, lleno},
         {"diari", -1, true,
          QStringLiteral("el fitxer de diari '%1', que va deixar un desament interromput, no es pot escriure ni esborrar; "
-                        "cal permís d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.\nDetall: "
-                        "disk I/O error")
+                        "cal permís d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.")
              .arg(file + QStringLiteral("-journal")),
          QStringLiteral("el archivo de diario '%1', que dejó un guardado interrumpido, no se puede escribir ni borrar; "
-                        "hace falta permiso de escritura sobre ese archivo, la base de datos y su carpeta.\nDetall: "
-                        "disk I/O error")
+                        "hace falta permiso de escritura sobre ese archivo, la base de datos y su carpeta.")
              .arg(file + QStringLiteral("-journal"))},
     };
     for (const auto& cas : casos) {
@@ -472,7 +479,12 @@ TEST_P(DuesCopies, UnDesatQueNoPotEscriureMostraUnaCaixaAmbLaCausa)
         }
         storage.journalReadOnly(cas.diari);
         storage.fullAfter(cas.lliure);
+        if (cas.escripturaFallida)
+            storage.diskErrorAt(test::FailingStorage::DiskOp::Write, cas.escripturaFallida);
+        if (cas.bolcatFallit)
+            storage.diskErrorAt(test::FailingStorage::DiskOp::Sync, cas.bolcatFallit);
         acceptar(hub);
+        storage.diskErrorAt(test::FailingStorage::DiskOp::Write, 0);
         storage.fullAfter(-1);
         storage.journalReadOnly(false);
         const QList<MessageRequest> m = missatges();
