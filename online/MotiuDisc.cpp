@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "platform/error/ErrorWords.h"
+#include "platform/files/PathKind.h"
 
 namespace vorlu {
 
@@ -46,6 +47,29 @@ QString CausaConeguda(int error)
     }
 }
 
+namespace {
+
+// What could not be done with the file at a step: created, read, or kept.
+QString fetFitxer(FileStep pas, const QString& fitxer)
+{
+    switch (pas) {
+    case FileStep::Create:
+        return QStringLiteral("crear el fitxer %1").arg(fitxer);
+    case FileStep::Open:
+    case FileStep::Read:
+        return QStringLiteral("llegir el fitxer %1").arg(fitxer);
+    case FileStep::None:
+    case FileStep::Write:
+    case FileStep::Lost:
+    case FileStep::Sync:
+    case FileStep::Close:
+        break;
+    }
+    return QStringLiteral("desar el fitxer %1").arg(fitxer);
+}
+
+} // namespace
+
 QString MotiuFallada(const QString& fer, int error)
 {
     QString motiu = QStringLiteral("No s'ha pogut %1: %2.").arg(fer, CausaSistema(error));
@@ -56,25 +80,20 @@ QString MotiuFallada(const QString& fer, int error)
 
 QString MotiuFitxer(FileStep pas, int error, const QString& fitxer)
 {
+    // A name that is there but is no file is the cause, whatever the step met.
+    const PathState state = pathState(fitxer);
+    if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop)
+        return QStringLiteral("No s'ha pogut %1: %2.").arg(fetFitxer(pas, fitxer), pathKindWords(state));
     switch (pas) {
-    case FileStep::Create:
-        return MotiuFallada(QStringLiteral("crear el fitxer %1").arg(fitxer), error);
     case FileStep::Lost: {
         QString motiu = QStringLiteral("No s'ha pogut desar el fitxer %1: ha desaparegut de la seva carpeta mentre "
                                        "s'escrivia (la carpeta s'ha mogut, esborrat o desmuntat).")
                             .arg(fitxer);
         return motiu + detailLine(systemWords(error));
     }
-    case FileStep::Open:
-    case FileStep::Read:
-        return MotiuFallada(QStringLiteral("llegir el fitxer %1").arg(fitxer), error);
-    case FileStep::None:
-    case FileStep::Write:
-    case FileStep::Sync:
-    case FileStep::Close:
-        break;
+    default:
+        return MotiuFallada(fetFitxer(pas, fitxer), error);
     }
-    return MotiuFallada(QStringLiteral("desar el fitxer %1").arg(fitxer), error);
 }
 
 } // namespace vorlu

@@ -216,8 +216,15 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
     const bool enObrir = diu(": opening :") || diu("Cannot open the file as") || diu("Cannot open encrypted archive") ||
                          diu("Can't open as archive");
     QString motiu;
-    if (estat == kNotStarted)
+    if (estat == kNotStarted) {
+        // The program folder unmounted or moved after the download: neither the
+        // package nor the extractor is there any more.
+        if (!QFileInfo::exists(paquet))
+            return QStringLiteral("No s'ha pogut desempaquetar el paquet %1: ha desaparegut de la seva carpeta (la "
+                                  "carpeta s'ha mogut, esborrat o desmuntat).")
+                .arg(paquet);
         return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
+    }
     if (estat == kCrashed)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))

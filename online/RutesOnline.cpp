@@ -167,7 +167,7 @@ bool CrearRutesOnline(const FileCalls& calls)
         return true;
     const Failure f = scope.failure();
     scope.clear();
-    MsgBox(failureBoxText(Wording::CatalanPlain, f.number, f.description), MsgButtons::OK,
+    MsgBox(failureBoxText(Wording::Catalan, f.number, f.description), MsgButtons::OK,
            MsgIcon::Exclamation, kTitolErrorRutes);
     return false;
 }

@@ -50,7 +50,8 @@ int main(int argc, char* argv[])
     vorlu::registrarFrmSiete();
 
     vorlu::MainWindowHost host;
+    // A start that ended on a failure is told to whoever started the program.
     if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
-        return 0;
+        return 1;
     return app.exec();
 }

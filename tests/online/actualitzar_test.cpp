@@ -1073,8 +1073,19 @@ TEST(UpdatePackage, ExtractorTextsAreToldInCatalanFirst)
         EXPECT_EQ(MotiuExtractor(c.status, c.errors, QStringLiteral("actVorluCat.exe")),
                   c.reason + QLatin1Char('\n') + c.detail);
     }
-    EXPECT_EQ(MotiuExtractor(kNotStarted, {}, QStringLiteral("actVorluCat.exe")),
-              QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp."));
+    // An extractor that does not start beside its package; a package gone from
+    // its folder by then (the folder unmounted late in the download) is named so.
+    QTemporaryDir carpeta;
+    const QString paquet = carpeta.filePath(QStringLiteral("actVorluCat.exe"));
+    QFile fet(paquet);
+    ASSERT_TRUE(fet.open(QIODevice::WriteOnly));
+    fet.close();
+    EXPECT_EQ(MotiuExtractor(kNotStarted, {}, paquet), QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp."));
+    ASSERT_TRUE(QFile::remove(paquet));
+    EXPECT_EQ(MotiuExtractor(kNotStarted, {}, paquet),
+              QStringLiteral("No s'ha pogut desempaquetar el paquet %1: ha desaparegut de la seva carpeta (la carpeta "
+                             "s'ha mogut, esborrat o desmuntat).")
+                  .arg(paquet));
 }
 
 // What 7z writes when the system fails its reads of the package (no

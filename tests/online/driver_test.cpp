@@ -305,7 +305,7 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
         EXPECT_FALSE(main.shown);
         ASSERT_EQ(dialogs.messages().size(), 1);
         EXPECT_EQ(dialogs.lastMessage().text,
-                  QStringLiteral("S'ha produit el seguent error:\r\n75, ") + c.sentence.arg(ini));
+                  QStringLiteral("S\u00B4ha produït el següent error:\r\n75, ") + c.sentence.arg(ini));
         EXPECT_EQ(dialogs.lastMessage().title, kTitolErrorRutes);
         EXPECT_FALSE(QFile::exists(ini));
         EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("vorlu.ini*")}, QDir::Files).isEmpty());
@@ -323,6 +323,41 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_FALSE(gMysqlConexion[0].isEmpty());
     gRutaIni.clear();
+}
+
+// A settings file whose name is a folder or a link to nothing is named as
+// what it is, not as a disk that failed; the start ends as for any settings
+// file that cannot be written.
+TEST_F(Driver, ASettingsFileNameThatIsNoFileIsNamedAsWhatItIs)
+{
+    shipDriver();
+    recordingInstaller();
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    const QString nowhere = folder.file(QStringLiteral("config/vorlu.ini"));
+    const struct
+    {
+        bool folder;
+        QString sentence;
+    } cases[] = {
+        {true, QStringLiteral("No s'ha pogut llegir el fitxer %1: és una carpeta, no un fitxer.").arg(ini)},
+        {false, QStringLiteral("No s'ha pogut crear el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
+                    .arg(ini, nowhere)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QDir(ini).removeRecursively();
+        QFile::remove(ini);
+        ASSERT_TRUE(c.folder ? QDir().mkdir(ini) : QFile::link(nowhere, ini));
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        EXPECT_FALSE(CarregaSistema(onlineStartup(), main));
+        EXPECT_FALSE(main.shown);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("S\u00B4ha produït el següent error:\r\n75, ") + c.sentence);
+        EXPECT_EQ(dialogs.lastMessage().title, kTitolErrorRutes);
+    }
+    gFechaVersion.clear();
+    gVersion.clear();
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST_F(Rutes, BothRemoteAlternativesIncompleteEndTheProgram)
     EXPECT_FALSE(CrearRutesOnline());
     ASSERT_EQ(dialogs.messages().size(), 1);
     const MessageRequest box = dialogs.lastMessage();
-    EXPECT_EQ(box.text, QStringLiteral("S'ha produit el seguent error:\r\n69, Error al crear rutes online"));
+    EXPECT_EQ(box.text, QStringLiteral("S\u00B4ha produït el següent error:\r\n69, Error al crear rutes online"));
     EXPECT_EQ(box.title, QStringLiteral("Error al abrir el Camino"));
     EXPECT_EQ(box.icon, MsgIcon::Exclamation);
     EXPECT_EQ(box.buttons, MsgButtons::OK);
@@ -200,7 +200,7 @@ TEST_F(Rutes, AValueWithoutItsSeparatorEndsTheProgram)
     EXPECT_FALSE(CrearRutesOnline());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().text,
-              QStringLiteral("S'ha produit el seguent error:\r\n5, ") + runtimeErrorText(err::InvalidCall));
+              QStringLiteral("S\u00B4ha produït el següent error:\r\n5, ") + runtimeErrorText(err::InvalidCall));
     EXPECT_EQ(gFtpRutaDescargas, (DuesAlternatives{QString(), QStringLiteral("/baixades")}));
     EXPECT_FALSE(gMysqlConexion[0].isEmpty());
 }
@@ -212,7 +212,7 @@ TEST_F(Rutes, AStoredValueThatIsNotHexadecimalEndsTheProgram)
     EXPECT_FALSE(CrearRutesOnline());
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().text,
-              QStringLiteral("S'ha produit el seguent error:\r\n13, ") + runtimeErrorText(err::TypeMismatch));
+              QStringLiteral("S\u00B4ha produït el següent error:\r\n13, ") + runtimeErrorText(err::TypeMismatch));
     EXPECT_EQ(gFtpUsuario, (DuesAlternatives{}));
 }
 

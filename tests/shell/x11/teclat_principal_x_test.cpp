@@ -264,8 +264,8 @@ TEST_F(TeclatPrincipalX, EveryToolbarButtonByTabAndReturn)
         {QStringLiteral("VisualitzarProjecte"), QStringLiteral("frmPrincipal"), {}, {}},
         {QStringLiteral("ImprimirProjecte"), QStringLiteral("frmPrincipal"), {}, {}},
         // The outside programs are not there.
-        {QStringLiteral("Croquis"), {}, QStringLiteral("No se ha encontrado el archivo"), {}},
-        {QStringLiteral("Remoto"), {}, QStringLiteral("No se ha encontrado el archivo"), {}},
+        {QStringLiteral("Croquis"), {}, QStringLiteral("No es pot executar el programa Croquis.exe: el fitxer "), {}},
+        {QStringLiteral("Remoto"), {}, QStringLiteral("No es pot executar el programa Remota.exe: el fitxer "), {}},
         {QStringLiteral("Actualitzar"), {}, QStringLiteral("Atenció, no hi ha connexió a Internet ..."), {}},
         {QStringLiteral("CanalEmpresa"), {}, QStringLiteral("Atenció, no hi ha conexió a Internet ..."), {}},
         {QStringLiteral("TramitGremis"), {}, {}, QStringLiteral("frmTramiteGremios")},

@@ -144,13 +144,26 @@ WId actiuX()
     return r;
 }
 
-// Presses (in order) and releases (in reverse) the keys of these symbols.
-::testing::AssertionResult premer(const QList<KeySym>& simbols, const QString& nom)
+// The X focus on the window the window manager made active, a window of another
+// program: none of this one's is active.
+::testing::AssertionResult focusAUnAltrePrograma()
+{
+    ::testing::AssertionResult r = esperarX(
+        [] { return !QApplication::activeWindow() && actiuX() != 0 && focusX() == actiuX(); },
+        "the X focus on another program's active window");
+    if (!r)
+        r << " (" << estatX() << ")";
+    return r;
+}
+
+// Presses (in order) and releases (in reverse) the keys of these symbols, for
+// this program's active window or, with altrePrograma, another program's.
+::testing::AssertionResult premer(const QList<KeySym>& simbols, const QString& nom, bool altrePrograma = false)
 {
     Display* d = connexio();
     if (!d)
         return ::testing::AssertionFailure() << "no X display";
-    if (::testing::AssertionResult r = focusAlPrograma(); !r)
+    if (::testing::AssertionResult r = altrePrograma ? focusAUnAltrePrograma() : focusAlPrograma(); !r)
         return r << " for " << nom.toStdString();
     QList<KeyCode> codis;
     for (KeySym s : simbols) {
@@ -227,10 +240,12 @@ void sincronitzarX()
     buidarCua();
 }
 
-::testing::AssertionResult teclaX(const QString& tecles)
+namespace {
+
+// The symbols of keys written as teclaX takes them; false for an unknown key.
+::testing::AssertionResult simbolsDe(const QString& tecles, QList<KeySym>& simbols)
 {
     const QStringList parts = tecles.split(QLatin1Char('+'));
-    QList<KeySym> simbols;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         const bool darrera = i == parts.size() - 1;
         KeySym s = simbolModificador(parts[i]);
@@ -240,7 +255,25 @@ void sincronitzarX()
             return ::testing::AssertionFailure() << "unknown key " << parts[i].toStdString();
         simbols.append(s);
     }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+::testing::AssertionResult teclaX(const QString& tecles)
+{
+    QList<KeySym> simbols;
+    if (::testing::AssertionResult r = simbolsDe(tecles, simbols); !r)
+        return r;
     return premer(simbols, tecles);
+}
+
+::testing::AssertionResult teclaAltreProgramaX(const QString& tecles)
+{
+    QList<KeySym> simbols;
+    if (::testing::AssertionResult r = simbolsDe(tecles, simbols); !r)
+        return r;
+    return premer(simbols, tecles, true);
 }
 
 ::testing::AssertionResult escriureX(const QString& text)

@@ -29,6 +29,10 @@ void sincronitzarX();
 // released alone. Key names are X's (keysym names); modifiers: ctrl, shift, alt.
 ::testing::AssertionResult teclaX(const QString& tecles);
 
+// As teclaX, for the active window of another program (one this program
+// started): none of this program's windows is active.
+::testing::AssertionResult teclaAltreProgramaX(const QString& tecles);
+
 // Types the text key by key (printable ASCII), with Shift where the character needs it.
 ::testing::AssertionResult escriureX(const QString& text);
 

@@ -1,0 +1,48 @@
+// The program's exit status as a launcher sees it: a start that ends on a
+// failure exits with a status other than 0.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include "tests/support/x11/EventsX.h"
+
+using namespace vorlu;
+
+namespace {
+
+// Starts the built program on the tests' X server with the folder as its program folder.
+void iniciar(QProcess& program, const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VORLU_HOME"), home);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(VORLU_PROGRAM_DIR "/vorlu"), {});
+}
+
+} // namespace
+
+// A program folder without the remote database's driver: the start shows its
+// box and ends there, with a status a script can tell from a normal end.
+TEST(EstatSortida, UnIniciQueAcabaEnUnaFalladaSortAmbUnEstatQueNoEsZero)
+{
+    QTemporaryDir home;
+    const qsizetype abans = test::apilamentX().size();
+    QProcess program;
+    iniciar(program, home.path());
+    ASSERT_TRUE(program.waitForStarted(60000));
+    // The start's box, the only window it shows, takes the focus; Return closes it.
+    ASSERT_TRUE(test::esperarX([&] { return test::apilamentX().size() > abans; }, "the start's box", 60000));
+    ASSERT_TRUE(test::teclaAltreProgramaX(QStringLiteral("Return")));
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        FAIL() << "the program did not end after its box";
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(program.exitCode(), 0);
+}
