@@ -1,6 +1,7 @@
 #include "certificates/ite7/HubSiete.h"
 
 #include "certificates/ite7/CertificatSiete.h"
+#include "certificates/ite7/LimitsSiete.h"
 #include "certificates/ite7/Registros.h"
 
 namespace vorlu {
@@ -28,6 +29,7 @@ const CertificatHub& certificatSiete()
         &GrabarProyectoSiete,
         {{QStringLiteral("Siete"), QStringLiteral("IdProyecto = ?")}},
         Wording::Catalan,
+        limitsCaixesSiete(),
     };
     return c;
 }

@@ -1,6 +1,7 @@
 #include "certificates/maintenance/HubMante.h"
 
 #include "certificates/maintenance/CertificatMante.h"
+#include "certificates/maintenance/LimitsMante.h"
 #include "certificates/maintenance/Registros.h"
 
 namespace vorlu {
@@ -36,6 +37,7 @@ const CertificatHub& certificatMante()
             {QStringLiteral("Mante3"), QStringLiteral("IdProyecto = ?")},
         },
         Wording::Catalan,
+        limitsCaixesMante(),
     };
     return c;
 }

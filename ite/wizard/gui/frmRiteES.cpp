@@ -10,20 +10,14 @@
 #include "ite/wizard/gui/frmRiteESP4.h"
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
+#include "ite/wizard/LimitsITE.h"
 #include "ite/wizard/ProyectoITE.h"
+#include "widgets/hub/PaginesAmbFlag.h"
 #include "widgets/Windows.h"
 
 namespace vorlu {
 
 namespace {
-
-// A page made afresh and loaded, not shown.
-template <class Pagina> QWidget* obrirPagina(HubWindow& hub)
-{
-    auto* w = new Pagina(hub);
-    w->Form_Load();
-    return w;
-}
 
 HubConfig configITE(const QList<CalculITE>& calculs)
 {
@@ -69,8 +63,11 @@ HubConfig configITE(const QList<CalculITE>& calculs)
         *obert = {};
     };
     c.nextNumber = [] { return SiguienteNumeroITE(gConexion, gTipoCertificado); };
-    c.load = [calculs, obert](qint16 n) { return CargarProyectoITE(gConexion, n, gTipoCertificado, calculs, *obert); };
+    c.load = [calculs, obert](qint16 n) {
+        return CargarProyectoITE(gConexion, n, gTipoCertificado, calculs, *obert);
+    };
     c.checks = comprovacionsITE();
+    c.limits = limitsCaixesITE();
     c.save = [calculs, obert](qint16& n, const QString& fecha) {
         return GuardarProyectoITE(gConexion, n, fecha, gTipoCertificado, calculs, *obert);
     };

@@ -114,7 +114,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     chkPlanol = nouCasella(QStringLiteral("chkPlanol"), QStringLiteral("S'adjunta PLÀNOL o ESQUEMA"), c);
     chk5Si = nouCasella(QStringLiteral("chk5Si"), QStringLiteral("Sí"), c);
     chk5No = nouCasella(QStringLiteral("chk5No"), QStringLiteral("No"), c);
-    txtProcediment = nouCaixa(QStringLiteral("txtProcediment"), c, 150);
+    txtProcediment = nouCaixa(QStringLiteral("txtProcediment"), c);
     txtProcediment->setFont(tahoma(9));
     cmdCalcul = new PageButton(QStringLiteral("Càlcul"), c);
     cmdCalcul->setObjectName(QStringLiteral("cmdCalcul"));
@@ -240,9 +240,8 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
         const int base = fred ? 5 : 0;
         for (int n = 0; n < 5; ++n) {
             const int k = base + n;
-            // The heat table's brand and model take up to 50 characters; the cold one's any.
-            txtIdentificacio[k] = nouCaixa(nomFila("txtIdentificacio", k), f, fred ? 0 : 50);
-            txtModel[k] = nouCaixa(nomFila("txtModel", k), f, fred ? 0 : 50);
+            txtIdentificacio[k] = nouCaixa(nomFila("txtIdentificacio", k), f);
+            txtModel[k] = nouCaixa(nomFila("txtModel", k), f);
             QLineEdit* potencia = fred ? (txtFred[n] = nouCaixa(nomFila("txtFred", n), f, 0, true))
                                        : (txtCalor[n] = nouCaixa(nomFila("txtCalor", n), f, 0, true));
             txtNombreCentrals[k] = nouCaixa(nomFila("txtNombreCentrals", k), f, 0, true);
