@@ -14,6 +14,7 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vorlu {
@@ -50,6 +51,16 @@ bool esLaBaseLocal(const QString& ruta)
     return !local.isEmpty() && local == germana;
 }
 
+// A relative path from the program folder, as the system resolves it: ".." of
+// the root is the root.
+QString resoltaDesDelPrograma(const QString& relatiu)
+{
+    QString ruta = QDir::cleanPath(programFolder() + QLatin1Char('/') + relatiu);
+    while (ruta.startsWith(QLatin1String("/../")))
+        ruta.remove(0, 3);
+    return ruta == QLatin1String("/..") ? QStringLiteral("/") : ruta;
+}
+
 // The append of GuardarClientExtern; a step that fails leaves its failure pending
 // and the transaction rolls back. The columns the table lacks are left out; those
 // for which the client has a value go into faltants.
@@ -62,7 +73,7 @@ bool afegirClient(const QString& carpeta, const QString& fitxer, const DatosTitu
     // A relative folder is sought from the program folder, the program's current one.
     QString ruta = nativePath(RutaBaseGermana(carpeta, fitxer));
     if (QFileInfo(ruta).isRelative())
-        ruta = programFolder() + QLatin1Char('/') + ruta;
+        ruta = resoltaDesDelPrograma(ruta);
     db::Connection cn;
     if (!cn.open(db::Connection::jetConnectionString(ruta)))
         return false;

@@ -266,6 +266,18 @@ TEST_F(CompartirTest, TwoProgramsReceiveTheClientInListOrder)
     EXPECT_EQ(gTitular.Via, QString());
 }
 
+// A relative sharing folder that climbs past the root is named as the system
+// resolves it: the root's ".." is the root.
+TEST_F(CompartirTest, ARelativeFolderThatClimbsPastTheRootIsNamedResolved)
+{
+    const QString climb = QStringLiteral("../").repeated(40) + QStringLiteral("vorlu-no-such-folder/");
+    dialogs.clear();
+    EXPECT_FALSE(GuardarClientExtern(climb, QStringLiteral("kmo.mdb"), DatosTitular{}));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text, QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se "
+                                                         "pudo encontrar el archivo '/vorlu-no-such-folder/kmo.mdb'."));
+}
+
 TEST_F(CompartirTest, EveryExportAppendsANullEmailGoesEmpty)
 {
     addClient(7, QStringLiteral("ANNA PUIG"), QStringLiteral("Avinguda"), QVariant());
