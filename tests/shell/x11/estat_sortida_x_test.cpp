@@ -38,7 +38,8 @@ TEST(EstatSortida, UnIniciQueAcabaEnUnaFalladaSortAmbUnEstatQueNoEsZero)
     // The start's box, the only window it shows, takes the focus; Return closes it.
     ASSERT_TRUE(test::esperarX([&] { return test::apilamentX().size() > abans; }, "the start's box", 60000));
     ASSERT_TRUE(test::teclaAltreProgramaX(QStringLiteral("Return")));
-    if (!program.waitForFinished(30000)) {
+    // waitForFinished is false for a program that has already ended.
+    if (program.state() != QProcess::NotRunning && !program.waitForFinished(30000)) {
         program.kill();
         program.waitForFinished();
         FAIL() << "the program did not end after its box";
