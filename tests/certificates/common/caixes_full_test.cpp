@@ -171,6 +171,9 @@ protected:
             titular->setCurrentIndex(0);
             Q_EMIT titular->activated(0);
         }
+        // An ITE with solar collectors keeps its solar page.
+        if (auto* captadors = page->findChild<QCheckBox*>(QStringLiteral("chkGenCaptador")))
+            captadors->setChecked(c().tipus == tipus::ITE);
         // The refrigeration tests' pressures are written with the first test ticked.
         if (auto* prova = page->findChild<QCheckBox*>(QStringLiteral("chkProva1")))
             prova->setChecked(true);
