@@ -6,6 +6,7 @@
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/qt/FinestraDamunt.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
@@ -30,7 +31,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QWindow>
 
 namespace vorlu {
 
@@ -455,11 +455,9 @@ int MostrarClientesModal(QWidget* owner)
 {
     auto* w = new frmClientes(owner);
     w->Form_Load();
-    if (owner && owner->window()->windowHandle()) {
-        w->winId();
-        if (QWindow* handle = w->windowHandle())
-            handle->setTransientParent(owner->window()->windowHandle());
-    }
+    // Held above its owner by the window system too, not only inside Qt.
+    if (owner)
+        mantenirDamunt(w, owner);
     QPointer<frmClientes> open(w);
     const int result = dialogs().runModal(w);
     // A service that returns with the register still open closes it as the user would.
