@@ -2,6 +2,7 @@
 // it through the program's dialog service, under a real window manager.
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
