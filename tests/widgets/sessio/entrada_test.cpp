@@ -46,7 +46,7 @@ struct DuesCaixes
     }
 };
 
-TEST(EntradaSessio, TypedTextAndTabReachTheFocusedBox)
+TEST(EventsX, TypedTextAndTabReachTheFocusedBox)
 {
     DuesCaixes w;
     ASSERT_TRUE(sessio::activar(&w.finestra));
@@ -63,7 +63,7 @@ TEST(EntradaSessio, TypedTextAndTabReachTheFocusedBox)
 
 // What a widget receives for Ctrl+Shift+Tab on either session: Backtab, as X delivers it, with Shift and Ctrl
 // held (a key handler matching Tab with Ctrl+Shift never sees it).
-TEST(EntradaSessio, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
+TEST(EventsX, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
 {
     DuesCaixes w;
     ASSERT_TRUE(sessio::activar(&w.finestra));
@@ -82,7 +82,7 @@ TEST(EntradaSessio, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
 
 // A click at a button's point presses it, and the window clicked is raised
 // above one activated before it and takes the keyboard.
-TEST(EntradaSessio, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
+TEST(EventsX, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
 {
     if (const QString motiu = sessio::motiuSenseClics(); !motiu.isEmpty())
         GTEST_SKIP() << motiu.toStdString();

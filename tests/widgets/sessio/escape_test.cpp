@@ -92,7 +92,7 @@ struct RespostaTecles
     }
 };
 
-class EscapeSessio : public ::testing::Test
+class EscapeX : public ::testing::Test
 {
 protected:
     void SetUp() override { setDialogService(&servei); }
@@ -102,7 +102,7 @@ protected:
 };
 
 // Nothing changed: Escape presses Cancel·lar at once.
-TEST_F(EscapeSessio, AWindowWithNothingChangedClosesWithoutAQuestion)
+TEST_F(EscapeX, AWindowWithNothingChangedClosesWithoutAQuestion)
 {
     FinestraDades f;
     ASSERT_TRUE(sessio::activar(&f.w));
@@ -116,7 +116,7 @@ TEST_F(EscapeSessio, AWindowWithNothingChangedClosesWithoutAQuestion)
 // Typed into the box, Escape asks; letters typed ahead answer nothing, Return
 // takes No and the window stays with the text; the second time Alt+S says Sí
 // and Cancel·lar is pressed.
-TEST_F(EscapeSessio, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
+TEST_F(EscapeX, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
 {
     FinestraDades f;
     ASSERT_TRUE(sessio::activar(&f.w));
@@ -149,7 +149,7 @@ TEST_F(EscapeSessio, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
 }
 
 // A change made by the list box, the check box or the text counts as one typed.
-TEST_F(EscapeSessio, AChoiceOrACheckOrAnEditedTextAsks)
+TEST_F(EscapeX, AChoiceOrACheckOrAnEditedTextAsks)
 {
     const struct
     {
@@ -178,7 +178,7 @@ TEST_F(EscapeSessio, AChoiceOrACheckOrAnEditedTextAsks)
 
 // An Alt with a letter no caption marks types nothing in a box; Alt+A still
 // presses Acceptar.
-TEST_F(EscapeSessio, AnAltWithALetterThatPressesNothingTypesNothing)
+TEST_F(EscapeX, AnAltWithALetterThatPressesNothingTypesNothing)
 {
     FinestraDades f;
     f.via->setEditable(true);

@@ -58,7 +58,7 @@ struct FinestraVistes
 
 // Each tab-bar key switches the view, Ctrl+Shift+Tab too, and leaves the
 // keyboard in the view shown: what is typed next lands there.
-TEST(TeclatSessio, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
+TEST(TeclatX, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
 {
     FinestraVistes f;
     ASSERT_TRUE(sessio::activar(&f.w));
@@ -83,7 +83,7 @@ TEST(TeclatSessio, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
 // A number box refused at Acceptar, pressed by the keyboard: the message box
 // (Qt's, through the dialog service) answered with Return, the keyboard is on
 // the refused box, not back on Acceptar.
-TEST(TeclatSessio, TheRefusedBoxKeepsTheFocusAfterItsMessage)
+TEST(TeclatX, TheRefusedBoxKeepsTheFocusAfterItsMessage)
 {
     QtDialogService servei;
     setDialogService(&servei);
