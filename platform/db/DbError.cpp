@@ -324,23 +324,16 @@ Failure wordedFailure(StorageCause cause, const QString& path, const Detail& det
                     detail.line(true);
         break;
     }
-    case StorageCause::DiskError:
-        if (doing == Doing::Writing) {
-            f.description = start.catalan + QStringLiteral(": el disc no ha pogut escriure el fitxer (error "
-                                                           "d'entrada/sortida del disc). Comprovi el disc i torni-ho "
-                                                           "a provar.");
-            f.spanish = start.spanish + QStringLiteral(": el disco no ha podido escribir el archivo (error de "
-                                                       "entrada/salida del disco). Compruebe el disco y vuelva a "
-                                                       "intentarlo.");
-        } else {
-            f.description = start.catalan + QStringLiteral(": el disc no ha pogut llegir el fitxer (error "
-                                                           "d'entrada/sortida del disc). Comprovi el disc i torni-ho "
-                                                           "a provar.");
-            f.spanish = start.spanish + QStringLiteral(": el disco no ha podido leer el archivo (error de "
-                                                       "entrada/salida del disco). Compruebe el disco y vuelva a "
-                                                       "intentarlo.");
-        }
+    case StorageCause::DiskError: {
+        const bool writing = doing == Doing::Writing;
+        f.description = start.catalan + QStringLiteral(": el disc no ha pogut %1 el fitxer (error d'entrada/sortida "
+                                                       "del disc). Comprovi el disc i torni-ho a provar.")
+                                            .arg(writing ? QStringLiteral("escriure") : QStringLiteral("llegir"));
+        f.spanish = start.spanish + QStringLiteral(": el disco no ha podido %1 el archivo (error de entrada/salida "
+                                                   "del disco). Compruebe el disco y vuelva a intentarlo.")
+                                        .arg(writing ? QStringLiteral("escribir") : QStringLiteral("leer"));
         break;
+    }
     case StorageCause::None:
         break;
     }
