@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -23,13 +22,14 @@
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
 #include "tests/shell/ShellFixture.h"
-#include "tests/shell/tancar/SessioTancar.h"
+#include "tests/support/sessio/Recorregut.h"
+#include "tests/support/sessio/Sessio.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
 namespace {
 
-using namespace tancar;
+using namespace sessio;
 
 const QString kPreguntaHub = QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
 const char* const kFinestresReals[] = {"frmTecnicos", "frmEmpresa", "frmClientes", "frmRiteES",
@@ -41,16 +41,13 @@ bool tancada(const char* nom)
     return !w || !w->isVisible();
 }
 
-// Alt with the letter the button's caption marks.
+// Alt with the letter the caption of the window's button marks.
 ::testing::AssertionResult premer(const QWidget* finestra, const char* boto)
 {
     const auto* b = finestra->findChild<QPushButton*>(QLatin1String(boto));
     if (!b)
         return ::testing::AssertionFailure() << "no " << boto;
-    const QKeySequence lletra = QKeySequence::mnemonic(b->text());
-    if (lletra.isEmpty())
-        return ::testing::AssertionFailure() << b->text().toStdString() << " marks no letter";
-    return tecla(QStringLiteral("alt+") + QChar(lletra[0].key()).toLower());
+    return premerAmbLletra(b);
 }
 
 class TancarPropi : public ShellFixture
@@ -194,7 +191,7 @@ TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
          nullptr, "cmdCancelar", true, {"frmSiete"}, nullptr},
     };
     for (const Cas& c : casos) {
-        SCOPED_TRACE(c.nom + (" on " + sessio()));
+        SCOPED_TRACE(c.nom + (" on " + sessio::nom()));
         dialogs.clear();
         QPointer<QWidget> w = c.obrir();
         ASSERT_FALSE(w.isNull());

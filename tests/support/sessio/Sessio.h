@@ -49,6 +49,10 @@ QString motiuSenseClics();
 // choice; true once the program has it as the active window.
 ::testing::AssertionResult activar(QWidget* window);
 
+// The session asks the window to close, as its title bar's close button or
+// Alt+F4 asks (X: the window manager's Alt+F4; Wayland: the compositor's kill).
+::testing::AssertionResult demanarTancar(QWidget* window);
+
 // True when the session stacks window a above window b (both shown).
 bool damunt(const QWidget* a, const QWidget* b);
 

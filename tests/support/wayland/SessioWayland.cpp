@@ -270,6 +270,13 @@ QString motiuSenseClics()
     return r;
 }
 
+::testing::AssertionResult demanarTancar(QWidget* window)
+{
+    if (auto r = activar(window); !r)
+        return r;
+    return tancarPerCompositor(window);
+}
+
 bool damunt(const QWidget* a, const QWidget* b)
 {
     QList<QJsonObject> llista;

@@ -53,6 +53,14 @@ QString motiuSenseClics()
     return activarX(window);
 }
 
+// Openbox's Alt+F4 sends the window WM_DELETE_WINDOW.
+::testing::AssertionResult demanarTancar(QWidget* window)
+{
+    if (auto r = activarX(window); !r)
+        return r;
+    return teclaX(QStringLiteral("alt+F4"));
+}
+
 bool damunt(const QWidget* a, const QWidget* b)
 {
     return damuntX(a, b);
