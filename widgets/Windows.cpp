@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMargins>
 #include <QPointer>
@@ -35,15 +36,21 @@ bool isOpenWindow(const QWidget* w)
 
 // The frame the window manager draws around a window: the real one once the
 // window is shown, else a title bar and borders as most window managers draw them.
+// A Wayland compositor draws its frame without telling the window, and places the
+// window itself, most centring its client area: the title bar's room above it is
+// kept below it too.
 QMargins frameMargins(const QWidget* w)
 {
     const QRect frame = w->frameGeometry();
     const QRect client = w->geometry();
     const QMargins real(client.left() - frame.left(), client.top() - frame.top(),
                         frame.right() - client.right(), frame.bottom() - client.bottom());
+    if (real.top() > 0)
+        return real;
     constexpr int kTitleBar = 30;
     constexpr int kBorder = 4;
-    return real.top() > 0 ? real : QMargins(kBorder, kTitleBar, kBorder, kBorder);
+    const bool centrada = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return QMargins(kBorder, kTitleBar, kBorder, centrada ? kTitleBar : kBorder);
 }
 
 // Moves the window so that its frame, title bar included, is centred on centre

@@ -7,6 +7,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWidget>
@@ -27,6 +31,9 @@ namespace {
 constexpr std::chrono::seconds kEsperaInici{60};
 // The unprivileged user sway runs as under root: nobody.
 constexpr int kUsuariSenseDrets = 65534;
+
+// The headless output the compositor's settings set up.
+const QString kSortida = QStringLiteral("HEADLESS-1");
 
 QString& motiu()
 {
@@ -96,7 +103,7 @@ QString ServidorWayland::iniciar()
     // title too); no X server beside it.
     QFile config(m_carpeta + QStringLiteral("/config"));
     if (!config.open(QIODevice::WriteOnly) ||
-        config.write("output HEADLESS-1 resolution 1366x768\n"
+        config.write("output " + kSortida.toLatin1() + " resolution 1366x768\n"
                      "default_border normal\n"
                      "xwayland disable\n"
                      "for_window [title=\".*\"] floating enable\n"
@@ -192,6 +199,27 @@ QString titolAlCompositor(const QWidget* window)
 bool ordreSway(const QStringList& arguments, QString* sortida)
 {
     return executar(QStringLiteral("swaymsg"), arguments, sortida);
+}
+
+bool escalarSortida(double escala)
+{
+    return ordreSway({QStringLiteral("output"), kSortida, QStringLiteral("scale"), QString::number(escala)});
+}
+
+QRect areaSortida()
+{
+    QString sortida;
+    if (!ordreSway({QStringLiteral("-t"), QStringLiteral("get_outputs")}, &sortida))
+        return {};
+    for (const QJsonValue& v : QJsonDocument::fromJson(sortida.toUtf8()).array()) {
+        const QJsonObject o = v.toObject();
+        if (o.value(QLatin1String("name")).toString() != kSortida)
+            continue;
+        const QJsonObject r = o.value(QLatin1String("rect")).toObject();
+        return QRect(r.value(QLatin1String("x")).toInt(), r.value(QLatin1String("y")).toInt(),
+                     r.value(QLatin1String("width")).toInt(), r.value(QLatin1String("height")).toInt());
+    }
+    return {};
 }
 
 bool wtype(const QStringList& arguments, const QString& entrada)

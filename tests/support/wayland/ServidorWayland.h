@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +45,14 @@ QString titolAlCompositor(const QWidget* window);
 // Runs swaymsg with these arguments on the tests' compositor; true when it ends
 // with status 0. sortida: what it wrote, when given.
 bool ordreSway(const QStringList& arguments, QString* sortida = nullptr);
+
+// The compositor's output shown at that scale, as a desktop's display settings
+// scale it (1 for none); true when the compositor took it.
+bool escalarSortida(double escala);
+
+// The compositor's output in its logical pixels (its scale applied), empty when
+// it does not say.
+QRect areaSortida();
 
 // Runs wtype with these arguments (keys through the compositor's virtual keyboard,
 // to the window it has focused); true when it ends with status 0.
