@@ -10,6 +10,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace vorlu;
 
@@ -291,6 +292,109 @@ TEST_F(UpgradeSpaceTest, AReadOnlyDatabaseStopsTheRunUntouched)
     ASSERT_TRUE(cn.open(path));
     EXPECT_TRUE(ActualizarBaseDatos(cn));
     EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
+// A disk that fails a write or a flush of the database during the run: the
+// sentence names the disk, not a full disk or a damaged file, and the version the
+// database stays at, in both languages; the step that failed is undone whole.
+TEST_F(UpgradeSpaceTest, ADiskErrorNamesTheDiskAndTheVersionKept)
+{
+    folder.write(QStringLiteral("Poblacions.txt"), "SALT-17190;Girona;171550001;Salt;17190\r\n");
+    folder.write(QStringLiteral("TipusVia.txt"), "C;Carrer\r\n");
+    cn.close();
+    const QString atZero = databaseAtStep(0);
+    const QString atFive = databaseAtStep(5);
+    test::FailingStorage storage;
+    using Op = test::FailingStorage::DiskOp;
+    const struct
+    {
+        const char* name;
+        QString from;
+        Op op;
+        int version;
+    } cases[] = {
+        {"the first write, nothing kept yet", atZero, Op::Write, 0},
+        {"the first flush", atZero, Op::Sync, 0},
+        {"the first write of step 6", atFive, Op::Write, 5},
+        {"the first flush of step 6", atFive, Op::Sync, 5},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString work = folder.file(QStringLiteral("disc%1.mdb").arg(++n));
+        ASSERT_TRUE(QFile::copy(c.from, work));
+        QString before;
+        {
+            db::Connection r;
+            ASSERT_TRUE(r.open(work));
+            before = state(r);
+        }
+        {
+            db::Connection w;
+            ASSERT_TRUE(w.open(work));
+            storage.diskErrorAt(c.op, 1);
+            Failure stop;
+            EXPECT_FALSE(ActualizarBaseDatos(w, &stop));
+            storage.diskErrorAt(c.op, 0);
+            EXPECT_EQ(stop.number, -2147467259);
+            EXPECT_EQ(stop.description,
+                      QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': el disc no ha pogut llegir o "
+                                     "escriure el fitxer (error d'entrada/sortida del disc). La base de dades ha quedat "
+                                     "com estava, a la versió %2 de 13; comprovi el disc i torni a obrir el programa.")
+                          .arg(work)
+                          .arg(c.version));
+            EXPECT_EQ(stop.spanish,
+                      QStringLiteral("No se ha podido poner al día la base de datos '%1': el disco no ha podido leer o "
+                                     "escribir el archivo (error de entrada/salida del disco). La base de datos ha "
+                                     "quedado como estaba, en la versión %2 de 13; compruebe el disco y vuelva a abrir "
+                                     "el programa.")
+                          .arg(work)
+                          .arg(c.version));
+        }
+        db::Connection r;
+        ASSERT_TRUE(r.open(work));
+        EXPECT_EQ(state(r), before) << "the step that failed was left half done";
+    }
+
+    // A failed write after steps of this run were kept: the first such write
+    // found by moving the failure on, one write at a time. The database is the
+    // one those steps make, and the sentence gives their version.
+    QString kept;
+    int version = -1;
+    for (int nth = 2; nth <= 2000 && kept.isEmpty(); ++nth) {
+        const QString work = folder.file(QStringLiteral("desats%1.mdb").arg(nth));
+        ASSERT_TRUE(QFile::copy(atZero, work));
+        db::Connection w;
+        ASSERT_TRUE(w.open(work));
+        storage.diskErrorAt(Op::Write, nth);
+        Failure stop;
+        const bool done = ActualizarBaseDatos(w, &stop);
+        storage.diskErrorAt(Op::Write, 0);
+        ASSERT_FALSE(done) << "no write of the run failed at " << nth;
+        static const QRegularExpression versio(QStringLiteral("ha quedat a la versió (\\d+) de 13; comprovi el disc"));
+        const QRegularExpressionMatch m = versio.match(stop.description);
+        if (m.hasMatch()) {
+            kept = work;
+            version = m.captured(1).toInt();
+            EXPECT_TRUE(stop.description.startsWith(
+                QStringLiteral("No s'ha pogut posar al dia la base de dades '%1': el disc no ha pogut llegir o "
+                               "escriure el fitxer (error d'entrada/sortida del disc). ")
+                    .arg(work)));
+            EXPECT_TRUE(stop.spanish.contains(
+                QStringLiteral("La base de datos ha quedado en la versión %1 de 13; compruebe el disco").arg(version)));
+        }
+    }
+    ASSERT_FALSE(kept.isEmpty());
+    ASSERT_GT(version, 0);
+    const QString reference = folder.file(QStringLiteral("referencia.mdb"));
+    ASSERT_TRUE(QFile::copy(atZero, reference));
+    db::Connection r;
+    ASSERT_TRUE(r.open(reference));
+    for (int step = 1; step <= version; ++step)
+        upgradeSteps()[size_t(step - 1)].run(r);
+    db::Connection c;
+    ASSERT_TRUE(c.open(kept));
+    EXPECT_EQ(state(c), state(r));
 }
 
 } // namespace
