@@ -17,6 +17,7 @@
 #include "platform/error/ErrorWords.h"
 #include "platform/files/DiskSync.h"
 #include "platform/files/FolderTree.h"
+#include "platform/files/HeldFolder.h"
 #include "platform/files/NativeExecutable.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/Process.h"
@@ -220,9 +221,7 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
         // The program folder unmounted or moved after the download: neither the
         // package nor the extractor is there any more.
         if (!QFileInfo::exists(paquet))
-            return QStringLiteral("No s'ha pogut desempaquetar el paquet %1: ha desaparegut de la seva carpeta (la "
-                                  "carpeta s'ha mogut, esborrat o desmuntat).")
-                .arg(paquet);
+            return PaquetDesaparegut(paquet);
         return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
     }
     if (estat == kCrashed)
@@ -247,6 +246,13 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
     else
         motiu = QStringLiteral("L'extractor ha acabat amb l'estat %1.").arg(estat);
     return motiu + liniaDetall(errors);
+}
+
+QString PaquetDesaparegut(const QString& paquet)
+{
+    return QStringLiteral("No s'ha pogut desempaquetar el paquet %1: ha desaparegut de la seva carpeta (la carpeta "
+                          "s'ha mogut, esborrat o desmuntat).")
+        .arg(paquet);
 }
 
 QStringList ArgumentsLlistar(const QString& paquet)
@@ -386,6 +392,22 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
 {
     Substitucio substitucio(programFolder(), fitxer);
     const QString carpeta = substitucio.carpeta();
+    // The program folder as it is now. The extractor runs in it and writes where
+    // it is told relative to it, so a folder whose path stops leading to it
+    // (unmounted lazily, moved) keeps what it wrote; that is removed through
+    // this hold and the folder told gone.
+    const HeldFolder retinguda(carpeta);
+    const QString paquet = QFileInfo(sPaquet).isAbsolute() ? sPaquet : unirRuta(carpeta, sPaquet);
+    const auto desapareguda = [&] {
+        struct stat info;
+        return !retinguda.atItsPath() || ::lstat(QFile::encodeName(paquet).constData(), &info) != 0;
+    };
+    const auto perduda = [&] {
+        if (retinguda.held())
+            Substitucio(retinguda.throughHandle(), fitxer).netejar();
+        error = PaquetDesaparegut(paquet);
+        return FiInstallacio::Error;
+    };
     if (substitucio.hiHaDiari()) {
         error = QStringLiteral("Una actualització anterior no s'ha pogut acabar ni desfer (%1).")
                     .arg(substitucio.fitxerDiari());
@@ -424,6 +446,8 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     const int estatLlista = runProgramAndWait(kExtractor, ArgumentsLlistar(sPaquet), opcions);
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
+    if (desapareguda())
+        return perduda();
     if (estatLlista != 0)
         return abandonar(FiInstallacio::Error, MotiuExtractor(estatLlista, errors, sPaquet));
     QList<EntradaPaquet> entrades = LlegirLlistaPaquet(llista);
@@ -431,14 +455,18 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         return abandonar(FiInstallacio::Error, error);
     puntDeControlActualitzacio(QStringLiteral("llistat"));
 
-    if (!QDir().mkpath(substitucio.carpetaNou()))
+    // Made in the folder held, as the extractor writes there.
+    if (!QDir().mkpath(unirRuta(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou))))
         return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut crear la carpeta %1.")
                                                     .arg(substitucio.carpetaNou()));
     QByteArray informe; // the extractor's report, not shown
     opcions.output = &informe;
-    const int estat = runProgramAndWait(kExtractor, ArgumentsExtreure(sPaquet, substitucio.carpetaNou()), opcions);
+    const int estat = runProgramAndWait(
+        kExtractor, ArgumentsExtreure(sPaquet, unirRuta(kCarpetaActualitzacio, kSubcarpetaNou)), opcions);
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
+    if (desapareguda())
+        return perduda();
     if (estat != 0)
         return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors, sPaquet));
     puntDeControlActualitzacio(QStringLiteral("extret"));
@@ -469,6 +497,8 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     puntDeControlActualitzacio(QStringLiteral("comprovat"));
     if (continuar && !continuar())
         return abandonar(FiInstallacio::Cancellada, cancellacio);
+    if (desapareguda())
+        return perduda();
 
     if (!substitucio.escriureDiari(diari)) {
         const QString perque = substitucio.fallada();

@@ -31,6 +31,10 @@ QByteArray EntradaClau(const QString& clau);
 // opening it, else as the unpacking's.
 QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet);
 
+// The package paquet gone from its folder before it was unpacked: the folder
+// moved, removed or unmounted.
+QString PaquetDesaparegut(const QString& paquet);
+
 // One entry of a package.
 struct EntradaPaquet
 {

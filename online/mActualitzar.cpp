@@ -7,12 +7,14 @@
 
 #include "core/Settings.h"
 #include "online/cFTP.h"
+#include "online/DiariActualitzacio.h"
 #include "online/MotiuDisc.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/RutesOnline.h"
 #include "platform/crypto/Ed25519.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/FileReader.h"
+#include "platform/files/HeldFolder.h"
 #include "platform/files/ProgramFolder.h"
 
 namespace vorlu {
@@ -105,6 +107,8 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
 
     const QString carpeta = programFolder();
     QDir::setCurrent(carpeta);
+    // The folder the package is downloaded into, to tell it gone before it is unpacked.
+    const HeldFolder retinguda(carpeta);
     const QString paquet = unirRuta(carpeta, sPaquet);
     const QString signatura = paquet + kExtensioSignatura;
 
@@ -165,6 +169,11 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
                           QStringLiteral("La signatura del paquet %1 no és vàlida per a la clau pública (ClavePublica).")
                               .arg(sPaquet));
         }
+    }
+    puntDeControlActualitzacio(QStringLiteral("descarregat"));
+    if (!retinguda.atItsPath()) {
+        netejar();
+        return acabar(FiActualitzacio::Error, PaquetDesaparegut(paquet));
     }
 
     QString error;

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 #include "core/mSystem.h"
@@ -828,7 +830,8 @@ TEST_F(Update, ThePasswordNeverReachesTheExtractorsArguments)
     EXPECT_FALSE(arguments.contains(QStringLiteral("secret"))) << arguments.toStdString();
     for (const QString& argument : arguments.split(QLatin1Char('\n')))
         EXPECT_FALSE(argument.startsWith(QStringLiteral("-p"))) << argument.toStdString();
-    EXPECT_TRUE(arguments.contains(QStringLiteral("\n-o") + folder.file(QStringLiteral(".actualitzacio/nou\n"))))
+    // The update's folder, relative to the program folder the extractor runs in.
+    EXPECT_TRUE(arguments.contains(QStringLiteral("\n-o.actualitzacio/nou\n")))
         << arguments.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/vorlu-fora")));
 }
@@ -1428,6 +1431,133 @@ TEST_F(UpdateWindow, TheMainWindowOpensItWithTheEditionsHeading)
                                                        : QStringLiteral("ACTUALITZACIÓ VORLU CATALUNYA"))
             << esBal.toStdString();
     }
+}
+
+// The program folder's file system unmounted lazily (umount -l) late in an
+// update, for real, in a user and mount namespace of the test's own where the
+// system allows one: the user is told the folder is gone, never that the
+// extractor could not start, and nothing of the update is left, neither where
+// the folder's path now leads nor on the file system taken away.
+TEST(UpdateUnmounted, AFolderUnmountedLateInTheUpdateIsNamedGoneAndNothingIsLeft)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    QTemporaryDir points;
+    ASSERT_TRUE(points.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), points.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    // Not this process's current folder, which an earlier test may have removed.
+    child.setWorkingDirectory(points.path());
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=UpdateUnmountedChild.DISABLED_UpdatesWhileTheFolderIsUnmounted")});
+    ASSERT_TRUE(child.waitForFinished(240000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+class UpdateUnmountedChild : public Update
+{
+};
+
+// The child's side, as root of its own namespaces. For each moment, with the
+// program folder the file system's root or a folder in it: a tmpfs mounted, the
+// old version installed on it, then detached at that moment of the update.
+TEST_F(UpdateUnmountedChild, DISABLED_UpdatesWhileTheFolderIsUnmounted)
+{
+    const QString points = qEnvironmentVariable("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(points.isEmpty());
+    const QByteArray savedHome = qgetenv("VORLU_HOME");
+    // The extractor of the build's program folder, which the folder's own calls
+    // at its start once the file system is detached.
+    const QByteArray extractor = "#!/bin/sh\n"
+                                 "if [ \"$1\" = \"$VORLU_PROVA_ORDRE\" ]; then umount -l \"$VORLU_PROVA_PUNT\" || exit 99; "
+                                 "fi\nexec " VORLU_PROGRAM_DIR "/kmodcomp \"$@\"\n";
+    const struct
+    {
+        const char* name;
+        const char* step;    // the update's step after which the folder goes
+        const char* command; // or the extractor's command at whose start it goes
+    } moments[] = {
+        {"downloaded and checked, before the extractor lists the package", "descarregat", ""},
+        {"as the extractor starts to list the package", "", "l"},
+        {"listed, before the extractor unpacks it", "llistat", ""},
+        {"as the extractor starts to unpack it", "", "x"},
+    };
+    int n = 0;
+    for (const auto& moment : moments) {
+        for (const bool inside : {false, true}) {
+            SCOPED_TRACE(std::string(moment.name) + (inside ? ", a folder in the file system" : ", its root"));
+            const QString point = points + QStringLiteral("/punt%1").arg(++n);
+            ASSERT_TRUE(QDir().mkpath(point));
+            ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(point).constData(), "tmpfs", 0, "size=64m"), 0)
+                << std::strerror(errno);
+            const QString carpeta = inside ? point + QStringLiteral("/Vorlu") : point;
+            ASSERT_TRUE(QDir().mkpath(carpeta));
+            qputenv("VORLU_HOME", QFile::encodeName(carpeta));
+            qputenv("VORLU_PROVA_PUNT", QFile::encodeName(point));
+            qputenv("VORLU_PROVA_ORDRE", moment.command);
+            ASSERT_TRUE(test::installOldVersion(carpeta));
+            if (*moment.command)
+                writeFile(carpeta + QStringLiteral("/kmodcomp"), extractor, true);
+            const QString ini = carpeta + QStringLiteral("/vorlu.ini");
+            EscriureIni(ini, QStringLiteral("CONFIGURACION"), QStringLiteral("FtpCertificados"), server().caFile());
+            EscriureIni(ini, QStringLiteral("CONFIGURACION"), QStringLiteral("ClavePublica"), gMaker.publicHex);
+            EscriureIni(ini, QStringLiteral("CONFIGURACION"), QStringLiteral("ClaveArchivo"), kPassword);
+            const QMap<QString, QByteArray> before = snapshot(carpeta);
+            // The folder as the detached file system keeps it.
+            const int handle = ::open(QFile::encodeName(carpeta).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            ASSERT_GE(handle, 0);
+            const QString kept = QStringLiteral("/proc/self/fd/%1").arg(handle);
+
+            const QString remote = uniqueFolder();
+            const QByteArray package = newVersion();
+            publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+            bool detached = false;
+            setPuntDeControlActualitzacio([&](const QString& pas) {
+                if (!detached && pas == QLatin1String(moment.step)) {
+                    detached = true;
+                    EXPECT_EQ(::umount2(QFile::encodeName(point).constData(), MNT_DETACH), 0) << std::strerror(errno);
+                }
+            });
+            InformeActualitzacio informe;
+            {
+                cFTP ftp;
+                EXPECT_EQ(ActualitzarPrograma(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword,
+                                              remote, ftp, &informe),
+                          -1);
+            }
+            setPuntDeControlActualitzacio({});
+            EXPECT_EQ(informe.fi, FiActualitzacio::Error);
+            EXPECT_EQ(informe.error,
+                      QStringLiteral("No s'ha pogut desempaquetar el paquet %1: ha desaparegut de la seva carpeta (la "
+                                     "carpeta s'ha mogut, esborrat o desmuntat).")
+                          .arg(carpeta + QStringLiteral("/actVorluCat.exe")));
+            // Where the path now leads: the empty folder under the mount point.
+            EXPECT_TRUE(QDir(point).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+                << QDir(point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).join(u' ').toStdString();
+            // On the file system taken away: the old version as it was.
+            EXPECT_EQ(snapshot(kept), before);
+            ::close(handle);
+            // What is left of the detached file system goes with its last handle;
+            // the point is left for the next case.
+            ASSERT_TRUE(QDir(point).removeRecursively());
+        }
+    }
+    if (savedHome.isNull())
+        qunsetenv("VORLU_HOME");
+    else
+        qputenv("VORLU_HOME", savedHome);
 }
 
 } // namespace
