@@ -245,6 +245,8 @@ bool Connection::begin(const char* outermost)
     const QByteArray sql =
         m_level == 0 ? QByteArray(outermost) : "SAVEPOINT vorlu_level_" + QByteArray::number(m_level);
     const quint64 faults = storageFaultCount();
+    if (m_level == 0)
+        noteJournalOwner(m_db);
     if (!runPlain(sql.constData()))
         return false;
     if (m_level == 0)

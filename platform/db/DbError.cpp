@@ -139,7 +139,24 @@ QString mainFile(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_db_filename(db, "main")) : QString();
 }
 
+// The journal noteJournalOwner() last found, and whose it was.
+thread_local QString tNotedJournal;
+thread_local QString tNotedOwner;
+
 } // namespace
+
+void noteJournalOwner(sqlite3* db)
+{
+    const QString journal = journalOf(mainFile(db));
+    const QFileInfo info(journal);
+    if (info.exists()) {
+        tNotedJournal = journal;
+        tNotedOwner = info.owner();
+    } else if (journal == tNotedJournal) {
+        tNotedJournal.clear();
+        tNotedOwner.clear();
+    }
+}
 
 namespace {
 
@@ -250,7 +267,10 @@ StorageWords couldNot(Doing doing, const QString& path)
 // Whose the file is, " (és de l'usuari X)", to follow its name; empty when unknown.
 StorageWords ownerOf(const QString& file)
 {
-    const QString owner = QFileInfo(file).owner();
+    QString owner = QFileInfo(file).owner();
+    // A journal the library removed after its failure: whose it was before.
+    if (owner.isEmpty() && file == tNotedJournal)
+        owner = tNotedOwner;
     if (owner.isEmpty())
         return {};
     return {QStringLiteral(" (és de l'usuari %1)").arg(owner), QStringLiteral(" (es del usuario %1)").arg(owner)};

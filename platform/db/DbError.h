@@ -103,6 +103,11 @@ void reportOpenFailure(sqlite3* db, int rc, const QString& path);
 // reportOpenFailure().
 void reportFileNotOpened(sqlite3* db, int rc, const QString& path);
 
+// Notes whose the journal beside db's database file is, when one lies there,
+// before a write that may lead the library to remove it: a journal failure's
+// sentence then names that owner though the journal is gone.
+void noteJournalOwner(sqlite3* db);
+
 // How many storage failures this thread has reported so far.
 quint64 storageFaultCount();
 

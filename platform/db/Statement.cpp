@@ -66,6 +66,9 @@ int Statement::step()
         return SQLITE_MISUSE;
     if (m_connection && !m_connection->mayRun())
         return SQLITE_ABORT;
+    // A write outside a write transaction opens the journal: whose one left there is.
+    if (sqlite3_stmt_readonly(m_stmt) == 0 && sqlite3_txn_state(m_db, "main") != SQLITE_TXN_WRITE)
+        noteJournalOwner(m_db);
     const int rc = sqlite3_step(m_stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE)
         reportSqlite(m_db, rc);

@@ -47,7 +47,8 @@ struct StorageCase
     const char* name;
     Fault fault;
     Wording wording;
-    // The description the box shows after the number, %1 the file's path.
+    // The description the box shows after the number, %1 the file's path,
+    // {usuari} the journal's owner.
     QString description;
 };
 
@@ -72,11 +73,13 @@ const StorageCase kStorageCases[] = {
                     "a intentarlo.")},
     {"journal, Catalan box", Fault::Journal, Wording::Catalan,
      QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el fitxer de diari '%1-journal', que "
-                    "va deixar un desament interromput, no es pot escriure ni esborrar; cal permís "
+                    "va deixar un desament interromput, no es pot escriure ni esborrar (és de l'usuari "
+                    "{usuari}); cal permís "
                     "d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.")},
     {"journal, Spanish box", Fault::Journal, Wording::Spanish,
      QStringLiteral("No se ha podido escribir en la base de datos '%1': el archivo de diario '%1-journal', "
-                    "que dejó un guardado interrumpido, no se puede escribir ni borrar; hace falta permiso "
+                    "que dejó un guardado interrumpido, no se puede escribir ni borrar (es del usuario "
+                    "{usuari}); hace falta permiso "
                     "de escritura sobre ese archivo, la base de datos y su carpeta.")},
     {"disk write, Catalan box", Fault::DiskWrite, Wording::Catalan,
      QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no ha pogut escriure el fitxer "
@@ -135,8 +138,14 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         const QString wording = c.wording == Wording::Spanish  ? kWordingEs
                                 : c.wording == Wording::Catalan ? kWordingCa
                                                                 : kWordingCaPlain;
+        // The journal's owner, though the library removed the journal it could not
+        // use before the box was worded (the test's journal is this user's).
+        const passwd* user = ::getpwuid(::geteuid());
+        ASSERT_NE(user, nullptr);
         EXPECT_EQ(dialogs.lastMessage().text,
-                  wording + QStringLiteral("\r\n-2147467259, ") + c.description.arg(libraryPath(cn)));
+                  wording + QStringLiteral("\r\n-2147467259, ") +
+                      c.description.arg(libraryPath(cn))
+                          .replace(QStringLiteral("{usuari}"), QString::fromLocal8Bit(user->pw_name)));
         other.reset();
         storage.fullAfter(-1);
         storage.readOnly(false);

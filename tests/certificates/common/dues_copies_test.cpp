@@ -29,6 +29,7 @@
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/StatementHook.h"
 
+#include <pwd.h>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace vorlu::test {
 namespace {
@@ -441,6 +443,10 @@ TEST_P(DuesCopies, UnDesatQueNoPotEscriureMostraUnaCaixaAmbLaCausa)
     ASSERT_EQ(hub->lbNum->text(), QStringLiteral("2"));
     omplir();
     hub->txtData->setText(QStringLiteral("05/03/2024"));
+    // The journal's owner (the test's journal is this user's).
+    const passwd* propietari = ::getpwuid(::geteuid());
+    ASSERT_NE(propietari, nullptr);
+    const QString usuari = QString::fromLocal8Bit(propietari->pw_name);
     const QString ple = QStringLiteral("no hi ha prou espai al disc. Alliberi espai i torni-ho a provar.");
     const QString lleno = QStringLiteral("no hay espacio suficiente en el disco. Libere espacio y vuelva a intentarlo.");
     const QString noEscriu = QStringLiteral("el disc no ha pogut escriure el fitxer (error d'entrada/sortida del "
@@ -464,12 +470,14 @@ TEST_P(DuesCopies, UnDesatQueNoPotEscriureMostraUnaCaixaAmbLaCausa)
         {"8 KB", 8 * 1024, false, ple, lleno},
         {"la meitat", desat / 2, false, ple, lleno},
         {"diari", -1, true,
-         QStringLiteral("el fitxer de diari '%1', que va deixar un desament interromput, no es pot escriure ni esborrar; "
-                        "cal permís d'escriptura sobre aquest fitxer, la base de dades i la seva carpeta.")
-             .arg(file + QStringLiteral("-journal")),
-         QStringLiteral("el archivo de diario '%1', que dejó un guardado interrumpido, no se puede escribir ni borrar; "
-                        "hace falta permiso de escritura sobre ese archivo, la base de datos y su carpeta.")
-             .arg(file + QStringLiteral("-journal"))},
+         QStringLiteral("el fitxer de diari '%1', que va deixar un desament interromput, no es pot escriure ni esborrar "
+                        "(és de l'usuari %2); cal permís d'escriptura sobre aquest fitxer, la base de dades i la seva "
+                        "carpeta.")
+             .arg(file + QStringLiteral("-journal"), usuari),
+         QStringLiteral("el archivo de diario '%1', que dejó un guardado interrumpido, no se puede escribir ni borrar "
+                        "(es del usuario %2); hace falta permiso de escritura sobre ese archivo, la base de datos y su "
+                        "carpeta.")
+             .arg(file + QStringLiteral("-journal"), usuari)},
     };
     for (const auto& cas : casos) {
         SCOPED_TRACE(cas.nom);
