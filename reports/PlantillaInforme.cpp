@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "platform/text/ControlChars.h"
 #include "platform/vb/VbFormat.h"
 #include "reports/DocumentoInforme.h"
 #include "platform/vb/VbNumber.h"
@@ -191,9 +192,11 @@ QString aplicarTodos(const std::vector<Filtro>& filtros, QVariant v)
     return comoTexto(v);
 }
 
+// A value as the page's HTML: control characters stored before the boxes left
+// them out print as nothing, line breaks as breaks.
 QString escapar(const QString& texto)
 {
-    QString html = texto.toHtmlEscaped();
+    QString html = senseControls(texto).toHtmlEscaped();
     html.replace(QLatin1String("\r\n"), QLatin1String("<br/>"));
     html.replace(QLatin1Char('\n'), QLatin1String("<br/>"));
     html.replace(QLatin1Char('\r'), QLatin1String("<br/>"));

@@ -7,6 +7,7 @@
 #include <QValidator>
 #include <QVariant>
 
+#include "platform/text/ControlChars.h"
 #include "widgets/FiltreTecles.h"
 
 namespace vorlu {
@@ -23,13 +24,6 @@ constexpr char kRegulada[] = "vorluEntradaRegulada";
 bool esSaltLinia(QChar c)
 {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-// A control character no box keeps: C0 but the tab, DEL and C1.
-bool esControlRefusat(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t') || (u >= 0x7f && u <= 0x9f);
 }
 
 // Leaves out what textAdmes leaves out of text, and tells how many characters

@@ -3,6 +3,7 @@
 // read back from the PDF.
 #include <gtest/gtest.h>
 
+#include "certificates/petroleum/Registros.h"
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
@@ -95,6 +96,38 @@ TEST_F(PlantillesPetrolisFrigo, PetroleumCertificateTicksFollowTheFlags)
            "Dipòsit de doble paret " + kMarcatText + " No " + kBuitText + " Sí",
            kMarcatText + " Dipòsit amb certificat del fabricant", kBuitText + " aeri", kMarcatText + " fossa",
            kBuitText + " b) La carpeta de baixa tensió", "Carrer de la Generalitat"});
+}
+
+// Control characters stored before the boxes left them out print as nothing:
+// the words around them join as typed, with no empty box in their place; a tab
+// and the observations' line break still print.
+TEST_F(PlantillesPetrolisFrigo, PetroleumCertificateLeavesOutStoredControlCharacters)
+{
+    const struct
+    {
+        const char* nom;
+        char16_t control;
+    } casos[] = {{"SOH", 0x0001}, {"ESC", 0x001b}, {"DEL", 0x007f}, {"NEL", 0x0085}, {"CSI", 0x009b}};
+    qint16 numero = 40;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nom);
+        omplirProyectoPetroleos();
+        gTitular.Direccion = QStringLiteral("de la Gene") + QChar(c.control) + QStringLiteral("ralitat");
+        gPetroleos.Observs = QStringLiteral("Dip\u00f2sits\tnous.\r\nEs lliura") + QChar(c.control) +
+                             QStringLiteral(" el certificat.");
+        ASSERT_TRUE(guardarPetroleos(gConexion, numero));
+        QStringList linies;
+        const QString t = renderizar("frmRptPetrolis", numero, 0, &linies);
+        ++numero;
+        EXPECT_TRUE(t.contains(QStringLiteral("Avinguda de la Generalitat"))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QChar(0x25a1))) << t.toStdString();
+        EXPECT_FALSE(t.contains(QChar(c.control))) << t.toStdString();
+        QStringList observacions = liniaISeguent(linies, QStringLiteral("nous."));
+        for (QString& l : observacions)
+            l = l.simplified();
+        EXPECT_EQ(observacions,
+                  (QStringList{QStringLiteral("Dip\u00f2sits nous."), QStringLiteral("Es lliura el certificat.")}));
+    }
 }
 
 TEST_F(PlantillesPetrolisFrigo, RefrigerationFirstSheetWithThreeSystems)
