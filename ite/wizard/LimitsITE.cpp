@@ -5,6 +5,19 @@ namespace vorlu {
 LimitsCaixes limitsCaixesITE()
 {
     static constexpr LimitCaixa kLimits[] = {
+        // Sheet: one line of their places at the values' 8 pt on sheet 1 and the
+        // declaration (about 175 units wide, 17 W), where a phone or an identity
+        // number fits whole.
+        {"frmRiteESP1", "txtTelefono", 17},
+        {"frmRiteESP1", "txtFax", 17},
+        {"frmRiteESP1", "txtDniRepre", 17},
+        {"frmRiteESP1", "txtNaveInstalacion", 17},
+        // Sheet: two lines of their places on sheet 1 (the estate and municipality
+        // half the sheet wide, the town and county a quarter).
+        {"frmRiteESP1", "txtPoligonoInstalacion", 72},
+        {"frmRiteESP1", "txtMunicipioInstalacion", 72},
+        {"frmRiteESP1", "txtPoblacion", 34},
+        {"frmRiteESP1", "txtComarcaInstalacion", 34},
         {"frmRiteESP2", "txtProcediment", 50}, // RiteES.Procediment, Rite.Procediment TEXT(50)
         {"frmRiteESP2", "txtFontsAltres",
          50}, // RiteES.TxtFontsAltres .. NumIdentificacio, the same in Rite, TEXT(50)
@@ -73,9 +86,12 @@ LimitsCaixes limitsCaixesITE()
         {"frmRiteESP3", "txtCentrals", 50},
         {"frmRiteESP3", "txtCentralsMarca", 50},
         {"frmRiteESP3", "txtEquipAltres", 50},
-        {"frmRiteESP4", "txtTelefono1",
-         50}, // TelefonoEmpresa, Especialitat, Campo1, ColegiTec, NomEmpresa2, DireccionEmpresa2 TEXT(50)
-        {"frmRiteESP4", "txtEspecialitat", 50},
+        // Sheet: one line of the company's identity number on sheet 3 and the
+        // declaration (138 units, 13 W) and of its phone (17 W).
+        {"frmRiteESP4", "txtDni", 13},
+        {"frmRiteESP4", "txtTelefono1", 17},
+        {"frmRiteESP4", "txtEspecialitat",
+         50}, // Especialitat, Campo1, ColegiTec, NomEmpresa2, DireccionEmpresa2 TEXT(50)
         {"frmRiteESP4", "txtNombreTecnico", 50},
         {"frmRiteESP4", "txtColegio", 50},
         {"frmRiteESP4", "txtNombre2", 50},

@@ -125,12 +125,6 @@ QString textDe(int i, int llarg, Farciment f)
     return t;
 }
 
-// Documents still drawn a little smaller than their size (0.96 to 0.99, values
-// at 5.7 to 5.9 pt) when every box holds a run of W as long as its column; in
-// words they keep their size. Their boxes' sheet limits are still to be set.
-const QStringList kEncaraMesPetits =
-    llista({"frmRptRiteES", "frmRptRiteES3", "frmRptResponsable", "frmRptMante", "frmRptSiete"});
-
 // Without blanks, in capitals: as a value reads back from the sheet, whatever
 // lines it was wrapped over and whether the template sets it in capitals.
 QString compacte(QString t)
@@ -264,10 +258,8 @@ protected:
             EXPECT_TRUE(doc) << finestra.toStdString() << ": " << scope.failure().description.toStdString();
             if (!doc)
                 continue;
-            if (farciment() == Farciment::Barreja || !kEncaraMesPetits.contains(finestra)) {
-                EXPECT_DOUBLE_EQ(doc->escalaMinima(), 1.0) << finestra.toStdString();
-                EXPECT_GE(doc->puntosMinimosCampo(), 5.99) << finestra.toStdString();
-            }
+            EXPECT_DOUBLE_EQ(doc->escalaMinima(), 1.0) << finestra.toStdString();
+            EXPECT_GE(doc->puntosMinimosCampo(), 5.99) << finestra.toStdString();
             const QString ruta = folder.file(finestra + QStringLiteral(".pdf"));
             EXPECT_TRUE(EscribirPDF(*doc, ruta, v->titulo));
             tot += compacte(textoPDF(ruta, 0, true));
