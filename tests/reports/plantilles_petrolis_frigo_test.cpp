@@ -5,6 +5,7 @@
 
 #include "certificates/petroleum/Registros.h"
 #include "core/mVariables.h"
+#include "masterdata/Registros.h"
 #include "platform/error/ErrorScope.h"
 #include "reports/Informe.h"
 #include "tests/reports/InformesFixture.h"
