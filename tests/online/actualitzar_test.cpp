@@ -1466,6 +1466,61 @@ TEST(UpdateUnmounted, AFolderUnmountedLateInTheUpdateIsNamedGoneAndNothingIsLeft
     EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
 }
 
+// The same moments with the program folder moved aside and an empty one made in
+// its place, which needs no namespace: the folder is told gone, the moved one
+// keeps the old version whole, and nothing lands in the new one.
+TEST_F(Update, AProgramFolderMovedLateInTheUpdateIsNamedGone)
+{
+    const QString carpeta = folder.path();
+    const QString moguda = carpeta + QStringLiteral("-moguda");
+    // The extractor moves the folder as it starts on the command given.
+    const QByteArray extractor = "#!/bin/sh\n"
+                                 "if [ \"$1\" = \"$VORLU_PROVA_ORDRE\" ]; then mv \"$VORLU_HOME\" \"$VORLU_HOME-moguda\" && "
+                                 "mkdir \"$VORLU_HOME\" || exit 99; fi\nexec " VORLU_PROGRAM_DIR "/kmodcomp \"$@\"\n";
+    const struct
+    {
+        const char* name;
+        const char* step;
+        const char* command;
+    } moments[] = {
+        {"downloaded and checked", "descarregat", ""},
+        {"as the extractor starts to list the package", "", "l"},
+        {"listed", "llistat", ""},
+        {"as the extractor starts to unpack it", "", "x"},
+    };
+    for (const auto& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        if (*moment.command)
+            writeFile(folder.file(QStringLiteral("kmodcomp")), extractor, true);
+        qputenv("VORLU_PROVA_ORDRE", moment.command);
+        const QMap<QString, QByteArray> before = snapshot(carpeta);
+        const QString remote = uniqueFolder();
+        const QByteArray package = newVersion();
+        publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+        bool moved = false;
+        setPuntDeControlActualitzacio([&](const QString& pas) {
+            if (!moved && pas == QLatin1String(moment.step)) {
+                moved = true;
+                ASSERT_TRUE(QDir().rename(carpeta, moguda));
+                ASSERT_TRUE(QDir().mkdir(carpeta));
+            }
+        });
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
+        setPuntDeControlActualitzacio({});
+        EXPECT_EQ(informe.error,
+                  QStringLiteral("No s'ha pogut desempaquetar el paquet %1/actVorluCat.exe: ha desaparegut de la seva "
+                                 "carpeta (la carpeta s'ha mogut, esborrat o desmuntat).")
+                      .arg(carpeta));
+        EXPECT_TRUE(snapshot(carpeta).isEmpty()) << snapshot(carpeta).keys().join(u' ').toStdString();
+        EXPECT_EQ(snapshot(moguda), before);
+        // The folder back in its place for the next moment.
+        ASSERT_TRUE(QDir(carpeta).removeRecursively());
+        ASSERT_TRUE(QDir().rename(moguda, carpeta));
+    }
+    qunsetenv("VORLU_PROVA_ORDRE");
+}
+
 class UpdateUnmountedChild : public Update
 {
 };
