@@ -12,6 +12,8 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -22,10 +24,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeView>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
+#include <QtMath>
+
+#include <cmath>
 
 namespace vorlu {
 
@@ -201,10 +208,33 @@ private:
     QWidget* m_dialeg;
 };
 
+// The entries of a folder whose texts a column's width is measured on, as many
+// as Qt's own measure reads.
+constexpr int kFilesMesurades = 1000;
+
+// The width a list's column needs to show each entry's text whole: the widest
+// text rounded up to a whole pixel of the screen, one such pixel more for its
+// smoothed edge, and the item's margin on either side.
+int ampladaTextos(const QTreeView* llista, int columna)
+{
+    const QAbstractItemModel* model = llista->model();
+    const QModelIndex arrel = llista->rootIndex();
+    qreal mesAmple = 0;
+    for (int fila = 0; fila < qMin(model->rowCount(arrel), kFilesMesurades); ++fila) {
+        const QModelIndex entrada = model->index(fila, columna, arrel);
+        const QVariant lletra = entrada.data(Qt::FontRole);
+        const QFont font = lletra.canConvert<QFont>() ? lletra.value<QFont>() : llista->font();
+        mesAmple = qMax(mesAmple, QFontMetricsF(font).horizontalAdvance(entrada.data().toString()));
+    }
+    const qreal dpr = llista->devicePixelRatioF();
+    const int marge = llista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, llista) + 1;
+    return qCeil((std::ceil(mesAmple * dpr) + 1) / dpr) + 2 * marge;
+}
+
 // The file dialog's list: every column but the name as wide as its title and
-// what it shows (Mida, Tipus, the date), and the dialog wide enough for them all
-// beside the places, within the screen's available area; again once a folder's
-// entries are read.
+// what it shows whole (Mida, Tipus, the date), and the dialog wide enough for
+// them all beside the places, within the screen's available area; again once a
+// folder's entries are read.
 void ajustarMida(QFileDialog& dialog)
 {
     auto* llista = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -216,8 +246,12 @@ void ajustarMida(QFileDialog& dialog)
         for (int i = 0; i < capcalera->count(); ++i) {
             if (capcalera->isSectionHidden(i))
                 continue;
-            if (i > 0)
+            if (i > 0) {
                 llista->resizeColumnToContents(i);
+                // Qt's measure leaves a text no room to spare, cut at some scales.
+                if (const int ample = ampladaTextos(llista, i); capcalera->sectionSize(i) < ample)
+                    llista->setColumnWidth(i, ample);
+            }
             columnes += capcalera->sectionSize(i);
         }
         const int visible = llista->viewport()->width();

@@ -1,6 +1,6 @@
-// A page fitted to a scaled output of a Wayland compositor: the compositor places
-// the window itself and draws its title bar above it, and the program sized the
-// window so that the title bar lies whole on the output.
+// A scaled output of a Wayland compositor: a page fitted to it shows the title
+// bar the compositor draws above it whole (the compositor places the window
+// itself); the file chooser's list shows its types whole.
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -9,6 +9,7 @@
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/SelectorFitxers.h"
 #include "tests/support/sessio/Sessio.h"
 #include "tests/support/wayland/ServidorWayland.h"
 
@@ -72,6 +73,14 @@ TEST_F(EscalaWayland, APageFittedToAScaledOutputShowsItsTitleBarWhole)
         EXPECT_TRUE(vista);
         delete hub;
     }
+}
+
+// Seen under sway at 125 %: the file chooser's Tipus column cut "document de
+// text pla" by one letter.
+TEST_F(EscalaWayland, TheFileChoosersTypeColumnShowsEachTypeWhole)
+{
+    ASSERT_TRUE(escalar(1.25));
+    EXPECT_TRUE(selectorAmbTipusSencers());
 }
 
 } // namespace
