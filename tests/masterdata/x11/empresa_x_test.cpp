@@ -82,6 +82,9 @@ TEST_F(EmpresaX, EscapeAsksBeforeDiscardingWhatWasTyped)
         frmEmpresa& w = *finestra;
         w.txtEmpresa->setFocus();
         ASSERT_TRUE(escriureX(QStringLiteral("Clima Vall")));
+        // Every letter in before the focus moves, or a late one lands in the next box.
+        ASSERT_TRUE(esperarX([&] { return w.txtEmpresa->text() == QStringLiteral("Clima Vall"); }, "the company"))
+            << estatX();
         w.txtNombre[0]->setFocus();
         ASSERT_TRUE(esperarX([&] { return w.txtNombre[0]->hasFocus(); }, "technician 1's name")) << estatX();
         ASSERT_TRUE(escriureX(QStringLiteral("Joan")));
