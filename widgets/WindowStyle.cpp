@@ -1,13 +1,17 @@
 #include "widgets/WindowStyle.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHash>
 #include <QList>
 #include <QProxyStyle>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include "widgets/PixelsSencers.h"
 
 namespace vorlu {
 
@@ -91,9 +95,20 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
+        // A framed view's panel at a fractional scale is drawn above its view.
+        if (element == PE_Frame && marcVistaDibuixatAmunt(widget, painter->device()))
+            return;
         const AmbPaletaComuna comuna(m_paletes, option);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget))
+            marcVistaSencer(area);
+    }
+    using QProxyStyle::polish;
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget) const override

@@ -1,6 +1,5 @@
 #include "widgets/hub/ControlsPagina.h"
 
-#include <cmath>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +14,7 @@
 #include "platform/vb/VbColor.h"
 #include "widgets/EntradaText.h"
 #include "widgets/Pictures.h"
+#include "widgets/PixelsSencers.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -45,23 +45,15 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
-        const qreal dpr = devicePixelRatioF();
-        if (dpr == std::floor(dpr) || lineWidth() != 1) {
+        if (!escalaFraccionaria(this) || lineWidth() != 1) {
             QFrame::paintEvent(event);
             return;
         }
-        // The device pixels the frame covers whole, from its place in the window.
-        const QPoint origen = mapTo(window(), QPoint(0, 0));
-        const int x0 = int(std::ceil(origen.x() * dpr));
-        const int x1 = int(std::floor((origen.x() + width()) * dpr)) - 1;
-        const int y0 = int(std::ceil(origen.y() * dpr));
-        const int y1 = int(std::floor((origen.y() + height()) * dpr)) - 1;
         QPainter p(this);
-        p.translate(-origen);
-        p.scale(1 / dpr, 1 / dpr);
+        pintarEnPixels(p, this);
         p.setPen(QPen(palette().windowText().color(), 1));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(x0, y0, x1 - x0, y1 - y0);
+        p.drawRect(pixelsSencers(this).adjusted(0, 0, -1, -1));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <utility>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -626,18 +627,40 @@ TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWith
     });
 }
 
-// The sides named (left, right, top, bottom) of the window's ruled frames (a
-// box's plain line) that its picture, at the screen's scale, does not draw: along
-// the middle half of each side, the band of device pixels the line covers must be
-// dark. A frame in scrolled content is first scrolled into view, as the user
+// A kind of frame a window draws, and how dark its line is at most.
+struct TipusMarc
+{
+    std::function<bool(const QFrame*)> es;
+    int clarorMaxima;
+};
+
+// A ruled frame: a box's plain line, black.
+const TipusMarc kMarcRegle{[](const QFrame* f) {
+                               return f->frameShape() == QFrame::Box && f->frameShadow() == QFrame::Plain;
+                           },
+                           127};
+
+// A framed box over a view (a multi-line text box, a list, a table): the
+// style's panel, a grey line darker than the window's face (239).
+const TipusMarc kMarcVista{[](const QFrame* f) {
+                               return qobject_cast<const QAbstractScrollArea*>(f) && f->frameShape() != QFrame::NoFrame &&
+                                      f->frameWidth() > 0;
+                           },
+                           214};
+
+// The sides named (left, right, top, bottom) of the window's frames of that
+// kind that its picture, at the screen's scale, does not draw: along the middle
+// half of each side, the band of device pixels the line covers must be dark. A
+// frame in scrolled content is looked at with the content scrolled to its top
+// and to its end, where it shows whole, else scrolled into view, as the user
 // would see it.
-QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats)
+QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, const TipusMarc& tipusMarc = kMarcRegle)
 {
     QStringList faltes;
     QImage imatge;
     qreal dpr = 1;
     const auto fosc = [&](int x, int y) {
-        return imatge.rect().contains(x, y) && QColor(imatge.pixel(x, y)).lightness() < 128;
+        return imatge.rect().contains(x, y) && QColor(imatge.pixel(x, y)).lightness() <= tipusMarc.clarorMaxima;
     };
     // Whether a line of the device pixels between a and b (across) is dark at
     // most points from `from` to `to` (along).
@@ -651,12 +674,7 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats)
         }
         return false;
     };
-    for (QFrame* f : finestra->findChildren<QFrame*>()) {
-        if (f->frameShape() != QFrame::Box || f->frameShadow() != QFrame::Plain || !f->isVisibleTo(finestra))
-            continue;
-        for (QWidget* w = f->parentWidget(); w && w != finestra; w = w->parentWidget())
-            if (auto* area = qobject_cast<QScrollArea*>(w))
-                area->ensureWidgetVisible(f, 0, 0);
+    const auto mirar = [&](QFrame* f, const QString& on) {
         QApplication::processEvents();
         imatge = finestra->grab().toImage();
         dpr = imatge.devicePixelRatio();
@@ -677,7 +695,37 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats)
         };
         for (const auto& v : vores)
             if (costats.contains(QLatin1String(v.nom)) && !v.dibuixada)
-                faltes << QStringLiteral("the %1 side of the frame at %2 is not drawn").arg(QLatin1String(v.nom), text(r));
+                faltes << QStringLiteral("the %1 side of the frame at %2%3 is not drawn%4")
+                              .arg(QLatin1String(v.nom), text(r),
+                                   f->objectName().isEmpty() ? QString() : QStringLiteral(" (") + f->objectName() + ')',
+                                   on);
+    };
+    for (QFrame* f : finestra->findChildren<QFrame*>()) {
+        if (!tipusMarc.es(f) || !f->isVisibleTo(finestra) || f->window() != finestra)
+            continue;
+        QScrollArea* ajust = fittingScrollArea(finestra);
+        QScrollBar* barra = ajust && ajust->widget()->isAncestorOf(f) ? ajust->verticalScrollBar() : nullptr;
+        if (!barra || barra->maximum() == 0) {
+            for (QWidget* w = f->parentWidget(); w && w != finestra; w = w->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(w))
+                    area->ensureWidgetVisible(f, 0, 0);
+            mirar(f, QString());
+            continue;
+        }
+        bool vist = false;
+        for (const auto& [valor, on] : {std::pair{barra->minimum(), QStringLiteral(" at the top")},
+                                        std::pair{barra->maximum(), QStringLiteral(" at the end of the scroll")}}) {
+            barra->setValue(valor);
+            if (ajust->viewport()->rect().contains(QRect(f->mapTo(ajust->viewport(), QPoint(0, 0)), f->size()))) {
+                mirar(f, on);
+                vist = true;
+            }
+        }
+        if (!vist) {
+            ajust->ensureWidgetVisible(f, 0, 0);
+            mirar(f, QString());
+        }
+        barra->setValue(0);
     }
     return faltes;
 }
@@ -708,6 +756,23 @@ TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
                                 QStringLiteral("bottom")}),
               QStringList())
         << pantalla.nom;
+}
+
+// Seen at 125 %: the multi-line box of maintenance page 5's first sub-page
+// lost its bottom side, at the top and at the end of the scroll.
+TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    processar();
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
+        EXPECT_EQ(voresNoDibuixades(w,
+                                    {QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
+                                     QStringLiteral("bottom")},
+                                    kMarcVista),
+                  QStringList())
+            << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
