@@ -16,6 +16,7 @@
 #include "masterdata/gui/frmEmpresa.h"
 #include "shell/gui/frmPrincipal.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
+#include "tests/support/sessio/Sessio.h"
 #include "tests/support/wayland/ServidorWayland.h"
 #include "widgets/Windows.h"
 
@@ -42,31 +43,16 @@ protected:
         WizardWindowTest::TearDown();
     }
 
-    // The window shown and focused by the compositor (asked again until it has
-    // mapped the window).
-    static ::testing::AssertionResult actiu(QWidget* w)
-    {
-        return esperarWayland(
-            [w] {
-                if (QApplication::activeWindow() == w)
-                    return true;
-                if (w->isVisible())
-                    enfocarPerCompositor(w);
-                return false;
-            },
-            w->objectName().toStdString() + " active");
-    }
-
     // The compositor asks the window to close; then Tab through its virtual
     // keyboard, which comes after the request: once the focus moves, the request
     // has been answered. The window refuses it and keeps the keyboard.
     static void refusa(QWidget* w)
     {
         const std::string nom = w->objectName().toStdString();
-        ASSERT_TRUE(actiu(w)) << nom;
+        ASSERT_TRUE(sessio::activar(w)) << nom;
         const QWidget* abans = QApplication::focusWidget();
-        ASSERT_TRUE(tancarPerCompositor(w)) << nom;
-        ASSERT_TRUE(wtype({QStringLiteral("-k"), QStringLiteral("Tab")})) << nom;
+        ASSERT_TRUE(sessio::demanarTancar(w)) << nom;
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Tab"))) << nom;
         EXPECT_TRUE(esperarWayland([&] { return !w->isVisible() || QApplication::focusWidget() != abans; },
                                    "Tab answered"))
             << nom;
@@ -120,12 +106,12 @@ TEST_F(TancarWayland, AWindowWithItsCloseButtonClosesAndGivesItsOwnerBack)
     gTipoAccion = accio::Visualitzar;
     QPointer<frmPrincipal> panell = new frmPrincipal;
     showOnce(panell);
-    ASSERT_TRUE(actiu(panell));
+    ASSERT_TRUE(sessio::activar(panell));
     ASSERT_FALSE(mainWindow.isEnabled());
     ASSERT_TRUE(tancarPerCompositor(panell));
     EXPECT_TRUE(esperarWayland([&] { return panell.isNull() || !panell->isVisible(); }, "the panel closed"));
     EXPECT_TRUE(mainWindow.isEnabled());
-    EXPECT_TRUE(actiu(&mainWindow));
+    EXPECT_TRUE(sessio::activar(&mainWindow));
     gTipoAccion = 0;
 }
 
