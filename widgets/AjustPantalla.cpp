@@ -8,6 +8,7 @@
 #include <QList>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QWidget>
 
 #include "widgets/OrdreTabulacio.h"
@@ -28,6 +29,8 @@ const char* const kAlcadaPeu = "vorlu_alcadaPeu";
 const char* const kLlocPeu = "vorlu_llocPeu";
 // A block at a window's corner that lays out all its controls in a column.
 const char* const kBlocColumna = "vorlu_blocColumna";
+// One of the views that take turns in one place of a window.
+const char* const kVista = "vorlu_vista";
 // Room kept under a control of the band the window shows later (a progress bar).
 constexpr int kMargePeu = 8;
 // Room kept under the lowest control of content that stands where the window put it.
@@ -161,6 +164,10 @@ QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, c
             ++i;
         }
     }
+    // The room that kept the buttons apart from the content leaves with them.
+    for (int i = columna->count() - 1; i >= 0 && columna->itemAt(i)->spacerItem(); --i)
+        if (!(columna->itemAt(i)->expandingDirections() & Qt::Vertical))
+            delete columna->takeAt(i);
     if (contingut != titular)
         contingut->setLayout(columna);
     contingut->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -197,10 +204,21 @@ void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& bo
     for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!w->isWindow())
             controls << w;
-    const bool banda = std::none_of(controls.begin(), controls.end(), [dalt](const QWidget* w) {
-        return !amagat(w) && w->geometry().top() < dalt && w->geometry().bottom() >= dalt;
-    });
-    if (!banda)
+    const auto travessa = [&controls](int y, bool amagats) {
+        return std::find_if(controls.begin(), controls.end(), [y, amagats](const QWidget* w) {
+            return amagat(w) == amagats && w->geometry().top() < y && w->geometry().bottom() >= y;
+        });
+    };
+    // A control across the band's top leaves no band: it stands beside the
+    // buttons. One the window hides now, shown on another view, that starts no
+    // higher above the band than the band is tall (a caption over a control of
+    // the band) stands in the band.
+    for (auto w = travessa(dalt, true); w != controls.end(); w = travessa(dalt, true)) {
+        if (dalt - (*w)->geometry().top() > window->height() - dalt)
+            break;
+        dalt = (*w)->geometry().top();
+    }
+    if (travessa(dalt, false) != controls.end())
         dalt = window->height();
     // The content ends a little below its lowest control, whatever room the
     // window left under it: that room would only scroll.
@@ -273,6 +291,48 @@ void marcarBlocColumna(QWidget* bloc)
     bloc->setProperty(kBlocColumna, true);
 }
 
+void marcarVista(QWidget* vista)
+{
+    vista->setProperty(kVista, true);
+}
+
+namespace {
+
+// A layout keeps its sizes until told: every layout of the window reckons again,
+// those nested in others too.
+void refer(QWidget* window)
+{
+    for (QLayout* l : window->findChildren<QLayout*>())
+        l->invalidate();
+}
+
+} // namespace
+
+VistesReservades::VistesReservades(QWidget* window) : m_window(window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->property(kVista).toBool() || !w->isHidden() || w->sizePolicy().retainSizeWhenHidden())
+            continue;
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+        m_reservades << w;
+    }
+    if (!m_reservades.isEmpty())
+        refer(window);
+}
+
+VistesReservades::~VistesReservades()
+{
+    for (QWidget* w : m_reservades) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(false);
+        w->setSizePolicy(p);
+    }
+    if (!m_reservades.isEmpty())
+        refer(m_window);
+}
+
 QScrollArea* fittingScrollArea(const QWidget* window)
 {
     return window ? window->findChild<QScrollArea*>(kNomArea, Qt::FindDirectChildrenOnly) : nullptr;
@@ -282,10 +342,14 @@ bool ajustarAEspai(QWidget* window, QSize room)
 {
     if (!window || window->isMaximized() || window->isFullScreen())
         return false;
-    if (QScrollArea* area = fittingScrollArea(window))
+    // Sized for its tallest view; once fitted, the scrolled content follows the one shown.
+    if (QScrollArea* area = fittingScrollArea(window)) {
+        const VistesReservades totes(window);
         return dimensionar(window, area, room);
+    }
     if (window->width() <= room.width() && window->height() <= room.height())
         return false;
+    const VistesReservades totes(window);
     // Larger than its layout needs: smaller first, down to that.
     if (QLayout* l = window->layout()) {
         const QSize minim = l->totalMinimumSize();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,27 @@ QScrollArea* fittingScrollArea(const QWidget* window);
 // a column: on a screen too small, the block scrolls as the window's content
 // would and the row of its closing buttons stays below it.
 void marcarBlocColumna(QWidget* bloc);
+
+// Marks a widget as one of the views that take turns in one place of its window
+// (a sub-page): a window too tall for its screen is sized for the tallest view,
+// and the content it scrolls then follows the view shown, scrolling no further
+// than its last control.
+void marcarVista(QWidget* vista);
+
+// While it lives, the marked views that window hides keep their room in its
+// layouts, as though shown: the window's size hints are those of its tallest view.
+class VistesReservades
+{
+public:
+    explicit VistesReservades(QWidget* window);
+    ~VistesReservades();
+    VistesReservades(const VistesReservades&) = delete;
+    VistesReservades& operator=(const VistesReservades&) = delete;
+
+private:
+    QWidget* m_window;
+    QList<QWidget*> m_reservades;
+};
 
 // Places a window in the middle of the main window while that is shown, else in
 // the middle of the screen.

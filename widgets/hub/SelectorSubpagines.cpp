@@ -6,6 +6,7 @@
 
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/TeclesPestanyes.h"
+#include "widgets/Windows.h"
 
 namespace vorlu {
 
@@ -31,9 +32,11 @@ void SelectorSubpagines::afegir(QPushButton* b, const QList<QWidget*>& mostra)
     m_grup->addButton(b, n);
     m_opcions.append(b);
     m_mostra.append(mostra);
-    // A sub-page is read whole.
-    for (QWidget* w : mostra)
+    // A sub-page is read whole; on a small screen the window is sized for the tallest.
+    for (QWidget* w : mostra) {
         marcarPanell(w);
+        marcarVista(w);
+    }
     // Shown first, then the focus goes into it.
     connect(b, &QPushButton::clicked, this, [this, n] { seleccionar(n); });
     m_tecles->afegir(b, mostra);

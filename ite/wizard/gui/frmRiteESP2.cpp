@@ -328,11 +328,12 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     layout->addLayout(botons);
 
     // The design size, unless the fonts at hand need more; the taller sub-page sets the height.
-    const int alt = qMax(subpagina1->minimumSizeHint().height(), subpagina2->minimumSizeHint().height());
-    subpagina1->setMinimumHeight(alt);
-    subpagina2->setMinimumHeight(alt);
     subpagines->seleccionar(1);
-    const QSize minimum = minimumSizeHint();
+    QSize minimum;
+    {
+        const VistesReservades totes(this);
+        minimum = minimumSizeHint();
+    }
     setFixedSize(qMax(624, minimum.width()), qMax(712, minimum.height()));
     centreOnScreen(this);
     QuitarBotonCerrar(this);

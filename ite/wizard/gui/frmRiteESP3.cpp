@@ -308,12 +308,13 @@ void frmRiteESP3::buildLayout()
     layout->addLayout(capes);
     layout->addLayout(botons);
     // The taller sub-page sets the height.
-    const int alt = qMax(subpagina1->minimumSizeHint().height(), subpagina2->minimumSizeHint().height());
-    subpagina1->setMinimumHeight(alt);
-    subpagina2->setMinimumHeight(alt);
     subpagines->seleccionar(1);
-    layout->activate();
-    setFixedSize(qMax(sizeHint().width(), tw(11430)), qMax(sizeHint().height(), tw(4920)));
+    QSize mida;
+    {
+        const VistesReservades totes(this);
+        mida = sizeHint();
+    }
+    setFixedSize(qMax(mida.width(), tw(11430)), qMax(mida.height(), tw(4920)));
     centreOnScreen(this);
 
     // The keyboard's order: the object boxes, the collectors row by row, the buttons.

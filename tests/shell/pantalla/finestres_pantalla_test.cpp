@@ -101,10 +101,6 @@ constexpr int kVora = 4;
 // The most room a window's scrolled content may keep under its lowest control:
 // a layout's margin.
 constexpr int kMargeSotaContingut = 12;
-// Columns whose minimum keeps more room under the lowest control (their
-// sub-pages as tall as the tallest): no more than this.
-const QStringList kColumnesAmbMarge = {QStringLiteral("frmRiteESP2"), QStringLiteral("frmFrigo3")};
-constexpr int kMargeColumna = 36;
 
 struct Obertura
 {
@@ -520,22 +516,18 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
     ASSERT_NE(w, nullptr);
     processar();
     ASSERT_TRUE(w->isVisible());
-    int baix = 0;
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
         EXPECT_EQ(fora(w), QStringList()) << GetParam().nom << " on " << pantalla.nom << " showing "
                                           << vista.toStdString();
-        if (const QScrollArea* area = fittingScrollArea(w))
-            baix = std::max(baix, baixDelContingut(area->widget()));
+        // Scrolled to its end, the content shows the lowest control of the view
+        // shown and no more than a margin under it: no scrolling into empty room.
+        if (const QScrollArea* area = fittingScrollArea(w); area && area->verticalScrollBar()->maximum() > 0) {
+            const int baix = baixDelContingut(area->widget());
+            EXPECT_LE(area->widget()->height(), baix + kMargeSotaContingut)
+                << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString() << " scrolls "
+                << area->widget()->height() - baix - kMargeSotaContingut << " pixels into empty room";
+        }
     });
-    // Scrolled to its end, the content shows its lowest control (of the tallest
-    // view) and no more than a margin under it: no scrolling into empty room.
-    if (const QScrollArea* area = fittingScrollArea(w); area && area->verticalScrollBar()->maximum() > 0) {
-        const int marge = kColumnesAmbMarge.contains(QLatin1String(GetParam().nom)) ? kMargeColumna
-                                                                                   : kMargeSotaContingut;
-        EXPECT_LE(area->widget()->height(), baix + marge)
-            << GetParam().nom << " on " << pantalla.nom << " scrolls " << area->widget()->height() - baix - marge
-            << " pixels into empty room";
-    }
 }
 
 // The list boxes and spin boxes the user sees in the window, enabled.

@@ -1,0 +1,218 @@
+// A window fitted to a screen too short for it: one whose sub-pages take turns
+// in one place is sized for the tallest and scrolls only the one shown, as far as
+// its last control; what stands in the band of the closing buttons and what is
+// scrolled; the room a column kept above its buttons.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "widgets/AjustPantalla.h"
+#include "widgets/Windows.h"
+
+using namespace vorlu;
+
+namespace {
+
+// The bottom of the lowest control the scrolled content shows now.
+int baixMostrat(const QWidget* contingut)
+{
+    int baix = 0;
+    for (const QWidget* c : contingut->findChildren<QLabel*>())
+        if (c->isVisibleTo(contingut))
+            baix = std::max(baix, c->mapTo(contingut, QPoint(0, c->height())).y());
+    return baix;
+}
+
+// A page of two sub-pages in one place, of 3 and of 9 rows 40 pixels high, one
+// shown at a time, over the row of its closing buttons.
+class PaginaDeVistes : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* columna = new QVBoxLayout(&window);
+        columna->setContentsMargins(10, 10, 10, 10);
+        columna->setSpacing(6);
+        auto* capes = new QGridLayout;
+        capes->addWidget(vista(3), 0, 0);
+        capes->addWidget(vista(9), 0, 0);
+        columna->addLayout(capes);
+        auto* botons = new QHBoxLayout;
+        for (const char* text : {"Acceptar", "Cancel·lar"})
+            botons->addWidget(new QPushButton(QString::fromUtf8(text)));
+        columna->addLayout(botons);
+        vistes.at(1)->hide();
+        // As tall as the taller sub-page needs, as a page makes itself.
+        QSize mida;
+        {
+            const VistesReservades totes(&window);
+            mida = window.sizeHint();
+        }
+        window.setFixedSize(mida);
+        window.show();
+        QApplication::processEvents();
+    }
+
+    QWidget* vista(int files)
+    {
+        auto* v = new QWidget(&window);
+        auto* l = new QVBoxLayout(v);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(0);
+        for (int f = 0; f < files; ++f) {
+            auto* fila = new QLabel(QStringLiteral("fila %1").arg(f));
+            fila->setFixedHeight(40);
+            l->addWidget(fila);
+        }
+        l->addStretch(1);
+        marcarVista(v);
+        vistes << v;
+        return v;
+    }
+
+    // Shows sub-page n (from 1), as its option does.
+    void mostrar(int n)
+    {
+        vistes.at(2 - n)->hide();
+        vistes.at(n - 1)->show();
+        QApplication::processEvents();
+    }
+
+    QWidget window;
+    QList<QWidget*> vistes;
+};
+
+TEST_F(PaginaDeVistes, TooShortForTheTallerSubPageItScrollsThatOneOnlyAndNoFurtherThanItsLastRow)
+{
+    // 9 rows of 40, the margins and the buttons.
+    EXPECT_GT(window.height(), 9 * 40 + 20);
+    // Fitted while the shorter sub-page shows, yet sized for the taller.
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(600, 300)));
+    QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(window.height(), 300);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "the shorter sub-page, 3 rows, fits";
+
+    mostrar(2);
+    EXPECT_EQ(window.height(), 300);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    // 9 rows of 40 and the column's margin of 10 under them.
+    EXPECT_EQ(baixMostrat(area->widget()), 10 + 9 * 40);
+    EXPECT_LE(area->widget()->height(), 10 + 9 * 40 + 10);
+
+    mostrar(1);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+}
+
+TEST_F(PaginaDeVistes, WhereTheTallerSubPageFitsItIsWholeOnBoth)
+{
+    ajustarAEspai(&window, QSize(600, 2000));
+    mostrar(2);
+    EXPECT_EQ(fittingScrollArea(&window), nullptr);
+    for (QWidget* v : vistes)
+        for (const QLabel* fila : v->findChildren<QLabel*>())
+            EXPECT_EQ(fila->height(), 40);
+}
+
+// A window of controls at coordinates, 400 x 300: a panel down to y 200, the
+// closing buttons at y 250 and, hidden, a caption at `caption` (another view's).
+struct CasBanda
+{
+    const char* nom;
+    QRect caption;
+    // Whether the caption stands in the band below the scrolled content.
+    bool alPeu;
+};
+
+class BandaDeBotons : public ::testing::TestWithParam<CasBanda>
+{
+};
+
+TEST_P(BandaDeBotons, AHiddenCaptionJustAboveTheButtonsStandsInTheirBand)
+{
+    QWidget window;
+    window.setFixedSize(400, 300);
+    auto* panell = new QLabel(QStringLiteral("panell"), &window);
+    panell->setGeometry(10, 10, 380, 190);
+    auto* caption = new QLabel(QStringLiteral("Notes:"), &window);
+    caption->setGeometry(GetParam().caption);
+    caption->hide();
+    auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+    acceptar->setGeometry(200, 250, 80, 30);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancel·lar"), &window);
+    cancelar->setGeometry(300, 250, 80, 30);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(600, 200)));
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    const QWidget* contingut = area->widget();
+    EXPECT_FALSE(contingut->isAncestorOf(acceptar));
+    EXPECT_EQ(contingut->isAncestorOf(caption), !GetParam().alPeu);
+    if (!GetParam().alPeu)
+        return;
+    EXPECT_LE(contingut->minimumHeight(), 200 + 3) << "the content ends under the panel";
+    // Shown with its view, over the buttons, below the content's area.
+    caption->show();
+    QApplication::processEvents();
+    const QRect lloc(caption->mapTo(&window, QPoint(0, 0)), caption->size());
+    EXPECT_TRUE(window.rect().contains(lloc));
+    EXPECT_GE(lloc.top(), area->geometry().bottom());
+    EXPECT_EQ(acceptar->mapTo(&window, QPoint(0, 0)).y() - lloc.top(), 12);
+}
+
+const CasBanda kCasosBanda[] = {
+    // Across the buttons' top, 12 pixels above it: with the band.
+    {"JustAboveTheButtons", {10, 238, 60, 17}, true},
+    // Across it from higher up than the band is tall: scrolled with the panel.
+    {"FromHigherUp", {10, 120, 60, 140}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, BandaDeBotons, ::testing::ValuesIn(kCasosBanda),
+                         [](const ::testing::TestParamInfo<CasBanda>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+// The room a column keeps above its closing buttons leaves with them; the room
+// between its controls stays.
+TEST(ColumnaAjustada, TheRoomKeptAboveTheButtonsLeavesWithThemAndTheRoomBetweenControlsStays)
+{
+    QWidget window;
+    auto* columna = new QVBoxLayout(&window);
+    columna->setContentsMargins(10, 10, 10, 10);
+    columna->setSpacing(0);
+    auto* dalt = new QLabel(QStringLiteral("dalt"));
+    auto* baix = new QLabel(QStringLiteral("baix"));
+    for (QLabel* l : {dalt, baix})
+        l->setFixedHeight(200);
+    columna->addWidget(dalt);
+    columna->addSpacing(20);
+    columna->addWidget(baix);
+    columna->addSpacing(30);
+    columna->addStretch(1);
+    auto* botons = new QHBoxLayout;
+    for (const char* text : {"Acceptar", "Cancel·lar"})
+        botons->addWidget(new QPushButton(QString::fromUtf8(text)));
+    columna->addLayout(botons);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(600, 300)));
+    QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(baix->y() - (dalt->y() + dalt->height()), 20);
+    // The column's bottom margin, no more, under the lowest control.
+    EXPECT_EQ(area->widget()->height() - (baix->y() + baix->height()), 10);
+}
+
+} // namespace
