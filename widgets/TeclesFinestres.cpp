@@ -121,9 +121,15 @@ protected:
             return false;
         }
         if (event->type() == QEvent::Show && w->isWindow()) {
-            if (!event->spontaneous())
+            if (!event->spontaneous()) {
                 OblidarCanvis(w);
+                w->setProperty(kFocusMostrat, false);
+            }
             MarcarBotonsTancar(w);
+            return false;
+        }
+        if (event->type() == QEvent::WindowActivate && w->isWindow()) {
+            mostrarFocus(w);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -147,6 +153,21 @@ protected:
     }
 
 private:
+    // The program is worked at the keyboard: once a shown window is active, the
+    // control it opened with shows its focus, as after a Tab (the styles draw a
+    // list box's or button's focus only after a key moved it).
+    static void mostrarFocus(QWidget* window)
+    {
+        if (window->property(kFocusMostrat).toBool())
+            return;
+        window->setProperty(kFocusMostrat, true);
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focus = window->focusWidget())
+            focus->update();
+    }
+
+    static constexpr const char* kFocusMostrat = "vorlu_focusMostrat";
+
     static bool premerBoto(QWidget* w)
     {
         if (!w->hasFocus() || !w->isEnabled())

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
@@ -200,20 +199,6 @@ void MDIfrmMain::buildToolbar()
         if (QWidget* button = Toolbar1->widgetForAction(action))
             button->setFocusPolicy(Qt::TabFocus);
     }
-}
-
-bool MDIfrmMain::event(QEvent* event)
-{
-    const bool fet = QMainWindow::event(event);
-    // The program starts at the keyboard: the control with the focus at start
-    // (the first toolbar button) shows its frame, as after a Tab.
-    if (event->type() == QEvent::WindowActivate && !m_actiuInicial) {
-        m_actiuInicial = true;
-        setAttribute(Qt::WA_KeyboardFocusChange);
-        if (QWidget* focus = focusWidget())
-            focus->update();
-    }
-    return fet;
 }
 
 void MDIfrmMain::MDIForm_Load()

@@ -51,11 +51,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
-    // Set once the window has been active: the start's focus frame is drawn.
-    bool m_actiuInicial = false;
     void MDIForm_Load();
     // The exit: closes every other window; false when one stays open.
     bool TancarPrograma();
