@@ -1,7 +1,9 @@
 // Refrigeration page 1 and its hub under a real window manager, with real X
 // keys: the focus shows where it stands and moves visibly with Tab and
 // Shift+Tab; the hub's frame as the window manager draws it.
+#include <functional>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QRect>
