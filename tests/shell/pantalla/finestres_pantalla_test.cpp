@@ -764,6 +764,19 @@ TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
                                     kMarcVista),
                   QStringList())
             << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString();
+        // What is drawn over a box's view lets the mouse through to it.
+        for (QAbstractScrollArea* caixa : w->findChildren<QAbstractScrollArea*>()) {
+            if (!kMarcVista.es(caixa) || !caixa->isVisibleTo(w) || caixa->window() != w)
+                continue;
+            if (QScrollArea* ajust = fittingScrollArea(w); ajust && ajust->widget()->isAncestorOf(caixa))
+                ajust->ensureWidgetVisible(caixa, 0, 0);
+            QWidget* vistaCaixa = caixa->viewport();
+            const QPoint centre = vistaCaixa->mapTo(w, vistaCaixa->rect().center());
+            QWidget* sota = w->childAt(centre);
+            EXPECT_TRUE(sota == vistaCaixa || vistaCaixa->isAncestorOf(sota))
+                << caixa->objectName().toStdString() << " in " << GetParam().nom << " on " << pantalla.nom
+                << ": the mouse reaches " << (sota ? sota->metaObject()->className() : "nothing");
+        }
     });
 }
 
