@@ -62,8 +62,10 @@ frmFrigorifica::frmFrigorifica(QWidget* parent) : HubWindow(configFrigo(), paren
     cmd4 = pageButton(4);
     cmd5 = pageButton(5);
     setFont(tahoma(8.25));
-    // Fixed, as the other hubs: resizing would move no control, and the window
-    // manager draws a resize handle under a window that can be resized.
+    // A resizable frame; resizing moves no control.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
     actualitzarTitol();
 }
 

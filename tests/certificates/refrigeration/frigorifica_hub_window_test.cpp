@@ -536,6 +536,29 @@ TEST_F(FrigorificaHub, PagesTwoToFiveResizeWithoutMovingAControl)
     hubs.onPage<frmFrigo5>(hub, 5, [&](frmFrigo5* p) { redimensionar(p, 0); });
 }
 
+// The hub is a resizable frame, unlike the other hubs; resizing it moves no
+// control. (Under some window managers this draws a resize handle at its foot.)
+TEST_F(FrigorificaHub, TheHubResizesWithoutMovingAControl)
+{
+    frmFrigorifica* hub = openHub(accio::Crear);
+    hub->show();
+    QCoreApplication::processEvents();
+    EXPECT_LT(hub->minimumWidth(), hub->maximumWidth());
+    EXPECT_LT(hub->minimumHeight(), hub->maximumHeight());
+    QList<QRect> abans;
+    for (QWidget* w : hub->findChildren<QWidget*>())
+        abans.append(QRect(w->mapTo(hub, QPoint(0, 0)), w->size()));
+    for (const QSize mida : {hub->size() + QSize(240, 160), hub->size() / 2}) {
+        hub->resize(mida);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(hub->size(), mida);
+        QList<QRect> ara;
+        for (QWidget* w : hub->findChildren<QWidget*>())
+            ara.append(QRect(w->mapTo(hub, QPoint(0, 0)), w->size()));
+        EXPECT_EQ(ara, abans);
+    }
+}
+
 TEST_F(FrigorificaHub, PageTwoProposesTheCompanyAndStoresTheNormalisedNumber)
 {
     exec(QStringLiteral("DELETE FROM Empresa"));

@@ -1,12 +1,11 @@
 // Refrigeration page 1 and its hub under a real window manager, with real X
 // keys: the focus shows where it stands and moves visibly with Tab and
-// Shift+Tab; the hub's frame as the window manager draws it.
+// Shift+Tab.
 #include <functional>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
-#include <QRect>
 #include <QTimer>
 
 #include "certificates/refrigeration/gui/frmFrigo1.h"
@@ -78,19 +77,6 @@ TEST_F(Frigo1X, TabAndShiftTabMoveTheFocusVisibly)
         EXPECT_NE(p->cmdAddTitular->grab().toImage(), mes) << "\"+\" drawn alike with and without the focus";
         EXPECT_EQ(primer->grab().toImage(), ambFocus);
     });
-}
-
-// Seen: a horizontal line with end ticks just inside the hub's bottom edge: the
-// window manager's resize handle, which it draws under a window that can be
-// resized. The hub's frame is as thin at its foot as at its sides.
-TEST_F(Frigo1X, TheHubsFrameCarriesNoResizeHandleAtItsFoot)
-{
-    const QRect marc = sessio::marc(hub);
-    const QRect client = hub->geometry();
-    ASSERT_TRUE(marc.contains(client)) << sessio::estat();
-    const int costat = client.left() - marc.left();
-    EXPECT_LE(marc.bottom() - client.bottom(), costat) << "frame " << marc.x() << "," << marc.y() << " "
-                                                        << marc.width() << "x" << marc.height();
 }
 
 } // namespace
