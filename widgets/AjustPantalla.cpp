@@ -306,6 +306,21 @@ void refer(QWidget* window)
         l->invalidate();
 }
 
+// In scrolled content a hidden view's room would only scroll: a view that keeps
+// its room while hidden (a panel the window shows at times) lets it go, and
+// takes it again as it shows.
+void soltarLlocs(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->property(kVista).toBool() || !w->sizePolicy().retainSizeWhenHidden())
+            continue;
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(false);
+        w->setSizePolicy(p);
+    }
+    refer(window);
+}
+
 } // namespace
 
 VistesReservades::VistesReservades(QWidget* window) : m_window(window)
@@ -403,6 +418,7 @@ bool ajustarAEspai(QWidget* window, QSize room)
     }
     tornarAMostrar(abans);
     dimensionar(window, area, room);
+    soltarLlocs(window);
     return true;
 }
 

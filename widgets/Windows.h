@@ -60,9 +60,10 @@ QScrollArea* fittingScrollArea(const QWidget* window);
 void marcarBlocColumna(QWidget* bloc);
 
 // Marks a widget as one of the views that take turns in one place of its window
-// (a sub-page): a window too tall for its screen is sized for the tallest view,
-// and the content it scrolls then follows the view shown, scrolling no further
-// than its last control.
+// (a sub-page, or a panel shown at times): a window too tall for its screen is
+// sized for the tallest view, and the content it scrolls then follows the view
+// shown, scrolling no further than its last control. A view that keeps its room
+// while hidden keeps it only while its window is whole.
 void marcarVista(QWidget* vista);
 
 // While it lives, the marked views that window hides keep their room in its

@@ -176,10 +176,12 @@ frmClientes::frmClientes(QWidget* owner)
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(lbTitulo);
     frameLayout->addLayout(fields);
-    // The window keeps its size when the panel is hidden.
+    // The window keeps its size and the list its height when the panel is
+    // hidden; on a screen where the window scrolls, the room goes with the panel.
     QSizePolicy keep = Frame1->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     Frame1->setSizePolicy(keep);
+    marcarVista(Frame1);
 
     auto* search = new QHBoxLayout;
     search->addWidget(Label1);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSizePolicy>
 #include <QWidget>
 
 #include "widgets/AjustPantalla.h"
@@ -213,6 +214,85 @@ TEST(ColumnaAjustada, TheRoomKeptAboveTheButtonsLeavesWithThemAndTheRoomBetweenC
     EXPECT_EQ(baix->y() - (dalt->y() + dalt->height()), 20);
     // The column's bottom margin, no more, under the lowest control.
     EXPECT_EQ(area->widget()->height() - (baix->y() + baix->height()), 10);
+}
+
+// A list over a panel of 4 rows of 40 pixels shown at times (hidden, its room
+// kept), over the closing buttons, as a register with its edit panel.
+class PanellAVegades : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto* columna = new QVBoxLayout(&window);
+        columna->setContentsMargins(10, 10, 10, 10);
+        columna->setSpacing(6);
+        llista->setMinimumHeight(120);
+        columna->addWidget(llista, 1);
+        auto* files = new QVBoxLayout(panell);
+        files->setContentsMargins(0, 0, 0, 0);
+        files->setSpacing(0);
+        for (int f = 0; f < 4; ++f) {
+            auto* fila = new QLabel(QStringLiteral("camp %1").arg(f));
+            fila->setFixedHeight(40);
+            files->addWidget(fila);
+        }
+        QSizePolicy p = panell->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        panell->setSizePolicy(p);
+        marcarVista(panell);
+        columna->addWidget(panell);
+        auto* botons = new QHBoxLayout;
+        for (const char* text : {"Acceptar", "Cancel·lar"})
+            botons->addWidget(new QPushButton(QString::fromUtf8(text)));
+        columna->addLayout(botons);
+        window.setFixedSize(window.sizeHint());
+        window.show();
+        panell->hide();
+        QApplication::processEvents();
+    }
+
+    void mostrarPanell(bool mostra)
+    {
+        panell->setVisible(mostra);
+        QApplication::processEvents();
+    }
+
+    QWidget window;
+    QLabel* llista = new QLabel(QStringLiteral("llista"), &window);
+    QWidget* panell = new QWidget(&window);
+};
+
+TEST_F(PanellAVegades, WhereTheWindowIsWholeTheHiddenPanelKeepsItsRoom)
+{
+    const int alcada = llista->height();
+    EXPECT_FALSE(ajustarAEspai(&window, QSize(2000, 2000)));
+    mostrarPanell(true);
+    EXPECT_EQ(llista->height(), alcada);
+    mostrarPanell(false);
+    EXPECT_EQ(llista->height(), alcada);
+    EXPECT_EQ(fittingScrollArea(&window), nullptr);
+}
+
+TEST_F(PanellAVegades, WhereTheWindowScrollsTheHiddenPanelsRoomGoesAndComesBackWithIt)
+{
+    // The list at its least (120), the panel (160) and the margins need more than
+    // 300; the list alone fits.
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(600, 300)));
+    QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(window.height(), 300);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << "the list alone fits: nothing to scroll";
+
+    mostrarPanell(true);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    // The list, the spacing, the panel's 4 rows and the column's margin of 10 under them.
+    EXPECT_EQ(area->widget()->height(), 10 + 120 + 6 + 4 * 40 + 10);
+    EXPECT_EQ(baixMostrat(area->widget()), 10 + 120 + 6 + 4 * 40);
+
+    mostrarPanell(false);
+    EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->widget()->height(), area->viewport()->height());
 }
 
 } // namespace

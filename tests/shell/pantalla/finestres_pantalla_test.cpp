@@ -221,7 +221,9 @@ const CasFinestra kFinestres[] = {
     {"frmTramiteGremios", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmTramiteGremios)); }},
     {"frmCanalEmpresa", [](Obertura&) { return static_cast<QWidget*>(mostrada(new frmCanalEmpresa)); }},
     {"frmEmpresa", [](Obertura&) { return registrada(QStringLiteral("frmEmpresa")); }},
-    {"frmClientes", [](Obertura&) { return registrada(QStringLiteral("frmClientes")); }},
+    // Afegir shows the edit panel, Cancel·lar hides it again.
+    {"frmClientes", [](Obertura&) { return registrada(QStringLiteral("frmClientes")); },
+     {QStringLiteral("cmdAñadir"), QStringLiteral("cmdDescartar")}},
     {"frmTecnicos",
      [](Obertura&) {
          hubNou<frmRiteES>(tipus::ITE);
@@ -495,14 +497,13 @@ void recorrerVistes(QWidget* w, const QStringList& delCas, const std::function<v
 }
 
 // The bottom of the lowest control of the scrolled content as it shows now
-// (frames included, plain holders of other controls not): a panel hidden with
-// its room kept counts, as it shows there later.
+// (frames included, plain holders of other controls not); a hidden panel does
+// not count, whether or not its layout keeps its room.
 int baixDelContingut(const QWidget* contingut)
 {
     int baix = 0;
     for (const QWidget* c : contingut->findChildren<QWidget*>()) {
-        const bool mostrat = c->isVisibleTo(contingut) || c->sizePolicy().retainSizeWhenHidden();
-        if (mostrat && c->metaObject() != &QWidget::staticMetaObject)
+        if (c->isVisibleTo(contingut) && c->metaObject() != &QWidget::staticMetaObject)
             baix = std::max(baix, c->mapTo(contingut, QPoint(0, c->height())).y());
     }
     return baix;
@@ -527,6 +528,45 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
                 << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString() << " scrolls "
                 << area->widget()->height() - baix - kMargeSotaContingut << " pixels into empty room";
         }
+    });
+}
+
+// In a window whose content scrolls, each control Tab stops at, in the order
+// Tab takes, scrolls into view whole as it gets the focus; the closing buttons
+// below the content show throughout.
+TEST_P(FinestresPantalla, TabScrollsEachControlItStopsAtIntoView)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    processar();
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
+        const std::string on = std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
+        QScrollArea* area = fittingScrollArea(w);
+        if (!area || area->verticalScrollBar()->maximum() == 0)
+            return;
+        ASSERT_EQ(QApplication::activeWindow(), w) << on;
+        QWidget* abans = QApplication::focusWidget();
+        area->verticalScrollBar()->setValue(0);
+        int parades = 0;
+        for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain()) {
+            if (c->window() != w || !c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus))
+                continue;
+            c->setFocus(Qt::TabFocusReason);
+            processar();
+            ++parades;
+            if (!area->widget()->isAncestorOf(c))
+                continue;
+            const QRect r(c->mapTo(area->viewport(), QPoint(0, 0)), c->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(r))
+                << c->objectName().toStdString() << " " << text(r).toStdString() << " out of the view "
+                << text(area->viewport()->rect()).toStdString() << " in " << on;
+        }
+        EXPECT_GT(parades, 0) << on;
+        if (abans)
+            abans->setFocus(Qt::OtherFocusReason);
+        area->verticalScrollBar()->setValue(0);
+        processar();
     });
 }
 
