@@ -12,6 +12,14 @@
 
 #include "tests/support/sessio/Sessio.h"
 
+// The X program keeps the suite's first name; the Wayland program runs the
+// same cases under its own.
+#ifdef VORLU_SESSIO_WAYLAND
+#define SUITE_ENTRADA EntradaSessio
+#else
+#define SUITE_ENTRADA EventsX
+#endif
+
 namespace vorlu::test {
 namespace {
 
@@ -46,7 +54,7 @@ struct DuesCaixes
     }
 };
 
-TEST(EventsX, TypedTextAndTabReachTheFocusedBox)
+TEST(SUITE_ENTRADA, TypedTextAndTabReachTheFocusedBox)
 {
     DuesCaixes w;
     ASSERT_TRUE(sessio::activar(&w.finestra));
@@ -63,7 +71,7 @@ TEST(EventsX, TypedTextAndTabReachTheFocusedBox)
 
 // What a widget receives for Ctrl+Shift+Tab on either session: Backtab, as X delivers it, with Shift and Ctrl
 // held (a key handler matching Tab with Ctrl+Shift never sees it).
-TEST(EventsX, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
+TEST(SUITE_ENTRADA, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
 {
     DuesCaixes w;
     ASSERT_TRUE(sessio::activar(&w.finestra));
@@ -82,7 +90,7 @@ TEST(EventsX, CtrlShiftTabArrivesAsBacktabWithBothModifiers)
 
 // A click at a button's point presses it, and the window clicked is raised
 // above one activated before it and takes the keyboard.
-TEST(EventsX, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
+TEST(SUITE_ENTRADA, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
 {
     if (const QString motiu = sessio::motiuSenseClics(); !motiu.isEmpty())
         GTEST_SKIP() << motiu.toStdString();

@@ -20,6 +20,14 @@
 #include "tests/support/sessio/Sessio.h"
 #include "widgets/OrdreTabulacio.h"
 
+// The X program keeps the suite's first name; the Wayland program runs the
+// same cases under its own.
+#ifdef VORLU_SESSIO_WAYLAND
+#define SUITE_ESCAPE EscapeSessio
+#else
+#define SUITE_ESCAPE EscapeX
+#endif
+
 namespace vorlu::test {
 namespace {
 
@@ -92,7 +100,7 @@ struct RespostaTecles
     }
 };
 
-class EscapeX : public ::testing::Test
+class SUITE_ESCAPE : public ::testing::Test
 {
 protected:
     void SetUp() override { setDialogService(&servei); }
@@ -102,7 +110,7 @@ protected:
 };
 
 // Nothing changed: Escape presses Cancel·lar at once.
-TEST_F(EscapeX, AWindowWithNothingChangedClosesWithoutAQuestion)
+TEST_F(SUITE_ESCAPE, AWindowWithNothingChangedClosesWithoutAQuestion)
 {
     FinestraDades f;
     ASSERT_TRUE(sessio::activar(&f.w));
@@ -116,7 +124,7 @@ TEST_F(EscapeX, AWindowWithNothingChangedClosesWithoutAQuestion)
 // Typed into the box, Escape asks; letters typed ahead answer nothing, Return
 // takes No and the window stays with the text; the second time Alt+S says Sí
 // and Cancel·lar is pressed.
-TEST_F(EscapeX, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
+TEST_F(SUITE_ESCAPE, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
 {
     FinestraDades f;
     ASSERT_TRUE(sessio::activar(&f.w));
@@ -149,7 +157,7 @@ TEST_F(EscapeX, EscapeAsksInAChangedWindowAndNoLetterTypedAheadAnswers)
 }
 
 // A change made by the list box, the check box or the text counts as one typed.
-TEST_F(EscapeX, AChoiceOrACheckOrAnEditedTextAsks)
+TEST_F(SUITE_ESCAPE, AChoiceOrACheckOrAnEditedTextAsks)
 {
     const struct
     {
@@ -178,7 +186,7 @@ TEST_F(EscapeX, AChoiceOrACheckOrAnEditedTextAsks)
 
 // An Alt with a letter no caption marks types nothing in a box; Alt+A still
 // presses Acceptar.
-TEST_F(EscapeX, AnAltWithALetterThatPressesNothingTypesNothing)
+TEST_F(SUITE_ESCAPE, AnAltWithALetterThatPressesNothingTypesNothing)
 {
     FinestraDades f;
     f.via->setEditable(true);

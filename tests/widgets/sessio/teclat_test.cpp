@@ -15,6 +15,14 @@
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/TeclesPestanyes.h"
 
+// The X program keeps the suite's first name; the Wayland program runs the
+// same cases under its own.
+#ifdef VORLU_SESSIO_WAYLAND
+#define SUITE_TECLAT TeclatSessio
+#else
+#define SUITE_TECLAT TeclatX
+#endif
+
 namespace vorlu::test {
 namespace {
 
@@ -58,7 +66,7 @@ struct FinestraVistes
 
 // Each tab-bar key switches the view, Ctrl+Shift+Tab too, and leaves the
 // keyboard in the view shown: what is typed next lands there.
-TEST(TeclatX, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
+TEST(SUITE_TECLAT, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
 {
     FinestraVistes f;
     ASSERT_TRUE(sessio::activar(&f.w));
@@ -83,7 +91,7 @@ TEST(TeclatX, TheTabBarKeysSwitchTheViewAndTheTypingGoesIntoIt)
 // A number box refused at Acceptar, pressed by the keyboard: the message box
 // (Qt's, through the dialog service) answered with Return, the keyboard is on
 // the refused box, not back on Acceptar.
-TEST(TeclatX, TheRefusedBoxKeepsTheFocusAfterItsMessage)
+TEST(SUITE_TECLAT, TheRefusedBoxKeepsTheFocusAfterItsMessage)
 {
     QtDialogService servei;
     setDialogService(&servei);
