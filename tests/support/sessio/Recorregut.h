@@ -36,6 +36,20 @@ namespace sessio {
 ::testing::AssertionResult finestraModal(ScriptedDialogs& dialogs, QAbstractButton* obridor,
                                          const std::function<QAbstractButton*(QWidget*)>& omplir);
 
+// finestraModal for a page of class Pagina: fer fills it, and its Acceptar closes it.
+template <class Pagina>
+::testing::AssertionResult pagina(ScriptedDialogs& dialogs, QAbstractButton* obridor,
+                                  const std::function<void(Pagina*)>& fer)
+{
+    return finestraModal(dialogs, obridor, [&](QWidget* w) -> QAbstractButton* {
+        auto* p = dynamic_cast<Pagina*>(w);
+        if (!p)
+            return nullptr;
+        fer(p);
+        return p->cmdAceptar;
+    });
+}
+
 // The object name of the control with the focus, for a failure's message.
 std::string nomFocus();
 

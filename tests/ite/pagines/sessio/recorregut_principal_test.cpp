@@ -64,15 +64,7 @@ protected:
 
     template <class Pagina> void pagina(frmRiteES* hub, int n, const std::function<void(Pagina*)>& fer)
     {
-        EXPECT_TRUE(sessio::finestraModal(dialogs, hub->pageButton(n),
-                                          [&](QWidget* w) -> QAbstractButton* {
-                                              auto* p = dynamic_cast<Pagina*>(w);
-                                              if (!p)
-                                                  return nullptr;
-                                              fer(p);
-                                              return p->cmdAceptar;
-                                          }))
-            << "page " << n;
+        EXPECT_TRUE(sessio::pagina<Pagina>(dialogs, hub->pageButton(n), fer)) << "page " << n;
     }
 };
 
