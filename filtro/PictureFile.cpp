@@ -112,6 +112,16 @@ LoadedPicture loadPicture(const QString& path)
         return loaded;
     }
 
+    // A file that ends before its picture data does: the readers would make up what it lacks.
+    if (start.data.cut) {
+        loaded.failure = LoadFailure::Cut;
+        if (start.data.known)
+            loaded.size = start.data.turnedQuarter ? start.data.size.transposed() : start.data.size;
+        loaded.fileBytes = info.size();
+        loaded.missingBytes = start.data.missingBytes;
+        return loaded;
+    }
+
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
