@@ -28,7 +28,9 @@ struct CmykDecoder
     std::longjmp(reinterpret_cast<CmykDecoder*>(info->err)->failed, 1);
 }
 
-void quietCmykDecode(j_common_ptr) {}
+void quietCmykDecode(j_common_ptr)
+{
+}
 
 struct CmsProfiles
 {
@@ -110,8 +112,8 @@ QImage readCmykJpeg(const uchar* bytes, qint64 length, QSize stored, const QByte
     if (!cms.cmyk || !cms.srgb || cmsGetColorSpace(cms.cmyk) != cmsSigCmykData)
         return QImage();
     // Inverted inks: 0 is full ink.
-    cms.transform = cmsCreateTransform(cms.cmyk, inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8, cms.srgb, TYPE_BGRA_8,
-                                       INTENT_PERCEPTUAL, 0);
+    cms.transform = cmsCreateTransform(cms.cmyk, inverted ? TYPE_CMYK_8_REV : TYPE_CMYK_8, cms.srgb,
+                                       TYPE_BGRA_8, INTENT_PERCEPTUAL, 0);
     if (!cms.transform)
         return QImage();
     QImage picture = newPicture(stored.width(), stored.height());

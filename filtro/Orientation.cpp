@@ -22,7 +22,8 @@ QImage orientedPicture(const QImage& picture, QImageIOHandler::Transformations t
             // Turned a quarter clockwise: the shown (x, y) is the mirrored picture's (y, h - 1 - x).
             const int mx = quarter ? y : x;
             const int my = quarter ? h - 1 - x : y;
-            line[x] = reinterpret_cast<const QRgb*>(picture.constScanLine(flip ? h - 1 - my : my))[mirror ? w - 1 - mx : mx];
+            line[x] = reinterpret_cast<const QRgb*>(
+                picture.constScanLine(flip ? h - 1 - my : my))[mirror ? w - 1 - mx : mx];
         }
     }
     shown.setDotsPerMeterX(quarter ? picture.dotsPerMeterY() : picture.dotsPerMeterX());

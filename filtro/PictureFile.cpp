@@ -188,7 +188,8 @@ LoadedPicture loadPicture(const QString& path)
     const QImageIOHandler::Transformations turn = reader.transformation();
     QImage image;
     bool inSrgb = false;
-    if (profileColours(start.profile) == ProfileColours::Cmyk && start.data.known && start.head.startsWith("\xFF\xD8")) {
+    if (profileColours(start.profile) == ProfileColours::Cmyk && start.data.known &&
+        start.head.startsWith("\xFF\xD8")) {
         image = readCmyk(path, start.data.size, start.profile);
         inSrgb = !image.isNull();
     }

@@ -33,8 +33,9 @@ struct LoadedPicture
     qint64 available = 0; // TooLarge: the bytes the process may still take
     qint64 fileBytes = 0; // Damaged, Cut: the file's length
     qint64 dataBytes = 0; // Damaged: the bytes that carry the picture, the whole file where unknown
-    qint64 missingBytes = 0; // Cut: at least this many bytes are missing; 0 where the format does not tell
     QString format;       // Unsupported: the format's name, from the file's content
+    // Cut: at least this many bytes are missing; 0 where the format does not tell.
+    qint64 missingBytes = 0;
 };
 
 // Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,

@@ -281,17 +281,21 @@ void frmSpinn::failDamaged(const filtro::LoadedPicture& loaded)
 
 void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
 {
-    const QString stated = loaded.size.isValid() ? QStringLiteral("\nSu cabecera dice que mide %1 x %2 píxeles, pero el ")
-                                                       .arg(loaded.size.width())
-                                                       .arg(loaded.size.height())
-                                                 : QStringLiteral("\nEl ");
-    const QString ends = QStringLiteral("archivo se acaba a los %1 bytes, antes del final de los datos de la imagen: ")
-                             .arg(spanishCount(loaded.fileBytes));
-    const QString missing = loaded.missingBytes > 0
-                                ? QStringLiteral("le faltan al menos %1 bytes.").arg(spanishCount(loaded.missingBytes))
-                                : QStringLiteral("le falta su final, de un tamaño que el formato no indica.");
+    const QString stated = loaded.size.isValid()
+                               ? QStringLiteral("\nSu cabecera dice que mide %1 x %2 píxeles, pero el ")
+                                     .arg(loaded.size.width())
+                                     .arg(loaded.size.height())
+                               : QStringLiteral("\nEl ");
+    const QString ends =
+        QStringLiteral("archivo se acaba a los %1 bytes, antes del final de los datos de la imagen: ")
+            .arg(spanishCount(loaded.fileBytes));
+    const QString missing =
+        loaded.missingBytes > 0
+            ? QStringLiteral("le faltan al menos %1 bytes.").arg(spanishCount(loaded.missingBytes))
+            : QStringLiteral("le falta su final, de un tamaño que el formato no indica.");
     fail(QStringLiteral("La imagen está cortada:\n") + m_picturePath + stated + ends + missing +
-         QStringLiteral("\nCopie de nuevo la imagen completa y podrá abrirla.\nEl archivo no se ha modificado."));
+         QStringLiteral(
+             "\nCopie de nuevo la imagen completa y podrá abrirla.\nEl archivo no se ha modificado."));
 }
 
 void frmSpinn::setBusy(bool busy)

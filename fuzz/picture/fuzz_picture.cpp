@@ -24,7 +24,9 @@ constexpr qint64 kMostPixels = qint64(4096) * 4096;
 
 QTemporaryDir* folder = nullptr;
 
-void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
+void ignoreMessage(QtMsgType, const QMessageLogContext&, const QString&)
+{
+}
 
 [[noreturn]] void fail(const char* what)
 {

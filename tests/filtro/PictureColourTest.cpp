@@ -138,8 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProfileCase{"cmyk", "cmyk-swop.jpg",
                     {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2},
-        ProfileCase{"greyJpeg", "grey-gamma22.jpg", {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1},
-        ProfileCase{"greyPng", "grey-gamma22.png", {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1}));
+        ProfileCase{"greyJpeg", "grey-gamma22.jpg",
+                    {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1},
+        ProfileCase{"greyPng", "grey-gamma22.png",
+                    {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1}));
 
 struct TurnedCase
 {

@@ -335,8 +335,8 @@ struct CutCase
 {
     const char* name;
     std::function<QByteArray()> content;
-    QSize stated;         // as shown; invalid where the file ends before its header
-    qint64 missing;       // at least this many bytes missing; 0: the format does not tell
+    QSize stated;   // as shown; invalid where the file ends before its header
+    qint64 missing; // at least this many bytes missing; 0: the format does not tell
 };
 
 void PrintTo(const CutCase& c, std::ostream* os)
@@ -370,9 +370,11 @@ TEST_P(CutPicture, IsToldCutUnreadAndLeftAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutPicture,
     testing::Values(
-        CutCase{"foto3.jpg", [] { return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03); }, {2400, 1800}, 0},
-        CutCase{"progresiva2.jpg", [] { return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02); },
+        CutCase{"foto3.jpg", [] { return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03); },
                 {2400, 1800}, 0},
+        CutCase{"progresiva2.jpg",
+                [] { return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02); }, {2400, 1800},
+                0},
         CutCase{"foto99.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(3); }, {240, 180}, 0},
         // only the end-of-image marker missing
         CutCase{"sinfin.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(2); }, {240, 180}, 0},
