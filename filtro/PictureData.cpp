@@ -72,17 +72,20 @@ bool isFrameMarker(uint marker)
 }
 
 // The end of the entropy-coded data that starts at pos: the first marker other than a restart
-// marker or a stuffed zero.
+// marker or a stuffed zero. Any marker may be led by fill bytes (0xFF), which are not data.
 qint64 scanEnd(const FileBytes& b, qint64 pos)
 {
     for (;;) {
         pos = b.nextMarkerByte(pos);
-        if (!b.has(pos, 2))
+        qint64 code = pos + 1;
+        while (b.has(code, 1) && b.at(code) == 0xFF)
+            ++code;
+        if (!b.has(code, 1))
             return b.length();
-        const uint next = b.at(pos + 1);
+        const uint next = b.at(code);
         if (next != 0x00 && (next < 0xD0 || next > 0xD7))
             return pos;
-        pos += 2;
+        pos = code + 1;
     }
 }
 

@@ -116,10 +116,18 @@ LoadedPicture loadPicture(const QString& path)
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
 
+    // Where the reader tells no size it could not read the header, and sets nothing else it
+    // would tell of the picture either: its read then fails.
+    const QSize readerSize = reader.size();
+    const bool headerRead = readerSize.width() > 0 && readerSize.height() != 0;
     // The size as shown: a picture turned a quarter is as high as the file says it is wide. The
-    // reader gives a bitmap stored top-down a negative height.
-    QSize size = reader.size();
-    if (!size.isValid() && start.data.known)
+    // reader gives a bitmap stored top-down a negative height. Where the file's structure states a
+    // larger picture than the reader does (a GIF's screen round a small first frame), the reader
+    // makes the larger one.
+    QSize size = readerSize;
+    if (start.data.known && start.data.size.isValid() &&
+        (!size.isValid() || qint64(start.data.size.width()) * start.data.size.height() >
+                                qint64(size.width()) * size.height()))
         size = start.data.size;
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
@@ -136,7 +144,8 @@ LoadedPicture loadPicture(const QString& path)
     const qint64 available = availableMemory();
     qint64 readBytes = available / 3;
     if (size.isValid()) {
-        const QImage::Format format = reader.imageFormat();
+        // The reader's format where it read the header; the widest otherwise.
+        const QImage::Format format = headerRead ? reader.imageFormat() : QImage::Format_Invalid;
         const qint64 needed = workBytes(size, format);
         if (needed > available) {
             tooLarge(loaded, size, needed, available);

@@ -373,6 +373,12 @@ bool MDIfrmMain::TancarPrograma()
 
 void MDIfrmMain::closeEvent(QCloseEvent* event)
 {
+    // Greyed under another of the program's windows, the main window takes no
+    // close, as it takes no key or click: that window's own buttons end its work.
+    if (!isEnabled() && !otherOpenWindows().isEmpty()) {
+        event->ignore();
+        return;
+    }
     if (!TancarPrograma()) {
         event->ignore();
         return;

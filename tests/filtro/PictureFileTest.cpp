@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <ostream>
 
 using namespace filtro;
@@ -67,6 +68,27 @@ TEST_F(PictureFileTest, AFileThatIsNoPictureIsToldAndLeftAsItWas)
     EXPECT_EQ(loaded.failure, LoadFailure::NotPicture);
     EXPECT_TRUE(loaded.image.isNull());
     EXPECT_EQ(fileBytes(path("nota.bmp")), text);
+}
+
+// Seen crash (found by fuzzing): a JPEG whose frame header states 64 x 48 pixels but whose header
+// Qt's reader cannot read. The loader took the reader's picture format, which the reader never set,
+// and ended on a segmentation fault when the heap held other bytes. It is no picture, every time.
+TEST_F(PictureFileTest, AJpegWhoseHeaderTheReaderCannotReadIsNoPictureEveryTime)
+{
+    const QByteArray damaged = QByteArray::fromHex(
+        "ffd8ffe000104a46494600010101006043000d090a0b0a080d0b0affc2000b0800300040010110f299c1c0a482082822"
+        "61f3cf2f1c7c381491206267ed7028148a4810f299c1c0a45229224081c1c0a452291491227fffd9");
+    ASSERT_EQ(damaged.size(), 88);
+    writeFile(path("danada.jpg"), damaged);
+    // Memory given out filled with other bytes, as a heap in use holds them.
+    for (const int fill : {1, 65, 0}) {
+        mallopt(M_PERTURB, fill);
+        const LoadedPicture loaded = loadPicture(path("danada.jpg"));
+        mallopt(M_PERTURB, 0);
+        EXPECT_EQ(loaded.failure, LoadFailure::NotPicture) << fill;
+        EXPECT_TRUE(loaded.image.isNull());
+    }
+    EXPECT_EQ(fileBytes(path("danada.jpg")), damaged);
 }
 
 TEST_F(PictureFileTest, AMissingFileIsNotFound)

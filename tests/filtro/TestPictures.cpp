@@ -147,6 +147,20 @@ QByteArray withComment(const QByteArray& jpeg, qsizetype bytes)
     return jpeg.left(2) + QByteArray("\xff\xfe", 2) + length + QByteArray(bytes, ' ') + jpeg.mid(2);
 }
 
+QByteArray withFillBytes(const QByteArray& jpeg, int count)
+{
+    // From the first scan on: before each restart marker and the end-of-image marker.
+    qsizetype at = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    QByteArray filled = jpeg.left(at);
+    for (; at < jpeg.size(); ++at) {
+        const quint8 next = at + 1 < jpeg.size() ? quint8(jpeg[at + 1]) : 0;
+        if (quint8(jpeg[at]) == 0xff && ((next >= 0xd0 && next <= 0xd7) || next == 0xd9))
+            filled += QByteArray(count, '\xff');
+        filled += jpeg[at];
+    }
+    return filled;
+}
+
 namespace {
 
 QByteArray littleEndian16(int value)

@@ -39,6 +39,9 @@ QByteArray withFrameSize(const QByteArray& jpeg, quint16 width, quint16 height);
 // The JPEG file jpeg with a comment segment of bytes after its start marker.
 QByteArray withComment(const QByteArray& jpeg, qsizetype bytes);
 
+// The JPEG file jpeg with count fill bytes (0xFF) before each restart marker and its end-of-image marker.
+QByteArray withFillBytes(const QByteArray& jpeg, int count);
+
 // The palette indices coded as GIF image data: LZW codes of this minimum code size, led by a clear
 // code and cleared again whenever the table is full.
 QByteArray lzwCoded(const QByteArray& indices, int minCodeSize);

@@ -331,7 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"foto.heif", QByteArray("\0\0\0\x18" "ftypmif1\0\0\0\0mif1miaf", 24), "HEIF"},
         ForeignCase{"foto.webp", QByteArray("RIFF\x24\x01\0\0WEBPVP8 ", 16), "WebP"},
         ForeignCase{"intel.tif", QByteArray("II*\0\x08\0\0\0", 8), "TIFF"},
-        ForeignCase{"motorola.tiff", QByteArray("MM\0*\0\0\0\x08", 8), "TIFF"}));
+        ForeignCase{"motorola.tiff", QByteArray("MM\0*\0\0\0\x08", 8), "TIFF"},
+        // BigTIFF: version 43, 8-byte offsets
+        ForeignCase{"grande.tif", QByteArray("II+\0\x08\0\0\0\x10\0\0\0\0\0\0\0", 16), "TIFF"},
+        ForeignCase{"grande.jpg", QByteArray("MM\0+\0\x08\0\0\0\0\0\0\0\0\0\x10", 16), "TIFF"}));
 
 // Seen: a photo with an Adobe RGB profile written with its own numbers and no profile: the red mark
 // (250, 10, 10) came out (214, 18, 19). The bitmap written holds the colours the photo shows.

@@ -284,6 +284,11 @@ QString motiuSenseClics()
     return tancarPerCompositor(window);
 }
 
+::testing::AssertionResult botoTancarDelTitol(QWidget* window)
+{
+    return tancarPerCompositor(window);
+}
+
 bool damunt(const QWidget* a, const QWidget* b)
 {
     QList<QJsonObject> llista;
