@@ -5,9 +5,11 @@ namespace vorlu {
 LimitsCaixes limitsCaixesSiete()
 {
     // Places on the sheet at the values' 8 pt, in layout units (1/96 inch).
-    constexpr LlocImpres kQuart{170, 1}; // a quarter of the sheet inside its 7 mm margin, one line
-    // The equipment tables (Siete.Tipus1 .. Forma2 TEXT(50)): two lines of a cell.
-    constexpr LlocImpres kCella{154, 2};
+    constexpr LlocImpres kQuart{169, 1}; // a quarter of the sheet inside its 7 mm margin, one line
+    // The boilers' table (Siete.Tipus1 .. FontEnergia2 TEXT(50)): two lines of a
+    // cell. The gas columns (Familia, Forma) are twice as wide: their column's
+    // width prints whole there.
+    constexpr LlocImpres kCella{151, 2};
     static constexpr LimitCaixa kLimits[] = {
         {"frmSiete1", "txtProvincia", 20}, // Siete.Provincia TEXT(20)
         {"frmSiete1", "txtTelefono", 50, kQuart, "Telèfon"},
@@ -28,10 +30,10 @@ LimitsCaixes limitsCaixesSiete()
         {"frmSiete3", "txtPotCalor1", 50, kCella, "Pot. tèrmica nominal (kW)"},
         {"frmSiete3", "txtFontEnerg0", 50, kCella, "Font d'energia (4)"},
         {"frmSiete3", "txtFontEnerg1", 50, kCella, "Font d'energia (4)"},
-        {"frmSiete3", "txtFamilia0", 50, kCella, "Familia de gas (4)"},
-        {"frmSiete3", "txtFamilia1", 50, kCella, "Familia de gas (4)"},
-        {"frmSiete3", "txtForma0", 50, kCella, "Forma de subministrament (4)"},
-        {"frmSiete3", "txtForma1", 50, kCella, "Forma de subministrament (4)"},
+        {"frmSiete3", "txtFamilia0", 50},
+        {"frmSiete3", "txtFamilia1", 50},
+        {"frmSiete3", "txtForma0", 50},
+        {"frmSiete3", "txtForma1", 50},
     };
     return kLimits;
 }

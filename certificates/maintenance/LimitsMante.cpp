@@ -4,11 +4,12 @@ namespace vorlu {
 
 LimitsCaixes limitsCaixesMante()
 {
-    // Places on the sheets at the values' 8 pt, in layout units (1/96 inch).
-    constexpr LlocImpres kQuart{175, 1}; // a quarter of a sheet inside its 7 mm margin, one line
+    // Places on the sheets at the values' 8 pt, in layout units (1/96 inch): the
+    // narrowest of a value's cells on the certificate and the contract.
+    constexpr LlocImpres kQuart{169, 1}; // a quarter of a sheet, one line
     // The equipment table (Mante.Tipus1 .. Refrigerant7 TEXT(50)): three lines of
     // a cell, an eighth of the sheet wide.
-    constexpr LlocImpres kCella{96, 3};
+    constexpr LlocImpres kCella{92, 3};
     static constexpr LimitCaixa kLimits[] = {
         {"frmMante1", "txtTelefono", 50, kQuart, "Telèfon"},
         {"frmMante2", "txtDniCif", 50, kQuart, "DNI/NIF"},

@@ -5,15 +5,15 @@ namespace vorlu {
 LimitsCaixes limitsCaixesITE()
 {
     // Places on the sheets at the values' 8 pt, in layout units (1/96 inch): the
-    // sheets' cells are a share of the 739 units inside a 7 mm margin, less
-    // their padding.
-    constexpr LlocImpres kQuartLinia{175, 1};   // a quarter of sheet 1 or 3, one line
-    constexpr LlocImpres kQuartDues{175, 2};    // the same, two lines
-    constexpr LlocImpres kMeitatDues{355, 2};   // half of sheet 1, two lines
-    constexpr LlocImpres kNumeroCaptador{105, 2}; // a number column of sheet 2's collectors
-    constexpr LlocImpres kGrups{105, 2};        // sheet 2's number of groups
-    constexpr LlocImpres kUnitats{150, 1};      // sheet 2's units column
-    constexpr LlocImpres kCinque{135, 1};       // a fifth of sheet 3, one line
+    // narrowest of a value's cells on the sheets that print it (sheets 1 to 3 of
+    // both formats and the declaration, inside margins of 7 or 10 mm).
+    constexpr LlocImpres kQuartLinia{169, 1};     // a quarter of a sheet, one line
+    constexpr LlocImpres kQuartDues{169, 2};      // the same, two lines
+    constexpr LlocImpres kMeitatDues{347, 2};     // half of a sheet, two lines
+    constexpr LlocImpres kNumeroCaptador{110, 2}; // a number column of sheet 2's collectors
+    constexpr LlocImpres kGrups{110, 2};          // sheet 2's number of groups
+    constexpr LlocImpres kUnitats{154, 1};        // sheet 2's units column
+    constexpr LlocImpres kCinque{133, 1};         // a fifth of sheet 3, one line
     static constexpr LimitCaixa kLimits[] = {
         {"frmRiteESP1", "txtTelefono", 50, kQuartLinia, "Telèfon"},
         {"frmRiteESP1", "txtFax", 50, kQuartLinia, "Fax"},

@@ -52,6 +52,9 @@ struct CertificatSencer
     // The rows of its tables (boxes named with their row's number from 0) whose
     // every value the sheet prints at its room at once, at 8 pt.
     int filesAlLloc = 10;
+    // Values an office writes, seen cut before, as "page.box" and value: in the
+    // run with the places at their room, typed in place of its text.
+    QList<QPair<const char*, const char*>> vistos = {};
 };
 
 QStringList llista(std::initializer_list<const char*> noms)
@@ -68,7 +71,18 @@ const QList<CertificatSencer>& certificatsSencers()
     static const QStringList informesIte =
         llista({"frmRptRiteES", "frmRptRiteES2", "frmRptRiteES3", "frmRptResponsable", "frmRptResponsable2"});
     static const QList<CertificatSencer> c{
-        {"ITE", tipus::ITE, [] { return new frmRiteES; }, informesIte, ite, {}},
+        {"ITE",
+         tipus::ITE,
+         [] { return new frmRiteES; },
+         informesIte,
+         ite,
+         {},
+         10,
+         {{"frmRiteESP1.txtPoblacion", "Vandellòs i l'Hospitalet de l'Infant"},
+          {"frmRiteESP1.txtNaveInstalacion", "Naus 3 i 4, edifici B"},
+          {"frmRiteESP1.txtTelefono", "93 876 54 32 / 659 12 34 56"},
+          {"frmRiteESP3.txtGrupsCaptador", "2 grups de 4 captadors"},
+          {"frmRiteESP3.txtSuperficieObertura", "2,51"}}},
         {"ITESenseSolar", tipus::ITESenseSolar, [] { return new frmRiteES; }, informesIte, ite, {}},
         // The earlier format keeps no e-mail of the company.
         {"ITEAntic", tipus::ITEAntic, [] { return new frmRiteES; },
@@ -78,12 +92,21 @@ const QList<CertificatSencer>& certificatsSencers()
         // room in the widest letter at 8 pt; all seven, a little smaller.
         {"Manteniment", tipus::Manteniment, [] { return new frmManteniment; },
          llista({"frmRptMante", "frmRptMante2", "frmRptMante3", "frmRptMante4", "frmRptManteniment"}),
-         llista({"Mante", "Mante2", "Mante3"}), llista({"frmMante1.txtFax"}), 6},
+         llista({"Mante", "Mante2", "Mante3"}), llista({"frmMante1.txtFax"}), 6,
+         {{"frmMante3.txtMarcaModel0", "Junkers Cerapur Excellence ZWBE 30-4 C"},
+          {"frmMante3.txtTipus1", "Caldera mural de condensació"},
+          {"frmMante3.txtTipus2", "Bomba de calor aire-aigua reversible"},
+          {"frmMante3.txtTipus3", "Refredadora condensada per aire"},
+          {"frmMante3.txtFontEnerg0", "Gas liquat del petroli (GLP)"},
+          {"frmMante3.txtRefrigerant0", "R-32, 1,40 kg (0,95 t CO2 eq)"},
+          {"frmMante1.txtTelefono", "93 876 54 32 / 659 12 34 56"},
+          {"frmMante2.txtTelefono", "+34 938 765 432 ext. 215"}}},
         // The company's speciality the page keeps out of sight.
         {"Petrolis", tipus::Petrolis, [] { return new frmPetrolis; }, llista({"frmRptPetrolis"}),
          llista({"Petroleos"}), llista({"frmPetro2.txtEspecialitat"})},
         {"Siete", tipus::Siete, [] { return new frmSiete; }, llista({"frmRptSiete"}), llista({"Siete"}),
-         llista({"frmSiete2.txtEspecialitat"})},
+         llista({"frmSiete2.txtEspecialitat"}), 10,
+         {{"frmSiete3.txtTipus0", "Caldera de condensació de gasoil"}}},
         // The floor and door of the installation, which the certificate does not keep.
         {"Frigo", tipus::Frigo, [] { return new frmFrigorifica; }, llista({"frmRptFrigo1", "frmRptFrigo2"}),
          llista({"Frigo", "FrigoProves"}),
@@ -204,6 +227,18 @@ protected:
                 continue;
             const int limit = limitEntrada(e);
             const int i = int(caixes.size());
+            if (farciment() == Farciment::Lloc) {
+                const auto vist = std::find_if(c().vistos.begin(), c().vistos.end(), [&](const auto& v) {
+                    return QLatin1String(v.first) == page->objectName() + QLatin1Char('.') + e->objectName();
+                });
+                if (vist != c().vistos.end()) {
+                    e->selectAll();
+                    e->insert(QString::fromUtf8(vist->second));
+                    EXPECT_EQ(e->text(), QString::fromUtf8(vist->second));
+                    caixes.push_back({page->objectName(), e->objectName(), limit, e->text(), lloc});
+                    continue;
+                }
+            }
             const bool lliure = teclesDelCamp(e) == vb::Tecles::Lliures;
             Farciment f = farciment();
             if (!lliure)
@@ -311,7 +346,10 @@ protected:
                 for (const db::JetColumn& col : t.columns) {
                     const QString v = rs.value(col.name).toString();
                     for (const CaixaOmplerta& k : caixes) {
-                        if (k.valor.size() < 4 || !v.startsWith(k.valor.left(4)))
+                        // A phone is stored without its blanks, dashes and points.
+                        QString net = k.valor;
+                        net.remove(QRegularExpression(QStringLiteral("[ .-]")));
+                        if (k.valor.size() < 4 || !(v.startsWith(k.valor.left(4)) || v.startsWith(net.left(6))))
                             continue;
                         // The column that holds the value as typed wins over one
                         // that holds it changed.
@@ -404,14 +442,22 @@ TEST_P(CaixesFullTest, EveryBoxStopsAtItsLimitAndPrintsWhole)
         // Where its place prints it whole, at its size: the words of 8 pt
         // Liberation Sans stand 8.9 pt high (its ascent and descent), those set
         // smaller to fit less.
-        const QString inici = desat.left(4);
+        // Its words as printed: its first word, followed by its second within the
+        // row's next words (pdftotext reads a table row line by line across its
+        // cells); a word broken over two lines starts the first.
+        const QStringList mots = desat.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         int vistes = 0;
-        for (const auto& [paraula, caixaParaula] : paraules) {
-            if (!paraula.startsWith(inici))
+        for (qsizetype j = 0; j < paraules.size(); ++j) {
+            if (!paraules[j].first.startsWith(mots.value(0).left(4)))
+                continue;
+            bool segona = mots.size() < 2;
+            for (qsizetype n = j + 1; !segona && n < std::min(paraules.size(), j + 12); ++n)
+                segona = paraules[n].first.startsWith(mots.value(1).left(4));
+            if (!segona)
                 continue;
             ++vistes;
-            EXPECT_GE(caixaParaula.height(), 8.6) << caixa.toStdString() << " " << desat.toStdString()
-                                                  << " printed smaller than 8 pt";
+            EXPECT_GE(paraules[j].second.height(), 8.6)
+                << caixa.toStdString() << " " << desat.toStdString() << " printed smaller than 8 pt";
         }
         EXPECT_GT(vistes, 0) << caixa.toStdString() << " " << desat.toStdString();
     }

@@ -140,7 +140,7 @@ TEST(LimitsCaixes, PlacesHoldTheRoomMeasuredOnTheSheet)
 {
     const ValorReal valors[] = {
         // 38 characters.
-        {"frmMante3", "txtMarcaModel3", "Daikin Altherma 3 H HT ERGA08DAV + EHB"},
+        {"frmMante3", "txtMarcaModel3", "Saunier Duval Thema Condens F 25 E-ES1"},
         // 48 characters.
         {"frmSiete3", "txtMarcaModel0", "Baxi Platinum Compact Eco 24/24F, caldera de gas"},
         // 64 characters.
