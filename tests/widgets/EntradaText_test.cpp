@@ -52,8 +52,8 @@ struct CasEntrada
 {
     const char* nom;
     QString enganxat;
-    QString linia;   // what a one-line box keeps
-    QString linies;  // what a box of several lines keeps
+    QString linia;  // what a one-line box keeps
+    QString linies; // what a box of several lines keeps
 };
 
 std::vector<CasEntrada> casos()
@@ -167,7 +167,8 @@ QString repetit(const QString& tros, int vegades)
 // 251 characters of the user's own, ending "0123ZZ".
 QString observacionsQuasiPlenes()
 {
-    const QString t = repetit(QStringLiteral("Revisat el cremador. "), 13).left(245) + QStringLiteral("0123ZZ");
+    const QString t =
+        repetit(QStringLiteral("Revisat el cremador. "), 13).left(245) + QStringLiteral("0123ZZ");
     return t;
 }
 
@@ -221,9 +222,9 @@ void tecla(QWidget& box, Qt::Key key)
     QCoreApplication::sendEvent(&box, &press);
 }
 
-const QString kCara = QStringLiteral("\U0001F600");                          // one character, two units
+const QString kCara = QStringLiteral("\U0001F600"); // one character, two units
 const QString kFamilia = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one, eight units
-const QString kBandera = QStringLiteral("\U0001F1EA\U0001F1F8");             // one, four units
+const QString kBandera = QStringLiteral("\U0001F1EA\U0001F1F8");                       // one, four units
 
 struct CasRegla
 {
@@ -264,9 +265,11 @@ TEST(ReglaEntrada, AnInsertionPastTheLimitLosesOnlyItsOwnEnd)
     const QString deu = QStringLiteral("PASTED1234");
     const std::vector<CasRegla> casos = {
         {"AlPrincipiQuasiPle", obs, 0, 0, deu, linies(255), QStringLiteral("PAST") + obs, 4},
-        {"AlMigQuasiPle", obs, 100, 100, deu, linies(255), obs.left(100) + QStringLiteral("PAST") + obs.mid(100), 104},
+        {"AlMigQuasiPle", obs, 100, 100, deu, linies(255),
+         obs.left(100) + QStringLiteral("PAST") + obs.mid(100), 104},
         {"AlFinalQuasiPle", obs, 251, 251, deu, linies(255), obs + QStringLiteral("PAST"), 255},
-        {"AlPrincipiPle", obs + QStringLiteral("ABCD"), 0, 0, deu, linies(255), obs + QStringLiteral("ABCD"), 0},
+        {"AlPrincipiPle", obs + QStringLiteral("ABCD"), 0, 0, deu, linies(255), obs + QStringLiteral("ABCD"),
+         0},
         {"UnaLiniaAlPrincipi", QStringLiteral("Junkers Cerapur"), 0, 0, QStringLiteral("Caldera "), linia(18),
          QStringLiteral("Cal") + QStringLiteral("Junkers Cerapur"), 3},
         {"SeleccioSubstituida", QStringLiteral("Gasoil C"), 0, 6, QStringLiteral("Gas natural"), linia(10),
@@ -277,15 +280,17 @@ TEST(ReglaEntrada, AnInsertionPastTheLimitLosesOnlyItsOwnEnd)
         {"EmojiAlLimit", QStringLiteral("abcd"), 4, 4, kCara + QStringLiteral("x"), linia(5),
          QStringLiteral("abcd") + kCara, 6},
         {"EmojiPassat", QStringLiteral("abcde"), 5, 5, kCara, linia(5), QStringLiteral("abcde"), 5},
-        {"FamiliaSencera", QStringLiteral("abc"), 3, 3, kFamilia + kFamilia, linia(4), QStringLiteral("abc") + kFamilia,
-         11},
-        {"BanderaSencera", QStringLiteral("ab"), 2, 2, kBandera + kBandera, linia(3), QStringLiteral("ab") + kBandera, 6},
+        {"FamiliaSencera", QStringLiteral("abc"), 3, 3, kFamilia + kFamilia, linia(4),
+         QStringLiteral("abc") + kFamilia, 11},
+        {"BanderaSencera", QStringLiteral("ab"), 2, 2, kBandera + kBandera, linia(3),
+         QStringLiteral("ab") + kBandera, 6},
         {"AccentCombinat", QStringLiteral("Lleid"), 5, 5, QStringLiteral("a\u0300 i"), linia(6),
          QStringLiteral("Lleida\u0300"), 7},
         // Every kind of line break is one, and the box's own.
         {"SeparadorsDeLinia", QString(), 0, 0, QStringLiteral("a\u2028b\u2028c\u2028d\u2028e"), linies(9, 2),
          QStringLiteral("a\nb\nc\n"), 6},
-        {"CrLfUnSalt", QString(), 0, 0, QStringLiteral("ab\r\ncd\r\nef"), linies(8, 2), QStringLiteral("ab\ncd\n"), 6},
+        {"CrLfUnSalt", QString(), 0, 0, QStringLiteral("ab\r\ncd\r\nef"), linies(8, 2),
+         QStringLiteral("ab\ncd\n"), 6},
     };
     for (const CasRegla& c : casos) {
         SCOPED_TRACE(c.nom);
@@ -318,8 +323,9 @@ TEST(ReglaEntrada, AnEditThatDoesNotLengthenIsTaken)
     EXPECT_EQ(editarText(desat, {0, 37, sencer}, regla).text, sencer.left(37));
     // Past the room: refused, as at the limit.
     EXPECT_EQ(editarText(desat, {37, 37, QStringLiteral("x")}, regla).text, desat);
-    EXPECT_EQ(editarText(QStringLiteral("Vaillant"), {8, 8, QStringLiteral(" ecoTEC plus VMW 32")}, linia(12)).text,
-              QStringLiteral("Vaillant eco"));
+    EXPECT_EQ(
+        editarText(QStringLiteral("Vaillant"), {8, 8, QStringLiteral(" ecoTEC plus VMW 32")}, linia(12)).text,
+        QStringLiteral("Vaillant eco"));
     // A text longer than both the limit and the room (its measure is room).
     EXPECT_EQ(editarText(sencer, {0, 1, QStringLiteral("j")}, linia(10)).text,
               QStringLiteral("j") + sencer.mid(1));
@@ -338,7 +344,8 @@ TEST(ReglaEntrada, ALimitCountsTheStoredForm)
     EXPECT_EQ(mesuraText(t, regla), 18);
     // The 19th stored character is refused; a blank, which is not stored, is taken.
     EXPECT_EQ(editarText(t, {int(t.size()), int(t.size()), QStringLiteral("9")}, regla).text, t);
-    EXPECT_EQ(editarText(t, {3, 3, QStringLiteral(" ")}, regla).text, QStringLiteral("+34  938 765 432 ext. 215"));
+    EXPECT_EQ(editarText(t, {3, 3, QStringLiteral(" ")}, regla).text,
+              QStringLiteral("+34  938 765 432 ext. 215"));
     regla.limit = 19;
     EXPECT_EQ(editarText(QString(), {0, 0, QStringLiteral("93 876 54 32 / 659 12 34 56")}, regla).text,
               QStringLiteral("93 876 54 32 / 659 12 34 56"));
@@ -379,7 +386,8 @@ TEST(ReglaEntrada, TheEditIsWhatChangedUpToTheCursor)
         {"EnganxatAlPrincipi", QStringLiteral("ZZ"), QStringLiteral("ZZZZ"), 2, 0, 0, QStringLiteral("ZZ")},
         {"RepetitAbans", QStringLiteral("ab"), QStringLiteral("aXab"), 2, 0, 0, QStringLiteral("aX")},
         {"Esborrat", QStringLiteral("abc"), QStringLiteral("ac"), 1, 1, 2, QString()},
-        {"Substituit", QStringLiteral("Gasoil"), QStringLiteral("Gas natural"), 11, 3, 6, QStringLiteral(" natural")},
+        {"Substituit", QStringLiteral("Gasoil"), QStringLiteral("Gas natural"), 11, 3, 6,
+         QStringLiteral(" natural")},
         {"CursorEnAltreLloc", QStringLiteral("abc"), QStringLiteral("abXc"), 0, 2, 2, QStringLiteral("X")},
         {"ParellaSencera", kCara, QStringLiteral("\U0001F601"), 2, 0, 2, QStringLiteral("\U0001F601")},
     };
@@ -404,7 +412,8 @@ TEST(EntradaText, APasteOrAnInputMethodsTextNeverTakesTheBoxsOwnText)
             const int cap = 255 - int(abans.size());
             const QString esperat = abans.left(pos) + deu.left(cap) + abans.mid(pos);
             for (const bool perMetode : {false, true}) {
-                SCOPED_TRACE(testing::Message() << abans.size() << " at " << pos << (perMetode ? " input method" : " paste"));
+                SCOPED_TRACE(testing::Message()
+                             << abans.size() << " at " << pos << (perMetode ? " input method" : " paste"));
                 QLineEdit linia;
                 regularEntrada(&linia, 255);
                 posarTextSencer(&linia, abans);

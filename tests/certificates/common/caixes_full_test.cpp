@@ -178,10 +178,19 @@ protected:
             const int limit = limitEntrada(e);
             const int i = int(caixes.size());
             const QString valor = textDe(i, limit > 0 ? limit : kSenseLimit, farciment());
+            const QString enganxat = textDe(i, (limit > 0 ? limit : kSenseLimit) + 10, farciment());
             e->selectAll();
-            e->insert(textDe(i, (limit > 0 ? limit : kSenseLimit) + 10, farciment()));
-            EXPECT_EQ(e->text(), valor)
-                << page->objectName().toStdString() << "." << e->objectName().toStdString();
+            e->insert(enganxat);
+            if (textDesat(e) == e->text()) {
+                EXPECT_EQ(e->text(), valor)
+                    << page->objectName().toStdString() << "." << e->objectName().toStdString();
+            } else {
+                // A phone's limit counts what is stored: its blanks, "-" and "." come free.
+                EXPECT_TRUE(enganxat.startsWith(e->text())) << e->objectName().toStdString();
+                EXPECT_LE(textDesat(e).size(), limit) << e->objectName().toStdString();
+                EXPECT_TRUE(e->text() == enganxat || textDesat(e).size() == limit)
+                    << e->objectName().toStdString();
+            }
             caixes.push_back({page->objectName(), e->objectName(), limit, e->text()});
         }
         for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>()) {
