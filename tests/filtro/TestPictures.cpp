@@ -39,6 +39,24 @@ QImage gradientPhoto(QSize size)
     return photo;
 }
 
+// A photo's worth of detail: a smooth picture with grain, which JPEG codes in about as many bytes a
+// pixel as a phone's photo.
+QImage grainyPhoto(QSize size)
+{
+    QImage photo = codedPicture(size.width(), size.height());
+    quint32 seed = 12345;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain[3] = {int(seed >> 26 & 63) - 32, int(seed >> 20 & 63) - 32, int(seed >> 14 & 63) - 32};
+            line[x] = qRgb(std::clamp(qRed(line[x]) + grain[0], 0, 255), std::clamp(qGreen(line[x]) + grain[1], 0, 255),
+                           std::clamp(qBlue(line[x]) + grain[2], 0, 255));
+        }
+    }
+    return photo;
+}
+
 namespace {
 
 quint32 pngCrc(const QByteArray& bytes)

@@ -15,6 +15,10 @@ QPoint codedPlace(QRgb colour);
 // changes it), drawn quickly however large.
 QImage gradientPhoto(QSize size);
 
+// A photo's worth of detail: a smooth picture with grain, which JPEG codes in about as many bytes a
+// pixel as a phone's photo.
+QImage grainyPhoto(QSize size);
+
 // The picture as a JPEG file (quality -1: the writer's default); empty when it cannot be written.
 QByteArray jpegBytes(const QImage& picture, int quality = -1);
 
