@@ -21,9 +21,23 @@ QString LlegirIni(const QString& file, const QString& section, const QString& ke
     return value.isEmpty() ? defaultValue : value;
 }
 
+QString LlegirIni(const QString& file, const QString& section, const QString& key,
+                  const QString& defaultValue, ProfileFault& fault)
+{
+    const QString value = readProfileString(file, section, key, defaultValue, &fault);
+    return value.isEmpty() ? defaultValue : value;
+}
+
 void EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     writeProfileString(file, section, key, value);
+}
+
+bool EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value,
+                 ProfileFault& fault)
+{
+    fault = {};
+    return writeProfileString(file, section, key, value, profileFileCalls(), &fault.step, &fault.error);
 }
 
 bool HiHaInternet(QString& address)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/ini/PrivateProfile.h"
+
 namespace vorlu {
 
 // --- Ini files (the program's vorlu.ini and config.ini) ---
@@ -10,9 +12,17 @@ namespace vorlu {
 // empty value, gives defaultValue. file may use Windows separators.
 QString LlegirIni(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue = {});
+// The same, with fault saying why when the file is there but could not be read
+// (the default is then given).
+QString LlegirIni(const QString& file, const QString& section, const QString& key,
+                  const QString& defaultValue, ProfileFault& fault);
 // Sets the key, creating the file and the section when missing. The outcome is not
 // looked at.
 void EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value);
+// The same, false when the file could not be written, with fault saying which step
+// failed and why. A file that could not be read (Open, Read) is left as it was.
+bool EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value,
+                 ProfileFault& fault);
 
 // --- Internet, folders, processes, files ---
 
