@@ -109,6 +109,28 @@ bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
     case StartProblem::NotAProgram:
         raiseError(err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") + detail);
         break;
+    case StartProblem::NoExecDisk:
+        raiseError(err::PermissionDenied,
+                   cannot + QStringLiteral("el disc on és no deixa executar-hi programes (està muntat sense permís "
+                                           "d'execució), encara que el fitxer en tingui.") +
+                       detail);
+        break;
+    case StartProblem::InterpreterNotRunnable:
+        raiseError(err::PermissionDenied,
+                   firstLine.arg(failure.interpreter) +
+                       (failure.noExecDisk ? QStringLiteral("no es pot executar: el disc on és no deixa executar-hi "
+                                                            "programes (està muntat sense permís d'execució).")
+                                           : QStringLiteral("no es pot executar: no té permís d'execució.")) +
+                       detail);
+        break;
+    case StartProblem::InterpreterMissingOwn:
+        raiseError(err::FileNotFound,
+                   firstLine.arg(failure.interpreter) +
+                       QStringLiteral("és un script, i l'intèrpret que nomena la seva pròpia primera línia, %1, no "
+                                      "hi és.")
+                           .arg(failure.ownInterpreter) +
+                       detail);
+        break;
     case StartProblem::CannotRun:
         raiseError(err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") + detail);
         break;

@@ -51,8 +51,11 @@ qint16 ExecutarIEsperar(const QString& commandLine, qint32 windowStyle);
 // the program, and gives false: "file not found" (53) when it is not there, or
 // when it is a script whose interpreter is not there (naming the interpreter);
 // "path/file access error" (75) when a folder has its name; "permission denied"
-// (70) without the permission to run it; "invalid call" (5) when it is no
-// program of this system or the system would not start it.
+// (70) without the permission to run it, on a disk that lets no program run, or
+// for a script whose interpreter cannot be run; "file not found" (53) too for a
+// script whose interpreter is a script whose own interpreter is not there;
+// "invalid call" (5) when it is no program of this system or the system would
+// not start it.
 bool ExecutarSenseEsperar(const QString& commandLine, qint32 windowStyle);
 
 // Opens a document or web address with the program the desktop associates with it
