@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
