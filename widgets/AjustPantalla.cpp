@@ -27,12 +27,16 @@ const QString kNomPeu = QStringLiteral("vorlu_peuAjust");
 // controls' place below its top.
 const char* const kAlcadaPeu = "vorlu_alcadaPeu";
 const char* const kLlocPeu = "vorlu_llocPeu";
+// The band's controls' places from the window's left, where the window is wide enough.
+const char* const kXPeu = "vorlu_xPeu";
 // A block at a window's corner that lays out all its controls in a column.
 const char* const kBlocColumna = "vorlu_blocColumna";
 // One of the views that take turns in one place of a window.
 const char* const kVista = "vorlu_vista";
 // Room kept under a control of the band the window shows later (a progress bar).
 constexpr int kMargePeu = 8;
+// Room between closing buttons put in a row.
+constexpr int kEntreBotons = 6;
 // Room kept under the lowest control of content that stands where the window put it.
 constexpr int kMargeContingut = 3;
 
@@ -192,10 +196,36 @@ QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, c
     return peu;
 }
 
+// The closing buttons alone, in a row at the foot, in their reading order, the
+// row ending where the rightmost of them ended; the band's height.
+int botonsEnFila(QList<QWidget*> botons)
+{
+    std::sort(botons.begin(), botons.end(), [](const QWidget* a, const QWidget* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    int dreta = 0;
+    int amplada = -kEntreBotons;
+    int alcada = 0;
+    for (const QWidget* b : botons) {
+        dreta = std::max(dreta, b->geometry().right() + 1);
+        amplada += b->width() + kEntreBotons;
+        alcada = std::max(alcada, b->height());
+    }
+    int x = std::max(kMargePeu, dreta - amplada);
+    for (QWidget* b : botons) {
+        b->setProperty(kLlocPeu, kMargePeu);
+        b->setProperty(kXPeu, x);
+        x += b->width() + kEntreBotons;
+    }
+    return kMargePeu + alcada + kMargePeu;
+}
+
 // A window whose controls stand where it put them: those lying wholly in the band
-// of its closing buttons, at its foot, stay; the rest go to the content. Where
-// other controls stand beside the buttons, there is no such band: all go.
-void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& botons)
+// of its closing buttons, at its foot, stay; the rest go to the content. A short
+// band rises over the controls that stand beside the buttons where the window
+// would not fit room otherwise; where the band would be more than a quarter of
+// the window, there is none, and the buttons alone go to a row at the foot.
+void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& botons, QSize room)
 {
     int dalt = window->height();
     for (const QWidget* b : botons)
@@ -209,32 +239,60 @@ void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& bo
             return amagat(w) == amagats && w->geometry().top() < y && w->geometry().bottom() >= y;
         });
     };
-    // A control across the band's top leaves no band: it stands beside the
-    // buttons. One the window hides now, shown on another view, that starts no
-    // higher above the band than the band is tall (a caption over a control of
-    // the band) stands in the band.
+    // One the window hides now, shown on another view, that starts no higher
+    // above the band than the band is tall (a caption over a control of the
+    // band) stands in the band; one shown across the band's top raises it.
     for (auto w = travessa(dalt, true); w != controls.end(); w = travessa(dalt, true)) {
         if (dalt - (*w)->geometry().top() > window->height() - dalt)
             break;
         dalt = (*w)->geometry().top();
     }
-    if (travessa(dalt, false) != controls.end())
-        dalt = window->height();
+    bool banda = true;
+    if (travessa(dalt, false) != controls.end()) {
+        // Where the window, ending under its lowest control, fits the room, it
+        // scrolls nothing: all stays in the content, the buttons in their places.
+        int sencera = 0;
+        for (const QWidget* w : controls)
+            if (!amagat(w))
+                sencera = std::max(sencera, w->geometry().bottom() + 1 + kMargeContingut);
+        if (sencera <= room.height() && window->width() <= room.width()) {
+            dalt = window->height();
+        } else {
+            for (auto w = travessa(dalt, false); w != controls.end() && banda; w = travessa(dalt, false)) {
+                dalt = (*w)->geometry().top();
+                banda = window->height() - dalt <= window->height() / 4;
+            }
+        }
+    }
+    QList<QWidget*> enBanda;
+    int alcadaPeu = 0;
+    if (banda) {
+        for (QWidget* w : controls)
+            if (w->geometry().top() >= dalt)
+                enBanda << w;
+        for (QWidget* w : enBanda) {
+            w->setProperty(kLlocPeu, w->geometry().top() - dalt);
+            w->setProperty(kXPeu, w->x());
+        }
+        alcadaPeu = window->height() - dalt;
+    } else {
+        for (QWidget* b : botons)
+            enBanda << b;
+        alcadaPeu = botonsEnFila(botons);
+    }
     // The content ends a little below its lowest control, whatever room the
     // window left under it: that room would only scroll.
     int baix = 0;
     for (QWidget* w : controls) {
-        if (w->geometry().top() >= dalt) {
-            w->setProperty(kLlocPeu, w->geometry().top() - dalt);
+        if (enBanda.contains(w))
             continue;
-        }
         const QRect lloc = w->geometry();
         baix = std::max(baix, lloc.bottom() + 1);
         w->setParent(contingut);
         w->setGeometry(lloc);
     }
-    contingut->setMinimumSize(window->width(), std::min(dalt, baix + kMargeContingut));
-    window->setProperty(kAlcadaPeu, window->height() - dalt);
+    contingut->setMinimumSize(window->width(), std::min(banda ? dalt : window->height(), baix + kMargeContingut));
+    window->setProperty(kAlcadaPeu, alcadaPeu);
 }
 
 // The size the window needs whole: its content's and its foot's.
@@ -272,9 +330,17 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
     if (!window->layout()) {
         // The band's controls below the content's area, in their places.
         area->setGeometry(0, 0, mida.width(), mida.height() - peu);
+        // The band's controls in their places; moved left together where the
+        // window is narrower than they reach.
+        int dreta = 0;
+        for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->property(kXPeu).isValid() && !amagat(w))
+                dreta = std::max(dreta, w->property(kXPeu).toInt() + w->width());
+        const int esquerra = dreta > mida.width() ? dreta - mida.width() + kMargePeu : 0;
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->property(kLlocPeu).isValid())
-                w->move(w->x(), area->height() + w->property(kLlocPeu).toInt());
+                w->move(std::max(0, w->property(kXPeu).toInt() - esquerra),
+                        area->height() + w->property(kLlocPeu).toInt());
     }
     const bool canvia = mida != window->size();
     if (fixa)
@@ -404,12 +470,19 @@ bool ajustarAEspai(QWidget* window, QSize room)
             contingut = new QWidget;
         contingut->setObjectName(kNomContingut);
         if (!window->layout()) {
-            separarBanda(window, contingut, botons);
+            separarBanda(window, contingut, botons, room);
             area = nouArea(window, contingut);
         } else {
             // A layout of another kind: the whole window scrolls.
-            contingut->setLayout(window->layout());
-            contingut->setMinimumSize(window->size());
+            // As short as the layout allows, with a margin under its last row: the
+            // room a larger window gave it would only scroll.
+            QLayout* disposicio = window->layout();
+            QMargins marges = disposicio->contentsMargins();
+            marges.setBottom(std::min(marges.bottom(), kMargeContingut));
+            disposicio->setContentsMargins(marges);
+            contingut->setMinimumSize(window->width(),
+                                      std::min(window->height(), disposicio->totalMinimumSize().height()));
+            contingut->setLayout(disposicio);
             area = nouArea(window, contingut);
             auto* columna = new QVBoxLayout(window);
             columna->setContentsMargins(0, 0, 0, 0);

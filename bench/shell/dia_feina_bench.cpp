@@ -20,12 +20,17 @@
 
 #include <malloc.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMenu>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
@@ -48,6 +53,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/qt/QtDialogService.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"
@@ -61,6 +67,8 @@ namespace {
 int gCicles = 200;
 int gEscalfament = 20;
 bool gCacheGran = false;
+bool gDialegsReals = false;
+bool gSortirSenseDesfer = false;
 
 // Answers as the user of the cycle does: Sí to every question, the PDF folder
 // when asked for one; a page opened modally is shown, painted, its Observacions
@@ -121,6 +129,53 @@ int Usuari::runModal(QWidget* window)
         window->close();
     return 0;
 }
+
+// The program's own message boxes and folder chooser, answered as the user of
+// the cycle answers them: Sí, or the default button; the PDF folder, accepted.
+// The hub's pages are run as Usuari runs them.
+class UsuariReal final : public DialogService
+{
+public:
+    UsuariReal(Usuari& usuari, QString carpeta) : m_usuari(usuari), m_carpeta(std::move(carpeta))
+    {
+        m_resposta.setInterval(20);
+        QObject::connect(&m_resposta, &QTimer::timeout, [this] { respondre(); });
+        m_resposta.start();
+    }
+    MsgResult message(const MessageRequest& request) override
+    {
+        if (request.buttons != MsgButtons::YesNo && request.buttons != MsgButtons::YesNoCancel) {
+            ++m_usuari.avisos;
+            m_usuari.darrerAvis = request.text;
+        }
+        return m_real.message(request);
+    }
+    QString inputBox(const QString& a, const QString& b, const QString& c) override { return m_usuari.inputBox(a, b, c); }
+    QString openFile(const FileRequest& r) override { return m_real.openFile(r); }
+    QString browseFolder(const QString& t, const QString& r) override { return m_real.browseFolder(t, r); }
+    int runModal(QWidget* window) override { return m_usuari.runModal(window); }
+
+private:
+    void respondre()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+            QAbstractButton* b = caixa->button(QMessageBox::Yes);
+            (b ? b : static_cast<QAbstractButton*>(caixa->defaultButton()))->click();
+        } else if (auto* selector = qobject_cast<QFileDialog*>(modal)) {
+            if (selector->directory().absolutePath() != m_carpeta) {
+                selector->setDirectory(m_carpeta);
+                return;
+            }
+            static_cast<QDialog*>(selector)->accept();
+        }
+    }
+
+    Usuari& m_usuari;
+    QString m_carpeta;
+    QtDialogService m_real;
+    QTimer m_resposta;
+};
 
 // Projectes and its sub-menus opened and painted, then closed.
 void obrirMenus(MDIfrmMain* main)
@@ -262,7 +317,8 @@ void BM_DiaDeFeina(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    setDialogService(&usuari);
+    UsuariReal real(usuari, casa.filePath(QStringLiteral("pdf")));
+    setDialogService(gDialegsReals ? static_cast<DialogService*>(&real) : &usuari);
     if (gCacheGran)
         QPixmapCache::setCacheLimit(1024 * 1024);
     MDIfrmMain* main = host.window();
@@ -297,6 +353,11 @@ void BM_DiaDeFeina(benchmark::State& state)
                 "%d boxes other than questions\n",
                 fets, gEscalfament, (despres.heap - abans.heap) / fets, (despres.resident - abans.resident) / fets,
                 (despres.pixmaps - abans.pixmaps) / fets, usuari.avisos);
+    // What the cycles left behind stays in use at the end, for a heap profiler.
+    if (gSortirSenseDesfer) {
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
     setDialogService(nullptr);
 }
 
@@ -313,6 +374,10 @@ int main(int argc, char** argv)
             gEscalfament = std::atoi(argv[i] + 9);
         else if (std::strcmp(argv[i], "--raised-cache") == 0)
             gCacheGran = true;
+        else if (std::strcmp(argv[i], "--real-dialogs") == 0)
+            gDialegsReals = true;
+        else if (std::strcmp(argv[i], "--exit-in-use") == 0)
+            gSortirSenseDesfer = true;
         else
             argv[rest++] = argv[i];
     }

@@ -279,7 +279,9 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent, kFixedWindowFl
     layout->setSpacing(0);
     layout->addWidget(heading);
     layout->addSpacing(12);
-    layout->addWidget(TabStrip1);
+    // Only as wide as its tabs: a window narrower than the page scrolls, and the
+    // tabs show whole where the keyboard's focus takes the view.
+    layout->addWidget(TabStrip1, 0, Qt::AlignLeft);
     layout->addWidget(page);
     setFixedSize(sizeHint());
     centreOnScreen(this);

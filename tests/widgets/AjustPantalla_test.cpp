@@ -183,6 +183,77 @@ INSTANTIATE_TEST_SUITE_P(Casos, BandaDeBotons, ::testing::ValuesIn(kCasosBanda),
                              return std::string(info.param.nom);
                          });
 
+// A window of controls at coordinates, 400 x 300: a panel down to y 200 and the
+// closing buttons at y 250, x 200 and 300, with `costat` beside them (or nothing).
+struct CasCostat
+{
+    const char* nom;
+    QRect costat;
+    // The room the window is fitted to.
+    QSize espai;
+    // Whether the control beside the buttons stays below the content with them.
+    bool costatAlPeu;
+};
+
+class BotonsAlPeu : public ::testing::TestWithParam<CasCostat>
+{
+};
+
+// Seen on a 1280 x 720 screen at 125 %: the closing buttons of a window with a
+// box or a frame beside them scrolled with the content. They stay below it,
+// whole in the window, however narrow.
+TEST_P(BotonsAlPeu, TheClosingButtonsStayWholeBelowTheContent)
+{
+    QWidget window;
+    window.setFixedSize(400, 300);
+    auto* panell = new QLabel(QStringLiteral("panell"), &window);
+    panell->setGeometry(10, 10, 380, 190);
+    QLabel* costat = nullptr;
+    if (!GetParam().costat.isEmpty()) {
+        costat = new QLabel(QStringLiteral("Notes"), &window);
+        costat->setGeometry(GetParam().costat);
+    }
+    auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+    acceptar->setGeometry(200, 250, 80, 30);
+    auto* cancelar = new QPushButton(QStringLiteral("Cancel·lar"), &window);
+    cancelar->setGeometry(300, 250, 80, 30);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, GetParam().espai));
+    QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_LE(window.width(), GetParam().espai.width());
+    EXPECT_LE(window.height(), GetParam().espai.height());
+    for (const QPushButton* b : {acceptar, cancelar}) {
+        const QRect lloc(b->mapTo(&window, QPoint(0, 0)), b->size());
+        EXPECT_FALSE(area->isAncestorOf(b)) << b->text().toStdString();
+        EXPECT_TRUE(window.rect().contains(lloc)) << b->text().toStdString();
+        EXPECT_GE(lloc.top(), area->geometry().bottom()) << b->text().toStdString();
+    }
+    // Side by side, apart.
+    EXPECT_EQ(acceptar->y(), cancelar->y());
+    EXPECT_GE(cancelar->x(), acceptar->x() + acceptar->width());
+    if (costat) {
+        EXPECT_EQ(area->isAncestorOf(costat), !GetParam().costatAlPeu);
+    }
+}
+
+const CasCostat kCasosCostat[] = {
+    // A box beside the buttons, from just above them: it stays with them.
+    {"ABoxBesideTheButtons", {10, 235, 150, 60}, {600, 200}, true},
+    // A frame from the top down beside them: the buttons alone go below.
+    {"AFrameDownBesideTheButtons", {10, 10, 150, 285}, {600, 200}, false},
+    // Nothing beside them, the window narrower than they reach.
+    {"ANarrowWindow", {}, {250, 200}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, BotonsAlPeu, ::testing::ValuesIn(kCasosCostat),
+                         [](const ::testing::TestParamInfo<CasCostat>& info) {
+                             return std::string(info.param.nom);
+                         });
+
 // The room a column keeps above its closing buttons leaves with them; the room
 // between its controls stays.
 TEST(ColumnaAjustada, TheRoomKeptAboveTheButtonsLeavesWithThemAndTheRoomBetweenControlsStays)

@@ -633,9 +633,12 @@ TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWith
             }
             return;
         }
-        QWidget* altre = nullptr; // a button, whose value the wheel never changes, to hold the focus
-        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-            if (!altre && b->isVisible() && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+        // A control whose value the wheel does not change (a button, else a tab
+        // bar) holds the focus.
+        QWidget* altre = nullptr;
+        for (QWidget* b : w->findChildren<QWidget*>())
+            if (!altre && (qobject_cast<QAbstractButton*>(b) || qobject_cast<QTabBar*>(b)) && b->isVisible() &&
+                b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
                 altre = b;
         ASSERT_NE(altre, nullptr) << on;
         ASSERT_EQ(QApplication::activeWindow(), w) << on;
