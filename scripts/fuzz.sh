@@ -8,15 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-30}"
 
-# Builds wait for a slot where the machine shares its build slots.
-slot=()
-[ ! -x /work/tools/buildslot ] || slot=(/work/tools/buildslot)
 generator=()
 [ -f build-fuzz/CMakeCache.txt ] || generator=(-G Ninja)
 options=()
 [ -z "${VORLU_WARNINGS_AS_ERRORS:-}" ] || options=(-DVORLU_WARNINGS_AS_ERRORS="$VORLU_WARNINGS_AS_ERRORS")
 cmake -S fuzz -B build-fuzz "${generator[@]}" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${options[@]}"
-"${slot[@]}" cmake --build build-fuzz -j"$(nproc)"
+cmake --build build-fuzz -j"$(nproc)"
 
 failed=()
 for target in build-fuzz/bin/fuzz_*; do
