@@ -168,6 +168,7 @@ Failure upgradeStopped(db::StorageCause cause, const db::StorageFaultWatch& faul
     case db::StorageCause::Unreadable:
     case db::StorageCause::NoEntries:
     case db::StorageCause::Moved:
+    case db::StorageCause::NoJournal:
         return faults.failure();
     case db::StorageCause::InUse:
     case db::StorageCause::None:

@@ -393,6 +393,16 @@ Failure wordedFailure(StorageCause cause, const QString& path, const Detail& det
         f.spanish = start.spanish + QStringLiteral(": el archivo se ha sustituido o borrado desde que el programa lo "
                                                    "abrió. Cierre el programa y vuelva a abrirlo.");
         break;
+    case StorageCause::NoJournal:
+        f.description = start.catalan + QStringLiteral(": no s'ha pogut crear el seu fitxer de diari '%1' (el disc o "
+                                                       "la carpeta no l'han admès). Comprovi el disc i torni-ho a "
+                                                       "provar.")
+                                            .arg(journalOf(path));
+        f.spanish = start.spanish + QStringLiteral(": no se ha podido crear su archivo de diario '%1' (el disco o la "
+                                                   "carpeta no lo han admitido). Compruebe el disco y vuelva a "
+                                                   "intentarlo.")
+                                        .arg(journalOf(path));
+        break;
     case StorageCause::None:
         break;
     }
@@ -495,6 +505,13 @@ void reportSqlite(sqlite3* db, int rc)
     if (const StorageCause cause = storageCause(db, extended); cause != StorageCause::None) {
         const Doing doing = statementDoing(extended);
         reportStorage(cause, wordedFailure(cause, mainFile(db), failureDetail(db, extended), doing), doing);
+        return;
+    }
+    // A statement on an open file that cannot open a file could not make its
+    // journal: the library's own retry of it, read-only, leaves no word of why.
+    if (extended == SQLITE_CANTOPEN && db) {
+        reportStorage(StorageCause::NoJournal,
+                      wordedFailure(StorageCause::NoJournal, mainFile(db), {}, Doing::Writing), Doing::Writing);
         return;
     }
     switch (extended) {

@@ -54,6 +54,7 @@ enum class StorageCause
     DiskError,  // the disk could not read or write the file (an input/output error)
     NoEntries,  // the disk has no free entry for a new file (its journal), though it may have room
     Moved,      // the file was replaced or removed since it was opened
+    NoJournal,  // the journal a write needs could not be made, the disk saying nothing of why
 };
 
 // The cause of the last SQLite failure on db (extended result code), None for

@@ -1626,6 +1626,8 @@ TEST_F(UpdateUnmountedChild, DISABLED_UpdatesWhileTheFolderIsUnmounted)
         {"as the extractor starts to list the package", "", "l"},
         {"listed, before the extractor unpacks it", "llistat", ""},
         {"as the extractor starts to unpack it", "", "x"},
+        {"unpacked, before its files are checked", "extret", ""},
+        {"checked, before the journal is written", "comprovat", ""},
     };
     int n = 0;
     for (const auto& moment : moments) {

@@ -44,6 +44,7 @@ enum class Fault
     DiskWrite, // the disk fails the write of the file
     DiskSync,  // the disk fails the flush of the file
     JournalDelete, // the disk fails the removal of the journal as the write ends
+    JournalNotMade, // the journal cannot be made, and the library is left without the system's reason
 };
 
 // The path as the library names the open file.
@@ -103,6 +104,13 @@ const StorageCase kStorageCases[] = {
     {"journal removal, Spanish box", Fault::JournalDelete, Wording::Spanish,
      QStringLiteral("No se ha podido escribir en la base de datos '%1': el disco no ha podido escribir el "
                     "archivo (error de entrada/salida del disco). Compruebe el disco y vuelva a intentarlo.")},
+    {"journal not made, Catalan box", Fault::JournalNotMade, Wording::Catalan,
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': no s'ha pogut crear el seu fitxer de diari "
+                    "'%1-journal' (el disc o la carpeta no l'han admès). Comprovi el disc i torni-ho a provar.")},
+    {"journal not made, Spanish box", Fault::JournalNotMade, Wording::Spanish,
+     QStringLiteral("No se ha podido escribir en la base de datos '%1': no se ha podido crear su archivo de diario "
+                    "'%1-journal' (el disco o la carpeta no lo han admitido). Compruebe el disco y vuelva a "
+                    "intentarlo.")},
     {"disk flush, Catalan box", Fault::DiskSync, Wording::Catalan,
      QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no ha pogut escriure el fitxer "
                     "(error d'entrada/sortida del disc). Comprovi el disc i torni-ho a provar.")},
@@ -144,6 +152,8 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
             storage.diskErrorAt(test::FailingStorage::DiskOp::Sync, 1);
         if (c.fault == Fault::JournalDelete)
             storage.diskErrorAt(test::FailingStorage::DiskOp::Delete, 1);
+        if (c.fault == Fault::JournalNotMade)
+            storage.journalNotMade(true);
 
         test::ScriptedDialogs dialogs;
         {
@@ -169,6 +179,7 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         storage.readOnly(false);
         storage.journalReadOnly(false);
         storage.diskErrorAt(test::FailingStorage::DiskOp::Read, 0);
+        storage.journalNotMade(false);
 
         // Nothing of the refused row reached the file.
         db::Connection check;

@@ -20,6 +20,7 @@ std::atomic<std::int64_t> gFree{-1};
 std::atomic<bool> gReadOnly{false};
 std::atomic<bool> gJournalReadOnly{false};
 std::atomic<bool> gUnreadable{false};
+std::atomic<bool> gJournalNotMade{false};
 // The operation on a database file that fails as a failing disk: which kind, and
 // how many of them are still to pass before it (negative: none fails).
 std::atomic<int> gDiskOp{0};
@@ -177,6 +178,12 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
     }
     if (gReadOnly.load() && (flags & SQLITE_OPEN_MAIN_DB))
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    if (gJournalNotMade.load() && (flags & SQLITE_OPEN_MAIN_JOURNAL) && (flags & SQLITE_OPEN_CREATE)) {
+        // As the system's layer: the creation fails (no space, a read-only disk),
+        // then the same file opened read-only is not there.
+        errno = ENOENT;
+        return SQLITE_CANTOPEN;
+    }
     const bool refused = gJournalReadOnly.load() && (flags & SQLITE_OPEN_MAIN_JOURNAL) &&
                          (flags & SQLITE_OPEN_READWRITE) && name && ::access(name, F_OK) == 0;
     if (refused)
@@ -265,6 +272,7 @@ FailingStorage::~FailingStorage()
     gUnreadable = false;
     gDiskOpsLeft = -1;
     gDiskLasting = false;
+    gJournalNotMade = false;
 }
 
 void FailingStorage::fullAfter(std::int64_t bytes)
@@ -281,6 +289,11 @@ void FailingStorage::readOnly(bool on)
 void FailingStorage::journalReadOnly(bool on)
 {
     gJournalReadOnly = on;
+}
+
+void FailingStorage::journalNotMade(bool on)
+{
+    gJournalNotMade = on;
 }
 
 void FailingStorage::unreadable(bool on)

@@ -30,6 +30,11 @@ public:
     // system's layer opens one it is refused to write (another user's without
     // write permission for this one), the refusal's EACCES left for the library.
     void journalReadOnly(bool on);
+    // A journal made from now on cannot be, as an injected ENOSPC or EROFS at its
+    // creation leaves it on a disk that is neither full nor read-only: the
+    // library's retry of it read-only then finds none, and ENOENT is what it is
+    // left with.
+    void journalNotMade(bool on);
     // Database files opened from now on are refused with EACCES, as the system
     // refuses a file this user may not read.
     void unreadable(bool on);
