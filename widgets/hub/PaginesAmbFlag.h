@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
+#include <QPushButton>
 #include <QString>
 
 #include "widgets/hub/HubWindow.h"
@@ -10,12 +12,19 @@
 namespace vorlu {
 
 // Page window P of a hub, made, its text boxes given the hub's limits (before
-// the load, so a longer stored text shows whole), and loaded.
+// the load, so a longer stored text shows whole), and loaded. Its Acceptar
+// first asks that every text print whole in its place on the sheet, then runs
+// the page's own.
 template <class P> QWidget* obrirPagina(HubWindow& hub)
 {
     auto* w = new P(hub);
     aplicarLimits(w, hub.config().limits);
     w->Form_Load();
+    QObject::disconnect(w->cmdAceptar, &QPushButton::clicked, w, nullptr);
+    QObject::connect(w->cmdAceptar, &QPushButton::clicked, w, [w] {
+        if (TextosCaben(w, w->windowTitle()))
+            w->cmdAceptar_Click();
+    });
     return w;
 }
 

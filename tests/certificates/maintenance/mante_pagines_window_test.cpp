@@ -3,6 +3,7 @@
 // results as free text, from typing to the printed document; the long results
 // and observations keeping their line breaks; stored texts longer than the
 // typing limit kept whole.
+#include "certificates/common/Equipos.h"
 #include "certificates/maintenance/CertificatMante.h"
 #include "certificates/maintenance/gui/frmMante2.h"
 #include "certificates/maintenance/gui/frmMante3.h"
@@ -384,6 +385,40 @@ TEST_F(MantePagines, Page3OfANewCertificateOpensBlankWhateverTheRecordsHold)
     EXPECT_TRUE(gEquipos.Tipus[0].isEmpty());
     EXPECT_EQ(gProyecto.ObjAcs, 0);
     EXPECT_EQ(botons(hub), QStringLiteral("G+ G+ G+ F+ F- F- A+"));
+}
+
+// An equipment value an earlier version stored longer than its cell prints
+// comes back whole; Acceptar names its box, keeps it and gives it the focus, and
+// takes the page once the user has shortened it. A value that fits is taken as
+// it stands beside it.
+TEST_F(MantePagines, AStoredValueLongerThanItsCellPrintsComesBackWholeAndIsNamed)
+{
+    const QString llarg = QStringLiteral("Caldera de condensació mural amb acumulador de 40 l");
+    const QString model = QStringLiteral("Junkers Cerapur Excellence ZWBE 30-4 C");
+    frmManteniment* hub = modifyStored([&] {
+        gEquipos.Tipus[2] = llarg;
+        gEquipos.MarcaModel[2] = model;
+    });
+    dialogs.clear();
+    onPage<frmMante3>(hub, 3, [&](frmMante3* p) {
+        EXPECT_EQ(p->txtTipus[2]->text(), llarg);
+        EXPECT_EQ(p->txtMarcaModel[2]->text(), model);
+        p->cmdAceptar->click();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{QStringLiteral(
+                      "«Tipus (2)» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l.")});
+        EXPECT_EQ(dialogs.lastMessage().title, p->windowTitle());
+        EXPECT_EQ(p->focusWidget(), p->txtTipus[2]);
+        EXPECT_EQ(p->txtTipus[2]->text(), llarg);
+        EXPECT_EQ(gEquipos.Tipus[2], llarg); // nothing written back yet
+        dialogs.clear();
+        p->txtTipus[2]->selectAll();
+        type(p->txtTipus[2], QStringLiteral("Caldera mural amb acumulador"));
+        p->cmdAceptar->click();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+    });
+    EXPECT_EQ(gEquipos.Tipus[2], QStringLiteral("Caldera mural amb acumulador"));
+    EXPECT_EQ(gEquipos.MarcaModel[2], model);
 }
 
 } // namespace

@@ -313,7 +313,8 @@ TEST_F(CertificatDocument, ASecondCalculationIsFollowedBySheetTwoAsByTheAnnex)
 // accepted with no message, saved, shown again and printed exactly as typed.
 TEST_F(CertificatDocument, CollectorCellsKeepWhatTheUserTyped)
 {
-    const QString llarg = QStringLiteral("1234567890").repeated(5); // the column's 50 characters
+    // Thirty digits: two lines of the cell on sheet 2.
+    const QString llarg = QStringLiteral("1234567890").repeated(3);
     struct Cas
     {
         QLineEdit* frmRiteESP3::*cell;

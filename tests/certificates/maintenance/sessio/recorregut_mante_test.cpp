@@ -97,10 +97,30 @@ TEST_F(RecorregutMante, AMaintenanceJobFromTheStartToTheExitByTheKeyboard)
         EXPECT_TRUE(sessio::escriureA(p->txtRegistro, QStringLiteral("1234")));
         EXPECT_TRUE(sessio::marcar(p->chkEsInstalador));
     });
-    pagina<frmMante3>(hub, 3, [](frmMante3* p) {
+    pagina<frmMante3>(hub, 3, [this](frmMante3* p) {
         EXPECT_TRUE(sessio::marcar(p->chkCalefaccio));
         EXPECT_TRUE(sessio::escriureA(p->txtAnyInstala, QStringLiteral("2009")));
         EXPECT_TRUE(sessio::escriureA(p->txtPotNomCalor, QStringLiteral("70")));
+        // A make and model as the data plate writes it, typed whole; a run of
+        // capitals past what its cell prints is refused at Acceptar, kept, with
+        // the focus in its box, then shortened.
+        const QString model = QStringLiteral("Junkers Cerapur Excellence ZWBE 30-4 C");
+        EXPECT_TRUE(sessio::escriureA(p->txtMarcaModel[0], model));
+        EXPECT_EQ(p->txtMarcaModel[0]->text(), model);
+        const QString massa = QString(30, QLatin1Char('W'));
+        EXPECT_TRUE(sessio::escriureA(p->txtTipus[1], massa));
+        dialogs.clear();
+        EXPECT_TRUE(sessio::premerAmbLletra(p->cmdAceptar));
+        EXPECT_TRUE(sessio::esperar([&] { return !dialogs.messageTexts().isEmpty(); }, "the refusal"));
+        EXPECT_TRUE(sessio::esperar([&] { return p->txtTipus[1]->hasFocus(); }, "the focus in the refused box"))
+            << sessio::nomFocus();
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{QStringLiteral(
+                      "«Tipus (2)» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l.")});
+        EXPECT_EQ(p->txtTipus[1]->text(), massa);
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("ctrl+a")));
+        EXPECT_TRUE(sessio::escriure(QStringLiteral("Caldera mural de condensacio")));
     });
     pagina<frmMante4>(
         hub, 4, [](frmMante4* p) { EXPECT_TRUE(sessio::escriureA(p->txtProva[0], QStringLiteral("P0"))); });
