@@ -160,7 +160,8 @@ TextEditat editarText(const QString& abans, const EdicioText& edicio, const Regl
     QList<int> talls{0};
     QTextBoundaryFinder limits(QTextBoundaryFinder::Grapheme, sencer);
     limits.setPosition(inici);
-    for (qsizetype p = limits.toNextBoundary(); p != -1 && p < inici + net.size(); p = limits.toNextBoundary())
+    for (qsizetype p = limits.toNextBoundary(); p != -1 && p < inici + net.size();
+         p = limits.toNextBoundary())
         talls.append(int(p - inici));
     const auto amb = [&](int tall) -> QString { return cap + net.left(tall) + cua; };
     // The most of the insertion that fits, by halves: none of it is taken (what
