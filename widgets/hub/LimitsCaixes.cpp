@@ -73,7 +73,8 @@ QString missatgeTextNoCap(const QLineEdit* box)
 bool TextosCaben(QWidget* finestra, const QString& title)
 {
     for (QLineEdit* box : finestra->findChildren<QLineEdit*>()) {
-        if (!box->isEnabled() || textCap(box))
+        // A box the user cannot change is never refused.
+        if (!box->isEnabled() || box->isReadOnly() || textCap(box))
             continue;
         dialogs().message({missatgeTextNoCap(box), title, MsgIcon::Exclamation});
         enfocarCaixa(box);

@@ -33,7 +33,8 @@ int liniesDocument(const QString& text, double amplada, double punts)
     doc.documentLayout()->setPaintDevice(&dispositiu);
     doc.setUseDesignMetrics(true);
     doc.setDocumentMargin(0);
-    doc.setHtml(QStringLiteral("<html><body style=\"font-family: 'Liberation Sans'; font-size: %1pt\">%2</body></html>")
+    doc.setHtml(QStringLiteral(
+                    "<html><body style=\"font-family: 'Liberation Sans'; font-size: %1pt\">%2</body></html>")
                     .arg(punts)
                     .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br/>"))));
     doc.setTextWidth(amplada);
@@ -77,9 +78,11 @@ TEST(LlocImpres, TextFitsAsTheDocumentLaysItOut)
 
 const LimitCaixa* entrada(const char* pagina, const char* caixa)
 {
-    for (LimitsCaixes taula : {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
+    for (LimitsCaixes taula :
+         {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
         for (const LimitCaixa& l : taula)
-            if (QLatin1String(l.finestra) == QLatin1String(pagina) && QLatin1String(l.caixa) == QLatin1String(caixa))
+            if (QLatin1String(l.finestra) == QLatin1String(pagina) &&
+                QLatin1String(l.caixa) == QLatin1String(caixa))
                 return &l;
     return nullptr;
 }
@@ -160,12 +163,14 @@ TEST(LimitsCaixes, PlacesHoldTheRoomMeasuredOnTheSheet)
 TEST(LimitsCaixes, APlaceStandsWhereTheColumnOfCapitalsWouldNotFit)
 {
     int amb = 0;
-    for (LimitsCaixes taula : {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
+    for (LimitsCaixes taula :
+         {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
         for (const LimitCaixa& l : taula) {
             if (l.lloc.amplada <= 0)
                 continue;
             ++amb;
-            EXPECT_FALSE(capAlLloc(QString(l.columna, QLatin1Char('W')), l.lloc)) << l.finestra << "." << l.caixa;
+            EXPECT_FALSE(capAlLloc(QString(l.columna, QLatin1Char('W')), l.lloc))
+                << l.finestra << "." << l.caixa;
             EXPECT_NE(l.titol, nullptr) << l.finestra << "." << l.caixa;
         }
     EXPECT_GT(amb, 0);
