@@ -21,9 +21,23 @@ QString LlegirIni(const QString& file, const QString& section, const QString& ke
     return value.isEmpty() ? defaultValue : value;
 }
 
+QString LlegirIni(const QString& file, const QString& section, const QString& key,
+                  const QString& defaultValue, ProfileFault& fault)
+{
+    const QString value = readProfileString(file, section, key, defaultValue, &fault);
+    return value.isEmpty() ? defaultValue : value;
+}
+
 void EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     writeProfileString(file, section, key, value);
+}
+
+bool EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value,
+                 ProfileFault& fault)
+{
+    fault = {};
+    return writeProfileString(file, section, key, value, profileFileCalls(), &fault.step, &fault.error);
 }
 
 bool HiHaInternet(QString& address)
@@ -94,6 +108,28 @@ bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
         break;
     case StartProblem::NotAProgram:
         raiseError(err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") + detail);
+        break;
+    case StartProblem::NoExecDisk:
+        raiseError(err::PermissionDenied,
+                   cannot + QStringLiteral("el disc on és no deixa executar-hi programes (està muntat sense permís "
+                                           "d'execució), encara que el fitxer en tingui.") +
+                       detail);
+        break;
+    case StartProblem::InterpreterNotRunnable:
+        raiseError(err::PermissionDenied,
+                   firstLine.arg(failure.interpreter) +
+                       (failure.noExecDisk ? QStringLiteral("no es pot executar: el disc on és no deixa executar-hi "
+                                                            "programes (està muntat sense permís d'execució).")
+                                           : QStringLiteral("no es pot executar: no té permís d'execució.")) +
+                       detail);
+        break;
+    case StartProblem::InterpreterMissingOwn:
+        raiseError(err::FileNotFound,
+                   firstLine.arg(failure.interpreter) +
+                       QStringLiteral("és un script, i l'intèrpret que nomena la seva pròpia primera línia, %1, no "
+                                      "hi és.")
+                           .arg(failure.ownInterpreter) +
+                       detail);
         break;
     case StartProblem::CannotRun:
         raiseError(err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") + detail);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/ini/PrivateProfile.h"
+
 namespace vorlu {
 
 // --- Ini files (the program's vorlu.ini and config.ini) ---
@@ -10,9 +12,17 @@ namespace vorlu {
 // empty value, gives defaultValue. file may use Windows separators.
 QString LlegirIni(const QString& file, const QString& section, const QString& key,
                   const QString& defaultValue = {});
+// The same, with fault saying why when the file is there but could not be read
+// (the default is then given).
+QString LlegirIni(const QString& file, const QString& section, const QString& key,
+                  const QString& defaultValue, ProfileFault& fault);
 // Sets the key, creating the file and the section when missing. The outcome is not
 // looked at.
 void EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value);
+// The same, false when the file could not be written, with fault saying which step
+// failed and why. A file that could not be read (Open, Read) is left as it was.
+bool EscriureIni(const QString& file, const QString& section, const QString& key, const QString& value,
+                 ProfileFault& fault);
 
 // --- Internet, folders, processes, files ---
 
@@ -41,8 +51,11 @@ qint16 ExecutarIEsperar(const QString& commandLine, qint32 windowStyle);
 // the program, and gives false: "file not found" (53) when it is not there, or
 // when it is a script whose interpreter is not there (naming the interpreter);
 // "path/file access error" (75) when a folder has its name; "permission denied"
-// (70) without the permission to run it; "invalid call" (5) when it is no
-// program of this system or the system would not start it.
+// (70) without the permission to run it, on a disk that lets no program run, or
+// for a script whose interpreter cannot be run; "file not found" (53) too for a
+// script whose interpreter is a script whose own interpreter is not there;
+// "invalid call" (5) when it is no program of this system or the system would
+// not start it.
 bool ExecutarSenseEsperar(const QString& commandLine, qint32 windowStyle);
 
 // Opens a document or web address with the program the desktop associates with it

@@ -166,6 +166,8 @@ Failure upgradeStopped(db::StorageCause cause, const db::StorageFaultWatch& faul
         return f;
     case db::StorageCause::Journal:
     case db::StorageCause::Unreadable:
+    case db::StorageCause::NoEntries:
+    case db::StorageCause::Moved:
         return faults.failure();
     case db::StorageCause::InUse:
     case db::StorageCause::None:
@@ -202,9 +204,16 @@ bool ActualizarBaseDatos(db::Connection& cn, Failure* stop)
     if (!cn.lockedOut() && cause == db::StorageCause::None)
         return true;
     if (stop) {
-        const bool desats = versioEsquema(cn) != versioInicial;
-        *stop = upgradeStopped(cn.lockedOut() ? db::StorageCause::InUse : cause, *aturada, cn.path(),
-                               estatBaseDades(fets, int(steps.size()), desats));
+        const qint64 versioFinal = versioEsquema(cn);
+        const bool desats = versioFinal != versioInicial;
+        // A disk that fails the reads of the steps' checks has upgraded nothing
+        // that can be told (its counter cannot be read either): it is the file
+        // that could not be read.
+        if (cause == db::StorageCause::DiskError && aturada->whileReading() && (versioFinal < 0 || !desats))
+            *stop = db::openingFailure(cause, cn.path());
+        else
+            *stop = upgradeStopped(cn.lockedOut() ? db::StorageCause::InUse : cause, *aturada, cn.path(),
+                                   estatBaseDades(fets, int(steps.size()), desats));
     }
     return false;
 }

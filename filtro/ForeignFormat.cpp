@@ -43,7 +43,9 @@ QString foreignFormat(const QByteArray& head)
         return QStringLiteral("HEIF");
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
         return QStringLiteral("WebP");
-    if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)))
+    // Classic TIFF (version 42) and BigTIFF (version 43)
+    if (head.startsWith(QByteArray("II*\0", 4)) || head.startsWith(QByteArray("MM\0*", 4)) ||
+        head.startsWith(QByteArray("II+\0", 4)) || head.startsWith(QByteArray("MM\0+", 4)))
         return QStringLiteral("TIFF");
     return {};
 }

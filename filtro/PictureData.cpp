@@ -72,17 +72,20 @@ bool isFrameMarker(uint marker)
 }
 
 // The end of the entropy-coded data that starts at pos: the first marker other than a restart
-// marker or a stuffed zero.
+// marker or a stuffed zero. Any marker may be led by fill bytes (0xFF), which are not data.
 qint64 scanEnd(const FileBytes& b, qint64 pos)
 {
     for (;;) {
         pos = b.nextMarkerByte(pos);
-        if (!b.has(pos, 2))
+        qint64 code = pos + 1;
+        while (b.has(code, 1) && b.at(code) == 0xFF)
+            ++code;
+        if (!b.has(code, 1))
             return b.length();
-        const uint next = b.at(pos + 1);
+        const uint next = b.at(code);
         if (next != 0x00 && (next < 0xD0 || next > 0xD7))
             return pos;
-        pos += 2;
+        pos = code + 1;
     }
 }
 
@@ -160,6 +163,8 @@ PictureData jpegData(const FileBytes& b)
     qint64 frameAt = 0;
     qint64 frameLength = 0;
     qint64 scanBytes = 0;
+    bool ended = false;
+    qint64 segmentEnd = 0; // where the last segment's stated length ends
     qint64 pos = 2;
     while (b.has(pos, 2)) {
         if (b.at(pos) != 0xFF) { // stray bytes between segments, passed over as the decoder does
@@ -172,8 +177,10 @@ PictureData jpegData(const FileBytes& b)
             continue;
         }
         pos += 2;
-        if (marker == 0xD9) // end of image
+        if (marker == 0xD9) { // end of image
+            ended = true;
             break;
+        }
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
             continue;
         if (!b.has(pos, 2) || b.be16(pos) < 2)
@@ -187,6 +194,7 @@ PictureData jpegData(const FileBytes& b)
             frameLength = length - 2;
         }
         pos += length;
+        segmentEnd = pos;
         if (marker == 0xDA) { // start of scan: its coded data follows the header
             const qint64 start = std::min(pos, b.length());
             pos = scanEnd(b, start);
@@ -194,6 +202,10 @@ PictureData jpegData(const FileBytes& b)
         }
     }
     PictureData data;
+    // The end-of-image marker, led by the segment that runs past the end where one does.
+    data.cut = !ended;
+    if (data.cut)
+        data.missingBytes = std::max<qint64>(segmentEnd - b.length(), 0) + (segmentEnd > b.length() ? 2 : 0);
     if (frame == 0 || !b.has(frameAt, 5))
         return data;
     data.known = true;
@@ -224,6 +236,7 @@ PictureData pngData(const FileBytes& b)
     qint64 bits = 0;
     bool interlaced = false;
     qint64 imageBytes = 0;
+    bool ended = false;
     qint64 pos = 8;
     while (b.has(pos, 8)) {
         const qint64 length = b.be32(pos);
@@ -239,10 +252,15 @@ PictureData pngData(const FileBytes& b)
         } else if (b.holds(pos + 4, "IDAT")) {
             imageBytes += b.within(at, length);
         } else if (b.holds(pos + 4, "IEND")) {
+            ended = true;
             break;
         }
         pos = at + length + 4;
     }
+    // The final chunk is 12 bytes; before it, the rest of the chunk the file ends in.
+    data.cut = !ended;
+    if (data.cut)
+        data.missingBytes = std::max<qint64>(pos - b.length(), 0) + 12;
     if (width < 0 || width > INT_MAX || height > INT_MAX)
         return data;
     data.known = true;
@@ -417,17 +435,70 @@ qint64 skipSubBlocks(const FileBytes& b, qint64 pos, qint64* carried = nullptr)
     return pos;
 }
 
+// Passes over a run of data sub-blocks from pos to the byte after its zero-length terminator;
+// false where the file ends before the terminator.
+bool passSubBlocks(const FileBytes& b, qint64& pos)
+{
+    while (b.has(pos, 1)) {
+        const qint64 count = b.at(pos);
+        ++pos;
+        if (count == 0)
+            return true;
+        pos += count;
+    }
+    return false;
+}
+
+// Whether the blocks from pos reach the trailer that ends the file (pos at a frame's image data
+// where inImage), and at least how many bytes are missing where they do not: the rest of the
+// sub-block the file ends in, the run's terminator, the trailer.
+void gifEnd(const FileBytes& b, qint64 pos, bool inImage, PictureData& data)
+{
+    for (;;) {
+        if (inImage) { // the minimum code size, then the data sub-blocks
+            ++pos;
+            inImage = false;
+        } else if (!b.has(pos, 1)) {
+            break;
+        } else if (b.at(pos) == 0x3B) { // trailer
+            return;
+        } else if (b.at(pos) == 0x21) { // an extension: its label, then sub-blocks
+            pos += 2;
+        } else if (b.at(pos) == 0x2C) { // a frame: its descriptor and colour table, then its data
+            if (!b.has(pos, 10)) {
+                pos += 10;
+                break;
+            }
+            pos += 10 + colourTableBytes(b.at(pos + 9));
+            inImage = true;
+            continue;
+        } else { // no GIF block: where the file ends is not told
+            return;
+        }
+        if (!passSubBlocks(b, pos)) {
+            pos += 1; // the terminator
+            break;
+        }
+    }
+    data.cut = true;
+    data.missingBytes = std::max<qint64>(pos - b.length(), 0) + 1;
+}
+
 // The picture read is the first frame on its screen: the screen's own pixels are its background and
 // need no data.
 PictureData gifData(const FileBytes& b)
 {
     PictureData data;
-    if (!b.has(0, 13))
+    if (!b.has(0, 13)) { // the screen descriptor, then at least the trailer
+        data.cut = true;
+        data.missingBytes = 13 - b.length() + 1;
         return data;
+    }
     data.known = true;
     data.size = QSize(int(b.le16(6)), int(b.le16(8)));
     data.coded = data.size;
     qint64 pos = 13 + colourTableBytes(b.at(10));
+    bool inImage = false;
     while (b.has(pos, 1)) {
         const uint block = b.at(pos);
         if (block == 0x21) { // an extension: its label, then sub-blocks
@@ -443,8 +514,10 @@ PictureData gifData(const FileBytes& b)
         skipSubBlocks(b, pos + 1, &data.dataBytes);
         const qint64 pixels = qint64(data.coded.width()) * data.coded.height();
         data.holdsPixels = pixels == 0 || (b.has(pos, 1) && pixels <= lzwMaxPixels(data.dataBytes, minCodeSize));
+        inImage = true;
         break;
     }
+    gifEnd(b, pos, inImage, data);
     return data;
 }
 

@@ -15,10 +15,16 @@ struct PictureData
     qint64 dataBytes = 0;    // the bytes that carry the coded pixels
     bool holdsPixels = true; // dataBytes can code them at the format's densest legal coding
     bool turnedQuarter = false; // a JPEG's EXIF orientation shows it turned a quarter (5 to 8)
+    // The file ends before its picture data does: no end-of-image marker (JPEG), no final chunk
+    // (PNG), no trailer (GIF). Set for a file of the format's signature whose header was not made
+    // out too; bytes after the end are not looked at.
+    bool cut = false;
+    qint64 missingBytes = 0; // cut: at least this many bytes are missing; 0 where the format does not tell
 };
 
 // The picture data of the length bytes at bytes (a whole file). Not known for other formats and
-// for files whose header cannot be made out; those hold their pixels as far as this tells.
+// for files whose header cannot be made out; those hold their pixels as far as this tells, and
+// are cut only where their signature's format ends early.
 PictureData readPictureData(const uchar* bytes, qint64 length);
 
 } // namespace filtro

@@ -1,6 +1,9 @@
 #include "filtro/PictureFile.h"
 
+#include "filtro/CmykJpeg.h"
+#include "filtro/ColourProfile.h"
 #include "filtro/ForeignFormat.h"
+#include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureMemory.h"
 
@@ -33,6 +36,7 @@ struct FileStart
 {
     QByteArray head;
     PictureData data;
+    QByteArray profile; // the ICC profile the file embeds, where it does
 };
 
 FileStart readFileStart(const QString& path)
@@ -45,9 +49,24 @@ FileStart readFileStart(const QString& path)
     // Mapped, not read: only the structure's bytes are touched.
     if (uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
         start.data = readPictureData(bytes, file.size());
+        start.profile = embeddedProfile(bytes, file.size());
         file.unmap(bytes);
     }
     return start;
+}
+
+// The CMYK JPEG at path read through its CMYK profile; null where it is none.
+QImage readCmyk(const QString& path, QSize stored, const QByteArray& profile)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+    if (!bytes)
+        return QImage();
+    QImage picture = readCmykJpeg(bytes, file.size(), stored, profile);
+    file.unmap(bytes);
+    return picture;
 }
 
 // While alive, the image readers (all of the process's) may allocate a picture of up to bytes; the
@@ -112,14 +131,32 @@ LoadedPicture loadPicture(const QString& path)
         return loaded;
     }
 
+    // A file that ends before its picture data does: the readers would make up what it lacks.
+    if (start.data.cut) {
+        loaded.failure = LoadFailure::Cut;
+        if (start.data.known)
+            loaded.size = start.data.turnedQuarter ? start.data.size.transposed() : start.data.size;
+        loaded.fileBytes = info.size();
+        loaded.missingBytes = start.data.missingBytes;
+        return loaded;
+    }
+
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(false);
 
+    // Where the reader tells no size it could not read the header, and sets nothing else it
+    // would tell of the picture either: its read then fails.
+    const QSize readerSize = reader.size();
+    const bool headerRead = readerSize.width() > 0 && readerSize.height() != 0;
     // The size as shown: a picture turned a quarter is as high as the file says it is wide. The
-    // reader gives a bitmap stored top-down a negative height.
-    QSize size = reader.size();
-    if (!size.isValid() && start.data.known)
+    // reader gives a bitmap stored top-down a negative height. Where the file's structure states a
+    // larger picture than the reader does (a GIF's screen round a small first frame), the reader
+    // makes the larger one.
+    QSize size = readerSize;
+    if (start.data.known && start.data.size.isValid() &&
+        (!size.isValid() || qint64(start.data.size.width()) * start.data.size.height() >
+                                qint64(size.width()) * size.height()))
         size = start.data.size;
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
@@ -136,7 +173,8 @@ LoadedPicture loadPicture(const QString& path)
     const qint64 available = availableMemory();
     qint64 readBytes = available / 3;
     if (size.isValid()) {
-        const QImage::Format format = reader.imageFormat();
+        // The reader's format where it read the header; the widest otherwise.
+        const QImage::Format format = headerRead ? reader.imageFormat() : QImage::Format_Invalid;
         const qint64 needed = workBytes(size, format);
         if (needed > available) {
             tooLarge(loaded, size, needed, available);
@@ -145,8 +183,16 @@ LoadedPicture loadPicture(const QString& path)
         // The reader counts at least 4 bytes a pixel.
         readBytes = std::max(pictureBytes(size, format), pictureBytes(size, QImage::Format_RGB32));
     }
+    // Turned as the file's orientation says once its colours are converted: the reader's own turn
+    // drops the picture's colour space.
+    const QImageIOHandler::Transformations turn = reader.transformation();
     QImage image;
-    {
+    bool inSrgb = false;
+    if (profileColours(start.profile) == ProfileColours::Cmyk && start.data.known && start.head.startsWith("\xFF\xD8")) {
+        image = readCmyk(path, start.data.size, start.profile);
+        inSrgb = !image.isNull();
+    }
+    if (image.isNull()) {
         const ReaderAllocationLimit limit(readBytes);
         image = reader.read();
     }
@@ -155,24 +201,30 @@ LoadedPicture loadPicture(const QString& path)
         loaded.detail = reader.errorString();
         return loaded;
     }
-    loaded.size = image.size();
+    loaded.size = (turn & QImageIOHandler::TransformationRotate90) ? image.size().transposed() : image.size();
     const qint64 needed = workBytes(image.size(), image.format());
     if (!size.isValid() && needed > available) {
-        tooLarge(loaded, image.size(), needed, available);
+        tooLarge(loaded, loaded.size, needed, available);
         return loaded;
     }
-    const QColorSpace profile = image.colorSpace();
-    loaded.image = copyPicture(image);
+    const QColorSpace space = image.colorSpace();
+    loaded.image = inSrgb ? image : copyPicture(image);
     image = QImage();
     if (loaded.image.isNull()) {
         tooLarge(loaded, loaded.size, needed, availableMemory());
         return loaded;
     }
-    // In place: the copy is the only one.
-    if (profile.isValid() && profile != QColorSpace(QColorSpace::SRgb)) {
-        loaded.image.setColorSpace(profile);
+    // In place: the copy is the only one. Profiles Qt's colour spaces do not read (grey ones)
+    // through littlecms.
+    if (!inSrgb && space.isValid() && space != QColorSpace(QColorSpace::SRgb)) {
+        loaded.image.setColorSpace(space);
         loaded.image.convertToColorSpace(QColorSpace::SRgb);
+    } else if (!inSrgb && !space.isValid() && !start.profile.isEmpty()) {
+        convertToSrgb(loaded.image, start.profile);
     }
+    loaded.image = orientedPicture(loaded.image, turn);
+    if (loaded.image.isNull())
+        tooLarge(loaded, loaded.size, needed, availableMemory());
     return loaded;
 }
 

@@ -20,6 +20,7 @@ enum class LoadFailure
     Unsupported, // a picture in a format the loader does not read (format names it)
     TooLarge,   // the memory cannot hold the picture and the work on it
     Damaged,    // the bytes that carry the picture cannot hold the pixels its header states
+    Cut,        // the file ends before its picture data does
 };
 
 struct LoadedPicture
@@ -30,8 +31,9 @@ struct LoadedPicture
     QSize size;     // the picture's size as it is shown (the file's orientation applied), where known
     qint64 needed = 0;    // TooLarge: the bytes the work on the picture needs at once
     qint64 available = 0; // TooLarge: the bytes the process may still take
-    qint64 fileBytes = 0; // Damaged: the file's length
+    qint64 fileBytes = 0; // Damaged, Cut: the file's length
     qint64 dataBytes = 0; // Damaged: the bytes that carry the picture, the whole file where unknown
+    qint64 missingBytes = 0; // Cut: at least this many bytes are missing; 0 where the format does not tell
     QString format;       // Unsupported: the format's name, from the file's content
 };
 
@@ -39,7 +41,8 @@ struct LoadedPicture
 // ICO...), turned and mirrored as its file's orientation says, so it is the picture the user
 // sees, its colours converted from the file's colour profile to sRGB, so the pixels show what the
 // picture shows. Transparency is dropped. A file whose picture data cannot hold the pixels its
-// header states at the format's densest coding is Damaged, unread. A picture is read when the
+// header states at the format's densest coding is Damaged, unread; one that ends before its
+// picture data does (a copy or download cut short) is Cut, unread. A picture is read when the
 // memory the process may still take holds the whole work on it (workBytes), however large;
 // otherwise it is TooLarge, unread.
 LoadedPicture loadPicture(const QString& path);

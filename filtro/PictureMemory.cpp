@@ -102,7 +102,9 @@ qint64 pictureBytes(QSize size, QImage::Format format)
 {
     if (size.isEmpty())
         return 0;
-    const int bits = format == QImage::Format_Invalid ? 64 : QImage::toPixelFormat(format).bitsPerPixel();
+    // A format out of the known ones counts as the widest.
+    const bool known = format > QImage::Format_Invalid && format < QImage::NImageFormats;
+    const int bits = known ? QImage::toPixelFormat(format).bitsPerPixel() : 64;
     // Lines are whole 32-bit words.
     const qint64 line = (qint64(size.width()) * bits + 31) / 32 * 4;
     return line * size.height();

@@ -159,6 +159,9 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::Damaged:
         failDamaged(loaded);
         return false;
+    case filtro::LoadFailure::Cut:
+        failCut(loaded);
+        return false;
     }
     Source = loaded.image;
     Dest = filtro::copyPicture(loaded.image);
@@ -274,6 +277,21 @@ void frmSpinn::failDamaged(const filtro::LoadedPicture& loaded)
                   .arg(spanishCount(loaded.fileBytes), spanishCount(loaded.dataBytes));
     fail(QStringLiteral("La imagen está dañada:\n") + m_picturePath + stated + held +
          QStringLiteral("\nEl archivo no se ha modificado."));
+}
+
+void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
+{
+    const QString stated = loaded.size.isValid() ? QStringLiteral("\nSu cabecera dice que mide %1 x %2 píxeles, pero el ")
+                                                       .arg(loaded.size.width())
+                                                       .arg(loaded.size.height())
+                                                 : QStringLiteral("\nEl ");
+    const QString ends = QStringLiteral("archivo se acaba a los %1 bytes, antes del final de los datos de la imagen: ")
+                             .arg(spanishCount(loaded.fileBytes));
+    const QString missing = loaded.missingBytes > 0
+                                ? QStringLiteral("le faltan al menos %1 bytes.").arg(spanishCount(loaded.missingBytes))
+                                : QStringLiteral("le falta su final, de un tamaño que el formato no indica.");
+    fail(QStringLiteral("La imagen está cortada:\n") + m_picturePath + stated + ends + missing +
+         QStringLiteral("\nCopie de nuevo la imagen completa y podrá abrirla.\nEl archivo no se ha modificado."));
 }
 
 void frmSpinn::setBusy(bool busy)

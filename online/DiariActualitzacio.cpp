@@ -80,6 +80,21 @@ bool esEnllac(const QString& cami)
     return true;
 }
 
+// Makes the folders of the relative path cami inside base, each that is not
+// there, but never base itself: a base gone from its path is not made again.
+// On failure errno says why.
+bool crearDins(const QString& base, const QString& cami)
+{
+    QString fet = base;
+    for (const QString& part : cami.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        fet = unirRuta(fet, part);
+        if (::mkdir(QFile::encodeName(fet).constData(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    errno = 0;
+    return QFileInfo(fet).isDir();
+}
+
 // Replaces desti at once when it exists: at no moment is there no file of its
 // name. A link is never moved. Both folders are flushed to the disk before it
 // counts as done. On failure errno says why.
@@ -331,15 +346,36 @@ bool Substitucio::fallar(const QString& que, const QString& cami)
     return false;
 }
 
+void Substitucio::vigilarCarpeta(std::function<bool()> alLloc)
+{
+    m_alLloc = std::move(alLloc);
+}
+
+bool Substitucio::alLloc()
+{
+    if (m_desapareguda || (m_alLloc && !m_alLloc())) {
+        m_desapareguda = true;
+        m_fallada = QStringLiteral("La carpeta del programa %1 ha desaparegut (la carpeta s'ha mogut, esborrat o "
+                                   "desmuntat).")
+                        .arg(m_carpeta);
+        return false;
+    }
+    return true;
+}
+
 bool Substitucio::completar(const Diari& diari)
 {
     using Tipus = MovimentDiari::Tipus;
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     for (const MovimentDiari& m : diari.moviments) {
         const QString desti = unirRuta(m_carpeta, m.cami);
+        // Every move is made in the folder still at its path; what is not there
+        // is not taken as done then.
+        if (!alLloc())
+            return false;
         errno = 0;
         if (m.tipus == Tipus::Carpeta) {
-            if (!QDir().mkpath(desti) || !syncToDisk(carpetaDe(desti)))
+            if (!crearDins(m_carpeta, m.cami) || !syncToDisk(carpetaDe(desti)))
                 return fallar(QStringLiteral("crear la carpeta"), m.cami);
             continue;
         }
@@ -347,7 +383,7 @@ bool Substitucio::completar(const Diari& diari)
         if (!existeix(nou))
             continue; // already in place
         if (m.tipus == Tipus::Afegeix) {
-            QDir().mkpath(QFileInfo(desti).path());
+            crearDins(m_carpeta, QFileInfo(m.cami).path());
         } else {
             const QString apartat =
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
@@ -355,6 +391,8 @@ bool Substitucio::completar(const Diari& diari)
                 if (!enllacar(desti, apartat))
                     return fallar(QStringLiteral("apartar el fitxer antic"), m.cami);
                 puntDeControlActualitzacio(QStringLiteral("apartat ") + m.cami);
+                if (!alLloc())
+                    return false;
             }
         }
         errno = 0;
@@ -416,6 +454,9 @@ bool Substitucio::desfer(Diari diari)
 
 bool Substitucio::acabar(Diari diari)
 {
+    // A folder gone keeps its journal for the program that starts there.
+    if (!alLloc())
+        return false;
     // Once the package's files go, a move left undone could not be told from one
     // done: the journal says first that none is left.
     if (diari.estat != Diari::Estat::Acabat) {
@@ -424,11 +465,15 @@ bool Substitucio::acabar(Diari diari)
             return false;
         puntDeControlActualitzacio(QStringLiteral("acabat"));
     }
+    if (!alLloc())
+        return false;
     bool net = esborrar(unirRuta(carpetaActualitzacio(), kSubcarpetaAntic));
     puntDeControlActualitzacio(QStringLiteral("antic esborrat"));
+    if (!alLloc())
+        return false;
     net = esborrar(carpetaNou()) && net;
     puntDeControlActualitzacio(QStringLiteral("nou esborrat"));
-    if (!net || (hiHaDiari() && !QFile::remove(fitxerDiari())))
+    if (!alLloc() || !net || (hiHaDiari() && !QFile::remove(fitxerDiari())))
         return false;
     syncToDisk(carpetaActualitzacio());
     puntDeControlActualitzacio(QStringLiteral("diari esborrat"));

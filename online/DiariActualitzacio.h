@@ -88,6 +88,13 @@ public:
     // is the executable set aside a link. Otherwise the reason goes to motiu.
     bool admet(const Diari& diari, QString& motiu) const;
 
+    // Before each move of completar and each step of acabar, alLloc says whether
+    // the program folder is still at its path; when it is not, they stop there,
+    // make nothing at the path and leave the journal to the program in the folder
+    // (desapareguda then holds).
+    void vigilarCarpeta(std::function<bool()> alLloc);
+    bool desapareguda() const { return m_desapareguda; }
+
     // Carries out every move the journal names that is not done yet; a link is
     // never moved. False at the first that fails (fallada says which and why).
     bool completar(const Diari& diari);
@@ -114,10 +121,14 @@ public:
 private:
     // Keeps what failed on the file cami, with the reason errno gives; false.
     bool fallar(const QString& que, const QString& cami);
+    // False, with fallada saying so, once the folder has left its path.
+    bool alLloc();
 
     QString m_carpeta;
     FileCalls m_fitxer;
     QString m_fallada;
+    std::function<bool()> m_alLloc;
+    bool m_desapareguda = false;
 };
 
 // At every start, before anything else: completes the replacement a journal in the

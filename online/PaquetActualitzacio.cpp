@@ -255,6 +255,14 @@ QString PaquetDesaparegut(const QString& paquet)
         .arg(paquet);
 }
 
+QString CarpetaDesapareguda(const QString& carpeta)
+{
+    return QStringLiteral("No s'ha pogut acabar l'actualització de la carpeta del programa %1: ha desaparegut (la "
+                          "carpeta s'ha mogut, esborrat o desmuntat). El programa d'aquesta carpeta, on sigui ara, "
+                          "l'acabarà en tornar-se a iniciar.")
+        .arg(carpeta);
+}
+
 QStringList ArgumentsLlistar(const QString& paquet)
 {
     return {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QStringLiteral("-t7z"),
@@ -425,10 +433,20 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         error = QStringLiteral("No s'ha pogut esborrar %1 d'una actualització anterior.").arg(kCopiaExecutable);
         return FiInstallacio::Error;
     }
+    // A step that failed on a folder gone from its path failed for that.
     const auto abandonar = [&](FiInstallacio fi, const QString& text) {
+        if (fi == FiInstallacio::Error && desapareguda())
+            return perduda();
         substitucio.netejar();
         error = text;
         return fi;
+    };
+    // From the journal on, the folder gone keeps it: the program there finishes
+    // the update at its next start, as after a stop.
+    substitucio.vigilarCarpeta([&retinguda] { return retinguda.atItsPath(); });
+    const auto perdudaAmbDiari = [&] {
+        error = CarpetaDesapareguda(carpeta);
+        return FiInstallacio::Error;
     };
     bool cancellada = false;
     RunOptions opcions;
@@ -470,6 +488,8 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (estat != 0)
         return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors, sPaquet));
     puntDeControlActualitzacio(QStringLiteral("extret"));
+    if (desapareguda())
+        return perduda();
 
     QString diferent;
     if (!ContingutCoincideix(substitucio.carpetaNou(), entrades, diferent))
@@ -502,14 +522,20 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
 
     if (!substitucio.escriureDiari(diari)) {
         const QString perque = substitucio.fallada();
-        QFile::remove(substitucio.fitxerDiari());
+        if (!desapareguda())
+            QFile::remove(substitucio.fitxerDiari());
         return abandonar(FiInstallacio::Error, perque);
     }
     puntDeControlActualitzacio(QStringLiteral("diari"));
     if (substitucio.completar(diari)) {
         substitucio.acabar(diari); // a journal left is finished at the next start
+        if (substitucio.desapareguda() || !retinguda.atItsPath())
+            return perdudaAmbDiari();
         return FiInstallacio::Feta;
     }
+    // Nothing is undone at a path that no longer leads to the folder.
+    if (substitucio.desapareguda() || !retinguda.atItsPath())
+        return perdudaAmbDiari();
     const QString perque = substitucio.fallada();
     if (substitucio.desfer(diari) && substitucio.acabar(diari)) {
         error = QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització.\n") +

@@ -34,6 +34,9 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
 // The package paquet gone from its folder before it was unpacked: the folder
 // moved, removed or unmounted.
 QString PaquetDesaparegut(const QString& paquet);
+// The program folder carpeta gone once its journal was written: the update is
+// finished by the program there at its next start.
+QString CarpetaDesapareguda(const QString& carpeta);
 
 // One entry of a package.
 struct EntradaPaquet

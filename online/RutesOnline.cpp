@@ -57,24 +57,52 @@ const std::array<ValorProtegit, 9> kValors = {{
      QStringLiteral("AFCC1A9EAA11487031E9E3D41763CA3270BE56"), &gFtpPassword},
 }};
 
-QString ajust(const QString& key, const QString& defaultValue)
+// A key of gRutaIni, or defaultValue when absent or empty. nullopt, with the
+// cause pending, when the file is there but could not be read: a default in the
+// place of what the file holds is never written.
+std::optional<QString> llegir(const QString& section, const QString& key, const QString& defaultValue,
+                              const FileCalls& calls)
 {
-    return LlegirIni(gRutaIni, kSeccioConfiguracio, key, defaultValue).trimmed();
+    ProfileFault fault;
+    const QString value = readProfileString(gRutaIni, section, key, defaultValue, &fault, calls);
+    if (fault.failed()) {
+        raiseError(err::PathFileAccess, MotiuFitxer(fault.step, fault.error, nativePath(gRutaIni)));
+        return std::nullopt;
+    }
+    return value.isEmpty() ? defaultValue : value;
+}
+
+std::optional<QString> ajust(const QString& key, const QString& defaultValue, const FileCalls& calls)
+{
+    std::optional<QString> value = llegir(kSeccioConfiguracio, key, defaultValue, calls);
+    if (value)
+        *value = value->trimmed();
+    return value;
 }
 
 // Steps 1 to 5 of one value: write, read back, decipher, split. False, with the
-// cause pending, when the value cannot be written.
+// cause pending, when the value cannot be written or the file cannot be read.
 bool prepararValor(const ValorProtegit& valor, const QString& clau, const FileCalls& calls)
 {
     *valor.global = {};
     FileStep pas = FileStep::None;
     int error = 0;
-    const QString escrit = ajust(valor.ajust, valor.perDefecte);
-    const bool desat = writeProfileString(gRutaIni, valor.seccio, valor.clau, escrit, calls, &pas, &error);
-    const QString llegit = LlegirIni(gRutaIni, valor.seccio, valor.clau);
+    const std::optional<QString> escrit = ajust(valor.ajust, valor.perDefecte, calls);
+    if (!escrit)
+        return false;
+    const bool desat = writeProfileString(gRutaIni, valor.seccio, valor.clau, *escrit, calls, &pas, &error);
+    // A file that could not be read was not written: its disk is the cause.
+    if (!desat && (pas == FileStep::Open || pas == FileStep::Read)) {
+        raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));
+        return false;
+    }
+    const std::optional<QString> llegitAra = llegir(valor.seccio, valor.clau, QString(), calls);
+    if (!llegitAra)
+        return false;
+    const QString& llegit = *llegitAra;
     // A file that already holds the value serves, written or not (a read-only
     // folder); otherwise what could not be written is the cause.
-    if (!desat && llegit != escrit) {
+    if (!desat && llegit != *escrit) {
         raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));
         return false;
     }
@@ -146,9 +174,10 @@ QString CadenaConnexio(const QString& servidor, const QString& usuari, const QSt
 bool CrearRutesOnline(const FileCalls& calls)
 {
     ErrorScope scope;
-    const QString clau = ajust(config::kClau, config::kClauPerDefecte);
+    const std::optional<QString> llegida = ajust(config::kClau, config::kClauPerDefecte, calls);
+    const QString clau = llegida.value_or(QString());
 
-    bool escrits = true;
+    bool escrits = llegida.has_value();
     for (int i = 0; i < 4 && escrits; ++i)
         escrits = prepararValor(kValors[i], clau, calls);
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "platform/files/FileCalls.h"
+#include "platform/ini/PrivateProfile.h"
 
 // The online settings: the remote database's and the update server's, two
 // alternatives each, kept in vorlu.ini in the program's enciphered form.
@@ -74,10 +75,12 @@ inline const QString kTitolErrorRutes = QStringLiteral("Error al abrir el Camino
 // reads them back, deciphers them with the cipher key and splits them into the
 // globals, then builds gMysqlConexion. Goes on past failures; when one is pending
 // at the end it shows its box (warning icon) and gives false: the program must
-// end. True leaves nothing pending. The settings file is written through calls;
-// a value that cannot be written, where the file does not already hold it,
-// stops the work there, and the box names why (a full disk, a read-only
-// folder), not what reading it back then found.
-bool CrearRutesOnline(const FileCalls& calls = systemFileCalls());
+// end. True leaves nothing pending. The settings file is read and written
+// through calls; a value that cannot be written, where the file does not
+// already hold it, stops the work there, and the box names why (a full disk, a
+// read-only folder), not what reading it back then found. A read of the file
+// that fails stops it too, before anything is written from it, naming the disk's
+// error: the file is left as it was.
+bool CrearRutesOnline(const FileCalls& calls = profileFileCalls());
 
 } // namespace vorlu

@@ -1,5 +1,6 @@
 #include "shell/mPrincipal.h"
 
+#include <cerrno>
 #include <QFile>
 
 #include "core/mSystem.h"
@@ -9,9 +10,12 @@
 #include "platform/db/DbError.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/error/ErrorWords.h"
 #include "platform/error/MostrarError.h"
+#include "platform/files/PathKind.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ini/IniDocument.h"
+#include "platform/ini/PrivateProfile.h"
 
 namespace vorlu {
 
@@ -28,6 +32,61 @@ void esborrarBackup()
     if (QFile::exists(backup))
         QFile::remove(backup);
     scope.clear();
+}
+
+// A step of the settings file's that failed, in Catalan and in Spanish: what
+// could not be done with the file and why.
+Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
+{
+    Failure f;
+    f.number = err::PathFileAccess;
+    const bool llegint = fault.unread();
+    const bool creant = fault.step == FileStep::Create;
+    const QString fer = llegint  ? QStringLiteral("llegir el fitxer %1")
+                        : creant ? QStringLiteral("crear el fitxer %1")
+                                 : QStringLiteral("desar el fitxer %1");
+    const QString hacer = llegint  ? QStringLiteral("leer el archivo %1")
+                          : creant ? QStringLiteral("crear el archivo %1")
+                                   : QStringLiteral("guardar el archivo %1");
+    QString causa;
+    QString motivo;
+    const PathState state = pathState(path);
+    if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop) {
+        causa = pathKindWords(state);
+        motivo = pathKindWords(state, true);
+    } else {
+        switch (fault.error) {
+        case ENOSPC:
+        case EDQUOT:
+            causa = QStringLiteral("no hi ha prou espai al disc");
+            motivo = QStringLiteral("no hay espacio suficiente en el disco");
+            break;
+        case EIO:
+            causa = QStringLiteral("el disc no s'ha pogut llegir o escriure");
+            motivo = QStringLiteral("el disco no se ha podido leer o escribir");
+            break;
+        case EROFS:
+            causa = QStringLiteral("el disc només és de lectura");
+            motivo = QStringLiteral("el disco es de solo lectura");
+            break;
+        case EACCES:
+        case EPERM:
+            causa = QStringLiteral("no hi ha permís");
+            motivo = QStringLiteral("no hay permiso");
+            break;
+        default:
+            causa = systemWords(fault.error);
+            motivo = systemWords(fault.error, true);
+            break;
+        }
+    }
+    f.description = QStringLiteral("No s'ha pogut %1: %2.").arg(fer.arg(path), causa);
+    f.spanish = QStringLiteral("No se ha podido %1: %2.").arg(hacer.arg(path), motivo);
+    if (fault.error != 0) {
+        f.description += detailLine(systemWords(fault.error));
+        f.spanish += detailLine(systemWords(fault.error, true));
+    }
+    return f;
 }
 
 } // namespace
@@ -85,17 +144,31 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
         gEsBal = LlegirIni(inProgramFolder(QStringLiteral("\\config.ini")), QStringLiteral("PLAVERDA"),
                            QStringLiteral("EsBal"));
 
-        EscriureIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"),
-                    QStringLiteral("\\vorlu.mdb"));
-        gRutaBD = programFolder() +
-                  nativePath(LlegirIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta")));
+        ProfileFault escriptura;
+        ProfileFault lectura;
+        const bool escrit = EscriureIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"),
+                                        QStringLiteral("\\vorlu.mdb"), escriptura);
+        const QString ruta = LlegirIni(gRutaIni, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"), {}, lectura);
+        gRutaBD = programFolder() + nativePath(ruta);
         gCadenaConexion = kProveidor + gRutaBD;
-        const db::StorageFaultWatch obertura;
-        gConexion.open(gCadenaConexion);
-        // A file that cannot be read for its storage's sake (a journal to undo
-        // that this user may not write) ends the start: another program's lock
-        // does not.
-        sensePoderObrir = obertura.cause() != db::StorageCause::None && obertura.cause() != db::StorageCause::InUse;
+        if (escriptura.unread() || lectura.unread()) {
+            // The file could not be read: it was not written, and the start ends
+            // naming its disk.
+            raiseError(fallaFitxerIni(lectura.unread() ? lectura : escriptura, nativePath(gRutaIni)));
+            sensePoderObrir = true;
+        } else if (!escrit && ruta.isEmpty()) {
+            // Without the key the path would be the program folder itself: the
+            // cause is what kept the key from being written.
+            raiseError(fallaFitxerIni(escriptura, nativePath(gRutaIni)));
+        } else {
+            const db::StorageFaultWatch obertura;
+            gConexion.open(gCadenaConexion);
+            // A file that cannot be read for its storage's sake (a journal to undo
+            // that this user may not write) ends the start: another program's lock
+            // does not.
+            sensePoderObrir =
+                obertura.cause() != db::StorageCause::None && obertura.cause() != db::StorageCause::InUse;
+        }
 
         MostrarError(Wording::Spanish, kTitolCarrega);
     }

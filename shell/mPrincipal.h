@@ -18,10 +18,13 @@ inline const QString kTitolCarrega = QStringLiteral("Funciones - CarregaSistema"
 // is left), driver installation, gRutaIni, online settings, edition, database
 // path and connection, one error box for a failure of those last steps (Spanish
 // wording), the schema upgrade, then IniciarPrograma. False when the program
-// must end there (failed driver installation or online settings, a database
-// that cannot be read for its storage's sake, such as a journal a save cut short
-// left that this user may not write, or an upgrade that could not be done, which
-// the box names): no window has been shown.
+// must end there (failed driver installation or online settings, a settings
+// file that could not be read, a database that cannot be read for its storage's
+// sake, such as a journal a save cut short left that this user may not write, or
+// an upgrade that could not be done, which the box names): no window has been
+// shown. A settings file that could not be read is never written; one that would
+// not take the database path, where it holds none, is named in the box and the
+// connection stays closed.
 bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main);
 
 } // namespace vorlu

@@ -2,16 +2,27 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QList>
+#include <QPair>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
+#include <optional>
+
+#include "platform/vb/VbNumber.h"
 
 namespace vorlu {
 
@@ -21,15 +32,20 @@ constexpr char kCanvis[] = "vorluCanvis";
 constexpr char kSeguit[] = "vorluCanvisSeguits";
 constexpr char kExclos[] = "vorluSenseCanvis";
 
-void marcar(QWidget* control)
+bool exclos(const QWidget* control)
 {
-    if (!control)
-        return;
     // A list box's editor or a grid's cell editor counts as the box, a control
     // as its window.
-    for (QWidget* p = control; p; p = p->isWindow() ? nullptr : p->parentWidget())
+    for (const QWidget* p = control; p; p = p->isWindow() ? nullptr : p->parentWidget())
         if (p->property(kExclos).toBool())
-            return;
+            return true;
+    return false;
+}
+
+void marcar(QWidget* control)
+{
+    if (!control || exclos(control))
+        return;
     control->window()->setProperty(kCanvis, true);
 }
 
@@ -40,6 +56,133 @@ void seguirDocument(QWidget* control, QTextDocument* document)
         if (canviat)
             marcar(control);
     });
+}
+
+// What a control the user could change shows, as text; null for any other widget
+// (a grid only where its cells can be edited).
+QString valorControl(const QWidget* c)
+{
+    if (const auto* e = qobject_cast<const QLineEdit*>(c))
+        return e->text();
+    if (const auto* b = qobject_cast<const QComboBox*>(c))
+        return QString::number(b->currentIndex()) + QLatin1Char('\n') + b->currentText();
+    if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))
+        return static_cast<const QAbstractButton*>(c)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(c))
+        return p->toPlainText();
+    if (const auto* t = qobject_cast<const QTextEdit*>(c))
+        return t->toPlainText();
+    if (const auto* v = qobject_cast<const QAbstractItemView*>(c);
+        v && v->model() && v->editTriggers() != QAbstractItemView::NoEditTriggers) {
+        const QAbstractItemModel* m = v->model();
+        const QModelIndex arrel = v->rootIndex();
+        QStringList celles;
+        for (int fila = 0; fila < m->rowCount(arrel); ++fila)
+            for (int col = 0; col < m->columnCount(arrel); ++col)
+                celles << m->index(fila, col, arrel).data().toString();
+        return QString::number(m->columnCount(arrel)) + QLatin1Char('\n') + celles.join(QLatin1Char('\n'));
+    }
+    return QString();
+}
+
+// Whether a control shows the same value: the same text, or in a box the same
+// number written another way ("0" and "0,00").
+bool mateixValor(const QWidget* control, const QString& abans, const QString& ara)
+{
+    if (abans == ara)
+        return true;
+    if (!qobject_cast<const QLineEdit*>(control))
+        return false;
+    const std::optional<double> a = vb::llegirNumero(abans);
+    const std::optional<double> b = vb::llegirNumero(ara);
+    return a && b && *a == *b;
+}
+
+using Valors = QList<QPair<QPointer<QWidget>, QString>>;
+
+// The values of the window's own controls that count as its data.
+Valors valorsFinestra(QWidget* finestra)
+{
+    Valors valors;
+    const QList<QWidget*> fills = finestra->findChildren<QWidget*>();
+    for (QWidget* f : fills) {
+        if (f->window() != finestra || exclos(f))
+            continue;
+        QString valor = valorControl(f);
+        if (!valor.isNull())
+            valors.append({f, std::move(valor)});
+    }
+    return valors;
+}
+
+constexpr char kEscrits[] = "vorluEscritsObridor";
+
+// An opener's values when the first of the windows now open over it was shown,
+// and those windows; gone once they have all closed and the opener is compared.
+class EscritsObridor final : public QObject
+{
+public:
+    explicit EscritsObridor(QWidget* obridor) : QObject(obridor), m_obridor(obridor), m_abans(valorsFinestra(obridor))
+    {
+        setObjectName(QLatin1String(kEscrits));
+    }
+
+    static EscritsObridor* de(QWidget* obridor)
+    {
+        return dynamic_cast<EscritsObridor*>(
+            obridor->findChild<QObject*>(QLatin1String(kEscrits), Qt::FindDirectChildrenOnly));
+    }
+
+    void obrir(QWidget* finestra)
+    {
+        if (!m_obertes.contains(finestra)) {
+            m_obertes.append(finestra);
+            connect(finestra, &QObject::destroyed, this, [this] { programar(); });
+        }
+    }
+
+    // After the events being handled: the handler that opened the window may
+    // still write what it brought back.
+    void programar()
+    {
+        QTimer::singleShot(0, this, [this] { comparar(); });
+    }
+
+private:
+    void comparar()
+    {
+        for (const QPointer<QWidget>& f : std::as_const(m_obertes))
+            if (f && f->isVisible())
+                return;
+        if (m_obridor && !exclos(m_obridor))
+            for (const auto& [control, valor] : std::as_const(m_abans))
+                if (control && !mateixValor(control, valor, valorControl(control))) {
+                    m_obridor->setProperty(kCanvis, true);
+                    break;
+                }
+        setParent(nullptr);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_obridor;
+    const Valors m_abans;
+    QList<QPointer<QWidget>> m_obertes;
+};
+
+// The window a shown window was opened over, null when none.
+QWidget* obridorDe(const QWidget* finestra)
+{
+    const Qt::WindowType tipus = finestra->windowType();
+    if (tipus != Qt::Window && tipus != Qt::Dialog && tipus != Qt::Sheet)
+        return nullptr;
+    QWidget* obridor = nullptr;
+    if (QWidget* pare = finestra->parentWidget())
+        obridor = pare->window();
+    else if (const QWindow* handle = finestra->windowHandle(); handle && handle->transientParent())
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == handle->transientParent())
+                obridor = w;
+    return obridor && obridor != finestra && obridor->isVisible() ? obridor : nullptr;
 }
 
 } // namespace
@@ -79,6 +222,24 @@ void ExcloureDeCanvis(QWidget* control)
 {
     if (control)
         control->setProperty(kExclos, true);
+}
+
+void ObertaSobreObridor(QWidget* finestra)
+{
+    QWidget* obridor = finestra ? obridorDe(finestra) : nullptr;
+    if (!obridor)
+        return;
+    EscritsObridor* escrits = EscritsObridor::de(obridor);
+    if (!escrits)
+        escrits = new EscritsObridor(obridor);
+    escrits->obrir(finestra);
+}
+
+void TancadaSobreObridor(QWidget* finestra)
+{
+    QWidget* obridor = finestra ? obridorDe(finestra) : nullptr;
+    if (EscritsObridor* escrits = obridor ? EscritsObridor::de(obridor) : nullptr)
+        escrits->programar();
 }
 
 } // namespace vorlu

@@ -24,4 +24,16 @@ void OblidarCanvis(QWidget* window);
 // none of its controls' (a chooser, a list of projects).
 void ExcloureDeCanvis(QWidget* control);
 
+// A window shown over another window of the program, its opener (its parent's
+// window, or the window the window system keeps it above): once it has closed
+// and the handler that opened it has run, every control of the opener that then
+// shows another value than when the window opened counts as changed by the user,
+// as the window wrote it at the user's request (a calculation's procedure, a
+// province picked on a map, a client modified in the register). A value written
+// again as it was is no change. Call it when the window is shown, and
+// TancadaSobreObridor when it is hidden (InstalarTeclesFinestres does both for
+// every window).
+void ObertaSobreObridor(QWidget* finestra);
+void TancadaSobreObridor(QWidget* finestra);
+
 } // namespace vorlu

@@ -1,5 +1,7 @@
 #include "widgets/EntradaText.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -7,7 +9,6 @@
 #include <QValidator>
 #include <QVariant>
 
-#include "platform/text/ControlChars.h"
 #include "widgets/FiltreTecles.h"
 
 namespace vorlu {
@@ -16,153 +17,156 @@ namespace {
 
 // Set while the program puts a text in: nothing is left out of it.
 constexpr char kTextSencer[] = "vorluTextSencer";
-// A box of several lines' limit and the characters a line break counts.
-constexpr char kLimitLinies[] = "vorluLimitLinies";
-constexpr char kSaltLinia[] = "vorluSaltLinia";
-constexpr char kRegulada[] = "vorluEntradaRegulada";
 
-bool esSaltLinia(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-// Leaves out what textAdmes leaves out of text, and tells how many characters
-// before `pos` went (so a cursor there keeps its place).
-QString netejar(const QString& text, bool diversesLinies, int pos, int* abansPos)
-{
-    QString out;
-    out.reserve(text.size());
-    int treure = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (diversesLinies && esSaltLinia(c)) {
-            out += c;
-            continue;
-        }
-        if (!diversesLinies && esSaltLinia(c)) {
-            // One blank for the run.
-            if (i == 0 || !esSaltLinia(text.at(i - 1)))
-                out += QLatin1Char(' ');
-            else if (i < pos)
-                ++treure;
-            continue;
-        }
-        if (esControlRefusat(c)) {
-            if (i < pos)
-                ++treure;
-            continue;
-        }
-        out += c;
-    }
-    if (abansPos)
-        *abansPos = treure;
-    return out;
-}
-
-// Leaves control characters out of a one-line box's user edits and, with a
-// limit, the part of an insertion that takes the text past it, or past its
-// length before the insertion when that was longer already. A text the program
-// sets (setText leaves the box unmodified) is never touched.
+// The rule on a one-line box: the validator sees the text after each edit and
+// its cursor; the edit is what changed from the text before. A text the program
+// sets (setText leaves the box unmodified) is never touched, and its measure is
+// the room the user may edit back up to.
 class EntradaLinia final : public QValidator
 {
 public:
-    explicit EntradaLinia(QLineEdit* box) : QValidator(box), m_box(box), m_last(int(box->text().size()))
+    explicit EntradaLinia(QLineEdit* box) : QValidator(box), m_box(box), m_abans(box->text())
     {
-        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { m_last = int(text.size()); });
+        m_regla.sostre = mesuraText(m_abans, m_regla);
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
+            m_abans = text;
+            // The box is left unmodified by the program's text, and by the rule's
+            // own correction of an edit, which is no new room.
+            if (!m_box->isModified() && !m_corregit)
+                m_regla.sostre = mesuraText(text, m_regla);
+            m_corregit = false;
+        });
     }
 
-    void setLimit(int limit) { m_limit = limit; }
-    int limit() const { return m_limit; }
+    void setLimit(int limit) { m_regla.limit = limit; }
+    int limit() const { return m_regla.limit; }
+    void setForma(FormaDesada forma)
+    {
+        m_regla.forma = forma;
+        m_regla.sostre = mesuraText(m_abans, m_regla);
+    }
+    FormaDesada forma() const { return m_regla.forma; }
 
     State validate(QString& input, int& pos) const override
     {
-        if (m_box->property(kTextSencer).toBool() || !m_box->isModified())
+        if (m_box->property(kTextSencer).toBool() || !m_box->isModified() || input == m_abans)
             return Acceptable;
-        int abans = 0;
-        const QString net = netejar(input, false, pos, &abans);
-        if (net != input) {
-            input = net;
-            pos = qBound(0, pos - abans, int(input.size()));
-        }
-        if (m_limit > 0) {
-            const int excess = int(input.size()) - qMax(m_limit, m_last);
-            if (excess > 0) {
-                const int from = qMax(0, pos - excess);
-                input.remove(from, pos - from);
-                pos = from;
-            }
+        const TextEditat r = editarText(m_abans, edicioEntre(m_abans, input, pos), m_regla);
+        if (r.text != input) {
+            input = r.text;
+            pos = r.cursor;
+            m_corregit = true;
         }
         return Acceptable;
     }
 
 private:
     const QLineEdit* m_box;
-    int m_limit = 0;
-    int m_last;
+    ReglaEntrada m_regla;
+    QString m_abans;
+    mutable bool m_corregit = false;
 };
 
-// A box of several lines: what a change added loses its control characters,
-// then what passes the limit.
-void regularCanvi(QPlainTextEdit* box, int from, int removed, int added)
+// The rule on a box of several lines: after each change of its document, the
+// edit is what changed from the text before (Qt may report a change from the
+// document's start), the box's cursor standing at the end of what was inserted.
+// Where the rule keeps less, the document is brought to what it keeps.
+class EntradaLinies final : public QObject
 {
-    QTextDocument* doc = box->document();
-    if (box->property(kTextSencer).toBool() || added <= 0)
-        return;
-    // A change at the start may count the closing paragraph among the added.
-    int end = qMin(from + added, doc->characterCount() - 1);
-    for (int i = end - 1; i >= from; --i) {
-        const QChar c = doc->characterAt(i);
-        if (!esControlRefusat(c))
-            continue;
-        QTextCursor cur(doc);
-        cur.setPosition(i);
-        cur.setPosition(i + 1, QTextCursor::KeepAnchor);
-        cur.removeSelectedText();
-        --end;
-        --added;
+public:
+    explicit EntradaLinies(QPlainTextEdit* box) : QObject(box), m_box(box), m_abans(textDe(box->document()))
+    {
+        m_regla.diversesLinies = true;
+        m_regla.sostre = mesuraText(m_abans, m_regla);
+        connect(box->document(), &QTextDocument::contentsChange, this, [this] { canvi(); });
     }
-    const int limit = box->property(kLimitLinies).toInt();
-    const int salt = qMax(1, box->property(kSaltLinia).toInt());
-    if (limit <= 0 || added <= removed)
-        return;
-    int excess = doc->characterCount() - 1 + (doc->blockCount() - 1) * (salt - 1) - limit;
-    if (excess <= 0)
-        return;
-    // Only what this change added can go: the end of the insertion.
-    const int start = qMax(0, end - (added - removed));
-    int cut = 0;
-    while (excess > 0 && end - cut > start) {
-        const bool saltLinia = doc->characterAt(end - cut - 1) == QChar::ParagraphSeparator;
-        excess -= saltLinia ? salt : 1;
-        ++cut;
+
+    void setLimit(int limit, int saltLinia)
+    {
+        m_regla.limit = limit;
+        m_regla.saltLinia = saltLinia;
+        m_regla.sostre = mesuraText(m_abans, m_regla);
     }
-    QTextCursor c(doc);
-    c.setPosition(end - cut);
-    c.setPosition(end, QTextCursor::KeepAnchor);
-    c.removeSelectedText();
-}
+    int limit() const { return m_regla.limit; }
+
+private:
+    // The document's text, a block's end as the box's line break ("\n"); a
+    // line separator inside a block stays as it is.
+    static QString textDe(const QTextDocument* doc)
+    {
+        return doc->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
+
+    void canvi()
+    {
+        if (m_corregint)
+            return;
+        QTextDocument* doc = m_box->document();
+        const QString ara = textDe(doc);
+        // setPlainText puts the program's text in with undo off.
+        if (m_box->property(kTextSencer).toBool() || !doc->isUndoRedoEnabled()) {
+            m_abans = ara;
+            m_regla.sostre = mesuraText(ara, m_regla);
+            return;
+        }
+        if (ara == m_abans)
+            return;
+        const TextEditat r =
+            editarText(m_abans, edicioEntre(m_abans, ara, m_box->textCursor().position()), m_regla);
+        m_abans = r.text;
+        if (r.text == ara)
+            return;
+        const EdicioText correccio = edicioEntre(ara, r.text, r.cursor);
+        m_corregint = true;
+        QTextCursor c(doc);
+        // One undo step with the user's edit: Undo takes both away.
+        c.joinPreviousEditBlock();
+        c.setPosition(correccio.inici);
+        c.setPosition(correccio.fi, QTextCursor::KeepAnchor);
+        c.insertText(correccio.inserit);
+        c.endEditBlock();
+        m_corregint = false;
+        QTextCursor cursor = m_box->textCursor();
+        cursor.setPosition(r.cursor);
+        m_box->setTextCursor(cursor);
+    }
+
+    QPlainTextEdit* m_box;
+    ReglaEntrada m_regla;
+    QString m_abans;
+    bool m_corregint = false;
+};
 
 EntradaLinia* validadorDe(const QLineEdit* box)
 {
     return dynamic_cast<EntradaLinia*>(const_cast<QValidator*>(box->validator()));
 }
 
-} // namespace
-
-QString textAdmes(const QString& text, bool diversesLinies)
+EntradaLinies* reglaDe(const QPlainTextEdit* box)
 {
-    return netejar(text, diversesLinies, 0, nullptr);
+    for (QObject* o : box->children())
+        if (auto* r = dynamic_cast<EntradaLinies*>(o))
+            return r;
+    return nullptr;
 }
 
-void regularEntrada(QLineEdit* box, int limit)
+EntradaLinia* regular(QLineEdit* box)
 {
-    if (!box)
-        return;
     EntradaLinia* v = validadorDe(box);
     if (!v) {
         v = new EntradaLinia(box);
         box->setValidator(v);
     }
+    return v;
+}
+
+} // namespace
+
+void regularEntrada(QLineEdit* box, int limit)
+{
+    if (!box)
+        return;
+    EntradaLinia* v = regular(box);
     if (limit > 0) {
         // The limit is for what the user adds: a longer text put in stays whole.
         box->setMaxLength(32767);
@@ -174,15 +178,11 @@ void regularEntrada(QPlainTextEdit* box, int limit, int saltLinia)
 {
     if (!box)
         return;
-    if (limit > 0) {
-        box->setProperty(kLimitLinies, limit);
-        box->setProperty(kSaltLinia, saltLinia);
-    }
-    if (box->property(kRegulada).toBool())
-        return;
-    box->setProperty(kRegulada, true);
-    QObject::connect(box->document(), &QTextDocument::contentsChange, box,
-                     [box](int from, int removed, int added) { regularCanvi(box, from, removed, added); });
+    EntradaLinies* r = reglaDe(box);
+    if (!r)
+        r = new EntradaLinies(box);
+    if (limit > 0)
+        r->setLimit(limit, saltLinia);
 }
 
 int limitEntrada(const QLineEdit* box)
@@ -194,7 +194,20 @@ int limitEntrada(const QLineEdit* box)
 
 int limitEntrada(const QPlainTextEdit* box)
 {
-    return qMax(0, box->property(kLimitLinies).toInt());
+    const EntradaLinies* r = reglaDe(box);
+    return r ? std::max(0, r->limit()) : 0;
+}
+
+void posarFormaDesada(QLineEdit* box, FormaDesada forma)
+{
+    if (box)
+        regular(box)->setForma(forma);
+}
+
+QString textDesat(const QLineEdit* box)
+{
+    const EntradaLinia* v = validadorDe(box);
+    return v && v->forma() ? v->forma()(box->text()) : box->text();
 }
 
 void regularEntrades(QWidget* window)

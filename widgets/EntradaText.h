@@ -2,21 +2,18 @@
 
 #include <QString>
 
+#include "widgets/ReglaEntrada.h"
+
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
 // What a text box takes from the user, however it comes (typed, pasted, dropped,
-// an input method's text): control characters are left out, but a tab and, in
-// a box of several lines, the line breaks; in a box of one line a run of line
-// breaks becomes one blank, so pasted lines keep their words apart. With a
-// limit, the part of an insertion past it is dropped. A text the program puts in
-// (setText, posarText) is kept as it is, past the limit too, and the user may
-// still shorten it.
+// an input method's text): the edit rule of widgets/ReglaEntrada.h, on the text
+// before the edit and the edit the box reports. A text the program puts in
+// (setText, setPlainText, posarTextSencer) is kept as it is, past the limit too:
+// the user may shorten it and edit it back up to its length.
 namespace vorlu {
-
-// The text as such a box takes it.
-QString textAdmes(const QString& text, bool diversesLinies);
 
 // Installs the rule on the box; a limit of 0 (or below) sets none and leaves one
 // set before. On a box of several lines a line break counts saltLinia characters
@@ -32,6 +29,13 @@ int limitEntrada(const QPlainTextEdit* box);
 // The rule on every text box of the window, keeping the limits set (boxes with
 // a key filter of numbers keep theirs, which already refuses these characters).
 void regularEntrades(QWidget* window);
+
+// The box's limit counts the text in the form the save keeps of it (a phone
+// without blanks, "-" and "."); nullptr: the text as shown. Installs the rule.
+void posarFormaDesada(QLineEdit* box, FormaDesada forma);
+
+// The box's text in its stored form; its own text where no form is set.
+QString textDesat(const QLineEdit* box);
 
 // Puts a text into the box whole, past its limit.
 void posarTextSencer(QLineEdit* box, const QString& text);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
 
 namespace vorlu {
@@ -36,6 +37,8 @@ protected:
         return true;
     }
 };
+
+constexpr char kTancamentPropi[] = "vorlu_tancament_propi";
 
 // Found by name: the class has no meta-object of its own, so a search by type
 // would match any child.
@@ -72,13 +75,22 @@ bool TancarFinestra(QWidget* window)
         return true;
     // The window may be deleted by its closing (WA_DeleteOnClose), and its
     // blocker with it.
+    QPointer<QWidget> finestra(window);
     QPointer<CloseRequestBlocker> marca = blocker(window);
     if (marca)
         marca->propi = true;
+    window->setProperty(kTancamentPropi, true);
     const bool tancada = window->close();
+    if (finestra)
+        finestra->setProperty(kTancamentPropi, QVariant());
     if (marca)
         marca->propi = false;
     return tancada;
+}
+
+bool TancamentPropi(const QWidget* window)
+{
+    return window && window->property(kTancamentPropi).toBool();
 }
 
 } // namespace vorlu

@@ -17,4 +17,8 @@ void QuitarBotonCerrar(QWidget* window);
 // null).
 bool TancarFinestra(QWidget* window);
 
+// True while TancarFinestra closes the window: its closeEvent tells the program's
+// own close from a window system's request, which look alike on some sessions.
+bool TancamentPropi(const QWidget* window);
+
 } // namespace vorlu

@@ -4,6 +4,8 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -107,17 +109,29 @@ void DesactivarRoda(QWidget* control)
 void RodaAlDesplacament(QAbstractScrollArea* area)
 {
     auto* filtre = new RodaAlArea(area);
-    QList<QWidget*> controls;
+    QList<QPair<QPointer<QWidget>, Qt::FocusPolicy>> controls;
     for (QComboBox* c : area->findChildren<QComboBox*>())
-        controls << c;
+        controls.append({c, c->focusPolicy()});
     for (QAbstractSpinBox* c : area->findChildren<QAbstractSpinBox*>())
-        controls << c;
-    for (QWidget* c : controls) {
-        // The wheel over it would first give it the focus, and with it the wheel.
-        if ((c->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
-            c->setFocusPolicy(Qt::StrongFocus);
+        controls.append({c, c->focusPolicy()});
+    for (const auto& [c, politica] : controls)
         c->installEventFilter(filtre);
-    }
+    // The wheel over a control would first give it the focus, and with it the
+    // wheel: while the area scrolls, the wheel gives no focus; while it has
+    // nothing to scroll, each control has its own policy back.
+    const auto seguir = [area, controls] {
+        const bool desplaca =
+            area->verticalScrollBar()->maximum() > 0 || area->horizontalScrollBar()->maximum() > 0;
+        for (const auto& [c, politica] : controls) {
+            if (!c)
+                continue;
+            const bool roda = (politica & Qt::WheelFocus) == Qt::WheelFocus;
+            c->setFocusPolicy(desplaca && roda ? Qt::StrongFocus : politica);
+        }
+    };
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area, seguir);
+    QObject::connect(area->horizontalScrollBar(), &QScrollBar::rangeChanged, area, seguir);
+    seguir();
 }
 
 } // namespace vorlu

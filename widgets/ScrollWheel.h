@@ -17,8 +17,9 @@ void DesactivarRoda(QWidget* control);
 
 // In the content that area scrolls, every list box and spin box passes the wheel
 // on to area, which scrolls, and keeps its value, unless it has the keyboard's
-// focus or area has nothing to scroll; the wheel gives it no focus either. For the controls area holds now;
-// the filter lasts as long as area.
+// focus; the wheel gives it no focus either. While area has nothing to scroll,
+// each takes the wheel, and the focus with it, as outside a scroll area. For the
+// controls area holds now; the filter lasts as long as area.
 void RodaAlDesplacament(QAbstractScrollArea* area);
 
 } // namespace vorlu

@@ -123,9 +123,14 @@ protected:
         if (event->type() == QEvent::Show && w->isWindow()) {
             if (!event->spontaneous()) {
                 OblidarCanvis(w);
+                ObertaSobreObridor(w);
                 w->setProperty(kFocusMostrat, false);
             }
             MarcarBotonsTancar(w);
+            return false;
+        }
+        if (event->type() == QEvent::Hide && w->isWindow() && !event->spontaneous()) {
+            TancadaSobreObridor(w);
             return false;
         }
         if (event->type() == QEvent::WindowActivate && w->isWindow()) {

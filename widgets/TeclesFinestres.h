@@ -15,7 +15,8 @@ namespace vorlu {
 //   else its Tancar, else its Sortir (or their Spanish forms), with whatever that
 //   button asks; when the user changed anything in the window since it was shown
 //   (CanvisFinestra), kPreguntaEscape asks first, No by default, which keeps the
-//   window as it is; Qt's own dialogs keep their Escape;
+//   window as it is (what a window opened from it wrote into it counts as the
+//   user's change too, ObertaSobreObridor); Qt's own dialogs keep their Escape;
 // - an Alt with a letter that no mnemonic or shortcut took types nothing in a
 //   box (a text box, list box, spin box or list);
 // - when a window is shown, its closing buttons get their mnemonics

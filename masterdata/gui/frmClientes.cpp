@@ -12,6 +12,7 @@
 #include "widgets/CaixaNumero.h"
 #include "widgets/CanvisFinestra.h"
 #include "widgets/CargarDatos.h"
+#include "widgets/EntradaText.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -126,6 +127,8 @@ frmClientes::frmClientes(QWidget* owner)
     txtTelefono = camp(QStringLiteral("txtTelefono"), 50, Frame1);
     txtFax = camp(QStringLiteral("txtFax"), 50, Frame1);
     txtMovil = camp(QStringLiteral("txtMovil"), 50, Frame1);
+    for (QLineEdit* e : {txtTelefono, txtFax, txtMovil})
+        posarFormaDesada(e, LimpiarTelefono);
     for (QLineEdit* e : {txtNumero, txtPiso, txtPuerta})
         e->setFixedWidth(50);
     txtIdCliente = camp(QStringLiteral("txtIdCliente"), 0, this);

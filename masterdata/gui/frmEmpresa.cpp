@@ -8,6 +8,7 @@
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbText.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
@@ -156,6 +157,8 @@ void frmEmpresa::buildCompany(QWidget* group)
     txtTelefono = box(QStringLiteral("txtTelefono"), 50, g, 14);
     txtFax = box(QStringLiteral("txtFax"), 50, g, 14);
     txtMovil = box(QStringLiteral("txtMovil"), 50, g, 14);
+    for (QLineEdit* e : {txtTelefono, txtFax, txtMovil})
+        posarFormaDesada(e, LimpiarTelefono);
     txtEmail = box(QStringLiteral("txtEmail"), 50, g, 40);
     lblInscrita = label(QStringLiteral("Inscrita a l'Òrgan competent de la Generalitat de Catalunya"), g);
     lblInscrita->setObjectName(QStringLiteral("lblInscrita"));

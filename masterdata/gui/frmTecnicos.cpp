@@ -97,10 +97,18 @@ void frmTecnicos::setHubEnabled(bool enabled)
 }
 
 // Typed characters are discarded: only the listed technicians can be chosen.
+// Return in the list accepts the row it shows, as Acceptar does (with the list's
+// rows open, Return picks one there first).
 bool frmTecnicos::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const int key = tecla->key();
+        const bool senseModificadors = (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && senseModificadors) {
+            cmdAceptar_Click();
+            return true;
+        }
         if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape && key != Qt::Key_Tab)
             return true;
     }

@@ -4,9 +4,11 @@
 #include "platform/error/ErrorWords.h"
 
 #include <cerrno>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
 namespace vorlu::db {
 
@@ -172,6 +174,31 @@ int lastFileError(sqlite3* db)
 
 } // namespace
 
+namespace {
+
+// What the file system of the database's folder says when the system's number
+// was lost on the way (the library makes other calls before it asks for it): a
+// read-only file system, a disk without room or without free entries for a new
+// file. None when it says nothing of these.
+StorageCause folderCause(sqlite3* db)
+{
+    const QString file = mainFile(db);
+    if (file.isEmpty())
+        return StorageCause::None;
+    struct statvfs disk;
+    if (::statvfs(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), &disk) != 0)
+        return StorageCause::None;
+    if (disk.f_flag & ST_RDONLY)
+        return StorageCause::ReadOnly;
+    if (disk.f_bavail == 0)
+        return StorageCause::DiskFull;
+    if (disk.f_files > 0 && disk.f_favail == 0)
+        return StorageCause::NoEntries;
+    return StorageCause::None;
+}
+
+} // namespace
+
 StorageCause storageCause(sqlite3* db, int extendedCode)
 {
     switch (extendedCode & 0xff) {
@@ -187,7 +214,7 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
         switch (extendedCode) {
         // A file moved or removed while open is not a read-only one.
         case SQLITE_READONLY_DBMOVED:
-            return StorageCause::None;
+            return StorageCause::Moved;
         // A journal to undo on a file that takes no writes.
         case SQLITE_READONLY_ROLLBACK:
             return StorageCause::Journal;
@@ -199,6 +226,8 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
         // The system's own number tells a full disk or a refused write.
         switch (db ? sqlite3_system_errno(db) : 0) {
         case ENOSPC:
+            // A disk with room may still have no entry left for a new file.
+            return folderCause(db) == StorageCause::NoEntries ? StorageCause::NoEntries : StorageCause::DiskFull;
         case EDQUOT:
             return StorageCause::DiskFull;
         case EROFS:
@@ -214,18 +243,14 @@ StorageCause storageCause(sqlite3* db, int extendedCode)
         default:
             break;
         }
-        // A read, write or flush the disk failed whatever the system said of it.
-        switch (extendedCode) {
-        case SQLITE_IOERR_CORRUPTFS:
-        case SQLITE_IOERR_READ:
-        case SQLITE_IOERR_WRITE:
-        case SQLITE_IOERR_FSYNC:
-        case SQLITE_IOERR_DIR_FSYNC:
-        case SQLITE_IOERR_TRUNCATE:
+        if (const StorageCause disk = folderCause(db); disk != StorageCause::None)
+            return disk;
+        // Any other failure of the disk's calls is its input/output error, whatever
+        // the system said of it; a journal the library could not make on a sound
+        // disk is not.
+        if ((extendedCode & 0xff) == SQLITE_IOERR)
             return StorageCause::DiskError;
-        default:
-            return StorageCause::None;
-        }
+        return StorageCause::None;
     default:
         return StorageCause::None;
     }
@@ -354,6 +379,20 @@ Failure wordedFailure(StorageCause cause, const QString& path, const Detail& det
                                         .arg(writing ? QStringLiteral("escribir") : QStringLiteral("leer"));
         break;
     }
+    case StorageCause::NoEntries:
+        f.description = start.catalan + QStringLiteral(": el disc no té cap entrada lliure per a un fitxer nou, "
+                                                       "encara que li quedi espai. Esborri fitxers que no calguin i "
+                                                       "torni-ho a provar.");
+        f.spanish = start.spanish + QStringLiteral(": el disco no tiene ninguna entrada libre para un archivo nuevo, "
+                                                   "aunque le quede espacio. Borre archivos que no necesite y vuelva "
+                                                   "a intentarlo.");
+        break;
+    case StorageCause::Moved:
+        f.description = start.catalan + QStringLiteral(": el fitxer s'ha substituït o esborrat des que el programa "
+                                                       "el va obrir. Tanqui el programa i torni'l a obrir.");
+        f.spanish = start.spanish + QStringLiteral(": el archivo se ha sustituido o borrado desde que el programa lo "
+                                                   "abrió. Cierre el programa y vuelva a abrirlo.");
+        break;
     case StorageCause::None:
         break;
     }
@@ -398,18 +437,25 @@ Failure storageFailure(StorageCause cause, const QString& path, int error)
     return wordedFailure(cause, path, {error, {}}, Doing::Writing);
 }
 
+Failure openingFailure(StorageCause cause, const QString& path, int error)
+{
+    return wordedFailure(cause, path, {error, {}}, Doing::Opening);
+}
+
 namespace {
 
 // The storage failures this thread reported: how many, and the last one's cause.
 thread_local quint64 tStorageFaults = 0;
 thread_local StorageCause tLastCause = StorageCause::None;
 thread_local Failure tLastFault;
+thread_local bool tLastWhileReading = false;
 
-void reportStorage(StorageCause cause, const Failure& failure)
+void reportStorage(StorageCause cause, const Failure& failure, Doing doing)
 {
     ++tStorageFaults;
     tLastCause = cause;
     tLastFault = failure;
+    tLastWhileReading = doing != Doing::Writing;
     raiseError(tLastFault);
 }
 
@@ -432,6 +478,11 @@ Failure StorageFaultWatch::failure() const
     return seen() ? tLastFault : Failure();
 }
 
+bool StorageFaultWatch::whileReading() const
+{
+    return seen() && tLastWhileReading;
+}
+
 void reportSqlite(sqlite3* db, int rc)
 {
     const QString message =
@@ -442,7 +493,8 @@ void reportSqlite(sqlite3* db, int rc)
     static const QRegularExpression notNull(QStringLiteral("^NOT NULL constraint failed: (.+)$"));
 
     if (const StorageCause cause = storageCause(db, extended); cause != StorageCause::None) {
-        reportStorage(cause, wordedFailure(cause, mainFile(db), failureDetail(db, extended), statementDoing(extended)));
+        const Doing doing = statementDoing(extended);
+        reportStorage(cause, wordedFailure(cause, mainFile(db), failureDetail(db, extended), doing), doing);
         return;
     }
     switch (extended) {
@@ -483,7 +535,7 @@ void reportOpenFailure(sqlite3* db, int rc, const QString& path)
     const int extended = db ? sqlite3_extended_errcode(db) : rc;
     const StorageCause cause = storageCause(db, extended);
     if (cause != StorageCause::None) {
-        reportStorage(cause, wordedFailure(cause, path, failureDetail(db, extended), Doing::Opening));
+        reportStorage(cause, wordedFailure(cause, path, failureDetail(db, extended), Doing::Opening), Doing::Opening);
         return;
     }
     switch (extended & 0xff) {
@@ -510,7 +562,7 @@ void reportFileNotOpened(sqlite3* db, int rc, const QString& path)
     const int error = db ? sqlite3_system_errno(db) : 0;
     if ((rc & 0xff) == SQLITE_CANTOPEN && (error == EACCES || error == EPERM))
         reportStorage(StorageCause::Unreadable,
-                      wordedFailure(StorageCause::Unreadable, path, {error, {}}, Doing::Opening));
+                      wordedFailure(StorageCause::Unreadable, path, {error, {}}, Doing::Opening), Doing::Opening);
     else
         reportOpenFailure(db, rc, path);
 }

@@ -52,6 +52,8 @@ enum class StorageCause
     Journal,  // the journal beside the file (left by a save cut short) cannot be written, undone or removed
     Unreadable, // this user may not read the file
     DiskError,  // the disk could not read or write the file (an input/output error)
+    NoEntries,  // the disk has no free entry for a new file (its journal), though it may have room
+    Moved,      // the file was replaced or removed since it was opened
 };
 
 // The cause of the last SQLite failure on db (extended result code), None for
@@ -64,6 +66,8 @@ StorageCause storageCause(sqlite3* db, int extendedCode);
 // with the system's reason (error, an errno value; 0: none) on a "Detall:" line
 // in each language.
 Failure storageFailure(StorageCause cause, const QString& path, int error = 0);
+// The same as met while the database at path was being opened ("could not open").
+Failure openingFailure(StorageCause cause, const QString& path, int error = 0);
 
 // Notes the storage failures (a cause other than None) that this thread reports
 // while it lives: whether one came, and the last one.
@@ -79,6 +83,9 @@ public:
     StorageCause cause() const;
     // The last one as it was reported (empty when none came).
     Failure failure() const;
+    // The last one came from reading the file (opening it or a statement's read),
+    // not from writing it.
+    bool whileReading() const;
 
 private:
     quint64 m_start;

@@ -11,6 +11,7 @@
 
 #include "platform/files/Cp1252.h"
 #include "platform/files/DiskSync.h"
+#include "platform/files/FileReader.h"
 #include "platform/files/FileWriter.h"
 
 namespace vorlu {
@@ -18,6 +19,8 @@ namespace vorlu {
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+// More than any settings file holds: a bigger one is not read into memory.
+constexpr qint64 kMostBytes = 16 << 20;
 
 // The profile functions' blanks: white space, and the DOS end-of-file mark.
 bool isBlank(QChar c)
@@ -84,10 +87,16 @@ IniDocument IniDocument::fromText(const QString& text)
 
 std::optional<IniDocument> IniDocument::load(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    FileStep step = FileStep::None;
+    int error = 0;
+    return load(path, systemFileCalls(), step, error);
+}
+
+std::optional<IniDocument> IniDocument::load(const QString& path, const FileCalls& calls, FileStep& step, int& error)
+{
+    QByteArray bytes;
+    if (!readWholeFile(path, calls, kMostBytes, bytes, step, error))
         return std::nullopt;
-    const QByteArray bytes = f.readAll();
     if (bytes.startsWith(kUtf8Bom)) {
         IniDocument doc = fromText(QString::fromUtf8(bytes.mid(kUtf8Bom.size())));
         doc.m_utf8 = true;

@@ -23,6 +23,10 @@ public:
     // Reads a file in the Windows-1252 code page (UTF-8 when it starts with a
     // UTF-8 byte-order mark). nullopt when it cannot be read.
     static std::optional<IniDocument> load(const QString& path);
+    // The same through calls: nullopt when the file cannot be opened or read to
+    // its end, with the step that failed (Open or Read) and the system's error
+    // number (ENOENT for a file that is not there). Nothing half read is kept.
+    static std::optional<IniDocument> load(const QString& path, const FileCalls& calls, FileStep& step, int& error);
 
     // The key's value with the blanks around it removed, or nullopt when the
     // section or the key is absent. A key line without "=" has the empty value.

@@ -1,7 +1,7 @@
 #include "platform/ini/PrivateProfile.h"
 
 #include <cerrno>
-#include <QFileInfo>
+#include <optional>
 
 #include "platform/files/ProgramFolder.h"
 #include "platform/ini/IniDocument.h"
@@ -21,12 +21,50 @@ QString withoutQuotes(const QString& v)
         return v.mid(1, v.size() - 2);
     return v;
 }
+
+std::optional<FileCalls>& profileCallsInPlace()
+{
+    static std::optional<FileCalls> calls;
+    return calls;
+}
+
+// The file's lines, nullopt when it cannot be read; a file that is not there
+// (nor a link that leads nowhere) reads as an empty file with nothing failed.
+std::optional<IniDocument> loadProfile(const QString& path, const FileCalls& calls, ProfileFault& fault)
+{
+    fault = {};
+    std::optional<IniDocument> doc = IniDocument::load(path, calls, fault.step, fault.error);
+    if (!doc && fault.step == FileStep::Open && fault.error == ENOENT) {
+        fault = {};
+        return IniDocument();
+    }
+    return doc;
+}
 } // namespace
 
-QString readProfileString(const QString& file, const QString& section, const QString& key,
-                          const QString& defaultValue)
+FileCalls profileFileCalls()
 {
-    const std::optional<IniDocument> doc = IniDocument::load(nativePath(file));
+    const std::optional<FileCalls>& inPlace = profileCallsInPlace();
+    return inPlace ? *inPlace : systemFileCalls();
+}
+
+ProfileFileCalls::ProfileFileCalls(FileCalls calls)
+{
+    profileCallsInPlace() = std::move(calls);
+}
+
+ProfileFileCalls::~ProfileFileCalls()
+{
+    profileCallsInPlace().reset();
+}
+
+QString readProfileString(const QString& file, const QString& section, const QString& key,
+                          const QString& defaultValue, ProfileFault* fault, const FileCalls& calls)
+{
+    ProfileFault met;
+    const std::optional<IniDocument> doc = loadProfile(nativePath(file), calls, met);
+    if (fault)
+        *fault = met;
     const std::optional<QString> value = doc ? doc->value(section, key) : std::nullopt;
     if (value)
         return cutToBuffer(withoutQuotes(*value));
@@ -40,17 +78,15 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
                         const FileCalls& calls, FileStep* step, int* error)
 {
     const QString path = nativePath(file);
-    std::optional<IniDocument> doc = IniDocument::load(path);
+    ProfileFault met;
+    std::optional<IniDocument> doc = loadProfile(path, calls, met);
     if (!doc) {
-        // An existing file that cannot be read is left alone.
-        if (QFileInfo::exists(path)) {
-            if (step)
-                *step = FileStep::Open;
-            if (error)
-                *error = QFileInfo(path).isReadable() ? EIO : EACCES;
-            return false;
-        }
-        doc.emplace();
+        // What could not be read is never written over.
+        if (step)
+            *step = met.step;
+        if (error)
+            *error = met.error;
+        return false;
     }
     doc->setValue(section, key, value);
     return doc->save(path, calls, step, error);

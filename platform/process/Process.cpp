@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "platform/error/ErrorWords.h"
@@ -219,6 +220,47 @@ StartFailure whyNotInFolder(const QString& name)
     return failure;
 }
 
+// True when the file lies on a file system mounted so that no program runs from it.
+bool onNoExecDisk(const QByteArray& path)
+{
+    struct statvfs disk;
+    return ::statvfs(path.constData(), &disk) == 0 && (disk.f_flag & ST_NOEXEC) != 0;
+}
+
+// Why a script's interpreter, which is there and is no folder, could not run
+// the script: it may not be run, or it is itself a script whose own interpreter
+// (at any depth the system follows) is not there. None when neither.
+StartFailure whyInterpreterFailed(const QByteArray& interpreter)
+{
+    StartFailure failure;
+    const bool noExec = onNoExecDisk(interpreter);
+    errno = 0;
+    if (noExec || ::access(interpreter.constData(), X_OK) != 0) {
+        failure.error = noExec ? EACCES : errno;
+        failure.problem = StartProblem::InterpreterNotRunnable;
+        failure.noExecDisk = noExec;
+        failure.interpreter = QFile::decodeName(interpreter);
+        return failure;
+    }
+    // The system follows a chain of at most a few scripts naming scripts.
+    QByteArray current = interpreter;
+    for (int depth = 0; depth < 4; ++depth) {
+        const QByteArray next = interpreterLine(QFile::decodeName(current)).interpreter;
+        if (next.isEmpty())
+            break;
+        struct stat info;
+        if (::stat(next.constData(), &info) != 0) {
+            failure.error = errno;
+            failure.problem = StartProblem::InterpreterMissingOwn;
+            failure.interpreter = QFile::decodeName(interpreter);
+            failure.ownInterpreter = QFile::decodeName(next);
+            return failure;
+        }
+        current = next;
+    }
+    return failure;
+}
+
 // Why program (as resolveProgram gave it) did not start; startWords are the process
 // starter's own ("execv: Exec format error").
 StartFailure whyNotStarted(const QString& program, const QString& startWords)
@@ -247,6 +289,14 @@ StartFailure whyNotStarted(const QString& program, const QString& startWords)
         break;
     }
     const QByteArray path = QFile::encodeName(program);
+    // A disk mounted without the right to run programs refuses them whatever
+    // their permissions say.
+    struct stat programStatus;
+    if (onNoExecDisk(path) && ::stat(path.constData(), &programStatus) == 0 && (programStatus.st_mode & 0111) != 0) {
+        failure.problem = StartProblem::NoExecDisk;
+        failure.error = EACCES;
+        return failure;
+    }
     if (::access(path.constData(), X_OK) != 0) {
         failure.problem = StartProblem::NoRunPermission;
         failure.error = errno;
@@ -269,6 +319,8 @@ StartFailure whyNotStarted(const QString& program, const QString& startWords)
     } else if (S_ISDIR(interpreterStatus.st_mode)) {
         failure.problem = StartProblem::InterpreterFolder;
         failure.interpreter = QFile::decodeName(interpreter);
+    } else if (const StartFailure own = whyInterpreterFailed(interpreter); own.problem != StartProblem::None) {
+        return own;
     }
     return failure;
 }

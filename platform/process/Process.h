@@ -67,6 +67,9 @@ enum class StartProblem
     NoInterpreter,      // a script whose first line names an interpreter that is not there
     InterpreterFolder,  // a script whose first line names a folder as its interpreter
     InterpreterLineEnd, // a script whose first line ends with a carriage return (Windows line ends)
+    NoExecDisk,         // there, with its run permission, on a disk that lets no program run (mounted noexec)
+    InterpreterNotRunnable, // a script whose first line names an interpreter that cannot be run
+    InterpreterMissingOwn,  // a script whose interpreter is a script whose own interpreter is not there
     CannotRun,          // there, and the system would not start it for another reason
 };
 
@@ -81,6 +84,11 @@ struct StartFailure
     // asks env to find it (env set), the program env is to find.
     QString interpreter;
     QString env; // the env program the first line names, when it asks it to find the interpreter
+    // InterpreterMissingOwn: the interpreter named by the interpreter's first line
+    // (at whatever depth the chain of scripts ends), which is not there.
+    QString ownInterpreter;
+    // InterpreterNotRunnable: its disk lets no program run (else: no run permission).
+    bool noExecDisk = false;
     int error = 0; // the system's error number for why, 0 when none
 };
 

@@ -258,7 +258,7 @@ void MDIfrmMain::Info_Click()
 
 void MDIfrmMain::Sortir_Click()
 {
-    close();
+    TancarFinestra(this);
 }
 
 void MDIfrmMain::showPanel(qint16 tipoAccion)
@@ -373,6 +373,14 @@ bool MDIfrmMain::TancarPrograma()
 
 void MDIfrmMain::closeEvent(QCloseEvent* event)
 {
+    // Greyed under another of the program's windows, the main window takes no
+    // close request (its title bar's close, Alt+F4, a compositor's close), as it
+    // takes no key or click: that window's own buttons end its work. The
+    // program's own exit (TancarFinestra) still runs.
+    if (!TancamentPropi(this) && !isEnabled() && !otherOpenWindows().isEmpty()) {
+        event->ignore();
+        return;
+    }
     if (!TancarPrograma()) {
         event->ignore();
         return;

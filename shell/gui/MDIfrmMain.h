@@ -12,7 +12,8 @@ class BackdropPicture;
 }
 
 // The program's main window: the edition's backdrop under the menu bar and the
-// toolbar, from which everything the user does starts; closing it is the exit.
+// toolbar, from which everything the user does starts; closing it is the exit,
+// refused while another window of the program greys it.
 // Its constructor is the load: edition look, schema upgrade, component
 // registration, working folders, caption. It holds no child windows.
 class MDIfrmMain : public QMainWindow

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <sys/mount.h>
 
 #include "core/mSystem.h"
 #include "platform/error/ErrorScope.h"
@@ -199,6 +206,88 @@ TEST(mSystem, ExecutarSenseEsperarReportsAMissingProgram)
                                                           "hi és.")
                                                .arg(home.file(QStringLiteral("Croquis.exe"))));
     QDir::setCurrent(before);
+}
+
+// A helper with its run bit on a disk mounted noexec, and a script whose
+// interpreter lies there: each names the disk, not the permission, in a mount
+// namespace of the test's own where the system allows one (a real tmpfs).
+TEST(mSystem, ExecutarSenseEsperarNamesADiskThatLetsNoProgramRun)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    QTemporaryDir point;
+    ASSERT_TRUE(point.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), point.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=mSystemChild.DISABLED_HelpersOnANoExecDisk")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+// The child's side, as root of its own namespaces: a tmpfs that lets programs
+// run, holding another mounted noexec, then mounted again letting them run.
+TEST(mSystemChild, DISABLED_HelpersOnANoExecDisk)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+    const QString folder = QFile::decodeName(punt);
+    const QString noExec = folder + QStringLiteral("/sense-execucio");
+    ASSERT_TRUE(QDir().mkdir(noExec));
+    ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(noExec).constData(), "tmpfs", MS_NOEXEC, "size=1m"), 0)
+        << std::strerror(errno);
+    const QString before = QDir::currentPath();
+    const QByteArray savedHome = qgetenv("VORLU_HOME");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    };
+    write(noExec + QStringLiteral("/Remota.exe"), "#!/bin/sh\nexit 0\n");
+    const QString interpreter = write(noExec + QStringLiteral("/interp"), "#!/bin/sh\nexec /bin/sh \"$@\"\n");
+    write(folder + QStringLiteral("/Croquis.exe"), "#!" + QFile::encodeName(interpreter) + "\nexit 0\n");
+    const auto start = [](const QByteArray& home, const QString& program, QString* why) {
+        qputenv("VORLU_HOME", home);
+        ErrorScope scope;
+        const bool started = ExecutarSenseEsperar(program, kFinestraNormal);
+        if (why)
+            *why = scope.pending() ? scope.failure().description : QString();
+        scope.clear();
+        return started;
+    };
+    QString why;
+    EXPECT_FALSE(start(QFile::encodeName(noExec), QStringLiteral("Remota.exe"), &why));
+    EXPECT_EQ(why, QStringLiteral("No es pot executar el programa Remota.exe: el fitxer hi és, però el disc on és no "
+                                  "deixa executar-hi programes (està muntat sense permís d'execució), encara que el "
+                                  "fitxer en tingui.\nDetall: Permís denegat"));
+    EXPECT_FALSE(start(punt, QStringLiteral("Croquis.exe"), &why));
+    EXPECT_EQ(why, QStringLiteral("No es pot executar el programa Croquis.exe: el fitxer hi és, però l'intèrpret que "
+                                  "nomena la seva primera línia, %1, no es pot executar: el disc on és no deixa "
+                                  "executar-hi programes (està muntat sense permís d'execució).\nDetall: Permís "
+                                  "denegat")
+                       .arg(interpreter));
+    // The same disk letting programs run: both start.
+    ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(noExec).constData(), "tmpfs", MS_REMOUNT, "size=1m"), 0)
+        << std::strerror(errno);
+    EXPECT_TRUE(start(QFile::encodeName(noExec), QStringLiteral("Remota.exe"), &why)) << why.toStdString();
+    EXPECT_TRUE(start(punt, QStringLiteral("Croquis.exe"), &why)) << why.toStdString();
+    QDir::setCurrent(before);
+    qputenv("VORLU_HOME", savedHome);
 }
 
 TEST(mSystem, ObrirIEsperarHandsTheTargetToTheOpener)

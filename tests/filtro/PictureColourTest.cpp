@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
 
 using namespace filtro;
 
@@ -78,3 +80,106 @@ TEST_P(PictureColourTest, AnSrgbOrUnprofiledPictureKeepsItsNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PictureColourTest, testing::Values("png", "jpg"));
+
+namespace {
+
+QByteArray testPicture(const char* name)
+{
+    return fileBytes(QStringLiteral(FILTRO_TEST_PICTURES "/") + QLatin1String(name));
+}
+
+QByteArray profiledJpeg(QColorSpace::NamedColorSpace space)
+{
+    QImage picture = patches(kAdobeColours);
+    picture.setColorSpace(QColorSpace(space));
+    return jpegBytes(picture, 100);
+}
+
+} // namespace
+
+struct ProfileCase
+{
+    const char* name;
+    const char* file;
+    QRgb expected[4]; // the patches' middles in sRGB, by littlecms's own tools
+    int tolerance;
+};
+
+void PrintTo(const ProfileCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class EmbeddedProfile : public testing::TestWithParam<ProfileCase>
+{
+protected:
+    QTemporaryDir m_dir;
+};
+
+// Seen: a CMYK photo with its CMYK profile written in naive CMYK numbers, red (182, 7, 4) where the
+// profile gives about (237, 39, 45); grey profiles were not converted either. Every embedded
+// profile converts to sRGB. The fixtures and the expected colours come from other programs (see
+// pictures/README.md): jpgicc and transicc, littlecms's tools, agree on them.
+TEST_P(EmbeddedProfile, ConvertsThePictureToSrgb)
+{
+    const ProfileCase& c = GetParam();
+    const QString file = m_dir.filePath(QString::fromLatin1(c.file));
+    writeFile(file, testPicture(c.file));
+    const LoadedPicture loaded = loadPicture(file);
+    ASSERT_EQ(loaded.failure, LoadFailure::None);
+    ASSERT_EQ(loaded.image.size(), QSize(64, 16));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LE(channelDistance(loaded.image.pixel(patchMiddle(i)), c.expected[i]), c.tolerance)
+            << i << ": " << std::hex << loaded.image.pixel(patchMiddle(i)) << " for " << c.expected[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmbeddedProfile,
+    testing::Values(
+        ProfileCase{"cmyk", "cmyk-swop.jpg",
+                    {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2},
+        ProfileCase{"greyJpeg", "grey-gamma22.jpg", {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1},
+        ProfileCase{"greyPng", "grey-gamma22.png", {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1}));
+
+struct TurnedCase
+{
+    const char* name;
+    std::function<QByteArray()> upright;
+};
+
+void PrintTo(const TurnedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TurnedProfile : public testing::TestWithParam<TurnedCase>
+{
+protected:
+    QTemporaryDir m_dir;
+};
+
+// Seen: a Display P3 or Adobe RGB photo with EXIF orientation 6 or 8 (a phone's portrait photo) was
+// turned upright but kept its raw numbers, red (234, 51, 35) for (255, 0, 0): the reader's quarter
+// turn dropped its colour space. Every orientation converts the same.
+TEST_P(TurnedProfile, EveryOrientationConvertsTheSame)
+{
+    const QByteArray upright = GetParam().upright();
+    ASSERT_FALSE(upright.isEmpty());
+    writeFile(m_dir.filePath("foto1.jpg"), upright);
+    const LoadedPicture shown = loadPicture(m_dir.filePath("foto1.jpg"));
+    ASSERT_EQ(shown.failure, LoadFailure::None);
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        const QString file = m_dir.filePath(QStringLiteral("foto%1.jpg").arg(orientation));
+        writeFile(file, withExifOrientation(upright, orientation));
+        const LoadedPicture loaded = loadPicture(file);
+        ASSERT_EQ(loaded.failure, LoadFailure::None) << orientation;
+        EXPECT_EQ(loaded.image, shownAs(shown.image, orientation)) << "orientation " << orientation;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TurnedProfile,
+    testing::Values(TurnedCase{"adobeRgb", [] { return profiledJpeg(QColorSpace::AdobeRgb); }},
+                    TurnedCase{"displayP3", [] { return profiledJpeg(QColorSpace::DisplayP3); }},
+                    TurnedCase{"cmyk", [] { return testPicture("cmyk-swop.jpg"); }},
+                    TurnedCase{"grey", [] { return testPicture("grey-gamma22.jpg"); }}));

@@ -164,6 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         DenseCase{"lisa.gif",
                   [] { return gifFile({2000, 1500}, {2000, 1500}, lzwCoded(QByteArray(2000 * 1500, '\1'), 2), 2); },
                   {2000, 1500}, {1999, 1499}, qRgb(85, 85, 85), 0},
+        // Seen called "not a picture": an animation's 10 x 10 first frame on a 4000 x 3000 screen. A
+        // grey colour table of 4 entries: index 2 is (170, 170, 170), the screen's background black.
+        DenseCase{"pantalla.gif", [] { return gifFile({4000, 3000}, {10, 10}, lzwCoded(QByteArray(100, '\2'), 2), 2); },
+                  {4000, 3000}, {9, 9}, qRgb(170, 170, 170), 0},
         // runs on the bottom row, then the end-of-picture code
         DenseCase{"runs.bmp",
                   [] { return bmpFile(2000, 1500, 8, runRow() + QByteArray("\0\1", 2), 1, kBlackAndBlue); },
@@ -189,4 +193,23 @@ TEST_F(PictureDataTest, ABitmapStoredTopDownOpensAsItIs)
     // The same one byte short of its last row's pixels is cut off.
     writeFile(path("corta.bmp"), bmpFile(40, -30, 24, rows.chopped(1)));
     EXPECT_EQ(loadPicture(path("corta.bmp")).failure, LoadFailure::Damaged);
+}
+
+// Seen told damaged ("… solo 25.562 son datos …"): a photo with fill bytes (0xFF) before its markers,
+// which the standard allows and decoders pass over. It opens with the pixels it has without them.
+TEST_F(PictureDataTest, AJpegWithFillBytesBeforeItsMarkersOpens)
+{
+    const QByteArray photo = restartJpeg(jpegBytes(gradientPhoto({1200, 900})), 1);
+    ASSERT_FALSE(photo.isEmpty());
+    ASSERT_TRUE(photo.contains(QByteArray("\xff\xd0", 2)));
+    writeFile(path("sin.jpg"), photo);
+    const LoadedPicture plain = loadPicture(path("sin.jpg"));
+    ASSERT_EQ(plain.failure, LoadFailure::None);
+    for (const int fill : {1, 5}) {
+        const QString name = QStringLiteral("relleno%1.jpg").arg(fill);
+        writeFile(path(name), withFillBytes(photo, fill));
+        const LoadedPicture loaded = loadPicture(path(name));
+        ASSERT_EQ(loaded.failure, LoadFailure::None) << fill << ": " << loaded.dataBytes << " of " << loaded.fileBytes;
+        EXPECT_EQ(loaded.image, plain.image) << fill;
+    }
 }

@@ -1,13 +1,18 @@
 #include "filtro/PictureFile.h"
 #include "TestPictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <malloc.h>
 #include <ostream>
 
 using namespace filtro;
@@ -67,6 +72,27 @@ TEST_F(PictureFileTest, AFileThatIsNoPictureIsToldAndLeftAsItWas)
     EXPECT_EQ(loaded.failure, LoadFailure::NotPicture);
     EXPECT_TRUE(loaded.image.isNull());
     EXPECT_EQ(fileBytes(path("nota.bmp")), text);
+}
+
+// Seen crash (found by fuzzing): a JPEG whose frame header states 64 x 48 pixels but whose header
+// Qt's reader cannot read. The loader took the reader's picture format, which the reader never set,
+// and ended on a segmentation fault when the heap held other bytes. It is no picture, every time.
+TEST_F(PictureFileTest, AJpegWhoseHeaderTheReaderCannotReadIsNoPictureEveryTime)
+{
+    const QByteArray damaged = QByteArray::fromHex(
+        "ffd8ffe000104a46494600010101006043000d090a0b0a080d0b0affc2000b0800300040010110f299c1c0a482082822"
+        "61f3cf2f1c7c381491206267ed7028148a4810f299c1c0a45229224081c1c0a452291491227fffd9");
+    ASSERT_EQ(damaged.size(), 88);
+    writeFile(path("danada.jpg"), damaged);
+    // Memory given out filled with other bytes, as a heap in use holds them.
+    for (const int fill : {1, 65, 0}) {
+        mallopt(M_PERTURB, fill);
+        const LoadedPicture loaded = loadPicture(path("danada.jpg"));
+        mallopt(M_PERTURB, 0);
+        EXPECT_EQ(loaded.failure, LoadFailure::NotPicture) << fill;
+        EXPECT_TRUE(loaded.image.isNull());
+    }
+    EXPECT_EQ(fileBytes(path("danada.jpg")), damaged);
 }
 
 TEST_F(PictureFileTest, AMissingFileIsNotFound)
@@ -231,11 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 QSize(20000, 30000)},
                     DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
 
-// What real pictures hold in a byte stays within the bound: a photo whose download was cut off loads
-// as the reader makes it out while its data can hold its pixels, and so do the densest files, a
-// blank one-bit PNG and a JPEG of one colour. A tenth of a 4000 x 3000 photo holds about 20 KB of
-// its data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB: damaged.
-TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDensestPicturesLoad)
+// What real pictures hold in a byte stays within the bound: the densest files load, a blank one-bit
+// PNG and a JPEG of one colour. A photo whose download was cut off is told cut while its data could
+// hold its pixels, and damaged below that: a tenth of a 4000 x 3000 photo holds about 20 KB of its
+// data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB.
+TEST_F(PictureFileTest, ACutOffPhotoIsToldCutOrDamagedAndTheDensestPicturesLoad)
 {
     const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
     ASSERT_FALSE(photo.isEmpty());
@@ -253,7 +279,7 @@ TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDense
         const char* name;
         QSize size;
         LoadFailure failure;
-    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::None},
+    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::Cut},
                  {"decima.jpg", {4000, 3000}, LoadFailure::Damaged},
                  {"blanca.png", {4000, 4000}, LoadFailure::None},
                  {"gris.jpg", {4000, 3000}, LoadFailure::None}};
@@ -261,5 +287,127 @@ TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDense
         const LoadedPicture loaded = loadPicture(path(c.name));
         EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << QFileInfo(path(c.name)).size();
         EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
+    }
+}
+
+namespace {
+
+QByteArray progressiveJpegBytes(const QImage& picture)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    return writer.write(picture) ? jpeg : QByteArray();
+}
+
+QByteArray pngBytes(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+// The first share of a file, as a copy or download stopped there leaves it.
+QByteArray firstShare(const QByteArray& bytes, double share)
+{
+    return bytes.left(qsizetype(bytes.size() * share));
+}
+
+// A GIF of two frames on a 40 x 30 screen.
+QByteArray twoFrameGif()
+{
+    QByteArray gif = gifFile({40, 30}, {40, 30}, lzwCoded(QByteArray(40 * 30, '\1'), 2), 2);
+    gif.chop(1); // the trailer
+    const QByteArray second = QByteArray("\x2c\0\0\0\0\x14\0\x0f\0\0", 10) + char(2);
+    const QByteArray data = lzwCoded(QByteArray(20 * 15, '\2'), 2);
+    QByteArray blocks;
+    for (qsizetype at = 0; at < data.size(); at += 255)
+        blocks += char(std::min<qsizetype>(255, data.size() - at)) + data.mid(at, 255);
+    return gif + second + blocks + QByteArray(1, '\0') + QByteArray(1, '\x3b');
+}
+
+} // namespace
+
+struct CutCase
+{
+    const char* name;
+    std::function<QByteArray()> content;
+    QSize stated;         // as shown; invalid where the file ends before its header
+    qint64 missing;       // at least this many bytes missing; 0: the format does not tell
+};
+
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CutPicture : public PictureFileTest, public testing::WithParamInterface<CutCase>
+{
+};
+
+// Seen: a 12 MP phone JPEG cut to its first 3 % (a progressive one to 1 %) opened with the rest made
+// up, and Aceptar wrote grey over the file; a PNG cut anywhere was "not a picture". A file that
+// ends before its picture data does is told cut, with what is missing, and left as it was.
+TEST_P(CutPicture, IsToldCutUnreadAndLeftAsItWas)
+{
+    const CutCase& c = GetParam();
+    const QByteArray content = c.content();
+    ASSERT_FALSE(content.isEmpty());
+    writeFile(path(c.name), content);
+    const LoadedPicture loaded = loadPicture(path(c.name));
+    EXPECT_EQ(loaded.failure, LoadFailure::Cut) << loaded.dataBytes << " bytes of data";
+    EXPECT_TRUE(loaded.image.isNull());
+    EXPECT_EQ(loaded.size, c.stated);
+    EXPECT_EQ(loaded.fileBytes, content.size());
+    EXPECT_EQ(loaded.missingBytes, c.missing);
+    EXPECT_EQ(fileBytes(path(c.name)), content);
+    EXPECT_EQ(folderContents(), QStringList{c.name});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutPicture,
+    testing::Values(
+        CutCase{"foto3.jpg", [] { return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03); }, {2400, 1800}, 0},
+        CutCase{"progresiva2.jpg", [] { return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02); },
+                {2400, 1800}, 0},
+        CutCase{"foto99.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(3); }, {240, 180}, 0},
+        // only the end-of-image marker missing
+        CutCase{"sinfin.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(2); }, {240, 180}, 0},
+        CutCase{"girada.jpg", [] { return firstShare(withExifOrientation(jpegBytes(codedPicture(2400, 1800)), 6), 0.5); },
+                {1800, 2400}, 0},
+        // the rest of the image data's chunk and its check, then the final chunk of 12 bytes
+        CutCase{"mitad.png",
+                [] {
+                    const QByteArray png = pngBytes(codedPicture(60, 40));
+                    return png.left(png.size() - 12 - 30);
+                },
+                {60, 40}, 30 + 12},
+        CutCase{"sinfin.png", [] { return pngBytes(codedPicture(60, 40)).chopped(12); }, {60, 40}, 12},
+        // 20 bytes: the signature and part of the header's chunk (13 bytes and 4 of check)
+        CutCase{"cabecera.png", [] { return pngBytes(codedPicture(60, 40)).left(20); }, {}, 33 - 20 + 12},
+        // the second frame's last sub-block cut by 5 bytes: those, its run's end, the trailer
+        CutCase{"animada.gif", [] { return twoFrameGif().chopped(2 + 5); }, {40, 30}, 5 + 1 + 1},
+        CutCase{"sinfin.gif", [] { return twoFrameGif().chopped(1); }, {40, 30}, 1}));
+
+// A sound picture with bytes after its end (a phone's motion photo keeps its video there) still opens.
+TEST_F(PictureFileTest, ASoundPictureWithBytesAfterItsEndOpens)
+{
+    const QImage picture = codedPicture(60, 40);
+    const QByteArray after = QByteArray("\0\0\0\x18" "ftypmp42", 12) + QByteArray(3000, '\x33');
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"movimiento.jpg", jpegBytes(picture) + after},
+                 {"cola.png", pngBytes(picture) + after},
+                 {"cola.gif", twoFrameGif() + after}};
+    for (const auto& c : cases) {
+        writeFile(path(c.name), c.bytes);
+        const LoadedPicture loaded = loadPicture(path(c.name));
+        EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name;
+        EXPECT_FALSE(loaded.image.isNull()) << c.name;
     }
 }

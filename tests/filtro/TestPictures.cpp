@@ -39,6 +39,24 @@ QImage gradientPhoto(QSize size)
     return photo;
 }
 
+// A photo's worth of detail: a smooth picture with grain, which JPEG codes in about as many bytes a
+// pixel as a phone's photo.
+QImage grainyPhoto(QSize size)
+{
+    QImage photo = codedPicture(size.width(), size.height());
+    quint32 seed = 12345;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int grain[3] = {int(seed >> 26 & 63) - 32, int(seed >> 20 & 63) - 32, int(seed >> 14 & 63) - 32};
+            line[x] = qRgb(std::clamp(qRed(line[x]) + grain[0], 0, 255), std::clamp(qGreen(line[x]) + grain[1], 0, 255),
+                           std::clamp(qBlue(line[x]) + grain[2], 0, 255));
+        }
+    }
+    return photo;
+}
+
 namespace {
 
 quint32 pngCrc(const QByteArray& bytes)
@@ -145,6 +163,20 @@ QByteArray withComment(const QByteArray& jpeg, qsizetype bytes)
     QByteArray length(2, '\0');
     qToBigEndian(quint16(bytes + 2), length.data());
     return jpeg.left(2) + QByteArray("\xff\xfe", 2) + length + QByteArray(bytes, ' ') + jpeg.mid(2);
+}
+
+QByteArray withFillBytes(const QByteArray& jpeg, int count)
+{
+    // From the first scan on: before each restart marker and the end-of-image marker.
+    qsizetype at = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    QByteArray filled = jpeg.left(at);
+    for (; at < jpeg.size(); ++at) {
+        const quint8 next = at + 1 < jpeg.size() ? quint8(jpeg[at + 1]) : 0;
+        if (quint8(jpeg[at]) == 0xff && ((next >= 0xd0 && next <= 0xd7) || next == 0xd9))
+            filled += QByteArray(count, '\xff');
+        filled += jpeg[at];
+    }
+    return filled;
 }
 
 namespace {

@@ -15,6 +15,10 @@ QPoint codedPlace(QRgb colour);
 // changes it), drawn quickly however large.
 QImage gradientPhoto(QSize size);
 
+// A photo's worth of detail: a smooth picture with grain, which JPEG codes in about as many bytes a
+// pixel as a phone's photo.
+QImage grainyPhoto(QSize size);
+
 // The picture as a JPEG file (quality -1: the writer's default); empty when it cannot be written.
 QByteArray jpegBytes(const QImage& picture, int quality = -1);
 
@@ -38,6 +42,9 @@ QByteArray withFrameSize(const QByteArray& jpeg, quint16 width, quint16 height);
 
 // The JPEG file jpeg with a comment segment of bytes after its start marker.
 QByteArray withComment(const QByteArray& jpeg, qsizetype bytes);
+
+// The JPEG file jpeg with count fill bytes (0xFF) before each restart marker and its end-of-image marker.
+QByteArray withFillBytes(const QByteArray& jpeg, int count);
 
 // The palette indices coded as GIF image data: LZW codes of this minimum code size, led by a clear
 // code and cleared again whenever the table is full.

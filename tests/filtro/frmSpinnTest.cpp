@@ -5,6 +5,7 @@
 #include "tests/support/RecorregutTeclat.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFileInfo>
@@ -282,6 +283,51 @@ TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeA
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"cortada.jpg", "relleno.jpg"}));
 }
 
+// Seen: a photo cut to its first half opened with its lower half made up, and Aceptar wrote that
+// over the file; a cut PNG was "not a picture". The box tells the file cut, before any window.
+TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
+{
+    const QByteArray jpeg = jpegBytes(grainyPhoto({640, 480}));
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(grainyPhoto({64, 48}).save(&buffer, "PNG"));
+    }
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QString told;
+    } cases[] = {
+        {"foto.jpg", jpeg.left(jpeg.size() / 2),
+         QStringLiteral("Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+                        "del final de los datos de la imagen: le falta su final, de un tamaño que el formato no indica.")
+             .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size() / 2))},
+        // the final chunk and 100 bytes before it
+        {"foto.png", png.chopped(112),
+         QStringLiteral("Su cabecera dice que mide 64 x 48 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+                        "del final de los datos de la imagen: le faltan al menos 112 bytes.")
+             .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(png.size() - 112))},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(c.name);
+        writeFile(file, c.bytes);
+        messages.clear();
+        auto w = window(file);
+
+        EXPECT_FALSE(w->Form_Load());
+        EXPECT_TRUE(w->Source.isNull());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QString::fromUtf8("La imagen está cortada:\n") + file + QLatin1Char('\n') + c.told +
+                                   QString::fromUtf8("\nCopie de nuevo la imagen completa y podrá abrirla.\n"
+                                                     "El archivo no se ha modificado."));
+        EXPECT_EQ(w->exitCode(), 1);
+        EXPECT_EQ(fileBytes(file), c.bytes);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"foto.jpg", "foto.png"}));
+}
+
 struct ForeignCase
 {
     const char* name;
@@ -331,7 +377,10 @@ INSTANTIATE_TEST_SUITE_P(
         ForeignCase{"foto.heif", QByteArray("\0\0\0\x18" "ftypmif1\0\0\0\0mif1miaf", 24), "HEIF"},
         ForeignCase{"foto.webp", QByteArray("RIFF\x24\x01\0\0WEBPVP8 ", 16), "WebP"},
         ForeignCase{"intel.tif", QByteArray("II*\0\x08\0\0\0", 8), "TIFF"},
-        ForeignCase{"motorola.tiff", QByteArray("MM\0*\0\0\0\x08", 8), "TIFF"}));
+        ForeignCase{"motorola.tiff", QByteArray("MM\0*\0\0\0\x08", 8), "TIFF"},
+        // BigTIFF: version 43, 8-byte offsets
+        ForeignCase{"grande.tif", QByteArray("II+\0\x08\0\0\0\x10\0\0\0\0\0\0\0", 16), "TIFF"},
+        ForeignCase{"grande.jpg", QByteArray("MM\0+\0\x08\0\0\0\0\0\0\0\0\0\x10", 16), "TIFF"}));
 
 // Seen: a photo with an Adobe RGB profile written with its own numbers and no profile: the red mark
 // (250, 10, 10) came out (214, 18, 19). The bitmap written holds the colours the photo shows.

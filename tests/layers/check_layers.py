@@ -39,7 +39,7 @@ APART = "filtro"
 # Folders whose sub-folders stand in the stack one by one.
 SPLIT = ("calc", "certificates", "ite")
 # Top folders that hold no program source.
-NOT_SOURCE = {"tests", "bench", "cmake", "scripts", "data", "rpt", "build"}
+NOT_SOURCE = {"tests", "bench", "fuzz", "cmake", "scripts", "data", "rpt", "build"}
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 SUFFIXES = {".h", ".hpp", ".cpp", ".cc"}
 

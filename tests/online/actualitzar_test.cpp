@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -1519,6 +1520,83 @@ TEST_F(Update, AProgramFolderMovedLateInTheUpdateIsNamedGone)
         ASSERT_TRUE(QDir().rename(moguda, carpeta));
     }
     qunsetenv("VORLU_PROVA_ORDRE");
+}
+
+// The program folder moved aside, an empty one made in its place, at each step
+// of the update after the listing, down to the last removal: the update is told
+// the folder is gone, nothing is made at the path, and the folder moved holds the
+// old version exactly or, with the journal written, what the next start there
+// makes of it: the new version.
+TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
+{
+    const QString carpeta = folder.path();
+    const QString moguda = carpeta + QStringLiteral("-moguda");
+    const QString paquet = folder.file(QStringLiteral("actVorluCat.exe"));
+    const auto senseDescarrega = [](QMap<QString, QByteArray> files) {
+        files.removeIf([](const auto& f) { return f.key().startsWith(QStringLiteral("actVorluCat.exe")); });
+        return files;
+    };
+    // The steps, and the folder as a sound update leaves it.
+    QStringList steps;
+    const QMap<QString, QByteArray> before = snapshot(carpeta);
+    {
+        const QString remote = uniqueFolder();
+        const QByteArray package = newVersion();
+        publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+        setPuntDeControlActualitzacio([&](const QString& pas) { steps << pas; });
+        ASSERT_EQ(update(remote), 0);
+        setPuntDeControlActualitzacio({});
+    }
+    const QMap<QString, QByteArray> after = senseDescarrega(snapshot(carpeta));
+    ASSERT_EQ(after.value(QStringLiteral("vorlu*")), test::newProgram());
+    steps.erase(steps.begin(), std::find(steps.begin(), steps.end(), QStringLiteral("llistat")) + 1);
+    ASSERT_GE(steps.size(), 10) << steps.join(u',').toStdString();
+    bool journalSeen = false;
+    for (const QString& step : steps) {
+        SCOPED_TRACE(step.toStdString());
+        ASSERT_TRUE(QDir(carpeta).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(carpeta));
+        prepare(folder);
+        ASSERT_EQ(snapshot(carpeta), before);
+        const QString remote = uniqueFolder();
+        const QByteArray package = newVersion();
+        publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+        bool moved = false;
+        setPuntDeControlActualitzacio([&](const QString& pas) {
+            if (!moved && pas == step) {
+                moved = true;
+                ASSERT_TRUE(QDir().rename(carpeta, moguda));
+                ASSERT_TRUE(QDir().mkdir(carpeta));
+            }
+        });
+        InformeActualitzacio informe;
+        EXPECT_EQ(update(remote, &informe), -1);
+        setPuntDeControlActualitzacio({});
+        ASSERT_TRUE(moved);
+        journalSeen = journalSeen || step == QStringLiteral("diari");
+        EXPECT_EQ(informe.error,
+                  journalSeen
+                      ? QStringLiteral("No s'ha pogut acabar l'actualització de la carpeta del programa %1: ha "
+                                       "desaparegut (la carpeta s'ha mogut, esborrat o desmuntat). El programa "
+                                       "d'aquesta carpeta, on sigui ara, l'acabarà en tornar-se a iniciar.")
+                            .arg(carpeta)
+                      : QStringLiteral("No s'ha pogut desempaquetar el paquet %1: ha desaparegut de la seva carpeta "
+                                       "(la carpeta s'ha mogut, esborrat o desmuntat).")
+                            .arg(paquet));
+        EXPECT_TRUE(snapshot(carpeta).isEmpty()) << snapshot(carpeta).keys().join(u' ').toStdString();
+        if (!journalSeen) {
+            EXPECT_EQ(snapshot(moguda), before);
+        } else {
+            // The program started where the folder went finishes what its journal says.
+            const QByteArray home = qgetenv("VORLU_HOME");
+            qputenv("VORLU_HOME", QFile::encodeName(moguda));
+            EXPECT_TRUE(CompletarActualitzacio());
+            qputenv("VORLU_HOME", home);
+            EXPECT_EQ(senseDescarrega(snapshot(moguda)), after);
+        }
+        ASSERT_TRUE(QDir(moguda).removeRecursively());
+    }
+    EXPECT_TRUE(journalSeen);
 }
 
 class UpdateUnmountedChild : public Update

@@ -11,6 +11,7 @@
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/KnownFolders.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/odbc/OdbcConnection.h"
 #include "shell/mPrincipal.h"
 #include "tests/support/FailingFiles.h"
@@ -322,6 +323,132 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
         {.ending = QStringLiteral("vorlu.ini"), .step = FileStep::Create, .error = EROFS, .beside = true})));
     EXPECT_TRUE(dialogs.messages().isEmpty());
     EXPECT_FALSE(gMysqlConexion[0].isEmpty());
+    gRutaIni.clear();
+}
+
+// The installation's own settings, and the online values a sound start wrote:
+// a settings file without the database path, so the start writes it.
+QByteArray settingsOfAnInstallation(const QString& ini)
+{
+    QFile file(ini);
+    file.open(QIODevice::WriteOnly);
+    file.write("[CONFIGURACION]\r\nTelefono=972 11 22 33\r\nFtpCertificados=certs/ftp.pem\r\n"
+               "ClavePublica=3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c\r\n");
+    file.close();
+    gRutaIni = ini;
+    EXPECT_TRUE(CrearRutesOnline());
+    gRutaIni.clear();
+    return contents(ini);
+}
+
+// A read of the settings file the disk fails, whichever read of the start it
+// is: the box names the file and the disk's error, the start ends and the file
+// is left byte for byte as it was; once no read fails, the start writes the
+// database path and keeps every other line.
+TEST_F(Driver, ASettingsFileTheDiskCannotReadIsNamedAndLeftAsItWas)
+{
+    shipDriver();
+    recordingInstaller();
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    const QByteArray before = settingsOfAnInstallation(ini);
+    ASSERT_TRUE(before.contains("ClavePublica="));
+    ASSERT_FALSE(before.contains("BASE DE DATOS"));
+    const QString catalan = QStringLiteral("S\u00B4ha produït el següent error:\r\n75, No s'ha pogut llegir el fitxer "
+                                           "%1: el disc no s'ha pogut llegir o escriure.\nDetall: Error "
+                                           "d'entrada/sortida del disc")
+                                .arg(ini);
+    const QString spanish = QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido leer el "
+                                           "archivo %1: el disco no se ha podido leer o escribir.\nDetall: Error de "
+                                           "entrada/salida del disco")
+                                .arg(ini);
+    const QByteArray withPath("\r\n[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n");
+    OnlineStartup online = onlineStartup();
+    online.IniciarPrograma = [](const QString&, MainWindowControl& main) { main.Mostrar(); };
+
+    // Every read failing (-1), then the first, second ... read alone.
+    int refused = 0;
+    bool started = false;
+    for (int n = -1; n < 200 && !started; ++n) {
+        const bool all = n < 0;
+        SCOPED_TRACE(all ? -1 : n);
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        ProfileFileCalls disk(test::failingFileCalls({.ending = QStringLiteral("vorlu.ini"),
+                                                      .step = FileStep::Read,
+                                                      .error = EIO,
+                                                      .reads = all ? 0 : n,
+                                                      .once = !all}));
+        started = CarregaSistema(online, main);
+        EXPECT_EQ(main.shown, started);
+        if (started)
+            break;
+        ++refused;
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        const MessageRequest box = dialogs.lastMessage();
+        EXPECT_TRUE(box.text == catalan || box.text == spanish) << box.text.toStdString();
+        EXPECT_EQ(box.title, box.text == catalan ? kTitolErrorRutes : kTitolCarrega);
+        // As it was, or with the path a sound read let the start write before
+        // the read that failed.
+        const QByteArray now = contents(ini);
+        EXPECT_TRUE(now == before || now == before + withPath) << now.toStdString();
+        EXPECT_FALSE(gConexion.isOpen());
+        EXPECT_FALSE(ErrorScope::current().pending());
+    }
+    EXPECT_TRUE(started);
+    // The online values' reads and the database path's: many moments, each refused.
+    EXPECT_GT(refused, 20);
+    const QByteArray after = contents(ini);
+    EXPECT_EQ(after, before + withPath);
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
+}
+
+// A full disk as the database path is added: the box names the disk, not the
+// program folder the empty path would leave, and the file stays whole; the
+// connection is not tried. A file that already holds the path serves.
+TEST_F(Driver, ADatabasePathTheDiskRefusesIsNamedAndTheFileKeptWhole)
+{
+    shipDriver();
+    recordingInstaller();
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    const QByteArray before = settingsOfAnInstallation(ini);
+    OnlineStartup online = onlineStartup();
+    online.IniciarPrograma = [](const QString&, MainWindowControl& main) { main.Mostrar(); };
+    {
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        ProfileFileCalls disk(test::failingFileCalls(
+            {.ending = QStringLiteral("vorlu.ini"), .step = FileStep::Write, .error = ENOSPC, .beside = true}));
+        CarregaSistema(online, main);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido guardar el archivo %1: "
+                                 "no hay espacio suficiente en el disco.\nDetall: No queda espacio en el dispositivo")
+                      .arg(ini));
+        EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
+        EXPECT_EQ(contents(ini), before);
+        EXPECT_FALSE(gConexion.isOpen());
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("vorlu.ini.*")}, QDir::Files).isEmpty());
+    }
+    // Written once, the path serves a start on the full disk: the box is the
+    // database's own (there is none in the folder), not the disk's.
+    ProfileFault fault;
+    ASSERT_TRUE(EscriureIni(ini, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"), QStringLiteral("\\vorlu.mdb"),
+                            fault));
+    {
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        ProfileFileCalls disk(test::failingFileCalls(
+            {.ending = QStringLiteral("vorlu.ini"), .step = FileStep::Write, .error = ENOSPC, .beside = true}));
+        EXPECT_TRUE(CarregaSistema(online, main));
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_FALSE(dialogs.lastMessage().text.contains(QStringLiteral("espacio"))) << dialogs.lastMessage().text.toStdString();
+        EXPECT_EQ(gRutaBD, folder.file(QStringLiteral("vorlu.mdb")));
+    }
+    gConexion.close();
+    gFechaVersion.clear();
+    gVersion.clear();
     gRutaIni.clear();
 }
 

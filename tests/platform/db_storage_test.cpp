@@ -14,11 +14,20 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempDatabase.h"
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <pwd.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QString>
 #include <sqlite3.h>
 
@@ -34,6 +43,7 @@ enum class Fault
     Journal,   // a journal left beside the file that this user may not write
     DiskWrite, // the disk fails the write of the file
     DiskSync,  // the disk fails the flush of the file
+    JournalDelete, // the disk fails the removal of the journal as the write ends
 };
 
 // The path as the library names the open file.
@@ -87,6 +97,12 @@ const StorageCase kStorageCases[] = {
     {"disk write, Spanish box", Fault::DiskWrite, Wording::Spanish,
      QStringLiteral("No se ha podido escribir en la base de datos '%1': el disco no ha podido escribir el "
                     "archivo (error de entrada/salida del disco). Compruebe el disco y vuelva a intentarlo.")},
+    {"journal removal, Catalan box", Fault::JournalDelete, Wording::Catalan,
+     QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no ha pogut escriure el fitxer "
+                    "(error d'entrada/sortida del disc). Comprovi el disc i torni-ho a provar.")},
+    {"journal removal, Spanish box", Fault::JournalDelete, Wording::Spanish,
+     QStringLiteral("No se ha podido escribir en la base de datos '%1': el disco no ha podido escribir el "
+                    "archivo (error de entrada/salida del disco). Compruebe el disco y vuelva a intentarlo.")},
     {"disk flush, Catalan box", Fault::DiskSync, Wording::Catalan,
      QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no ha pogut escriure el fitxer "
                     "(error d'entrada/sortida del disc). Comprovi el disc i torni-ho a provar.")},
@@ -126,6 +142,8 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
             storage.diskErrorAt(test::FailingStorage::DiskOp::Write, 1);
         if (c.fault == Fault::DiskSync)
             storage.diskErrorAt(test::FailingStorage::DiskOp::Sync, 1);
+        if (c.fault == Fault::JournalDelete)
+            storage.diskErrorAt(test::FailingStorage::DiskOp::Delete, 1);
 
         test::ScriptedDialogs dialogs;
         {
@@ -158,6 +176,132 @@ TEST(DbStorage, AFailedWriteNamesItsCauseInTheBoxsLanguage)
         ErrorScope scope;
         EXPECT_EQ(check.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(), 1);
     }
+}
+
+// The database file replaced by another or removed while the program has it
+// open: a write is refused naming that, in both languages, and neither file
+// takes the row.
+TEST(DbStorage, AFileReplacedOrRemovedSinceItWasOpenedIsNamedSo)
+{
+    for (const bool replaced : {true, false}) {
+        SCOPED_TRACE(replaced ? "replaced" : "removed");
+        test::TempDatabase made;
+        ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Clientes (IdCliente LONG, titular TEXT(255))"),
+                              QStringLiteral("INSERT INTO Clientes VALUES (1, 'Primer')")}));
+        made.connection().close();
+        db::Connection cn;
+        ASSERT_TRUE(cn.open(made.connectionString()));
+        {
+            ErrorScope scope;
+            ASSERT_EQ(cn.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(), 1);
+        }
+        const QString aside = made.path() + QStringLiteral(".apart");
+        ASSERT_TRUE(QFile::rename(made.path(), aside));
+        if (replaced) {
+            ASSERT_TRUE(QFile::copy(aside, made.path()));
+        }
+
+        ErrorScope scope;
+        EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Clientes VALUES (2, 'Segon')")));
+        ASSERT_TRUE(scope.pending());
+        EXPECT_EQ(scope.failure().number, -2147467259);
+        EXPECT_EQ(scope.failure().description,
+                  QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el fitxer s'ha substituït o esborrat "
+                                 "des que el programa el va obrir. Tanqui el programa i torni'l a obrir.")
+                      .arg(libraryPath(cn)));
+        EXPECT_EQ(scope.failure().spanish,
+                  QStringLiteral("No se ha podido escribir en la base de datos '%1': el archivo se ha sustituido o "
+                                 "borrado desde que el programa lo abrió. Cierre el programa y vuelva a abrirlo.")
+                      .arg(libraryPath(cn)));
+        scope.clear();
+        cn.close();
+        for (const QString& file : {aside, made.path()}) {
+            if (!QFile::exists(file))
+                continue;
+            db::Connection check;
+            ASSERT_TRUE(check.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + file));
+            EXPECT_EQ(check.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(), 1) << file.toStdString();
+        }
+    }
+}
+
+// A disk with room but no free entry for the journal is named so, in a mount
+// namespace of the test's own where the system allows one (a real tmpfs with
+// few entries).
+TEST(DbStorage, ADiskWithoutFreeEntriesIsNamedSo)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
+    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), home.path());
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DbStorageChild.DISABLED_NoFreeEntries")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+}
+
+// The child's side, as root of its own namespaces.
+TEST(DbStorageChild, DISABLED_NoFreeEntries)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=8m,nr_inodes=16"), 0) << std::strerror(errno);
+    const QString folder = QFile::decodeName(punt);
+    const QString path = folder + QStringLiteral("/vorlu.mdb");
+    {
+        test::TempDatabase made(folder);
+        ASSERT_TRUE(made.run({QStringLiteral("CREATE TABLE Clientes (IdCliente LONG, titular TEXT(255))"),
+                              QStringLiteral("INSERT INTO Clientes VALUES (1, 'Primer')")}));
+    }
+    db::Connection cn;
+    ASSERT_TRUE(cn.open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + path));
+    // Every entry taken, megabytes still free.
+    QStringList fillers;
+    for (int i = 0; i < 64; ++i) {
+        const QString filler = folder + QStringLiteral("/ple%1").arg(i);
+        QFile f(filler);
+        if (!f.open(QIODevice::WriteOnly))
+            break;
+        fillers << filler;
+    }
+    struct statvfs disk;
+    ASSERT_EQ(::statvfs(punt.constData(), &disk), 0);
+    ASSERT_EQ(disk.f_favail, 0u);
+    ASSERT_GT(disk.f_bavail, 0u);
+    const auto refused = [&cn](const QString& catalan, const QString& spanish) {
+        ErrorScope scope;
+        EXPECT_FALSE(cn.execute(QStringLiteral("INSERT INTO Clientes VALUES (2, 'Segon')")));
+        ASSERT_TRUE(scope.pending());
+        EXPECT_EQ(scope.failure().description, catalan.arg(libraryPath(cn)));
+        EXPECT_EQ(scope.failure().spanish, spanish.arg(libraryPath(cn)));
+        scope.clear();
+    };
+    refused(QStringLiteral("No s'ha pogut escriure a la base de dades '%1': el disc no té cap entrada lliure per a un "
+                           "fitxer nou, encara que li quedi espai. Esborri fitxers que no calguin i torni-ho a "
+                           "provar."),
+            QStringLiteral("No se ha podido escribir en la base de datos '%1': el disco no tiene ninguna entrada "
+                           "libre para un archivo nuevo, aunque le quede espacio. Borre archivos que no necesite y "
+                           "vuelva a intentarlo."));
+    for (const QString& filler : fillers)
+        QFile::remove(filler);
+    // With entries free again the row goes in: nothing of the refusal stayed in the way.
+    ErrorScope scope;
+    EXPECT_TRUE(cn.execute(QStringLiteral("INSERT INTO Clientes VALUES (2, 'Segon')")));
+    EXPECT_EQ(cn.openRecordset(QStringLiteral("SELECT * FROM Clientes")).RecordCount(), 2);
+    cn.close();
 }
 
 // A database file this user may not read is named so, with its owner, in the

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/support/DialegModal.h"
+#include "tests/support/Mnemonics.h"
 
 namespace vorlu {
 namespace {
@@ -196,6 +198,55 @@ TEST(DialegsCatala, FileAndFolderChoosersAreInCatalan)
     for (const char* text : {"Cerca a:", "Directori:"})
         EXPECT_TRUE(carpetaVista.etiquetes.contains(QString::fromUtf8(text))) << text;
     capEnAngles(carpetaVista);
+}
+
+// Seen: in the file and folder choosers "Cancel·la" marked no letter. It marks one
+// that no other caption of the chooser marks, nor either caption its accept
+// button takes by turns ("Obre", "Tria"), and Alt with it cancels the chooser.
+TEST(DialegsCatala, TheChoosersCancelMarksALetterOfItsOwnThatCancels)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(QDir(carpeta.path()).mkdir(QStringLiteral("obres")));
+    QtDialogService servei;
+    FileRequest r;
+    r.title = QStringLiteral("Seleccioni la imatge");
+    r.filter = QStringLiteral("Imatges (*.jpg *.bmp)");
+    r.initialDir = carpeta.path();
+    const QString cancella = QString::fromUtf8("Cancel·la");
+    const QList<QKeySequence> acceptar{
+        QKeySequence::mnemonic(QCoreApplication::translate("QFileDialog", "&Open")),
+        QKeySequence::mnemonic(QCoreApplication::translate("QFileDialog", "&Choose"))};
+    const struct
+    {
+        const char* nom;
+        std::function<void()> crida;
+    } casos[] = {
+        {"the file chooser", [&] { servei.openFile(r); }},
+        {"the folder chooser",
+         [&] { servei.browseFolder(QStringLiteral("Seleccioni la carpeta"), carpeta.path()); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nom);
+        bool cancellat = false;
+        EXPECT_TRUE(test::quanEsMostri(c.crida, [&](QDialog* dialeg) {
+            EXPECT_TRUE(test::mnemonicsSenseXoc(dialeg, {cancella}))
+                << test::captionsMarcades(dialeg).join(QLatin1Char('|')).toStdString();
+            QAbstractButton* boto = dialeg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+            ASSERT_NE(boto, nullptr);
+            const QKeySequence lletra = QKeySequence::mnemonic(boto->text());
+            ASSERT_FALSE(lletra.isEmpty()) << boto->text().toStdString();
+            for (const QKeySequence& a : acceptar)
+                EXPECT_NE(lletra, a) << boto->text().toStdString();
+            dialeg->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialeg));
+            // Through the window, as the window system delivers keys: shortcuts answer.
+            QTest::keyClick(dialeg->windowHandle(), lletra[0].key(), Qt::AltModifier);
+            // A button's letter presses it as a click shown for a moment.
+            cancellat = QTest::qWaitFor([&] { return !dialeg->isVisible(); }, 5000) &&
+                        dialeg->result() == QDialog::Rejected;
+        }));
+        EXPECT_TRUE(cancellat);
+    }
 }
 
 // Whatever the system's locale (the tests run under LC_ALL=C.UTF-8, whose dates

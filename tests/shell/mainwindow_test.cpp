@@ -361,7 +361,24 @@ TEST_F(MainWindow, OutsideProgramsThatCannotRunAreReportedAsSuch)
     };
     const QString wording = QStringLiteral("S\u00B4ha produït el següent error:\r\n");
     const QString nowhere = folder.file(QStringLiteral("croquis/Croquis.exe"));
+    // Interpreters for the scripts below: one without its run bit, one a script
+    // whose own interpreter is not there, one that runs.
+    const QString notRunnable = folder.write(QStringLiteral("interp/sense-permis"), "#!/bin/sh\nexec /bin/sh \"$@\"\n");
+    QFile::setPermissions(notRunnable, QFile::ReadOwner | QFile::WriteOwner);
+    const QString scriptInterpreter = folder.write(QStringLiteral("interp/script"), "#!/opt/nothere/bin/sh\n");
+    QFile::setPermissions(scriptInterpreter, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const Case cases[] = {
+        {QStringLiteral("Croquis"), QStringLiteral("Croquis.exe"), "#!" + notRunnable.toUtf8() + "\nexit 0\n", true,
+         wording + QStringLiteral("70, No es pot executar el programa Croquis.exe: el fitxer hi és, però l'intèrpret "
+                                  "que nomena la seva primera línia, %1, no es pot executar: no té permís "
+                                  "d'execució.\nDetall: Permís denegat")
+                       .arg(notRunnable)},
+        {QStringLiteral("Remoto"), QStringLiteral("Remota.exe"), "#!" + scriptInterpreter.toUtf8() + "\nexit 0\n", true,
+         wording + QStringLiteral("53, No es pot executar el programa Remota.exe: el fitxer hi és, però l'intèrpret "
+                                  "que nomena la seva primera línia, %1, és un script, i l'intèrpret que nomena la "
+                                  "seva pròpia primera línia, /opt/nothere/bin/sh, no hi és.\nDetall: El fitxer o la "
+                                  "carpeta no existeix")
+                       .arg(scriptInterpreter)},
         {QStringLiteral("Croquis"), QString(), QByteArray(""), true,
          wording + QStringLiteral("53, No es pot executar el programa Croquis.exe: el fitxer %1 no hi és.")
                        .arg(folder.file(QStringLiteral("Croquis.exe")))},

@@ -548,6 +548,37 @@ TEST_F(Startup, ADiskThatCannotReadTheDatabaseEndsTheStartNamingTheDisk)
     }
 }
 
+// A disk that fails every read from the nth on, as the upgrade reads the schema
+// of a database that needs nothing: the box says the disk could not read the
+// file, as at the first reads, never that an upgrade failed; the file is left
+// as it was. Each n is a different moment of the upgrade's checks.
+TEST_F(Startup, ALastingReadErrorDuringTheUpgradesChecksIsNamedAsUnreadable)
+{
+    const QString path = folder.file(QStringLiteral("vorlu.mdb"));
+    ASSERT_TRUE(test::copyUpgradedDatabase(path, test::Seeds::Shipped));
+    const QByteArray database = bytesOf(path);
+    const QString unreadable =
+        QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
+                       "datos '%1': el disco no ha podido leer el archivo (error de entrada/salida del disco). "
+                       "Compruebe el disco y vuelva a intentarlo.")
+            .arg(path);
+    for (const int read : {1, 3, 4, 10, 30}) {
+        SCOPED_TRACE(read);
+        dialogs.clear();
+        log.clear();
+        {
+            test::FailingStorage storage;
+            storage.diskErrorFrom(test::FailingStorage::DiskOp::Read, read);
+            EXPECT_FALSE(CarregaSistema(recordingOnline(), recorder));
+        }
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text, unreadable);
+        EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
+        EXPECT_FALSE(gConexion.isOpen());
+        EXPECT_TRUE(bytesOf(path) == database);
+    }
+}
+
 // A database path that is a folder or a link to nothing is named as what it is;
 // the start goes on with a closed connection, as for a missing file.
 TEST_F(Startup, ADatabaseNameThatIsNoFileIsNamedAndTheWindowStillOpens)

@@ -15,6 +15,7 @@ FileCalls failingFileCalls(const FileFailure& failure)
     {
         QSet<int> failing; // descriptors of the files that fail
         int writes = 0;
+        int reads = 0;
     };
     auto state = std::make_shared<State>();
     const FileCalls real = systemFileCalls();
@@ -46,8 +47,14 @@ FileCalls failingFileCalls(const FileFailure& failure)
             state->failing.insert(fd);
         return fd;
     };
-    calls.read = [real, fails](int fd, char* data, size_t length) {
-        return fails(fd, FileStep::Read) ? ssize_t(-1) : real.read(fd, data, length);
+    calls.read = [state, failure, real, fails](int fd, char* data, size_t length) {
+        if (state->failing.contains(fd)) {
+            const int nth = state->reads++;
+            const bool due = failure.once ? nth == failure.reads : nth >= failure.reads;
+            if (due && fails(fd, FileStep::Read))
+                return ssize_t(-1);
+        }
+        return real.read(fd, data, length);
     };
     calls.write = [state, failure, real, fails](int fd, const char* data, size_t length) -> ssize_t {
         if (state->failing.contains(fd) && state->writes++ >= failure.writes && fails(fd, FileStep::Write))

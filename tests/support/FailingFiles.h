@@ -22,6 +22,10 @@ struct FileFailure
     // The files written beside the file under a temporary name (its name, a dot
     // and six letters) fail too.
     bool beside = false;
+    // A read fails after this many reads of the files went through, every read
+    // from then on, or only that one when `once`.
+    int reads = 0;
+    bool once = false;
 };
 
 // The system's file calls, failing as `failure` says.

@@ -24,6 +24,8 @@ std::atomic<bool> gUnreadable{false};
 // how many of them are still to pass before it (negative: none fails).
 std::atomic<int> gDiskOp{0};
 std::atomic<int> gDiskOpsLeft{-1};
+// Every such operation from the first that fails on fails too.
+std::atomic<bool> gDiskLasting{false};
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gShim;
 sqlite3_io_methods gMethods;
@@ -46,6 +48,8 @@ bool diskFails(sqlite3_file* f, FailingStorage::DiskOp op)
         return false;
     if (gDiskOpsLeft.fetch_sub(1) != 0)
         return false;
+    if (gDiskLasting.load())
+        gDiskOpsLeft = 0;
     errno = EIO;
     reinterpret_cast<ShimFile*>(f)->lastErrno = EIO;
     return true;
@@ -191,6 +195,13 @@ int shimOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, in
 // A removed file gives its space back.
 int shimDelete(sqlite3_vfs*, const char* name, int syncDir)
 {
+    if (gDiskOp.load() == int(FailingStorage::DiskOp::Delete) && gDiskOpsLeft.load() >= 0 &&
+        gDiskOpsLeft.fetch_sub(1) == 0) {
+        if (gDiskLasting.load())
+            gDiskOpsLeft = 0;
+        errno = EIO;
+        return SQLITE_IOERR_DELETE;
+    }
     struct stat info;
     const bool had = ::stat(name, &info) == 0;
     const int rc = gReal->xDelete(gReal, name, syncDir);
@@ -253,6 +264,7 @@ FailingStorage::~FailingStorage()
     gJournalReadOnly = false;
     gUnreadable = false;
     gDiskOpsLeft = -1;
+    gDiskLasting = false;
 }
 
 void FailingStorage::fullAfter(std::int64_t bytes)
@@ -278,6 +290,14 @@ void FailingStorage::unreadable(bool on)
 
 void FailingStorage::diskErrorAt(DiskOp op, int nth)
 {
+    gDiskLasting = false;
+    gDiskOp = int(op);
+    gDiskOpsLeft = nth - 1;
+}
+
+void FailingStorage::diskErrorFrom(DiskOp op, int nth)
+{
+    gDiskLasting = true;
     gDiskOp = int(op);
     gDiskOpsLeft = nth - 1;
 }

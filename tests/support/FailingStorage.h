@@ -33,17 +33,22 @@ public:
     // Database files opened from now on are refused with EACCES, as the system
     // refuses a file this user may not read.
     void unreadable(bool on);
-    // The disk operations of database files (not journals) that diskErrorAt counts.
+    // The disk operations of database files (not journals) that diskErrorAt counts;
+    // Delete counts the removals of files (a journal's at the end of a write).
     enum class DiskOp
     {
         Read,
         Write,
         Sync,
+        Delete,
     };
     // The nth operation of that kind (1: the first) on a database file from now
     // on fails as a failing disk makes it fail: the call returns the library's
     // input/output error with EIO left for it. 0: none fails.
     void diskErrorAt(DiskOp op, int nth);
+    // The same from the nth operation on: every later one fails too (a disk
+    // that went bad for good).
+    void diskErrorFrom(DiskOp op, int nth);
     // The most the files grew, all together, past their size at the last
     // fullAfter() or markGrowth().
     std::int64_t peakGrowth() const;

@@ -16,10 +16,12 @@
 #include "masterdata/gui/picker/ClientPicker.h"
 #include "masterdata/gui/picker/ControlsTitular.h"
 #include "masterdata/gui/picker/Pagina1Titular.h"
+#include "masterdata/Lookups.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/mCombos.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -100,6 +102,8 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
     txtTelefono = pagina::caixaAmplada(QStringLiteral("txtTelefono"), 50, this);
     txtFax = pagina::caixaAmplada(QStringLiteral("txtFax"), 50, this);
     txtEmail = pagina::caixaAmplada(QStringLiteral("txtEmail"), 50, this);
+    posarFormaDesada(txtTelefono, LimpiarTelefono);
+    posarFormaDesada(txtFax, LimpiarTelefono);
     txtNombreRepre = pagina::caixaAmplada(QStringLiteral("txtNombreRepre"), 50, this);
     txtDniRepre = pagina::caixaAmplada(QStringLiteral("txtDniRepre"), 20, this, 130);
 

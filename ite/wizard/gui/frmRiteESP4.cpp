@@ -22,6 +22,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -67,6 +68,7 @@ frmRiteESP4::frmRiteESP4(HubWindow& hub) : HubPage(hub, 4)
     txtCPostal1 = caixa(QStringLiteral("txtCPostal1"), 5, this);
     txtPoblacion1 = caixa(QStringLiteral("txtPoblacion1"), 50, this);
     txtTelefono1 = caixa(QStringLiteral("txtTelefono1"), 0, this);
+    posarFormaDesada(txtTelefono1, LimpiarTelefono);
     txtEmail1 = caixa(QStringLiteral("txtEmail1"), 50, this);
 
     chkCarnetITE = pagina::casella(QStringLiteral("chkCarnetITE"), QStringLiteral("ITE"), this);

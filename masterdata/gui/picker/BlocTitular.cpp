@@ -9,6 +9,8 @@
 #include <QPushButton>
 
 #include "masterdata/gui/picker/ControlsTitular.h"
+#include "masterdata/Lookups.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/mCombos.h"
 #include "widgets/Windows.h"
@@ -61,6 +63,8 @@ BlocTitular::BlocTitular(QWidget* page, ConfigBlocTitular config) : QObject(page
         lblFax = etiquetaTitular(QStringLiteral("Fax"), page);
         txtFax = pagina::caixaAmplada(QStringLiteral("txtFax"), 50, page);
         txtEmail = pagina::caixaAmplada(QStringLiteral("txtEmail"), 50, page);
+        posarFormaDesada(txtTelefono, LimpiarTelefono);
+        posarFormaDesada(txtFax, LimpiarTelefono);
     }
     if (m_config.imatges)
         imatges = new CaixesImatges(page, m_config.nomBotoCroquis);

@@ -11,6 +11,7 @@
 #include "masterdata/Lookups.h"
 #include "masterdata/Registros.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/WindowStyle.h"
 
@@ -55,6 +56,8 @@ ControlsEmpresa::ControlsEmpresa(QWidget* page, ConfigBlocEmpresa config)
     txtRegistro = caixa(QStringLiteral("txtRegistro"), 9, page, 90, Qt::AlignHCenter);
     txtEspecialitat = caixa(QStringLiteral("txtEspecialitat"), 0, page);
     txtEmail = caixa(QStringLiteral("txtEmail"), 50, page);
+    posarFormaDesada(txtTelefono, LimpiarTelefono);
+    posarFormaDesada(txtFax, LimpiarTelefono);
     lblEspecialitat = etiqueta(QStringLiteral("Especialitat"), page);
     lblEspecialitat->setObjectName(QStringLiteral("lblEspecialitat"));
 

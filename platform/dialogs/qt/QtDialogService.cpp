@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -18,12 +19,15 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeView>
@@ -270,6 +274,37 @@ void ajustarMida(QFileDialog& dialog)
         QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [ajustar] { ajustar(); });
 }
 
+// The letter a caption marks, lower case; a null character when none.
+QChar lletraMarcada(const QString& text)
+{
+    const QKeySequence lletra = QKeySequence::mnemonic(text);
+    return lletra.isEmpty() ? QChar() : QChar(lletra[0].key()).toLower();
+}
+
+// Gives the chooser's Cancel·la (Qt's caption marks none) the first letter of its
+// caption that no other caption of the chooser marks, nor either caption its
+// accept button takes by turns; kept as the dialog's own label, so it stays.
+void marcarCancellar(QFileDialog& dialog)
+{
+    const QString text = dialog.labelText(QFileDialog::Reject);
+    if (!lletraMarcada(text).isNull())
+        return;
+    QSet<QChar> usades;
+    for (const char* acceptar : {"&Open", "&Choose", "&Save"})
+        usades.insert(lletraMarcada(QCoreApplication::translate("QFileDialog", acceptar)));
+    for (const QWidget* f : dialog.findChildren<QWidget*>()) {
+        if (const auto* b = qobject_cast<const QAbstractButton*>(f))
+            usades.insert(lletraMarcada(b->text()));
+        else if (const auto* l = qobject_cast<const QLabel*>(f))
+            usades.insert(lletraMarcada(l->text()));
+    }
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i].isLetter() && !usades.contains(text[i].toLower())) {
+            dialog.setLabelText(QFileDialog::Reject, text.left(i) + QLatin1Char('&') + text.mid(i));
+            return;
+        }
+}
+
 // The path chosen in Qt's own file dialog; the empty text when cancelled. Its
 // list writes dates and sizes as the program's locale does.
 QString triar(const QString& title, const QString& dir, const QString& filter, QFileDialog::FileMode mode,
@@ -285,6 +320,7 @@ QString triar(const QString& title, const QString& dir, const QString& filter, Q
         QAbstractItemView* llista = nom->completer()->popup();
         llista->installEventFilter(new ClicTravessaLlista(llista, &dialog));
     }
+    marcarCancellar(dialog);
     ajustarMida(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();

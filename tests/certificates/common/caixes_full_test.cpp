@@ -304,9 +304,17 @@ protected:
                 continue;
             }
             const QString valor = textDe(i, limit > 0 ? limit : kSenseLimit, f);
+            const QString enganxat = textDe(i, (limit > 0 ? limit : kSenseLimit) + 10, f);
             e->selectAll();
-            e->insert(textDe(i, (limit > 0 ? limit : kSenseLimit) + 10, f));
-            EXPECT_EQ(e->text(), valor) << nom.toStdString();
+            e->insert(enganxat);
+            if (textDesat(e) == e->text()) {
+                EXPECT_EQ(e->text(), valor) << nom.toStdString();
+            } else {
+                // A phone's limit counts what is stored: its blanks, "-" and "." come free.
+                EXPECT_TRUE(enganxat.startsWith(e->text())) << nom.toStdString();
+                EXPECT_LE(textDesat(e).size(), limit) << nom.toStdString();
+                EXPECT_TRUE(e->text() == enganxat || textDesat(e).size() == limit) << nom.toStdString();
+            }
             caixes.push_back({page->objectName(), e->objectName(), limit, e->text()});
         }
         for (QPlainTextEdit* e : page->findChildren<QPlainTextEdit*>()) {

@@ -21,6 +21,7 @@
 #include "tests/support/CertificateFixture.h"
 #include "tests/support/HubWindowFixture.h"
 #include "tests/support/RecorregutTeclat.h"
+#include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 
 #include <QApplication>
@@ -278,7 +279,9 @@ TEST_F(FrigorificaHub, ClosingsAskWhileUnsaved)
         case SortidaAmbChooser:
             if (pregunta)
                 dialogs.answer(c.resposta);
-            EXPECT_EQ(programa->close(), !c.obert);
+            // The program's own exit: a close request of the window system is
+            // refused while the hub greys the main window.
+            EXPECT_EQ(TancarFinestra(programa.get()), !c.obert);
             EXPECT_EQ(programa->isVisible(), c.obert);
             break;
         case Desat:

@@ -14,8 +14,18 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "calc/solar_heating/gui/frmACSSolar.h"
+#include "calc/solar_heating/gui/frmCalefaccio.h"
+#include "calc/thermal/Calcul.h"
+#include "calc/thermal/gui/frmCalcul.h"
 #include "calc/thermal/gui/frmGeneradors.h"
+#include "calc/thermal/gui/frmSelecProv.h"
+#include "calc/thermal/gui/ObridorsCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
+#include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
+#include "masterdata/gui/picker/ClientPicker.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "masterdata/gui/frmClientes.h"
 #include "tests/shell/finestres/FinestresFixture.h"
@@ -192,6 +202,193 @@ TEST_F(FinestresTest, TheHubAsksOnlyItsOwnQuestion)
               QStringList{QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?")});
     EXPECT_TRUE(w && w->isVisible());
 }
+
+// A window the user opens from another one and that writes into it: the writing
+// (or, with escriu false, the same window closed writing nothing new).
+struct CasEscrit
+{
+    const char* finestra;
+    std::function<void(QWidget*)> preparar;
+    std::function<void(QWidget*, ScriptedDialogs&, bool escriu)> obrir;
+    std::function<QString(QWidget*)> valor;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasEscrit& c)
+{
+    return os << c.finestra;
+}
+
+// The province map picker opened by the window's "..." button: a province
+// clicked and Acceptar, or Cancel·lar.
+void triarProvincia(QWidget* w, ScriptedDialogs& dialogs, bool escriu)
+{
+    dialogs.onModal([escriu](QWidget* m) {
+        auto* mapa = dynamic_cast<frmSelecProv*>(m);
+        EXPECT_NE(mapa, nullptr);
+        if (!mapa)
+            return 0;
+        mapa->show();
+        if (!escriu) {
+            QTest::mouseClick(mapa->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+            return 0;
+        }
+        QLabel* lleida = nullptr;
+        for (QLabel* l : mapa->Label1)
+            if (l->text() == QStringLiteral("Lleida"))
+                lleida = l;
+        EXPECT_NE(lleida, nullptr);
+        if (lleida)
+            QTest::mouseClick(lleida, Qt::LeftButton);
+        QTest::mouseClick(mapa->findChild<QPushButton*>(QStringLiteral("cmdAceptar")), Qt::LeftButton);
+        return 0;
+    });
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdSelProvincia")), Qt::LeftButton);
+}
+
+QString ubicacio(QWidget* w)
+{
+    return w->findChild<QComboBox*>(QStringLiteral("cboUbicacio"))->currentText();
+}
+
+const CasEscrit kEscrits[] = {
+    // The client register from page 1's "+": the client shown modified in it.
+    {"frmRiteESP1", [](QWidget* w) { static_cast<frmRiteESP1*>(w)->picker->seleccionar(1); },
+     [](QWidget* w, ScriptedDialogs& dialogs, bool escriu) {
+         dialogs.onModal([escriu](QWidget* r) {
+             EXPECT_EQ(r->objectName(), QStringLiteral("frmClientes"));
+             r->show();
+             if (escriu) {
+                 EXPECT_TRUE(gConexion.execute(
+                     QStringLiteral("UPDATE Clientes SET Poblacion = 'OLOT' WHERE IdCliente = 1")));
+             }
+             return 0;
+         });
+         QTest::mouseClick(static_cast<frmRiteESP1*>(w)->cmdAddTitular, Qt::LeftButton);
+     },
+     [](QWidget* w) { return static_cast<frmRiteESP1*>(w)->txtPoblacion->text(); }},
+    // The calculation menu from page 2's "Càlcul": the heating calculation done
+    // in it, then its Acceptar.
+    {"frmRiteESP2", kRes,
+     [](QWidget* w, ScriptedDialogs& dialogs, bool escriu) {
+         dialogs.onModal([&dialogs, escriu](QWidget* m) {
+             auto* menu = dynamic_cast<frmCalcul*>(m);
+             EXPECT_NE(menu, nullptr);
+             if (!menu)
+                 return 0;
+             menu->show();
+             if (escriu) {
+                 dialogs.onModal([](QWidget* c) {
+                     auto* calcul = dynamic_cast<frmCalefaccio*>(c);
+                     EXPECT_NE(calcul, nullptr);
+                     if (!calcul)
+                         return 0;
+                     calcul->show();
+                     calcul->txtDescrip.at(0)->setFocus();
+                     QTest::keyClicks(calcul->txtDescrip.at(0), QStringLiteral("Menjador"));
+                     QTest::mouseClick(calcul->cmdAceptar, Qt::LeftButton);
+                     return calcul->result();
+                 });
+                 QTest::mouseClick(menu->cmd3, Qt::LeftButton);
+             }
+             QTest::mouseClick(menu->cmdAceptar, Qt::LeftButton);
+             return 0;
+         });
+         QTest::mouseClick(static_cast<frmRiteESP2*>(w)->cmdCalcul, Qt::LeftButton);
+     },
+     [](QWidget* w) { return static_cast<frmRiteESP2*>(w)->txtProcediment->text(); }},
+    // The province map from the calculation windows' "...".
+    {"frmACSSolar", [](QWidget*) { gCalculAbierto = 2; }, triarProvincia, ubicacio},
+    {"frmGeneradors", [](QWidget*) { gCalculAbierto = 1; },
+     [](QWidget* w, ScriptedDialogs& dialogs, bool escriu) {
+         triarProvincia(w, dialogs, escriu);
+         // The sub-page with the window's Cancel·lar, which Escape presses.
+         static_cast<frmGeneradors*>(w)->botonsPagina[4]->click();
+     },
+     ubicacio},
+};
+
+class EscritsFinestres : public FinestresTest, public ::testing::WithParamInterface<CasEscrit>
+{
+protected:
+    void SetUp() override
+    {
+        FinestresTest::SetUp();
+        registrarFrmCalcul();
+        registrarFrmCalefaccio();
+        gCalculGeneradores = gCalculACSSolar = gCalculCalefaccion = 0;
+    }
+    void TearDown() override
+    {
+        setMenuCalcul({});
+        setObridorCalcul(QStringLiteral("frmCalefaccio"), {});
+        gCalculGeneradores = gCalculACSSolar = gCalculCalefaccion = 0;
+        gCalculAbierto = 0;
+        FinestresTest::TearDown();
+    }
+
+    QWidget* obrir()
+    {
+        QWidget* w = obrirFinestra(QString::fromLatin1(GetParam().finestra));
+        EXPECT_NE(w, nullptr);
+        if (!w)
+            return nullptr;
+        EXPECT_TRUE(activar(w));
+        GetParam().preparar(w);
+        return w;
+    }
+
+    static void escape(QWidget* w)
+    {
+        activar(w);
+        QWidget* f = QApplication::focusWidget();
+        QTest::keyClick(f ? f : w, Qt::Key_Escape);
+    }
+};
+
+// Seen on ITE page 2: the procedure the calculation menu wrote was dropped by
+// Escape without a question. A value that a window opened from this one writes
+// into it is the user's change: Escape asks, No keeps the window with it.
+TEST_P(EscritsFinestres, AValueAnOpenedWindowWroteAsksAndNoKeepsIt)
+{
+    QPointer<QWidget> w = obrir();
+    ASSERT_TRUE(w);
+    const QString abans = GetParam().valor(w);
+    GetParam().obrir(w, dialogs, true);
+    QApplication::processEvents();
+    const QString escrit = GetParam().valor(w);
+    ASSERT_NE(escrit, abans);
+    dialogs.clear();
+    dialogs.answer(MsgResult::No);
+    escape(w);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{kPregunta}) << nomFocus();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(GetParam().valor(w), escrit);
+
+    dialogs.clear();
+    dialogs.answer(MsgResult::Yes);
+    escape(w);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{kPregunta});
+    EXPECT_TRUE(!w || !w->isVisible());
+}
+
+// The same window closed with nothing new written: Escape asks nothing.
+TEST_P(EscritsFinestres, AnOpenedWindowThatWroteNothingNewLeavesEscapeAsItWas)
+{
+    QPointer<QWidget> w = obrir();
+    ASSERT_TRUE(w);
+    const QString abans = GetParam().valor(w);
+    GetParam().obrir(w, dialogs, false);
+    QApplication::processEvents();
+    ASSERT_EQ(GetParam().valor(w), abans);
+    dialogs.clear();
+    escape(w);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{}) << nomFocus();
+    EXPECT_TRUE(!w || !w->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Totes, EscritsFinestres, ::testing::ValuesIn(kEscrits),
+                         [](const ::testing::TestParamInfo<CasEscrit>& i) { return std::string(i.param.finestra); });
 
 } // namespace
 } // namespace vorlu::test

@@ -21,6 +21,7 @@
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "projects/gui/frmListaProyectos.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/sessio/Recorregut.h"
 #include "tests/support/sessio/Sessio.h"
@@ -67,6 +68,7 @@ protected:
         registrarFrmPetrolis();
         registrarFrmFrigorifica();
         registrarFrmSiete();
+        registrarFrmListaProyectos();
         makeMainWindow();
         main->showMaximized();
         ASSERT_TRUE(activar(main.get()));
@@ -75,6 +77,7 @@ protected:
     {
         for (const char* nom : kFinestresReals)
             setWindowFactory(QLatin1String(nom), {});
+        setWindowFactory(QStringLiteral("frmListaProyectos"), {});
         ShellFixture::TearDown();
     }
 
@@ -232,6 +235,65 @@ TEST_F(TancarPropi, TheRefrigerationHubClosesAtTheSessionsRequestAfterItsQuestio
     EXPECT_TRUE(esperar([&] { return main->isEnabled() && QApplication::activeWindow() == main.get(); },
                         "the main window enabled and active"));
     EXPECT_TRUE(principalPren());
+}
+
+// Seen: Projectes > Crear > Certificat ITE, the technician accepted, page 1 done;
+// the main window's close (its title bar greyed under the hub) ended the program
+// at once, without a question, and the certificate was lost. While a window of the
+// program greys the main window, the session's close of the main window does
+// nothing: the window stays open with its work, the connection too, nothing asks.
+TEST_F(TancarPropi, TheMainWindowsCloseDoesNothingWhileAnotherWindowGreysIt)
+{
+    const struct
+    {
+        const char* nom;
+        std::function<QWidget*()> obrir;
+    } casos[] = {
+        {"the ITE hub", [this] { return hub("frmRiteES", tipus::ITE); }},
+        {"the ITE hub under its technician chooser", [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }},
+        {"the maintenance hub", [this] { return hub("frmManteniment", tipus::Manteniment); }},
+        {"the petroleum hub", [this] { return hub("frmPetrolis", tipus::Petrolis); }},
+        {"the refrigeration hub", [this] { return hub("frmFrigorifica", tipus::Frigo); }},
+        {"the ITE-7 hub", [this] { return hub("frmSiete", tipus::Siete); }},
+        {"the project list",
+         [this] {
+             main->CertificateItem_Click(accio::Modificar, tipus::ITE);
+             return oberta("frmListaProyectos");
+         }},
+        {"the client register", [this] { main->Clientes_Click(); return oberta("frmClientes"); }},
+        {"the company window", [this] { main->Empresa_Click(); return oberta("frmEmpresa"); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nom + (" on " + sessio::nom()));
+        QPointer<QWidget> w = c.obrir();
+        ASSERT_FALSE(w.isNull());
+        ASSERT_FALSE(main->isEnabled());
+        const QStringList obertes = openWindowNames();
+        dialogs.clear();
+
+        ASSERT_TRUE(tancamentDemanat(main.get()));
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_FALSE(main->isEnabled());
+        EXPECT_TRUE(w && w->isVisible());
+        EXPECT_EQ(openWindowNames(), obertes);
+        EXPECT_TRUE(gConexion.isOpen());
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{});
+
+        for (QWidget* other : otherOpenWindows())
+            delete other;
+        setMainWindowEnabled(true);
+        ASSERT_TRUE(activar(main.get()));
+    }
+}
+
+// With no other window open the main window's close ends the program, as before.
+TEST_F(TancarPropi, WithNothingOpenTheMainWindowsCloseEndsTheProgram)
+{
+    ASSERT_TRUE(main->isEnabled());
+    ASSERT_TRUE(demanarTancar(main.get()));
+    EXPECT_TRUE(esperar([&] { return !main->isVisible(); }, "the main window closed"));
+    EXPECT_FALSE(gConexion.isOpen());
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{});
 }
 
 } // namespace

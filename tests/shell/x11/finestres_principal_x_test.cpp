@@ -2,7 +2,10 @@
 // and the client register closes by its keys.
 #include <functional>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QPointer>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,8 +21,10 @@
 #include <QTreeView>
 
 #include "core/CertificateTypes.h"
+#include "core/mVariables.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/Registros.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/Mnemonics.h"
@@ -262,6 +267,58 @@ TEST_F(FinestresPrincipalX, ReturnOnTheTechnicianChoosersAcceptarPressesIt)
     // No technician chosen: Acceptar says so.
     EXPECT_TRUE(esperarX([&] { return dialogs.messageTexts().contains(QStringLiteral("Falta SELECCIONAR Tècnic")); },
                          "Acceptar's message"));
+}
+
+// Seen: Return with the focus in the technician list did nothing (Tab to
+// Acceptar, then Return, accepted). Return in the list accepts the row it shows;
+// with the list's rows open Return picks one and the chooser stays; with no
+// technician in the register Return says one is missing, as Acceptar does.
+TEST_F(FinestresPrincipalX, ReturnInTheTechnicianListAcceptsTheRowItShows)
+{
+    registrarFrmTecnicos();
+    const auto obrir = [] {
+        auto* triador = dynamic_cast<frmTecnicos*>(openWindow(QStringLiteral("frmTecnicos")));
+        EXPECT_NE(triador, nullptr);
+        if (!triador)
+            return triador;
+        showOnce(triador);
+        EXPECT_TRUE(activarX(triador));
+        triador->cboTecnico->setFocus();
+        EXPECT_TRUE(esperarX([&] { return triador->cboTecnico->hasFocus(); }, "the list focused"));
+        return triador;
+    };
+
+    QPointer<frmTecnicos> buit = obrir();
+    ASSERT_TRUE(buit);
+    ASSERT_TRUE(teclaX(QStringLiteral("Return")));
+    EXPECT_TRUE(esperarX([&] { return dialogs.messageTexts().contains(QStringLiteral("Falta SELECCIONAR Tècnic")); },
+                         "the missing technician told"));
+    EXPECT_TRUE(buit && buit->isVisible());
+    delete buit.data();
+
+    ASSERT_TRUE(gConexion.execute(QStringLiteral(
+        "INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (1, 'Joan', 'Roca', '1A'), "
+        "(2, 'Anna', 'Puig', '2B')")));
+    gTecnico = {};
+    dialogs.clear();
+    QPointer<frmTecnicos> triador = obrir();
+    ASSERT_TRUE(triador);
+    ASSERT_GE(triador->cboTecnico->count(), 2);
+    triador->cboTecnico->setCurrentIndex(0);
+    ASSERT_TRUE(teclaX(QStringLiteral("alt+Down")));
+    QWidget* files = triador->cboTecnico->view()->window();
+    ASSERT_TRUE(esperarX([&] { return files->isVisible(); }, "the list's rows open"));
+    ASSERT_TRUE(teclaX(QStringLiteral("Down")));
+    ASSERT_TRUE(teclaX(QStringLiteral("Return")));
+    ASSERT_TRUE(esperarX([&] { return !files->isVisible(); }, "the rows closed"));
+    EXPECT_EQ(triador->cboTecnico->currentIndex(), 1);
+    EXPECT_TRUE(triador && triador->isVisible());
+    const int triat = triador->cboTecnico->currentData().toInt();
+
+    ASSERT_TRUE(teclaX(QStringLiteral("Return")));
+    EXPECT_TRUE(esperarX([&] { return !triador || !triador->isVisible(); }, "the chooser accepted"));
+    EXPECT_EQ(gTecnico.IdTecnico, triat);
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{});
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QKeySequence>
+#include <QPointer>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/sessio/Sessio.h"
@@ -82,6 +84,44 @@ std::string nomFocus()
         return resultat;
     return esperar([obridor] { return QApplication::activeWindow() == obridor->window(); },
                    "the opener's window active again");
+}
+
+namespace {
+
+// Counts the close events a window receives while it lives.
+class CompteTancaments final : public QObject
+{
+public:
+    explicit CompteTancaments(QWidget* w) : m_w(w) { w->installEventFilter(this); }
+    ~CompteTancaments() override
+    {
+        if (m_w)
+            m_w->removeEventFilter(this);
+    }
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            ++n;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_w;
+};
+
+} // namespace
+
+::testing::AssertionResult tancamentDemanat(QWidget* window)
+{
+    CompteTancaments compte(window);
+    if (auto r = botoTancarDelTitol(window); !r)
+        return r;
+    auto r = esperar([&] { return compte.n > 0; }, window->objectName().toStdString() + "'s close request handled");
+    sincronitzar();
+    return r;
 }
 
 } // namespace vorlu::test::sessio

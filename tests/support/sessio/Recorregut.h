@@ -50,6 +50,11 @@ template <class Pagina>
     });
 }
 
+// The close button of the window's title bar pressed (botoTancarDelTitol), and
+// the wait until the program has handled the request: the window received its close event, whatever
+// it made of it.
+::testing::AssertionResult tancamentDemanat(QWidget* window);
+
 // The object name of the control with the focus, for a failure's message.
 std::string nomFocus();
 

@@ -53,6 +53,12 @@ QString motiuSenseClics();
 // Alt+F4 asks (X: the window manager's Alt+F4; Wayland: the compositor's kill).
 ::testing::AssertionResult demanarTancar(QWidget* window);
 
+// The close button of the window's title bar pressed by the user, the window not
+// made active first (X: a click through the test extension on the frame's close
+// button, at the right end of the title bar in openbox's theme; Wayland: the
+// compositor's kill, the headless compositor having no pointer).
+::testing::AssertionResult botoTancarDelTitol(QWidget* window);
+
 // True when the session stacks window a above window b (both shown).
 bool damunt(const QWidget* a, const QWidget* b);
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QThread>
@@ -144,12 +145,18 @@ QRect rectangle(const QJsonValue& v)
     const int marca = Qt::Key_F1 + n - 1;
     const int esperades = m.rebudes.value(marca) + 1;
     const int bloquejos = m.bloquejos;
+    // Keys that close the focused window: the compositor may deliver the closing
+    // key to that window after Qt has hidden it, and Qt drops it.
+    const QPointer<QWindow> focus = QGuiApplication::focusWindow();
     arguments << QStringLiteral("-k") << QStringLiteral("F%1").arg(n);
     if (!wtype(arguments, entrada))
         return ::testing::AssertionFailure() << "wtype failed for " << que.toStdString();
-    ::testing::AssertionResult r =
-        esperar([&] { return m.rebudes.value(marca) >= esperades || m.bloquejos != bloquejos; },
-                "the keys handled by the program: " + que.toStdString());
+    ::testing::AssertionResult r = esperar(
+        [&] {
+            return m.rebudes.value(marca) >= esperades || m.bloquejos != bloquejos || !focus ||
+                   !focus->isVisible();
+        },
+        "the keys handled by the program: " + que.toStdString());
     if (!r)
         return r << " (" << estat() << ")";
     buidarCua();
@@ -274,6 +281,11 @@ QString motiuSenseClics()
 {
     if (auto r = activar(window); !r)
         return r;
+    return tancarPerCompositor(window);
+}
+
+::testing::AssertionResult botoTancarDelTitol(QWidget* window)
+{
     return tancarPerCompositor(window);
 }
 

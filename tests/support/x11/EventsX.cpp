@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
+#include <cstdlib>
 #include <sstream>
 
 // After Qt's headers: X's define Bool and Status.
@@ -312,6 +313,25 @@ namespace {
     if (auto r = esperarServidor([d] { return !botoAvall(d); }, "a button release"); !r)
         return r;
     // What the window manager does at a click (focus, raise) done.
+    if (auto r = sincronitzarGestor(d); !r)
+        return r;
+    sincronitzarX();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult rodaX(QPoint global, int osques)
+{
+    Display* d = connexio();
+    if (!d)
+        return ::testing::AssertionFailure() << "no X display";
+    XTestFakeMotionEvent(d, -1, global.x(), global.y(), CurrentTime);
+    // X gives the wheel as buttons 4 (away from the user) and 5 (towards).
+    const unsigned int boto = osques < 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(osques); ++i) {
+        XTestFakeButtonEvent(d, boto, True, CurrentTime);
+        XTestFakeButtonEvent(d, boto, False, CurrentTime);
+    }
+    XSync(d, False);
     if (auto r = sincronitzarGestor(d); !r)
         return r;
     sincronitzarX();

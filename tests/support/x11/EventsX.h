@@ -39,6 +39,10 @@ void sincronitzarX();
 // The left button pressed and released at a point of the screen.
 ::testing::AssertionResult clicX(QPoint global);
 
+// Notches of the mouse wheel at a point of the screen: towards the user for a
+// negative number, away from the user for a positive one.
+::testing::AssertionResult rodaX(QPoint global, int osques);
+
 // The window shown, raised and made active through the window manager; true
 // once Qt has it as the active window.
 ::testing::AssertionResult activarX(QWidget* window);

@@ -61,6 +61,16 @@ QString motiuSenseClics()
     return teclaX(QStringLiteral("alt+F4"));
 }
 
+::testing::AssertionResult botoTancarDelTitol(QWidget* window)
+{
+    const QRect marc = window->frameGeometry();
+    const int titol = window->geometry().top() - marc.top();
+    if (titol <= 0)
+        return ::testing::AssertionFailure() << window->objectName().toStdString() << " has no title bar";
+    // The close button ends the title bar, about as wide as the bar is tall.
+    return clicX(QPoint(marc.right() - titol / 2, marc.top() + titol / 2));
+}
+
 bool damunt(const QWidget* a, const QWidget* b)
 {
     return damuntX(a, b);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "tests/support/sessio/Sessio.h"
+#include "widgets/EntradaText.h"
 
 // The X program keeps the suite's first name; the Wayland program runs the
 // same cases under its own.
@@ -115,6 +116,30 @@ TEST(SUITE_ENTRADA, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
     EXPECT_TRUE(
         sessio::esperar([&] { return QApplication::activeWindow() == &boto; }, "the button's window active"));
     EXPECT_TRUE(sessio::damunt(&boto, &baix.finestra)) << sessio::estat();
+}
+
+// A value stored longer than its box's limit takes a typo's mend by real keys:
+// Backspace or Delete, then the right letter; a letter more is still refused.
+TEST(SUITE_ENTRADA, AStoredValuePastItsLimitTakesATyposMendByKeys)
+{
+    const QString bo = QStringLiteral("Refredadora condensada per aire");
+    DuesCaixes w;
+    regularEntrada(w.primera, 17);
+    w.primera->setText(QStringLiteral("Refredadora condensada per aira"));
+    ASSERT_TRUE(sessio::activar(&w.finestra));
+    w.primera->setFocus();
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("End")));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("BackSpace")));
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("e")));
+    EXPECT_TRUE(sessio::esperar([&] { return w.primera->text() == bo; }, "the mended value"))
+        << w.primera->text().toStdString();
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("Home")));
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("Delete")));
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("R")));
+    EXPECT_TRUE(sessio::esperar([&] { return w.primera->text() == bo; }, "the first letter typed again"))
+        << w.primera->text().toStdString();
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("x")));
+    EXPECT_EQ(w.primera->text(), bo);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 #include "tests/support/x11/EventsX.h"
@@ -121,6 +123,63 @@ TEST(AjustPantallaX, AWindowThatFitsStaysAsItWas)
     ASSERT_TRUE(activarX(&w));
     EXPECT_EQ(w.size(), QSize(300, 500));
     EXPECT_EQ(fittingScrollArea(&w), nullptr);
+}
+
+// A window placed by coordinates and set taller than the screen: list boxes from
+// the top down to llistesFins, its buttons at its foot.
+struct FinestraDeLlistes
+{
+    QWidget w;
+    QList<QComboBox*> llistes;
+    QPushButton* acceptar = nullptr;
+
+    explicit FinestraDeLlistes(int llistesFins)
+    {
+        w.setObjectName(QStringLiteral("FinestraDeLlistes"));
+        for (int y = 10; y + 24 <= llistesFins; y += kPas) {
+            auto* c = new QComboBox(&w);
+            c->setObjectName(QStringLiteral("llista%1").arg(llistes.size() + 1));
+            c->addItems({QStringLiteral("u"), QStringLiteral("dos"), QStringLiteral("tres"), QStringLiteral("quatre")});
+            c->setGeometry(10, y, 200, 24);
+            llistes.append(c);
+        }
+        acceptar = new QPushButton(QStringLiteral("Acceptar"), &w);
+        const int alcada = QGuiApplication::primaryScreen()->availableGeometry().height() + 200;
+        acceptar->setGeometry(220, alcada - 40, 90, 30);
+        w.setFixedSize(320, alcada);
+        centreOnScreen(&w);
+        ordenarTabulacio(&w);
+    }
+};
+
+// Seen at 125 %: a window fitted to the screen with nothing left to scroll kept
+// its lists from taking the focus with the wheel. There the wheel over a list
+// without the focus changes it and gives it the focus, as in a window the screen
+// holds; where the window scrolls, it scrolls the window and the list keeps its
+// value and gets no focus.
+TEST(AjustPantallaX, TheWheelGivesAListTheFocusOnlyWhereTheWindowDoesNotScroll)
+{
+    for (const bool desplaca : {false, true}) {
+        const std::string cas = desplaca ? "scrolling" : "not scrolling";
+        FinestraDeLlistes f(desplaca ? 1200 : 300);
+        ASSERT_TRUE(activarX(&f.w)) << cas;
+        QScrollArea* area = fittingScrollArea(&f.w);
+        ASSERT_NE(area, nullptr) << cas;
+        ASSERT_EQ(area->verticalScrollBar()->maximum() > 0, desplaca) << cas;
+        f.acceptar->setFocus();
+        ASSERT_TRUE(esperarX([&] { return f.acceptar->hasFocus(); }, "the button's focus")) << cas;
+        QComboBox* llista = f.llistes.at(1);
+        const QPoint centre = llista->mapToGlobal(llista->rect().center());
+        ASSERT_TRUE(rodaX(centre, -1)) << cas;
+        if (desplaca) {
+            EXPECT_TRUE(esperarX([&] { return area->verticalScrollBar()->value() > 0; }, "the window scrolled"));
+            EXPECT_EQ(llista->currentIndex(), 0);
+            EXPECT_FALSE(llista->hasFocus()) << estatX();
+        } else {
+            EXPECT_TRUE(esperarX([&] { return llista->currentIndex() == 1; }, "the list changed")) << estatX();
+            EXPECT_TRUE(llista->hasFocus()) << estatX();
+        }
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "ite/wizard/gui/frmRiteESP5.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "masterdata/Registros.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
 #include "tests/support/sessio/Recorregut.h"
@@ -90,20 +91,22 @@ TEST_F(RecorregutPrincipal, AnITEJobFromTheStartToTheExitByTheKeyboard)
     auto* hub = dynamic_cast<frmRiteES*>(findOpenWindow(QStringLiteral("frmRiteES")));
     ASSERT_NE(hub, nullptr);
 
-    // The technician chosen by Down, Acceptar by Return.
+    // The technician chosen by Down and accepted by Return in the list (seen: it
+    // did nothing there, only Tab to Acceptar and Return accepted).
     auto* triador = dynamic_cast<frmTecnicos*>(findOpenWindow(QStringLiteral("frmTecnicos")));
     ASSERT_NE(triador, nullptr);
     ASSERT_TRUE(
         sessio::esperar([&] { return QApplication::activeWindow() == triador; }, "the chooser active"));
     ASSERT_TRUE(sessio::anarA(triador->cboTecnico));
     ASSERT_TRUE(sessio::tecla(QStringLiteral("Down")));
-    ASSERT_TRUE(sessio::anarA(triador->cmdAceptar));
+    const int tecnic = triador->cboTecnico->currentData().toInt();
     ASSERT_TRUE(sessio::tecla(QStringLiteral("Return")));
     ASSERT_TRUE(sessio::esperar([&] { return QApplication::activeWindow() == hub; }, "the hub active"))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString() << "; chooser shown "
         << triador->isVisible() << ", active "
         << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "")
         << ", " << sessio::estat();
+    EXPECT_EQ(gTecnico.IdTecnico, tecnic);
 
     pagina<frmRiteESP1>(hub, 1, [](frmRiteESP1* p) {
         EXPECT_TRUE(sessio::anarA(p->cboTitular));
@@ -111,6 +114,17 @@ TEST_F(RecorregutPrincipal, AnITEJobFromTheStartToTheExitByTheKeyboard)
         EXPECT_TRUE(
             sessio::esperar([&] { return !p->cboTitular->currentText().isEmpty(); }, "a client chosen"));
     });
+    // Seen: here the main window's close, its title bar greyed under the hub, ended
+    // the program at once and the certificate was lost. It does nothing now: the
+    // hub stays with page 1 done and the job goes on.
+    dialogs.clear();
+    ASSERT_TRUE(sessio::tancamentDemanat(principal));
+    EXPECT_TRUE(principal->isVisible());
+    EXPECT_FALSE(principal->isEnabled());
+    EXPECT_TRUE(hub->isVisible());
+    EXPECT_TRUE(gConexion.isOpen());
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(sessio::activar(hub));
     pagina<frmRiteESP2>(hub, 2, [this](frmRiteESP2* p) {
         // The calculation menu, and in it the heating calculation with a room typed.
         EXPECT_TRUE(sessio::finestraModal(dialogs, p->cmdCalcul, [this](QWidget* w) -> QAbstractButton* {

@@ -8,9 +8,16 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "calc/solar_heating/gui/frmCalefaccio.h"
+#include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/ObridorsCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
 #include "core/CertificateTypes.h"
+#include "core/mVariables.h"
+#include "ite/store/Registros.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
+#include "ite/wizard/gui/frmRiteESP2.h"
 #include "ite/wizard/gui/frmRiteESP4.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/ite/wizard/WizardWindowFixture.h"
@@ -90,6 +97,93 @@ TEST_F(TancarITE, EscapeAsksOnPage1OnceAClientIsChosen)
         dialogs.answer(MsgResult::Yes);
         EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
         EXPECT_TRUE(sessio::esperar([&] { return !p->isVisible(); }, "the page closed"));
+        fet = true;
+    });
+    EXPECT_TRUE(fet);
+}
+
+class TancarITEPagina2 : public WizardWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WizardWindowTest::SetUp();
+        registrarFrmCalcul();
+        registrarFrmCalefaccio();
+    }
+    void TearDown() override
+    {
+        setMenuCalcul({});
+        setObridorCalcul(QStringLiteral("frmCalefaccio"), {});
+        gCalefaccion = {};
+        WizardWindowTest::TearDown();
+    }
+
+    // Càlcul by the keyboard; in the calculation menu the heating calculation, a
+    // room typed and accepted, when calcular; then the menu's Acceptar.
+    ::testing::AssertionResult menuCalcul(frmRiteESP2* p, bool calcular)
+    {
+        return sessio::finestraModal(dialogs, p->cmdCalcul, [&](QWidget* w) -> QAbstractButton* {
+            auto* menu = dynamic_cast<frmCalcul*>(w);
+            if (!menu)
+                return nullptr;
+            if (calcular) {
+                EXPECT_TRUE(sessio::finestraModal(dialogs, menu->cmd3, [](QWidget* c) -> QAbstractButton* {
+                    auto* calcul = dynamic_cast<frmCalefaccio*>(c);
+                    if (!calcul)
+                        return nullptr;
+                    EXPECT_TRUE(sessio::escriureA(calcul->txtDescrip.at(0), QStringLiteral("Menjador")));
+                    return calcul->cmdAceptar;
+                }));
+            }
+            return menu->cmdAceptar;
+        });
+    }
+};
+
+// Seen: page 2, Càlcul, the calculations, Acceptar in the calculation menu (it
+// writes "Procediment emprat:"), then Escape: the page closed without a question
+// and the certificate was saved without its procedure. What the menu wrote is the
+// user's change: Escape asks, No keeps it, and the page's Acceptar takes it.
+TEST_F(TancarITEPagina2, EscapeAsksOnceTheCalculationMenuWroteTheProcedure)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    bool fet = false;
+    onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* p) {
+        EXPECT_TRUE(sessio::activar(p));
+        EXPECT_TRUE(menuCalcul(p, true));
+        EXPECT_EQ(p->txtProcediment->text(), QStringLiteral("Mètode Estandard Calefacció"));
+        dialogs.clear();
+        dialogs.answer(MsgResult::No);
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return !dialogs.messageTexts().isEmpty(); }, "the question"));
+        EXPECT_EQ(dialogs.messageTexts(),
+                  QStringList{QStringLiteral("Està segur que vol sortir, sense guardar les dades?")});
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->txtProcediment->text(), QStringLiteral("Mètode Estandard Calefacció"));
+        EXPECT_TRUE(sessio::premerAmbLletra(p->cmdAceptar));
+        EXPECT_TRUE(sessio::esperar([&] { return !p->isVisible(); }, "the page accepted"));
+        fet = true;
+    });
+    EXPECT_TRUE(fet);
+    EXPECT_EQ(gITE.Procediment, QStringLiteral("Mètode Estandard Calefacció"));
+}
+
+// The menu accepted without a calculation writes nothing new: Escape closes the
+// page at once.
+TEST_F(TancarITEPagina2, EscapeClosesAtOnceWhenTheMenuWroteNothingNew)
+{
+    frmRiteES* hub = openHub(accio::Crear, tipus::ITE);
+    bool fet = false;
+    onPage<frmRiteESP2>(hub, 2, [&](frmRiteESP2* p) {
+        EXPECT_TRUE(sessio::activar(p));
+        const QString abans = p->txtProcediment->text();
+        EXPECT_TRUE(menuCalcul(p, false));
+        EXPECT_EQ(p->txtProcediment->text(), abans);
+        dialogs.clear();
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return !p->isVisible(); }, "the page closed"));
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{});
         fet = true;
     });
     EXPECT_TRUE(fet);
