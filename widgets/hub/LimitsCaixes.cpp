@@ -55,7 +55,7 @@ void aplicarLimits(QWidget* finestra, LimitsCaixes limits)
 
 QString textImpres(const QLineEdit* box)
 {
-    return box->text();
+    return textDesat(box);
 }
 
 bool textCap(const QLineEdit* box)

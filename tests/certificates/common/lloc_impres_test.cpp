@@ -4,17 +4,20 @@
 #include "certificates/maintenance/LimitsMante.h"
 #include "certificates/petroleum/LimitsPetroleos.h"
 #include "ite/wizard/LimitsITE.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/LimitsCaixes.h"
 #include "widgets/hub/LlocImpres.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWidget>
 
 namespace vorlu::test {
 namespace {
@@ -174,6 +177,39 @@ TEST(LimitsCaixes, APlaceStandsWhereTheColumnOfCapitalsWouldNotFit)
             EXPECT_NE(l.titol, nullptr) << l.finestra << "." << l.caixa;
         }
     EXPECT_GT(amb, 0);
+}
+
+QString senseBlancs(const QString& text)
+{
+    return QString(text).remove(QLatin1Char(' '));
+}
+
+// A box whose save keeps its text without blanks is measured as stored and
+// printed: digits that fit one line pass although the typed text with its
+// blanks would take two; the same text in a box without that form is refused.
+TEST(LimitsCaixes, ABoxIsMeasuredInItsStoredForm)
+{
+    static constexpr LimitCaixa kTaula[] = {{"frmProva", "txtTelefono", 50, {169, 1}, "Telèfon"},
+                                            {"frmProva", "txtFax", 50, {169, 1}, "Fax"}};
+    QWidget pagina;
+    pagina.setObjectName(QStringLiteral("frmProva"));
+    auto* telefon = new QLineEdit(&pagina);
+    telefon->setObjectName(QStringLiteral("txtTelefono"));
+    auto* fax = new QLineEdit(&pagina);
+    fax->setObjectName(QStringLiteral("txtFax"));
+    aplicarLimits(&pagina, kTaula);
+    posarFormaDesada(telefon, &senseBlancs);
+    const QString text = QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4");
+    ASSERT_FALSE(capAlLloc(text, {169, 1}));
+    ASSERT_TRUE(capAlLloc(senseBlancs(text), {169, 1}));
+    telefon->setText(text);
+    fax->setText(text);
+    EXPECT_EQ(textImpres(telefon), senseBlancs(text));
+    EXPECT_TRUE(textCap(telefon));
+    EXPECT_FALSE(textCap(fax));
+    EXPECT_EQ(
+        missatgeTextNoCap(fax),
+        QStringLiteral("«Fax» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l."));
 }
 
 } // namespace
