@@ -31,6 +31,13 @@ public:
     // with the reason in *error, when nothing could be printed.
     virtual bool imprimir(const DocumentoInforme& documento, const QString& titulo, qint16 copias,
                           bool intercaladas, QString* error) = 0;
+    // Whether a print job can reach a printer now; false, with the reason in
+    // *motiu (when given), when none can.
+    virtual bool disponible(QString* motiu) const
+    {
+        (void)motiu;
+        return true;
+    }
 };
 
 // FirmarPDF's shape: certificate identifier, signer, company, place, PDF path;

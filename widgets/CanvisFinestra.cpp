@@ -169,7 +169,7 @@ private:
     QList<QPointer<QWidget>> m_obertes;
 };
 
-// The window a shown window was opened over, null when none.
+// The window a window was opened over, null when none.
 QWidget* obridorDe(const QWidget* finestra)
 {
     const Qt::WindowType tipus = finestra->windowType();
@@ -182,7 +182,7 @@ QWidget* obridorDe(const QWidget* finestra)
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->windowHandle() == handle->transientParent())
                 obridor = w;
-    return obridor && obridor != finestra && obridor->isVisible() ? obridor : nullptr;
+    return obridor != finestra ? obridor : nullptr;
 }
 
 } // namespace
@@ -226,8 +226,15 @@ void ExcloureDeCanvis(QWidget* control)
 
 void ObertaSobreObridor(QWidget* finestra)
 {
-    QWidget* obridor = finestra ? obridorDe(finestra) : nullptr;
-    if (!obridor)
+    if (!finestra)
+        return;
+    // Shown afresh: what was read of it before, for windows opened over it then, is past.
+    if (EscritsObridor* passat = EscritsObridor::de(finestra)) {
+        passat->setParent(nullptr);
+        passat->deleteLater();
+    }
+    QWidget* obridor = obridorDe(finestra);
+    if (!obridor || !obridor->isVisible())
         return;
     EscritsObridor* escrits = EscritsObridor::de(obridor);
     if (!escrits)

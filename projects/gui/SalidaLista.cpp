@@ -10,6 +10,7 @@
 #include "core/mVariables.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/error/MostrarError.h"
 #include "projects/CopiasProyecto.h"
 #include "projects/gui/frmSelecCertificado.h"
 #include "projects/LotesFirmats.h"
@@ -17,6 +18,8 @@
 #include "projects/SalidaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
+#include "reports/gui/ImpresoraQt.h"
+#include "reports/Informe.h"
 #include "reports/signing/FirmarPDF.h"
 
 namespace vorlu {
@@ -30,34 +33,43 @@ void capSeleccionat()
 
 } // namespace
 
-void frmListaProyectos::imprimirDocumento(qint16 numero, const DocumentoPlan& document)
+bool frmListaProyectos::imprimirDocumento(qint16 numero, const DocumentoPlan& document)
 {
     frmRpt* finestra = frmRpt::instancia(document.nombre());
     if (!finestra)
-        return;
+        return false;
     if (document.conTipo)
-        finestra->ImprimirReport(numero, gTipoCertificado, gNumCopias, gCarpetaPDF);
-    else
-        finestra->ImprimirReport(numero, gNumCopias, gCarpetaPDF);
+        return finestra->ImprimirReport(numero, gTipoCertificado, gNumCopias, gCarpetaPDF);
+    return finestra->ImprimirReport(numero, gNumCopias, gCarpetaPDF);
 }
 
 // Every document of each selected project, in list order; a document that cannot
-// be produced is left out and the run goes on.
+// be produced is left out and the run goes on, but for a print that found no
+// printer: the order stops there, told once by that document's box.
 void frmListaProyectos::produirSeleccionats(const QList<qint16>& numeros)
 {
+    const bool imprimir = gCarpetaPDF.trimmed().isEmpty();
+    bool aturat = false;
     for (qint16 numero : numeros) {
+        if (aturat)
+            break;
         gIdProyecto = numero;
         EntradaPlan entrada;
         entrada.tipo = gTipoCertificado;
         entrada.certificadoMante = chkCerti->isChecked();
         entrada.contratoMante = chkMante->isChecked();
         PasosPlan passos;
-        passos.preguntar = [] { return PreguntarDeclaracion(UsoDocumentos::Imprimir); };
+        passos.preguntar = [&aturat] { return !aturat && PreguntarDeclaracion(UsoDocumentos::Imprimir); };
         passos.calculos = [numero] {
             ErrorScope scope;
             return LeerCalculosPresentes(gConexion, numero, gTipoCertificado);
         };
-        passos.producir = [numero](const DocumentoPlan& d) { imprimirDocumento(numero, d); };
+        passos.producir = [numero, imprimir, &aturat](const DocumentoPlan& d) {
+            if (aturat)
+                return;
+            if (!imprimirDocumento(numero, d) && imprimir && !impresoraInformes().disponible(nullptr))
+                aturat = true;
+        };
         RecorrerPlan(UsoDocumentos::Imprimir, entrada, gEsBal, passos);
     }
 }
@@ -82,6 +94,13 @@ void frmListaProyectos::cmdImprimir_Click()
     }
     gCarpetaPDF.clear();
     gCertIdentificador.clear();
+    // No printer to reach: the order is told so once, before anything is asked.
+    if (QString motiu; !impresoraInformes().disponible(&motiu)) {
+        ErrorScope scope;
+        raiseError(errInforme::Impresion, QStringLiteral("No s'ha pogut imprimir cap document: %1").arg(motiu));
+        MostrarError(Wording::Catalan, windowTitle());
+        return;
+    }
     gNumCopias = preguntarCopies(
                      QStringLiteral("Indiqui el número de copies que vol imprimir del/s Certificat/s seleccionat/s"),
                      QStringLiteral("3"))

@@ -96,11 +96,14 @@ private:
     // Asks for a number of copies ("Número de copies"); an answer that gives
     // none is said why (not an empty one, or Cancel) and gives nothing.
     static std::optional<qint16> preguntarCopies(const QString& pregunta, const QString& proposta);
-    // Impressora and PDF: every document of those projects, in list order.
+    // Impressora and PDF: every document of those projects, in list order. A
+    // print order stops at a document that could not print for want of a printer
+    // (its box said so): nothing more is asked or sent.
     void produirSeleccionats(const QList<qint16>& numeros);
     // One document of the project by its report window, with gNumCopias and
-    // gCarpetaPDF (the kind, gTipoCertificado, for the windows that take one).
-    static void imprimirDocumento(qint16 numero, const DocumentoPlan& document);
+    // gCarpetaPDF (the kind, gTipoCertificado, for the windows that take one);
+    // false when it could not be printed or written.
+    static bool imprimirDocumento(qint16 numero, const DocumentoPlan& document);
 
     // Set when the list closes behind a hub opened for modification.
     bool m_hubAbierto = false;

@@ -23,18 +23,23 @@ bool ImpresoraQt::imprimir(const DocumentoInforme& documento, const QString& tit
             *error = QStringLiteral("nombre de còpies no vàlid (%1)").arg(copias);
         return false;
     }
-    const QPrinterInfo predeterminada = QPrinterInfo::defaultPrinter();
-    if (predeterminada.isNull()) {
-        if (error)
-            *error = QStringLiteral("no hi ha cap impressora predeterminada");
+    if (!disponible(error))
         return false;
-    }
-    QPrinter printer(predeterminada, QPrinter::HighResolution);
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setDocName(titulo);
     printer.setFullPage(true);
     printer.setCopyCount(copias);
     printer.setCollateCopies(intercaladas);
     return documento.pintar(printer, error);
+}
+
+bool ImpresoraQt::disponible(QString* motiu) const
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        return true;
+    if (motiu)
+        *motiu = QStringLiteral("no hi ha cap impressora predeterminada");
+    return false;
 }
 
 ImpresoraInformes& impresoraInformes()

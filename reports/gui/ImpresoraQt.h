@@ -11,6 +11,8 @@ class ImpresoraQt final : public ImpresoraInformes
 public:
     bool imprimir(const DocumentoInforme& documento, const QString& titulo, qint16 copias, bool intercaladas,
                   QString* error) override;
+    // False while the system has no default printer.
+    bool disponible(QString* motiu) const override;
 };
 
 // The installed printer: the default printer unless one was installed.

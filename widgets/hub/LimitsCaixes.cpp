@@ -55,7 +55,7 @@ void aplicarLimits(QWidget* finestra, LimitsCaixes limits)
 
 QString textImpres(const QLineEdit* box)
 {
-    return box->text();
+    return textDesat(box);
 }
 
 bool textCap(const QLineEdit* box)
@@ -73,7 +73,8 @@ QString missatgeTextNoCap(const QLineEdit* box)
 bool TextosCaben(QWidget* finestra, const QString& title)
 {
     for (QLineEdit* box : finestra->findChildren<QLineEdit*>()) {
-        if (!box->isEnabled() || textCap(box))
+        // A box the user cannot change is never refused.
+        if (!box->isEnabled() || box->isReadOnly() || textCap(box))
             continue;
         dialogs().message({missatgeTextNoCap(box), title, MsgIcon::Exclamation});
         enfocarCaixa(box);

@@ -41,7 +41,7 @@ QString textImpres(const QLineEdit* box);
 // True when the text of a box with a place prints whole there.
 bool textCap(const QLineEdit* box);
 
-// True when the text of each of the window's enabled boxes with a place prints
+// True when the text of each of the window's enabled, writable boxes with a place prints
 // whole there. Otherwise one message, titled title, names the first box that
 // does not fit by its caption; the box is shown and given the focus, its text
 // kept; false.

@@ -90,9 +90,13 @@ const QList<CertificatSencer>& certificatsSencers()
          llista({"Rite", "Rite2"}), llista({"frmRiteESP4.txtEmail1"})},
         // The owner's fax. Sheet 1 holds six rows of the equipment table at their
         // room in the widest letter at 8 pt; all seven, a little smaller.
-        {"Manteniment", tipus::Manteniment, [] { return new frmManteniment; },
+        {"Manteniment",
+         tipus::Manteniment,
+         [] { return new frmManteniment; },
          llista({"frmRptMante", "frmRptMante2", "frmRptMante3", "frmRptMante4", "frmRptManteniment"}),
-         llista({"Mante", "Mante2", "Mante3"}), llista({"frmMante1.txtFax"}), 6,
+         llista({"Mante", "Mante2", "Mante3"}),
+         llista({"frmMante1.txtFax"}),
+         6,
          {{"frmMante3.txtMarcaModel0", "Junkers Cerapur Excellence ZWBE 30-4 C"},
           {"frmMante3.txtTipus1", "Caldera mural de condensació"},
           {"frmMante3.txtTipus2", "Bomba de calor aire-aigua reversible"},
@@ -104,8 +108,13 @@ const QList<CertificatSencer>& certificatsSencers()
         // The company's speciality the page keeps out of sight.
         {"Petrolis", tipus::Petrolis, [] { return new frmPetrolis; }, llista({"frmRptPetrolis"}),
          llista({"Petroleos"}), llista({"frmPetro2.txtEspecialitat"})},
-        {"Siete", tipus::Siete, [] { return new frmSiete; }, llista({"frmRptSiete"}), llista({"Siete"}),
-         llista({"frmSiete2.txtEspecialitat"}), 10,
+        {"Siete",
+         tipus::Siete,
+         [] { return new frmSiete; },
+         llista({"frmRptSiete"}),
+         llista({"Siete"}),
+         llista({"frmSiete2.txtEspecialitat"}),
+         10,
          {{"frmSiete3.txtTipus0", "Caldera de condensació de gasoil"}}},
         // The floor and door of the installation, which the certificate does not keep.
         {"Frigo", tipus::Frigo, [] { return new frmFrigorifica; }, llista({"frmRptFrigo1", "frmRptFrigo2"}),
@@ -270,12 +279,13 @@ protected:
                     const qsizetype obre = text.indexOf(QChar(u'«'));
                     const QString titol = text.mid(obre + 1, text.indexOf(QChar(u'»')) - obre - 1);
                     const auto etiquetes = page->findChildren<QLabel*>();
-                    EXPECT_TRUE(obre >= 0 && std::any_of(etiquetes.begin(), etiquetes.end(), [&](const QLabel* l) {
-                                    QString t = l->text().trimmed();
-                                    if (t.endsWith(QLatin1Char(':')))
-                                        t.chop(1);
-                                    return t == titol;
-                                }))
+                    EXPECT_TRUE(obre >= 0 && std::any_of(etiquetes.begin(), etiquetes.end(),
+                                                         [&](const QLabel* l) {
+                                                             QString t = l->text().trimmed();
+                                                             if (t.endsWith(QLatin1Char(':')))
+                                                                 t.chop(1);
+                                                             return t == titol;
+                                                         }))
                         << nom.toStdString() << ": " << text.toStdString();
                     EXPECT_EQ(e->text(), massa) << nom.toStdString();
                     EXPECT_EQ(page->focusWidget(), e) << nom.toStdString();
@@ -357,7 +367,8 @@ protected:
                         // A phone is stored without its blanks, dashes and points.
                         QString net = k.valor;
                         net.remove(QRegularExpression(QStringLiteral("[ .-]")));
-                        if (k.valor.size() < 4 || !(v.startsWith(k.valor.left(4)) || v.startsWith(net.left(6))))
+                        if (k.valor.size() < 4 ||
+                            !(v.startsWith(k.valor.left(4)) || v.startsWith(net.left(6))))
                             continue;
                         // The column that holds the value as typed wins over one
                         // that holds it changed.
@@ -403,7 +414,7 @@ protected:
 
     std::vector<CaixaOmplerta> caixes;
     QList<QPair<QString, QRectF>> paraules; // the words printed, with their boxes in points
-    QStringList refusades; // the boxes whose too long text Acceptar refused
+    QStringList refusades;                  // the boxes whose too long text Acceptar refused
 };
 
 TEST_P(CaixesFullTest, EveryBoxStopsAtItsLimitAndPrintsWhole)
@@ -469,9 +480,8 @@ TEST_P(CaixesFullTest, EveryBoxStopsAtItsLimitAndPrintsWhole)
         }
         EXPECT_GT(vistes, 0) << caixa.toStdString() << " " << desat.toStdString();
     }
-    EXPECT_FALSE(refusades.isEmpty() && std::any_of(caixes.begin(), caixes.end(), [](const CaixaOmplerta& k) {
-                     return k.lloc;
-                 }));
+    EXPECT_FALSE(refusades.isEmpty() &&
+                 std::any_of(caixes.begin(), caixes.end(), [](const CaixaOmplerta& k) { return k.lloc; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Certificats, CaixesFullTest,

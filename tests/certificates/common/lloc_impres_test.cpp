@@ -4,17 +4,20 @@
 #include "certificates/maintenance/LimitsMante.h"
 #include "certificates/petroleum/LimitsPetroleos.h"
 #include "ite/wizard/LimitsITE.h"
+#include "widgets/EntradaText.h"
 #include "widgets/hub/LimitsCaixes.h"
 #include "widgets/hub/LlocImpres.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWidget>
 
 namespace vorlu::test {
 namespace {
@@ -33,7 +36,8 @@ int liniesDocument(const QString& text, double amplada, double punts)
     doc.documentLayout()->setPaintDevice(&dispositiu);
     doc.setUseDesignMetrics(true);
     doc.setDocumentMargin(0);
-    doc.setHtml(QStringLiteral("<html><body style=\"font-family: 'Liberation Sans'; font-size: %1pt\">%2</body></html>")
+    doc.setHtml(QStringLiteral(
+                    "<html><body style=\"font-family: 'Liberation Sans'; font-size: %1pt\">%2</body></html>")
                     .arg(punts)
                     .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br/>"))));
     doc.setTextWidth(amplada);
@@ -77,9 +81,11 @@ TEST(LlocImpres, TextFitsAsTheDocumentLaysItOut)
 
 const LimitCaixa* entrada(const char* pagina, const char* caixa)
 {
-    for (LimitsCaixes taula : {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
+    for (LimitsCaixes taula :
+         {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
         for (const LimitCaixa& l : taula)
-            if (QLatin1String(l.finestra) == QLatin1String(pagina) && QLatin1String(l.caixa) == QLatin1String(caixa))
+            if (QLatin1String(l.finestra) == QLatin1String(pagina) &&
+                QLatin1String(l.caixa) == QLatin1String(caixa))
                 return &l;
     return nullptr;
 }
@@ -160,15 +166,50 @@ TEST(LimitsCaixes, PlacesHoldTheRoomMeasuredOnTheSheet)
 TEST(LimitsCaixes, APlaceStandsWhereTheColumnOfCapitalsWouldNotFit)
 {
     int amb = 0;
-    for (LimitsCaixes taula : {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
+    for (LimitsCaixes taula :
+         {limitsCaixesITE(), limitsCaixesMante(), limitsCaixesSiete(), limitsCaixesPetroleos()})
         for (const LimitCaixa& l : taula) {
             if (l.lloc.amplada <= 0)
                 continue;
             ++amb;
-            EXPECT_FALSE(capAlLloc(QString(l.columna, QLatin1Char('W')), l.lloc)) << l.finestra << "." << l.caixa;
+            EXPECT_FALSE(capAlLloc(QString(l.columna, QLatin1Char('W')), l.lloc))
+                << l.finestra << "." << l.caixa;
             EXPECT_NE(l.titol, nullptr) << l.finestra << "." << l.caixa;
         }
     EXPECT_GT(amb, 0);
+}
+
+QString senseBlancs(const QString& text)
+{
+    return QString(text).remove(QLatin1Char(' '));
+}
+
+// A box whose save keeps its text without blanks is measured as stored and
+// printed: digits that fit one line pass although the typed text with its
+// blanks would take two; the same text in a box without that form is refused.
+TEST(LimitsCaixes, ABoxIsMeasuredInItsStoredForm)
+{
+    static constexpr LimitCaixa kTaula[] = {{"frmProva", "txtTelefono", 50, {169, 1}, "Telèfon"},
+                                            {"frmProva", "txtFax", 50, {169, 1}, "Fax"}};
+    QWidget pagina;
+    pagina.setObjectName(QStringLiteral("frmProva"));
+    auto* telefon = new QLineEdit(&pagina);
+    telefon->setObjectName(QStringLiteral("txtTelefono"));
+    auto* fax = new QLineEdit(&pagina);
+    fax->setObjectName(QStringLiteral("txtFax"));
+    aplicarLimits(&pagina, kTaula);
+    posarFormaDesada(telefon, &senseBlancs);
+    const QString text = QStringLiteral("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 1 2 3 4");
+    ASSERT_FALSE(capAlLloc(text, {169, 1}));
+    ASSERT_TRUE(capAlLloc(senseBlancs(text), {169, 1}));
+    telefon->setText(text);
+    fax->setText(text);
+    EXPECT_EQ(textImpres(telefon), senseBlancs(text));
+    EXPECT_TRUE(textCap(telefon));
+    EXPECT_FALSE(textCap(fax));
+    EXPECT_EQ(
+        missatgeTextNoCap(fax),
+        QStringLiteral("«Fax» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l."));
 }
 
 } // namespace

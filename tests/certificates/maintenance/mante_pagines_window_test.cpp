@@ -404,9 +404,10 @@ TEST_F(MantePagines, AStoredValueLongerThanItsCellPrintsComesBackWholeAndIsNamed
         EXPECT_EQ(p->txtTipus[2]->text(), llarg);
         EXPECT_EQ(p->txtMarcaModel[2]->text(), model);
         p->cmdAceptar->click();
-        EXPECT_EQ(dialogs.messageTexts(),
-                  QStringList{QStringLiteral(
-                      "«Tipus (2)» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l.")});
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList{QStringLiteral(
+                "«Tipus (2)» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l.")});
         EXPECT_EQ(dialogs.lastMessage().title, p->windowTitle());
         EXPECT_EQ(p->focusWidget(), p->txtTipus[2]);
         EXPECT_EQ(p->txtTipus[2]->text(), llarg);
@@ -415,7 +416,8 @@ TEST_F(MantePagines, AStoredValueLongerThanItsCellPrintsComesBackWholeAndIsNamed
         p->txtTipus[2]->selectAll();
         type(p->txtTipus[2], QStringLiteral("Caldera mural amb acumulador"));
         p->cmdAceptar->click();
-        EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty())
+            << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
     });
     EXPECT_EQ(gEquipos.Tipus[2], QStringLiteral("Caldera mural amb acumulador"));
     EXPECT_EQ(gEquipos.MarcaModel[2], model);

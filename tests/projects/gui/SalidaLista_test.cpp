@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -36,6 +38,36 @@ public:
         treballs.append(titulo + QLatin1Char('x') + QString::number(copias));
         return true;
     }
+    QStringList treballs;
+};
+
+// A printer that goes away: it takes jobs while it is there (after `marxaDespres`
+// jobs, when given, it is gone); without it each job fails as with no default printer.
+class ImpresoraQueMarxa final : public ImpresoraInformes
+{
+public:
+    bool imprimir(const DocumentoInforme&, const QString& titulo, qint16, bool, QString* error) override
+    {
+        ++intents;
+        if (!hiEs) {
+            if (error)
+                *error = QStringLiteral("no hi ha cap impressora predeterminada");
+            return false;
+        }
+        treballs.append(titulo);
+        if (marxaDespres > 0 && treballs.size() == marxaDespres)
+            hiEs = false;
+        return true;
+    }
+    bool disponible(QString* motiu) const override
+    {
+        if (!hiEs && motiu)
+            *motiu = QStringLiteral("no hi ha cap impressora predeterminada");
+        return hiEs;
+    }
+    bool hiEs = true;
+    int marxaDespres = 0;
+    int intents = 0;
     QStringList treballs;
 };
 
@@ -206,6 +238,102 @@ TEST_F(ImprimirListaTest, PrintsEveryDocumentInTheTypedCopies)
         EXPECT_TRUE(list.isNull() || !list->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Seen: printing with no printer showed six boxes, one per document, each
+// "… no hi ha cap impressora predeterminada". One order that cannot reach a
+// printer is told once.
+TEST_F(ImprimirListaTest, AnOrderWithoutAPrinterIsToldOnceBeforeAnythingIsAsked)
+{
+    addITE(3, QStringLiteral("ANNA"), true);
+    addITE(4, QStringLiteral("JOAN"), true);
+    addCalculation(QStringLiteral("Calefaccion"), 3, 2);
+    gEsBal = QStringLiteral("0");
+    ImpresoraQueMarxa senseImpressora;
+    senseImpressora.hiEs = false;
+    setImpresoraInformes(&senseImpressora);
+    open(tipus::ITE);
+    select({QStringLiteral("3"), QStringLiteral("4")});
+    list->cmdImprimir->click();
+    ASSERT_EQ(dialogs.calls().size(), 1) << dialogs.messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral("S´ha produït el següent error:\r\n482, No s'ha pogut imprimir cap document: no hi ha "
+                             "cap impressora predeterminada"));
+    EXPECT_EQ(dialogs.lastMessage().title, list->windowTitle());
+    EXPECT_EQ(senseImpressora.intents, 0);
+    EXPECT_EQ(gNumCopias, 0);
+    // Nothing reached a printer: the list stays for another command.
+    EXPECT_TRUE(list->isVisible());
+}
+
+// The printer gone in the middle of an order: the document that fails says so
+// once, and the order stops there, asking and sending nothing more.
+TEST_F(ImprimirListaTest, APrinterGoneInTheMiddleStopsTheOrderAfterOneBox)
+{
+    addITE(3, QStringLiteral("ANNA"), true);
+    addITE(4, QStringLiteral("JOAN"), true);
+    addCalculation(QStringLiteral("Calefaccion"), 3, 2);
+    gEsBal = QStringLiteral("0");
+    ImpresoraQueMarxa marxa;
+    marxa.marxaDespres = 1;
+    setImpresoraInformes(&marxa);
+    dialogs.input(QStringLiteral("1"));
+    dialogs.answer(MsgResult::Yes);
+    dialogs.answer(MsgResult::Yes);
+    open(tipus::ITE);
+    list->OptAscendent->click();
+    select({QStringLiteral("3"), QStringLiteral("4")});
+    list->cmdImprimir->click();
+    EXPECT_EQ(marxa.treballs, QStringList{QStringLiteral("Imprimir RITE Energia Solar - 1")});
+    EXPECT_EQ(marxa.intents, 2);
+    EXPECT_EQ(questions(), 0);
+    QStringList caixes;
+    for (const MessageRequest& m : dialogs.messages())
+        if (m.icon != MsgIcon::Question)
+            caixes << m.text;
+    ASSERT_EQ(caixes.size(), 1) << caixes.join(" | ").toStdString();
+    EXPECT_TRUE(caixes[0].contains(QStringLiteral("no hi ha cap impressora predeterminada")));
+    EXPECT_TRUE(list.isNull() || !list->isVisible());
+}
+
+// With the printer there, a document that cannot be made is told and left out;
+// the order goes on with the others.
+TEST_F(ImprimirListaTest, ADocumentThatCannotBeMadeLeavesTheOrderGoingOn)
+{
+    addITE(3, QStringLiteral("ANNA"), true);
+    gEsBal = QStringLiteral("1");
+    ImpresoraQueMarxa hiEs;
+    setImpresoraInformes(&hiEs);
+    ASSERT_TRUE(QFile::remove(folder.file(QStringLiteral("rpt/") +
+                                          ventanaInforme(QStringLiteral("frmRptRiteES2"))->plantilla)));
+    dialogs.input(QStringLiteral("1"));
+    open(tipus::ITE);
+    select({QStringLiteral("3")});
+    list->cmdImprimir->click();
+    EXPECT_EQ(hiEs.treballs,
+              (QStringList{QStringLiteral("Imprimir RITE Energia Solar - 1"), QStringLiteral("Imprimir RITE Energia Solar - 3")}));
+    EXPECT_EQ(dialogs.messages().size(), 1) << dialogs.messageTexts().join(" | ").toStdString();
+}
+
+// The same with the program's own printer on a machine with no default printer.
+TEST_F(ImprimirListaTest, WithoutTheSystemsDefaultPrinterTheOrderIsToldOnce)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer, which the test would print on";
+    addITE(3, QStringLiteral("ANNA"), true);
+    addCalculation(QStringLiteral("Calefaccion"), 3, 2);
+    gEsBal = QStringLiteral("0");
+    setImpresoraInformes(nullptr);
+    // What a user would answer, were the copies and the declaration asked.
+    dialogs.input(QStringLiteral("1"));
+    dialogs.answer(MsgResult::Yes);
+    open(tipus::ITE);
+    select({QStringLiteral("3")});
+    list->cmdImprimir->click();
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QStringLiteral("S´ha produït el següent error:\r\n482, No s'ha pogut imprimir cap document: "
+                                         "no hi ha cap impressora predeterminada")});
+    EXPECT_TRUE(list->isVisible());
 }
 
 TEST_F(ImprimirListaTest, MaintenanceDocumentsFollowTheCheckBoxes)

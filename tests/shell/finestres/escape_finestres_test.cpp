@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -22,12 +23,13 @@
 #include "calc/thermal/gui/frmSelecProv.h"
 #include "calc/thermal/gui/ObridorsCalcul.h"
 #include "calc/thermal/MenuCalcul.h"
+#include "calc/thermal_store/CalculoGeneradores.h"
 #include "core/mVariables.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
 #include "ite/wizard/gui/frmRiteESP2.h"
-#include "masterdata/gui/picker/ClientPicker.h"
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "masterdata/gui/frmClientes.h"
+#include "masterdata/gui/picker/ClientPicker.h"
 #include "tests/shell/finestres/FinestresFixture.h"
 #include "tests/support/RecorregutTeclat.h"
 #include "widgets/hub/HubModel.h"

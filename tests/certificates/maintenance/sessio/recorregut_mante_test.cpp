@@ -112,11 +112,13 @@ TEST_F(RecorregutMante, AMaintenanceJobFromTheStartToTheExitByTheKeyboard)
         dialogs.clear();
         EXPECT_TRUE(sessio::premerAmbLletra(p->cmdAceptar));
         EXPECT_TRUE(sessio::esperar([&] { return !dialogs.messageTexts().isEmpty(); }, "the refusal"));
-        EXPECT_TRUE(sessio::esperar([&] { return p->txtTipus[1]->hasFocus(); }, "the focus in the refused box"))
+        EXPECT_TRUE(
+            sessio::esperar([&] { return p->txtTipus[1]->hasFocus(); }, "the focus in the refused box"))
             << sessio::nomFocus();
-        EXPECT_EQ(dialogs.messageTexts(),
-                  QStringList{QStringLiteral(
-                      "«Tipus (2)» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l.")});
+        EXPECT_EQ(
+            dialogs.messageTexts(),
+            QStringList{QStringLiteral(
+                "«Tipus (2)» no cap sencer al seu lloc del certificat imprès: escurci'l o abreugi'l.")});
         EXPECT_EQ(p->txtTipus[1]->text(), massa);
         EXPECT_TRUE(p->isVisible());
         EXPECT_TRUE(sessio::tecla(QStringLiteral("ctrl+a")));
