@@ -4,8 +4,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
 #include <QLayout>
 #include <QList>
+#include <QMargins>
+#include <QObject>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
@@ -39,6 +44,10 @@ constexpr int kMargePeu = 8;
 constexpr int kEntreBotons = 6;
 // Room kept under the lowest control of content that stands where the window put it.
 constexpr int kMargeContingut = 3;
+// On a column's content: the room its column keeps under its last row.
+const char* const kMargeBaix = "vorlu_margeBaix";
+// On such content: its height with every view's controls, which sizes the window.
+const char* const kAlcadaTotes = "vorlu_alcadaTotes";
 
 // Whether a widget was hidden by the program: it stays hidden when its window shows.
 bool amagat(const QWidget* w)
@@ -172,6 +181,7 @@ QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, c
     for (int i = columna->count() - 1; i >= 0 && columna->itemAt(i)->spacerItem(); --i)
         if (!(columna->itemAt(i)->expandingDirections() & Qt::Vertical))
             delete columna->takeAt(i);
+    contingut->setProperty(kMargeBaix, marges.bottom());
     if (contingut != titular)
         contingut->setLayout(columna);
     contingut->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -291,14 +301,123 @@ void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& bo
         w->setParent(contingut);
         w->setGeometry(lloc);
     }
-    contingut->setMinimumSize(window->width(), std::min(banda ? dalt : window->height(), baix + kMargeContingut));
+    const int totes = std::min(banda ? dalt : window->height(), baix + kMargeContingut);
+    contingut->setMinimumSize(window->width(), totes);
+    contingut->setProperty(kAlcadaTotes, totes);
     window->setProperty(kAlcadaPeu, alcadaPeu);
+}
+
+// A plain framed box: only its line is its own.
+bool esContorn(const QWidget* w)
+{
+    const auto* f = qobject_cast<const QFrame*>(w);
+    return f && w->metaObject() == &QFrame::staticMetaObject && f->frameShape() != QFrame::NoFrame;
+}
+
+// A widget that only holds others: a plain widget or an unframed plain frame.
+bool esContenidor(const QWidget* w)
+{
+    if (w->metaObject() == &QWidget::staticMetaObject)
+        return true;
+    const auto* f = qobject_cast<const QFrame*>(w);
+    return f && w->metaObject() == &QFrame::staticMetaObject && f->frameShape() == QFrame::NoFrame;
+}
+
+int baixMostrat(const QWidget* w, const QWidget* contingut, bool totes = false);
+
+// Where a framed box of the content may end at the highest: a margin under the
+// controls it shows; 0 for a box holding none.
+int baixContorn(const QWidget* c, const QWidget* contingut, bool totes = false)
+{
+    const int baix = baixMostrat(c, contingut, totes);
+    return baix > 0 ? baix + kMargeContingut : 0;
+}
+
+// The bottom, in contingut, of the lowest control w shows (or holds, with
+// totes): a holder by the controls it holds, within its own room; the content's
+// own framed boxes too, as their lines follow the content's end.
+int baixMostrat(const QWidget* w, const QWidget* contingut, bool totes)
+{
+    int baix = 0;
+    for (const QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow() || (!totes && amagat(c)))
+            continue;
+        const int peu = c->mapTo(contingut, QPoint(0, c->height())).y();
+        if (w == contingut && esContorn(c))
+            baix = std::max(baix, baixContorn(c, contingut, totes));
+        else
+            baix = std::max(baix, esContenidor(c) ? std::min(peu, baixMostrat(c, contingut, totes)) : peu);
+    }
+    return baix;
+}
+
+// Content whose controls stand where the window put them scrolls as far as the
+// view shown needs: its height follows what shows as views take turns, and the
+// outlines that reached its end end at the area's foot or the content's end.
+class SeguirVista final : public QObject
+{
+public:
+    SeguirVista(QScrollArea* area, QWidget* contingut) : QObject(contingut), m_area(area), m_contingut(contingut)
+    {
+        // The framed boxes under every control: each keeps its distance to the end.
+        const int totes = contingut->property(kAlcadaTotes).toInt();
+        const int controls = baixMostrat(contingut, contingut, true);
+        for (QWidget* c : contingut->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (esContorn(c) && c->geometry().bottom() + 1 >= controls)
+                m_contorns.append({c, totes - c->geometry().bottom() - 1});
+        contingut->installEventFilter(this);
+        for (QWidget* c : contingut->findChildren<QWidget*>())
+            c->installEventFilter(this);
+        recomptar();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent)
+            recomptar();
+        else if (o == m_contingut && e->type() == QEvent::Resize)
+            allargar();
+        return false;
+    }
+
+private:
+    void recomptar()
+    {
+        const int totes = m_contingut->property(kAlcadaTotes).toInt();
+        m_contingut->setMinimumHeight(std::min(totes, baixMostrat(m_contingut, m_contingut) + kMargeContingut));
+        QEvent refes(QEvent::LayoutRequest);
+        QApplication::sendEvent(m_area, &refes);
+        allargar();
+    }
+
+    void allargar()
+    {
+        for (const auto& [c, distancia] : m_contorns) {
+            if (c)
+                c->resize(c->width(), std::max(0, std::max(m_contingut->height() - distancia,
+                                                           baixContorn(c, m_contingut)) - c->y()));
+        }
+    }
+
+    QScrollArea* m_area;
+    QWidget* m_contingut;
+    QList<QPair<QPointer<QWidget>, int>> m_contorns;
+};
+
+// The size of the content whole, with every view's controls.
+QSize midaContingut(const QWidget* contingut)
+{
+    QSize mida = contingut->minimumSize().expandedTo(contingut->minimumSizeHint());
+    if (contingut->property(kAlcadaTotes).isValid())
+        mida.setHeight(std::max(mida.height(), contingut->property(kAlcadaTotes).toInt()));
+    return mida;
 }
 
 // The size the window needs whole: its content's and its foot's.
 QSize midaSencera(QWidget* window, const QScrollArea* area)
 {
-    const QSize contingut = area->widget()->minimumSize().expandedTo(area->widget()->minimumSizeHint());
+    const QSize contingut = midaContingut(area->widget());
     if (const QWidget* peu = window->findChild<QWidget*>(kNomPeu, Qt::FindDirectChildrenOnly))
         return {std::max(contingut.width(), peu->minimumSizeHint().width()),
                 contingut.height() + peu->sizeHint().height()};
@@ -307,6 +426,25 @@ QSize midaSencera(QWidget* window, const QScrollArea* area)
         if (w->property(kLlocPeu).isValid() && !amagat(w))
             peu = std::max(peu, w->property(kLlocPeu).toInt() + w->height() + kMargePeu);
     return {contingut.width(), contingut.height() + peu};
+}
+
+// The room a column keeps under its last row gives way before the view shown
+// scrolls by no more than that room.
+void cedirMarge(const QScrollArea* area)
+{
+    QWidget* contingut = area->widget();
+    const int marge = contingut->property(kMargeBaix).toInt();
+    QMargins marges = contingut->layout()->contentsMargins();
+    int alcada = midaContingut(contingut).height();
+    // Wrapped lines make it as tall as the area's width asks.
+    if (contingut->layout()->hasHeightForWidth())
+        alcada = std::max(alcada, contingut->heightForWidth(area->viewport()->width()));
+    const int sobra = alcada + marge - marges.bottom() - area->viewport()->height();
+    const int baix = sobra > 0 && sobra <= marge ? marge - sobra : marge;
+    if (baix != marges.bottom()) {
+        marges.setBottom(baix);
+        contingut->layout()->setContentsMargins(marges);
+    }
 }
 
 // Sizes a fitted window to room: its content's area as large as it may be, a
@@ -323,7 +461,7 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
                                                                      ? area->verticalScrollBar()->sizeHint().width()
                                                                      : 0);
     area->setHorizontalScrollBarPolicy(ampladaSencera ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    const int peu = sencera.height() - area->widget()->minimumSize().height();
+    const int peu = sencera.height() - midaContingut(area->widget()).height();
     const bool fixa = window->minimumSize() == window->maximumSize();
     window->setMinimumSize(0, 0);
     window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -465,6 +603,8 @@ bool ajustarAEspai(QWidget* window, QSize room)
         columna->setSpacing(0);
         columna->addWidget(area, 1);
         columna->addWidget(peu);
+        QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area,
+                         [area] { cedirMarge(area); });
     } else {
         if (bloc)
             contingut = new QWidget;
@@ -491,6 +631,8 @@ bool ajustarAEspai(QWidget* window, QSize room)
     }
     tornarAMostrar(abans);
     dimensionar(window, area, room);
+    if (area->widget()->property(kAlcadaTotes).isValid())
+        new SeguirVista(area, area->widget());
     soltarLlocs(window);
     return true;
 }

@@ -509,6 +509,13 @@ int baixDelContingut(const QWidget* contingut)
     return baix;
 }
 
+// A plain holder of other controls or a plain frame: nothing of its own to show
+// but room or a line.
+bool esPla(const QWidget* c)
+{
+    return c->metaObject() == &QWidget::staticMetaObject || c->metaObject() == &QFrame::staticMetaObject;
+}
+
 TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 {
     exigencia = pantalla.desplacades.contains(QLatin1String(GetParam().nom)) ? Exigencia::Abastable
@@ -527,6 +534,18 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
             EXPECT_LE(area->widget()->height(), baix + kMargeSotaContingut)
                 << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString() << " scrolls "
                 << area->widget()->height() - baix - kMargeSotaContingut << " pixels into empty room";
+            // At its top some control is not whole: scrolling uncovers more than
+            // empty room or a frame's line.
+            area->verticalScrollBar()->setValue(0);
+            processar();
+            const QRect vistaArea = area->viewport()->rect();
+            bool tallat = false;
+            for (const QWidget* c : area->widget()->findChildren<QWidget*>())
+                tallat = tallat || (c->isVisibleTo(area->widget()) && !esPla(c) &&
+                                    !vistaArea.contains(QRect(c->mapTo(area->viewport(), QPoint(0, 0)), c->size())));
+            EXPECT_TRUE(tallat) << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString()
+                                << " scrolls " << area->verticalScrollBar()->maximum()
+                                << " pixels though every control shows whole at its top";
         }
     });
 }
