@@ -13,6 +13,7 @@
 #include "core/mSystem.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/process/SystemOpener.h"
+#include "tests/support/EspaiPropi.h"
 #include "tests/support/LoopbackListener.h"
 #include "tests/support/TempProgramFolder.h"
 
@@ -213,27 +214,12 @@ TEST(mSystem, ExecutarSenseEsperarReportsAMissingProgram)
 // namespace of the test's own where the system allows one (a real tmpfs).
 TEST(mSystem, ExecutarSenseEsperarNamesADiskThatLetsNoProgramRun)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
     QTemporaryDir point;
     ASSERT_TRUE(point.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), point.path());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=mSystemChild.DISABLED_HelpersOnANoExecDisk")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_TRUE(
+        test::provaEnEspaiPropi(QStringLiteral("mSystemChild.DISABLED_HelpersOnANoExecDisk"), point.path()));
 }
 
 // The child's side, as root of its own namespaces: a tmpfs that lets programs

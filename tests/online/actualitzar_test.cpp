@@ -37,11 +37,12 @@
 #include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
-#include "tests/support/ParaulesSistema.h"
 #include "tests/support/ArbresLlargs.h"
+#include "tests/support/EspaiPropi.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/FtpServer.h"
 #include "tests/support/LoopbackListener.h"
+#include "tests/support/ParaulesSistema.h"
 #include "tests/support/ProcessProbes.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -1441,30 +1442,13 @@ TEST_F(UpdateWindow, TheMainWindowOpensItWithTheEditionsHeading)
 // the folder's path now leads nor on the file system taken away.
 TEST(UpdateUnmounted, AFolderUnmountedLateInTheUpdateIsNamedGoneAndNothingIsLeft)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
     QTemporaryDir points;
     ASSERT_TRUE(points.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), points.path());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    // Not this process's current folder, which an earlier test may have removed.
-    child.setWorkingDirectory(points.path());
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=UpdateUnmountedChild.DISABLED_UpdatesWhileTheFolderIsUnmounted")});
-    ASSERT_TRUE(child.waitForFinished(240000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_TRUE(test::provaEnEspaiPropi(
+        QStringLiteral("UpdateUnmountedChild.DISABLED_UpdatesWhileTheFolderIsUnmounted"), points.path(),
+        240000));
 }
 
 // The same moments with the program folder moved aside and an empty one made in

@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "tests/support/EspaiPropi.h"
 #include "tests/support/FailingStorage.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -241,27 +242,12 @@ TEST(DbStorage, AFileReplacedOrRemovedSinceItWasOpenedIsNamedSo)
 // few entries).
 TEST(DbStorage, ADiskWithoutFreeEntriesIsNamedSo)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), home.path());
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=DbStorageChild.DISABLED_NoFreeEntries")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_TRUE(
+        test::provaEnEspaiPropi(QStringLiteral("DbStorageChild.DISABLED_NoFreeEntries"), home.path()));
 }
 
 // The child's side, as root of its own namespaces.

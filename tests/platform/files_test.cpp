@@ -20,9 +20,10 @@
 #include "platform/files/FolderTree.h"
 #include "platform/files/KnownFolders.h"
 #include "platform/files/NativeExecutable.h"
-#include "tests/support/ParaulesSistema.h"
 #include "tests/support/ArbresLlargs.h"
+#include "tests/support/EspaiPropi.h"
 #include "tests/support/FailingFiles.h"
+#include "tests/support/ParaulesSistema.h"
 #include "tests/support/TempProgramFolder.h"
 
 using namespace vorlu;
@@ -281,29 +282,13 @@ TEST(FileWriter, AFileThatLeavesItsPathStopsTheWritingAndGoesWhereverItWent)
 // removes it, as a handle kept on that file system sees.
 TEST(FileWriter, AFileOnAFileSystemUnmountedLazilyIsStillDiscarded)
 {
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")});
-    if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        GTEST_SKIP() << "no user and mount namespace can be made here: " << probe.readAllStandardError().constData();
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
     test::TempProgramFolder home;
     const QString punt = home.file(QStringLiteral("muntatge"));
     ASSERT_TRUE(QDir().mkpath(punt));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
-        environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("VORLU_PROVA_MUNTATGE"), punt);
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                {QStringLiteral("-rm"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=FileWriterChild.DISABLED_WritesOnAFileSystemUnmountedLazily")});
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const QByteArray output = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(child.exitCode(), 0) << output.constData();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.constData();
+    EXPECT_TRUE(test::provaEnEspaiPropi(
+        QStringLiteral("FileWriterChild.DISABLED_WritesOnAFileSystemUnmountedLazily"), punt));
 }
 
 // The child's side, as root of its own namespaces: a tmpfs mounted, 2,2 MB of
