@@ -126,19 +126,23 @@ const CasEscape kCasos[] = {
     {"frmMante4", kRes, escriureCaixa(), kOculta},
 };
 
+// Opens the case's window, active, and prepares it as the case says.
+template <class Cas>
+QWidget* obrirCas(const Cas& cas)
+{
+    QWidget* w = obrirFinestra(QString::fromLatin1(cas.finestra));
+    EXPECT_NE(w, nullptr);
+    if (!w)
+        return nullptr;
+    EXPECT_TRUE(activar(w));
+    cas.preparar(w);
+    return w;
+}
+
 class EscapeFinestres : public FinestresTest, public ::testing::WithParamInterface<CasEscape>
 {
 protected:
-    QWidget* obrir()
-    {
-        QWidget* w = obrirFinestra(QString::fromLatin1(GetParam().finestra));
-        EXPECT_NE(w, nullptr);
-        if (!w)
-            return nullptr;
-        EXPECT_TRUE(activar(w));
-        GetParam().preparar(w);
-        return w;
-    }
+    QWidget* obrir() { return obrirCas(GetParam()); }
 
     static void escape()
     {
@@ -328,16 +332,7 @@ protected:
         FinestresTest::TearDown();
     }
 
-    QWidget* obrir()
-    {
-        QWidget* w = obrirFinestra(QString::fromLatin1(GetParam().finestra));
-        EXPECT_NE(w, nullptr);
-        if (!w)
-            return nullptr;
-        EXPECT_TRUE(activar(w));
-        GetParam().preparar(w);
-        return w;
-    }
+    QWidget* obrir() { return obrirCas(GetParam()); }
 
     static void escape(QWidget* w)
     {
