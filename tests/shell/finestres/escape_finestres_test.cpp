@@ -127,8 +127,7 @@ const CasEscape kCasos[] = {
 };
 
 // Opens the case's window, active, and prepares it as the case says.
-template <class Cas>
-QWidget* obrirCas(const Cas& cas)
+template <class Cas> QWidget* obrirCas(const Cas& cas)
 {
     QWidget* w = obrirFinestra(QString::fromLatin1(cas.finestra));
     EXPECT_NE(w, nullptr);
