@@ -16,6 +16,7 @@
 #include <QSizePolicy>
 #include <QWidget>
 
+#include "widgets/AjustAmplada.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/ScrollWheel.h"
 #include "widgets/Windows.h"
@@ -488,6 +489,17 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
     return canvia;
 }
 
+// Content wider than the room narrowed to end inside its view, a vertical
+// scroll bar's width left beside it (a caption that wraps makes the content
+// taller: it may come to scroll up and down); true when something narrowed.
+bool estrenyerContingut(QWidget* window, const QScrollArea* area, QSize room)
+{
+    const int amplada = room.width() - area->verticalScrollBar()->sizeHint().width();
+    const QSize sencera = midaSencera(window, area);
+    return sencera.width() + (sencera.height() > room.height() ? room.width() - amplada : 0) > room.width() &&
+           estrenyerAAmplada(area->widget(), amplada);
+}
+
 } // namespace
 
 void marcarBlocColumna(QWidget* bloc)
@@ -588,6 +600,8 @@ bool ajustarAEspai(QWidget* window, QSize room)
     const bool bloc = titular && titular != window;
     QWidget* contingut = bloc ? titular : new QWidget;
     QScrollArea* area = nullptr;
+    // A layout of another kind (a page of tabs, a table of captions) scrolls sideways as it is.
+    bool estrenyer = true;
     if (QWidget* peu = titular ? separarColumna(window, titular, contingut, botons) : nullptr) {
         // What the layout did not place moves with the content, where it stood.
         for (const auto& [w, eraAmagat] : abans) {
@@ -614,6 +628,7 @@ bool ajustarAEspai(QWidget* window, QSize room)
             area = nouArea(window, contingut);
         } else {
             // A layout of another kind: the whole window scrolls.
+            estrenyer = false;
             // As short as the layout allows, with a margin under its last row: the
             // room a larger window gave it would only scroll.
             QLayout* disposicio = window->layout();
@@ -631,6 +646,8 @@ bool ajustarAEspai(QWidget* window, QSize room)
     }
     tornarAMostrar(abans);
     dimensionar(window, area, room);
+    if (estrenyer && estrenyerContingut(window, area, room))
+        dimensionar(window, area, room);
     if (area->widget()->property(kAlcadaTotes).isValid())
         new SeguirVista(area, area->widget());
     soltarLlocs(window);

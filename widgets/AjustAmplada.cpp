@@ -1,0 +1,290 @@
+#include "widgets/AjustAmplada.h"
+
+#include <algorithm>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QList>
+#include <QPoint>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+namespace vorlu {
+
+namespace {
+
+// Room kept between a narrowed control and the edge it must end before.
+constexpr int kMargeEstret = 8;
+// No control is made narrower than this.
+constexpr int kAmpladaMinima = 40;
+// A box at least this wide holds a line of free text: it narrows as far as it must.
+constexpr int kAmpladaAmple = 300;
+// A layout is narrowed in at most this many rounds (each narrows what still reaches out).
+constexpr int kRondesMaximes = 12;
+
+// A widget that only holds others where they stand: a plain widget, a plain
+// frame (a framed box or none) or a group box, with no layout.
+bool esSostenidor(const QWidget* w)
+{
+    const QMetaObject* m = w->metaObject();
+    return !w->layout() && (m == &QWidget::staticMetaObject || m == &QFrame::staticMetaObject ||
+                            m == &QGroupBox::staticMetaObject);
+}
+
+// A caption that wraps: a check box's, an option's, a plain label's.
+bool esTextAjustable(const QWidget* w)
+{
+    if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w))
+        return true;
+    const auto* etiqueta = qobject_cast<const QLabel*>(w);
+    return etiqueta && !etiqueta->text().isEmpty() && etiqueta->textFormat() != Qt::RichText &&
+           !(etiqueta->textFormat() == Qt::AutoText && Qt::mightBeRichText(etiqueta->text()));
+}
+
+QString textDe(const QWidget* w)
+{
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->text();
+    return qobject_cast<const QLabel*>(w)->text();
+}
+
+void posarTextA(QWidget* w, const QString& text)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(text);
+    else
+        qobject_cast<QLabel*>(w)->setText(text);
+}
+
+// The caption's words in lines no wider than amplada; a line ends only between
+// words, so a word wider than amplada stands alone on its line.
+QString enLinies(const QString& text, const QFontMetrics& fm, int amplada)
+{
+    const QStringList paraules = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(
+        QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList linies;
+    QString linia;
+    for (const QString& paraula : paraules) {
+        const QString mes = linia.isEmpty() ? paraula : linia + QLatin1Char(' ') + paraula;
+        if (!linia.isEmpty() && fm.size(Qt::TextShowMnemonic, mes).width() > amplada) {
+            linies << linia;
+            linia = paraula;
+        } else {
+            linia = mes;
+        }
+    }
+    if (!linia.isEmpty())
+        linies << linia;
+    return linies.join(QLatin1Char('\n'));
+}
+
+// A control laid out by its parent's layout, not placed by its parent.
+bool enDisposicio(const QWidget* w)
+{
+    return w->parentWidget() && w->parentWidget()->layout() &&
+           w->parentWidget()->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
+}
+
+bool deAmpladaFixa(const QWidget* w)
+{
+    return w->minimumWidth() > 0 && w->minimumWidth() == w->maximumWidth();
+}
+
+// Narrows one control to amplada: a caption wraps to it, as tall as its lines
+// need; another control is made that narrow. False where it cannot be narrower.
+bool estrenyerControl(QWidget* w, int amplada)
+{
+    amplada = std::max(amplada, kAmpladaMinima);
+    if (amplada >= w->width())
+        return false;
+    const bool disposat = enDisposicio(w);
+    if (esTextAjustable(w)) {
+        const QString text = textDe(w);
+        const QFontMetrics fm = w->fontMetrics();
+        // What the control draws beside its caption: the check's box, the label's margins.
+        const int voltant = std::max(0, w->sizeHint().width() - fm.size(Qt::TextShowMnemonic, text).width());
+        const QString linies = enLinies(text, fm, amplada - voltant);
+        if (linies != text)
+            posarTextA(w, linies);
+        const int nova = std::min(amplada, w->sizeHint().width());
+        if (disposat && w->maximumWidth() > std::max(amplada, w->sizeHint().width())) {
+            // The layout stretches it past its lines: it ends where they may.
+            w->setMaximumWidth(std::max(amplada, w->sizeHint().width()));
+            if (w->minimumWidth() > w->maximumWidth())
+                w->setMinimumWidth(w->maximumWidth());
+            return true;
+        }
+        if (nova >= w->width())
+            return linies != text;
+        const int alcada = std::max(w->height(), w->sizeHint().height());
+        if (deAmpladaFixa(w) || (!disposat && w->minimumWidth() > nova))
+            w->setFixedWidth(nova);
+        else if (w->minimumWidth() > nova)
+            w->setMinimumWidth(nova);
+        if (w->minimumHeight() == w->maximumHeight() || w->minimumHeight() > alcada)
+            w->setFixedHeight(alcada);
+        if (!disposat)
+            w->resize(nova, alcada);
+        return true;
+    }
+    // A small box keeps three quarters of its width: the boxes beside it keep theirs.
+    if (w->width() < kAmpladaAmple && !qobject_cast<const QAbstractScrollArea*>(w))
+        amplada = std::max(amplada, w->width() * 3 / 4);
+    if (amplada >= w->width())
+        return false;
+    if (deAmpladaFixa(w))
+        w->setFixedWidth(amplada);
+    else if (w->minimumWidth() > amplada || (disposat && w->minimumSizeHint().width() > amplada))
+        w->setMinimumWidth(amplada);
+    if (!disposat)
+        w->resize(amplada, w->height());
+    return true;
+}
+
+bool estrenyerDisposicio(QWidget* titular, int amplada);
+
+// The children of a parent that places them, each ending before limit (in the
+// parent's pixels): a holder narrows with what it holds.
+bool estrenyerLlocs(QWidget* pare, int limit)
+{
+    bool canvi = false;
+    for (QWidget* c : pare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow())
+            continue;
+        const QRect lloc = c->geometry();
+        const int amplada = limit - lloc.x();
+        if (lloc.right() + 1 <= limit || amplada < kAmpladaMinima)
+            continue;
+        if (c->layout()) {
+            if (estrenyerDisposicio(c, amplada)) {
+                c->resize(std::max(amplada, c->minimumSizeHint().width()), c->height());
+                canvi = true;
+            }
+        } else if (esSostenidor(c)) {
+            const auto* marc = qobject_cast<const QFrame*>(c);
+            const bool ambVora = qobject_cast<const QGroupBox*>(c) || (marc && marc->frameShape() != QFrame::NoFrame);
+            const int vora = ambVora ? kMargeEstret : 0;
+            canvi = estrenyerLlocs(c, amplada - vora) || canvi;
+            // No narrower than what it holds now ends: a control that stays is not cut.
+            int dreta = 0;
+            for (const QWidget* f : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!f->isWindow())
+                    dreta = std::max(dreta, f->geometry().right() + 1 + vora);
+            const int nova = std::max(amplada, dreta);
+            if (nova < lloc.width()) {
+                if (c->minimumWidth() > nova)
+                    c->setMinimumWidth(nova);
+                c->resize(nova, c->height());
+                canvi = true;
+            }
+        } else {
+            canvi = estrenyerControl(c, amplada) || canvi;
+        }
+    }
+    return canvi;
+}
+
+// Lays every layout under titular out again at its widget's present size,
+// hidden widgets' too (a view that shows later).
+void redisposar(QWidget* titular)
+{
+    QList<QWidget*> amb{titular};
+    amb << titular->findChildren<QWidget*>();
+    for (QWidget* w : amb) {
+        if (w->layout() && (w == titular || !w->isWindow())) {
+            w->layout()->invalidate();
+            w->layout()->activate();
+        }
+    }
+}
+
+// The controls of titular's layout, through the widgets that hold others by a
+// layout or where they stand, each with its parent placing it or not.
+void controlsDe(QWidget* w, QList<QWidget*>& controls)
+{
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow())
+            continue;
+        if (c->layout() || esSostenidor(c)) {
+            // A holder with a width of its own narrows too.
+            if (c->minimumWidth() > 0)
+                controls << c;
+            controlsDe(c, controls);
+        } else {
+            controls << c;
+        }
+    }
+}
+
+// Narrows the controls of titular's layout that reach past amplada, round after
+// round, until its layout fits amplada or nothing narrows further.
+bool estrenyerDisposicio(QWidget* titular, int amplada)
+{
+    bool canvi = false;
+    QLayout* disposicio = titular->layout();
+    const int limit = amplada - std::max(disposicio->contentsMargins().right(), 0);
+    for (int ronda = 0; ronda < kRondesMaximes; ++ronda) {
+        redisposar(titular);
+        const int minim = disposicio->totalMinimumSize().width();
+        if (minim <= amplada)
+            break;
+        titular->resize(minim, titular->height());
+        redisposar(titular);
+        QList<QWidget*> controls;
+        controlsDe(titular, controls);
+        bool ara = false;
+        for (QWidget* c : controls) {
+            const int dreta = c->mapTo(titular, QPoint(c->width(), 0)).x();
+            if (dreta <= limit)
+                continue;
+            const int nova = c->width() - (dreta - limit);
+            if (c->layout() || esSostenidor(c)) {
+                if (c->minimumWidth() > nova) {
+                    c->setMinimumWidth(std::max(nova, 0));
+                    ara = true;
+                }
+                if (!c->layout() && c->width() > nova && !enDisposicio(c))
+                    ara = estrenyerLlocs(c, nova) || ara;
+            } else {
+                ara = estrenyerControl(c, nova) || ara;
+            }
+        }
+        if (!ara)
+            break;
+        canvi = true;
+    }
+    return canvi;
+}
+
+} // namespace
+
+bool estrenyerAAmplada(QWidget* contingut, int amplada)
+{
+    if (contingut->layout()) {
+        const int abans = contingut->minimumWidth();
+        contingut->setMinimumWidth(0);
+        const bool canvi = estrenyerDisposicio(contingut, amplada);
+        // Never narrower than its layout needs: the layout would squeeze its controls.
+        contingut->setMinimumWidth(
+            std::max(std::min(abans, amplada), contingut->layout()->totalMinimumSize().width()));
+        contingut->resize(contingut->minimumWidth(), contingut->height());
+        return canvi;
+    }
+    const bool canvi = estrenyerLlocs(contingut, amplada - kMargeEstret);
+    int dreta = amplada;
+    for (const QWidget* c : contingut->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow())
+            dreta = std::max(dreta, c->geometry().right() + 1);
+    contingut->setMinimumWidth(std::min(contingut->minimumWidth(), dreta));
+    return canvi;
+}
+
+} // namespace vorlu

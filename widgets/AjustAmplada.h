@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// Scrolled content drawn for a wider screen, narrowed to its view's width.
+namespace vorlu {
+
+// Narrows the controls of contingut that reach past amplada (its view's width,
+// in its own pixels) to end inside it: a box, a list or a grid is made
+// narrower, a check box's or a label's caption wraps (the control as tall as
+// its lines need), a frame narrows with what it holds; controls whose place
+// leaves them no room stay as they are. Controls laid out by a layout are made
+// narrower until the layout fits, as far as they go. True when something changed.
+bool estrenyerAAmplada(QWidget* contingut, int amplada);
+
+} // namespace vorlu
