@@ -462,6 +462,9 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
                                                                      ? area->verticalScrollBar()->sizeHint().width()
                                                                      : 0);
     area->setHorizontalScrollBarPolicy(ampladaSencera ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // A horizontal bar takes its height from the view, not from the content's height.
+    if (!ampladaSencera && mida.height() == sencera.height())
+        mida.setHeight(std::min(room.height(), mida.height() + area->horizontalScrollBar()->sizeHint().height()));
     const int peu = sencera.height() - midaContingut(area->widget()).height();
     const bool fixa = window->minimumSize() == window->maximumSize();
     window->setMinimumSize(0, 0);

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -365,5 +368,102 @@ TEST_F(PanellAVegades, WhereTheWindowScrollsTheHiddenPanelsRoomGoesAndComesBackW
     EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(area->widget()->height(), area->viewport()->height());
 }
+
+// A window 800 wide drawn for a wider screen, its controls at coordinates or in
+// a column: a notes box 760 wide, a check box whose caption runs 760 wide and a
+// small box, over Acceptar.
+struct CasAmple
+{
+    const char* nom;
+    bool columna;
+    // The room the window is fitted to.
+    QSize espai;
+    // Whether the wide controls are narrowed into the view.
+    bool estrets;
+};
+
+class ControlsAmples : public ::testing::TestWithParam<CasAmple>
+{
+};
+
+// Seen at 125 % and 150 % on a 1024-wide screen: a notes box, a grid, a check
+// box wider than the view could never be brought whole into view. Where the
+// view is narrower than they reach they end inside it, a caption wrapped whole;
+// the small box keeps its place and width; where the window is as wide as
+// before nothing changes.
+TEST_P(ControlsAmples, AControlPastTheViewsEdgeEndsInsideItAndOneThatFitsStays)
+{
+    const QString caption = QStringLiteral(
+        "Comprovació del correcte funcionament de les vàlvules de seguretat dels equips de pressió i dels "
+        "limitadors de pressió");
+    QWidget window;
+    auto* notes = new QPlainTextEdit(&window);
+    auto* casella = new QCheckBox(caption, &window);
+    auto* petita = new QLineEdit(&window);
+    auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+    if (GetParam().columna) {
+        auto* columna = new QVBoxLayout(&window);
+        columna->setContentsMargins(20, 20, 20, 20);
+        notes->setFixedSize(760, 200);
+        petita->setFixedWidth(150);
+        columna->addWidget(notes);
+        columna->addWidget(casella);
+        columna->addWidget(petita);
+        columna->addWidget(acceptar, 0, Qt::AlignRight);
+        window.setFixedSize(800, 400);
+    } else {
+        window.setFixedSize(800, 400);
+        notes->setGeometry(20, 20, 760, 200);
+        casella->setGeometry(20, 240, 760, 20);
+        petita->setGeometry(20, 280, 150, 22);
+        acceptar->setGeometry(680, 350, 100, 30);
+    }
+    window.show();
+    QApplication::processEvents();
+    const QRect llocPetita = petita->geometry();
+    const int alcadaCasella = casella->height();
+
+    EXPECT_TRUE(ajustarAEspai(&window, GetParam().espai));
+    QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    const auto dreta = [area](const QWidget* w) { return w->mapTo(area->viewport(), QPoint(w->width(), 0)).x(); };
+    // A column lays its rows out again; controls at coordinates stay where they stood.
+    if (GetParam().columna) {
+        EXPECT_EQ(petita->x(), llocPetita.x());
+        EXPECT_EQ(petita->width(), llocPetita.width());
+    } else {
+        EXPECT_EQ(petita->geometry(), llocPetita);
+    }
+    if (GetParam().estrets) {
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+        for (const QWidget* w : {static_cast<QWidget*>(notes), static_cast<QWidget*>(casella)}) {
+            EXPECT_LE(dreta(w), area->viewport()->width()) << w->metaObject()->className();
+            EXPECT_EQ(w->x(), 20) << w->metaObject()->className();
+        }
+        // The caption whole, its lines inside the check box, which is as tall as they need.
+        EXPECT_EQ(QString(casella->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), caption);
+        EXPECT_GT(casella->text().count(QLatin1Char('\n')), 0);
+        EXPECT_LE(casella->sizeHint().width(), casella->width());
+        EXPECT_GE(casella->height(), casella->sizeHint().height());
+        EXPECT_GT(casella->height(), alcadaCasella);
+    } else {
+        EXPECT_EQ(notes->width(), 760);
+        EXPECT_EQ(casella->text(), caption);
+        EXPECT_EQ(casella->height(), alcadaCasella);
+    }
+}
+
+const CasAmple kCasosAmples[] = {
+    {"AtCoordinatesNarrowerThanTheWindow", false, {500, 300}, true},
+    {"AtCoordinatesOnlyShorter", false, {900, 300}, false},
+    {"InAColumnNarrowerThanTheWindow", true, {500, 300}, true},
+    {"InAColumnOnlyShorter", true, {900, 300}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ControlsAmples, ::testing::ValuesIn(kCasosAmples),
+                         [](const ::testing::TestParamInfo<CasAmple>& info) {
+                             return std::string(info.param.nom);
+                         });
 
 } // namespace
