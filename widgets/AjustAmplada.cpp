@@ -4,10 +4,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QList>
 #include <QPoint>
@@ -27,6 +29,8 @@ constexpr int kMargeEstret = 8;
 constexpr int kAmpladaMinima = 40;
 // A box at least this wide holds a line of free text: it narrows as far as it must.
 constexpr int kAmpladaAmple = 300;
+// On a control narrowed: the width it had before.
+const char* const kAmpladaDibuixada = "vorlu_ampladaDibuixada";
 // A layout is narrowed in at most this many rounds (each narrows what still reaches out).
 constexpr int kRondesMaximes = 12;
 
@@ -86,11 +90,20 @@ QString enLinies(const QString& text, const QFontMetrics& fm, int amplada)
     return linies.join(QLatin1Char('\n'));
 }
 
-// A control laid out by its parent's layout, not placed by its parent.
+bool hiEs(const QLayout* disposicio, const QWidget* w)
+{
+    for (int i = 0; i < disposicio->count(); ++i) {
+        QLayoutItem* item = disposicio->itemAt(i);
+        if (item->widget() == w || (item->layout() && hiEs(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// A control laid out by its parent's layout (or one nested in it), not placed by its parent.
 bool enDisposicio(const QWidget* w)
 {
-    return w->parentWidget() && w->parentWidget()->layout() &&
-           w->parentWidget()->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
+    return w->parentWidget() && w->parentWidget()->layout() && hiEs(w->parentWidget()->layout(), w);
 }
 
 bool deAmpladaFixa(const QWidget* w)
@@ -112,41 +125,64 @@ bool estrenyerControl(QWidget* w, int amplada)
         // What the control draws beside its caption: the check's box, the label's margins.
         const int voltant = std::max(0, w->sizeHint().width() - fm.size(Qt::TextShowMnemonic, text).width());
         const QString linies = enLinies(text, fm, amplada - voltant);
-        if (linies != text)
+        bool canvi = linies != text;
+        if (canvi)
             posarTextA(w, linies);
-        const int nova = std::min(amplada, w->sizeHint().width());
-        if (disposat && w->maximumWidth() > std::max(amplada, w->sizeHint().width())) {
-            // The layout stretches it past its lines: it ends where they may.
-            w->setMaximumWidth(std::max(amplada, w->sizeHint().width()));
-            if (w->minimumWidth() > w->maximumWidth())
-                w->setMinimumWidth(w->maximumWidth());
-            return true;
-        }
-        if (nova >= w->width())
-            return linies != text;
+        // As wide as its widest line, where a word is wider than amplada.
+        const int fins = std::max(amplada, w->sizeHint().width());
         const int alcada = std::max(w->height(), w->sizeHint().height());
-        if (deAmpladaFixa(w) || (!disposat && w->minimumWidth() > nova))
-            w->setFixedWidth(nova);
-        else if (w->minimumWidth() > nova)
-            w->setMinimumWidth(nova);
-        if (w->minimumHeight() == w->maximumHeight() || w->minimumHeight() > alcada)
+        if (alcada > w->maximumHeight() || w->minimumHeight() == w->maximumHeight())
             w->setFixedHeight(alcada);
-        if (!disposat)
-            w->resize(nova, alcada);
-        return true;
+        if (disposat) {
+            // The layout may stretch it past its lines: it ends where they may.
+            if (w->maximumWidth() > fins) {
+                w->setMaximumWidth(fins);
+                canvi = true;
+            }
+            if (w->minimumWidth() > fins)
+                w->setMinimumWidth(fins);
+            return canvi;
+        }
+        const int nova = std::min(w->width(), fins);
+        canvi = canvi || nova < w->width();
+        if (w->minimumWidth() > nova)
+            w->setMinimumWidth(nova);
+        if (w->maximumWidth() < w->minimumWidth())
+            w->setMaximumWidth(w->minimumWidth());
+        w->resize(nova, alcada);
+        return canvi;
     }
-    // A small box keeps three quarters of its width: the boxes beside it keep theirs.
-    if (w->width() < kAmpladaAmple && !qobject_cast<const QAbstractScrollArea*>(w))
-        amplada = std::max(amplada, w->width() * 3 / 4);
+    // A control that lays out parts of its own (a bar of buttons, tabs) keeps
+    // what they need; a box, a list or a grid scrolls or elides what it holds.
+    if (!qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QLineEdit*>(w) &&
+        !qobject_cast<const QComboBox*>(w))
+        amplada = std::max(amplada, w->minimumSizeHint().width());
+    // A small box keeps three quarters of the width it was drawn with: the boxes
+    // beside it keep theirs.
+    if (!w->property(kAmpladaDibuixada).isValid())
+        w->setProperty(kAmpladaDibuixada, w->width());
+    const int dibuixada = w->property(kAmpladaDibuixada).toInt();
+    if (dibuixada < kAmpladaAmple && !qobject_cast<const QAbstractScrollArea*>(w))
+        amplada = std::max(amplada, dibuixada * 3 / 4);
     if (amplada >= w->width())
         return false;
-    if (deAmpladaFixa(w))
-        w->setFixedWidth(amplada);
-    else if (w->minimumWidth() > amplada || (disposat && w->minimumSizeHint().width() > amplada))
-        w->setMinimumWidth(amplada);
-    if (!disposat)
+    if (!disposat) {
+        if (w->minimumWidth() > amplada)
+            w->setMinimumWidth(amplada);
+        if (w->maximumWidth() < w->minimumWidth())
+            w->setMaximumWidth(w->minimumWidth());
         w->resize(amplada, w->height());
-    return true;
+        return true;
+    }
+    bool canvi = false;
+    if (deAmpladaFixa(w)) {
+        w->setFixedWidth(amplada);
+        canvi = true;
+    } else if (w->minimumWidth() > amplada || w->minimumSizeHint().width() > amplada) {
+        w->setMinimumWidth(amplada);
+        canvi = true;
+    }
+    return canvi;
 }
 
 bool estrenyerDisposicio(QWidget* titular, int amplada);
@@ -246,20 +282,39 @@ bool estrenyerDisposicio(QWidget* titular, int amplada)
             if (dreta <= limit)
                 continue;
             const int nova = c->width() - (dreta - limit);
+            bool estret = false;
             if (c->layout() || esSostenidor(c)) {
                 if (c->minimumWidth() > nova) {
                     c->setMinimumWidth(std::max(nova, 0));
-                    ara = true;
+                    estret = true;
                 }
                 if (!c->layout() && c->width() > nova && !enDisposicio(c))
-                    ara = estrenyerLlocs(c, nova) || ara;
+                    estret = estrenyerLlocs(c, nova) || estret;
             } else {
-                ara = estrenyerControl(c, nova) || ara;
+                estret = estrenyerControl(c, nova);
             }
+            ara = ara || estret;
         }
         if (!ara)
             break;
         canvi = true;
+    }
+    // Where the layout still does not fit, the view scrolls sideways: a control
+    // the layout stretches wider than the view is made no wider, so that it can
+    // come whole into it.
+    redisposar(titular);
+    if (disposicio->totalMinimumSize().width() > amplada) {
+        const int vista = amplada - 2 * kMargeEstret;
+        QList<QWidget*> controls;
+        controlsDe(titular, controls);
+        for (QWidget* c : controls) {
+            const int minim = c->minimumWidth() > 0 ? c->minimumWidth() : c->minimumSizeHint().width();
+            if (!c->layout() && !esSostenidor(c) && enDisposicio(c) && c->width() > vista &&
+                c->maximumWidth() > vista && minim <= vista) {
+                c->setMaximumWidth(vista);
+                canvi = true;
+            }
+        }
     }
     return canvi;
 }
