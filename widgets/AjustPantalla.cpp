@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLayout>
+#include <QLineEdit>
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -39,6 +40,8 @@ const char* const kXPeu = "vorlu_xPeu";
 const char* const kBlocColumna = "vorlu_blocColumna";
 // One of the views that take turns in one place of a window.
 const char* const kVista = "vorlu_vista";
+// On a box of the band narrowed to start at the window's left: its width before.
+const char* const kAmpladaPeu = "vorlu_ampladaPeu";
 // Room kept under a control of the band the window shows later (a progress bar).
 constexpr int kMargePeu = 8;
 // Room between closing buttons put in a row.
@@ -448,6 +451,27 @@ void cedirMarge(const QScrollArea* area)
     }
 }
 
+// The width a control of the band had before it was narrowed to stay in the window.
+int ampladaAlPeu(const QWidget* w)
+{
+    return w->property(kAmpladaPeu).isValid() ? w->property(kAmpladaPeu).toInt() : w->width();
+}
+
+// Places a control of the band at x, y. A box or list that would start left of
+// the window (the band moved left) starts at its edge, narrower, so that it
+// ends where it would have and the control beside it keeps its room; another
+// control stops at the edge.
+void posarAlPeu(QWidget* w, int x, int y)
+{
+    const bool estrenyible = qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w);
+    if (estrenyible && (x < 0 || w->property(kAmpladaPeu).isValid())) {
+        if (!w->property(kAmpladaPeu).isValid())
+            w->setProperty(kAmpladaPeu, w->width());
+        w->resize(std::max(w->minimumSizeHint().width(), ampladaAlPeu(w) + std::min(0, x)), w->height());
+    }
+    w->move(std::max(0, x), y);
+}
+
 // Sizes a fitted window to room: its content's area as large as it may be, a
 // vertical scroll bar's width more where its content scrolls up and down.
 bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
@@ -477,12 +501,11 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
         int dreta = 0;
         for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->property(kXPeu).isValid() && !amagat(w))
-                dreta = std::max(dreta, w->property(kXPeu).toInt() + w->width());
+                dreta = std::max(dreta, w->property(kXPeu).toInt() + ampladaAlPeu(w));
         const int esquerra = dreta > mida.width() ? dreta - mida.width() + kMargePeu : 0;
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->property(kLlocPeu).isValid())
-                w->move(std::max(0, w->property(kXPeu).toInt() - esquerra),
-                        area->height() + w->property(kLlocPeu).toInt());
+                posarAlPeu(w, w->property(kXPeu).toInt() - esquerra, area->height() + w->property(kLlocPeu).toInt());
     }
     const bool canvia = mida != window->size();
     if (fixa)

@@ -466,4 +466,39 @@ INSTANTIATE_TEST_SUITE_P(Casos, ControlsAmples, ::testing::ValuesIn(kCasosAmples
                              return std::string(info.param.nom);
                          });
 
+// Seen at 125 % on a 1024-wide screen: maintenance page 4's notes box, at the
+// left of the band of its closing buttons, stopped at the window's edge as the
+// band moved left and its right side lay under the next button. It starts at
+// the edge, narrower, and ends where it would have; where the window is wide
+// enough it keeps its place and width.
+TEST(BandaEstreta, ABoxAtTheBandsLeftNarrowsInsteadOfRunningUnderTheNextButton)
+{
+    for (const int ample : {330, 600}) {
+        QWidget window;
+        window.setFixedSize(400, 300);
+        auto* panell = new QLabel(QStringLiteral("panell"), &window);
+        panell->setGeometry(10, 10, 380, 190);
+        auto* notes = new QPlainTextEdit(&window);
+        notes->setGeometry(10, 235, 150, 60);
+        auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+        acceptar->setGeometry(200, 250, 80, 30);
+        auto* cancelar = new QPushButton(QStringLiteral("Cancel·lar"), &window);
+        cancelar->setGeometry(300, 250, 80, 30);
+        window.show();
+        QApplication::processEvents();
+
+        EXPECT_TRUE(ajustarAEspai(&window, QSize(ample, 200)));
+        QApplication::processEvents();
+        const QScrollArea* area = fittingScrollArea(&window);
+        ASSERT_NE(area, nullptr);
+        EXPECT_FALSE(area->isAncestorOf(notes));
+        // The band is moved left by its reach (380) less the window's width, with 8 to spare.
+        const int esquerra = ample < 400 ? 380 - ample + 8 : 0;
+        EXPECT_EQ(acceptar->x(), 200 - esquerra) << ample;
+        EXPECT_EQ(notes->x(), std::max(0, 10 - esquerra)) << ample;
+        EXPECT_EQ(notes->x() + notes->width(), 160 - esquerra) << ample;
+        EXPECT_LE(notes->x() + notes->width(), acceptar->x()) << ample;
+    }
+}
+
 } // namespace
