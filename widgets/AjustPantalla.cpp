@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
+#include <QTimer>
 #include <QWidget>
 
 #include "widgets/AjustAmplada.h"
@@ -116,6 +117,16 @@ void tornarAMostrar(const QList<QPair<QWidget*, bool>>& llista)
             w->show();
 }
 
+// The whole control, not only its text cursor as ensureWidgetVisible takes it,
+// scrolled into the area's view; nothing for a control outside its content.
+void mostrarSencer(QScrollArea* area, const QWidget* control)
+{
+    if (control && area->widget() && area->widget()->isAncestorOf(control)) {
+        const QRect r(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+    }
+}
+
 QScrollArea* nouArea(QWidget* window, QWidget* contingut)
 {
     auto* area = new QScrollArea(window);
@@ -132,11 +143,14 @@ QScrollArea* nouArea(QWidget* window, QWidget* contingut)
     // children before it is told it shows.
     area->show();
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* ara) {
-        // The whole control, not only its text cursor as ensureWidgetVisible takes it.
-        if (ara && area->widget() && area->widget()->isAncestorOf(ara)) {
-            const QRect r(ara->mapTo(area->widget(), QPoint(0, 0)), ara->size());
-            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
-        }
+        mostrarSencer(area, ara);
+        // A panel shown with the focus (Afegir shows the register's fields and
+        // gives the first the focus) makes the content taller only once its
+        // layout has run: into view again then.
+        QTimer::singleShot(0, area, [area, focus = QPointer<QWidget>(ara)] {
+            if (focus && focus->hasFocus())
+                mostrarSencer(area, focus);
+        });
     });
     return area;
 }

@@ -566,6 +566,16 @@ TEST_P(FinestresPantalla, TabScrollsEachControlItStopsAtIntoView)
             return;
         ASSERT_EQ(QApplication::activeWindow(), w) << on;
         QWidget* abans = QApplication::focusWidget();
+        // The control that has the focus as the view shows (Afegir gives it to the
+        // register's first field) shows whole.
+        if (abans && area->widget()->isAncestorOf(abans)) {
+            const QRect r(abans->mapTo(area->viewport(), QPoint(0, 0)), abans->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(r))
+                << abans->objectName().toStdString() << " " << text(r).toStdString() << " has the focus out of the view "
+                << text(area->viewport()->rect()).toStdString() << " in " << on;
+            // Walked from outside, it gets the focus again as Tab reaches it.
+            abans->clearFocus();
+        }
         area->verticalScrollBar()->setValue(0);
         int parades = 0;
         for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain()) {
