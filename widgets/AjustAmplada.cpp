@@ -342,4 +342,18 @@ bool estrenyerAAmplada(QWidget* contingut, int amplada)
     return canvi;
 }
 
+bool escurcarALaVista(QWidget* contingut, int alcada)
+{
+    const int maxima = alcada - 2 * kMargeEstret;
+    bool canvi = false;
+    for (QAbstractScrollArea* llista : contingut->findChildren<QAbstractScrollArea*>()) {
+        if (llista->minimumHeight() > maxima && maxima >= kAmpladaMinima && enDisposicio(llista) &&
+            !qobject_cast<QAbstractScrollArea*>(llista->parentWidget())) {
+            llista->setMinimumHeight(maxima);
+            canvi = true;
+        }
+    }
+    return canvi;
+}
+
 } // namespace vorlu

@@ -2,7 +2,7 @@
 
 class QWidget;
 
-// Scrolled content drawn for a wider screen, narrowed to its view's width.
+// Scrolled content drawn for a larger screen, fitted to its view.
 namespace vorlu {
 
 // Narrows the controls of contingut that reach past amplada (its view's width,
@@ -12,5 +12,10 @@ namespace vorlu {
 // leaves them no room stay as they are. Controls laid out by a layout are made
 // narrower until the layout fits, as far as they go. True when something changed.
 bool estrenyerAAmplada(QWidget* contingut, int amplada);
+
+// A list, grid or box of contingut's layout whose least height is more than
+// alcada (its view's height) can be no taller than it, less a margin: its own
+// scroll bar takes over. True when one changed.
+bool escurcarALaVista(QWidget* contingut, int alcada);
 
 } // namespace vorlu

@@ -540,6 +540,18 @@ bool estrenyerContingut(QWidget* window, const QScrollArea* area, QSize room)
            estrenyerAAmplada(area->widget(), amplada);
 }
 
+// The height of the content's view in a window sized to room: room less the
+// foot below it and a horizontal bar.
+int alcadaVista(QWidget* window, const QScrollArea* area, QSize room)
+{
+    const QSize sencera = midaSencera(window, area);
+    const int peu = sencera.height() - midaContingut(area->widget()).height();
+    const int barra = area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                          ? 0
+                          : area->horizontalScrollBar()->sizeHint().height();
+    return std::min(sencera.height(), room.height()) - peu - barra;
+}
+
 } // namespace
 
 void marcarBlocColumna(QWidget* bloc)
@@ -687,6 +699,8 @@ bool ajustarAEspai(QWidget* window, QSize room)
     tornarAMostrar(abans);
     dimensionar(window, area, room);
     if (estrenyer && estrenyerContingut(window, area, room))
+        dimensionar(window, area, room);
+    if (escurcarALaVista(area->widget(), alcadaVista(window, area, room)))
         dimensionar(window, area, room);
     if (area->widget()->property(kAlcadaTotes).isValid())
         new SeguirVista(area, area->widget());

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -498,6 +499,42 @@ TEST(BandaEstreta, ABoxAtTheBandsLeftNarrowsInsteadOfRunningUnderTheNextButton)
         EXPECT_EQ(notes->x(), std::max(0, 10 - esquerra)) << ample;
         EXPECT_EQ(notes->x() + notes->width(), 160 - esquerra) << ample;
         EXPECT_LE(notes->x() + notes->width(), acceptar->x()) << ample;
+    }
+}
+
+// Seen at 150 % on a 1024-wide screen: the client register's list, at least
+// 300 high, in a view 290 high, could never show whole. Made no taller than the
+// view, its own scroll bar takes over; in a view tall enough it keeps its height.
+TEST(LlistaAlta, AListTallerThanTheViewIsMadeNoTallerThanItAndOneThatFitsKeepsItsHeight)
+{
+    for (const int alt : {250, 420}) {
+        QWidget window;
+        auto* columna = new QVBoxLayout(&window);
+        columna->setContentsMargins(10, 10, 10, 10);
+        auto* llista = new QListWidget;
+        llista->setMinimumSize(200, 300);
+        for (int f = 0; f < 40; ++f)
+            llista->addItem(QStringLiteral("client %1").arg(f));
+        columna->addWidget(llista, 1);
+        auto* camp = new QLabel(QStringLiteral("camp"));
+        camp->setFixedHeight(100);
+        columna->addWidget(camp);
+        auto* botons = new QHBoxLayout;
+        botons->addWidget(new QPushButton(QStringLiteral("Acceptar")));
+        columna->addLayout(botons);
+        window.show();
+        QApplication::processEvents();
+
+        EXPECT_TRUE(ajustarAEspai(&window, QSize(600, alt)));
+        QApplication::processEvents();
+        const QScrollArea* area = fittingScrollArea(&window);
+        ASSERT_NE(area, nullptr);
+        ASSERT_GT(area->verticalScrollBar()->maximum(), 0) << alt;
+        if (alt < 300) {
+            EXPECT_LE(llista->height(), area->viewport()->height()) << alt;
+        } else {
+            EXPECT_EQ(llista->height(), 300) << alt;
+        }
     }
 }
 
