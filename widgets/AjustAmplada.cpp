@@ -9,8 +9,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLayout>
+#include <QLineEdit>
 #include <QList>
 #include <QPoint>
 #include <QRadioButton>
@@ -72,8 +72,9 @@ void posarTextA(QWidget* w, const QString& text)
 // words, so a word wider than amplada stands alone on its line.
 QString enLinies(const QString& text, const QFontMetrics& fm, int amplada)
 {
-    const QStringList paraules = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).split(
-        QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList paraules = QString(text)
+                                     .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                     .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QStringList linies;
     QString linia;
     for (const QString& paraula : paraules) {
@@ -206,7 +207,8 @@ bool estrenyerLlocs(QWidget* pare, int limit)
             }
         } else if (esSostenidor(c)) {
             const auto* marc = qobject_cast<const QFrame*>(c);
-            const bool ambVora = qobject_cast<const QGroupBox*>(c) || (marc && marc->frameShape() != QFrame::NoFrame);
+            const bool ambVora =
+                qobject_cast<const QGroupBox*>(c) || (marc && marc->frameShape() != QFrame::NoFrame);
             const int vora = ambVora ? kMargeEstret : 0;
             canvi = estrenyerLlocs(c, amplada - vora) || canvi;
             // No narrower than what it holds now ends: a control that stays is not cut.

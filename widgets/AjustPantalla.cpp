@@ -502,7 +502,8 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
     area->setHorizontalScrollBarPolicy(ampladaSencera ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     // A horizontal bar takes its height from the view, not from the content's height.
     if (!ampladaSencera && mida.height() == sencera.height())
-        mida.setHeight(std::min(room.height(), mida.height() + area->horizontalScrollBar()->sizeHint().height()));
+        mida.setHeight(
+            std::min(room.height(), mida.height() + area->horizontalScrollBar()->sizeHint().height()));
     const int peu = sencera.height() - midaContingut(area->widget()).height();
     const bool fixa = window->minimumSize() == window->maximumSize();
     window->setMinimumSize(0, 0);
@@ -519,7 +520,8 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
         const int esquerra = dreta > mida.width() ? dreta - mida.width() + kMargePeu : 0;
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (w->property(kLlocPeu).isValid())
-                posarAlPeu(w, w->property(kXPeu).toInt() - esquerra, area->height() + w->property(kLlocPeu).toInt());
+                posarAlPeu(w, w->property(kXPeu).toInt() - esquerra,
+                           area->height() + w->property(kLlocPeu).toInt());
     }
     const bool canvia = mida != window->size();
     if (fixa)

@@ -428,7 +428,9 @@ TEST_P(ControlsAmples, AControlPastTheViewsEdgeEndsInsideItAndOneThatFitsStays)
     QApplication::processEvents();
     const QScrollArea* area = fittingScrollArea(&window);
     ASSERT_NE(area, nullptr);
-    const auto dreta = [area](const QWidget* w) { return w->mapTo(area->viewport(), QPoint(w->width(), 0)).x(); };
+    const auto dreta = [area](const QWidget* w) {
+        return w->mapTo(area->viewport(), QPoint(w->width(), 0)).x();
+    };
     // A column lays its rows out again; controls at coordinates stay where they stood.
     if (GetParam().columna) {
         EXPECT_EQ(petita->x(), llocPetita.x());
