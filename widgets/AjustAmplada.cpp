@@ -193,12 +193,25 @@ bool estrenyerDisposicio(QWidget* titular, int amplada);
 bool estrenyerLlocs(QWidget* pare, int limit)
 {
     bool canvi = false;
+    // A control drawn inside a framed box beside it keeps its room to the box's
+    // right side: it ends that far before the limit.
+    QList<QRect> marcs;
+    for (const QWidget* c : pare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* marc = qobject_cast<const QFrame*>(c);
+        if (!c->isWindow() && esSostenidor(c) &&
+            (qobject_cast<const QGroupBox*>(c) || (marc && marc->frameShape() != QFrame::NoFrame)))
+            marcs << c->geometry();
+    }
     for (QWidget* c : pare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (c->isWindow())
             continue;
         const QRect lloc = c->geometry();
-        const int amplada = limit - lloc.x();
-        if (lloc.right() + 1 <= limit || amplada < kAmpladaMinima)
+        int fins = limit;
+        for (const QRect& marc : std::as_const(marcs))
+            if (marc != lloc && marc.contains(lloc) && marc.right() + 1 > limit)
+                fins = std::min(fins, limit - (marc.right() - lloc.right()));
+        const int amplada = fins - lloc.x();
+        if (lloc.right() + 1 <= fins || amplada < kAmpladaMinima)
             continue;
         if (c->layout()) {
             if (estrenyerDisposicio(c, amplada)) {

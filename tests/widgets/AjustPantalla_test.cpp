@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -402,6 +403,7 @@ TEST_P(ControlsAmples, AControlPastTheViewsEdgeEndsInsideItAndOneThatFitsStays)
     auto* casella = new QCheckBox(caption, &window);
     auto* petita = new QLineEdit(&window);
     auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+    QFrame* marc = nullptr;
     if (GetParam().columna) {
         auto* columna = new QVBoxLayout(&window);
         columna->setContentsMargins(20, 20, 20, 20);
@@ -414,6 +416,11 @@ TEST_P(ControlsAmples, AControlPastTheViewsEdgeEndsInsideItAndOneThatFitsStays)
         window.setFixedSize(800, 400);
     } else {
         window.setFixedSize(800, 400);
+        // A ruled box drawn around the notes, 10 wider on the right.
+        marc = new QFrame(&window);
+        marc->setFrameShape(QFrame::Box);
+        marc->setGeometry(10, 10, 780, 220);
+        marc->lower();
         notes->setGeometry(20, 20, 760, 200);
         casella->setGeometry(20, 240, 760, 20);
         petita->setGeometry(20, 280, 150, 22);
@@ -450,6 +457,11 @@ TEST_P(ControlsAmples, AControlPastTheViewsEdgeEndsInsideItAndOneThatFitsStays)
         EXPECT_LE(casella->sizeHint().width(), casella->width());
         EXPECT_GE(casella->height(), casella->sizeHint().height());
         EXPECT_GT(casella->height(), alcadaCasella);
+        // The box around the notes ends inside the view, the notes 10 before its side.
+        if (marc) {
+            EXPECT_LE(dreta(marc), area->viewport()->width());
+            EXPECT_EQ(dreta(marc) - dreta(notes), 10);
+        }
     } else {
         EXPECT_EQ(notes->width(), 760);
         EXPECT_EQ(casella->text(), caption);
