@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 
 namespace vorlu {
@@ -31,6 +32,8 @@ constexpr int kAmpladaMinima = 40;
 constexpr int kAmpladaAmple = 300;
 // On a control narrowed: the width it had before.
 const char* const kAmpladaDibuixada = "vorlu_ampladaDibuixada";
+// On a caption that may wrap though it stays inside the view: its rank (lowest first).
+const char* const kRangCedir = "vorlu_rangCedir";
 // A layout is narrowed in at most this many rounds (each narrows what still reaches out).
 constexpr int kRondesMaximes = 12;
 
@@ -126,9 +129,14 @@ bool estrenyerControl(QWidget* w, int amplada)
         // What the control draws beside its caption: the check's box, the label's margins.
         const int voltant = std::max(0, w->sizeHint().width() - fm.size(Qt::TextShowMnemonic, text).width());
         const QString linies = enLinies(text, fm, amplada - voltant);
+        // The room a least height keeps over its line (a heading's, for its capitals' accents).
+        const int sobreLinia =
+            w->minimumHeight() > 0 ? std::max(0, w->minimumHeight() - w->sizeHint().height()) : 0;
         bool canvi = linies != text;
         if (canvi)
             posarTextA(w, linies);
+        if (w->minimumHeight() > 0 && w->minimumHeight() < w->sizeHint().height() + sobreLinia)
+            w->setMinimumHeight(w->sizeHint().height() + sobreLinia);
         // As wide as its widest line, where a word is wider than amplada.
         const int fins = std::max(amplada, w->sizeHint().width());
         const int alcada = std::max(w->height(), w->sizeHint().height());
@@ -187,6 +195,55 @@ bool estrenyerControl(QWidget* w, int amplada)
 }
 
 bool estrenyerDisposicio(QWidget* titular, int amplada);
+
+// The width of a caption's widest word with what the control draws beside it.
+int paraulaMesAmpla(const QWidget* w)
+{
+    const QFontMetrics fm = w->fontMetrics();
+    const QString text = textDe(w);
+    const int voltant = std::max(0, w->sizeHint().width() - fm.size(Qt::TextShowMnemonic, text).width());
+    int mes = 0;
+    for (const QString& paraula : QString(text)
+                                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        mes = std::max(mes, fm.size(Qt::TextShowMnemonic, paraula).width());
+    return mes + voltant;
+}
+
+// Wraps the captions of titular's lowest rank that may give way, to the width
+// that takes sobra off the widest of them but no narrower than any one's widest
+// word. True when one wrapped; the rank is spent either way, and queda tells
+// whether there was one.
+bool cedirRang(QWidget* titular, int sobra, bool& queda)
+{
+    QList<QWidget*> rang;
+    int minim = 0;
+    for (QWidget* w : titular->findChildren<QWidget*>()) {
+        const QVariant v = w->property(kRangCedir);
+        if (!v.isValid() || v.toInt() < 0 || !esTextAjustable(w) || !enDisposicio(w))
+            continue;
+        if (rang.isEmpty() || v.toInt() < minim) {
+            rang = {w};
+            minim = v.toInt();
+        } else if (v.toInt() == minim) {
+            rang << w;
+        }
+    }
+    queda = !rang.isEmpty();
+    int mesAmple = 0;
+    int paraula = 0;
+    for (const QWidget* w : std::as_const(rang)) {
+        mesAmple = std::max(mesAmple, w->width());
+        paraula = std::max(paraula, paraulaMesAmpla(w));
+    }
+    const int amplada = std::max(mesAmple - sobra, paraula);
+    bool canvi = false;
+    for (QWidget* w : std::as_const(rang)) {
+        w->setProperty(kRangCedir, -1);
+        canvi = estrenyerControl(w, amplada) || canvi;
+    }
+    return canvi;
+}
 
 // The children of a parent that places them, each ending before limit (in the
 // parent's pixels): a holder narrows with what it holds.
@@ -310,6 +367,9 @@ bool estrenyerDisposicio(QWidget* titular, int amplada)
             }
             ara = ara || estret;
         }
+        // Nothing that reaches past it narrows further: the captions let give way wrap, a rank at a time.
+        for (bool queda = true; !ara && queda;)
+            ara = cedirRang(titular, minim - amplada, queda);
         if (!ara)
             break;
         canvi = true;
@@ -355,6 +415,11 @@ bool estrenyerAAmplada(QWidget* contingut, int amplada)
             dreta = std::max(dreta, c->geometry().right() + 1);
     contingut->setMinimumWidth(std::min(contingut->minimumWidth(), dreta));
     return canvi;
+}
+
+void cedirSiNoHiCap(QWidget* caption, int rank)
+{
+    caption->setProperty(kRangCedir, rank);
 }
 
 bool escurcarALaVista(QWidget* contingut, int alcada)

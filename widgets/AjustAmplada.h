@@ -13,6 +13,13 @@ namespace vorlu {
 // narrower until the layout fits, as far as they go. True when something changed.
 bool estrenyerAAmplada(QWidget* contingut, int amplada);
 
+// Lets a check box's or a label's caption of a layout wrap where that layout,
+// fitted to a view, is still wider than it once every control that reaches
+// past the view is as narrow as it goes: the column it holds gives way. The
+// captions of the lowest rank wrap first, together; a rank wraps only while the
+// layout does not fit. Nothing changes where the layout fits.
+void cedirSiNoHiCap(QWidget* caption, int rank);
+
 // A list, grid or box of contingut's layout whose least height is more than
 // alcada (its view's height) can be no taller than it, less a margin: its own
 // scroll bar takes over. True when one changed.

@@ -11,14 +11,17 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
+#include <QStringList>
 #include <QWidget>
 
+#include "widgets/AjustAmplada.h"
 #include "widgets/AjustPantalla.h"
 #include "widgets/Windows.h"
 
@@ -549,6 +552,79 @@ TEST(LlistaAlta, AListTallerThanTheViewIsMadeNoTallerThanItAndOneThatFitsKeepsIt
         } else {
             EXPECT_EQ(llista->height(), 300) << alt;
         }
+    }
+}
+
+// Seen at 150 % on a 1024-wide screen: ITE page 2's panel of characteristics
+// stayed wider than its view, held by headings and boxes that did not reach past
+// it themselves. The captions its window lets give way wrap, rank by rank, until
+// the panel fits, each whole and as tall as its lines; a caption not let give
+// way stays on its line; where the room is as wide as the window nothing wraps.
+TEST(CaptionsQueCedeixen, TheCaptionsLetGiveWayWrapUntilThePanelFitsAndNoneWhereItFits)
+{
+    const QStringList capcaleres = {QStringLiteral("TIPUS D'INSTAL·LACIÓ"),
+                                    QStringLiteral("TIPUS D'ÚS D'EDIFICI")};
+    const QString reforma = QStringLiteral("Reforma d'instal·lació");
+    const QString nova = QStringLiteral("Calefacció");
+    // Narrower than the window by a third of the widest heading (the headings
+    // give that), by that and a quarter of the check box (both ranks), or wider.
+    for (const int rangs : {1, 2, 0}) {
+        const bool estret = rangs > 0;
+        QWidget window;
+        auto* columna = new QVBoxLayout(&window);
+        columna->setContentsMargins(10, 10, 10, 10);
+        auto* panell = new QFrame;
+        panell->setFrameShape(QFrame::Box);
+        auto* graella = new QGridLayout(panell);
+        graella->setContentsMargins(8, 4, 8, 4);
+        QList<QLabel*> caps;
+        for (int f = 0; f < capcaleres.size(); ++f) {
+            auto* cap = new QLabel(capcaleres[f]);
+            // A heading keeps room over its line.
+            cap->setMinimumHeight(cap->sizeHint().height() + 4);
+            cedirSiNoHiCap(cap, 0);
+            graella->addWidget(cap, f, 0);
+            caps << cap;
+        }
+        auto* casellaReforma = new QCheckBox(reforma);
+        cedirSiNoHiCap(casellaReforma, 1);
+        graella->addWidget(casellaReforma, 0, 1);
+        auto* casellaNova = new QCheckBox(nova);
+        graella->addWidget(casellaNova, 1, 1);
+        auto* altres = new QLineEdit;
+        altres->setMinimumWidth(120);
+        graella->addWidget(altres, 0, 2);
+        columna->addWidget(panell);
+        auto* botons = new QHBoxLayout;
+        botons->addStretch(1);
+        botons->addWidget(new QPushButton(QStringLiteral("Acceptar")));
+        columna->addLayout(botons);
+        window.show();
+        QApplication::processEvents();
+        const int ample = window.width();
+        const int minim = columna->totalMinimumSize().width();
+        const int room = rangs == 0   ? ample + 100
+                         : rangs == 1 ? minim - caps[0]->width() / 3
+                                      : minim - caps[0]->width() / 3 - casellaReforma->width() / 4;
+        const int alcadaNova = casellaNova->height();
+
+        ajustarAEspai(&window, QSize(room, 80));
+        QApplication::processEvents();
+        const QScrollArea* area = fittingScrollArea(&window);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << room;
+        EXPECT_LE(panell->mapTo(area->viewport(), QPoint(panell->width(), 0)).x(), area->viewport()->width())
+            << room;
+        for (int f = 0; f < caps.size(); ++f) {
+            EXPECT_EQ(QString(caps[f]->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), capcaleres[f]);
+            EXPECT_EQ(caps[f]->text().contains(QLatin1Char('\n')), estret) << room;
+            EXPECT_GE(caps[f]->height(), caps[f]->sizeHint().height() + 4) << room;
+        }
+        EXPECT_EQ(casellaReforma->text().contains(QLatin1Char('\n')), rangs == 2) << room;
+        EXPECT_EQ(QString(casellaReforma->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')), reforma);
+        EXPECT_GE(casellaReforma->height(), casellaReforma->sizeHint().height()) << room;
+        EXPECT_EQ(casellaNova->text(), nova) << room;
+        EXPECT_EQ(casellaNova->height(), alcadaNova) << room;
     }
 }
 

@@ -12,14 +12,15 @@
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
-#include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/CalculsITE.h"
+#include "ite/wizard/CalculSolarPagina3.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "ite/wizard/PuntSol.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbNumber.h"
+#include "widgets/AjustAmplada.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/CarregaPagina.h"
@@ -155,10 +156,13 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     g->setHorizontalSpacing(2);
     g->setVerticalSpacing(1);
     int r = 0;
+    // On a narrow screen the headings of the first column wrap first, then the
+    // widest box of the second one, so the panel stays whole in its view.
     auto fila = [&](const QString& heading, std::initializer_list<QWidget*> boxes) {
         if (!heading.isEmpty()) {
             QLabel* l = encapcalament(heading, c);
             l->setContentsMargins(0, 0, 8, 0);
+            cedirSiNoHiCap(l, 0);
             g->addWidget(l, r, 0);
         }
         int col = 1;
@@ -206,6 +210,7 @@ frmRiteESP2::frmRiteESP2(HubWindow& hub) : HubPage(hub, 2)
     g->addLayout(generadors2, r++, 0, 1, 6);
     g->setColumnStretch(6, 1);
     txtFontsAltres->setMinimumWidth(120);
+    cedirSiNoHiCap(chk12, 1);
 
     QFrame* bloc = construirBloc();
 

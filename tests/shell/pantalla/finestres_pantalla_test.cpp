@@ -716,8 +716,8 @@ const TipusMarc kMarcVista{[](const QFrame* f) {
 // kind that its picture, at the screen's scale, does not draw: along the middle
 // half of each side, the band of device pixels the line covers must be dark. A
 // frame in scrolled content is looked at with the content scrolled to its top
-// and to its end, where it shows whole, else scrolled into view, as the user
-// would see it.
+// and to its end, where it shows whole, else scrolled into view (a frame taller
+// than the view: its top, then its bottom), as the user would see it.
 QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, const TipusMarc& tipusMarc = kMarcRegle)
 {
     QStringList faltes;
@@ -738,7 +738,7 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, con
         }
         return false;
     };
-    const auto mirar = [&](QFrame* f, const QString& on) {
+    const auto mirar = [&](QFrame* f, const QString& on, const QStringList& mirats) {
         QApplication::processEvents();
         imatge = finestra->grab().toImage();
         dpr = imatge.devicePixelRatio();
@@ -758,7 +758,7 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, con
             {"bottom", linia(r.bottom() * dpr, (r.bottom() + 1) * dpr, x0, x1, false)},
         };
         for (const auto& v : vores)
-            if (costats.contains(QLatin1String(v.nom)) && !v.dibuixada)
+            if (mirats.contains(QLatin1String(v.nom)) && !v.dibuixada)
                 faltes << QStringLiteral("the %1 side of the frame at %2%3 is not drawn%4")
                               .arg(QLatin1String(v.nom), text(r),
                                    f->objectName().isEmpty() ? QString() : QStringLiteral(" (") + f->objectName() + ')',
@@ -773,7 +773,7 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, con
             for (QWidget* w = f->parentWidget(); w && w != finestra; w = w->parentWidget())
                 if (auto* area = qobject_cast<QScrollArea*>(w))
                     area->ensureWidgetVisible(f, 0, 0);
-            mirar(f, QString());
+            mirar(f, QString(), costats);
             continue;
         }
         bool vist = false;
@@ -781,13 +781,27 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, con
                                         std::pair{barra->maximum(), QStringLiteral(" at the end of the scroll")}}) {
             barra->setValue(valor);
             if (ajust->viewport()->rect().contains(QRect(f->mapTo(ajust->viewport(), QPoint(0, 0)), f->size()))) {
-                mirar(f, on);
+                mirar(f, on, costats);
                 vist = true;
             }
         }
         if (!vist) {
             ajust->ensureWidgetVisible(f, 0, 0);
-            mirar(f, QString());
+            const int alt = ajust->viewport()->height();
+            if (f->height() <= alt) {
+                mirar(f, QString(), costats);
+            } else {
+                // Taller than the view: its top with its top in view, its bottom with its bottom.
+                const int dalt = f->mapTo(ajust->widget(), QPoint(0, 0)).y();
+                QStringList mirats = costats;
+                mirats.removeAll(QStringLiteral("bottom"));
+                barra->setValue(dalt);
+                mirar(f, QStringLiteral(" with its top in view"), mirats);
+                barra->setValue(dalt + f->height() - alt);
+                mirar(f, QStringLiteral(" with its bottom in view"),
+                      costats.contains(QStringLiteral("bottom")) ? QStringList{QStringLiteral("bottom")}
+                                                                 : QStringList());
+            }
         }
         barra->setValue(0);
     }
