@@ -26,6 +26,9 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setGeometry(area->rect());
         area->installEventFilter(this);
+        for (QObject* fill : area->children())
+            if (fill->isWidgetType() && fill != this)
+                fill->installEventFilter(this);
         // Made while its box is polished, as the box is shown.
         show();
     }
@@ -33,14 +36,22 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_area)
+        // The box raises its scroll bars as it lays them out, after its own resize.
+        if (watched != m_area) {
+            if (event->type() == QEvent::ZOrderChange && watched->parent() == m_area)
+                tornarDalt();
             return false;
+        }
         switch (event->type()) {
         case QEvent::Resize:
             setGeometry(m_area->rect());
             break;
-        // The box lays out its view and scroll bars over what it holds.
         case QEvent::ChildAdded:
+            if (auto* fill = static_cast<QChildEvent*>(event)->child(); fill->isWidgetType() && fill != this)
+                fill->installEventFilter(this);
+            tornarDalt();
+            break;
+        // The box lays out its view and scroll bars over what it holds.
         case QEvent::ChildPolished:
         case QEvent::LayoutRequest:
         case QEvent::Show:
