@@ -86,7 +86,9 @@ protected:
 TEST_F(FinestraPlecs, AtItsFullHeightEveryControlStaysWhereItStood)
 {
     EXPECT_EQ(window.layout()->totalSizeHint(), QSize(300, 400));
-    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(300, 320));
+    // Its plecs give 80; then the room under its lowest control, "mig" (320 - 80),
+    // down to a layout's margin of 12; and the band of 50.
+    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(300, 240 + 12 + 50));
     EXPECT_EQ(ara(), llocs(0, 0));
 }
 
@@ -158,7 +160,8 @@ TEST(DisposicioPlecs, AWindowWithoutClosingButtonsGivesAtEveryPlec)
     disposarAmbPlecs(&window, {{200, 40}});
     window.show();
     QApplication::processEvents();
-    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(200, 260));
+    // The plec gives 40, then the room under the label, down to 12.
+    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(200, 230 + 12));
     window.setFixedSize(200, 260);
     EXPECT_EQ(baix->geometry(), QRect(10, 210, 100, 20));
 }

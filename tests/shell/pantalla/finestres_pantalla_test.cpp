@@ -653,12 +653,14 @@ TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWith
             return;
         }
         // A control whose value the wheel does not change (a button, else a tab
-        // bar) holds the focus.
+        // bar, else the area itself where nothing else takes the Tab) holds the focus.
         QWidget* altre = nullptr;
         for (QWidget* b : w->findChildren<QWidget*>())
             if (!altre && (qobject_cast<QAbstractButton*>(b) || qobject_cast<QTabBar*>(b)) && b->isVisible() &&
                 b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
                 altre = b;
+        if (!altre && (area->focusPolicy() & Qt::TabFocus))
+            altre = area;
         ASSERT_NE(altre, nullptr) << on;
         ASSERT_EQ(QApplication::activeWindow(), w) << on;
         for (QWidget* c : controlsDeRoda(area->widget())) {
@@ -679,6 +681,24 @@ TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWith
             EXPECT_EQ(barra->value(), 0) << nom << " with the focus scrolled the window";
         }
     });
+}
+
+// Scrolls the control whole into the area's view, as far as it fits: the whole
+// box, not only a text box's cursor as ensureWidgetVisible takes it.
+void mostrarSencer(QScrollArea* ajust, const QWidget* control)
+{
+    const QRect r(control->mapTo(ajust->widget(), QPoint(0, 0)), control->size());
+    const QRect vista(-ajust->widget()->pos(), ajust->viewport()->size());
+    const auto mostrar = [](QScrollBar* barra, int inici, int fi, int iniciVista, int fiVista, int mida) {
+        if (fi - inici > fiVista - iniciVista)
+            barra->setValue((inici + fi) / 2 - mida / 2);
+        else if (fi > fiVista)
+            barra->setValue(fi - mida + 1);
+        else if (inici < iniciVista)
+            barra->setValue(inici);
+    };
+    mostrar(ajust->horizontalScrollBar(), r.left(), r.right(), vista.left(), vista.right(), vista.width());
+    mostrar(ajust->verticalScrollBar(), r.top(), r.bottom(), vista.top(), vista.bottom(), vista.height());
 }
 
 // A kind of frame a window draws, and how dark its line is at most.
@@ -776,7 +796,7 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, con
             }
         }
         if (!vist) {
-            ajust->ensureWidgetVisible(f, 0, 0);
+            mostrarSencer(ajust, f);
             mirar(f, QString());
         }
         barra->setValue(0);
@@ -831,7 +851,7 @@ TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
             if (!kMarcVista.es(caixa) || !caixa->isVisibleTo(w) || caixa->window() != w)
                 continue;
             if (QScrollArea* ajust = fittingScrollArea(w); ajust && ajust->widget()->isAncestorOf(caixa))
-                ajust->ensureWidgetVisible(caixa, 0, 0);
+                mostrarSencer(ajust, caixa);
             QWidget* vistaCaixa = caixa->viewport();
             const QPoint centre = vistaCaixa->mapTo(w, vistaCaixa->rect().center());
             QWidget* sota = w->childAt(centre);
