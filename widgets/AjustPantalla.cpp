@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
+#include <QTimer>
 #include <QWidget>
 
 #include "widgets/FilaEstreta.h"
@@ -113,6 +114,27 @@ void tornarAMostrar(const QList<QPair<QWidget*, bool>>& llista)
             w->show();
 }
 
+// Scrolls the control with the focus whole into view (not only its text cursor,
+// as ensureWidgetVisible takes it); again once the content has laid out what
+// showed with it (a panel shown and its first box given the focus at once).
+void mostrarEnfocat(QScrollArea* area, QWidget* control)
+{
+    const auto mostrar = [area](const QWidget* c) {
+        const QRect r(c->mapTo(area->widget(), QPoint(0, 0)), c->size());
+        area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
+    };
+    mostrar(control);
+    QTimer::singleShot(0, area, [area, mostrar, c = QPointer<QWidget>(control)] {
+        if (!c || !c->hasFocus() || !area->widget() || !area->widget()->isAncestorOf(c))
+            return;
+        if (QLayout* l = area->widget()->layout())
+            l->activate();
+        QEvent refes(QEvent::LayoutRequest);
+        QApplication::sendEvent(area, &refes);
+        mostrar(c);
+    });
+}
+
 QScrollArea* nouArea(QWidget* window, QWidget* contingut)
 {
     auto* area = new QScrollArea(window);
@@ -129,11 +151,8 @@ QScrollArea* nouArea(QWidget* window, QWidget* contingut)
     // children before it is told it shows.
     area->show();
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* ara) {
-        // The whole control, not only its text cursor as ensureWidgetVisible takes it.
-        if (ara && area->widget() && area->widget()->isAncestorOf(ara)) {
-            const QRect r(ara->mapTo(area->widget(), QPoint(0, 0)), ara->size());
-            area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
-        }
+        if (ara && area->widget() && area->widget()->isAncestorOf(ara))
+            mostrarEnfocat(area, ara);
     });
     return area;
 }

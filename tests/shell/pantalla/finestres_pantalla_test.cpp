@@ -566,7 +566,18 @@ TEST_P(FinestresPantalla, TabScrollsEachControlItStopsAtIntoView)
             return;
         ASSERT_EQ(QApplication::activeWindow(), w) << on;
         QWidget* abans = QApplication::focusWidget();
+        // The control the window gave the focus shows whole.
+        if (abans && area->widget()->isAncestorOf(abans)) {
+            const QRect r(abans->mapTo(area->viewport(), QPoint(0, 0)), abans->size());
+            EXPECT_TRUE(area->viewport()->rect().contains(r))
+                << abans->objectName().toStdString() << " " << text(r).toStdString() << " has the focus out of the view "
+                << text(area->viewport()->rect()).toStdString() << " in " << on;
+        }
         area->verticalScrollBar()->setValue(0);
+        // Each stop reached from another, as Tab reaches it: the one the window
+        // gave the focus (a panel's first box) too.
+        if (abans)
+            abans->clearFocus();
         int parades = 0;
         for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain()) {
             if (c->window() != w || !c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus))
@@ -869,3 +880,4 @@ INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestre
 
 } // namespace
 } // namespace vorlu::test
+
