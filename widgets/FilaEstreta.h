@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QRect>
 
 // The controls of a window's band (its closing buttons and what stands beside
