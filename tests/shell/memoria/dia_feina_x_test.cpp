@@ -55,7 +55,7 @@ namespace {
 
 // The user at the boxes the program opens on its own: Sí to a question, the
 // default button of any other box, the folder chooser's Return once it shows
-// the PDF folder; a hub's page filled by fill. Each by keys, once the box is the
+// the PDF folder; a hub's page filled by pagina. Each by keys, once the box is the
 // active window.
 class UsuariDeLesCaixes
 {
@@ -334,7 +334,7 @@ protected:
 // Seen: resident memory grew by about 1 MB every 25 cycles, never levelling:
 // the folder chooser and the message boxes got new icons at each opening, and
 // the pixmap cache kept each painting of them. Once every window has opened, 40
-// cycles (about 0,9 MB of growth before) leave the pixmap cache as it was and
+// cycles (about 0.9 MB of growth before) leave the pixmap cache as it was and
 // the heap and resident memory within what the windows' own comings and goings
 // make (wide: a few KiB a cycle).
 TEST_F(DiaDeFeinaX, MemoryStaysFlatOnceEveryWindowHasOpened)
