@@ -6,8 +6,8 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "widgets/AjustAmplada.h"
+#include "widgets/FilaEstreta.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/ScrollWheel.h"
 #include "widgets/Windows.h"
@@ -35,22 +36,19 @@ const QString kNomPeu = QStringLiteral("vorlu_peuAjust");
 // controls' place below its top.
 const char* const kAlcadaPeu = "vorlu_alcadaPeu";
 const char* const kLlocPeu = "vorlu_llocPeu";
-// The band's controls' places from the window's left, where the window is wide enough.
+// The band's controls' places from the window's left and widths, where the window is wide enough.
 const char* const kXPeu = "vorlu_xPeu";
+const char* const kAmpladaPeu = "vorlu_ampladaPeu";
 // A block at a window's corner that lays out all its controls in a column.
 const char* const kBlocColumna = "vorlu_blocColumna";
 // One of the views that take turns in one place of a window.
 const char* const kVista = "vorlu_vista";
-// On a box of the band narrowed to start at the window's left: its width before.
-const char* const kAmpladaPeu = "vorlu_ampladaPeu";
 // Room kept under a control of the band the window shows later (a progress bar).
 constexpr int kMargePeu = 8;
 // Room between closing buttons put in a row.
 constexpr int kEntreBotons = 6;
 // Room kept under the lowest control of content that stands where the window put it.
 constexpr int kMargeContingut = 3;
-// On a column's content: the room its column keeps under its last row.
-const char* const kMargeBaix = "vorlu_margeBaix";
 // On such content: its height with every view's controls, which sizes the window.
 const char* const kAlcadaTotes = "vorlu_alcadaTotes";
 
@@ -117,14 +115,25 @@ void tornarAMostrar(const QList<QPair<QWidget*, bool>>& llista)
             w->show();
 }
 
-// The whole control, not only its text cursor as ensureWidgetVisible takes it,
-// scrolled into the area's view; nothing for a control outside its content.
-void mostrarSencer(QScrollArea* area, const QWidget* control)
+// Scrolls the control with the focus whole into view (not only its text cursor,
+// as ensureWidgetVisible takes it); again once the content has laid out what
+// showed with it (a panel shown and its first box given the focus at once).
+void mostrarEnfocat(QScrollArea* area, QWidget* control)
 {
-    if (control && area->widget() && area->widget()->isAncestorOf(control)) {
-        const QRect r(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+    const auto mostrar = [area](const QWidget* c) {
+        const QRect r(c->mapTo(area->widget(), QPoint(0, 0)), c->size());
         area->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 8, r.height() / 2 + 8);
-    }
+    };
+    mostrar(control);
+    QTimer::singleShot(0, area, [area, mostrar, c = QPointer<QWidget>(control)] {
+        if (!c || !c->hasFocus() || !area->widget() || !area->widget()->isAncestorOf(c))
+            return;
+        if (QLayout* l = area->widget()->layout())
+            l->activate();
+        QEvent refes(QEvent::LayoutRequest);
+        QApplication::sendEvent(area, &refes);
+        mostrar(c);
+    });
 }
 
 QScrollArea* nouArea(QWidget* window, QWidget* contingut)
@@ -143,14 +152,8 @@ QScrollArea* nouArea(QWidget* window, QWidget* contingut)
     // children before it is told it shows.
     area->show();
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* ara) {
-        mostrarSencer(area, ara);
-        // A panel shown with the focus (Afegir shows the register's fields and
-        // gives the first the focus) makes the content taller only once its
-        // layout has run: into view again then.
-        QTimer::singleShot(0, area, [area, focus = QPointer<QWidget>(ara)] {
-            if (focus && focus->hasFocus())
-                mostrarSencer(area, focus);
-        });
+        if (ara && area->widget() && area->widget()->isAncestorOf(ara))
+            mostrarEnfocat(area, ara);
     });
     return area;
 }
@@ -199,7 +202,6 @@ QWidget* separarColumna(QWidget* window, QWidget* titular, QWidget* contingut, c
     for (int i = columna->count() - 1; i >= 0 && columna->itemAt(i)->spacerItem(); --i)
         if (!(columna->itemAt(i)->expandingDirections() & Qt::Vertical))
             delete columna->takeAt(i);
-    contingut->setProperty(kMargeBaix, marges.bottom());
     if (contingut != titular)
         contingut->setLayout(columna);
     contingut->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -243,6 +245,7 @@ int botonsEnFila(QList<QWidget*> botons)
     for (QWidget* b : botons) {
         b->setProperty(kLlocPeu, kMargePeu);
         b->setProperty(kXPeu, x);
+        b->setProperty(kAmpladaPeu, b->width());
         x += b->width() + kEntreBotons;
     }
     return kMargePeu + alcada + kMargePeu;
@@ -301,6 +304,7 @@ void separarBanda(QWidget* window, QWidget* contingut, const QList<QWidget*>& bo
         for (QWidget* w : enBanda) {
             w->setProperty(kLlocPeu, w->geometry().top() - dalt);
             w->setProperty(kXPeu, w->x());
+            w->setProperty(kAmpladaPeu, w->width());
         }
         alcadaPeu = window->height() - dalt;
     } else {
@@ -369,6 +373,15 @@ int baixMostrat(const QWidget* w, const QWidget* contingut, bool totes)
     return baix;
 }
 
+// The height of content whose lowest control shown ends at baix: a margin under
+// that control, which gives way where the view shows the control whole without
+// it (scrolling would uncover only the margin).
+int ambMargeSota(const QScrollArea* area, int baix)
+{
+    const int vista = area->viewport()->height();
+    return vista >= baix && vista < baix + kMargeContingut ? vista : baix + kMargeContingut;
+}
+
 // Content whose controls stand where the window put them scrolls as far as the
 // view shown needs: its height follows what shows as views take turns, and the
 // outlines that reached its end end at the area's foot or the content's end.
@@ -386,6 +399,7 @@ public:
         contingut->installEventFilter(this);
         for (QWidget* c : contingut->findChildren<QWidget*>())
             c->installEventFilter(this);
+        area->viewport()->installEventFilter(this);
         recomptar();
     }
 
@@ -396,17 +410,22 @@ protected:
             recomptar();
         else if (o == m_contingut && e->type() == QEvent::Resize)
             allargar();
+        else if (o == m_area->viewport() && e->type() == QEvent::Resize && !m_reckoning)
+            recomptar();
         return false;
     }
 
 private:
     void recomptar()
     {
+        m_reckoning = true;
         const int totes = m_contingut->property(kAlcadaTotes).toInt();
-        m_contingut->setMinimumHeight(std::min(totes, baixMostrat(m_contingut, m_contingut) + kMargeContingut));
+        m_contingut->setMinimumHeight(
+            std::min(totes, ambMargeSota(m_area, baixMostrat(m_contingut, m_contingut))));
         QEvent refes(QEvent::LayoutRequest);
         QApplication::sendEvent(m_area, &refes);
         allargar();
+        m_reckoning = false;
     }
 
     void allargar()
@@ -421,6 +440,7 @@ private:
     QScrollArea* m_area;
     QWidget* m_contingut;
     QList<QPair<QPointer<QWidget>, int>> m_contorns;
+    bool m_reckoning = false;
 };
 
 // The size of the content whole, with every view's controls.
@@ -446,44 +466,153 @@ QSize midaSencera(QWidget* window, const QScrollArea* area)
     return {contingut.width(), contingut.height() + peu};
 }
 
-// The room a column keeps under its last row gives way before the view shown
-// scrolls by no more than that room.
-void cedirMarge(const QScrollArea* area)
+// The layouts whose bottom margins stand one inside the other at the foot of
+// l: l, then the layout of the item that alone ends lowest in it (a framed box
+// and its rows), and so on.
+QList<QLayout*> margesAlPeu(QLayout* l)
 {
-    QWidget* contingut = area->widget();
-    const int marge = contingut->property(kMargeBaix).toInt();
-    QMargins marges = contingut->layout()->contentsMargins();
-    int alcada = midaContingut(contingut).height();
-    // Wrapped lines make it as tall as the area's width asks.
-    if (contingut->layout()->hasHeightForWidth())
-        alcada = std::max(alcada, contingut->heightForWidth(area->viewport()->width()));
-    const int sobra = alcada + marge - marges.bottom() - area->viewport()->height();
-    const int baix = sobra > 0 && sobra <= marge ? marge - sobra : marge;
-    if (baix != marges.bottom()) {
+    QList<QLayout*> cadena;
+    while (l && !cadena.contains(l)) {
+        cadena << l;
+        QLayoutItem* baix = nullptr;
+        bool sol = false;
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem* item = l->itemAt(i);
+            if (item->isEmpty() || item->spacerItem())
+                continue;
+            if (!baix || item->geometry().bottom() > baix->geometry().bottom()) {
+                baix = item;
+                sol = true;
+            } else if (item->geometry().bottom() == baix->geometry().bottom()) {
+                sol = false;
+            }
+        }
+        l = !sol             ? nullptr
+            : baix->layout() ? baix->layout()
+            : baix->widget() ? baix->widget()->layout()
+                             : nullptr;
+    }
+    return cadena;
+}
+
+// The bottom margins at the foot of scrolled content laid out by layouts give
+// way, the outer first, where the view shown would scroll by no more than they
+// add up to: scrolling would uncover only them. Reckoned again as the content's
+// height or the view changes; a margin no longer at the foot is as it was.
+class CedirMarges final : public QObject
+{
+public:
+    explicit CedirMarges(QScrollArea* area) : QObject(area), m_area(area)
+    {
+        connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { recomptar(); });
+        area->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == m_area->viewport() && e->type() == QEvent::Resize)
+            recomptar();
+        return false;
+    }
+
+private:
+    // The content's height as its layout needs it at the area's width.
+    int alcada() const
+    {
+        QWidget* contingut = m_area->widget();
+        int alcada = midaContingut(contingut).height();
+        // Wrapped lines make it as tall as the area's width asks.
+        if (contingut->layout()->hasHeightForWidth())
+            alcada = std::max(alcada, contingut->heightForWidth(m_area->viewport()->width()));
+        return alcada;
+    }
+
+    void recomptar()
+    {
+        QWidget* contingut = m_area->widget();
+        if (m_reckoning || !contingut || !contingut->layout())
+            return;
+        m_reckoning = true;
+        const QList<QLayout*> cadena = margesAlPeu(contingut->layout());
+        for (QLayout* l : cadena)
+            if (std::none_of(m_originals.begin(), m_originals.end(),
+                             [l](const auto& o) { return o.first == l; }))
+                m_originals.append({l, l->contentsMargins().bottom()});
+        int cedit = 0;
+        int cedible = 0;
+        for (const auto& [l, original] : m_originals) {
+            if (!l)
+                continue;
+            if (cadena.contains(l.data())) {
+                cedit += original - l->contentsMargins().bottom();
+                cedible += original;
+            } else {
+                posar(l, original);
+            }
+        }
+        const int sobra = alcada() + cedit - m_area->viewport()->height();
+        const auto originalDe = [this](const QLayout* l) {
+            return std::find_if(m_originals.begin(), m_originals.end(),
+                                [l](const auto& o) { return o.first == l; })
+                ->second;
+        };
+        int dona = sobra > 0 && sobra <= cedible ? sobra : 0;
+        for (QLayout* l : cadena) {
+            const int cedeix = std::min(originalDe(l), dona);
+            dona -= cedeix;
+            posar(l, originalDe(l) - cedeix);
+        }
+        // A margin that is not all that holds the content's height (a box
+        // as tall as another's text) gives nothing: as they were.
+        if (sobra > 0 && sobra <= cedible && alcada() > m_area->viewport()->height())
+            for (QLayout* l : cadena)
+                posar(l, originalDe(l));
+        // Reckoned now, not a few turns of the event loop later: the scroll
+        // bar shows what the view needs as soon as it shows.
+        contingut->layout()->activate();
+        QEvent refes(QEvent::LayoutRequest);
+        QApplication::sendEvent(m_area, &refes);
+        m_reckoning = false;
+    }
+
+    void posar(QLayout* l, int baix)
+    {
+        QMargins marges = l->contentsMargins();
+        if (marges.bottom() == baix)
+            return;
         marges.setBottom(baix);
-        contingut->layout()->setContentsMargins(marges);
+        l->setContentsMargins(marges);
+        // The widgets holding it and every layout of the content reckon their sizes again.
+        for (QWidget* w = l->parentWidget(); w && w != m_area->widget(); w = w->parentWidget())
+            w->updateGeometry();
+        for (QLayout* altre : m_area->widget()->findChildren<QLayout*>())
+            altre->invalidate();
     }
-}
 
-// The width a control of the band had before it was narrowed to stay in the window.
-int ampladaAlPeu(const QWidget* w)
-{
-    return w->property(kAmpladaPeu).isValid() ? w->property(kAmpladaPeu).toInt() : w->width();
-}
+    QScrollArea* m_area;
+    QList<QPair<QPointer<QLayout>, int>> m_originals;
+    bool m_reckoning = false;
+};
 
-// Places a control of the band at x, y. A box or list that would start left of
-// the window (the band moved left) starts at its edge, narrower, so that it
-// ends where it would have and the control beside it keeps its room; another
-// control stops at the edge.
-void posarAlPeu(QWidget* w, int x, int y)
+// The band's controls in their places below the content's area (its foot at
+// dalt); moved left together where the window is narrower than they reach,
+// none past its left side nor over another (estrenyerFila).
+void situarBanda(QWidget* window, int amplada, int dalt)
 {
-    const bool estrenyible = qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QLineEdit*>(w);
-    if (estrenyible && (x < 0 || w->property(kAmpladaPeu).isValid())) {
-        if (!w->property(kAmpladaPeu).isValid())
-            w->setProperty(kAmpladaPeu, w->width());
-        w->resize(std::max(w->minimumSizeHint().width(), ampladaAlPeu(w) + std::min(0, x)), w->height());
+    QList<QWidget*> banda;
+    QList<PecaFila> peces;
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->property(kLlocPeu).isValid())
+            continue;
+        banda << w;
+        peces.append({QRect(w->property(kXPeu).toInt(), w->property(kLlocPeu).toInt(),
+                            w->property(kAmpladaPeu).toInt(), w->height()),
+                      !amagat(w), !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w)});
     }
-    w->move(std::max(0, x), y);
+    const QList<QPair<int, int>> llocs = estrenyerFila(peces, amplada, kMargePeu);
+    for (qsizetype i = 0; i < banda.size(); ++i)
+        banda[i]->setGeometry(llocs[i].first, dalt + peces[i].lloc.y(), llocs[i].second, banda[i]->height());
 }
 
 // Sizes a fitted window to room: its content's area as large as it may be, a
@@ -511,17 +640,7 @@ bool dimensionar(QWidget* window, QScrollArea* area, QSize room)
     if (!window->layout()) {
         // The band's controls below the content's area, in their places.
         area->setGeometry(0, 0, mida.width(), mida.height() - peu);
-        // The band's controls in their places; moved left together where the
-        // window is narrower than they reach.
-        int dreta = 0;
-        for (const QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->property(kXPeu).isValid() && !amagat(w))
-                dreta = std::max(dreta, w->property(kXPeu).toInt() + ampladaAlPeu(w));
-        const int esquerra = dreta > mida.width() ? dreta - mida.width() + kMargePeu : 0;
-        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->property(kLlocPeu).isValid())
-                posarAlPeu(w, w->property(kXPeu).toInt() - esquerra,
-                           area->height() + w->property(kLlocPeu).toInt());
+        situarBanda(window, mida.width(), area->height());
     }
     const bool canvia = mida != window->size();
     if (fixa)
@@ -552,6 +671,32 @@ int alcadaVista(QWidget* window, const QScrollArea* area, QSize room)
                           ? 0
                           : area->horizontalScrollBar()->sizeHint().height();
     return std::min(sencera.height(), room.height()) - peu - barra;
+}
+
+// Whether some control of the window other than the fitting's area takes the Tab.
+bool hiHaParades(const QWidget* window, const QScrollArea* area)
+{
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window ||
+            (w != area->widget() && area->isAncestorOf(w) && !area->widget()->isAncestorOf(w)))
+            continue;
+        if (w != area && (w->focusPolicy() & Qt::TabFocus) && esMostra(w, window))
+            return true;
+    }
+    return false;
+}
+
+// In a window where no control takes the Tab (a page of text), the content's
+// area takes it while the content scrolls, so the keys scroll it.
+void focusSenseParades(QWidget* window, QScrollArea* area)
+{
+    if (hiHaParades(window, area))
+        return;
+    const auto seguir = [area] {
+        area->setFocusPolicy(area->verticalScrollBar()->maximum() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area, seguir);
+    seguir();
 }
 
 } // namespace
@@ -671,8 +816,7 @@ bool ajustarAEspai(QWidget* window, QSize room)
         columna->setSpacing(0);
         columna->addWidget(area, 1);
         columna->addWidget(peu);
-        QObject::connect(area->verticalScrollBar(), &QScrollBar::rangeChanged, area,
-                         [area] { cedirMarge(area); });
+        new CedirMarges(area);
     } else {
         if (bloc)
             contingut = new QWidget;
@@ -689,16 +833,17 @@ bool ajustarAEspai(QWidget* window, QSize room)
             QMargins marges = disposicio->contentsMargins();
             marges.setBottom(std::min(marges.bottom(), kMargeContingut));
             disposicio->setContentsMargins(marges);
-            contingut->setMinimumSize(window->width(),
-                                      std::min(window->height(), disposicio->totalMinimumSize().height()));
+            contingut->setMinimumWidth(window->width());
             contingut->setLayout(disposicio);
             area = nouArea(window, contingut);
             auto* columna = new QVBoxLayout(window);
             columna->setContentsMargins(0, 0, 0, 0);
             columna->addWidget(area);
+            new CedirMarges(area);
         }
     }
     tornarAMostrar(abans);
+    focusSenseParades(window, area);
     dimensionar(window, area, room);
     if (estrenyer && estrenyerContingut(window, area, room))
         dimensionar(window, area, room);

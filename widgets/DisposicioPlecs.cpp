@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QBoxLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLayoutItem>
 #include <QPoint>
@@ -11,11 +12,26 @@
 #include <QSize>
 #include <QWidget>
 
+#include "widgets/FilaEstreta.h"
 #include "widgets/OrdreTabulacio.h"
 
 namespace vorlu {
 
 namespace {
+
+// Room a band that folds keeps under its lowest control shown, where it gives
+// the room under that too: a layout's margin.
+constexpr int kMargeSota = 12;
+// Room kept at the right of a band's controls moved left to fit a narrower band.
+constexpr int kMargeDreta = 8;
+
+// Whether the control shows in its band: shown, or hidden while keeping its
+// room (a view the window shows at times).
+bool ocupa(const QWidget* w)
+{
+    return !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)) ||
+           w->sizePolicy().retainSizeWhenHidden();
+}
 
 // A band of a widget's controls, each kept where it stood but for what the
 // band's plecs give. It moves its controls by what changed since it placed them
@@ -23,9 +39,13 @@ namespace {
 class FranjaPlecs final : public QLayout
 {
 public:
+    // A band that folds, once its plecs gave all, gives the room under its
+    // lowest control shown too (the room of controls the window hides), down to
+    // its bottom margin under that control.
     FranjaPlecs(const QRect& disseny, QList<Plec> plecs)
         : m_disseny(disseny), m_plecs(std::move(plecs)), m_lloc(disseny.topLeft()), m_cedit(m_plecs.size(), 0)
     {
+        setContentsMargins(0, 0, 0, m_plecs.isEmpty() ? 0 : kMargeSota);
     }
 
     ~FranjaPlecs() override
@@ -50,7 +70,12 @@ public:
     }
 
     QSize sizeHint() const override { return m_disseny.size(); }
-    QSize minimumSize() const override { return {m_disseny.width(), m_disseny.height() - cedible()}; }
+    QSize minimumSize() const override
+    {
+        return {m_disseny.width(), m_plecs.isEmpty() ? m_disseny.height()
+                                                     : std::min(m_disseny.height() - cedible(),
+                                                                baixPlegat() + contentsMargins().bottom())};
+    }
     QSize maximumSize() const override
     {
         return {QLAYOUTSIZE_MAX, m_plecs.isEmpty() ? m_disseny.height() : QLAYOUTSIZE_MAX};
@@ -67,16 +92,32 @@ public:
         QLayout::setGeometry(rect);
         const QList<int> cedit = repartir(m_disseny.height() - rect.height());
         const QPoint desplacament = rect.topLeft() - m_lloc;
+        // Narrower than its controls reach: they move left together, none
+        // past its left side nor over another.
+        QList<PecaFila> peces;
         for (const Control& c : m_controls) {
+            const QWidget* w = c.item->widget();
+            peces.append({c.disseny.translated(-m_disseny.left(), 0), w && ocupa(w),
+                          w && !qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QLabel*>(w)});
+        }
+        const QList<QPair<int, int>> llocs = estrenyerFila(peces, rect.width(), kMargeDreta);
+        for (qsizetype i = 0; i < m_controls.size(); ++i) {
+            Control& c = m_controls[i];
             QWidget* w = c.item->widget();
             if (!w)
                 continue;
             const int dalt = pujada(c.disseny.top(), true, cedit) - pujada(c.disseny.top(), true, m_cedit);
             const int baix = pujada(c.disseny.top() + c.disseny.height(), false, cedit) -
                              pujada(c.disseny.top() + c.disseny.height(), false, m_cedit);
-            if (desplacament.isNull() && dalt == 0 && baix == 0)
+            const int mogut = peces[i].lloc.x() - llocs[i].first;
+            const int retallat = c.disseny.width() - llocs[i].second;
+            const int dx = c.mogut - mogut;
+            const int dw = c.retallat - retallat;
+            c.mogut = mogut;
+            c.retallat = retallat;
+            if (desplacament.isNull() && dalt == 0 && baix == 0 && dx == 0 && dw == 0)
                 continue;
-            w->setGeometry(w->x() + desplacament.x(), w->y() + desplacament.y() - dalt, w->width(),
+            w->setGeometry(w->x() + desplacament.x() + dx, w->y() + desplacament.y() - dalt, w->width() + dw,
                            w->height() - (baix - dalt));
         }
         m_lloc = rect.topLeft();
@@ -88,7 +129,27 @@ private:
     {
         QLayoutItem* item;
         QRect disseny;
+        // How far left it was moved and how much narrower it was made to fit the band's width.
+        int mogut = 0;
+        int retallat = 0;
     };
+
+    // The bottom of its lowest control shown, in the band, with every plec given.
+    int baixPlegat() const
+    {
+        QList<int> tot;
+        for (const Plec& p : m_plecs)
+            tot << p.cedeix;
+        int baix = 0;
+        for (const Control& c : m_controls) {
+            const QWidget* w = c.item->widget();
+            if (!w || !ocupa(w))
+                continue;
+            const int peu = c.disseny.top() + c.disseny.height();
+            baix = std::max(baix, peu - pujada(peu, false, tot) - m_disseny.top());
+        }
+        return baix;
+    }
 
     int cedible() const
     {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 #include <QList>
 #include <QProxyStyle>
@@ -11,6 +12,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include "widgets/Pictures.h"
 #include "widgets/PixelsSencers.h"
 
 namespace vorlu {
@@ -100,6 +102,21 @@ public:
             return;
         const AmbPaletaComuna comuna(m_paletes, option);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    // One icon of each kind for the whole run. Qt's own dialogs (the file and folder
+    // choosers, the message boxes) ask for theirs anew each time they open, and
+    // each new icon's pictures are new pixmaps: the pixmap cache would keep each
+    // scaled copy under that pixmap's key, never to serve again.
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return pictures::sharedIcon(QStringLiteral("style/%1/%2%3")
+                                        .arg(name())
+                                        .arg(int(which))
+                                        .arg(QGuiApplication::isRightToLeft() ? QStringLiteral("/rtl") : QString()),
+                                    [&] { return QProxyStyle::standardIcon(which, nullptr, widget); });
     }
 
     void polish(QWidget* widget) override

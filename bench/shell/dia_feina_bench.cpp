@@ -8,10 +8,15 @@
 // cycle. Goal: no growth of the pixmap cache, and the heap levelled off (a few
 // KB a cycle at most, where the windows' own allocations come and go).
 //
-// Usage: dia_feina_bench [--cycles=N] [--warmup=N] [--raised-cache]. With
-// --raised-cache the pixmap cache's byte limit is raised, so that an entry made
-// anew in each cycle shows as growth instead of pushing an older one out (its
-// string key stays behind with Qt's default limit, the growth a user sees).
+// Usage: dia_feina_bench [--cycles=N] [--warmup=N] [--raised-cache] [--real-dialogs]
+// [--every=N] [--exit-in-use]. With --raised-cache the pixmap cache's byte limit
+// is raised, so that an entry made anew in each cycle shows as growth instead of
+// pushing an older one out (its string key stays behind with Qt's default limit,
+// the growth a user sees). --real-dialogs: the program's own message boxes and
+// folder chooser, answered once each shows as the active window (run it on X with
+// a window manager and QT_QPA_PLATFORM=xcb). --every=N prints the figures every
+// N measured cycles; --exit-in-use ends the process on the spot after the measure,
+// so that a heap profiler sees what the cycles left in use.
 
 // QPixmapCache::totalUsed, which Qt declares for tests only.
 #define Q_TEST_QPIXMAPCACHE
@@ -69,6 +74,7 @@ int gEscalfament = 20;
 bool gCacheGran = false;
 bool gDialegsReals = false;
 bool gSortirSenseDesfer = false;
+int gCada = 0;
 
 // Answers as the user of the cycle does: Sí to every question, the PDF folder
 // when asked for one; a page opened modally is shown, painted, its Observacions
@@ -158,7 +164,10 @@ public:
 private:
     void respondre()
     {
+        // As a user answers: once the box shows, active.
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || QApplication::activeWindow() != modal)
+            return;
         if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
             QAbstractButton* b = caixa->button(QMessageBox::Yes);
             (b ? b : static_cast<QAbstractButton*>(caixa->defaultButton()))->click();
@@ -341,6 +350,12 @@ void BM_DiaDeFeina(benchmark::State& state)
             return;
         }
         ++fets;
+        if (gCada > 0 && fets % gCada == 0) {
+            const Mesura ara = mesurar();
+            std::printf("cycle %d: heap %.0f KB, resident %.0f KB, pixmap cache %.0f MB\n", gEscalfament + fets,
+                        ara.heap / 1024, ara.resident, ara.pixmaps);
+            std::fflush(stdout);
+        }
     }
     const Mesura despres = mesurar();
     const int pdfs = int(QDir(casa.filePath(QStringLiteral("pdf"))).entryList(QDir::Files).size());
@@ -376,6 +391,8 @@ int main(int argc, char** argv)
             gCacheGran = true;
         else if (std::strcmp(argv[i], "--real-dialogs") == 0)
             gDialegsReals = true;
+        else if (std::strncmp(argv[i], "--every=", 8) == 0)
+            gCada = std::atoi(argv[i] + 8);
         else if (std::strcmp(argv[i], "--exit-in-use") == 0)
             gSortirSenseDesfer = true;
         else

@@ -4,8 +4,10 @@
 #include "online/mCompartir.h"
 #include "online/ProgramesInstalats.h"
 #include "platform/dialogs/DialogService.h"
+#include "widgets/DisposicioPlecs.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
+#include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
 #include <memory>
@@ -48,6 +50,9 @@ frmCompartir::frmCompartir(QWidget* owner)
 
     connect(cmdTots, &QPushButton::clicked, this, [this] { cmdTots_Click(); });
     connect(cmdAcceptar, &QPushButton::clicked, this, [this] { cmdAcceptar_Click(); });
+    // On a short screen the list gives up to a third of its height.
+    disposarAmbPlecs(this, {{ListView1->geometry().center().y(), ListView1->height() / 3}});
+    centreOnWindow(this, owner);
     ordenarTabulacio(this);
 }
 

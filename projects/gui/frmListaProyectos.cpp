@@ -75,8 +75,8 @@ frmListaProyectos::frmListaProyectos(QWidget* parent) : QWidget(parent, kFixedWi
     setFixedSize(tw(11400) - tw(120), tw(9885) - tw(405));
     centreOnScreen(this);
     Form_Load();
-    // On a short screen the list gives up to a third of its height.
-    disposarAmbPlecs(this, {{ListView1->geometry().center().y(), ListView1->height() / 3}});
+    // On a short screen the list gives up to half its height.
+    disposarAmbPlecs(this, {{ListView1->geometry().center().y(), ListView1->height() / 2}});
     ordenarTabulacio(this);
 }
 

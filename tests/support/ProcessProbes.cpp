@@ -54,6 +54,15 @@ qint64 peakMemoryKib()
     return -1;
 }
 
+qint64 residentMemoryKib()
+{
+    for (const QByteArray& line : readProc(QStringLiteral("/proc/self/status")).split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
 bool groupGone(qint64 group, int waitMs)
 {
     QElapsedTimer waited;

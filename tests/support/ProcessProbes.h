@@ -9,6 +9,8 @@ namespace vorlu::test {
 void resetPeakMemory();
 // The peak resident memory since the last reset, in KiB; -1 when unknown.
 qint64 peakMemoryKib();
+// The resident memory now, in KiB; -1 when unknown.
+qint64 residentMemoryKib();
 
 // True once no process of the group is left but zombies waiting for their
 // parent; false when one still runs after waitMs.

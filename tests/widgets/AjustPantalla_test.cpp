@@ -3,6 +3,7 @@
 // its last control; what stands in the band of the closing buttons and what is
 // scrolled; the room a column kept above its buttons.
 #include <gtest/gtest.h>
+#include <ostream>
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -627,5 +628,137 @@ TEST(CaptionsQueCedeixen, TheCaptionsLetGiveWayWrapUntilThePanelFitsAndNoneWhere
         EXPECT_EQ(casellaNova->height(), alcadaNova) << room;
     }
 }
+
+} // namespace
+
+namespace {
+
+// A page of text laid out in a column (margins 20, 16, 20, 20): a heading of
+// 22, 14 apart, a box (its line 1, margins 12 and 16 under its rows) of 10 rows
+// of 20. Whole it is 16 + 22 + 14 + 1 + 12 + 200 + 16 + 1 + 20 = 302 tall;
+// fitted, its bottom margin is 3: 285.
+struct CasMarges
+{
+    const char* nom;
+    int alcada;
+    // Whether it scrolls, and the box's margin under its rows then.
+    bool desplaca;
+    int margeCaixa;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasMarges& c)
+{
+    return os << c.nom;
+}
+
+class MargesAlPeu : public ::testing::TestWithParam<CasMarges>
+{
+};
+
+TEST_P(MargesAlPeu, TheMarginsUnderTheLastRowGiveWhereScrollingWouldUncoverOnlyThem)
+{
+    QWidget window;
+    auto* columna = new QVBoxLayout(&window);
+    columna->setContentsMargins(20, 16, 20, 20);
+    columna->setSpacing(14);
+    auto* titol = new QLabel(QStringLiteral("Passos"));
+    titol->setFixedHeight(22);
+    columna->addWidget(titol);
+    auto* caixa = new QFrame;
+    caixa->setFrameShape(QFrame::Box);
+    auto* files = new QVBoxLayout(caixa);
+    files->setContentsMargins(18, 12, 24, 16);
+    files->setSpacing(0);
+    QLabel* darrera = nullptr;
+    for (int f = 0; f < 10; ++f) {
+        darrera = new QLabel(QStringLiteral("pas %1").arg(f));
+        darrera->setFixedHeight(20);
+        files->addWidget(darrera);
+    }
+    columna->addWidget(caixa);
+    window.setFixedSize(window.sizeHint());
+    ASSERT_EQ(window.height(), 302);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(600, GetParam().alcada)));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, GetParam().desplaca);
+    EXPECT_EQ(files->contentsMargins().bottom(), GetParam().margeCaixa);
+    // The last row whole at the top.
+    if (!GetParam().desplaca) {
+        const QRect fila(darrera->mapTo(area->viewport(), QPoint(0, 0)), darrera->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(fila));
+    }
+}
+
+const CasMarges kCasosMarges[] = {
+    // 8 short of 285: the 3 under the box and 5 of the box's 16 give.
+    {"ShortByLessThanTheMargins", 277, false, 11},
+    // 35 short, more than the 19 of both: it scrolls, the margins as they were.
+    {"ShortByMore", 250, true, 16},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, MargesAlPeu, ::testing::ValuesIn(kCasosMarges),
+                         [](const ::testing::TestParamInfo<CasMarges>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+// A window of captions at coordinates, 300 x 200, nothing that takes the Tab
+// (with a box that does, at times): the last caption ends at 170.
+struct CasRotuls
+{
+    const char* nom;
+    int alcada;
+    bool caixa;
+    bool desplaca;
+    // Whether the content's area takes the Tab, so the keys scroll it.
+    bool areaAmbFocus;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasRotuls& c)
+{
+    return os << c.nom;
+}
+
+class FinestraDeRotuls : public ::testing::TestWithParam<CasRotuls>
+{
+};
+
+TEST_P(FinestraDeRotuls, ScrollsOnlyWhereACaptionIsCutAndThenTheKeysScrollIt)
+{
+    QWidget window;
+    window.setFixedSize(300, 200);
+    for (int y = 30; y <= 150; y += 30)
+        (new QLabel(QStringLiteral("opció"), &window))->setGeometry(20, y, 200, 20);
+    if (GetParam().caixa)
+        (new QLineEdit(&window))->setGeometry(230, 20, 60, 20);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(400, GetParam().alcada)));
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    const QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->verticalScrollBar()->maximum() > 0, GetParam().desplaca);
+    EXPECT_EQ(bool(area->focusPolicy() & Qt::TabFocus), GetParam().areaAmbFocus);
+}
+
+const CasRotuls kCasosRotuls[] = {
+    // Room for the last caption, not for the 3 under it: the margin gives.
+    {"RoomForTheLastCaption", 171, false, false, false},
+    {"TheLastCaptionCut", 160, false, true, true},
+    // A box takes the Tab: the area does not.
+    {"TheLastCaptionCutBesideABox", 160, true, true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, FinestraDeRotuls, ::testing::ValuesIn(kCasosRotuls),
+                         [](const ::testing::TestParamInfo<CasRotuls>& info) {
+                             return std::string(info.param.nom);
+                         });
 
 } // namespace

@@ -86,7 +86,9 @@ protected:
 TEST_F(FinestraPlecs, AtItsFullHeightEveryControlStaysWhereItStood)
 {
     EXPECT_EQ(window.layout()->totalSizeHint(), QSize(300, 400));
-    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(300, 320));
+    // Its plecs give 80; then the room under its lowest control, "mig" (320 - 80),
+    // down to a layout's margin of 12; and the band of 50.
+    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(300, 240 + 12 + 50));
     EXPECT_EQ(ara(), llocs(0, 0));
 }
 
@@ -158,9 +160,102 @@ TEST(DisposicioPlecs, AWindowWithoutClosingButtonsGivesAtEveryPlec)
     disposarAmbPlecs(&window, {{200, 40}});
     window.show();
     QApplication::processEvents();
-    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(200, 260));
+    // The plec gives 40, then the room under the label, down to 12.
+    EXPECT_EQ(window.layout()->totalMinimumSize(), QSize(200, 230 + 12));
     window.setFixedSize(200, 260);
     EXPECT_EQ(baix->geometry(), QRect(10, 210, 100, 20));
+}
+
+// The project list's case: a 300 x 400 window, a list from 40 to 240 that gives
+// up to 100 at its middle, boxes under it from 260 to 330 shown in one mode
+// only, the closing buttons at 350 (a band of 50). Where the boxes are hidden
+// their room gives after the list: fitted to 260 it is whole, nothing scrolls;
+// with the boxes it is not, and its content scrolls above the buttons.
+struct CasCaixes
+{
+    const char* nom;
+    bool caixes;
+    bool desplacada;
+};
+
+std::ostream& operator<<(std::ostream& os, const CasCaixes& c)
+{
+    return os << c.nom;
+}
+
+class LlistaAmbCaixes : public ::testing::TestWithParam<CasCaixes>
+{
+};
+
+TEST_P(LlistaAmbCaixes, TheRoomOfHiddenBoxesGivesAfterTheList)
+{
+    QWidget window;
+    window.setFixedSize(300, 400);
+    auto* llista = new QLabel(QStringLiteral("llista"), &window);
+    llista->setGeometry(10, 40, 280, 200);
+    auto* caixes = new QLabel(QStringLiteral("caixes"), &window);
+    caixes->setGeometry(10, 260, 280, 70);
+    caixes->setVisible(GetParam().caixes);
+    auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+    acceptar->setGeometry(100, 350, 80, 30);
+    disposarAmbPlecs(&window, {{140, 100}});
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(500, 260)));
+    QApplication::processEvents();
+    EXPECT_EQ(window.height(), 260);
+    const QScrollArea* area = fittingScrollArea(&window);
+    EXPECT_EQ(area != nullptr, GetParam().desplacada);
+    // The list gave all it may, and no more.
+    EXPECT_EQ(llista->height(), 100);
+    const QRect boto(acceptar->mapTo(&window, QPoint(0, 0)), acceptar->size());
+    EXPECT_TRUE(window.rect().contains(boto));
+    if (area) {
+        EXPECT_FALSE(area->isAncestorOf(acceptar));
+    }
+}
+
+const CasCaixes kCasosCaixes[] = {
+    {"BoxesHidden", false, false},
+    {"BoxesShown", true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, LlistaAmbCaixes, ::testing::ValuesIn(kCasosCaixes),
+                         [](const ::testing::TestParamInfo<CasCaixes>& info) {
+                             return std::string(info.param.nom);
+                         });
+
+// Fitted narrower than its band reaches (the project list's print buttons at
+// 150 %): the buttons stay whole in the window, none over another.
+TEST(DisposicioPlecs, ANarrowBandKeepsItsButtonsWholeAndApart)
+{
+    QWidget window;
+    window.setFixedSize(500, 300);
+    auto* llista = new QLabel(QStringLiteral("llista"), &window);
+    llista->setGeometry(10, 10, 480, 200);
+    QList<QPushButton*> botons;
+    for (const int x : {10, 120, 230, 390}) {
+        auto* b = new QPushButton(QStringLiteral("Acceptar"), &window);
+        b->setObjectName(QStringLiteral("cmdAceptar"));
+        b->setGeometry(x, 240, 100, 40);
+        botons << b;
+    }
+    disposarAmbPlecs(&window, {{110, 60}});
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(ajustarAEspai(&window, QSize(450, 200)));
+    QApplication::processEvents();
+    EXPECT_LE(window.width(), 450);
+    for (qsizetype i = 0; i < botons.size(); ++i) {
+        const QRect lloc(botons[i]->mapTo(&window, QPoint(0, 0)), botons[i]->size());
+        EXPECT_TRUE(window.rect().contains(lloc)) << i;
+        EXPECT_EQ(lloc.width(), 100) << i;
+        if (i > 0) {
+            EXPECT_GT(lloc.left(), botons[i - 1]->mapTo(&window, QPoint(0, 0)).x() + 100) << i;
+        }
+    }
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #define Q_TEST_QPIXMAPCACHE
 
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 #include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileSystemModel>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,8 +20,11 @@
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTemporaryDir>
 #include <QHBoxLayout>
 
+#include "platform/dialogs/qt/LocaleFileModel.h"
 #include "widgets/Pictures.h"
 #include "widgets/WindowStyle.h"
 
@@ -96,6 +101,34 @@ TEST(PicturesCompartides, AnIconMadeByNameIsMadeOnceAndStandardIconsAreShared)
     }
 }
 
+// Seen: the file system model gives its first column's title a blank picture
+// made anew at each call, and each painting of the folder chooser's header kept
+// one more copy in the pixmap cache. Every chooser's model now gives the same
+// picture, as blank as the model's; the title's text is still the model's.
+TEST(PicturesCompartides, TheFileChoosersFirstTitleKeepsOneBlankPicture)
+{
+    QTemporaryDir carpeta;
+    QFileSystemModel fitxers;
+    fitxers.setRootPath(carpeta.path());
+    const QVariant original = fitxers.headerData(0, Qt::Horizontal, Qt::DecorationRole);
+    ASSERT_EQ(original.typeId(), QMetaType::QImage);
+    QList<qint64> keys;
+    for (int selector = 0; selector < 2; ++selector) {
+        LocaleFileModel model;
+        model.setSourceModel(&fitxers);
+        for (int vegada = 0; vegada < 2; ++vegada) {
+            const QVariant titol = model.headerData(0, Qt::Horizontal, Qt::DecorationRole);
+            ASSERT_EQ(titol.typeId(), QMetaType::QPixmap);
+            EXPECT_EQ(titol.value<QPixmap>().toImage().convertToFormat(original.value<QImage>().format()),
+                      original.value<QImage>());
+            keys.append(titol.value<QPixmap>().cacheKey());
+        }
+        EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole),
+                  fitxers.headerData(0, Qt::Horizontal, Qt::DisplayRole));
+    }
+    EXPECT_EQ(keys, QList<qint64>(keys.size(), keys.first()));
+}
+
 TEST(PicturesCompartides, EachPixmapIsDrawnOncePerSize)
 {
     const PanelPicture panels[] = {PanelPicture::CreModEliCop, PanelPicture::Vis, PanelPicture::Imp};
@@ -152,10 +185,42 @@ protected:
         return used;
     }
 
-private:
     QString m_style;
     int m_limit = 0;
 };
+
+// Seen: the folder chooser and the message boxes asked the style for their
+// icons at each opening, got new ones, and each painting of them added cache
+// entries under the new pixmaps' keys. The program's style hands out one icon
+// of each kind, the base style's pictures; each kind is still its own, and an
+// icon asked for with an option is still answered.
+TEST_F(MemoriaPixmaps, TheStylesStandardIconsAreOneOfEachKindWithTheBaseStylesPictures)
+{
+    const std::unique_ptr<QStyle> base(QStyleFactory::create(m_style));
+    ASSERT_NE(base, nullptr);
+    const QStyle::StandardPixmap kinds[] = {
+        QStyle::SP_FileDialogBack,     QStyle::SP_FileDialogToParent, QStyle::SP_FileDialogNewFolder,
+        QStyle::SP_FileDialogListView, QStyle::SP_DirIcon,            QStyle::SP_FileIcon,
+        QStyle::SP_MessageBoxQuestion, QStyle::SP_MessageBoxWarning,
+    };
+    QStyle* style = QApplication::style();
+    QList<qint64> keys;
+    for (const QStyle::StandardPixmap which : kinds) {
+        const QIcon icon = style->standardIcon(which);
+        ASSERT_FALSE(icon.isNull()) << which;
+        EXPECT_EQ(style->standardIcon(which).cacheKey(), icon.cacheKey()) << which;
+        EXPECT_EQ(style->standardIcon(which).pixmap(QSize(16, 16), 1.0).cacheKey(),
+                  icon.pixmap(QSize(16, 16), 1.0).cacheKey())
+            << which;
+        EXPECT_FALSE(keys.contains(icon.cacheKey())) << which;
+        keys.append(icon.cacheKey());
+        EXPECT_EQ(icon.pixmap(QSize(32, 32), 1.0).toImage(),
+                  base->standardIcon(which).pixmap(QSize(32, 32), 1.0).toImage())
+            << which;
+        QStyleOption option;
+        EXPECT_FALSE(style->standardIcon(which, &option).isNull()) << which;
+    }
+}
 
 // A window with colours of its own, as the certificates' pages and hubs have: a
 // button of its own colour, a yellow list box, buttons with pictures, a frame

@@ -1,7 +1,10 @@
 #include "platform/dialogs/qt/LocaleFileModel.h"
 
+#include <QCoreApplication>
 #include <QFileSystemModel>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 
 namespace vorlu {
 
@@ -11,7 +14,33 @@ namespace {
 constexpr int kSizeColumn = 1;
 constexpr int kDateColumn = 3;
 
+// The blank title picture kept for the run, dropped with the application.
+QPixmap& titolEnBlanc()
+{
+    static QPixmap* kept = nullptr;
+    if (!kept) {
+        kept = new QPixmap;
+        qAddPostRoutine([] {
+            delete kept;
+            kept = nullptr;
+        });
+    }
+    return *kept;
+}
+
 } // namespace
+
+QVariant LocaleFileModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const QVariant shown = QIdentityProxyModel::headerData(section, orientation, role);
+    if (role != Qt::DecorationRole || shown.typeId() != QMetaType::QImage)
+        return shown;
+    const QImage image = shown.value<QImage>();
+    QPixmap& kept = titolEnBlanc();
+    if (kept.isNull() || kept.toImage() != image)
+        kept = QPixmap::fromImage(image);
+    return kept;
+}
 
 QVariant LocaleFileModel::data(const QModelIndex& index, int role) const
 {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -541,8 +543,10 @@ TEST_F(ListaWindowTest, CopyThroughTheListWritesTheCopiesAndCloses)
 // Every operation's list, whatever controls it shows.
 // Where a window has 654 pixels of height (1920 x 1080 at 150 % under a
 // 32-pixel panel) the list shows whole, copying too: made as short as its
-// layout allows, the list gives what the window does, the controls under it move
-// up by as much and the others keep their places.
+// layout allows, the list gives half its height, the controls under it move up
+// by as much, the room of the controls the operation hides gives too, and the
+// closing buttons' band moves up by all the window gives; the others keep their
+// places, and every control shown stays whole above the band.
 TEST_F(ListaWindowTest, MadeShorterTheListGivesItsHeight)
 {
     const std::pair<qint16, qint16> modes[] = {{accio::Copiar, tipus::ITE}, {accio::Imprimir, tipus::Manteniment}};
@@ -555,19 +559,25 @@ TEST_F(ListaWindowTest, MadeShorterTheListGivesItsHeight)
             if (!w->isWindow())
                 abans.append({w, w->geometry()});
         const QRect llista = list->ListView1->geometry();
+        const int banda = std::min(list->cmdAceptar->y(), list->cmdSalir->y());
         const int minim = list->layout()->totalMinimumSize().height();
         EXPECT_LE(minim, 654);
+        const int dona = llista.height() / 2;
         const int cedit = list->height() - minim;
-        EXPECT_GT(cedit, 0);
+        EXPECT_GE(cedit, dona);
         list->setFixedHeight(minim);
         QApplication::processEvents();
         for (const auto& [w, lloc] : abans) {
             SCOPED_TRACE(w->objectName().toStdString());
-            const QRect esperat = w == list->ListView1        ? lloc.adjusted(0, 0, 0, -cedit)
-                                  : lloc.top() > llista.top() ? lloc.translated(0, -cedit)
+            const QRect esperat = w == list->ListView1        ? lloc.adjusted(0, 0, 0, -dona)
+                                  : lloc.top() >= banda       ? lloc.translated(0, -cedit)
+                                  : lloc.top() > llista.top() ? lloc.translated(0, -dona)
                                                               : lloc;
             EXPECT_EQ(w->geometry(), esperat);
             EXPECT_TRUE(w->isHidden() || list->rect().contains(w->geometry()));
+            if (!w->isHidden() && lloc.top() < banda) {
+                EXPECT_LE(w->geometry().bottom(), banda - cedit);
+            }
         }
         list->close();
     }

@@ -566,17 +566,18 @@ TEST_P(FinestresPantalla, TabScrollsEachControlItStopsAtIntoView)
             return;
         ASSERT_EQ(QApplication::activeWindow(), w) << on;
         QWidget* abans = QApplication::focusWidget();
-        // The control that has the focus as the view shows (Afegir gives it to the
-        // register's first field) shows whole.
+        // The control the window gave the focus shows whole.
         if (abans && area->widget()->isAncestorOf(abans)) {
             const QRect r(abans->mapTo(area->viewport(), QPoint(0, 0)), abans->size());
             EXPECT_TRUE(area->viewport()->rect().contains(r))
                 << abans->objectName().toStdString() << " " << text(r).toStdString() << " has the focus out of the view "
                 << text(area->viewport()->rect()).toStdString() << " in " << on;
-            // Walked from outside, it gets the focus again as Tab reaches it.
-            abans->clearFocus();
         }
         area->verticalScrollBar()->setValue(0);
+        // Each stop reached from another, as Tab reaches it: the one the window
+        // gave the focus (a panel's first box) too.
+        if (abans)
+            abans->clearFocus();
         int parades = 0;
         for (QWidget* c = w->nextInFocusChain(); c != w; c = c->nextInFocusChain()) {
             if (c->window() != w || !c->isVisible() || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus))
@@ -663,12 +664,14 @@ TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWith
             return;
         }
         // A control whose value the wheel does not change (a button, else a tab
-        // bar) holds the focus.
+        // bar, else the area itself where nothing else takes the Tab) holds the focus.
         QWidget* altre = nullptr;
         for (QWidget* b : w->findChildren<QWidget*>())
             if (!altre && (qobject_cast<QAbstractButton*>(b) || qobject_cast<QTabBar*>(b)) && b->isVisible() &&
                 b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
                 altre = b;
+        if (!altre && (area->focusPolicy() & Qt::TabFocus))
+            altre = area;
         ASSERT_NE(altre, nullptr) << on;
         ASSERT_EQ(QApplication::activeWindow(), w) << on;
         for (QWidget* c : controlsDeRoda(area->widget())) {
@@ -689,6 +692,24 @@ TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWith
             EXPECT_EQ(barra->value(), 0) << nom << " with the focus scrolled the window";
         }
     });
+}
+
+// Scrolls the control whole into the area's view, as far as it fits: the whole
+// box, not only a text box's cursor as ensureWidgetVisible takes it.
+void mostrarSencer(QScrollArea* ajust, const QWidget* control)
+{
+    const QRect r(control->mapTo(ajust->widget(), QPoint(0, 0)), control->size());
+    const QRect vista(-ajust->widget()->pos(), ajust->viewport()->size());
+    const auto mostrar = [](QScrollBar* barra, int inici, int fi, int iniciVista, int fiVista, int mida) {
+        if (fi - inici > fiVista - iniciVista)
+            barra->setValue((inici + fi) / 2 - mida / 2);
+        else if (fi > fiVista)
+            barra->setValue(fi - mida + 1);
+        else if (inici < iniciVista)
+            barra->setValue(inici);
+    };
+    mostrar(ajust->horizontalScrollBar(), r.left(), r.right(), vista.left(), vista.right(), vista.width());
+    mostrar(ajust->verticalScrollBar(), r.top(), r.bottom(), vista.top(), vista.bottom(), vista.height());
 }
 
 // A kind of frame a window draws, and how dark its line is at most.
@@ -786,7 +807,7 @@ QStringList voresNoDibuixades(QWidget* finestra, const QStringList& costats, con
             }
         }
         if (!vist) {
-            ajust->ensureWidgetVisible(f, 0, 0);
+            mostrarSencer(ajust, f);
             const int alt = ajust->viewport()->height();
             if (f->height() <= alt) {
                 mirar(f, QString(), costats);
@@ -855,7 +876,7 @@ TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
             if (!kMarcVista.es(caixa) || !caixa->isVisibleTo(w) || caixa->window() != w)
                 continue;
             if (QScrollArea* ajust = fittingScrollArea(w); ajust && ajust->widget()->isAncestorOf(caixa))
-                ajust->ensureWidgetVisible(caixa, 0, 0);
+                mostrarSencer(ajust, caixa);
             QWidget* vistaCaixa = caixa->viewport();
             const QPoint centre = vistaCaixa->mapTo(w, vistaCaixa->rect().center());
             QWidget* sota = w->childAt(centre);
@@ -873,3 +894,4 @@ INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestre
 
 } // namespace
 } // namespace vorlu::test
+
