@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QRadioButton>
 #include <QRect>
@@ -332,13 +333,43 @@ void controlsDe(QWidget* w, QList<QWidget*>& controls)
     }
 }
 
+// The control beside c on its left in the same row of the same parent, the
+// nearest; nullptr for none.
+QWidget* alCostat(const QWidget* c)
+{
+    QWidget* vei = nullptr;
+    const QRect lloc = c->geometry();
+    for (QWidget* w : c->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = w->geometry();
+        if (w == c || w->isWindow() || w->isHidden() != c->isHidden() || r.right() >= lloc.left() ||
+            r.center().y() < lloc.top() || r.center().y() > lloc.bottom() || !enDisposicio(w))
+            continue;
+        if (!vei || r.right() > vei->geometry().right())
+            vei = w;
+    }
+    return vei;
+}
+
+// A control that reaches past the edge by sobra and cannot narrow (a unit
+// after a box, a one-word option) is pushed in by the nearest control on its
+// left in its row that can give that room (a caption let give way waits for
+// its rank).
+bool cedirAlCostat(const QWidget* c, int sobra)
+{
+    for (QWidget* vei = alCostat(c); vei; vei = alCostat(vei))
+        if (!vei->layout() && !esSostenidor(vei) && !vei->property(kRangCedir).isValid() &&
+            estrenyerControl(vei, vei->width() - sobra))
+            return true;
+    return false;
+}
+
 // Narrows the controls of titular's layout that reach past amplada, round after
 // round, until its layout fits amplada or nothing narrows further.
 bool estrenyerDisposicio(QWidget* titular, int amplada)
 {
     bool canvi = false;
     QLayout* disposicio = titular->layout();
-    const int limit = amplada - std::max(disposicio->contentsMargins().right(), 0);
+    int limit = amplada - std::max(disposicio->contentsMargins().right(), 0);
     for (int ronda = 0; ronda < kRondesMaximes; ++ronda) {
         redisposar(titular);
         const int minim = disposicio->totalMinimumSize().width();
@@ -349,10 +380,20 @@ bool estrenyerDisposicio(QWidget* titular, int amplada)
         QList<QWidget*> controls;
         controlsDe(titular, controls);
         bool ara = false;
+        bool creua = false;
+        int mesADreta = 0;
+        // Controls past the edge that could not narrow, with how far they reach past it.
+        QList<QPair<QWidget*, int>> encallats;
         for (QWidget* c : controls) {
             const int dreta = c->mapTo(titular, QPoint(c->width(), 0)).x();
+            // Where the least width of a control the layout stretches ends.
+            const int dretaMinima =
+                dreta - c->width() + std::max(c->minimumWidth(), c->minimumSizeHint().width());
+            if (!c->layout() && !esSostenidor(c))
+                mesADreta = std::max(mesADreta, std::min(dreta, dretaMinima));
             if (dreta <= limit)
                 continue;
+            creua = creua || (!c->layout() && !esSostenidor(c) && dretaMinima > limit);
             const int nova = c->width() - (dreta - limit);
             bool estret = false;
             if (c->layout() || esSostenidor(c)) {
@@ -364,12 +405,26 @@ bool estrenyerDisposicio(QWidget* titular, int amplada)
                     estret = estrenyerLlocs(c, nova) || estret;
             } else {
                 estret = estrenyerControl(c, nova);
+                if (!estret && enDisposicio(c))
+                    encallats.append({c, dreta - limit});
             }
             ara = ara || estret;
         }
         // Nothing that reaches past it narrows further: the captions let give way wrap, a rank at a time.
         for (bool queda = true; !ara && queda;)
             ara = cedirRang(titular, minim - amplada, queda);
+        // Then the controls beside those that could not narrow give the room.
+        if (!ara) {
+            for (const auto& [c, sobra] : encallats)
+                ara = cedirAlCostat(c, sobra) || ara;
+        }
+        // Nothing reaches past it, yet the layout is wider than amplada (the
+        // margins of the frames its controls stand in): the edge moves in by
+        // what is left over.
+        if (!ara && !creua && mesADreta > 0) {
+            limit = std::min(limit, mesADreta) - (minim - amplada);
+            continue;
+        }
         if (!ara)
             break;
         canvi = true;

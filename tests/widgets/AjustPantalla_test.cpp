@@ -629,6 +629,81 @@ TEST(CaptionsQueCedeixen, TheCaptionsLetGiveWayWrapUntilThePanelFitsAndNoneWhere
     }
 }
 
+// A row in a framed box, in a window laid out in a column, fitted to a room
+// narrower than the row: a unit after a box, or the box's own margins, hold the
+// row wide though the box can give the room, and the view then has no
+// horizontal bar; a button whose caption cannot give keeps the bar and is cut
+// at its left.
+TEST(FilaEnMarc, ARowThatCanGiveTheRoomEndsInsideTheViewAndOneThatCannotKeepsItsBar)
+{
+    struct Cas
+    {
+        const char* nom;
+        int margeMarc; // the framed box's margins on either side
+        bool boto;     // a button with a caption in place of the box
+        int sobra;     // how much narrower than the column's least width the room is
+        bool barra;    // a horizontal bar is left
+    };
+    const Cas casos[] = {
+        {"unit after a box", 11, false, 30, false},
+        {"the box's margins", 40, false, 20, false},
+        {"a button that cannot give", 11, true, 30, true},
+    };
+    for (const Cas& cas : casos) {
+        QWidget window;
+        auto* columna = new QVBoxLayout(&window);
+        columna->setContentsMargins(12, 12, 12, 12);
+        auto* marc = new QFrame;
+        marc->setFrameShape(QFrame::Box);
+        auto* fila = new QHBoxLayout(marc);
+        fila->setContentsMargins(cas.margeMarc, 6, cas.margeMarc, 6);
+        fila->addWidget(new QLabel(QStringLiteral("Inclinació")));
+        QWidget* gran = nullptr;
+        if (cas.boto) {
+            gran = new QPushButton(QStringLiteral("Calcular la inclinació dels captadors"));
+        } else {
+            auto* caixa = new QLineEdit;
+            caixa->setMinimumWidth(240);
+            gran = caixa;
+        }
+        fila->addWidget(gran);
+        auto* unitat = new QLabel(QStringLiteral("º"));
+        fila->addWidget(unitat);
+        columna->addWidget(marc);
+        auto* botons = new QHBoxLayout;
+        botons->addStretch(1);
+        botons->addWidget(new QPushButton(QStringLiteral("Acceptar")));
+        columna->addLayout(botons);
+        window.show();
+        QApplication::processEvents();
+        const int room = columna->totalMinimumSize().width() - cas.sobra;
+        ASSERT_LT(room, window.width()) << cas.nom;
+
+        ASSERT_TRUE(ajustarAEspai(&window, QSize(room, 400))) << cas.nom;
+        QApplication::processEvents();
+        const QScrollArea* area = fittingScrollArea(&window);
+        ASSERT_NE(area, nullptr) << cas.nom;
+        area->horizontalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        const int vista = area->viewport()->width();
+        const auto dreta = [&](const QWidget* w) {
+            return w->mapTo(area->viewport(), QPoint(w->width(), 0)).x();
+        };
+        if (cas.barra) {
+            EXPECT_GT(area->horizontalScrollBar()->maximum(), 0) << cas.nom;
+            EXPECT_GT(dreta(unitat), vista) << cas.nom;
+        } else {
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << cas.nom;
+            EXPECT_LE(dreta(marc), vista) << cas.nom;
+            EXPECT_LE(dreta(unitat), vista) << cas.nom;
+            EXPECT_EQ(unitat->text(), QStringLiteral("º")) << cas.nom;
+            EXPECT_GE(unitat->width(), unitat->sizeHint().width()) << cas.nom;
+        }
+        // The box or button keeps at least its caption's or ¾ of its width.
+        EXPECT_GE(gran->width(), cas.boto ? gran->sizeHint().width() : 240 * 3 / 4) << cas.nom;
+    }
+}
+
 } // namespace
 
 namespace {
