@@ -388,7 +388,8 @@ int ambMargeSota(const QScrollArea* area, int baix)
 class SeguirVista final : public QObject
 {
 public:
-    SeguirVista(QScrollArea* area, QWidget* contingut) : QObject(contingut), m_area(area), m_contingut(contingut)
+    SeguirVista(QScrollArea* area, QWidget* contingut)
+        : QObject(contingut), m_area(area), m_contingut(contingut), m_amplada(contingut->minimumWidth())
     {
         // The framed boxes under every control: each keeps its distance to the end.
         const int totes = contingut->property(kAlcadaTotes).toInt();
@@ -422,6 +423,12 @@ private:
         const int totes = m_contingut->property(kAlcadaTotes).toInt();
         m_contingut->setMinimumHeight(
             std::min(totes, ambMargeSota(m_area, baixMostrat(m_contingut, m_contingut))));
+        // Its width too: as wide as what shows reaches, no wider than all views.
+        int dreta = 0;
+        for (const QWidget* c : m_contingut->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!c->isWindow() && c->isVisibleTo(m_contingut))
+                dreta = std::max(dreta, c->geometry().right() + 1);
+        m_contingut->setMinimumWidth(std::min(m_amplada, dreta));
         QEvent refes(QEvent::LayoutRequest);
         QApplication::sendEvent(m_area, &refes);
         allargar();
@@ -439,6 +446,8 @@ private:
 
     QScrollArea* m_area;
     QWidget* m_contingut;
+    // The content's least width with every view's controls.
+    int m_amplada;
     QList<QPair<QPointer<QWidget>, int>> m_contorns;
     bool m_reckoning = false;
 };

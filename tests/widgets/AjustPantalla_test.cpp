@@ -704,6 +704,50 @@ TEST(FilaEnMarc, ARowThatCanGiveTheRoomEndsInsideTheViewAndOneThatCannotKeepsIts
     }
 }
 
+// A window whose controls stand at coordinates, with two sub-pages in one
+// place: a narrow one and one with a button reaching far right. Fitted to a
+// narrower room, only the wide sub-page scrolls sideways, and there the button
+// is cut at the view's left end; the narrow one has no horizontal bar.
+TEST(VistesAmples, OnlyTheSubPageThatReachesPastTheViewScrollsSideways)
+{
+    QWidget window;
+    window.resize(700, 300);
+    auto* estreta = new QWidget(&window);
+    estreta->setGeometry(10, 10, 300, 200);
+    new QLabel(QStringLiteral("Potència nominal"), estreta);
+    marcarVista(estreta);
+    auto* ampla = new QWidget(&window);
+    ampla->setGeometry(10, 10, 680, 200);
+    auto* boto = new QPushButton(QStringLiteral("Calcular la potència dels captadors"), ampla);
+    boto->setGeometry(680 - boto->sizeHint().width(), 20, boto->sizeHint().width(), 30);
+    marcarVista(ampla);
+    auto* acceptar = new QPushButton(QStringLiteral("Acceptar"), &window);
+    acceptar->setGeometry(600, 260, 90, 30);
+    ampla->hide();
+    window.show();
+    QApplication::processEvents();
+
+    const int room = 680 - boto->width() / 2;
+    ASSERT_TRUE(ajustarAEspai(&window, QSize(room, 400)));
+    QApplication::processEvents();
+    QScrollArea* area = fittingScrollArea(&window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the narrow sub-page shows";
+
+    estreta->hide();
+    ampla->show();
+    QApplication::processEvents();
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    area->horizontalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    EXPECT_GT(boto->mapTo(area->viewport(), QPoint(boto->width(), 0)).x(), area->viewport()->width());
+
+    ampla->hide();
+    estreta->show();
+    QApplication::processEvents();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "back on the narrow sub-page";
+}
+
 } // namespace
 
 namespace {
