@@ -36,7 +36,7 @@ const char* const kAmpladaDibuixada = "vorlu_ampladaDibuixada";
 // On a caption that may wrap though it stays inside the view: its rank (lowest first).
 const char* const kRangCedir = "vorlu_rangCedir";
 // A layout is narrowed in at most this many rounds (each narrows what still reaches out).
-constexpr int kRondesMaximes = 12;
+constexpr int kRondesMaximes = 16;
 
 // A widget that only holds others where they stand: a plain widget, a plain
 // frame (a framed box or none) or a group box, with no layout.

@@ -547,6 +547,20 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
                                 << " scrolls " << area->verticalScrollBar()->maximum()
                                 << " pixels though every control shows whole at its top";
         }
+        // The same sideways: scrolled to its left, some control reaches past the
+        // view's right side.
+        if (const QScrollArea* area = fittingScrollArea(w); area && area->horizontalScrollBar()->maximum() > 0) {
+            area->horizontalScrollBar()->setValue(0);
+            processar();
+            const int dreta = area->viewport()->width();
+            bool tallat = false;
+            for (const QWidget* c : area->widget()->findChildren<QWidget*>())
+                tallat = tallat || (c->isVisibleTo(area->widget()) && !esPla(c) &&
+                                    c->mapTo(area->viewport(), QPoint(c->width(), 0)).x() > dreta);
+            EXPECT_TRUE(tallat) << GetParam().nom << " on " << pantalla.nom << " showing " << vista.toStdString()
+                                << " scrolls " << area->horizontalScrollBar()->maximum()
+                                << " pixels sideways though every control shows whole at its left";
+        }
     });
 }
 
