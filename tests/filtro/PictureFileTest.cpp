@@ -290,6 +290,40 @@ TEST_F(PictureFileTest, ACutOffPhotoIsToldCutOrDamagedAndTheDensestPicturesLoad)
     }
 }
 
+// A cut-off photo that a tool closed with its end-of-image marker is whole to its format: it loads
+// as the reader makes it out while its data can hold its pixels, and so do the densest files, a
+// blank one-bit PNG and a JPEG of one colour. A tenth of a 4000 x 3000 photo holds about 20 KB of
+// its data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB: damaged.
+TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDensestPicturesLoad)
+{
+    const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
+    ASSERT_FALSE(photo.isEmpty());
+    const QByteArray endOfImage("\xff\xd9", 2);
+    writeFile(path("mitad.jpg"), photo.left(photo.size() / 2) + endOfImage);
+    writeFile(path("decima.jpg"), photo.left(photo.size() / 10) + endOfImage);
+    QImage blank(4000, 4000, QImage::Format_Mono);
+    blank.fill(1);
+    ASSERT_TRUE(blank.save(path("blanca.png"), "PNG", 0));
+    QImage grey(4000, 3000, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    ASSERT_TRUE(grey.save(path("gris.jpg"), "JPEG", 0));
+
+    const struct
+    {
+        const char* name;
+        QSize size;
+        LoadFailure failure;
+    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::None},
+                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged},
+                 {"blanca.png", {4000, 4000}, LoadFailure::None},
+                 {"gris.jpg", {4000, 3000}, LoadFailure::None}};
+    for (const auto& c : cases) {
+        const LoadedPicture loaded = loadPicture(path(c.name));
+        EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << QFileInfo(path(c.name)).size();
+        EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
+    }
+}
+
 namespace {
 
 QByteArray progressiveJpegBytes(const QImage& picture)
