@@ -1,5 +1,6 @@
 #include "tests/support/ScriptedDialogs.h"
 
+#include <algorithm>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -142,9 +143,25 @@ int ScriptedDialogs::runModal(QWidget* window)
     m_calls.append({DialogCall::Modal, {}, {}, {}, window ? window->objectName() : QString()});
     if (m_modals.empty())
         return 0;
-    auto action = std::move(m_modals.front());
+    auto action = std::move(m_modals.front().second);
     m_modals.pop_front();
     return action(window);
+}
+
+int ScriptedDialogs::onModal(std::function<int(QWidget*)> action)
+{
+    const int id = m_nextModal++;
+    m_modals.emplace_back(id, std::move(action));
+    return id;
+}
+
+bool ScriptedDialogs::withdrawModal(int id)
+{
+    const auto it = std::find_if(m_modals.begin(), m_modals.end(), [id](const auto& m) { return m.first == id; });
+    if (it == m_modals.end())
+        return false;
+    m_modals.erase(it);
+    return true;
 }
 
 } // namespace vorlu::test

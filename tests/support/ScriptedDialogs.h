@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "platform/dialogs/DialogService.h"
 
@@ -40,7 +41,14 @@ public:
     void folder(const QString& path) { m_folders.push_back(path); }
     // What to do with the next modal window (set fields, press a button); its
     // result is the window's. Without one, a modal window gets 0 and is not shown.
-    void onModal(std::function<int(QWidget*)> action) { m_modals.push_back(std::move(action)); }
+    // The number returned takes the action back (withdrawModal).
+    int onModal(std::function<int(QWidget*)> action);
+    // Takes back an action queued by onModal that no modal window has taken yet,
+    // so that it never runs: a step that gave up waiting for its window removes
+    // what it queued. False when a window took it (or it was taken back before).
+    bool withdrawModal(int id);
+    // How many actions wait for a modal window.
+    int queuedModals() const { return int(m_modals.size()); }
     // What happens while each message is shown, before it is answered (another
     // program's work, say); empty: nothing.
     void onMessage(std::function<void(const MessageRequest&)> action) { m_onMessage = std::move(action); }
@@ -67,7 +75,8 @@ private:
     std::deque<QString> m_passwords;
     std::deque<QString> m_files;
     std::deque<QString> m_folders;
-    std::deque<std::function<int(QWidget*)>> m_modals;
+    std::deque<std::pair<int, std::function<int(QWidget*)>>> m_modals;
+    int m_nextModal = 1;
     std::function<void(const MessageRequest&)> m_onMessage;
 };
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <memory>
 
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
@@ -147,8 +148,10 @@ TEST_F(RecorregutLlista, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
 
     // Signing: the certificate chosen in the chooser by the keys.
     dialogs.clear();
-    bool triat = false;
-    dialogs.onModal([&triat](QWidget* w) {
+    // Shared with the handler, which is taken back once the step is over: a
+    // chooser that opens later finds none.
+    auto triat = std::make_shared<bool>(false);
+    const int enCua = dialogs.onModal([triat](QWidget* w) {
         auto* triador = dynamic_cast<frmSelecCertificado*>(w);
         EXPECT_NE(triador, nullptr);
         if (!triador)
@@ -162,13 +165,14 @@ TEST_F(RecorregutLlista, PrintPdfAndSignFromTheListThenTheExitByTheKeyboard)
             EXPECT_TRUE(sessio::tecla(QStringLiteral("Down")));
         EXPECT_TRUE(sessio::anarA(triador->cmdEnviar));
         EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
-        triat = true;
+        *triat = true;
         return triador->result();
     });
     for (int i = 0; i < 4; ++i)
         dialogs.answer(MsgResult::Yes);
     desDeLaLlista(&frmListaProyectos::cmdFirmar);
-    EXPECT_TRUE(triat);
+    dialogs.withdrawModal(enCua);
+    EXPECT_TRUE(*triat);
     EXPECT_TRUE(dialogs.messageTexts().contains(
         QStringLiteral("Documentació generada correctament en carpeta BUTLLETINS")))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <memory>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/sessio/Sessio.h"
@@ -56,32 +57,67 @@ std::string nomFocus()
     return tecla(QStringLiteral("alt+") + QChar(lletra[0].key()).toLower());
 }
 
+namespace {
+
+// What a queued modal step shares with the step that queued it: the handler
+// holds it too, so neither outlives the other's data.
+struct PasModal
+{
+    bool obert = false;
+    ::testing::AssertionResult resultat = ::testing::AssertionFailure() << "no modal window opened";
+};
+
+// Takes back on every way out what the step queued and no window took.
+class EnCua
+{
+public:
+    EnCua(ScriptedDialogs& dialogs, int id) : m_dialogs(dialogs), m_id(id) {}
+    ~EnCua() { m_dialogs.withdrawModal(m_id); }
+    EnCua(const EnCua&) = delete;
+    EnCua& operator=(const EnCua&) = delete;
+
+private:
+    ScriptedDialogs& m_dialogs;
+    int m_id;
+};
+
+} // namespace
+
 ::testing::AssertionResult finestraModal(ScriptedDialogs& dialogs, QAbstractButton* obridor,
                                          const std::function<QAbstractButton*(QWidget*)>& omplir)
 {
-    ::testing::AssertionResult resultat = ::testing::AssertionFailure() << "no modal window opened";
-    dialogs.onModal([&](QWidget* w) {
-        resultat = activar(w);
-        if (!resultat)
+    auto pas = std::make_shared<PasModal>();
+    // The handler runs only while this step waits (it is taken back on the way
+    // out), so what it refers to lives; its outcome is shared all the same.
+    const EnCua enCua(dialogs, dialogs.onModal([pas, omplir, d = &dialogs](QWidget* w) {
+        pas->obert = true;
+        pas->resultat = activar(w);
+        if (!pas->resultat)
             return 0;
         QAbstractButton* acceptar = omplir(w);
         if (::testing::Test::HasFatalFailure() || !acceptar) {
-            resultat = ::testing::AssertionFailure() << "not filled";
+            pas->resultat = ::testing::AssertionFailure() << "not filled";
             return 0;
         }
-        resultat = premerAmbLletra(acceptar);
-        if (resultat)
-            resultat = esperar([w] { return !w->isVisible(); }, w->objectName().toStdString() + " accepted");
-        if (!resultat)
-            resultat << "; messages: " << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+        pas->resultat = premerAmbLletra(acceptar);
+        if (pas->resultat)
+            pas->resultat = esperar([w] { return !w->isVisible(); }, w->objectName().toStdString() + " accepted");
+        if (!pas->resultat)
+            pas->resultat << "; messages: " << d->messageTexts().join(QLatin1Char('|')).toStdString();
         return 0;
-    });
+    }));
     if (auto r = anarA(obridor); !r)
         return r;
     if (auto r = tecla(QStringLiteral("space")); !r)
         return r;
-    if (!resultat)
-        return resultat;
+    // The program may take the keys after the session has them (a loaded
+    // machine): the window opens while this waits, and is done when it returns.
+    if (auto r = esperar([&pas] { return pas->obert; },
+                         "a modal window opened by " + obridor->objectName().toStdString());
+        !r)
+        return r << "; " << estat();
+    if (!pas->resultat)
+        return pas->resultat;
     return esperar([obridor] { return QApplication::activeWindow() == obridor->window(); },
                    "the opener's window active again");
 }
