@@ -15,6 +15,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFrame>
 #include <QImage>
 #include <QPushButton>
@@ -23,6 +24,7 @@
 #include <QScrollBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -399,6 +401,25 @@ QString text(const QRect& r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// A copy of a base database made once for the program's run: each test's
+// windows start from a new installation's, without building it again.
+bool copiaDeLaBase(const QString& path)
+{
+    static QTemporaryDir carpeta;
+    static const QString base = [] {
+        const QString fitxer = carpeta.filePath(QStringLiteral("vorlu.mdb"));
+        QString error;
+        if (!carpeta.isValid() || !createBaseDatabase(fitxer, &error)) {
+            ADD_FAILURE() << "the base database: " << error.toStdString();
+            return QString();
+        }
+        return fitxer;
+    }();
+    QFile::remove(path);
+    return !base.isEmpty() && QFile::copy(base, path) &&
+           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 class FinestresPantalla : public ::testing::TestWithParam<CasFinestra>
 {
 protected:
@@ -410,8 +431,7 @@ protected:
             << "the tests need the screen of their own main (offscreen, " << pantalla.nom << ")";
         qputenv("VORLU_NSSDB", folder.file(QStringLiteral("nssdb")).toLocal8Bit());
         const QString path = folder.file(QStringLiteral("vorlu.mdb"));
-        QString error;
-        ASSERT_TRUE(createBaseDatabase(path, &error)) << error.toStdString();
+        ASSERT_TRUE(copiaDeLaBase(path));
         ASSERT_TRUE(gConexion.open(path));
         gEsBal = QStringLiteral("0");
         registrarFrmEmpresa();
