@@ -12,14 +12,19 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
 #include <QPair>
 #include <QPoint>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
+
+#include "widgets/EntradaText.h"
 
 namespace vorlu {
 
@@ -37,6 +42,11 @@ const char* const kAmpladaDibuixada = "vorlu_ampladaDibuixada";
 const char* const kRangCedir = "vorlu_rangCedir";
 // A layout is narrowed in at most this many rounds (each narrows what still reaches out).
 constexpr int kRondesMaximes = 16;
+// A box that lets in at most this many characters holds a code or a number
+// (a postcode, a registration number): its usual value fills it.
+constexpr int kLimitCurt = 12;
+// What a box keeps on either side of its text, inside its contents.
+constexpr int kMargeText = 2;
 
 // A widget that only holds others where they stand: a plain widget, a plain
 // frame (a framed box or none) or a group box, with no layout.
@@ -116,6 +126,29 @@ bool deAmpladaFixa(const QWidget* w)
     return w->minimumWidth() > 0 && w->minimumWidth() == w->maximumWidth();
 }
 
+// A short box's usual value: as many digits as it lets in (a postcode's five);
+// empty for a box of free text.
+QString valorUsual(const QLineEdit* caixa)
+{
+    const int limit = limitEntrada(caixa);
+    return limit > 0 && limit <= kLimitCurt ? QString(limit, QLatin1Char('0')) : QString();
+}
+
+// The width the box needs to show text whole in its font: the text, its margins
+// and the box's frame.
+int ampladaPerText(const QLineEdit* caixa, const QString& text)
+{
+    QStyleOptionFrame opcio;
+    opcio.initFrom(caixa);
+    opcio.rect = caixa->rect();
+    opcio.lineWidth = caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
+    opcio.state |= QStyle::State_Sunken;
+    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
+    const QMargins marges = caixa->textMargins();
+    return caixa->fontMetrics().horizontalAdvance(text) + caixa->width() - dins.width() + marges.left() +
+           marges.right() + 2 * kMargeText;
+}
+
 // Narrows one control to amplada: a caption wraps to it, as tall as its lines
 // need; another control is made that narrow. False where it cannot be narrower.
 bool estrenyerControl(QWidget* w, int amplada)
@@ -167,13 +200,18 @@ bool estrenyerControl(QWidget* w, int amplada)
     if (!qobject_cast<const QAbstractScrollArea*>(w) && !qobject_cast<const QLineEdit*>(w) &&
         !qobject_cast<const QComboBox*>(w))
         amplada = std::max(amplada, w->minimumSizeHint().width());
-    // A small box keeps three quarters of the width it was drawn with: the boxes
-    // beside it keep theirs.
     if (!w->property(kAmpladaDibuixada).isValid())
         w->setProperty(kAmpladaDibuixada, w->width());
     const int dibuixada = w->property(kAmpladaDibuixada).toInt();
-    if (dibuixada < kAmpladaAmple && !qobject_cast<const QAbstractScrollArea*>(w))
+    const auto* caixa = qobject_cast<const QLineEdit*>(w);
+    if (const QString valor = caixa ? valorUsual(caixa) : QString(); !valor.isEmpty()) {
+        // A short box shows its usual value whole.
+        amplada = std::max(amplada, ampladaPerText(caixa, valor));
+    } else if (dibuixada < kAmpladaAmple && !qobject_cast<const QAbstractScrollArea*>(w)) {
+        // A small box of free text keeps three quarters of the width it was
+        // drawn with: the boxes beside it keep theirs.
         amplada = std::max(amplada, dibuixada * 3 / 4);
+    }
     if (amplada >= w->width())
         return false;
     if (!disposat) {

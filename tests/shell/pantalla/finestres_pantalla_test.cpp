@@ -1,5 +1,5 @@
-// Every window of the program on a laptop's screen (Pantalles.h: 1366 x 768 at
-// 100 % and 125 %, 1920 x 1080 at 150 % under a panel): opened as the program
+// Every window of the program on a laptop's screen (Pantalles.h: each screen
+// at each scale a desktop offers on it): opened as the program
 // opens it and placed where the program (or Qt, for a dialog the program leaves
 // to it) places it, its frame lies on the screen, title bar included, and each of
 // its buttons lies whole inside its client area; where the screen is too small
@@ -18,11 +18,15 @@
 #include <QFile>
 #include <QFrame>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -917,6 +921,56 @@ TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
             EXPECT_TRUE(sota == vistaCaixa || vistaCaixa->isAncestorOf(sota))
                 << caixa->objectName().toStdString() << " in " << GetParam().nom << " on " << pantalla.nom
                 << ": the mouse reaches " << (sota ? sota->metaObject()->className() : "nothing");
+        }
+    });
+}
+
+// A box's usual value, by what its name says it holds: a postcode, an
+// identity number, a phone number, a date. Empty for another box.
+QString valorUsual(const QLineEdit* caixa)
+{
+    static const QList<QPair<QRegularExpression, QString>> kValors = {
+        {QRegularExpression(QStringLiteral("CPostal")), QStringLiteral("08173")},
+        {QRegularExpression(QStringLiteral("Dni|Nif")), QStringLiteral("12345678Z")},
+        {QRegularExpression(QStringLiteral("Telef|Fax|Movil")), QStringLiteral("934567890")},
+        {QRegularExpression(QStringLiteral("^txtData$|Fecha")), QStringLiteral("01/02/2024")},
+    };
+    for (const auto& [nom, valor] : kValors)
+        if (nom.match(caixa->objectName()).hasMatch())
+            return valor;
+    return {};
+}
+
+// The room a box leaves its text: its contents less its text margins and the
+// two pixels it keeps on either side of the text.
+int ampladaDelText(const QLineEdit* caixa)
+{
+    QStyleOptionFrame opcio;
+    opcio.initFrom(caixa);
+    opcio.rect = caixa->rect();
+    opcio.lineWidth = caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
+    opcio.state |= QStyle::State_Sunken;
+    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
+    return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
+}
+
+// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the company's
+// postcode box narrowed from 48 to 40 pixels cut the first digit of "08173".
+// Each box shown holds its usual value whole, in its own font.
+TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    processar();
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
+        for (const QLineEdit* caixa : w->findChildren<QLineEdit*>()) {
+            const QString valor = valorUsual(caixa);
+            if (valor.isEmpty() || !caixa->isVisible() || caixa->window() != w)
+                continue;
+            EXPECT_LE(caixa->fontMetrics().horizontalAdvance(valor), ampladaDelText(caixa))
+                << caixa->objectName().toStdString() << " " << caixa->width() << " px wide cuts \""
+                << valor.toStdString() << "\" in " << GetParam().nom << " on " << pantalla.nom << " showing "
+                << vista.toStdString();
         }
     });
 }

@@ -13,7 +13,9 @@ namespace vorlu::test {
 namespace {
 
 // A laptop's or netbook's screens at 100 %, 125 % and 150 %, and a large one
-// under a panel. Where every window is whole at 100 %, it must stay so.
+// under a panel: the scales a desktop offers on each, those that leave at least
+// 800 x 480 of the program's pixels (1024 x 600 at 150 % and 1024 x 576 at 125 %
+// leave less). Where every window is whole at 100 %, it must stay so.
 const Pantalla kPantalles[] = {
     {"1366x768", 1366, 768, 1.0, 0, Exigencia::Sencera},
     {"1366x768_125", 1366, 768, 1.25, 0, Exigencia::Abastable},
@@ -26,10 +28,7 @@ const Pantalla kPantalles[] = {
     {"1280x720_150", 1280, 720, 1.5, 0, Exigencia::Abastable},
     {"1024x600", 1024, 600, 1.0, 0, Exigencia::Abastable},
     {"1024x600_125", 1024, 600, 1.25, 0, Exigencia::Abastable},
-    {"1024x600_150", 1024, 600, 1.5, 0, Exigencia::Abastable},
     {"1024x576", 1024, 576, 1.0, 0, Exigencia::Abastable},
-    {"1024x576_125", 1024, 576, 1.25, 0, Exigencia::Abastable},
-    {"1024x576_150", 1024, 576, 1.5, 0, Exigencia::Abastable},
     {"1920x1080_150", 1920, 1080, 1.5, 32, Exigencia::Sencera},
 };
 
