@@ -284,11 +284,77 @@ bool cedirRang(QWidget* titular, int sobra, bool& queda)
     return canvi;
 }
 
+// The foot of the lowest child of a holder, in its pixels.
+int baixDels(const QWidget* sostenidor)
+{
+    int baix = 0;
+    for (const QWidget* f : sostenidor->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!f->isWindow())
+            baix = std::max(baix, f->geometry().bottom() + 1);
+    return baix;
+}
+
+// After the children of a parent that places them narrowed (abans: each with
+// the place it had), those that grew taller (a caption wrapped to more lines)
+// push the controls under them down by as much; a framed box around one grows
+// with it. True when something moved.
+bool apartarSota(const QList<QPair<QWidget*, QRect>>& abans)
+{
+    // By their feet: what lies above a control, or inside a box, comes first.
+    QList<QPair<QWidget*, QRect>> perPeu = abans;
+    std::sort(perPeu.begin(), perPeu.end(), [](const auto& a, const auto& b) {
+        return a.second.bottom() != b.second.bottom() ? a.second.bottom() < b.second.bottom()
+                                                      : a.second.height() < b.second.height();
+    });
+    // Each control's place before, how far its foot went down, and where a
+    // control that grew taller ends now.
+    struct Peu
+    {
+        QRect lloc;
+        int baixa;
+        int fi;
+    };
+    QList<Peu> peus;
+    bool canvi = false;
+    for (const auto& [c, lloc] : std::as_const(perPeu)) {
+        int empenta = 0;
+        int dins = 0;
+        for (const Peu& altre : std::as_const(peus)) {
+            // Above it: higher, and its foot above its middle (a line or two of
+            // overlap is what a window drawn in twips rounds to); one that grew
+            // ends above it.
+            if (altre.lloc.top() < lloc.top() && altre.lloc.bottom() < lloc.center().y())
+                empenta = std::max({empenta, altre.baixa, altre.fi - lloc.top()});
+            else if (lloc.contains(altre.lloc))
+                dins = std::max(dins, altre.baixa);
+        }
+        if (empenta > 0) {
+            c->move(c->x(), lloc.top() + empenta);
+            canvi = true;
+        }
+        const int creixCaixa = esSostenidor(c) ? std::max(0, dins - empenta) : 0;
+        if (creixCaixa > 0) {
+            c->resize(c->width(), c->height() + creixCaixa);
+            canvi = true;
+        }
+        const int creix = c->height() - lloc.height();
+        const int baixa = empenta + std::max(0, creix);
+        if (baixa > 0)
+            peus.append({lloc, baixa, creix > 0 && !esSostenidor(c) ? c->geometry().bottom() + 1 : 0});
+    }
+    return canvi;
+}
+
 // The children of a parent that places them, each ending before limit (in the
-// parent's pixels): a holder narrows with what it holds.
+// parent's pixels): a holder narrows with what it holds, and grows to hold what
+// grew taller in it.
 bool estrenyerLlocs(QWidget* pare, int limit)
 {
     bool canvi = false;
+    QList<QPair<QWidget*, QRect>> abans;
+    for (QWidget* c : pare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!c->isWindow() && !c->layout())
+            abans.append({c, c->geometry()});
     // A control drawn inside a framed box beside it keeps its room to the box's
     // right side: it ends that far before the limit.
     QList<QRect> marcs;
@@ -319,7 +385,13 @@ bool estrenyerLlocs(QWidget* pare, int limit)
             const bool ambVora =
                 qobject_cast<const QGroupBox*>(c) || (marc && marc->frameShape() != QFrame::NoFrame);
             const int vora = ambVora ? kMargeEstret : 0;
+            const int baixAbans = baixDels(c);
             canvi = estrenyerLlocs(c, amplada - vora) || canvi;
+            // Taller by what grew in it.
+            if (const int creix = baixDels(c) - baixAbans; creix > 0) {
+                c->resize(c->width(), c->height() + creix);
+                canvi = true;
+            }
             // No narrower than what it holds now ends: a control that stays is not cut.
             int dreta = 0;
             for (const QWidget* f : c->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -336,7 +408,7 @@ bool estrenyerLlocs(QWidget* pare, int limit)
             canvi = estrenyerControl(c, amplada) || canvi;
         }
     }
-    return canvi;
+    return apartarSota(abans) || canvi;
 }
 
 // Lays every layout under titular out again at its widget's present size,

@@ -666,8 +666,21 @@ bool estrenyerContingut(QWidget* window, const QScrollArea* area, QSize room)
 {
     const int amplada = room.width() - area->verticalScrollBar()->sizeHint().width();
     const QSize sencera = midaSencera(window, area);
-    return sencera.width() + (sencera.height() > room.height() ? room.width() - amplada : 0) > room.width() &&
-           estrenyerAAmplada(area->widget(), amplada);
+    QWidget* contingut = area->widget();
+    const int baixAbans = baixMostrat(contingut, contingut, true);
+    if (sencera.width() + (sencera.height() > room.height() ? room.width() - amplada : 0) <= room.width() ||
+        !estrenyerAAmplada(contingut, amplada))
+        return false;
+    // Content that stands where the window put it: taller with every view by
+    // what the captions that wrapped pushed down.
+    if (contingut->property(kAlcadaTotes).isValid()) {
+        if (const int creix = baixMostrat(contingut, contingut, true) - baixAbans; creix > 0) {
+            const int totes = contingut->property(kAlcadaTotes).toInt() + creix;
+            contingut->setProperty(kAlcadaTotes, totes);
+            contingut->setMinimumHeight(totes);
+        }
+    }
+    return true;
 }
 
 // The height of the content's view in a window sized to room: room less the

@@ -17,9 +17,12 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
@@ -971,6 +974,145 @@ TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
                 << caixa->objectName().toStdString() << " " << caixa->width() << " px wide cuts \""
                 << valor.toStdString() << "\" in " << GetParam().nom << " on " << pantalla.nom << " showing "
                 << vista.toStdString();
+        }
+    });
+}
+
+// A control the user sees as one: a caption, a button, a box, a list or grid;
+// not a part of one (a list's view, a box's button) nor a holder of others.
+bool esControl(const QWidget* c, const QWidget* finestra)
+{
+    for (const QWidget* p = c->parentWidget(); p && p != finestra; p = p->parentWidget())
+        if ((qobject_cast<const QAbstractScrollArea*>(p) && p != fittingScrollArea(finestra)) ||
+            qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QTabBar*>(p))
+            return false;
+    if (c == fittingScrollArea(finestra))
+        return false;
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(c))
+        return !etiqueta->text().isEmpty() && etiqueta->pixmap().isNull();
+    return qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c) ||
+           qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
+           (qobject_cast<const QAbstractScrollArea*>(c) && !qobject_cast<const QScrollArea*>(c));
+}
+
+// A label whose text is rich text, laid out as a document.
+bool esRic(const QLabel* etiqueta)
+{
+    return etiqueta->textFormat() == Qt::RichText ||
+           (etiqueta->textFormat() == Qt::AutoText && Qt::mightBeRichText(etiqueta->text()));
+}
+
+// Where the control draws in dins (the window, or the scrolled content it lies
+// in): a caption where its text lies, the rest of its room being empty (a check
+// box's box and text, centred up and down); another control its whole rectangle.
+QRect llocDibuixat(const QWidget* c, const QWidget* dins)
+{
+    const QRect r(c->mapTo(dins, QPoint(0, 0)), c->size());
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(c); etiqueta && !esRic(etiqueta)) {
+        const QRect contingut = etiqueta->contentsRect().adjusted(etiqueta->margin(), etiqueta->margin(),
+                                                                  -etiqueta->margin(), -etiqueta->margin());
+        int opcions = int(etiqueta->alignment()) | Qt::TextShowMnemonic;
+        if (etiqueta->wordWrap())
+            opcions |= Qt::TextWordWrap;
+        const QRect text = etiqueta->fontMetrics().boundingRect(contingut, opcions, etiqueta->text());
+        return text.intersected(etiqueta->rect()).translated(r.topLeft());
+    }
+    if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c)) {
+        const QSize mida = c->sizeHint();
+        return QRect(0, (c->height() - mida.height()) / 2, mida.width(), mida.height())
+            .intersected(c->rect())
+            .translated(r.topLeft());
+    }
+    return r;
+}
+
+// Two controls' places overlap by more than a pixel or two of a line each way
+// (what a window drawn in twips rounds to).
+bool esSolapen(const QRect& a, const QRect& b)
+{
+    const QRect comu = a.intersected(b);
+    return comu.width() > 2 && comu.height() > 2;
+}
+
+// Seen on 1024 x 600 at 125 %: petroleum page 4's "a motors fixos" and "a
+// motors mòbils" wrapped to three lines and ran into "armari" and "sala
+// interior" under them. No two controls shown overlap.
+TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    processar();
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
+        // The scrolled content's controls among themselves, in the content; the
+        // rest among themselves, in the window.
+        const QScrollArea* area = fittingScrollArea(w);
+        const QWidget* contingut = area ? area->widget() : nullptr;
+        QList<QPair<const QWidget*, QRect>> capes[2];
+        for (const QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->window() != w || !c->isVisible() || !esControl(c, w))
+                continue;
+            const bool desplacat = contingut && contingut->isAncestorOf(c);
+            capes[desplacat].append({c, llocDibuixat(c, desplacat ? contingut : w)});
+        }
+        for (const auto& controls : capes)
+            for (qsizetype i = 0; i < controls.size(); ++i)
+                for (qsizetype j = i + 1; j < controls.size(); ++j)
+                    EXPECT_FALSE(esSolapen(controls[i].second, controls[j].second))
+                        << controls[i].first->objectName().toStdString() << " "
+                        << text(controls[i].second).toStdString() << " and "
+                        << controls[j].first->objectName().toStdString() << " "
+                        << text(controls[j].second).toStdString() << " overlap in " << GetParam().nom << " on "
+                        << pantalla.nom << " showing " << vista.toStdString();
+    });
+}
+
+// The height a caption's text needs at its width.
+int alcadaDelText(const QWidget* c)
+{
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(c)) {
+        const QRect dins = etiqueta->contentsRect().adjusted(etiqueta->margin(), etiqueta->margin(),
+                                                             -etiqueta->margin(), -etiqueta->margin());
+        const int opcions = Qt::TextShowMnemonic | (etiqueta->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        return etiqueta->fontMetrics().boundingRect(dins, opcions, etiqueta->text()).height() +
+               (etiqueta->height() - dins.height());
+    }
+    const auto* boto = qobject_cast<const QAbstractButton*>(c);
+    return boto->fontMetrics().boundingRect(QRect(0, 0, boto->width(), 10000), Qt::TextShowMnemonic, boto->text())
+        .height();
+}
+
+// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: maintenance
+// page 4's note "Nota (2)" stayed cut at its foot, scrolled to the end. Each
+// caption shown is as tall as its lines and lies whole inside what holds it, so
+// that scrolled to it, it shows whole.
+TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
+{
+    QWidget* w = GetParam().obrir(obertura);
+    ASSERT_NE(w, nullptr);
+    processar();
+    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
+        for (const QWidget* c : w->findChildren<QWidget*>()) {
+            const bool caption = qobject_cast<const QLabel*>(c) || qobject_cast<const QCheckBox*>(c) ||
+                                 qobject_cast<const QRadioButton*>(c);
+            if (!caption || c->window() != w || !c->isVisible() || !esControl(c, w))
+                continue;
+            if (const auto* etiqueta = qobject_cast<const QLabel*>(c); etiqueta && esRic(etiqueta))
+                continue;
+            const std::string on = c->objectName().toStdString() + " in " + GetParam().nom + " on " + pantalla.nom +
+                                   " showing " + vista.toStdString();
+            EXPECT_LE(alcadaDelText(c), c->height()) << on << ": its lines are taller than it";
+            // Its text inside each holder up to the window, or to the content it scrolls in.
+            for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget()) {
+                if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()))
+                    break;
+                const QRect r = llocDibuixat(c, p);
+                EXPECT_TRUE(p->rect().contains(r)) << on << " " << text(r).toStdString() << " cut by "
+                                                   << p->objectName().toStdString() << " " << p->width() << "x"
+                                                   << p->height();
+                if (!p->rect().contains(r))
+                    break;
+            }
         }
     });
 }
