@@ -114,10 +114,14 @@ public:
             m_recolocar = ajustarAEspai(m_window, area.size().shrunkBy(frameMargins(m_window)));
             if (m_recolocar)
                 placeFrame(m_window, centre, area);
-        } else if (m_recolocar && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        } else if (m_recolocar &&
+                   (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                    event->type() == QEvent::Paint || event->type() == QEvent::WindowActivate) &&
                    m_window->geometry().top() > m_window->frameGeometry().top()) {
             // Resized while the window manager mapped it, it may have been placed by its client
-            // area's corner: placed again once its real frame is known.
+            // area's corner: placed again once its real frame is known. On a busy machine the
+            // frame may come to be known after the last move (the window manager's word on it
+            // comes apart): its first paint or activation then places it.
             m_recolocar = false;
             QPoint centre;
             const QRect area = areaDe(m_window, m_owner, &centre);
