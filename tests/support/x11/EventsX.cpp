@@ -1,12 +1,16 @@
 #include "tests/support/x11/EventsX.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWindow>
 #include <cstdlib>
 #include <sstream>
+
+#include <xcb/xcb.h>
 
 // After Qt's headers: X's define Bool and Status.
 #include <X11/XKBlib.h>
@@ -145,6 +149,44 @@ WId actiuX()
     return r;
 }
 
+// Counts the program's own events that mark a point in what the X server sent it
+// (a property of the root window changed): events are handled in the order the
+// server sent them, so once a mark is handled, every event before it is too.
+class MarquesX final : public QAbstractNativeEventFilter
+{
+public:
+    explicit MarquesX(Atom atom) : m_atom(atom) { QCoreApplication::instance()->installNativeEventFilter(this); }
+    unsigned long vistes = 0;
+
+    bool nativeEventFilter(const QByteArray& tipus, void* missatge, qintptr*) override
+    {
+        if (tipus != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(missatge);
+        if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t*>(e)->atom == m_atom)
+            ++vistes;
+        return false;
+    }
+
+private:
+    Atom m_atom;
+};
+
+// Every event the X server sent the program so far handled by it: on a busy
+// machine Qt's reader may take the keys from the connection after a round trip
+// has come back, so the program gets a mark after them and it is waited for.
+::testing::AssertionResult sincronitzarPrograma(Display* d)
+{
+    static MarquesX* marques = new MarquesX(XInternAtom(d, "VORLU_MARCA_PROVES", False));
+    const unsigned long abans = marques->vistes;
+    const long valor = long(abans);
+    XChangeProperty(d, DefaultRootWindow(d), XInternAtom(d, "VORLU_MARCA_PROVES", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(&valor), 1);
+    XFlush(d);
+    return esperarX([&] { return marques->vistes > abans; }, "the program's events up to now");
+}
+
 // The X focus on the window the window manager made active, a window of another
 // program: none of this one's is active.
 ::testing::AssertionResult focusAUnAltrePrograma()
@@ -186,8 +228,7 @@ WId actiuX()
     // The window manager's own keys (Alt+F4) done.
     if (auto r = sincronitzarGestor(d); !r)
         return r;
-    sincronitzarX();
-    return ::testing::AssertionSuccess();
+    return sincronitzarPrograma(d);
 }
 
 bool botoAvall(Display* d)
@@ -315,8 +356,7 @@ namespace {
     // What the window manager does at a click (focus, raise) done.
     if (auto r = sincronitzarGestor(d); !r)
         return r;
-    sincronitzarX();
-    return ::testing::AssertionSuccess();
+    return sincronitzarPrograma(d);
 }
 
 ::testing::AssertionResult rodaX(QPoint global, int osques)
@@ -334,8 +374,7 @@ namespace {
     XSync(d, False);
     if (auto r = sincronitzarGestor(d); !r)
         return r;
-    sincronitzarX();
-    return ::testing::AssertionSuccess();
+    return sincronitzarPrograma(d);
 }
 
 ::testing::AssertionResult activarX(QWidget* window)
