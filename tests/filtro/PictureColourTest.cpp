@@ -83,11 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureColourTest, testing::Values("png", "jpg
 
 namespace {
 
-QByteArray testPicture(const char* name)
-{
-    return fileBytes(QStringLiteral(FILTRO_TEST_PICTURES "/") + QLatin1String(name));
-}
-
 QByteArray profiledJpeg(QColorSpace::NamedColorSpace space)
 {
     QImage picture = patches(kAdobeColours);

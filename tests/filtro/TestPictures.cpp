@@ -368,6 +368,11 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray testPicture(const char* name)
+{
+    return fileBytes(QStringLiteral(FILTRO_TEST_PICTURES "/") + QLatin1String(name));
+}
+
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

@@ -69,6 +69,8 @@ QRgb adobeRgbInSrgb(QRgb adobe);
 QImage patches(const QRgb (&colours)[4]);
 
 QByteArray fileBytes(const QString& path);
+// A picture of the tests' own folder, made with other programs (see its README).
+QByteArray testPicture(const char* name);
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // While alive, the process may map at most extraBytes more than it has mapped now.
