@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -16,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <ostream>
+#include <string>
 
 using namespace filtro;
 
