@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include <jpeglib.h>
 #include <jerror.h>
+#include <jpeglib.h>
 
 namespace filtro {
 
@@ -36,7 +36,8 @@ CheckingDecoder& checking(j_common_ptr info)
     // Within the 2 bytes of an end-of-image marker a tool may have added, other than that marker
     // read as such before any scan: the file holds no picture the reader reads.
     const int code = info->err->msg_code;
-    d.failedAtEnd = d.info.src && d.info.src->bytes_in_buffer <= 2 && code != JERR_NO_IMAGE && code != JERR_SOF_NO_SOS;
+    d.failedAtEnd =
+        d.info.src && d.info.src->bytes_in_buffer <= 2 && code != JERR_NO_IMAGE && code != JERR_SOF_NO_SOS;
     std::longjmp(d.left, 1);
 }
 
@@ -93,8 +94,8 @@ bool decodeAll(CheckingDecoder& d, const uchar* bytes, qint64 length, bool& lack
         // One scan of every component: its data is read as its rows are made.
         jpeg_start_decompress(&d.info);
         const JDIMENSION stride = d.info.output_width * JDIMENSION(d.info.output_components);
-        JSAMPARRAY rows = (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE, stride,
-                                                      JDIMENSION(d.info.rec_outbuf_height));
+        JSAMPARRAY rows = (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
+                                                      stride, JDIMENSION(d.info.rec_outbuf_height));
         while (d.info.output_scanline < d.info.output_height)
             jpeg_read_scanlines(&d.info, rows, JDIMENSION(d.info.rec_outbuf_height));
         jpeg_finish_decompress(&d.info);
@@ -137,7 +138,8 @@ JpegDecoding decodeJpegData(const uchar* bytes, qint64 length)
     jpeg_destroy_decompress(&decoder->info);
     result.ranOut = decoder->ranOut;
     result.lacksData = decoder->premature || incomplete ||
-                       (!result.decoded && (decoder->ranOut || decoder->failedAtEnd)) || (arithmetic && decoder->ranOut);
+                       (!result.decoded && (decoder->ranOut || decoder->failedAtEnd)) ||
+                       (arithmetic && decoder->ranOut);
     return result;
 }
 

@@ -245,7 +245,8 @@ enum class Inflated
     RanOut,
 };
 
-Inflated inflateImageData(const FileBytes& b, const std::vector<std::pair<qint64, qint64>>& parts, qint64 wanted)
+Inflated inflateImageData(const FileBytes& b, const std::vector<std::pair<qint64, qint64>>& parts,
+                          qint64 wanted)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -648,7 +649,9 @@ PictureData readPictureData(const uchar* bytes, qint64 length)
 QByteArray pngWithEnd(const uchar* bytes, qint64 length)
 {
     const FileBytes b(bytes, length);
-    const auto part = [&](qint64 pos, qint64 count) { return QByteArray(reinterpret_cast<const char*>(b.from(pos)), count); };
+    const auto part = [&](qint64 pos, qint64 count) {
+        return QByteArray(reinterpret_cast<const char*>(b.from(pos)), count);
+    };
     // The chunks to the end of the image data; the last image data chunk is closed with its check
     // anew, as the file may end inside it or in its check.
     QByteArray png = part(0, std::min<qint64>(length, 8));
@@ -672,10 +675,12 @@ QByteArray pngWithEnd(const uchar* bytes, qint64 length)
             return QByteArray(digits, 4);
         };
         const qint64 stated = b.be32(lastData); // as the file states it
-        const QByteArray typed = png.mid(lastData + 4, 4 + std::min<qint64>(stated, png.size() - lastData - 8));
+        const QByteArray typed =
+            png.mid(lastData + 4, 4 + std::min<qint64>(stated, png.size() - lastData - 8));
         png.truncate(lastData);
         png += bigEndian(quint32(typed.size() - 4)) + typed +
-               bigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+               bigEndian(
+                   quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
     }
     return png + QByteArray(kPngEnd, 12);
 }

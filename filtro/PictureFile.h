@@ -15,12 +15,12 @@ QString pathFromArguments(const QStringList& arguments);
 enum class LoadFailure
 {
     None,
-    NotFound,   // no such file
-    NotPicture, // the file is no picture the loader reads
+    NotFound,    // no such file
+    NotPicture,  // the file is no picture the loader reads
     Unsupported, // a picture in a format the loader does not read (format names it)
-    TooLarge,   // the memory cannot hold the picture and the work on it
-    Damaged,    // the bytes that carry the picture cannot hold the pixels its header states
-    Cut,        // the picture's data ends before its pixels do: the file was cut short
+    TooLarge,    // the memory cannot hold the picture and the work on it
+    Damaged,     // the bytes that carry the picture cannot hold the pixels its header states
+    Cut,         // the picture's data ends before its pixels do: the file was cut short
 };
 
 struct LoadedPicture

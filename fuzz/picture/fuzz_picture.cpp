@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("a failed load kept an image");
     }
     // A cut file is told with its own length, and no count below nothing.
-    if (loaded.missingBytes < 0 || (loaded.failure == filtro::LoadFailure::Cut && loaded.fileBytes != bytes.size()))
+    if (loaded.missingBytes < 0 ||
+        (loaded.failure == filtro::LoadFailure::Cut && loaded.fileBytes != bytes.size()))
         fail("a cut file told with a negative count or another length");
 
     QFile file(path);

@@ -102,15 +102,16 @@ QByteArray exifWithThumbnail()
     const auto be16 = [](int v) -> QByteArray { return QByteArray(1, char(v >> 8)) + char(v & 0xff); };
     const auto be32 = [&](qint64 v) -> QByteArray { return be16(int(v >> 16)) + be16(int(v & 0xffff)); };
     const QByteArray first = be16(1) + be16(0x0112) + be16(3) + be32(1) + be16(1) + be16(0) + be32(26);
-    const QByteArray second = be16(2) + be16(0x0201) + be16(4) + be32(1) + be32(26 + 30) + be16(0x0202) + be16(4) +
-                              be32(1) + be32(thumbnail.size()) + be32(0);
+    const QByteArray second = be16(2) + be16(0x0201) + be16(4) + be32(1) + be32(26 + 30) + be16(0x0202) +
+                              be16(4) + be32(1) + be32(thumbnail.size()) + be32(0);
     const QByteArray tiff = QByteArray("MM\0\x2a\0\0\0\x08", 8) + first + second + thumbnail;
     return segment(0xe1, QByteArray("Exif\0\0", 6) + tiff);
 }
 
 QByteArray iccSegment()
 {
-    return segment(0xe2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + QColorSpace(QColorSpace::SRgb).iccProfile());
+    return segment(0xe2,
+                   QByteArray("ICC_PROFILE\0\x01\x01", 14) + QColorSpace(QColorSpace::SRgb).iccProfile());
 }
 
 QByteArray libjpegPhoto(JpegSettings settings)
@@ -213,7 +214,8 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
         writeFile(file, v.bytes);
         const bool holdsAll = holdsTheWholePicture(w.kind, v.bytes, whole);
         const LoadedPicture loaded = loadPicture(file);
-        const QString seen = QStringLiteral("%1 (%2 de %3 bytes): ").arg(v.name).arg(v.bytes.size()).arg(whole.size());
+        const QString seen =
+            QStringLiteral("%1 (%2 de %3 bytes): ").arg(v.name).arg(v.bytes.size()).arg(whole.size());
         if (fileBytes(file) != v.bytes)
             wrong << seen + QStringLiteral("archivo cambiado");
         if (holdsAll) {
@@ -243,8 +245,8 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
         if (loaded.missingBytes < least || loaded.missingBytes > whole.size() - v.bytes.size())
             wrong << seen + QStringLiteral("faltan al menos %1 bytes").arg(loaded.missingBytes);
     }
-    std::printf("%s: %d enteras abiertas, %d cortadas, %d dañadas, %d sin imagen, de %d\n", w.name, opened, toldCut,
-                toldDamaged, noPicture, int(variants.size()));
+    std::printf("%s: %d enteras abiertas, %d cortadas, %d dañadas, %d sin imagen, de %d\n", w.name, opened,
+                toldCut, toldDamaged, noPicture, int(variants.size()));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << variants.size() << ":\n"
                                  << wrong.mid(0, 12).join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(opened, wholeWithoutEnd.size());
@@ -254,8 +256,14 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
 INSTANTIATE_TEST_SUITE_P(
     Writers, CutPictureTable,
     testing::Values(
-        Writer{"Qt", Kind::Jpeg, [] { return qtJpeg(grainyPhoto({120, 90}), false); }},
-        Writer{"QtProgresiva", Kind::Jpeg, [] { return qtJpeg(grainyPhoto({120, 90}), true); }},
+        Writer{"Qt", Kind::Jpeg,
+               [] {
+                   return qtJpeg(grainyPhoto({120, 90}), false);
+               }},
+        Writer{"QtProgresiva", Kind::Jpeg,
+               [] {
+                   return qtJpeg(grainyPhoto({120, 90}), true);
+               }},
         // a phone: no JFIF block, EXIF with a thumbnail, a restart marker every row of blocks
         Writer{"Telefono", Kind::Jpeg,
                [] {
@@ -308,9 +316,14 @@ INSTANTIATE_TEST_SUITE_P(
                    return libjpegPhoto(s);
                }},
         Writer{"Guetzli", Kind::Jpeg, [] { return testPicture("guetzli.jpg"); }},
-        Writer{"QtPng", Kind::Png, [] { return qtPng(grainyPhoto({48, 36})); }},
+        Writer{"QtPng", Kind::Png,
+               [] {
+                   return qtPng(grainyPhoto({48, 36}));
+               }},
         Writer{"QtPngPaleta", Kind::Png,
-               [] { return qtPng(grainyPhoto({48, 36}).convertToFormat(QImage::Format_Indexed8)); }},
+               [] {
+                   return qtPng(grainyPhoto({48, 36}).convertToFormat(QImage::Format_Indexed8));
+               }},
         Writer{"NetpbmEntrelazada", Kind::Png, [] { return testPicture("netpbm-interlaced.png"); }},
         Writer{"NetpbmGif", Kind::Gif, [] { return testPicture("netpbm.gif"); }},
         Writer{"GifsicleDosCuadros", Kind::Gif, [] { return testPicture("gifsicle-two-frames.gif"); }}),

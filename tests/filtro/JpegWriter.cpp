@@ -51,7 +51,8 @@ void compress(JpegWriting& w, const QImage& rgb, const JpegSettings& s, std::vec
     }
     jpeg_start_compress(&w.out, TRUE);
     for (const QByteArray& segment : s.segments)
-        jpeg_write_marker(&w.out, quint8(segment[1]), reinterpret_cast<const JOCTET*>(segment.constData()) + 4,
+        jpeg_write_marker(&w.out, quint8(segment[1]),
+                          reinterpret_cast<const JOCTET*>(segment.constData()) + 4,
                           unsigned(segment.size() - 4));
     while (w.out.next_scanline < w.out.image_height) {
         const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(int(w.out.next_scanline)));

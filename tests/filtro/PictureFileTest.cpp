@@ -383,21 +383,31 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CutPicture,
     testing::Values(
         // a JPEG cut in its data: at least its end-of-image marker
-        CutCase{"foto3.jpg", [] { return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03); },
-                {2400, 1800}, 2},
+        CutCase{"foto3.jpg",
+                [] {
+                    return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03);
+                },
+                {2400, 1800},
+                2},
         CutCase{"progresiva2.jpg",
-                [] { return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02); }, {2400, 1800},
+                [] {
+                    return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02);
+                },
+                {2400, 1800},
                 2},
         CutCase{"foto99.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(3); }, {240, 180}, 2},
-        CutCase{"girada.jpg", [] { return firstShare(withExifOrientation(jpegBytes(codedPicture(2400, 1800)), 6), 0.5); },
-                {1800, 2400}, 2},
+        CutCase{"girada.jpg",
+                [] { return firstShare(withExifOrientation(jpegBytes(codedPicture(2400, 1800)), 6), 0.5); },
+                {1800, 2400},
+                2},
         // the rest of the image data's chunk and its check, then the final chunk of 12 bytes
         CutCase{"mitad.png",
                 [] {
                     const QByteArray png = pngBytes(codedPicture(60, 40));
                     return png.left(png.size() - 12 - 30);
                 },
-                {60, 40}, 30 + 12},
+                {60, 40},
+                30 + 12},
         // 20 bytes: the signature and part of the header's chunk (13 bytes and 4 of check)
         CutCase{"cabecera.png", [] { return pngBytes(codedPicture(60, 40)).left(20); }, {}, 33 - 20 + 12},
         // the frame's data cut by 5 bytes: those, its run's end, the trailer
@@ -408,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
                         indices += char((i * 7 + (i / 40) * 13) & 0xff);
                     return gifFile({40, 30}, {40, 30}, lzwCoded(indices, 8), 8).chopped(2 + 5);
                 },
-                {40, 30}, 5 + 1 + 1}));
+                {40, 30},
+                5 + 1 + 1}));
 
 // A sound picture with bytes after its end (a phone's motion photo keeps its video there) still opens.
 TEST_F(PictureFileTest, ASoundPictureWithBytesAfterItsEndOpens)

@@ -25,8 +25,8 @@ void pngRowsRow(png_structp png, png_bytep row, png_uint_32 number, int)
     if (!row || qsizetype(number + 1) * reading->rowBytes > reading->rows.pixels.size())
         return;
     ++reading->rows.arrived;
-    png_progressive_combine_row(png, reinterpret_cast<png_bytep>(reading->rows.pixels.data()) + number * reading->rowBytes,
-                                row);
+    png_progressive_combine_row(
+        png, reinterpret_cast<png_bytep>(reading->rows.pixels.data()) + number * reading->rowBytes, row);
 }
 
 // Feeds the bytes; libpng leaves by longjmp on the first error, with the rows it delivered.

@@ -303,18 +303,21 @@ TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
     } cases[] = {
         // cut in its data: at least its end-of-image marker
         {"foto.jpg", jpeg.left(jpeg.size() / 2),
-         QStringLiteral("Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
-                        "del final de los datos de la imagen: le faltan al menos 2 bytes.")
+         QStringLiteral(
+             "Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+             "del final de los datos de la imagen: le faltan al menos 2 bytes.")
              .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size() / 2))},
         // closed by a tool with its marker: at least a byte of its data
         {"cerrada.jpg", jpeg.left(jpeg.size() / 2) + QByteArray("\xff\xd9", 2),
-         QStringLiteral("Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
-                        "del final de los datos de la imagen: le falta al menos 1 byte.")
+         QStringLiteral(
+             "Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+             "del final de los datos de la imagen: le falta al menos 1 byte.")
              .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size() / 2 + 2))},
         // the final chunk and 100 bytes before it
         {"foto.png", png.chopped(112),
-         QStringLiteral("Su cabecera dice que mide 64 x 48 píxeles, pero el archivo se acaba a los %1 bytes, antes "
-                        "del final de los datos de la imagen: le faltan al menos 112 bytes.")
+         QStringLiteral(
+             "Su cabecera dice que mide 64 x 48 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+             "del final de los datos de la imagen: le faltan al menos 112 bytes.")
              .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(png.size() - 112))},
     };
     for (const auto& c : cases) {
