@@ -153,14 +153,20 @@ bool readerTellsSize(const QByteArray& bytes)
     return QImageReader(&buffer).size().isValid();
 }
 
-// Whether the file's data decodes to every pixel of the whole file's picture: libpng's rows for a
-// PNG (Qt's reader refuses one without its final chunk), the reader's picture otherwise.
-bool holdsTheWholePicture(Kind kind, const QByteArray& bytes, const QByteArray& whole)
+// What a file's data decodes to: libpng's rows for a PNG (Qt's reader refuses one without its final
+// chunk), the reader's picture otherwise.
+struct DecodedData
+{
+    PngRows rows;
+    QImage picture;
+    bool operator==(const DecodedData&) const = default;
+};
+
+DecodedData decodedData(Kind kind, const QByteArray& bytes)
 {
     if (kind == Kind::Png)
-        return pngRows(bytes) == pngRows(whole);
-    const QImage picture = decoded(bytes);
-    return !picture.isNull() && picture == decoded(whole);
+        return {pngRows(bytes), {}};
+    return {{}, decoded(bytes)};
 }
 
 class CutPictureTable : public testing::TestWithParam<Writer>
@@ -188,6 +194,7 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
     const LoadedPicture reference = loadPicture(file);
     ASSERT_EQ(reference.failure, LoadFailure::None);
     const QByteArray end = endMarker(w.kind);
+    const DecodedData wholePicture = decodedData(w.kind, whole);
 
     struct Variant
     {
@@ -212,7 +219,8 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
     QStringList wrong;
     for (const Variant& v : variants) {
         writeFile(file, v.bytes);
-        const bool holdsAll = holdsTheWholePicture(w.kind, v.bytes, whole);
+        // The truth: the data decodes to every pixel of the whole file's picture.
+        const bool holdsAll = decodedData(w.kind, v.bytes) == wholePicture;
         const LoadedPicture loaded = loadPicture(file);
         const QString seen =
             QStringLiteral("%1 (%2 de %3 bytes): ").arg(v.name).arg(v.bytes.size()).arg(whole.size());
