@@ -19,6 +19,9 @@ namespace vorlu {
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+// save()'s copy: a dot, the file's name, this mark and so many random characters.
+const QString kSaveCopyMark = QStringLiteral(".desant-");
+constexpr int kSaveCopyRandom = 8;
 // More than any settings file holds: a bigger one is not read into memory.
 constexpr qint64 kMostBytes = 16 << 20;
 
@@ -195,10 +198,12 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
             *error = failedError;
         return false;
     };
-    // The file's name, a dot and six letters, as removeSaveLeftovers() knows it.
-    QString temporary = path + QLatin1Char('.');
-    for (int i = 0; i < 6; ++i)
-        temporary += QChar(QLatin1Char('a' + char(QRandomGenerator::global()->bounded(26))));
+    // A name no user gives a copy of their own, as removeSaveLeftovers() knows it.
+    const QFileInfo place(path);
+    QString temporary = place.dir().filePath(QLatin1Char('.') + place.fileName() + kSaveCopyMark);
+    static const char kRandom[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int i = 0; i < kSaveCopyRandom; ++i)
+        temporary += QLatin1Char(kRandom[QRandomGenerator::global()->bounded(int(sizeof kRandom) - 1)]);
     const QByteArray bytes = m_utf8 ? kUtf8Bom + text().toUtf8() : encodeCp1252(text());
     FileWriter writer(calls);
     if (!writer.create(temporary) || !writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
@@ -223,12 +228,18 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
     return true;
 }
 
+QString IniDocument::saveCopyPattern(const QString& fileName)
+{
+    return QStringLiteral("^\\.") + QRegularExpression::escape(fileName) + QRegularExpression::escape(kSaveCopyMark) +
+           QStringLiteral("[a-z0-9]{%1}$").arg(kSaveCopyRandom);
+}
+
 void IniDocument::removeSaveLeftovers(const QString& path)
 {
-    // The temporary name of save(): the file's, a dot and six random letters.
+    // Only save()'s own copies: a name of the older form (the file's, a dot and
+    // six letters) cannot be told from a copy a user made, so it stays.
     const QFileInfo file(path);
-    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
-                                       QStringLiteral("\\.[A-Za-z]{6}$"));
+    const QRegularExpression temporary(saveCopyPattern(file.fileName()));
     const QDir folder = file.dir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!temporary.match(name).hasMatch())

@@ -45,9 +45,13 @@ public:
     bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,
               int* error = nullptr) const;
     // Removes what saves of the file stopped dead left beside it: regular files
-    // named as the file, a dot and the six letters of a temporary name. Nothing
-    // else of the folder is touched.
+    // under the name save() writes its copy under (saveCopyPattern). Nothing else
+    // of the folder is touched: a user's own copies of the file stay.
     static void removeSaveLeftovers(const QString& path);
+    // The names save() writes the new text under before renaming it over the file
+    // fileName, as a regular expression: hidden, the file's name, ".desant-" and
+    // eight random lower-case letters or digits (".vorlu.ini.desant-k3j9x0qa").
+    static QString saveCopyPattern(const QString& fileName);
 
 private:
     // Index of the section's header line, or -1.

@@ -104,17 +104,26 @@ TEST_F(Startup, RunsItsStepsInOrderAndOpensTheSharedConnection)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-// A start stopped while it saved the settings left their copy under a temporary
-// name; the next start removes it before it writes the settings.
-TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeft)
+// A start stopped while it saved the settings left their copy under a name of
+// its own; the next start removes it before it writes the settings. The copies a
+// user made by hand beside the file stay, byte for byte.
+TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeftAndKeepsTheUsersCopies)
 {
-    const QString leftover = folder.write(QStringLiteral("vorlu.ini.LDPVKp"), "[BASE DE DATOS]\r\n");
-    const QString other = folder.write(QStringLiteral("vorlu.ini.bak"), "kept");
+    const QString leftover = folder.write(QStringLiteral(".vorlu.ini.desant-x7q2m0zp"), "[BASE DE DATOS]\r\n");
+    const QStringList own = {QStringLiteral("vorlu.ini.backup"), QStringLiteral("vorlu.ini.antiga"),
+                             QStringLiteral("vorlu.ini.BACKUP"), QStringLiteral("vorlu.ini.bak"),
+                             QStringLiteral("vorlu.ini.copia")};
+    for (const QString& name : own)
+        folder.write(name, "[BASE DE DATOS]\r\nRuta=\\copia-" + name.toLatin1() + ".mdb\r\n");
 
     ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
 
     EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_TRUE(QFile::exists(other));
+    for (const QString& name : own) {
+        QFile copy(folder.file(name));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(copy.readAll(), "[BASE DE DATOS]\r\nRuta=\\copia-" + name.toLatin1() + ".mdb\r\n");
+    }
     EXPECT_TRUE(QFile::exists(ini()));
 }
 
