@@ -34,6 +34,7 @@
 #include "online/RitmeProgres.h"
 #include "online/RutesOnline.h"
 #include "platform/files/FileWriter.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
@@ -648,7 +649,7 @@ TEST_F(Update, ALeftoverTreeDeeperThanAPathGoesAndTheUpdateGoesThrough)
         if (a.nivells > 20)
             continue;
         ASSERT_TRUE(test::ferArbreLlarg(actualitzacio + QStringLiteral("/nou"), a.nom, a.nivells, "vell"));
-        EXPECT_TRUE(CompletarActualitzacio());
+        EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
         EXPECT_FALSE(test::existeix(actualitzacio));
     }
 }
@@ -1312,6 +1313,39 @@ TEST_F(UpdateWindow, WithoutAPublicKeyTellsThatUpdatesAreNotConfigured)
     EXPECT_EQ(ends, 0);
 }
 
+// The settings file the disk cannot read while the update reads its keys: the
+// disk is named as the start names it, never "not configured" (the key is in the
+// file), and nothing is asked of the server. Every read after the internet
+// check's failing, or only the third (the public key's).
+TEST_F(UpdateWindow, ASettingsFileTheDiskCannotReadIsNamedNotTakenForAMissingKey)
+{
+    const qsizetype commands = server().commands().size();
+    // Each reading of the file reads it to its end: two reads of a small file.
+    for (const auto& [reads, once] : {std::pair{2, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(once ? "the third alone" : "every one after the first");
+        dialogs.clear();
+        {
+            const ProfileFileCalls failing(test::failingFileCalls({.ending = QStringLiteral("vorlu.ini"),
+                                                                   .step = FileStep::Read,
+                                                                   .error = EIO,
+                                                                   .reads = reads,
+                                                                   .once = once}));
+            window->cmdIniciar->click();
+        }
+        EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" ERROR! "));
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n"
+                                 "No s'ha pogut llegir el fitxer %1/vorlu.ini: el disc no s'ha pogut llegir o "
+                                 "escriure.\nDetall: ")
+                          .arg(folder.path()) +
+                      test::paraulesSistema(EIO));
+        EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+        EXPECT_EQ(server().commands().size(), commands);
+        EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
+    }
+}
+
 // "Cancel·lar" while a slow server sends the package: the download stops, nothing
 // of it stays, no box, and the window is ready again.
 TEST_F(UpdateWindow, CancelStopsTheDownloadAndLeavesEverythingAsItWas)
@@ -1574,7 +1608,7 @@ TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
             // The program started where the folder went finishes what its journal says.
             const QByteArray home = qgetenv("VORLU_HOME");
             qputenv("VORLU_HOME", QFile::encodeName(moguda));
-            EXPECT_TRUE(CompletarActualitzacio());
+            EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
             qputenv("VORLU_HOME", home);
             EXPECT_EQ(senseDescarrega(snapshot(moguda)), after);
         }

@@ -18,6 +18,7 @@
 #include "online/PaquetActualitzacio.h"
 #include "shell/mPrincipal.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/ParaulesSistema.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -51,7 +52,7 @@ QStringList startProgram()
 {
     test::ScriptedDialogs dialogs; // the start-up's box for the folder's missing database
     OnlineStartup online;
-    online.CompletarActualitzacio = &CompletarActualitzacio;
+    online.CompletarActualitzacio = [] { return CompletarActualitzacio(); };
     online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
     NoMainWindow main;
     EXPECT_TRUE(CarregaSistema(online, main));
@@ -389,8 +390,12 @@ TEST_F(Journal, AJournalThatCannotBeReadIsToldAndSetAsideAndTheNextUpdateRuns)
         EXPECT_EQ(test::readFile(folder.file(aside.first() + QStringLiteral("/antic/rpt/x.rpt"))), test::kOldReport);
         const QStringList told = messages.filter(QStringLiteral("diari d'una actualització"));
         ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
-        EXPECT_TRUE(told.first().contains(QStringLiteral("no es pot llegir")));
-        EXPECT_TRUE(told.first().contains(QStringLiteral("versió d'abans")));
+        // Nothing of the package is there to tell what moved.
+        EXPECT_TRUE(told.first().startsWith(QStringLiteral(
+            "S'ha trobat el diari d'una actualització anterior que no es pot fer servir: està incomplet o malmès.\n"
+            "No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la carpeta del programa pot tenir "
+            "fitxers de les dues versions. Torni a actualitzar el programa perquè quedi sencer.\n")))
+            << told.first().toStdString();
         EXPECT_TRUE(told.first().contains(kept)) << told.first().toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral(".actualitzacio"))));
 
@@ -407,6 +412,149 @@ TEST_F(Journal, AJournalThatCannotBeReadIsToldAndSetAsideAndTheNextUpdateRuns)
               FiInstallacio::Feta)
         << error.toStdString();
     EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
+}
+
+// The program folder's files but the update's own folder (and the folder it is set aside as).
+Snapshot withoutUpdateFolder(Snapshot files)
+{
+    for (auto it = files.begin(); it != files.end();)
+        it = it.key().startsWith(QStringLiteral(".actualitzacio")) ? files.erase(it) : std::next(it);
+    return files;
+}
+
+// A start whose read of the journal fails once as the disk fails it.
+QStringList startProgramReadingTheJournalThrough(const FileCalls& calls, bool& started)
+{
+    test::ScriptedDialogs dialogs;
+    OnlineStartup online;
+    online.CompletarActualitzacio = [calls] { return CompletarActualitzacio(calls); };
+    online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
+    NoMainWindow main;
+    started = CarregaSistema(online, main);
+    gConexion.close();
+    return dialogs.messageTexts();
+}
+
+// An update stopped after its journal, then a start whose one read of the
+// journal the disk fails: the disk is named, nothing moves, the start ends and
+// the journal stays; the next start, on a disk that reads, finishes the update.
+TEST_F(Journal, AJournalTheDiskCannotReadEndsTheStartAndTheNextStartFinishesTheUpdate)
+{
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    Snapshot updated = test::withNewVersion(programFiles(folder));
+    updated.remove(kPackage); // the start that finishes removes it
+    const std::pair<int, const char*> stops[] = {
+        {5, "mogut plantilles/nova.rpt"}, {7, "mogut rpt/x.rpt"}, {8, "apartat vorlu"}, {9, "mogut vorlu"}, {10, "acabat"}};
+    for (const auto& [stopAt, step] : stops) {
+        SCOPED_TRACE(step);
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        const ChildRun run = runChild(stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(step));
+        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
+        const Snapshot stopped = test::snapshot(f.path());
+
+        bool started = true;
+        const QStringList told = startProgramReadingTheJournalThrough(
+            test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/diari"), .step = FileStep::Read,
+                                    .error = EIO, .reads = 0, .once = true}),
+            started);
+
+        EXPECT_FALSE(started);
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_EQ(told.first(),
+                  QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: el "
+                                 "disc no s'ha pogut llegir o escriure.\n"
+                                 "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. "
+                                 "El proper inici que pugui llegir el diari acabarà l'actualització.\n"
+                                 "Detall: ")
+                          .arg(journal) +
+                      test::paraulesSistema(EIO));
+        // Nothing moved, nothing set aside, not even the settings written.
+        EXPECT_EQ(test::snapshot(f.path()), stopped);
+
+        EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+        EXPECT_EQ(programFiles(f), updated);
+        EXPECT_TRUE(starts(f));
+    }
+}
+
+// A journal cut short after files moved is set aside, and the user is told what
+// the folder holds: the old version only while nothing moved, the new one when
+// every file is in place, both where some are; never the old one when files moved.
+TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
+{
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    const QString abans = QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.");
+    const QString nova = QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió "
+                                        "nova: el programa continua amb la versió nova.");
+    const QString noSeSap = QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la "
+                                           "carpeta del programa pot tenir fitxers de les dues versions. Torni a "
+                                           "actualitzar el programa perquè quedi sencer.");
+    const auto part = [](const char* noms) {
+        return QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la versió nova (%1), "
+                              "i la resta no: la carpeta del programa té fitxers de les dues versions. Torni a "
+                              "actualitzar el programa perquè quedi sencer.")
+            .arg(QLatin1String(noms));
+    };
+    // The journal: its header is 31 bytes, the folder's line ends at 50, the added
+    // report's at 78, the replaced one's at 100, the executable's at 117, FI at 120.
+    const struct
+    {
+        int stopAt;
+        const char* step;
+        qsizetype kept; // bytes of the journal left
+        QString told;
+        bool newFiles; // the folder holds the new version's files: else the old ones
+    } cases[] = {
+        {4, "diari", 78, abans, false},
+        {4, "diari", 60, noSeSap, false},
+        {5, "mogut plantilles/nova.rpt", 78, part("plantilles/nova.rpt"), false},
+        {5, "mogut plantilles/nova.rpt", 60, noSeSap, false},
+        {7, "mogut rpt/x.rpt", 60, part("rpt/x.rpt"), false},
+        {7, "mogut rpt/x.rpt", 100, part("plantilles/nova.rpt, rpt/x.rpt"), false},
+        {8, "apartat vorlu", 60, part("rpt/x.rpt"), false},
+        {9, "mogut vorlu", 60, nova, true},
+        {9, "mogut vorlu", 117, nova, true},
+        {10, "acabat", 40, nova, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.kept));
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        const ChildRun run = runChild(c.stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(c.step));
+        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
+        ASSERT_TRUE(test::writeFile(journal, test::readFile(journal).left(c.kept)));
+        const Snapshot stopped = withoutUpdateFolder(programFiles(f));
+
+        const QStringList told = startProgram().filter(QStringLiteral("diari d'una actualització"));
+
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().startsWith(
+            QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: està "
+                           "incomplet o malmès.\n") +
+            c.told + QStringLiteral("\nEl diari s'ha desat a ")))
+            << told.first().toStdString();
+        // The start moved nothing; the folder holds what the sentence says.
+        const Snapshot after = withoutUpdateFolder(programFiles(f));
+        EXPECT_EQ(after, stopped);
+        EXPECT_EQ(after.value(QStringLiteral("vorlu*")), c.newFiles ? test::newProgram() : test::oldProgram());
+        if (c.told == nova) {
+            Snapshot program = after;
+            program.remove(QStringLiteral("Backup.exe*")); // the old executable, kept while a journal is
+            EXPECT_EQ(program, withoutUpdateFolder(updated));
+        }
+        if (c.told == abans) {
+            EXPECT_EQ(after, old);
+        }
+    }
 }
 
 // A journal that names a path outside the program folder or through a link, and

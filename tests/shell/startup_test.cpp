@@ -266,7 +266,7 @@ TEST_F(Startup, TheUpdatesJournalComesFirstAndBackupExeGoesOnlyWithoutOne)
             log.append(QStringLiteral("version set: ") + (gVersion.isEmpty() ? "no" : "yes"));
             log.append(QStringLiteral("backup present: ") +
                        (QFile::exists(folder.file(QStringLiteral("Backup.exe"))) ? "yes" : "no"));
-            return !journalLeft;
+            return journalLeft ? EstatActualitzacio::Pendent : EstatActualitzacio::Cap;
         };
         ASSERT_TRUE(CarregaSistema(online, recorder));
         ASSERT_GE(log.size(), 4);
@@ -276,6 +276,20 @@ TEST_F(Startup, TheUpdatesJournalComesFirstAndBackupExeGoesOnlyWithoutOne)
         EXPECT_EQ(QFile::exists(folder.file(QStringLiteral("Backup.exe"))), journalLeft) << journalLeft;
         gConexion.close();
     }
+    // An update this start cannot settle (it has told why) ends the start before
+    // anything else: no driver, no settings, no database.
+    log.clear();
+    QFile::remove(ini());
+    OnlineStartup online = recordingOnline();
+    online.CompletarActualitzacio = [this] {
+        log.append(QStringLiteral("diari"));
+        return EstatActualitzacio::Aturar;
+    };
+    EXPECT_FALSE(CarregaSistema(online, recorder));
+    EXPECT_EQ(log, QStringList{QStringLiteral("diari")});
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Backup.exe"))));
+    EXPECT_FALSE(QFile::exists(ini()));
+    EXPECT_FALSE(gConexion.isOpen());
 }
 
 // A database another program holds locked is in use, not of an unknown format.
