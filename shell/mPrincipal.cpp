@@ -92,7 +92,7 @@ Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
     f.spanish = QStringLiteral("No se ha podido %1: %2.").arg(hacer.arg(path), motivo);
     if (fault.error != 0) {
         f.description += detailLine(systemWords(fault.error));
-        f.spanish += detailLine(systemWords(fault.error, true));
+        f.spanish += detailLine(systemWords(fault.error, true), true);
     }
     return f;
 }

@@ -311,7 +311,7 @@ struct Detail
 
     QString line(bool inSpanish) const
     {
-        return detailLine(error != 0 ? systemWords(error, inSpanish) : library);
+        return detailLine(error != 0 ? systemWords(error, inSpanish) : library, inSpanish);
     }
 };
 

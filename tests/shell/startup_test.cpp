@@ -491,7 +491,7 @@ TEST_F(Startup, AJournalThisUserCannotWriteEndsTheStartNamingIt)
               QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
                              "datos '%1': el archivo de diario '%2', que dejó un guardado interrumpido, no se puede "
                              "escribir ni borrar (es del usuario %3); hace falta permiso de escritura sobre ese "
-                             "archivo, la base de datos y su carpeta.\nDetall: Permiso denegado")
+                             "archivo, la base de datos y su carpeta.\nDetalle: Permiso denegado")
                   .arg(path, journal, QString::fromLocal8Bit(user->pw_name)));
     EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("iniciar Vorlu")));
@@ -534,7 +534,7 @@ TEST_F(Startup, ADatabaseThisUserMayNotReadEndsTheStartNamingIt)
     EXPECT_EQ(dialogs.lastMessage().text,
               QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
                              "datos '%1': este usuario no puede leerla (es del usuario %2); hace falta permiso de "
-                             "lectura y escritura sobre el archivo y su carpeta.\nDetall: Permiso denegado")
+                             "lectura y escritura sobre el archivo y su carpeta.\nDetalle: Permiso denegado")
                   .arg(path, QString::fromLocal8Bit(user->pw_name)));
     EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));
