@@ -773,6 +773,69 @@ TEST_F(Update, ExtractorFailuresAreToldInCatalan)
     }
 }
 
+// An extractor that cannot start is told why, as the main window's outside
+// programs are; one whose 7z is not installed is told so in Catalan. Nothing of
+// the program changes, and the extractor mended, the same package goes in.
+TEST_F(Update, AnExtractorThatCannotStartOrFindSevenZipIsToldWhy)
+{
+    const QString extractor = folder.file(QStringLiteral("kmodcomp"));
+    const QByteArray working = readFile(extractor);
+    const QString interpreter = folder.file(QStringLiteral("interp"));
+    const QString start = QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp: ");
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString told;
+    } cases[] = {
+        {"not there", [&] { QFile::remove(extractor); }, start + QStringLiteral("el fitxer %1 no hi és.").arg(extractor)},
+        {"without its run permission",
+         [&] { QFile::setPermissions(extractor, QFile::ReadOwner | QFile::WriteOwner); },
+         start + QStringLiteral("el fitxer hi és, però no té permís d'execució.\nDetall: ") +
+             test::paraulesSistema(EACCES)},
+        {"a script whose interpreter is not there",
+         [&] { writeFile(extractor, "#!/no/such/vorlu-sh\nexec 7z \"$@\"\n", true); },
+         start + QStringLiteral("el fitxer hi és, però l'intèrpret que nomena la seva primera línia, "
+                                "/no/such/vorlu-sh, no hi és.\nDetall: ") +
+             test::paraulesSistema(ENOENT)},
+        {"a script whose interpreter may not run",
+         [&] {
+             writeFile(interpreter, "#!/bin/sh\nexec /bin/sh \"$@\"\n");
+             writeFile(extractor, "#!" + QFile::encodeName(interpreter) + "\nexec 7z \"$@\"\n", true);
+         },
+         start + QStringLiteral("el fitxer hi és, però l'intèrpret que nomena la seva primera línia, %1, no es pot "
+                                "executar: no té permís d'execució.\nDetall: ")
+                     .arg(interpreter) +
+             test::paraulesSistema(EACCES)},
+        {"7z not installed", [&] { writeFile(extractor, "#!/bin/sh\nPATH=/no/such\nexec 7z \"$@\"\n", true); },
+         QStringLiteral("No s'ha pogut desempaquetar el paquet: el programa 7z, que fa servir l'extractor kmodcomp, no "
+                        "està instal·lat en aquest ordinador (cal el paquet p7zip-full).")},
+    };
+    const QByteArray package = newVersion();
+    const auto before = test::snapshot(folder.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto broken = test::snapshot(folder.path());
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("actVorluCat.exe")), package));
+        QString error;
+        EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, {}, error),
+                  FiInstallacio::Error);
+        EXPECT_EQ(error, c.told);
+        QFile::remove(folder.file(QStringLiteral("actVorluCat.exe")));
+        EXPECT_EQ(test::snapshot(folder.path()), broken);
+        QFile::remove(interpreter);
+        ASSERT_TRUE(test::writeFile(extractor, working, true));
+        ASSERT_EQ(test::snapshot(folder.path()), before);
+    }
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("actVorluCat.exe")), package));
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, {}, error),
+              FiInstallacio::Feta)
+        << error.toStdString();
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kNewProgram);
+}
+
 // The system failing the extractor's opening of the package (7z itself, the
 // failure made under it): the package is named as what cannot be read, with the
 // cause, and nothing changes.
