@@ -579,8 +579,11 @@ bool Substitucio::acabar(Diari diari)
         return false;
     syncToDisk(carpetaActualitzacio());
     puntDeControlActualitzacio(QStringLiteral("diari esborrat"));
-    netejar();
-    syncToDisk(m_carpeta);
+    // Finished: what is left of the update's folder goes with the folder, never at a path it left.
+    if (!m_alLloc || m_alLloc()) {
+        netejar();
+        syncToDisk(m_carpeta);
+    }
     return true;
 }
 

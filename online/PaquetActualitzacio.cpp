@@ -539,8 +539,9 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     }
     puntDeControlActualitzacio(QStringLiteral("diari"));
     if (substitucio.completar(diari)) {
-        substitucio.acabar(diari); // a journal left is finished at the next start
-        if (substitucio.desapareguda() || !retinguda.atItsPath())
+        // A journal left is finished at the next start; once it is gone, the
+        // update has wholly finished wherever the folder went.
+        if (!substitucio.acabar(diari) && (substitucio.desapareguda() || !retinguda.atItsPath()))
             return perdudaAmbDiari();
         return FiInstallacio::Feta;
     }

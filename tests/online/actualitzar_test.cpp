@@ -1605,9 +1605,10 @@ TEST_F(Update, AProgramFolderMovedLateInTheUpdateIsNamedGone)
 
 // The program folder moved aside, an empty one made in its place, at each step
 // of the update after the listing, down to the last removal: the update is told
-// the folder is gone, nothing is made at the path, and the folder moved holds the
-// old version exactly or, with the journal written, what the next start there
-// makes of it: the new version.
+// the folder is gone (but after the journal's removal, when it had wholly
+// finished), nothing is made at the path, and the folder moved holds the old
+// version exactly or, with the journal written, what the next start there makes
+// of it: the new version.
 TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
 {
     const QString carpeta = folder.path();
@@ -1651,12 +1652,15 @@ TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
             }
         });
         InformeActualitzacio informe;
-        EXPECT_EQ(update(remote, &informe), -1);
+        // Once the journal is gone the update has wholly finished, wherever the folder went.
+        const bool finished = step == QStringLiteral("diari esborrat");
+        EXPECT_EQ(update(remote, &informe), finished ? 0 : -1);
         setPuntDeControlActualitzacio({});
         ASSERT_TRUE(moved);
         journalSeen = journalSeen || step == QStringLiteral("diari");
         EXPECT_EQ(informe.error,
-                  journalSeen
+                  finished      ? QString()
+                  : journalSeen
                       ? QStringLiteral("No s'ha pogut acabar l'actualització de la carpeta del programa %1: ha "
                                        "desaparegut (la carpeta s'ha mogut, esborrat o desmuntat). El programa "
                                        "d'aquesta carpeta, on sigui ara, l'acabarà en tornar-se a iniciar.")
