@@ -207,17 +207,29 @@ QString quiLaPotAcabar(const QString& diari, const QString& otherwise)
         .arg(usuari);
 }
 
+// What the program folder holds of an update left unsettled.
+struct QueTeLaCarpeta
+{
+    enum class Versio
+    {
+        Abans,   // nothing moved
+        Nova,    // every file in place
+        Barreja, // the files named in place, the rest not
+        NoSeSap, // what moved cannot be told
+    };
+    Versio versio = Versio::NoSeSap;
+    QStringList posats; // Barreja: the files in place that are known
+
+    bool sencera() const { return versio == Versio::Abans || versio == Versio::Nova; }
+};
+
 // What the program folder holds after an update whose journal is not acted on,
 // as the journal's lines that could be read, the unpacked files left and the old
 // ones set aside tell it: the moves are made in the journal's order, the
 // executable last, and a file is in place once it has left the unpacked package.
-QString queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
+QueTeLaCarpeta queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
 {
-    const QString nova = QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió "
-                                        "nova: el programa continua amb la versió nova.");
-    const QString noSeSap = QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la "
-                                           "carpeta del programa pot tenir fitxers de les dues versions. Torni a "
-                                           "actualitzar el programa perquè quedi sencer.");
+    using Versio = QueTeLaCarpeta::Versio;
     QList<QByteArray> linies = text.split('\n');
     linies.removeLast(); // a line without its end is not one
     QByteArray estat;
@@ -227,7 +239,7 @@ QString queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
             estat = capcalera[2];
     }
     if (estat == "ACABAT")
-        return nova;
+        return {Versio::Nova, {}};
     const bool endavant = estat == "ENDAVANT";
     const QString nou = substitucio.carpetaNou();
     QStringList posats;
@@ -241,13 +253,13 @@ QString queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
         // Not in place, nor anything after it.
         if (existeix(unirRuta(nou, cami))) {
             if (posats.isEmpty())
-                return QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.");
+                return {Versio::Abans, {}};
             break;
         }
         if (!existeix(unirRuta(substitucio.carpeta(), cami)))
-            return noSeSap;
+            return {};
         if (cami == kExecutablePrograma)
-            return nova;
+            return {Versio::Nova, {}};
         posats << cami;
     }
     bool quedaNou = false;
@@ -256,7 +268,7 @@ QString queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
         return !quedaNou;
     });
     if (endavant && QFileInfo(nou).isDir() && !quedaNou)
-        return nova;
+        return {Versio::Nova, {}};
     // An old file set aside whose new one has left the package: that one is in place.
     walkFolderTree(unirRuta(substitucio.carpetaActualitzacio(), kSubcarpetaAntic), [&](const TreeEntry& e) {
         if (!S_ISDIR(e.mode) && !posats.contains(e.relative) && !existeix(unirRuta(nou, e.relative)) &&
@@ -265,15 +277,63 @@ QString queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
         return true;
     });
     if (posats.isEmpty() || !quedaNou)
-        return noSeSap;
+        return {};
+    return {Versio::Barreja, posats};
+}
+
+// The first files of a list, as they can be shown.
+QString algunsFitxers(const QStringList& camins)
+{
     constexpr qsizetype kNomsMostrats = 5;
     QStringList noms;
-    for (const QString& cami : posats.mid(0, kNomsMostrats))
+    for (const QString& cami : camins.mid(0, kNomsMostrats))
         noms << nomCurt(cami);
-    return QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la versió nova (%1), i "
-                          "la resta no: la carpeta del programa té fitxers de les dues versions. Torni a actualitzar "
-                          "el programa perquè quedi sencer.")
-        .arg(noms.join(QStringLiteral(", ")) + (posats.size() > kNomsMostrats ? QStringLiteral("…") : QString()));
+    return noms.join(QStringLiteral(", ")) + (camins.size() > kNomsMostrats ? QStringLiteral("…") : QString());
+}
+
+// What the folder holds, told after a journal set aside.
+QString queTeAmbDiariApartat(const QueTeLaCarpeta& queTe)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    const QString tornar = QStringLiteral(" Torni a actualitzar el programa perquè quedi sencer.");
+    switch (queTe.versio) {
+    case Versio::Abans:
+        return QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.");
+    case Versio::Nova:
+        return QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió nova: el "
+                              "programa continua amb la versió nova.");
+    case Versio::Barreja:
+        return QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la versió nova "
+                              "(%1), i la resta no: la carpeta del programa té fitxers de les dues versions.")
+                   .arg(algunsFitxers(queTe.posats)) +
+               tornar;
+    case Versio::NoSeSap:
+        break;
+    }
+    return QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la carpeta del "
+                          "programa pot tenir fitxers de les dues versions.") +
+           tornar;
+}
+
+// What the folder holds, told while its update waits for a start that can finish it.
+QString queTeAmbDiariPendent(const QueTeLaCarpeta& queTe)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    switch (queTe.versio) {
+    case Versio::Abans:
+        return QStringLiteral("Encara no s'havia mogut cap fitxer: el programa continua amb la versió d'abans.");
+    case Versio::Nova:
+        return QStringLiteral("Tots els fitxers de la versió nova ja són al seu lloc: el programa continua amb la "
+                              "versió nova.");
+    case Versio::Barreja:
+        return QStringLiteral("La carpeta té fitxers de les dues versions (ja són al seu lloc %1, i la resta no): el "
+                              "programa no s'inicia fins que l'actualització s'acabi.")
+            .arg(algunsFitxers(queTe.posats));
+    case Versio::NoSeSap:
+        break;
+    }
+    return QStringLiteral("La carpeta pot tenir fitxers de les dues versions: el programa no s'inicia fins que "
+                          "l'actualització s'acabi.");
 }
 
 } // namespace
@@ -652,7 +712,7 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     if (!diari || !substitucio.admet(*diari, motiu)) {
         // What moved is not acted on: the journal goes aside with its folder, so
         // that the next update can run.
-        const QString queTe = queTeLaCarpeta(substitucio, text);
+        const QString queTe = queTeAmbDiariApartat(queTeLaCarpeta(substitucio, text));
         const QString apartat = substitucio.apartarDiari();
         QString avis =
             QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n").arg(motiu) +
@@ -667,18 +727,18 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
                           (diari->estat == Diari::Estat::Endavant && substitucio.completar(*diari)) ||
                           substitucio.desfer(*diari);
     if (!assentat) {
-        // A folder this start may not change (read-only, another user's) keeps
-        // the files of both versions: it is not run so.
+        // A folder this start may not change (read-only, another user's): the
+        // update waits, told with who can finish it; a folder of two versions is not run.
+        const QueTeLaCarpeta queTe = queTeLaCarpeta(substitucio, text);
         MsgBox(QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
-                              "acabar ni desfer: el programa no s'inicia, perquè la carpeta té fitxers de dues "
-                              "versions. %2\n")
-                       .arg(programFolder(),
+                              "acabar ni desfer. %2 %3\n")
+                       .arg(programFolder(), queTeAmbDiariPendent(queTe),
                             quiLaPotAcabar(substitucio.fitxerDiari(),
                                            QStringLiteral("L'acabarà el programa quan s'iniciï amb permís "
                                                           "d'escriptura sobre la seva carpeta."))) +
                    substitucio.fallada(),
-               MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
-        return EstatActualitzacio::Aturar;
+               MsgButtons::OK, queTe.sencera() ? MsgIcon::Exclamation : MsgIcon::Critical, QStringLiteral("Info"));
+        return queTe.sencera() ? EstatActualitzacio::Pendent : EstatActualitzacio::Aturar;
     }
     // Every file is of one version: what is left to clean waits for a later start.
     return substitucio.acabar(*diari) ? EstatActualitzacio::Cap : EstatActualitzacio::Pendent;

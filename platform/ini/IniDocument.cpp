@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/Cp1252.h"
 #include "platform/files/DiskSync.h"
@@ -198,6 +199,15 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
             *error = failedError;
         return false;
     };
+    // A file there that is marked read-only, or that this user may not write, is
+    // left as it is: the rename below would replace it all the same.
+    struct stat there;
+    if (::stat(QFile::encodeName(path).constData(), &there) == 0) {
+        if ((there.st_mode & 0222) == 0)
+            return failed(FileStep::Write, EACCES);
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return failed(FileStep::Write, errno);
+    }
     // A name no user gives a copy of their own, as removeSaveLeftovers() knows it.
     const QFileInfo place(path);
     QString temporary = place.dir().filePath(QLatin1Char('.') + place.fileName() + kSaveCopyMark);
@@ -213,8 +223,16 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
     const QByteArray target = QFile::encodeName(path);
     const QByteArray written = QFile::encodeName(temporary);
     struct stat before;
-    if (::stat(target.constData(), &before) == 0)
+    if (::stat(target.constData(), &before) == 0) {
         ::chmod(written.constData(), before.st_mode & 07777);
+        // Written by the administrator, another user's file stays theirs.
+        if (::geteuid() == 0 && (before.st_uid != 0 || before.st_gid != 0) &&
+            ::chown(written.constData(), before.st_uid, before.st_gid) != 0) {
+            const int ownerError = errno;
+            QFile::remove(temporary);
+            return failed(FileStep::Write, ownerError);
+        }
+    }
     if (!syncToDisk(temporary, calls)) {
         const int syncError = errno;
         QFile::remove(temporary);

@@ -39,7 +39,9 @@ public:
     QString text() const;
     // Writes the text in the code page it was read in (Windows-1252 for a new file).
     // The file is written beside under a temporary name, through calls, flushed
-    // to the disk and renamed over; a file that was there keeps its permissions.
+    // to the disk and renamed over; a file that was there keeps its permissions
+    // and its owner. A file there that is marked read-only (no write permission
+    // for anyone) or that this user may not write is left as it is (Write fails).
     // False when it cannot be, with the step that failed and the system's error
     // number in step and error when given (the temporary file is then removed).
     bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include "online/PaquetActualitzacio.h"
 #include "shell/mPrincipal.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/EspaiPropi.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/ParaulesSistema.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -555,6 +558,138 @@ TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
             EXPECT_EQ(after, old);
         }
     }
+}
+
+// A stopped update met by a start on a folder that takes no writes: the start
+// tells that an update waits and who can finish it; a folder still of one
+// version runs, one of two does not. In a mount namespace of the test's own
+// where the system allows one (a real tmpfs made read-only, then writable again).
+TEST(JournalReadOnly, AStoppedUpdateOnAReadOnlyFolderIsToldAndWaits)
+{
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    QTemporaryDir point;
+    ASSERT_TRUE(point.isValid());
+    EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("JournalReadOnlyChild.DISABLED_StoppedUpdates"), point.path(),
+                                        300000));
+}
+
+// The child's side, as root of its own namespaces.
+TEST(JournalReadOnlyChild, DISABLED_StoppedUpdates)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    const QString folder = QFile::decodeName(punt);
+    const QByteArray savedHome = qgetenv("VORLU_HOME");
+    qputenv("VORLU_HOME", punt);
+    const QString head = QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici "
+                                        "no la pot acabar ni desfer. ")
+                             .arg(folder);
+    const QString who = QStringLiteral(" L'acabarà el programa quan s'iniciï amb permís d'escriptura sobre la seva "
+                                       "carpeta.\nNo s'ha pogut escriure el diari de l'actualització "
+                                       "«.actualitzacio/diari»: el disc només és de lectura.\nDetall: ") +
+                        test::paraulesSistema(EROFS);
+    const struct
+    {
+        int stopAt;
+        const char* step;
+        QString told;
+        EstatActualitzacio estat;
+    } cases[] = {
+        {4, "diari", QStringLiteral("Encara no s'havia mogut cap fitxer: el programa continua amb la versió d'abans."),
+         EstatActualitzacio::Pendent},
+        {7, "mogut rpt/x.rpt",
+         QStringLiteral("La carpeta té fitxers de les dues versions (ja són al seu lloc plantilles/nova.rpt, rpt/x.rpt, i "
+                        "la resta no): el programa no s'inicia fins que l'actualització s'acabi."),
+         EstatActualitzacio::Aturar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=64m"), 0) << std::strerror(errno);
+        ASSERT_TRUE(test::installOldVersion(folder));
+        ASSERT_TRUE(test::writeFile(folder + QStringLiteral("/") + kPackage, test::newVersion()));
+        const ChildRun run = runChild(c.stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(c.step));
+        const Snapshot stopped = test::snapshot(folder);
+        ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+        {
+            test::ScriptedDialogs dialogs;
+            EXPECT_EQ(CompletarActualitzacio(), c.estat);
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{head + c.told + who});
+        }
+        EXPECT_EQ(test::snapshot(folder), stopped);
+        // Writable again: the next start finishes the update.
+        ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+        {
+            test::ScriptedDialogs dialogs;
+            EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
+            EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+        }
+        EXPECT_EQ(test::readFile(folder + QStringLiteral("/vorlu")), test::newProgram());
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.actualitzacio")));
+        ASSERT_EQ(::umount(punt.constData()), 0) << std::strerror(errno);
+    }
+    qputenv("VORLU_HOME", savedHome);
+}
+
+// A stopped update in a folder shared with another user who may not write it:
+// that user's start tells that an update waits and who started it, and does not
+// run a folder of two versions; the user who started it then finishes it. Needs
+// the administrator, to be the other user.
+TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user needs a test run by the administrator";
+    constexpr uid_t kOther = 65534; // nobody
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755)));
+    placePackage(test::newVersion());
+    const ChildRun run = runChild(7, false);
+    ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
+    const Snapshot stopped = test::snapshot(folder.path());
+
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+            ::_exit(2);
+        test::ScriptedDialogs dialogs;
+        const EstatActualitzacio estat = CompletarActualitzacio();
+        const QByteArray told = QByteArray::number(int(estat)) + '\n' + dialogs.messageTexts().join(u'|').toUtf8();
+        const bool sent = ::write(pipe[1], told.constData(), size_t(told.size())) == told.size();
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    QByteArray told;
+    char block[4096];
+    for (ssize_t n; (n = ::read(pipe[0], block, sizeof block)) > 0;)
+        told.append(block, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    EXPECT_EQ(told,
+              (QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
+               QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
+                              "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
+                              "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
+                              "l'actualització s'acabi. L'actualització la va començar l'usuari root: l'acabarà el "
+                              "programa quan l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la "
+                              "carpeta del programa.\nNo s'ha pogut escriure el diari de l'actualització "
+                              "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
+                   .arg(folder.path())
+                   .toUtf8() +
+               test::paraulesSistema(EACCES).toUtf8()))
+        << told.constData();
+    EXPECT_EQ(test::snapshot(folder.path()), stopped);
+
+    // The user who started it finishes it.
+    EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
 }
 
 // A journal that names a path outside the program folder or through a link, and

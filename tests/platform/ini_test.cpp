@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <sys/stat.h>
+#include <tuple>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +138,74 @@ TEST(PrivateProfile, WindowsSeparatorsInTheFileName)
     ASSERT_TRUE(writeProfileString(ini, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("c")));
     EXPECT_TRUE(QFile::exists(home.file(QStringLiteral("vorlu.ini"))));
     EXPECT_EQ(readProfileString(ini, QStringLiteral("A"), QStringLiteral("B"), {}), QStringLiteral("c"));
+}
+
+// A settings file that is marked read-only, or that belongs to another user who
+// keeps it from this one, is never replaced by a save beside it and a rename
+// (which the folder alone would allow): the write fails with the file byte for
+// byte as it was, and it still reads. A file the administrator writes for
+// another user stays that user's.
+TEST(PrivateProfile, AFileThisUserMayNotWriteIsLeftAsItIsAndRead)
+{
+    const QByteArray text = "[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n";
+    const auto identity = [](const QString& path) {
+        struct stat info;
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return std::tuple{info.st_ino, info.st_uid, info.st_mode};
+    };
+    // Marked read-only, whoever writes.
+    {
+        test::TempProgramFolder home;
+        const QString ini = home.write(QStringLiteral("vorlu.ini"), text);
+        ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto before = identity(ini);
+        FileStep step = FileStep::None;
+        int error = 0;
+        EXPECT_FALSE(writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"), QStringLiteral("x"),
+                                        systemFileCalls(), &step, &error));
+        EXPECT_EQ(step, FileStep::Write);
+        EXPECT_EQ(error, EACCES);
+        EXPECT_EQ(llegirIni(ini), text);
+        EXPECT_EQ(identity(ini), before);
+        EXPECT_EQ(readProfileString(ini, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"), {}),
+                  QStringLiteral("\\vorlu.mdb"));
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vorlu.ini")});
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file needs a test run by the administrator";
+    constexpr uid_t kOther = 65534; // nobody
+    // Another user's, in a folder both may write: this user (nobody) may not
+    // replace the administrator's file; the administrator writing nobody's keeps it nobody's.
+    {
+        test::TempProgramFolder home;
+        ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+        const QString ini = home.write(QStringLiteral("vorlu.ini"), text);
+        const auto before = identity(ini);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+                ::_exit(2);
+            FileStep step = FileStep::None;
+            int error = 0;
+            const bool written = writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"),
+                                                    QStringLiteral("x"), systemFileCalls(), &step, &error);
+            ::_exit(!written && step == FileStep::Write && error == EACCES ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(llegirIni(ini), text);
+        EXPECT_EQ(identity(ini), before);
+
+        ASSERT_EQ(::chown(QFile::encodeName(ini).constData(), kOther, kOther), 0);
+        EXPECT_TRUE(writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"), QStringLiteral("x")));
+        struct stat after;
+        ASSERT_EQ(::stat(QFile::encodeName(ini).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, kOther);
+        EXPECT_EQ(after.st_gid, kOther);
+        EXPECT_EQ(readProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"), {}), QStringLiteral("x"));
+    }
 }
 
 TEST(Cp1252, UndefinedBytesRoundTripAndForeignCharactersBecomeQuestionMarks)

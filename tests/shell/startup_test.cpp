@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Edition.h"
@@ -36,6 +37,13 @@ public:
 private:
     QStringList& m_log;
 };
+
+// The file's inode: the same while the file is not replaced.
+ino_t inodeOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 // The start-up's box is in Spanish, its sentence too.
 QString inUse(const QString& path)
@@ -125,6 +133,44 @@ TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeftAndKeepsTheUsersCopies)
         EXPECT_EQ(copy.readAll(), "[BASE DE DATOS]\r\nRuta=\\copia-" + name.toLatin1() + ".mdb\r\n");
     }
     EXPECT_TRUE(QFile::exists(ini()));
+}
+
+// A settings file marked read-only is left as it is and read: a start that
+// finds the database path in it runs without a word; one that would have to add
+// the path names the refusal and the file stays byte for byte.
+TEST_F(Startup, AReadOnlySettingsFileIsLeftAsItIsAndRead)
+{
+    openBaseDatabase();
+    gConexion.close();
+    for (const QByteArray& text : {QByteArray("[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n"),
+                                   QByteArray("[CONFIGURACION]\r\nTelefono=972 11 22 33\r\n")}) {
+        SCOPED_TRACE(text.constData());
+        const bool withPath = text.contains("Ruta");
+        QFile::remove(ini());
+        folder.write(QStringLiteral("vorlu.ini"), text);
+        ASSERT_TRUE(QFile::setPermissions(ini(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const ino_t inode = inodeOf(ini());
+        dialogs.clear();
+
+        EXPECT_EQ(CarregaSistema(recordingOnline(), recorder), true);
+
+        QFile file(ini());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), text);
+        EXPECT_EQ(inodeOf(ini()), inode);
+        if (withPath) {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(gConexion.isOpen());
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(dialogs.lastMessage().text,
+                      QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido guardar el archivo "
+                                     "%1: no hay permiso.\nDetalle: Permiso denegado")
+                          .arg(ini()));
+            EXPECT_FALSE(gConexion.isOpen());
+        }
+        gConexion.close();
+    }
 }
 
 TEST_F(Startup, MissingDatabaseShowsOneBoxAndTheWindowStillOpens)
