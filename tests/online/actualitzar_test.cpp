@@ -836,6 +836,65 @@ TEST_F(Update, AnExtractorThatCannotStartOrFindSevenZipIsToldWhy)
     EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kNewProgram);
 }
 
+// The extractor, or the interpreter its first line names, on a disk that lets
+// no program run: the disk is named, not the permission; in a mount namespace
+// of the test's own where the system allows one (a real tmpfs).
+TEST(UpdateNoExec, AnExtractorOnADiskThatLetsNoProgramRunIsToldSo)
+{
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    QTemporaryDir point;
+    ASSERT_TRUE(point.isValid());
+    EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("UpdateNoExecChild.DISABLED_Extractors"), point.path()));
+}
+
+// The child's side, as root of its own namespaces: the program folder on a
+// tmpfs that lets programs run, with another mounted noexec in it; then the
+// program folder itself mounted noexec.
+TEST(UpdateNoExecChild, DISABLED_Extractors)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=64m"), 0) << std::strerror(errno);
+    const QString folder = QFile::decodeName(punt);
+    const QByteArray savedHome = qgetenv("VORLU_HOME");
+    qputenv("VORLU_HOME", punt);
+    ASSERT_TRUE(test::installOldVersion(folder));
+    const QString noExec = folder + QStringLiteral("/sense-execucio");
+    ASSERT_TRUE(QDir().mkdir(noExec));
+    ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(noExec).constData(), "tmpfs", MS_NOEXEC, "size=1m"), 0)
+        << std::strerror(errno);
+    const QString interpreter = noExec + QStringLiteral("/interp");
+    ASSERT_TRUE(test::writeFile(interpreter, "#!/bin/sh\nexec /bin/sh \"$@\"\n", true));
+    const QString extractor = folder + QStringLiteral("/kmodcomp");
+    const QByteArray working = readFile(extractor);
+    const QString package = folder + QStringLiteral("/actVorluCat.exe");
+    const auto install = [&] {
+        EXPECT_TRUE(test::writeFile(package, newVersion()));
+        QString error;
+        EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, {}, error),
+                  FiInstallacio::Error);
+        QFile::remove(package);
+        return error;
+    };
+    const QString start = QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp: el fitxer hi és, però ");
+    ASSERT_TRUE(test::writeFile(extractor, "#!" + QFile::encodeName(interpreter) + "\nexec 7z \"$@\"\n", true));
+    EXPECT_EQ(install(), start + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, no es pot executar: "
+                                                "el disc on és no deixa executar-hi programes (està muntat sense permís "
+                                                "d'execució).\nDetall: ")
+                                     .arg(interpreter) +
+                             test::paraulesSistema(EACCES));
+    ASSERT_TRUE(test::writeFile(extractor, working, true));
+    ASSERT_EQ(::umount(QFile::encodeName(noExec).constData()), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", MS_REMOUNT | MS_NOEXEC, nullptr), 0)
+        << std::strerror(errno);
+    EXPECT_EQ(install(), start + QStringLiteral("el disc on és no deixa executar-hi programes (està muntat sense "
+                                                "permís d'execució), encara que el fitxer en tingui.\nDetall: ") +
+                             test::paraulesSistema(EACCES));
+    EXPECT_EQ(readFile(folder + QStringLiteral("/vorlu")), kOldProgram);
+    qputenv("VORLU_HOME", savedHome);
+}
+
 // The system failing the extractor's opening of the package (7z itself, the
 // failure made under it): the package is named as what cannot be read, with the
 // cause, and nothing changes.
