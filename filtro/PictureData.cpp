@@ -289,7 +289,8 @@ PictureData pngData(const FileBytes& b)
     bool interlaced = false;
     std::vector<std::pair<qint64, qint64>> imageParts;
     qint64 imageBytes = 0;
-    bool ended = false;
+    bool sawEnd = false; // a final chunk
+    bool ended = false;  // a final chunk as it stands
     bool endsInData = false; // the last chunk the file holds whole or in part is image data
     qint64 pos = 8;
     while (b.has(pos, 8)) {
@@ -307,6 +308,7 @@ PictureData pngData(const FileBytes& b)
             imageParts.emplace_back(at, b.within(at, length));
             imageBytes += imageParts.back().second;
         } else if (b.holds(pos + 4, "IEND")) {
+            sawEnd = true;
             ended = b.holds(pos, kPngEnd, 12);
             break;
         }
@@ -346,15 +348,15 @@ PictureData pngData(const FileBytes& b)
     // The rows the image data makes. Where the file ends inside it (its bytes run out, or what follows
     // in the file breaks it) before its last row the file was cut: at least the rest of the chunk it
     // ends in (or of the chunk's header, then its check) and the final chunk are missing, 1 byte
-    // where the file ends in a final chunk a tool added.
+    // where a final chunk stands after the data or ends the file (a tool closed it).
     Inflated inflated = inflateImageData(b, imageParts, rowBytes);
-    if (inflated == Inflated::Ended && endsInData && !ended)
+    if (inflated == Inflated::Ended && endsInData && !sawEnd)
         inflated = Inflated::RanOut;
     if (inflated == Inflated::Whole) {
         data.endMissing = !ended;
     } else if (inflated == Inflated::RanOut) {
         data.cut = true;
-        if (b.length() >= 12 && b.holds(b.length() - 12, kPngEnd, 12))
+        if (sawEnd || (b.length() >= 12 && b.holds(b.length() - 12, kPngEnd, 12)))
             data.missingBytes = 1;
         else if (pos >= b.length())
             data.missingBytes = pos - b.length() + 12;

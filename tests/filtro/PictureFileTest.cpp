@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -408,6 +409,17 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {60, 40},
                 30 + 12},
+        // Seen by fuzzing, "le faltan al menos -108 bytes": half its image data in a chunk of its
+        // own, closed with the final chunk, and followed by other bytes; its end is there, so at
+        // least a byte of its data is missing
+        CutCase{"cerradacola.png",
+                []() -> QByteArray {
+                    const QByteArray png = pngBytes(codedPicture(60, 40));
+                    const qsizetype chunk = png.indexOf("IDAT") - 4;
+                    const QByteArray half = png.mid(chunk + 8, qFromBigEndian<quint32>(png.constData() + chunk) / 2);
+                    return png.left(chunk) + pngChunk("IDAT", half) + pngChunk("IEND", {}) + QByteArray(300, '\x33');
+                },
+                {60, 40}, 1},
         // 20 bytes: the signature and part of the header's chunk (13 bytes and 4 of check)
         CutCase{"cabecera.png", [] { return pngBytes(codedPicture(60, 40)).left(20); }, {}, 33 - 20 + 12},
         // the frame's data cut by 5 bytes: those, its run's end, the trailer
