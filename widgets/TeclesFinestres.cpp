@@ -62,9 +62,8 @@ QList<QPushButton*> botonsAmb(QWidget* window, const QStringList& captions)
 // Qt's own dialogs keep their own Escape.
 bool dialegDeQt(const QWidget* window)
 {
-    for (const char* classe :
-         {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog", "QFontDialog",
-          "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
+    for (const char* classe : {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog",
+                               "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
         if (window->inherits(classe))
             return true;
     return false;
