@@ -151,7 +151,9 @@ TEST_F(TancarPaginesFrigo, AChangedPageAsksAtTheSessionsCloseAndNoKeepsIt)
             EXPECT_EQ(dialogs.messageTexts(), QStringList{kPregunta});
         });
         ASSERT_TRUE(obert);
-        // Nothing written, no page marked complete.
+        // Closed as by Cancel·lar: the page's button back to the face colour,
+        // nothing written, no page marked complete.
+        EXPECT_EQ(pageColour(hub, c.pagina), QStringLiteral("F"));
         EXPECT_EQ(
             QList<qint16>({gFrigo.Pagina1, gFrigo.Pagina2, gFrigo.Pagina3, gFrigo.Pagina4, gFrigo.Pagina5}),
             QList<qint16>({0, 0, 0, 0, 0}));
