@@ -97,6 +97,7 @@ protected:
     }
     void TearDown() override
     {
+        setDialogService(&dialogs);
         senseCalcul();
         gTipoAccion = 0;
         gCalculAbierto = 0;
