@@ -375,6 +375,38 @@ TEST_F(PanellAVegades, WhereTheWindowScrollsTheHiddenPanelsRoomGoesAndComesBackW
     EXPECT_EQ(area->widget()->height(), area->viewport()->height());
 }
 
+// Seen on 1024 x 600 at 125 %: a caption at coordinates wrapped to three lines
+// ran into the option under it. Content at coordinates, narrowed: the caption
+// that wraps pushes what stands under it down by as much as it grew, the ruled
+// box around them grows with it, and what stands above stays.
+TEST(CaptionQueCreix, TheControlsUnderACaptionThatWrapsMoveDownAndItsBoxGrows)
+{
+    QWidget contingut;
+    contingut.resize(400, 160);
+    auto* dalt = new QLineEdit(&contingut);
+    dalt->setGeometry(20, 0, 100, 8);
+    auto* marc = new QFrame(&contingut);
+    marc->setFrameShape(QFrame::Box);
+    marc->setGeometry(10, 10, 380, 90);
+    auto* casella = new QCheckBox(
+        QStringLiteral("Instal·lació de subministrament a motors fixos i a motors mòbils"), &contingut);
+    casella->setGeometry(20, 20, 360, 20);
+    auto* sota = new QLineEdit(&contingut);
+    sota->setGeometry(20, 50, 100, 22);
+    auto* fora = new QLineEdit(&contingut);
+    fora->setGeometry(20, 110, 100, 22);
+    marc->lower();
+
+    EXPECT_TRUE(estrenyerAAmplada(&contingut, 250));
+    const int creix = casella->height() - 20;
+    ASSERT_GT(creix, 0) << casella->text().toStdString();
+    EXPECT_EQ(sota->geometry(), QRect(20, 50 + creix, 100, 22));
+    EXPECT_GT(sota->y(), casella->geometry().bottom());
+    EXPECT_EQ(marc->geometry(), QRect(10, 10, marc->width(), 90 + creix));
+    EXPECT_EQ(fora->geometry(), QRect(20, 110 + creix, 100, 22));
+    EXPECT_EQ(dalt->geometry(), QRect(20, 0, 100, 8));
+}
+
 // A window 800 wide drawn for a wider screen, its controls at coordinates or in
 // a column: a notes box 760 wide, a check box whose caption runs 760 wide and a
 // small box, over Acceptar.
@@ -442,12 +474,15 @@ TEST_P(ControlsAmples, AControlPastTheViewsEdgeEndsInsideItAndOneThatFitsStays)
     const auto dreta = [area](const QWidget* w) {
         return w->mapTo(area->viewport(), QPoint(w->width(), 0)).x();
     };
-    // A column lays its rows out again; controls at coordinates stay where they stood.
+    // A column lays its rows out again; controls at coordinates stay where they
+    // stood, but for those under a caption that wrapped: they move down by as
+    // much as it grew.
     if (GetParam().columna) {
         EXPECT_EQ(petita->x(), llocPetita.x());
         EXPECT_EQ(petita->width(), llocPetita.width());
     } else {
-        EXPECT_EQ(petita->geometry(), llocPetita);
+        EXPECT_EQ(petita->geometry(), llocPetita.translated(0, casella->height() - alcadaCasella));
+        EXPECT_GT(petita->y(), casella->geometry().bottom());
     }
     if (GetParam().estrets) {
         EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
