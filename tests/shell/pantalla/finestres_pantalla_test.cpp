@@ -957,25 +957,18 @@ int ampladaDelText(const QLineEdit* caixa)
     return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
 }
 
-// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the company's
-// postcode box narrowed from 48 to 40 pixels cut the first digit of "08173".
-// Each box shown holds its usual value whole, in its own font.
-TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
+// The boxes shown whose usual value the box cuts, in words.
+QStringList valorsTallats(const QWidget* w)
 {
-    QWidget* w = GetParam().obrir(obertura);
-    ASSERT_NE(w, nullptr);
-    processar();
-    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
-        for (const QLineEdit* caixa : w->findChildren<QLineEdit*>()) {
-            const QString valor = valorUsual(caixa);
-            if (valor.isEmpty() || !caixa->isVisible() || caixa->window() != w)
-                continue;
-            EXPECT_LE(caixa->fontMetrics().horizontalAdvance(valor), ampladaDelText(caixa))
-                << caixa->objectName().toStdString() << " " << caixa->width() << " px wide cuts \""
-                << valor.toStdString() << "\" in " << GetParam().nom << " on " << pantalla.nom << " showing "
-                << vista.toStdString();
-        }
-    });
+    QStringList tallats;
+    for (const QLineEdit* caixa : w->findChildren<QLineEdit*>()) {
+        const QString valor = valorUsual(caixa);
+        if (valor.isEmpty() || !caixa->isVisible() || caixa->window() != w)
+            continue;
+        if (caixa->fontMetrics().horizontalAdvance(valor) > ampladaDelText(caixa))
+            tallats << QStringLiteral("%1 %2 px wide cuts \"%3\"").arg(caixa->objectName()).arg(caixa->width()).arg(valor);
+    }
+    return tallats;
 }
 
 // A control the user sees as one: a caption, a button, a box, a list or grid;
@@ -1035,36 +1028,28 @@ bool esSolapen(const QRect& a, const QRect& b)
     return comu.width() > 2 && comu.height() > 2;
 }
 
-// Seen on 1024 x 600 at 125 %: petroleum page 4's "a motors fixos" and "a
-// motors mòbils" wrapped to three lines and ran into "armari" and "sala
-// interior" under them. No two controls shown overlap.
-TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
+// The controls shown that overlap, in words: the scrolled content's among
+// themselves, in the content; the rest among themselves, in the window.
+QStringList solapats(const QWidget* w)
 {
-    QWidget* w = GetParam().obrir(obertura);
-    ASSERT_NE(w, nullptr);
-    processar();
-    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
-        // The scrolled content's controls among themselves, in the content; the
-        // rest among themselves, in the window.
-        const QScrollArea* area = fittingScrollArea(w);
-        const QWidget* contingut = area ? area->widget() : nullptr;
-        QList<QPair<const QWidget*, QRect>> capes[2];
-        for (const QWidget* c : w->findChildren<QWidget*>()) {
-            if (c->window() != w || !c->isVisible() || !esControl(c, w))
-                continue;
-            const bool desplacat = contingut && contingut->isAncestorOf(c);
-            capes[desplacat].append({c, llocDibuixat(c, desplacat ? contingut : w)});
-        }
-        for (const auto& controls : capes)
-            for (qsizetype i = 0; i < controls.size(); ++i)
-                for (qsizetype j = i + 1; j < controls.size(); ++j)
-                    EXPECT_FALSE(esSolapen(controls[i].second, controls[j].second))
-                        << controls[i].first->objectName().toStdString() << " "
-                        << text(controls[i].second).toStdString() << " and "
-                        << controls[j].first->objectName().toStdString() << " "
-                        << text(controls[j].second).toStdString() << " overlap in " << GetParam().nom << " on "
-                        << pantalla.nom << " showing " << vista.toStdString();
-    });
+    const QScrollArea* area = fittingScrollArea(w);
+    const QWidget* contingut = area ? area->widget() : nullptr;
+    QList<QPair<const QWidget*, QRect>> capes[2];
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->window() != w || !c->isVisible() || !esControl(c, w))
+            continue;
+        const bool desplacat = contingut && contingut->isAncestorOf(c);
+        capes[desplacat].append({c, llocDibuixat(c, desplacat ? contingut : w)});
+    }
+    QStringList faltes;
+    for (const auto& controls : capes)
+        for (qsizetype i = 0; i < controls.size(); ++i)
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                if (esSolapen(controls[i].second, controls[j].second))
+                    faltes << QStringLiteral("%1 %2 and %3 %4 overlap")
+                                  .arg(controls[i].first->objectName(), text(controls[i].second),
+                                       controls[j].first->objectName(), text(controls[j].second));
+    return faltes;
 }
 
 // The height a caption's text needs at its width.
@@ -1082,38 +1067,54 @@ int alcadaDelText(const QWidget* c)
         .height();
 }
 
-// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: maintenance
-// page 4's note "Nota (2)" stayed cut at its foot, scrolled to the end. Each
-// caption shown is as tall as its lines and lies whole inside what holds it, so
-// that scrolled to it, it shows whole.
-TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
+// The captions shown that are not whole where they stand, in words: each must
+// be as tall as its lines and lie inside what holds it up to the window, or to
+// the content it scrolls in, so that scrolled to it, it shows whole.
+QStringList captionsTallades(const QWidget* w)
+{
+    QStringList faltes;
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        const bool caption =
+            qobject_cast<const QLabel*>(c) || qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c);
+        if (!caption || c->window() != w || !c->isVisible() || !esControl(c, w))
+            continue;
+        if (const auto* etiqueta = qobject_cast<const QLabel*>(c); etiqueta && esRic(etiqueta))
+            continue;
+        if (alcadaDelText(c) > c->height())
+            faltes << QStringLiteral("%1: its lines are taller than it").arg(c->objectName());
+        for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()))
+                break;
+            const QRect r = llocDibuixat(c, p);
+            if (!p->rect().contains(r)) {
+                faltes << QStringLiteral("%1 %2 cut by %3 %4x%5")
+                              .arg(c->objectName(), text(r), p->objectName())
+                              .arg(p->width())
+                              .arg(p->height());
+                break;
+            }
+        }
+    }
+    return faltes;
+}
+
+// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the company's
+// postcode box narrowed from 48 to 40 pixels cut the first digit of "08173"
+// (maintenance page 2, ITE-7 page 2); petroleum page 4's "a motors fixos" and
+// "a motors mòbils" wrapped to three lines and ran into "armari" and "sala
+// interior" under them; maintenance page 4's note "Nota (2)" stayed cut at its
+// foot, scrolled to the end. In each view, each box shown holds its usual value
+// whole in its own font, no two controls shown overlap and each caption is whole.
+TEST_P(FinestresPantalla, EachViewShowsItsValuesAndCaptionsWholeAndNothingOverlaps)
 {
     QWidget* w = GetParam().obrir(obertura);
     ASSERT_NE(w, nullptr);
     processar();
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
-        for (const QWidget* c : w->findChildren<QWidget*>()) {
-            const bool caption = qobject_cast<const QLabel*>(c) || qobject_cast<const QCheckBox*>(c) ||
-                                 qobject_cast<const QRadioButton*>(c);
-            if (!caption || c->window() != w || !c->isVisible() || !esControl(c, w))
-                continue;
-            if (const auto* etiqueta = qobject_cast<const QLabel*>(c); etiqueta && esRic(etiqueta))
-                continue;
-            const std::string on = c->objectName().toStdString() + " in " + GetParam().nom + " on " + pantalla.nom +
-                                   " showing " + vista.toStdString();
-            EXPECT_LE(alcadaDelText(c), c->height()) << on << ": its lines are taller than it";
-            // Its text inside each holder up to the window, or to the content it scrolls in.
-            for (const QWidget* p = c->parentWidget(); p && p != w; p = p->parentWidget()) {
-                if (qobject_cast<const QAbstractScrollArea*>(p->parentWidget()))
-                    break;
-                const QRect r = llocDibuixat(c, p);
-                EXPECT_TRUE(p->rect().contains(r)) << on << " " << text(r).toStdString() << " cut by "
-                                                   << p->objectName().toStdString() << " " << p->width() << "x"
-                                                   << p->height();
-                if (!p->rect().contains(r))
-                    break;
-            }
-        }
+        const std::string on = std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
+        EXPECT_EQ(valorsTallats(w), QStringList()) << on;
+        EXPECT_EQ(solapats(w), QStringList()) << on;
+        EXPECT_EQ(captionsTallades(w), QStringList()) << on;
     });
 }
 
