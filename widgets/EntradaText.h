@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QPoint>
 #include <QString>
 
 #include "widgets/ReglaEntrada.h"
@@ -36,6 +39,15 @@ void posarFormaDesada(QLineEdit* box, FormaDesada forma);
 
 // The box's text in its stored form; its own text where no form is set.
 QString textDesat(const QLineEdit* box);
+
+// Puts text in place of the box's selection as a paste does: what the box's
+// rule keeps of it, one undo step of its own (the key filters' paste and drop).
+void enganxarRegulat(QLineEdit* box, const QString& text);
+
+// Opens the box's standard context menu at the global point, its Paste handing
+// the clipboard's text to enganxar.
+void obrirMenuAmbEnganxar(QLineEdit* box, const QPoint& global,
+                          const std::function<void(const QString&)>& enganxar);
 
 // Puts a text into the box whole, past its limit.
 void posarTextSencer(QLineEdit* box, const QString& text);
