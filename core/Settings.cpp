@@ -11,10 +11,15 @@ QString AjustConfiguracio(const QString& key, const QString& defaultValue)
 {
     // vorlu.ini of the program folder: the same file as gRutaIni, also read before
     // the start-up has set it.
-    return LlegirIni(inProgramFolder(QStringLiteral("\\vorlu.ini")), kSeccioConfiguracio, key, defaultValue)
-        .trimmed();
+    ProfileFault fault;
+    return AjustConfiguracio(key, defaultValue, fault);
 }
 
+QString AjustConfiguracio(const QString& key, const QString& defaultValue, ProfileFault& fault)
+{
+    return LlegirIni(inProgramFolder(QStringLiteral("\\vorlu.ini")), kSeccioConfiguracio, key, defaultValue, fault)
+        .trimmed();
+}
 
 QString WebFabricant()
 {

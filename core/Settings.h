@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/ini/PrivateProfile.h"
+
 // Settings of the installation that the program only reads: section
 // "CONFIGURACION" of vorlu.ini in the program folder. An absent file, section or
 // key, or an empty value, gives the default.
@@ -11,6 +13,9 @@ inline const QString kSeccioConfiguracio = QStringLiteral("CONFIGURACION");
 
 // The trimmed value of a key of the section, or defaultValue.
 QString AjustConfiguracio(const QString& key, const QString& defaultValue);
+// The same, with fault saying why when vorlu.ini is there but could not be read
+// (defaultValue is then given).
+QString AjustConfiguracio(const QString& key, const QString& defaultValue, ProfileFault& fault);
 
 // The maker's web host, the target of every internet check (key "Web").
 QString WebFabricant();

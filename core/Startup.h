@@ -21,13 +21,20 @@ public:
     virtual void NomesActualitzar() = 0;
 };
 
+// What the start-up finds of an update left journaled in the program folder.
+enum class EstatActualitzacio
+{
+    Cap,     // no journal is left: Backup.exe may go
+    Pendent, // a journal stays, and the program's files may run as they are
+    Aturar,  // the update cannot be settled by this start (told in its box): the program ends
+};
+
 // The online work of the start-up.
 struct OnlineStartup
 {
     // Before anything else: completes or rolls back the replacement of the
-    // program's files an update left journaled. True when no journal is left, so
-    // that Backup.exe may go.
-    std::function<bool()> CompletarActualitzacio;
+    // program's files an update left journaled.
+    std::function<EstatActualitzacio()> CompletarActualitzacio;
     // Installs the remote database's driver into the system folder: 0 when the
     // installer ran, -1 when it failed. Shows nothing; a failure to write its
     // files is left pending, naming the cause.

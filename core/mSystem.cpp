@@ -57,84 +57,76 @@ qint16 ExecutarIEsperar(const QString& commandLine, qint32 /*windowStyle*/)
     return static_cast<qint16>(runAndWait(commandLine));
 }
 
+CausaInici CausaNoInicia(const StartFailure& failure)
+{
+    const QString cannot = QStringLiteral("el fitxer hi és, però ");
+    const QString firstLine = cannot + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, ");
+    const QString detail = failure.error != 0 ? detailLine(systemWords(failure.error)) : QString();
+    switch (failure.problem) {
+    case StartProblem::None:
+        break;
+    case StartProblem::Missing:
+        return {err::FileNotFound, QStringLiteral("el fitxer %1 no hi és.").arg(failure.path)};
+    case StartProblem::NotAFile:
+        return {err::FileNotFound, QStringLiteral("%1 %2.").arg(failure.path, pathKindWords(failure.name))};
+    case StartProblem::AFolder:
+        return {err::PathFileAccess,
+                QStringLiteral("a la carpeta del programa, %1 és una carpeta, no un fitxer.").arg(failure.program)};
+    case StartProblem::NoInterpreter:
+        if (failure.env.isEmpty())
+            return {err::FileNotFound, firstLine.arg(failure.interpreter) + QStringLiteral("no hi és.") + detail};
+        return {err::FileNotFound,
+                cannot + QStringLiteral("el programa que la seva primera línia fa cercar a %1, %2, no hi és.")
+                             .arg(failure.env, failure.interpreter)};
+    case StartProblem::InterpreterFolder:
+        return {err::PathFileAccess,
+                firstLine.arg(failure.interpreter) + QStringLiteral("és una carpeta, no un programa.")};
+    case StartProblem::InterpreterLineEnd:
+        return {err::FileNotFound,
+                cannot + QStringLiteral("la seva primera línia, «#!%1», acaba amb un retorn de carro (un final de "
+                                        "línia de Windows), i el sistema cerca l'intèrpret «%1» amb aquest caràcter "
+                                        "al final, que no hi és. Cal desar-lo amb finals de línia de Linux.")
+                             .arg(failure.interpreter)};
+    case StartProblem::NoRunPermission:
+        return {err::PermissionDenied, cannot + QStringLiteral("no té permís d'execució.") + detail};
+    case StartProblem::NotAProgram:
+        return {err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") + detail};
+    case StartProblem::NoExecDisk:
+        return {err::PermissionDenied,
+                cannot + QStringLiteral("el disc on és no deixa executar-hi programes (està muntat sense permís "
+                                        "d'execució), encara que el fitxer en tingui.") +
+                    detail};
+    case StartProblem::InterpreterNotRunnable:
+        return {err::PermissionDenied,
+                firstLine.arg(failure.interpreter) +
+                    (failure.noExecDisk ? QStringLiteral("no es pot executar: el disc on és no deixa executar-hi "
+                                                         "programes (està muntat sense permís d'execució).")
+                                        : QStringLiteral("no es pot executar: no té permís d'execució.")) +
+                    detail};
+    case StartProblem::InterpreterMissingOwn:
+        return {err::FileNotFound,
+                firstLine.arg(failure.interpreter) +
+                    QStringLiteral("és un script, i l'intèrpret que nomena la seva pròpia primera línia, %1, no hi "
+                                   "és.")
+                        .arg(failure.ownInterpreter) +
+                    detail};
+    case StartProblem::CannotRun:
+        return {err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") + detail};
+    }
+    return {err::FileNotFound, {}};
+}
+
 bool ExecutarSenseEsperar(const QString& commandLine, qint32 /*windowStyle*/)
 {
     StartFailure failure;
     if (startDetached(commandLine, &failure))
         return true;
-    const QString notRun = QStringLiteral("No es pot executar el programa %1: ").arg(failure.program);
-    const QString cannot = notRun + QStringLiteral("el fitxer hi és, però ");
-    const QString firstLine = cannot + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, ");
-    const QString detail = failure.error != 0 ? detailLine(systemWords(failure.error)) : QString();
-    switch (failure.problem) {
-    case StartProblem::None:
-        raiseRuntimeError(err::FileNotFound);
-        break;
-    case StartProblem::Missing:
-        raiseError(err::FileNotFound, notRun + QStringLiteral("el fitxer %1 no hi és.").arg(failure.path));
-        break;
-    case StartProblem::NotAFile:
-        raiseError(err::FileNotFound,
-                   notRun + QStringLiteral("%1 %2.").arg(failure.path, pathKindWords(failure.name)));
-        break;
-    case StartProblem::AFolder:
-        raiseError(err::PathFileAccess,
-                   QStringLiteral("No es pot executar el programa %1: a la carpeta del programa, %1 és una carpeta, "
-                                  "no un fitxer.")
-                       .arg(failure.program));
-        break;
-    case StartProblem::NoInterpreter:
-        if (failure.env.isEmpty())
-            raiseError(err::FileNotFound, firstLine.arg(failure.interpreter) + QStringLiteral("no hi és.") + detail);
-        else
-            raiseError(err::FileNotFound,
-                       cannot + QStringLiteral("el programa que la seva primera línia fa cercar a %1, %2, no hi és.")
-                                    .arg(failure.env, failure.interpreter));
-        break;
-    case StartProblem::InterpreterFolder:
-        raiseError(err::PathFileAccess,
-                   firstLine.arg(failure.interpreter) + QStringLiteral("és una carpeta, no un programa."));
-        break;
-    case StartProblem::InterpreterLineEnd:
-        raiseError(err::FileNotFound,
-                   cannot + QStringLiteral("la seva primera línia, «#!%1», acaba amb un retorn de carro (un final de "
-                                           "línia de Windows), i el sistema cerca l'intèrpret «%1» amb aquest "
-                                           "caràcter al final, que no hi és. Cal desar-lo amb finals de línia de "
-                                           "Linux.")
-                                .arg(failure.interpreter));
-        break;
-    case StartProblem::NoRunPermission:
-        raiseError(err::PermissionDenied, cannot + QStringLiteral("no té permís d'execució.") + detail);
-        break;
-    case StartProblem::NotAProgram:
-        raiseError(err::InvalidCall, cannot + QStringLiteral("no és un programa per a aquest sistema.") + detail);
-        break;
-    case StartProblem::NoExecDisk:
-        raiseError(err::PermissionDenied,
-                   cannot + QStringLiteral("el disc on és no deixa executar-hi programes (està muntat sense permís "
-                                           "d'execució), encara que el fitxer en tingui.") +
-                       detail);
-        break;
-    case StartProblem::InterpreterNotRunnable:
-        raiseError(err::PermissionDenied,
-                   firstLine.arg(failure.interpreter) +
-                       (failure.noExecDisk ? QStringLiteral("no es pot executar: el disc on és no deixa executar-hi "
-                                                            "programes (està muntat sense permís d'execució).")
-                                           : QStringLiteral("no es pot executar: no té permís d'execució.")) +
-                       detail);
-        break;
-    case StartProblem::InterpreterMissingOwn:
-        raiseError(err::FileNotFound,
-                   firstLine.arg(failure.interpreter) +
-                       QStringLiteral("és un script, i l'intèrpret que nomena la seva pròpia primera línia, %1, no "
-                                      "hi és.")
-                           .arg(failure.ownInterpreter) +
-                       detail);
-        break;
-    case StartProblem::CannotRun:
-        raiseError(err::InvalidCall, cannot + QStringLiteral("el sistema no l'ha pogut iniciar.") + detail);
-        break;
-    }
+    const CausaInici causa = CausaNoInicia(failure);
+    if (causa.text.isEmpty())
+        raiseRuntimeError(causa.numero);
+    else
+        raiseError(causa.numero,
+                   QStringLiteral("No es pot executar el programa %1: ").arg(failure.program) + causa.text);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/ini/PrivateProfile.h"
+#include "platform/process/Process.h"
 
 namespace vorlu {
 
@@ -57,6 +58,18 @@ qint16 ExecutarIEsperar(const QString& commandLine, qint32 windowStyle);
 // "invalid call" (5) when it is no program of this system or the system would
 // not start it.
 bool ExecutarSenseEsperar(const QString& commandLine, qint32 windowStyle);
+
+// Why a program of the program folder could not start, as the sentence's end
+// after "No es pot executar el programa X: " (the file not there, no permission
+// to run it, its interpreter missing or not runnable, a disk that lets no
+// program run...), with the system's words on a "Detall: " line, and the failure
+// number ExecutarSenseEsperar reports it with. Empty text for no known problem.
+struct CausaInici
+{
+    qint32 numero = 0;
+    QString text;
+};
+CausaInici CausaNoInicia(const StartFailure& failure);
 
 // Opens a document or web address with the program the desktop associates with it
 // and returns at once. Reports nothing.

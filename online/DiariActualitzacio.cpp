@@ -16,7 +16,9 @@
 #include "online/PaquetActualitzacio.h"
 #include "platform/dialogs/DialogService.h"
 #include "online/MotiuDisc.h"
+#include "platform/error/ErrorWords.h"
 #include "platform/files/DiskSync.h"
+#include "platform/files/FileReader.h"
 #include "platform/files/FolderTree.h"
 #include "platform/files/ProgramFolder.h"
 
@@ -161,17 +163,177 @@ QString enllacEnElCami(const QString& base, const QString& cami)
     return {};
 }
 
-// The journal's bytes when it is a file of its own, not too big; nullopt otherwise.
-std::optional<QByteArray> llegirFitxerDiari(const QString& cami)
+// The most a journal holds: a bigger file is no journal of this program.
+constexpr qint64 kMidaDiari = 16 * 1024 * 1024;
+
+// A journal file: read, not one to read (a link, a folder, too big), or one the
+// disk would not give (step and error say why).
+enum class LecturaDiari
 {
-    constexpr qint64 kMida = 16 * 1024 * 1024;
+    Llegit,
+    NoEsDiari,
+    NoLlegit,
+};
+
+LecturaDiari llegirFitxerDiari(const QString& cami, const FileCalls& fitxer, QByteArray& text, FileStep& pas,
+                               int& error)
+{
     const QFileInfo info(cami);
-    if (info.isSymLink() || !info.isFile() || info.size() > kMida)
-        return std::nullopt;
-    QFile fitxer(cami);
-    if (!fitxer.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return fitxer.readAll();
+    if (info.isSymLink() || !info.isFile() || info.size() > kMidaDiari)
+        return LecturaDiari::NoEsDiari;
+    if (readWholeFile(cami, fitxer, kMidaDiari, text, pas, error))
+        return LecturaDiari::Llegit;
+    return error == EFBIG ? LecturaDiari::NoEsDiari : LecturaDiari::NoLlegit;
+}
+
+// The user a file of the update belongs to, when it is not this process's; empty otherwise.
+QString altreUsuari(const QString& cami)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(cami).constData(), &info) != 0 || info.st_uid == ::geteuid())
+        return {};
+    return QFileInfo(cami).owner();
+}
+
+// Who can finish the update a start could not settle: the user who started it
+// when it is not this one, else what the start needs (otherwise).
+QString quiLaPotAcabar(const QString& diari, const QString& otherwise)
+{
+    const QString usuari = altreUsuari(diari);
+    if (usuari.isEmpty())
+        return otherwise;
+    return QStringLiteral("L'actualització la va començar l'usuari %1: l'acabarà el programa quan l'iniciï aquest "
+                          "usuari, o un altre amb permís d'escriptura sobre la carpeta del programa.")
+        .arg(usuari);
+}
+
+// What the program folder holds of an update left unsettled.
+struct QueTeLaCarpeta
+{
+    enum class Versio
+    {
+        Abans,   // nothing moved
+        Nova,    // every file in place
+        Barreja, // the files named in place, the rest not
+        NoSeSap, // what moved cannot be told
+    };
+    Versio versio = Versio::NoSeSap;
+    QStringList posats; // Barreja: the files in place that are known
+
+    bool sencera() const { return versio == Versio::Abans || versio == Versio::Nova; }
+};
+
+// What the program folder holds after an update whose journal is not acted on,
+// as the journal's lines that could be read, the unpacked files left and the old
+// ones set aside tell it: the moves are made in the journal's order, the
+// executable last, and a file is in place once it has left the unpacked package.
+QueTeLaCarpeta queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    QList<QByteArray> linies = text.split('\n');
+    linies.removeLast(); // a line without its end is not one
+    QByteArray estat;
+    if (!linies.isEmpty()) {
+        const QList<QByteArray> capcalera = linies.first().split('\t');
+        if (capcalera.size() == 3 && capcalera[0] == kCapcalera && capcalera[1] == kVersio)
+            estat = capcalera[2];
+    }
+    if (estat == "ACABAT")
+        return {Versio::Nova, {}};
+    const bool endavant = estat == "ENDAVANT";
+    const QString nou = substitucio.carpetaNou();
+    QStringList posats;
+    for (qsizetype i = 1; endavant && i < linies.size() && linies[i] != kFi; ++i) {
+        const qsizetype tab = linies[i].indexOf('\t');
+        const QString cami = QString::fromUtf8(linies[i].mid(tab + 1));
+        if (tab <= 0 || !CamiDeProgramaAdmes(cami))
+            break;
+        if (linies[i].left(tab) == "CARPETA")
+            continue;
+        // Not in place, nor anything after it.
+        if (existeix(unirRuta(nou, cami))) {
+            if (posats.isEmpty())
+                return {Versio::Abans, {}};
+            break;
+        }
+        if (!existeix(unirRuta(substitucio.carpeta(), cami)))
+            return {};
+        if (cami == kExecutablePrograma)
+            return {Versio::Nova, {}};
+        posats << cami;
+    }
+    bool quedaNou = false;
+    walkFolderTree(nou, [&](const TreeEntry& e) {
+        quedaNou = !S_ISDIR(e.mode);
+        return !quedaNou;
+    });
+    if (endavant && QFileInfo(nou).isDir() && !quedaNou)
+        return {Versio::Nova, {}};
+    // An old file set aside whose new one has left the package: that one is in place.
+    walkFolderTree(unirRuta(substitucio.carpetaActualitzacio(), kSubcarpetaAntic), [&](const TreeEntry& e) {
+        if (!S_ISDIR(e.mode) && !posats.contains(e.relative) && !existeix(unirRuta(nou, e.relative)) &&
+            existeix(unirRuta(substitucio.carpeta(), e.relative)))
+            posats << e.relative;
+        return true;
+    });
+    if (posats.isEmpty() || !quedaNou)
+        return {};
+    return {Versio::Barreja, posats};
+}
+
+// The first files of a list, as they can be shown.
+QString algunsFitxers(const QStringList& camins)
+{
+    constexpr qsizetype kNomsMostrats = 5;
+    QStringList noms;
+    for (const QString& cami : camins.mid(0, kNomsMostrats))
+        noms << nomCurt(cami);
+    return noms.join(QStringLiteral(", ")) + (camins.size() > kNomsMostrats ? QStringLiteral("…") : QString());
+}
+
+// What the folder holds, told after a journal set aside.
+QString queTeAmbDiariApartat(const QueTeLaCarpeta& queTe)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    const QString tornar = QStringLiteral(" Torni a actualitzar el programa perquè quedi sencer.");
+    switch (queTe.versio) {
+    case Versio::Abans:
+        return QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.");
+    case Versio::Nova:
+        return QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió nova: el "
+                              "programa continua amb la versió nova.");
+    case Versio::Barreja:
+        return QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la versió nova "
+                              "(%1), i la resta no: la carpeta del programa té fitxers de les dues versions.")
+                   .arg(algunsFitxers(queTe.posats)) +
+               tornar;
+    case Versio::NoSeSap:
+        break;
+    }
+    return QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la carpeta del "
+                          "programa pot tenir fitxers de les dues versions.") +
+           tornar;
+}
+
+// What the folder holds, told while its update waits for a start that can finish it.
+QString queTeAmbDiariPendent(const QueTeLaCarpeta& queTe)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    switch (queTe.versio) {
+    case Versio::Abans:
+        return QStringLiteral("Encara no s'havia mogut cap fitxer: el programa continua amb la versió d'abans.");
+    case Versio::Nova:
+        return QStringLiteral("Tots els fitxers de la versió nova ja són al seu lloc: el programa continua amb la "
+                              "versió nova.");
+    case Versio::Barreja:
+        return QStringLiteral("La carpeta té fitxers de les dues versions (ja són al seu lloc %1, i la resta no): el "
+                              "programa no s'inicia fins que l'actualització s'acabi.")
+            .arg(algunsFitxers(queTe.posats));
+    case Versio::NoSeSap:
+        break;
+    }
+    return QStringLiteral("La carpeta pot tenir fitxers de les dues versions: el programa no s'inicia fins que "
+                          "l'actualització s'acabi.");
 }
 
 } // namespace
@@ -477,8 +639,11 @@ bool Substitucio::acabar(Diari diari)
         return false;
     syncToDisk(carpetaActualitzacio());
     puntDeControlActualitzacio(QStringLiteral("diari esborrat"));
-    netejar();
-    syncToDisk(m_carpeta);
+    // Finished: what is left of the update's folder goes with the folder, never at a path it left.
+    if (!m_alLloc || m_alLloc()) {
+        netejar();
+        syncToDisk(m_carpeta);
+    }
     return true;
 }
 
@@ -506,15 +671,15 @@ QString Substitucio::apartarDiari()
 
 namespace {
 
-// The replacement a journal left, settled; true when no journal is left.
-bool assentarActualitzacio()
+// The replacement a journal left, settled.
+EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
 {
-    Substitucio substitucio(programFolder());
+    Substitucio substitucio(programFolder(), fitxer);
     const QString carpeta = substitucio.carpetaActualitzacio();
     // The update's folder and its parts are never entered through a link.
     treureSiNoEsCarpeta(carpeta);
     if (!existeix(carpeta))
-        return true;
+        return EstatActualitzacio::Cap;
     treureSiNoEsCarpeta(substitucio.carpetaNou());
     treureSiNoEsCarpeta(unirRuta(carpeta, kSubcarpetaAntic));
     if (QFileInfo(substitucio.fitxerDiari()).isSymLink())
@@ -522,46 +687,80 @@ bool assentarActualitzacio()
     if (!substitucio.hiHaDiari()) {
         // An update stopped before its journal: nothing of the program moved.
         substitucio.netejar();
-        return true;
+        return EstatActualitzacio::Cap;
     }
-    const std::optional<QByteArray> text = llegirFitxerDiari(substitucio.fitxerDiari());
-    const std::optional<Diari> diari = text ? LlegirDiari(*text) : std::nullopt;
-    QString motiu = QStringLiteral("no es pot llegir");
+    QByteArray text;
+    FileStep pas = FileStep::None;
+    int error = 0;
+    const LecturaDiari lectura = llegirFitxerDiari(substitucio.fitxerDiari(), fitxer, text, pas, error);
+    if (lectura == LecturaDiari::NoLlegit) {
+        // Nothing is known of what moved: nothing is done, and the journal waits
+        // for a start on a disk that gives it.
+        MsgBox(QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: %2.\n"
+                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %3")
+                       .arg(substitucio.fitxerDiari(), CausaSistema(error),
+                            quiLaPotAcabar(substitucio.fitxerDiari(),
+                                           QStringLiteral("El proper inici que pugui llegir el diari acabarà "
+                                                          "l'actualització."))) +
+                   detailLine(systemWords(error)),
+               MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
+        return EstatActualitzacio::Aturar;
+    }
+    const std::optional<Diari> diari = lectura == LecturaDiari::Llegit ? LlegirDiari(text) : std::nullopt;
+    QString motiu = lectura == LecturaDiari::Llegit ? QStringLiteral("està incomplet o malmès")
+                                                    : QStringLiteral("no és un fitxer que es pugui llegir");
     if (!diari || !substitucio.admet(*diari, motiu)) {
-        // What moved cannot be known: nothing is done after it; the journal goes
-        // aside with its folder, so that the next update can run.
+        // What moved is not acted on: the journal goes aside with its folder, so
+        // that the next update can run.
+        const QString queTe = queTeAmbDiariApartat(queTeLaCarpeta(substitucio, text));
         const QString apartat = substitucio.apartarDiari();
-        QString avis = QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n"
-                                      "El programa continua amb la versió d'abans d'aquella actualització.")
-                           .arg(motiu);
+        QString avis =
+            QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n").arg(motiu) +
+            queTe;
         if (!apartat.isEmpty())
             avis += QStringLiteral("\nEl diari s'ha desat a %1; ja es pot tornar a actualitzar.")
                         .arg(unirRuta(apartat, kFitxerDiari));
         MsgBox(avis, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Info"));
-        return false;
+        return EstatActualitzacio::Pendent;
     }
     const bool assentat = diari->estat == Diari::Estat::Acabat ||
                           (diari->estat == Diari::Estat::Endavant && substitucio.completar(*diari)) ||
                           substitucio.desfer(*diari);
-    return assentat && substitucio.acabar(*diari);
+    if (!assentat) {
+        // A folder this start may not change (read-only, another user's): the
+        // update waits, told with who can finish it; a folder of two versions is not run.
+        const QueTeLaCarpeta queTe = queTeLaCarpeta(substitucio, text);
+        MsgBox(QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
+                              "acabar ni desfer. %2 %3\n")
+                       .arg(programFolder(), queTeAmbDiariPendent(queTe),
+                            quiLaPotAcabar(substitucio.fitxerDiari(),
+                                           QStringLiteral("L'acabarà el programa quan s'iniciï amb permís "
+                                                          "d'escriptura sobre la seva carpeta."))) +
+                   substitucio.fallada(),
+               MsgButtons::OK, queTe.sencera() ? MsgIcon::Exclamation : MsgIcon::Critical, QStringLiteral("Info"));
+        return queTe.sencera() ? EstatActualitzacio::Pendent : EstatActualitzacio::Aturar;
+    }
+    // Every file is of one version: what is left to clean waits for a later start.
+    return substitucio.acabar(*diari) ? EstatActualitzacio::Cap : EstatActualitzacio::Pendent;
 }
 
 } // namespace
 
-bool CompletarActualitzacio()
+EstatActualitzacio CompletarActualitzacio(const FileCalls& fitxer)
 {
-    if (!assentarActualitzacio())
-        return false;
+    const EstatActualitzacio estat = assentarActualitzacio(fitxer);
+    if (estat != EstatActualitzacio::Cap)
+        return estat;
     // A package and its signature an update stopped before its end left behind.
     for (const QString& edicio : {QStringLiteral("0"), QStringLiteral("1")}) {
         const QString paquet = unirRuta(programFolder(), paquetEdicio(edicio).paquet);
-        for (const QString& fitxer : {paquet, QString(paquet + kExtensioSignatura)}) {
-            const QFileInfo info(fitxer);
+        for (const QString& deixat : {paquet, QString(paquet + kExtensioSignatura)}) {
+            const QFileInfo info(deixat);
             if (info.isSymLink() || info.isFile())
-                QFile::remove(fitxer);
+                QFile::remove(deixat);
         }
     }
-    return true;
+    return EstatActualitzacio::Cap;
 }
 
 void setPuntDeControlActualitzacio(std::function<void(const QString& pas)> punt)

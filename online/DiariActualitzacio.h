@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include "core/Startup.h"
 #include "platform/files/FileCalls.h"
 
 // The journaled replacement of the program's files by an update. The package is
@@ -133,12 +134,15 @@ private:
 
 // At every start, before anything else: completes the replacement a journal in the
 // program folder describes, or rolls it back when it cannot be completed; removes
-// what an update left without a journal. A journal that cannot be read, or that
-// names a path outside the program folder or through a link, is not acted on: it
-// is set aside with the update's folder and the user is told. Links where the
-// update's folders or the journal should be are removed, never entered. True when
-// no journal is left.
-bool CompletarActualitzacio();
+// what an update left without a journal. A journal that is damaged, or that names
+// a path outside the program folder or through a link, is not acted on: it is set
+// aside with the update's folder and the user is told what the folder holds. A
+// journal the disk could not read, or a replacement this start can neither
+// complete nor roll back (a read-only folder, another user's), is told with its
+// cause and who can finish it, and ends the start (Aturar): the journal stays for
+// a start that can. Links where the update's folders or the journal should be are
+// removed, never entered. The journal is read through fitxer.
+EstatActualitzacio CompletarActualitzacio(const FileCalls& fitxer = systemFileCalls());
 
 // Tests: called after every step of an update with the step's name, so that a test
 // can stop the update there. An empty function takes it away.

@@ -1,8 +1,10 @@
 #include "online/MotiuDisc.h"
 
 #include <cerrno>
+#include <QFileInfo>
 
 #include "platform/error/ErrorWords.h"
+#include "platform/files/DiskEntries.h"
 #include "platform/files/PathKind.h"
 
 namespace vorlu {
@@ -84,6 +86,10 @@ QString MotiuFitxer(FileStep pas, int error, const QString& fitxer)
     const PathState state = pathState(fitxer);
     if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop)
         return QStringLiteral("No s'ha pogut %1: %2.").arg(fetFitxer(pas, fitxer), pathKindWords(state));
+    // A disk with room may still have no entry left for a new file.
+    if (error == ENOSPC && noFreeEntries(QFileInfo(fitxer).absolutePath()))
+        return QStringLiteral("No s'ha pogut %1: %2.").arg(fetFitxer(pas, fitxer), noFreeEntriesWords()) +
+               detailLine(systemWords(error));
     switch (pas) {
     case FileStep::Lost: {
         QString motiu = QStringLiteral("No s'ha pogut desar el fitxer %1: ha desaparegut de la seva carpeta mentre "

@@ -23,7 +23,8 @@ QString MotiuFallada(const QString& fer, int error);
 
 // Why the file fitxer could not be created (Create), written, closed or kept in
 // place (Lost, the folder moved, removed or unmounted meanwhile), or read back
-// (Open, Read): MotiuFallada with what could not be done.
+// (Open, Read): MotiuFallada with what could not be done. A full disk whose
+// file system has room but no entry left for a new file is told so.
 QString MotiuFitxer(FileStep pas, int error, const QString& fitxer);
 
 } // namespace vorlu

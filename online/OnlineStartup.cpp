@@ -10,7 +10,7 @@ namespace vorlu {
 OnlineStartup onlineStartup()
 {
     OnlineStartup online;
-    online.CompletarActualitzacio = &CompletarActualitzacio;
+    online.CompletarActualitzacio = [] { return CompletarActualitzacio(); };
     online.InstallarDriverODBC = [](const QString& systemFolder) { return InstallarDriverODBC(systemFolder); };
     online.CrearRutesOnline = [] { return CrearRutesOnline(); };
     online.IniciarPrograma = &IniciarPrograma;

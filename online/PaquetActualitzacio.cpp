@@ -11,6 +11,7 @@
 #include <QSet>
 #include <sys/stat.h>
 
+#include "core/mSystem.h"
 #include "online/DiariActualitzacio.h"
 #include "online/mActualitzar.h"
 #include "online/MotiuDisc.h"
@@ -204,7 +205,7 @@ QString comprovarInici(const QString& sExe, const QString& programa, const std::
 
 } // namespace
 
-QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet)
+QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet, const StartFailure& inici)
 {
     static const QRegularExpression numeroSistema(QStringLiteral("errno=(\\d+)"));
     const QString text = QString::fromUtf8(errors);
@@ -222,8 +223,16 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
         // package nor the extractor is there any more.
         if (!QFileInfo::exists(paquet))
             return PaquetDesaparegut(paquet);
-        return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
+        const CausaInici causa = CausaNoInicia(inici);
+        if (causa.text.isEmpty())
+            return QStringLiteral("No s'ha pogut iniciar l'extractor %1.").arg(kExtractor);
+        return QStringLiteral("No s'ha pogut iniciar l'extractor %1: ").arg(kExtractor) + causa.text;
     }
+    // The shell that runs the extractor did not find 7z.
+    if (estat == 127 && (diu("7z: not found") || diu("7z: command not found")))
+        return QStringLiteral("No s'ha pogut desempaquetar el paquet: el programa 7z, que fa servir l'extractor %1, no "
+                              "està instal·lat en aquest ordinador (cal el paquet p7zip-full).")
+            .arg(kExtractor);
     if (estat == kCrashed)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
@@ -459,15 +468,17 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
 
     QByteArray llista;
     QByteArray errors;
+    StartFailure inici;
     opcions.output = &llista;
     opcions.errors = &errors;
+    opcions.whyNotStarted = &inici;
     const int estatLlista = runProgramAndWait(kExtractor, ArgumentsLlistar(sPaquet), opcions);
     if (cancellada)
         return abandonar(FiInstallacio::Cancellada, cancellacio);
     if (desapareguda())
         return perduda();
     if (estatLlista != 0)
-        return abandonar(FiInstallacio::Error, MotiuExtractor(estatLlista, errors, sPaquet));
+        return abandonar(FiInstallacio::Error, MotiuExtractor(estatLlista, errors, sPaquet, inici));
     QList<EntradaPaquet> entrades = LlegirLlistaPaquet(llista);
     if (!entradesAdmeses(sExe, sPaquet, entrades, error))
         return abandonar(FiInstallacio::Error, error);
@@ -486,7 +497,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (desapareguda())
         return perduda();
     if (estat != 0)
-        return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors, sPaquet));
+        return abandonar(FiInstallacio::Error, MotiuExtractor(estat, errors, sPaquet, inici));
     puntDeControlActualitzacio(QStringLiteral("extret"));
     if (desapareguda())
         return perduda();
@@ -528,8 +539,9 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     }
     puntDeControlActualitzacio(QStringLiteral("diari"));
     if (substitucio.completar(diari)) {
-        substitucio.acabar(diari); // a journal left is finished at the next start
-        if (substitucio.desapareguda() || !retinguda.atItsPath())
+        // A journal left is finished at the next start; once it is gone, the
+        // update has wholly finished wherever the folder went.
+        if (!substitucio.acabar(diari) && (substitucio.desapareguda() || !retinguda.atItsPath()))
             return perdudaAmbDiari();
         return FiInstallacio::Feta;
     }

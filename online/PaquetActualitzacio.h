@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/files/FileCalls.h"
+#include "platform/process/Process.h"
 
 // An update package in the program folder: its listing, its unpacking into the
 // update's folder, the checks of what it holds and the journaled replacement of
@@ -28,8 +29,10 @@ QByteArray EntradaClau(const QString& clau);
 // status (or kNotStarted, kCrashed) and its error output, whose last lines
 // follow on a "Detall: " line. A failure of the system it tells (its
 // "errno=") is named by its cause: as a read of the package when it failed
-// opening it, else as the unpacking's.
-QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet);
+// opening it, else as the unpacking's. An extractor that did not start is told
+// with why (inici, as the main window's outside programs are); one whose 7z is
+// not installed is told so.
+QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paquet, const StartFailure& inici = {});
 
 // The package paquet gone from its folder before it was unpacked: the folder
 // moved, removed or unmounted.

@@ -16,6 +16,7 @@
 #include "platform/files/FileReader.h"
 #include "platform/files/HeldFolder.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/ini/PrivateProfile.h"
 
 namespace vorlu {
 
@@ -97,8 +98,13 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
                                : acabar(FiActualitzacio::Error, error);
     };
 
-    // Without the key no package could be accepted: nothing is tried.
-    const QString clauPublica = ClauPublica().trimmed();
+    // Without the key no package could be accepted: nothing is tried. A settings
+    // file the disk would not give is told so, not as a key missing.
+    ProfileFault lectura;
+    const QString clauPublica = AjustConfiguracio(config::kClauPublica, QString(), lectura);
+    if (lectura.unread())
+        return acabar(FiActualitzacio::Error,
+                      MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini"))));
     if (clauPublica.isEmpty())
         return acabar(FiActualitzacio::NoConfigurada, kActualitzacionsNoConfigurades);
     if (!ClauPublicaValida(clauPublica))

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <QFile>
+#include <QFileInfo>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
@@ -12,6 +13,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/ErrorWords.h"
 #include "platform/error/MostrarError.h"
+#include "platform/files/DiskEntries.h"
 #include "platform/files/PathKind.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/ini/IniDocument.h"
@@ -57,6 +59,12 @@ Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
     } else {
         switch (fault.error) {
         case ENOSPC:
+            if (noFreeEntries(QFileInfo(path).absolutePath())) {
+                causa = noFreeEntriesWords();
+                motivo = noFreeEntriesWords(true);
+                break;
+            }
+            [[fallthrough]];
         case EDQUOT:
             causa = QStringLiteral("no hi ha prou espai al disc");
             motivo = QStringLiteral("no hay espacio suficiente en el disco");
@@ -84,7 +92,7 @@ Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
     f.spanish = QStringLiteral("No se ha podido %1: %2.").arg(hacer.arg(path), motivo);
     if (fault.error != 0) {
         f.description += detailLine(systemWords(fault.error));
-        f.spanish += detailLine(systemWords(fault.error, true));
+        f.spanish += detailLine(systemWords(fault.error, true), true);
     }
     return f;
 }
@@ -99,8 +107,13 @@ QString missatgeErrorCarrega(const QString& phone)
 
 bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
 {
-    // An update stopped half-way is finished or undone before anything else.
-    const bool senseDiari = !online.CompletarActualitzacio || online.CompletarActualitzacio();
+    // An update stopped half-way is finished or undone before anything else; a
+    // folder left half updated is never run.
+    const EstatActualitzacio actualitzacio =
+        online.CompletarActualitzacio ? online.CompletarActualitzacio() : EstatActualitzacio::Cap;
+    if (actualitzacio == EstatActualitzacio::Aturar)
+        return false;
+    const bool senseDiari = actualitzacio == EstatActualitzacio::Cap;
 
     gFechaVersion = kFechaVersion;
     gVersion = kVersion;

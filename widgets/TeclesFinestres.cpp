@@ -90,10 +90,7 @@ bool altAmbLletra(const QKeyEvent* key)
 // changes; true to go on.
 bool sortirSenseGuardar(QWidget* window, const QPushButton* boto)
 {
-    if (!HiHaCanvis(window) || boto->property(kPreguntaPropia).toBool())
-        return true;
-    return MsgBox(kPreguntaEscape, MsgButtons::YesNo, MsgIcon::Exclamation, window->windowTitle(), 2,
-                  MsgKind::Discards) == MsgResult::Yes;
+    return boto->property(kPreguntaPropia).toBool() || SortirSenseGuardar(window);
 }
 
 QPushButton* botoEscape(QWidget* window)
@@ -200,6 +197,14 @@ void InstalarTeclesFinestres()
         return;
     filtre = new FiltreTeclesFinestres(qApp);
     qApp->installEventFilter(filtre);
+}
+
+bool SortirSenseGuardar(QWidget* window)
+{
+    if (!HiHaCanvis(window))
+        return true;
+    return MsgBox(kPreguntaEscape, MsgButtons::YesNo, MsgIcon::Exclamation, window->windowTitle(), 2,
+                  MsgKind::Discards) == MsgResult::Yes;
 }
 
 void PreguntaPropia(QAbstractButton* boto)

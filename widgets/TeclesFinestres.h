@@ -26,6 +26,11 @@ void InstalarTeclesFinestres();
 // The question Escape asks in a window with changes.
 inline const QString kPreguntaEscape = QStringLiteral("Està segur que vol sortir, sense guardar les dades?");
 
+// Asks kPreguntaEscape, as Escape does, when the user changed anything in the
+// window since it was shown (CanvisFinestra); true to go on and discard (Sí, or
+// nothing changed), false to keep the window as it is.
+bool SortirSenseGuardar(QWidget* window);
+
 // The button asks itself before it discards the window's changes (a hub's
 // Cancel·lar): Escape presses it without asking first.
 void PreguntaPropia(QAbstractButton* boto);

@@ -2,6 +2,7 @@
 
 #include "platform/error/ErrorScope.h"
 #include "platform/error/ErrorWords.h"
+#include "platform/files/DiskEntries.h"
 
 #include <cerrno>
 #include <QFile>
@@ -192,7 +193,7 @@ StorageCause folderCause(sqlite3* db)
         return StorageCause::ReadOnly;
     if (disk.f_bavail == 0)
         return StorageCause::DiskFull;
-    if (disk.f_files > 0 && disk.f_favail == 0)
+    if (noFreeEntries(QFileInfo(file).absolutePath()))
         return StorageCause::NoEntries;
     return StorageCause::None;
 }
@@ -310,7 +311,7 @@ struct Detail
 
     QString line(bool inSpanish) const
     {
-        return detailLine(error != 0 ? systemWords(error, inSpanish) : library);
+        return detailLine(error != 0 ? systemWords(error, inSpanish) : library, inSpanish);
     }
 };
 
@@ -380,12 +381,10 @@ Failure wordedFailure(StorageCause cause, const QString& path, const Detail& det
         break;
     }
     case StorageCause::NoEntries:
-        f.description = start.catalan + QStringLiteral(": el disc no té cap entrada lliure per a un fitxer nou, "
-                                                       "encara que li quedi espai. Esborri fitxers que no calguin i "
-                                                       "torni-ho a provar.");
-        f.spanish = start.spanish + QStringLiteral(": el disco no tiene ninguna entrada libre para un archivo nuevo, "
-                                                   "aunque le quede espacio. Borre archivos que no necesite y vuelva "
-                                                   "a intentarlo.");
+        f.description = start.catalan + QStringLiteral(": ") + noFreeEntriesWords() +
+                        QStringLiteral(". Esborri fitxers que no calguin i torni-ho a provar.");
+        f.spanish = start.spanish + QStringLiteral(": ") + noFreeEntriesWords(true) +
+                    QStringLiteral(". Borre archivos que no necesite y vuelva a intentarlo.");
         break;
     case StorageCause::Moved:
         f.description = start.catalan + QStringLiteral(": el fitxer s'ha substituït o esborrat des que el programa "

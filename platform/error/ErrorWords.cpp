@@ -94,10 +94,12 @@ int systemError(const QString& words)
     return 0;
 }
 
-QString detailLine(const QString& text)
+QString detailLine(const QString& text, bool inSpanish)
 {
     const QString words = withoutErrorNumbers(text);
-    return words.isEmpty() ? QString() : QStringLiteral("\nDetall: ") + words;
+    if (words.isEmpty())
+        return {};
+    return (inSpanish ? QStringLiteral("\nDetalle: ") : QStringLiteral("\nDetall: ")) + words;
 }
 
 } // namespace vorlu

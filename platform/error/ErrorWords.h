@@ -18,8 +18,8 @@ QString systemWords(int error, bool inSpanish = false);
 // is `words` (a process starter's "Exec format error"); 0 when none is.
 int systemError(const QString& words);
 
-// A line "Detall: " with the text, without error numbers, after a line feed;
-// empty when the text is blank.
-QString detailLine(const QString& text);
+// A line "Detall: " ("Detalle: " in a Spanish box) with the text, without error
+// numbers, after a line feed; empty when the text is blank.
+QString detailLine(const QString& text, bool inSpanish = false);
 
 } // namespace vorlu

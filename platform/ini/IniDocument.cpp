@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/files/Cp1252.h"
 #include "platform/files/DiskSync.h"
@@ -19,6 +20,9 @@ namespace vorlu {
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+// save()'s copy: a dot, the file's name, this mark and so many random characters.
+const QString kSaveCopyMark = QStringLiteral(".desant-");
+constexpr int kSaveCopyRandom = 8;
 // More than any settings file holds: a bigger one is not read into memory.
 constexpr qint64 kMostBytes = 16 << 20;
 
@@ -195,10 +199,21 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
             *error = failedError;
         return false;
     };
-    // The file's name, a dot and six letters, as removeSaveLeftovers() knows it.
-    QString temporary = path + QLatin1Char('.');
-    for (int i = 0; i < 6; ++i)
-        temporary += QChar(QLatin1Char('a' + char(QRandomGenerator::global()->bounded(26))));
+    // A file there that is marked read-only, or that this user may not write, is
+    // left as it is: the rename below would replace it all the same.
+    struct stat there;
+    if (::stat(QFile::encodeName(path).constData(), &there) == 0) {
+        if ((there.st_mode & 0222) == 0)
+            return failed(FileStep::Write, EACCES);
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return failed(FileStep::Write, errno);
+    }
+    // A name no user gives a copy of their own, as removeSaveLeftovers() knows it.
+    const QFileInfo place(path);
+    QString temporary = place.dir().filePath(QLatin1Char('.') + place.fileName() + kSaveCopyMark);
+    static const char kRandom[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int i = 0; i < kSaveCopyRandom; ++i)
+        temporary += QLatin1Char(kRandom[QRandomGenerator::global()->bounded(int(sizeof kRandom) - 1)]);
     const QByteArray bytes = m_utf8 ? kUtf8Bom + text().toUtf8() : encodeCp1252(text());
     FileWriter writer(calls);
     if (!writer.create(temporary) || !writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
@@ -208,8 +223,16 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
     const QByteArray target = QFile::encodeName(path);
     const QByteArray written = QFile::encodeName(temporary);
     struct stat before;
-    if (::stat(target.constData(), &before) == 0)
+    if (::stat(target.constData(), &before) == 0) {
         ::chmod(written.constData(), before.st_mode & 07777);
+        // Written by the administrator, another user's file stays theirs.
+        if (::geteuid() == 0 && (before.st_uid != 0 || before.st_gid != 0) &&
+            ::chown(written.constData(), before.st_uid, before.st_gid) != 0) {
+            const int ownerError = errno;
+            QFile::remove(temporary);
+            return failed(FileStep::Write, ownerError);
+        }
+    }
     if (!syncToDisk(temporary, calls)) {
         const int syncError = errno;
         QFile::remove(temporary);
@@ -223,12 +246,18 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
     return true;
 }
 
+QString IniDocument::saveCopyPattern(const QString& fileName)
+{
+    return QStringLiteral("^\\.") + QRegularExpression::escape(fileName) + QRegularExpression::escape(kSaveCopyMark) +
+           QStringLiteral("[a-z0-9]{%1}$").arg(kSaveCopyRandom);
+}
+
 void IniDocument::removeSaveLeftovers(const QString& path)
 {
-    // The temporary name of save(): the file's, a dot and six random letters.
+    // Only save()'s own copies: a name of the older form (the file's, a dot and
+    // six letters) cannot be told from a copy a user made, so it stays.
     const QFileInfo file(path);
-    const QRegularExpression temporary(QLatin1Char('^') + QRegularExpression::escape(file.fileName()) +
-                                       QStringLiteral("\\.[A-Za-z]{6}$"));
+    const QRegularExpression temporary(saveCopyPattern(file.fileName()));
     const QDir folder = file.dir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (!temporary.match(name).hasMatch())

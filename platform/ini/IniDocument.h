@@ -39,15 +39,21 @@ public:
     QString text() const;
     // Writes the text in the code page it was read in (Windows-1252 for a new file).
     // The file is written beside under a temporary name, through calls, flushed
-    // to the disk and renamed over; a file that was there keeps its permissions.
+    // to the disk and renamed over; a file that was there keeps its permissions
+    // and its owner. A file there that is marked read-only (no write permission
+    // for anyone) or that this user may not write is left as it is (Write fails).
     // False when it cannot be, with the step that failed and the system's error
     // number in step and error when given (the temporary file is then removed).
     bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,
               int* error = nullptr) const;
     // Removes what saves of the file stopped dead left beside it: regular files
-    // named as the file, a dot and the six letters of a temporary name. Nothing
-    // else of the folder is touched.
+    // under the name save() writes its copy under (saveCopyPattern). Nothing else
+    // of the folder is touched: a user's own copies of the file stay.
     static void removeSaveLeftovers(const QString& path);
+    // The names save() writes the new text under before renaming it over the file
+    // fileName, as a regular expression: hidden, the file's name, ".desant-" and
+    // eight random lower-case letters or digits (".vorlu.ini.desant-k3j9x0qa").
+    static QString saveCopyPattern(const QString& fileName);
 
 private:
     // Index of the section's header line, or -1.

@@ -62,10 +62,28 @@ int runAndWaitStatus(const QString& commandLine, QByteArray* output)
     return runProgramAndWait(parts.first(), parts.mid(1), options);
 }
 
+namespace {
+StartFailure whyNotStarted(const QString& program, const QString& startWords);
+StartFailure envProgramMissing(const QString& program);
+} // namespace
+
 int runProgramAndWait(const QString& program, const QStringList& arguments, const RunOptions& options)
 {
     if (program.isEmpty() || !QDir::setCurrent(programFolder()))
         return kNotStarted;
+    const QString resolved = resolveProgram(program);
+    // Why it could not start, named as a program started without waiting is.
+    const auto notStarted = [&](StartFailure why) {
+        if (options.whyNotStarted) {
+            *options.whyNotStarted = std::move(why);
+            options.whyNotStarted->program = QFileInfo(program).fileName();
+        }
+        return kNotStarted;
+    };
+    // env starts, and then fails to find what it was asked for.
+    if (options.whyNotStarted)
+        if (StartFailure viaEnv = envProgramMissing(resolved); viaEnv.problem != StartProblem::None)
+            return notStarted(std::move(viaEnv));
     QProcess process;
     if (options.output && options.errors)
         process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -102,9 +120,9 @@ int runProgramAndWait(const QString& program, const QStringList& arguments, cons
         options.errors->clear();
     QObject::connect(&process, &QProcess::readyReadStandardOutput, takeOutput);
     QObject::connect(&process, &QProcess::readyReadStandardError, takeErrors);
-    process.start(resolveProgram(program), arguments);
+    process.start(resolved, arguments);
     if (!process.waitForStarted(-1))
-        return kNotStarted;
+        return notStarted(options.whyNotStarted ? whyNotStarted(resolved, process.errorString()) : StartFailure{});
     const pid_t group = pid_t(process.processId());
     if (!options.input.isEmpty())
         process.write(options.input);

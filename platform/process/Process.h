@@ -27,6 +27,8 @@ constexpr int kStopped = -3;    // the caller stopped the program
 // collected there instead of going to this process's own (its errors still do).
 int runAndWaitStatus(const QString& commandLine, QByteArray* output = nullptr);
 
+struct StartFailure;
+
 // How runProgramAndWait feeds, reads and watches the program.
 struct RunOptions
 {
@@ -45,6 +47,9 @@ struct RunOptions
     // Called about every 50 ms while the program runs; false stops it: the program
     // and whatever it started are killed.
     std::function<bool()> keepGoing;
+    // When given and the program cannot start (kNotStarted): why, as startDetached
+    // tells it.
+    StartFailure* whyNotStarted = nullptr;
 };
 
 // Sets the current folder to the program folder and starts program (resolveProgram)

@@ -34,6 +34,7 @@
 #include "online/RitmeProgres.h"
 #include "online/RutesOnline.h"
 #include "platform/files/FileWriter.h"
+#include "platform/ini/PrivateProfile.h"
 #include "platform/process/Process.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/online/PaquetsProva.h"
@@ -648,7 +649,7 @@ TEST_F(Update, ALeftoverTreeDeeperThanAPathGoesAndTheUpdateGoesThrough)
         if (a.nivells > 20)
             continue;
         ASSERT_TRUE(test::ferArbreLlarg(actualitzacio + QStringLiteral("/nou"), a.nom, a.nivells, "vell"));
-        EXPECT_TRUE(CompletarActualitzacio());
+        EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
         EXPECT_FALSE(test::existeix(actualitzacio));
     }
 }
@@ -770,6 +771,128 @@ TEST_F(Update, ExtractorFailuresAreToldInCatalan)
             EXPECT_TRUE(line.startsWith(QStringLiteral("Detall: "))) << line.toStdString();
         EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
     }
+}
+
+// An extractor that cannot start is told why, as the main window's outside
+// programs are; one whose 7z is not installed is told so in Catalan. Nothing of
+// the program changes, and the extractor mended, the same package goes in.
+TEST_F(Update, AnExtractorThatCannotStartOrFindSevenZipIsToldWhy)
+{
+    const QString extractor = folder.file(QStringLiteral("kmodcomp"));
+    const QByteArray working = readFile(extractor);
+    const QString interpreter = folder.file(QStringLiteral("interp"));
+    const QString start = QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp: ");
+    const struct
+    {
+        const char* name;
+        std::function<void()> make;
+        QString told;
+    } cases[] = {
+        {"not there", [&] { QFile::remove(extractor); }, start + QStringLiteral("el fitxer %1 no hi és.").arg(extractor)},
+        {"without its run permission",
+         [&] { QFile::setPermissions(extractor, QFile::ReadOwner | QFile::WriteOwner); },
+         start + QStringLiteral("el fitxer hi és, però no té permís d'execució.\nDetall: ") +
+             test::paraulesSistema(EACCES)},
+        {"a script whose interpreter is not there",
+         [&] { writeFile(extractor, "#!/no/such/vorlu-sh\nexec 7z \"$@\"\n", true); },
+         start + QStringLiteral("el fitxer hi és, però l'intèrpret que nomena la seva primera línia, "
+                                "/no/such/vorlu-sh, no hi és.\nDetall: ") +
+             test::paraulesSistema(ENOENT)},
+        {"a script whose interpreter may not run",
+         [&] {
+             writeFile(interpreter, "#!/bin/sh\nexec /bin/sh \"$@\"\n");
+             writeFile(extractor, "#!" + QFile::encodeName(interpreter) + "\nexec 7z \"$@\"\n", true);
+         },
+         start + QStringLiteral("el fitxer hi és, però l'intèrpret que nomena la seva primera línia, %1, no es pot "
+                                "executar: no té permís d'execució.\nDetall: ")
+                     .arg(interpreter) +
+             test::paraulesSistema(EACCES)},
+        {"7z not installed", [&] { writeFile(extractor, "#!/bin/sh\nPATH=/no/such\nexec 7z \"$@\"\n", true); },
+         QStringLiteral("No s'ha pogut desempaquetar el paquet: el programa 7z, que fa servir l'extractor kmodcomp, no "
+                        "està instal·lat en aquest ordinador (cal el paquet p7zip-full).")},
+    };
+    const QByteArray package = newVersion();
+    const auto before = test::snapshot(folder.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        const auto broken = test::snapshot(folder.path());
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("actVorluCat.exe")), package));
+        QString error;
+        EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, {}, error),
+                  FiInstallacio::Error);
+        EXPECT_EQ(error, c.told);
+        QFile::remove(folder.file(QStringLiteral("actVorluCat.exe")));
+        EXPECT_EQ(test::snapshot(folder.path()), broken);
+        QFile::remove(interpreter);
+        ASSERT_TRUE(test::writeFile(extractor, working, true));
+        ASSERT_EQ(test::snapshot(folder.path()), before);
+    }
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("actVorluCat.exe")), package));
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, {}, error),
+              FiInstallacio::Feta)
+        << error.toStdString();
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kNewProgram);
+}
+
+// The extractor, or the interpreter its first line names, on a disk that lets
+// no program run: the disk is named, not the permission; in a mount namespace
+// of the test's own where the system allows one (a real tmpfs).
+TEST(UpdateNoExec, AnExtractorOnADiskThatLetsNoProgramRunIsToldSo)
+{
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    QTemporaryDir point;
+    ASSERT_TRUE(point.isValid());
+    EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("UpdateNoExecChild.DISABLED_Extractors"), point.path()));
+}
+
+// The child's side, as root of its own namespaces: the program folder on a
+// tmpfs that lets programs run, with another mounted noexec in it; then the
+// program folder itself mounted noexec.
+TEST(UpdateNoExecChild, DISABLED_Extractors)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=64m"), 0) << std::strerror(errno);
+    const QString folder = QFile::decodeName(punt);
+    const QByteArray savedHome = qgetenv("VORLU_HOME");
+    qputenv("VORLU_HOME", punt);
+    ASSERT_TRUE(test::installOldVersion(folder));
+    const QString noExec = folder + QStringLiteral("/sense-execucio");
+    ASSERT_TRUE(QDir().mkdir(noExec));
+    ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(noExec).constData(), "tmpfs", MS_NOEXEC, "size=1m"), 0)
+        << std::strerror(errno);
+    const QString interpreter = noExec + QStringLiteral("/interp");
+    ASSERT_TRUE(test::writeFile(interpreter, "#!/bin/sh\nexec /bin/sh \"$@\"\n", true));
+    const QString extractor = folder + QStringLiteral("/kmodcomp");
+    const QByteArray working = readFile(extractor);
+    const QString package = folder + QStringLiteral("/actVorluCat.exe");
+    const auto install = [&] {
+        EXPECT_TRUE(test::writeFile(package, newVersion()));
+        QString error;
+        EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), QStringLiteral("actVorluCat.exe"), kPassword, {}, error),
+                  FiInstallacio::Error);
+        QFile::remove(package);
+        return error;
+    };
+    const QString start = QStringLiteral("No s'ha pogut iniciar l'extractor kmodcomp: el fitxer hi és, però ");
+    ASSERT_TRUE(test::writeFile(extractor, "#!" + QFile::encodeName(interpreter) + "\nexec 7z \"$@\"\n", true));
+    EXPECT_EQ(install(), start + QStringLiteral("l'intèrpret que nomena la seva primera línia, %1, no es pot executar: "
+                                                "el disc on és no deixa executar-hi programes (està muntat sense permís "
+                                                "d'execució).\nDetall: ")
+                                     .arg(interpreter) +
+                             test::paraulesSistema(EACCES));
+    ASSERT_TRUE(test::writeFile(extractor, working, true));
+    ASSERT_EQ(::umount(QFile::encodeName(noExec).constData()), 0) << std::strerror(errno);
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", MS_REMOUNT | MS_NOEXEC, nullptr), 0)
+        << std::strerror(errno);
+    EXPECT_EQ(install(), start + QStringLiteral("el disc on és no deixa executar-hi programes (està muntat sense "
+                                                "permís d'execució), encara que el fitxer en tingui.\nDetall: ") +
+                             test::paraulesSistema(EACCES));
+    EXPECT_EQ(readFile(folder + QStringLiteral("/vorlu")), kOldProgram);
+    qputenv("VORLU_HOME", savedHome);
 }
 
 // The system failing the extractor's opening of the package (7z itself, the
@@ -1312,6 +1435,39 @@ TEST_F(UpdateWindow, WithoutAPublicKeyTellsThatUpdatesAreNotConfigured)
     EXPECT_EQ(ends, 0);
 }
 
+// The settings file the disk cannot read while the update reads its keys: the
+// disk is named as the start names it, never "not configured" (the key is in the
+// file), and nothing is asked of the server. Every read after the internet
+// check's failing, or only the third (the public key's).
+TEST_F(UpdateWindow, ASettingsFileTheDiskCannotReadIsNamedNotTakenForAMissingKey)
+{
+    const qsizetype commands = server().commands().size();
+    // Each reading of the file reads it to its end: two reads of a small file.
+    for (const auto& [reads, once] : {std::pair{2, false}, std::pair{4, true}}) {
+        SCOPED_TRACE(once ? "the third alone" : "every one after the first");
+        dialogs.clear();
+        {
+            const ProfileFileCalls failing(test::failingFileCalls({.ending = QStringLiteral("vorlu.ini"),
+                                                                   .step = FileStep::Read,
+                                                                   .error = EIO,
+                                                                   .reads = reads,
+                                                                   .once = once}));
+            window->cmdIniciar->click();
+        }
+        EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" ERROR! "));
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n"
+                                 "No s'ha pogut llegir el fitxer %1/vorlu.ini: el disc no s'ha pogut llegir o "
+                                 "escriure.\nDetall: ")
+                          .arg(folder.path()) +
+                      test::paraulesSistema(EIO));
+        EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+        EXPECT_EQ(server().commands().size(), commands);
+        EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
+    }
+}
+
 // "Cancel·lar" while a slow server sends the package: the download stops, nothing
 // of it stays, no box, and the window is ready again.
 TEST_F(UpdateWindow, CancelStopsTheDownloadAndLeavesEverythingAsItWas)
@@ -1508,9 +1664,10 @@ TEST_F(Update, AProgramFolderMovedLateInTheUpdateIsNamedGone)
 
 // The program folder moved aside, an empty one made in its place, at each step
 // of the update after the listing, down to the last removal: the update is told
-// the folder is gone, nothing is made at the path, and the folder moved holds the
-// old version exactly or, with the journal written, what the next start there
-// makes of it: the new version.
+// the folder is gone (but after the journal's removal, when it had wholly
+// finished), nothing is made at the path, and the folder moved holds the old
+// version exactly or, with the journal written, what the next start there makes
+// of it: the new version.
 TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
 {
     const QString carpeta = folder.path();
@@ -1554,12 +1711,15 @@ TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
             }
         });
         InformeActualitzacio informe;
-        EXPECT_EQ(update(remote, &informe), -1);
+        // Once the journal is gone the update has wholly finished, wherever the folder went.
+        const bool finished = step == QStringLiteral("diari esborrat");
+        EXPECT_EQ(update(remote, &informe), finished ? 0 : -1);
         setPuntDeControlActualitzacio({});
         ASSERT_TRUE(moved);
         journalSeen = journalSeen || step == QStringLiteral("diari");
         EXPECT_EQ(informe.error,
-                  journalSeen
+                  finished      ? QString()
+                  : journalSeen
                       ? QStringLiteral("No s'ha pogut acabar l'actualització de la carpeta del programa %1: ha "
                                        "desaparegut (la carpeta s'ha mogut, esborrat o desmuntat). El programa "
                                        "d'aquesta carpeta, on sigui ara, l'acabarà en tornar-se a iniciar.")
@@ -1574,7 +1734,7 @@ TEST_F(Update, AProgramFolderMovedAtAnyLaterStepIsNamedGoneAndKeptOldOrNew)
             // The program started where the folder went finishes what its journal says.
             const QByteArray home = qgetenv("VORLU_HOME");
             qputenv("VORLU_HOME", QFile::encodeName(moguda));
-            EXPECT_TRUE(CompletarActualitzacio());
+            EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
             qputenv("VORLU_HOME", home);
             EXPECT_EQ(senseDescarrega(snapshot(moguda)), after);
         }

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,8 @@
 #include "online/PaquetActualitzacio.h"
 #include "shell/mPrincipal.h"
 #include "tests/online/PaquetsProva.h"
+#include "tests/support/EspaiPropi.h"
+#include "tests/support/FailingFiles.h"
 #include "tests/support/ParaulesSistema.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
@@ -51,7 +55,7 @@ QStringList startProgram()
 {
     test::ScriptedDialogs dialogs; // the start-up's box for the folder's missing database
     OnlineStartup online;
-    online.CompletarActualitzacio = &CompletarActualitzacio;
+    online.CompletarActualitzacio = [] { return CompletarActualitzacio(); };
     online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
     NoMainWindow main;
     EXPECT_TRUE(CarregaSistema(online, main));
@@ -389,8 +393,12 @@ TEST_F(Journal, AJournalThatCannotBeReadIsToldAndSetAsideAndTheNextUpdateRuns)
         EXPECT_EQ(test::readFile(folder.file(aside.first() + QStringLiteral("/antic/rpt/x.rpt"))), test::kOldReport);
         const QStringList told = messages.filter(QStringLiteral("diari d'una actualització"));
         ASSERT_EQ(told.size(), 1) << messages.join(u'|').toStdString();
-        EXPECT_TRUE(told.first().contains(QStringLiteral("no es pot llegir")));
-        EXPECT_TRUE(told.first().contains(QStringLiteral("versió d'abans")));
+        // Nothing of the package is there to tell what moved.
+        EXPECT_TRUE(told.first().startsWith(QStringLiteral(
+            "S'ha trobat el diari d'una actualització anterior que no es pot fer servir: està incomplet o malmès.\n"
+            "No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la carpeta del programa pot tenir "
+            "fitxers de les dues versions. Torni a actualitzar el programa perquè quedi sencer.\n")))
+            << told.first().toStdString();
         EXPECT_TRUE(told.first().contains(kept)) << told.first().toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral(".actualitzacio"))));
 
@@ -406,6 +414,281 @@ TEST_F(Journal, AJournalThatCannotBeReadIsToldAndSetAsideAndTheNextUpdateRuns)
     EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
               FiInstallacio::Feta)
         << error.toStdString();
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
+}
+
+// The program folder's files but the update's own folder (and the folder it is set aside as).
+Snapshot withoutUpdateFolder(Snapshot files)
+{
+    for (auto it = files.begin(); it != files.end();)
+        it = it.key().startsWith(QStringLiteral(".actualitzacio")) ? files.erase(it) : std::next(it);
+    return files;
+}
+
+// A start whose read of the journal fails once as the disk fails it.
+QStringList startProgramReadingTheJournalThrough(const FileCalls& calls, bool& started)
+{
+    test::ScriptedDialogs dialogs;
+    OnlineStartup online;
+    online.CompletarActualitzacio = [calls] { return CompletarActualitzacio(calls); };
+    online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
+    NoMainWindow main;
+    started = CarregaSistema(online, main);
+    gConexion.close();
+    return dialogs.messageTexts();
+}
+
+// An update stopped after its journal, then a start whose one read of the
+// journal the disk fails: the disk is named, nothing moves, the start ends and
+// the journal stays; the next start, on a disk that reads, finishes the update.
+TEST_F(Journal, AJournalTheDiskCannotReadEndsTheStartAndTheNextStartFinishesTheUpdate)
+{
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    Snapshot updated = test::withNewVersion(programFiles(folder));
+    updated.remove(kPackage); // the start that finishes removes it
+    const std::pair<int, const char*> stops[] = {
+        {5, "mogut plantilles/nova.rpt"}, {7, "mogut rpt/x.rpt"}, {8, "apartat vorlu"}, {9, "mogut vorlu"}, {10, "acabat"}};
+    for (const auto& [stopAt, step] : stops) {
+        SCOPED_TRACE(step);
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        const ChildRun run = runChild(stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(step));
+        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
+        const Snapshot stopped = test::snapshot(f.path());
+
+        bool started = true;
+        const QStringList told = startProgramReadingTheJournalThrough(
+            test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/diari"), .step = FileStep::Read,
+                                    .error = EIO, .reads = 0, .once = true}),
+            started);
+
+        EXPECT_FALSE(started);
+        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+        EXPECT_EQ(told.first(),
+                  QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: el "
+                                 "disc no s'ha pogut llegir o escriure.\n"
+                                 "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. "
+                                 "El proper inici que pugui llegir el diari acabarà l'actualització.\n"
+                                 "Detall: ")
+                          .arg(journal) +
+                      test::paraulesSistema(EIO));
+        // Nothing moved, nothing set aside, not even the settings written.
+        EXPECT_EQ(test::snapshot(f.path()), stopped);
+
+        EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+        EXPECT_EQ(programFiles(f), updated);
+        EXPECT_TRUE(starts(f));
+    }
+}
+
+// A journal cut short after files moved is set aside, and the user is told what
+// the folder holds: the old version only while nothing moved, the new one when
+// every file is in place, both where some are; never the old one when files moved.
+TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
+{
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    const QString abans = QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.");
+    const QString nova = QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió "
+                                        "nova: el programa continua amb la versió nova.");
+    const QString noSeSap = QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la "
+                                           "carpeta del programa pot tenir fitxers de les dues versions. Torni a "
+                                           "actualitzar el programa perquè quedi sencer.");
+    const auto part = [](const char* noms) {
+        return QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la versió nova (%1), "
+                              "i la resta no: la carpeta del programa té fitxers de les dues versions. Torni a "
+                              "actualitzar el programa perquè quedi sencer.")
+            .arg(QLatin1String(noms));
+    };
+    // The journal: its header is 31 bytes, the folder's line ends at 50, the added
+    // report's at 78, the replaced one's at 100, the executable's at 117, FI at 120.
+    const struct
+    {
+        int stopAt;
+        const char* step;
+        qsizetype kept; // bytes of the journal left
+        QString told;
+        bool newFiles; // the folder holds the new version's files: else the old ones
+    } cases[] = {
+        {4, "diari", 78, abans, false},
+        {4, "diari", 60, noSeSap, false},
+        {5, "mogut plantilles/nova.rpt", 78, part("plantilles/nova.rpt"), false},
+        {5, "mogut plantilles/nova.rpt", 60, noSeSap, false},
+        {7, "mogut rpt/x.rpt", 60, part("rpt/x.rpt"), false},
+        {7, "mogut rpt/x.rpt", 100, part("plantilles/nova.rpt, rpt/x.rpt"), false},
+        {8, "apartat vorlu", 60, part("rpt/x.rpt"), false},
+        {9, "mogut vorlu", 60, nova, true},
+        {9, "mogut vorlu", 117, nova, true},
+        {10, "acabat", 40, nova, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.kept));
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        const ChildRun run = runChild(c.stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(c.step));
+        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
+        ASSERT_TRUE(test::writeFile(journal, test::readFile(journal).left(c.kept)));
+        const Snapshot stopped = withoutUpdateFolder(programFiles(f));
+
+        const QStringList told = startProgram().filter(QStringLiteral("diari d'una actualització"));
+
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().startsWith(
+            QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: està "
+                           "incomplet o malmès.\n") +
+            c.told + QStringLiteral("\nEl diari s'ha desat a ")))
+            << told.first().toStdString();
+        // The start moved nothing; the folder holds what the sentence says.
+        const Snapshot after = withoutUpdateFolder(programFiles(f));
+        EXPECT_EQ(after, stopped);
+        EXPECT_EQ(after.value(QStringLiteral("vorlu*")), c.newFiles ? test::newProgram() : test::oldProgram());
+        if (c.told == nova) {
+            Snapshot program = after;
+            program.remove(QStringLiteral("Backup.exe*")); // the old executable, kept while a journal is
+            EXPECT_EQ(program, withoutUpdateFolder(updated));
+        }
+        if (c.told == abans) {
+            EXPECT_EQ(after, old);
+        }
+    }
+}
+
+// A stopped update met by a start on a folder that takes no writes: the start
+// tells that an update waits and who can finish it; a folder still of one
+// version runs, one of two does not. In a mount namespace of the test's own
+// where the system allows one (a real tmpfs made read-only, then writable again).
+TEST(JournalReadOnly, AStoppedUpdateOnAReadOnlyFolderIsToldAndWaits)
+{
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    QTemporaryDir point;
+    ASSERT_TRUE(point.isValid());
+    EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("JournalReadOnlyChild.DISABLED_StoppedUpdates"), point.path(),
+                                        300000));
+}
+
+// The child's side, as root of its own namespaces.
+TEST(JournalReadOnlyChild, DISABLED_StoppedUpdates)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    const QString folder = QFile::decodeName(punt);
+    const QByteArray savedHome = qgetenv("VORLU_HOME");
+    qputenv("VORLU_HOME", punt);
+    const QString head = QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici "
+                                        "no la pot acabar ni desfer. ")
+                             .arg(folder);
+    const QString who = QStringLiteral(" L'acabarà el programa quan s'iniciï amb permís d'escriptura sobre la seva "
+                                       "carpeta.\nNo s'ha pogut escriure el diari de l'actualització "
+                                       "«.actualitzacio/diari»: el disc només és de lectura.\nDetall: ") +
+                        test::paraulesSistema(EROFS);
+    const struct
+    {
+        int stopAt;
+        const char* step;
+        QString told;
+        EstatActualitzacio estat;
+    } cases[] = {
+        {4, "diari", QStringLiteral("Encara no s'havia mogut cap fitxer: el programa continua amb la versió d'abans."),
+         EstatActualitzacio::Pendent},
+        {7, "mogut rpt/x.rpt",
+         QStringLiteral("La carpeta té fitxers de les dues versions (ja són al seu lloc plantilles/nova.rpt, rpt/x.rpt, i "
+                        "la resta no): el programa no s'inicia fins que l'actualització s'acabi."),
+         EstatActualitzacio::Aturar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=64m"), 0) << std::strerror(errno);
+        ASSERT_TRUE(test::installOldVersion(folder));
+        ASSERT_TRUE(test::writeFile(folder + QStringLiteral("/") + kPackage, test::newVersion()));
+        const ChildRun run = runChild(c.stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(c.step));
+        const Snapshot stopped = test::snapshot(folder);
+        ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+        {
+            test::ScriptedDialogs dialogs;
+            EXPECT_EQ(CompletarActualitzacio(), c.estat);
+            EXPECT_EQ(dialogs.messageTexts(), QStringList{head + c.told + who});
+        }
+        EXPECT_EQ(test::snapshot(folder), stopped);
+        // Writable again: the next start finishes the update.
+        ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", MS_REMOUNT, nullptr), 0) << std::strerror(errno);
+        {
+            test::ScriptedDialogs dialogs;
+            EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
+            EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+        }
+        EXPECT_EQ(test::readFile(folder + QStringLiteral("/vorlu")), test::newProgram());
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/.actualitzacio")));
+        ASSERT_EQ(::umount(punt.constData()), 0) << std::strerror(errno);
+    }
+    qputenv("VORLU_HOME", savedHome);
+}
+
+// A stopped update in a folder shared with another user who may not write it:
+// that user's start tells that an update waits and who started it, and does not
+// run a folder of two versions; the user who started it then finishes it. Needs
+// the administrator, to be the other user.
+TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user needs a test run by the administrator";
+    constexpr uid_t kOther = 65534; // nobody
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755)));
+    placePackage(test::newVersion());
+    const ChildRun run = runChild(7, false);
+    ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
+    const Snapshot stopped = test::snapshot(folder.path());
+
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+            ::_exit(2);
+        test::ScriptedDialogs dialogs;
+        const EstatActualitzacio estat = CompletarActualitzacio();
+        const QByteArray told = QByteArray::number(int(estat)) + '\n' + dialogs.messageTexts().join(u'|').toUtf8();
+        const bool sent = ::write(pipe[1], told.constData(), size_t(told.size())) == told.size();
+        ::_exit(sent ? 0 : 3);
+    }
+    ::close(pipe[1]);
+    QByteArray told;
+    char block[4096];
+    for (ssize_t n; (n = ::read(pipe[0], block, sizeof block)) > 0;)
+        told.append(block, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+    EXPECT_EQ(told,
+              (QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
+               QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
+                              "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
+                              "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
+                              "l'actualització s'acabi. L'actualització la va començar l'usuari root: l'acabarà el "
+                              "programa quan l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la "
+                              "carpeta del programa.\nNo s'ha pogut escriure el diari de l'actualització "
+                              "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
+                   .arg(folder.path())
+                   .toUtf8() +
+               test::paraulesSistema(EACCES).toUtf8()))
+        << told.constData();
+    EXPECT_EQ(test::snapshot(folder.path()), stopped);
+
+    // The user who started it finishes it.
+    EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
     EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
 }
 

@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
@@ -14,6 +18,7 @@
 #include "platform/ini/PrivateProfile.h"
 #include "platform/odbc/OdbcConnection.h"
 #include "shell/mPrincipal.h"
+#include "tests/support/EspaiPropi.h"
 #include "tests/support/FailingFiles.h"
 #include "tests/support/MariaDbServer.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -309,7 +314,7 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
                   QStringLiteral("S\u00B4ha produït el següent error:\r\n75, ") + c.sentence.arg(ini));
         EXPECT_EQ(dialogs.lastMessage().title, kTitolErrorRutes);
         EXPECT_FALSE(QFile::exists(ini));
-        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("vorlu.ini*")}, QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*vorlu.ini*")}, QDir::Files | QDir::Hidden).isEmpty());
         EXPECT_FALSE(ErrorScope::current().pending());
     }
     gFechaVersion.clear();
@@ -358,7 +363,7 @@ TEST_F(Driver, ASettingsFileTheDiskCannotReadIsNamedAndLeftAsItWas)
                                            "d'entrada/sortida del disc")
                                 .arg(ini);
     const QString spanish = QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido leer el "
-                                           "archivo %1: el disco no se ha podido leer o escribir.\nDetall: Error de "
+                                           "archivo %1: el disco no se ha podido leer o escribir.\nDetalle: Error de "
                                            "entrada/salida del disco")
                                 .arg(ini);
     const QByteArray withPath("\r\n[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n");
@@ -424,12 +429,12 @@ TEST_F(Driver, ADatabasePathTheDiskRefusesIsNamedAndTheFileKeptWhole)
         ASSERT_EQ(dialogs.messages().size(), 1);
         EXPECT_EQ(dialogs.lastMessage().text,
                   QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido guardar el archivo %1: "
-                                 "no hay espacio suficiente en el disco.\nDetall: No queda espacio en el dispositivo")
+                                 "no hay espacio suficiente en el disco.\nDetalle: No queda espacio en el dispositivo")
                       .arg(ini));
         EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
         EXPECT_EQ(contents(ini), before);
         EXPECT_FALSE(gConexion.isOpen());
-        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("vorlu.ini.*")}, QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*vorlu.ini.*")}, QDir::Files | QDir::Hidden).isEmpty());
     }
     // Written once, the path serves a start on the full disk: the box is the
     // database's own (there is none in the folder), not the disk's.
@@ -447,6 +452,83 @@ TEST_F(Driver, ADatabasePathTheDiskRefusesIsNamedAndTheFileKeptWhole)
         EXPECT_EQ(gRutaBD, folder.file(QStringLiteral("vorlu.mdb")));
     }
     gConexion.close();
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
+}
+
+// A disk with room but no free entry for a new file, as the settings file must
+// be written (its [FTP] section or the database path missing): worded as the
+// database words the same disk, not as a full one; in a mount namespace of the
+// test's own where the system allows one (a real tmpfs with few entries).
+TEST_F(Driver, ASettingsFileOnADiskWithoutFreeEntriesIsNamedSo)
+{
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("DriverChild.DISABLED_NoFreeEntries"), home.path()));
+}
+
+// The child's side, as root of its own namespaces.
+TEST(DriverChild, DISABLED_NoFreeEntries)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    ASSERT_EQ(::mount("vorlu-prova", punt.constData(), "tmpfs", 0, "size=8m,nr_inodes=16"), 0) << std::strerror(errno);
+    const QString folder = QFile::decodeName(punt);
+    qputenv("VORLU_HOME", punt);
+    const QString ini = folder + QStringLiteral("/vorlu.ini");
+    const QByteArray withoutFtp = "[MYSQL]\r\nRuta=x\r\n[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(withoutFtp) == withoutFtp.size());
+    }
+    // Every entry taken, megabytes still free.
+    for (int i = 0; i < 64; ++i) {
+        QFile f(folder + QStringLiteral("/ple%1").arg(i));
+        if (!f.open(QIODevice::WriteOnly))
+            break;
+    }
+    struct statvfs disk;
+    ASSERT_EQ(::statvfs(punt.constData(), &disk), 0);
+    ASSERT_EQ(disk.f_favail, 0u);
+    ASSERT_GT(disk.f_bavail, 0u);
+
+    {
+        test::ScriptedDialogs dialogs;
+        gRutaIni = ini;
+        EXPECT_FALSE(CrearRutesOnline());
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("S\u00B4ha produït el següent error:\r\n75, No s'ha pogut crear el fitxer %1: el disc "
+                                 "no té cap entrada lliure per a un fitxer nou, encara que li quedi espai.\n"
+                                 "Detall: No queda espai al dispositiu")
+                      .arg(ini));
+        EXPECT_EQ(contents(ini), withoutFtp);
+        gRutaIni.clear();
+    }
+    // The database path missing: the start's box, in its two languages' Spanish.
+    const QByteArray withoutPath = "[CONFIGURACION]\r\nTelefono=972 11 22 33\r\n";
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(withoutPath) == withoutPath.size());
+    }
+    {
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online;
+        online.IniciarPrograma = [](const QString&, MainWindowControl& window) { window.Mostrar(); };
+        CarregaSistema(online, main);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_EQ(dialogs.lastMessage().text,
+                  QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido crear el archivo %1: el "
+                                 "disco no tiene ninguna entrada libre para un archivo nuevo, aunque le quede "
+                                 "espacio.\nDetalle: No queda espacio en el dispositivo")
+                      .arg(ini));
+        EXPECT_EQ(contents(ini), withoutPath);
+        EXPECT_FALSE(gConexion.isOpen());
+    }
     gFechaVersion.clear();
     gVersion.clear();
     gRutaIni.clear();

@@ -327,7 +327,7 @@ TEST(DbStorage, AFileThisUserMayNotReadIsNamedSoAndNotMissing)
         {Wording::Spanish,
          kWordingEs + QStringLiteral("\r\n-2147467259, No se ha podido abrir la base de datos '%1': este usuario no "
                                      "puede leerla (es del usuario %2); hace falta permiso de lectura y escritura "
-                                     "sobre el archivo y su carpeta.\nDetall: Permiso denegado")},
+                                     "sobre el archivo y su carpeta.\nDetalle: Permiso denegado")},
     };
     for (const auto& c : cases) {
         test::FailingStorage storage;

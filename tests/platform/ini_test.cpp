@@ -4,8 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/stat.h>
+#include <tuple>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/files/Cp1252.h"
+#include "platform/files/FileCalls.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/PrivateProfile.h"
 #include "tests/support/TempProgramFolder.h"
@@ -134,6 +140,74 @@ TEST(PrivateProfile, WindowsSeparatorsInTheFileName)
     EXPECT_EQ(readProfileString(ini, QStringLiteral("A"), QStringLiteral("B"), {}), QStringLiteral("c"));
 }
 
+// A settings file that is marked read-only, or that belongs to another user who
+// keeps it from this one, is never replaced by a save beside it and a rename
+// (which the folder alone would allow): the write fails with the file byte for
+// byte as it was, and it still reads. A file the administrator writes for
+// another user stays that user's.
+TEST(PrivateProfile, AFileThisUserMayNotWriteIsLeftAsItIsAndRead)
+{
+    const QByteArray text = "[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n";
+    const auto identity = [](const QString& path) {
+        struct stat info;
+        EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+        return std::tuple{info.st_ino, info.st_uid, info.st_mode};
+    };
+    // Marked read-only, whoever writes.
+    {
+        test::TempProgramFolder home;
+        const QString ini = home.write(QStringLiteral("vorlu.ini"), text);
+        ASSERT_TRUE(QFile::setPermissions(ini, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const auto before = identity(ini);
+        FileStep step = FileStep::None;
+        int error = 0;
+        EXPECT_FALSE(writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"), QStringLiteral("x"),
+                                        systemFileCalls(), &step, &error));
+        EXPECT_EQ(step, FileStep::Write);
+        EXPECT_EQ(error, EACCES);
+        EXPECT_EQ(llegirIni(ini), text);
+        EXPECT_EQ(identity(ini), before);
+        EXPECT_EQ(readProfileString(ini, QStringLiteral("BASE DE DATOS"), QStringLiteral("Ruta"), {}),
+                  QStringLiteral("\\vorlu.mdb"));
+        EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vorlu.ini")});
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's file needs a test run by the administrator";
+    constexpr uid_t kOther = 65534; // nobody
+    // Another user's, in a folder both may write: this user (nobody) may not
+    // replace the administrator's file; the administrator writing nobody's keeps it nobody's.
+    {
+        test::TempProgramFolder home;
+        ASSERT_TRUE(QFile::setPermissions(home.path(), QFileDevice::Permissions(0x7777)));
+        const QString ini = home.write(QStringLiteral("vorlu.ini"), text);
+        const auto before = identity(ini);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+                ::_exit(2);
+            FileStep step = FileStep::None;
+            int error = 0;
+            const bool written = writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"),
+                                                    QStringLiteral("x"), systemFileCalls(), &step, &error);
+            ::_exit(!written && step == FileStep::Write && error == EACCES ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_EQ(llegirIni(ini), text);
+        EXPECT_EQ(identity(ini), before);
+
+        ASSERT_EQ(::chown(QFile::encodeName(ini).constData(), kOther, kOther), 0);
+        EXPECT_TRUE(writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"), QStringLiteral("x")));
+        struct stat after;
+        ASSERT_EQ(::stat(QFile::encodeName(ini).constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, kOther);
+        EXPECT_EQ(after.st_gid, kOther);
+        EXPECT_EQ(readProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Ruta"), {}), QStringLiteral("x"));
+    }
+}
+
 TEST(Cp1252, UndefinedBytesRoundTripAndForeignCharactersBecomeQuestionMarks)
 {
     const QByteArray bytes("\x81\x8D\x8F\x90\x9D\xA0\xFF", 7);
@@ -148,9 +222,11 @@ TEST(IniDocument, KeyBeforeAnySectionIsNotInASection)
     EXPECT_FALSE(doc.value(QString(), QStringLiteral("k")).has_value());
 }
 
-// A save stopped dead leaves the new text under the file's name, a dot and six
-// letters (as in "vorlu.ini.LDPVKp"): only such regular files beside the file go.
-TEST(IniDocument, SaveLeftoversBesideTheFileGoAndNothingElse)
+// Copies a user made of the settings by hand, under any name beside them, are
+// never taken for what a stopped save left: only the save's own hidden, marked
+// copy goes. A name of the older form (the file's, a dot and six letters) may be
+// a user's too, so it stays.
+TEST(IniDocument, SaveLeftoversGoAndAUsersOwnCopiesStayByteForByte)
 {
     test::TempProgramFolder home;
     QTemporaryDir outside;
@@ -164,23 +240,85 @@ TEST(IniDocument, SaveLeftoversBesideTheFileGoAndNothingElse)
         const char* name;
         bool removed;
     } files[] = {
-        {"vorlu.ini.LDPVKp", true},   {"vorlu.ini.abcdef", true},    {"vorlu.ini.ABCDEF", true},
-        {"vorlu.ini", false},         {"vorlu.ini.bak", false},      {"vorlu.ini.LDPVK", false},
-        {"vorlu.ini.LDPVKpq", false}, {"vorlu.ini.LDPV1p", false},   {"vorlu.ini.LDPV-p", false},
-        {"config.ini.LDPVKp", false}, {"Vorlu.ini.LDPVKp", false},   {"xvorlu.ini.LDPVKp", false},
-        {"vorlu.iniXLDPVKp", false},  {"sub/vorlu.ini.LDPVKp", false},
+        {".vorlu.ini.desant-k3j9x0qa", true},
+        {".vorlu.ini.desant-abcdefgh", true},
+        {"vorlu.ini", false},
+        {"vorlu.ini.backup", false},
+        {"vorlu.ini.antiga", false},
+        {"vorlu.ini.BACKUP", false},
+        {"vorlu.ini.Copia1", false},
+        {"vorlu.ini.LDPVKp", false},
+        {"vorlu.ini.bak", false},
+        {"vorlu.ini.copia", false},
+        {"vorlu.ini.anterior", false},
+        {"vorlu.ini.20240131", false},
+        {"vorlu.ini.desant-k3j9x0qa", false},
+        {".vorlu.ini.desant-K3J9X0QA", false},
+        {".vorlu.ini.desant-k3j9x0q", false},
+        {".vorlu.ini.desant-k3j9x0qab", false},
+        {".vorlu.ini.desant", false},
+        {".vorlu.ini", false},
+        {".config.ini.desant-k3j9x0qa", false},
+        {".Vorlu.ini.desant-k3j9x0qa", false},
+        {"sub/.vorlu.ini.desant-k3j9x0qa", false},
     };
     for (const auto& f : files)
-        home.write(QString::fromLatin1(f.name), "x");
-    QDir(home.path()).mkdir(QStringLiteral("vorlu.ini.Folder"));
-    home.write(QStringLiteral("vorlu.ini.Folder/a"), "in a folder");
-    ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral("vorlu.ini.Linked"))));
+        home.write(QString::fromLatin1(f.name), QByteArray("user's text of ") + f.name);
+    QDir(home.path()).mkdir(QStringLiteral(".vorlu.ini.desant-folder00"));
+    home.write(QStringLiteral(".vorlu.ini.desant-folder00/a"), "in a folder");
+    ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral(".vorlu.ini.desant-link0000"))));
+    ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral("vorlu.ini.enllac"))));
 
     IniDocument::removeSaveLeftovers(home.file(QStringLiteral("vorlu.ini")));
 
-    for (const auto& f : files)
-        EXPECT_EQ(QFile::exists(home.file(QString::fromLatin1(f.name))), !f.removed) << f.name;
-    EXPECT_EQ(llegirIni(home.file(QStringLiteral("vorlu.ini.Folder/a"))), "in a folder");
-    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("vorlu.ini.Linked"))).isSymLink());
+    for (const auto& f : files) {
+        const QString path = home.file(QString::fromLatin1(f.name));
+        EXPECT_EQ(QFile::exists(path), !f.removed) << f.name;
+        if (!f.removed) {
+            EXPECT_EQ(llegirIni(path), QByteArray("user's text of ") + f.name);
+        }
+    }
+    EXPECT_EQ(llegirIni(home.file(QStringLiteral(".vorlu.ini.desant-folder00/a"))), "in a folder");
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral(".vorlu.ini.desant-link0000"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("vorlu.ini.enllac"))).isSymLink());
     EXPECT_EQ(llegirIni(target), "outside");
+}
+
+// A save killed after its copy is on the disk and before the rename leaves the
+// copy beside the file, and the file as it was; the removal then takes the copy.
+TEST(IniDocument, WhatASaveKilledAtItsRenameLeftGoesAndTheFileStays)
+{
+    test::TempProgramFolder home;
+    const QString ini = home.write(QStringLiteral("vorlu.ini"), "[A]\r\nB=old\r\n");
+    const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    IniDocument doc = IniDocument::fromText(QStringLiteral("[A]\r\nB=old\r\n"));
+    doc.setValue(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("new"));
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FileCalls calls = systemFileCalls();
+        // The copy is written whole; its flush is the last step before the rename.
+        calls.fsync = [](int) { return ::kill(::getpid(), SIGKILL); };
+        doc.save(ini, calls);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    QStringList after = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : before)
+        after.removeOne(name);
+    ASSERT_EQ(after.size(), 1);
+    const QString copy = after.first();
+    EXPECT_TRUE(copy.startsWith(QStringLiteral(".vorlu.ini.desant-"))) << copy.toStdString();
+    EXPECT_EQ(copy.size(), 26);
+    EXPECT_EQ(llegirIni(home.file(copy)), "[A]\r\nB=new\r\n");
+    EXPECT_EQ(llegirIni(ini), "[A]\r\nB=old\r\n");
+
+    IniDocument::removeSaveLeftovers(ini);
+
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    EXPECT_EQ(llegirIni(ini), "[A]\r\nB=old\r\n");
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Edition.h"
@@ -36,6 +37,13 @@ public:
 private:
     QStringList& m_log;
 };
+
+// The file's inode: the same while the file is not replaced.
+ino_t inodeOf(const QString& path)
+{
+    struct stat info;
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
 
 // The start-up's box is in Spanish, its sentence too.
 QString inUse(const QString& path)
@@ -104,18 +112,65 @@ TEST_F(Startup, RunsItsStepsInOrderAndOpensTheSharedConnection)
     EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
-// A start stopped while it saved the settings left their copy under a temporary
-// name; the next start removes it before it writes the settings.
-TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeft)
+// A start stopped while it saved the settings left their copy under a name of
+// its own; the next start removes it before it writes the settings. The copies a
+// user made by hand beside the file stay, byte for byte.
+TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeftAndKeepsTheUsersCopies)
 {
-    const QString leftover = folder.write(QStringLiteral("vorlu.ini.LDPVKp"), "[BASE DE DATOS]\r\n");
-    const QString other = folder.write(QStringLiteral("vorlu.ini.bak"), "kept");
+    const QString leftover = folder.write(QStringLiteral(".vorlu.ini.desant-x7q2m0zp"), "[BASE DE DATOS]\r\n");
+    const QStringList own = {QStringLiteral("vorlu.ini.backup"), QStringLiteral("vorlu.ini.antiga"),
+                             QStringLiteral("vorlu.ini.BACKUP"), QStringLiteral("vorlu.ini.bak"),
+                             QStringLiteral("vorlu.ini.copia")};
+    for (const QString& name : own)
+        folder.write(name, "[BASE DE DATOS]\r\nRuta=\\copia-" + name.toLatin1() + ".mdb\r\n");
 
     ASSERT_TRUE(CarregaSistema(recordingOnline(), recorder));
 
     EXPECT_FALSE(QFile::exists(leftover));
-    EXPECT_TRUE(QFile::exists(other));
+    for (const QString& name : own) {
+        QFile copy(folder.file(name));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(copy.readAll(), "[BASE DE DATOS]\r\nRuta=\\copia-" + name.toLatin1() + ".mdb\r\n");
+    }
     EXPECT_TRUE(QFile::exists(ini()));
+}
+
+// A settings file marked read-only is left as it is and read: a start that
+// finds the database path in it runs without a word; one that would have to add
+// the path names the refusal and the file stays byte for byte.
+TEST_F(Startup, AReadOnlySettingsFileIsLeftAsItIsAndRead)
+{
+    openBaseDatabase();
+    gConexion.close();
+    for (const QByteArray& text : {QByteArray("[BASE DE DATOS]\r\nRuta=\\vorlu.mdb\r\n"),
+                                   QByteArray("[CONFIGURACION]\r\nTelefono=972 11 22 33\r\n")}) {
+        SCOPED_TRACE(text.constData());
+        const bool withPath = text.contains("Ruta");
+        QFile::remove(ini());
+        folder.write(QStringLiteral("vorlu.ini"), text);
+        ASSERT_TRUE(QFile::setPermissions(ini(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const ino_t inode = inodeOf(ini());
+        dialogs.clear();
+
+        EXPECT_EQ(CarregaSistema(recordingOnline(), recorder), true);
+
+        QFile file(ini());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), text);
+        EXPECT_EQ(inodeOf(ini()), inode);
+        if (withPath) {
+            EXPECT_TRUE(dialogs.messages().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+            EXPECT_TRUE(gConexion.isOpen());
+        } else {
+            ASSERT_EQ(dialogs.messages().size(), 1);
+            EXPECT_EQ(dialogs.lastMessage().text,
+                      QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido guardar el archivo "
+                                     "%1: no hay permiso.\nDetalle: Permiso denegado")
+                          .arg(ini()));
+            EXPECT_FALSE(gConexion.isOpen());
+        }
+        gConexion.close();
+    }
 }
 
 TEST_F(Startup, MissingDatabaseShowsOneBoxAndTheWindowStillOpens)
@@ -257,7 +312,7 @@ TEST_F(Startup, TheUpdatesJournalComesFirstAndBackupExeGoesOnlyWithoutOne)
             log.append(QStringLiteral("version set: ") + (gVersion.isEmpty() ? "no" : "yes"));
             log.append(QStringLiteral("backup present: ") +
                        (QFile::exists(folder.file(QStringLiteral("Backup.exe"))) ? "yes" : "no"));
-            return !journalLeft;
+            return journalLeft ? EstatActualitzacio::Pendent : EstatActualitzacio::Cap;
         };
         ASSERT_TRUE(CarregaSistema(online, recorder));
         ASSERT_GE(log.size(), 4);
@@ -267,6 +322,20 @@ TEST_F(Startup, TheUpdatesJournalComesFirstAndBackupExeGoesOnlyWithoutOne)
         EXPECT_EQ(QFile::exists(folder.file(QStringLiteral("Backup.exe"))), journalLeft) << journalLeft;
         gConexion.close();
     }
+    // An update this start cannot settle (it has told why) ends the start before
+    // anything else: no driver, no settings, no database.
+    log.clear();
+    QFile::remove(ini());
+    OnlineStartup online = recordingOnline();
+    online.CompletarActualitzacio = [this] {
+        log.append(QStringLiteral("diari"));
+        return EstatActualitzacio::Aturar;
+    };
+    EXPECT_FALSE(CarregaSistema(online, recorder));
+    EXPECT_EQ(log, QStringList{QStringLiteral("diari")});
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Backup.exe"))));
+    EXPECT_FALSE(QFile::exists(ini()));
+    EXPECT_FALSE(gConexion.isOpen());
 }
 
 // A database another program holds locked is in use, not of an unknown format.
@@ -468,7 +537,7 @@ TEST_F(Startup, AJournalThisUserCannotWriteEndsTheStartNamingIt)
               QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
                              "datos '%1': el archivo de diario '%2', que dejó un guardado interrumpido, no se puede "
                              "escribir ni borrar (es del usuario %3); hace falta permiso de escritura sobre ese "
-                             "archivo, la base de datos y su carpeta.\nDetall: Permiso denegado")
+                             "archivo, la base de datos y su carpeta.\nDetalle: Permiso denegado")
                   .arg(path, journal, QString::fromLocal8Bit(user->pw_name)));
     EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("iniciar Vorlu")));
@@ -511,7 +580,7 @@ TEST_F(Startup, ADatabaseThisUserMayNotReadEndsTheStartNamingIt)
     EXPECT_EQ(dialogs.lastMessage().text,
               QStringLiteral("Se ha producido el siguiente error:\r\n-2147467259, No se ha podido abrir la base de "
                              "datos '%1': este usuario no puede leerla (es del usuario %2); hace falta permiso de "
-                             "lectura y escritura sobre el archivo y su carpeta.\nDetall: Permiso denegado")
+                             "lectura y escritura sobre el archivo y su carpeta.\nDetalle: Permiso denegado")
                   .arg(path, QString::fromLocal8Bit(user->pw_name)));
     EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
     EXPECT_FALSE(log.contains(QStringLiteral("mostrar")));

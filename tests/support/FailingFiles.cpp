@@ -1,11 +1,15 @@
 #include "tests/support/FailingFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <fcntl.h>
 #include <memory>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
+
+#include "platform/ini/IniDocument.h"
 
 namespace vorlu::test {
 
@@ -28,12 +32,11 @@ FileCalls failingFileCalls(const FileFailure& failure)
         return true;
     };
     FileCalls calls;
-    const auto matches = [failure, ending](const QByteArray& path) {
+    const QRegularExpression besideName(IniDocument::saveCopyPattern(QFileInfo(failure.ending).fileName()));
+    const auto matches = [failure, ending, besideName](const QByteArray& path) {
         if (path.endsWith(ending))
             return true;
-        const qsizetype dot = path.size() - 7;
-        return failure.beside && dot > 0 && path.at(dot) == '.' && path.left(dot).endsWith(ending) &&
-               std::all_of(path.begin() + dot + 1, path.end(), [](char c) { return std::isalpha(uchar(c)) != 0; });
+        return failure.beside && besideName.match(QFileInfo(QFile::decodeName(path)).fileName()).hasMatch();
     };
     calls.open = [state, failure, real, matches, active](const QByteArray& path, int flags, mode_t mode) {
         const bool failing = active && matches(path);

@@ -19,8 +19,8 @@ struct FileFailure
     int writes = 0;
     // Each write takes at most this many bytes (0: all it is given), for every file.
     size_t writeLimit = 0;
-    // The files written beside the file under a temporary name (its name, a dot
-    // and six letters) fail too.
+    // The copies a settings file's save writes beside the file before renaming
+    // them over it fail too.
     bool beside = false;
     // A read fails after this many reads of the files went through, every read
     // from then on, or only that one when `once`.

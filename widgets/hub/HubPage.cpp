@@ -1,10 +1,13 @@
 #include "widgets/hub/HubPage.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QKeyEvent>
 
 #include "widgets/hub/HubWindow.h"
 #include "widgets/OrdreTabulacio.h"
+#include "widgets/QuitarBotonCerrar.h"
+#include "widgets/TeclesFinestres.h"
 
 namespace vorlu {
 
@@ -39,6 +42,26 @@ void HubPage::reject()
         QDialog::reject();
     else
         cancelPage();
+}
+
+void HubPage::closeEvent(QCloseEvent* event)
+{
+    // The window system's close asks as Escape does; the program's own closes
+    // (TancarFinestra) discard without a question.
+    if (!m_closed && isVisible() && !TancamentPropi(this)) {
+        if (m_asking) {
+            event->ignore();
+            return;
+        }
+        m_asking = true;
+        const bool sortir = SortirSenseGuardar(this);
+        m_asking = false;
+        if (!sortir) {
+            event->ignore();
+            return;
+        }
+    }
+    QDialog::closeEvent(event);
 }
 
 void HubPage::keyPressEvent(QKeyEvent* event)

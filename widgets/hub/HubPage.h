@@ -11,9 +11,10 @@ namespace vorlu {
 // button, made afresh each time. It fills itself from the shared records when it
 // loads (its CarregarDades). Its Acceptar, once its checks pass, writes its
 // controls back and calls acceptPage(); its Cancel·lar writes nothing and calls
-// cancelPage(). Both close the page; the hub discards it. Escape does nothing;
-// Enter presses only a focused button; closing it any other way (a Close box
-// the page keeps) counts as Cancel·lar.
+// cancelPage(). Both close the page; the hub discards it. Enter presses only a
+// focused button; closing it any other way (a Close box the page keeps, Alt+F4)
+// counts as Cancel·lar, after Escape's question when the user changed the page
+// (TeclesFinestres).
 class HubPage : public QDialog
 {
 public:
@@ -31,12 +32,14 @@ protected:
     void cancelPage();
 
     void reject() override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPointer<HubWindow> m_hub;
     int m_page;
     bool m_closed = false;
+    bool m_asking = false; // the close's question is open
 };
 
 } // namespace vorlu

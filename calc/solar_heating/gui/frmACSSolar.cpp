@@ -26,6 +26,7 @@
 #include "platform/vb/VbFormat.h"
 #include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/FiltreTecles.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/mCombos.h"
@@ -83,10 +84,13 @@ QLineEdit* caixa(const char* name, int left, int top, int width, int limit, Filt
     return e;
 }
 
+// A result box: the calculation's, never the user's data (the sums redone after
+// the map with nothing changed rewrite it at two decimals).
 QLineEdit* resultat(const char* name, int left, int top, int width, QWidget* parent)
 {
     auto* e = caixa(name, left, top, width, 0, Filtre::Cap, parent);
     e->setReadOnly(true);
+    ExcloureDeCanvis(e);
     e->setFocusPolicy(Qt::NoFocus);
     QFont f = e->font();
     f.setBold(true);
@@ -233,6 +237,7 @@ void frmACSSolar::construir()
     txtFraccio = caixa("txtFraccio", 5200, 840, 2700, 0, Filtre::Cap, f);
     txtFraccio->setGeometry(twRect(5200, 840, 2700, 1020));
     txtFraccio->setReadOnly(true);
+    ExcloureDeCanvis(txtFraccio);
     txtFraccio->setFocusPolicy(Qt::NoFocus);
     txtFraccio->setFont(tahoma(36, true));
     QPalette p = txtFraccio->palette();

@@ -14,6 +14,9 @@
 #include "tests/support/MenuEnganxar.h"
 #include "tests/support/RecorregutTeclat.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/CanvisFinestra.h"
+
+#include <functional>
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 namespace vorlu::test {
 namespace {
@@ -229,6 +233,69 @@ TEST_F(ACSWindow, TheMapPickerWritesTheLocation)
     EXPECT_EQ(w->mIdUbicacion, 3);
     EXPECT_NE(w->txtTempAmbient->text(), QStringLiteral("0")); // Girona's January
     EXPECT_NE(w->txtDemanda->text(), QStringLiteral("0,00"));
+}
+
+// A calculation accepted before, reopened over its menu, the map opened and left:
+// only a location the map wrote is a change there (Escape then asks). Left by
+// Cancel·lar or Escape it writes nothing, and the sums the window redoes after
+// it (its ratios then at two decimals) are no change. The map's showing and
+// hiding reported as the program's keys report every window's.
+TEST_F(ACSWindow, OnlyALocationTheMapWroteIsAChange)
+{
+    const struct
+    {
+        const char* nom;
+        std::function<void(frmSelecProv*)> deixar;
+        bool canvi;
+    } casos[] = {
+        {"Cancel·lar", [](frmSelecProv* m) { QTest::mouseClick(m->cmdCancelar, Qt::LeftButton); }, false},
+        {"Escape", [](frmSelecProv* m) { QTest::keyClick(m, Qt::Key_Escape); }, false},
+        {"Lleida and Acceptar",
+         [](frmSelecProv* m) {
+             for (QLabel* l : m->Label1)
+                 if (l->text() == QStringLiteral("Lleida"))
+                     QTest::mouseClick(l, Qt::LeftButton);
+             QTest::mouseClick(m->cmdAceptar, Qt::LeftButton);
+         },
+         true},
+    };
+    sembraProva();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nom);
+        gACSSolar = {};
+        gCalculACSSolar = 0;
+        {
+            const auto primera = obrir();
+            exemple(*primera);
+            primera->cmdAceptar->click();
+        }
+        ASSERT_EQ(gCalculACSSolar, -1);
+        QWidget menu;
+        menu.show();
+        frmACSSolar w(&menu, botons, cn());
+        w.Form_Load();
+        w.show();
+        const QString d1 = w.txtD1->text();
+        dialogs.onModal([&](QWidget* m) {
+            auto* mapa = dynamic_cast<frmSelecProv*>(m);
+            EXPECT_NE(mapa, nullptr);
+            if (!mapa)
+                return 0;
+            mapa->show();
+            ObertaSobreObridor(mapa);
+            c.deixar(mapa);
+            EXPECT_FALSE(mapa->isVisible());
+            TancadaSobreObridor(mapa);
+            return mapa->result();
+        });
+        w.cmdSelProvincia->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w.cboUbicacio->currentText(), c.canvi ? QStringLiteral("Lleida") : QStringLiteral("Prova"));
+        if (!c.canvi) {
+            EXPECT_NE(w.txtD1->text(), d1); // the sums were redone
+        }
+        EXPECT_EQ(HiHaCanvis(&w), c.canvi);
+    }
 }
 
 TEST_F(ACSWindow, ARefusedBoxIsMarkedAndNamedAtAcceptarWithNothingCopied)
