@@ -13,9 +13,10 @@ class QWidget;
 
 // What a text box takes from the user, however it comes (typed, pasted, dropped,
 // an input method's text): the edit rule of widgets/ReglaEntrada.h, on the text
-// before the edit and the edit the box reports. A text the program puts in
-// (setText, setPlainText, posarTextSencer) is kept as it is, past the limit too:
-// the user may shorten it and edit it back up to its length.
+// before the edit and the edit the box reports. A one-line box applies it before
+// it takes the edit, so that a cut edit is one step of its undo history. A text
+// the program puts in (setText, setPlainText, posarTextSencer) is kept as it is,
+// past the limit too: the user may shorten it and edit it back up to its length.
 namespace vorlu {
 
 // Installs the rule on the box; a limit of 0 (or below) sets none and leaves one
