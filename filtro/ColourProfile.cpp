@@ -35,8 +35,13 @@ QByteArray jpegProfile(const uchar* bytes, qint64 length)
     QList<QByteArray> pieces;
     qint64 pos = 2;
     while (pos + 4 <= length) {
-        if (bytes[pos] != 0xFF)
-            return {};
+        if (bytes[pos] != 0xFF) { // stray bytes between segments, passed over as the decoder does
+            const void* next = std::memchr(bytes + pos, 0xFF, std::size_t(length - pos));
+            if (!next)
+                break;
+            pos = static_cast<const uchar*>(next) - bytes;
+            continue;
+        }
         const uint marker = bytes[pos + 1];
         if (marker == 0xFF) { // fill byte
             ++pos;

@@ -5,6 +5,10 @@
 #include <climits>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
+
+#include <zlib.h>
 
 namespace filtro {
 
@@ -39,14 +43,15 @@ public:
     qint64 length() const { return m_length; }
     bool has(qint64 pos, qint64 count) const { return pos >= 0 && count >= 0 && pos <= m_length - count; }
     uint at(qint64 pos) const { return m_data[pos]; }
+    const uchar* from(qint64 pos) const { return m_data + pos; }
     uint be16(qint64 pos) const { return at(pos) << 8 | at(pos + 1); }
     uint le16(qint64 pos) const { return at(pos) | at(pos + 1) << 8; }
     quint32 be32(qint64 pos) const { return quint32(be16(pos)) << 16 | be16(pos + 2); }
     quint32 le32(qint64 pos) const { return le16(pos) | quint32(le16(pos + 2)) << 16; }
-    bool holds(qint64 pos, const char* text) const
+    bool holds(qint64 pos, const char* text) const { return holds(pos, text, qint64(std::strlen(text))); }
+    bool holds(qint64 pos, const char* bytes, qint64 count) const
     {
-        const qint64 count = qint64(std::strlen(text));
-        return has(pos, count) && std::memcmp(m_data + pos, text, std::size_t(count)) == 0;
+        return has(pos, count) && std::memcmp(m_data + pos, bytes, std::size_t(count)) == 0;
     }
     // The place of the first byte 0xFF at or after pos; the length where there is none.
     qint64 nextMarkerByte(qint64 pos) const
@@ -163,8 +168,8 @@ PictureData jpegData(const FileBytes& b)
     qint64 frameAt = 0;
     qint64 frameLength = 0;
     qint64 scanBytes = 0;
-    bool ended = false;
     qint64 segmentEnd = 0; // where the last segment's stated length ends
+    qint64 lengthAt = 0;   // and where its length stands
     qint64 pos = 2;
     while (b.has(pos, 2)) {
         if (b.at(pos) != 0xFF) { // stray bytes between segments, passed over as the decoder does
@@ -177,15 +182,14 @@ PictureData jpegData(const FileBytes& b)
             continue;
         }
         pos += 2;
-        if (marker == 0xD9) { // end of image
-            ended = true;
+        if (marker == 0xD9) // end of image
             break;
-        }
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
             continue;
         if (!b.has(pos, 2) || b.be16(pos) < 2)
             break;
         const qint64 length = b.be16(pos);
+        lengthAt = pos;
         if (marker == 0xE1 && orientation == 0)
             orientation = exifOrientation(b, pos + 2, length - 2);
         if (frame == 0 && isFrameMarker(marker)) {
@@ -202,10 +206,13 @@ PictureData jpegData(const FileBytes& b)
         }
     }
     PictureData data;
-    // The end-of-image marker, led by the segment that runs past the end where one does.
-    data.cut = !ended;
-    if (data.cut)
-        data.missingBytes = std::max<qint64>(segmentEnd - b.length(), 0) + (segmentEnd > b.length() ? 2 : 0);
+    // A segment that runs past the file's end: the file was cut inside it. There and where the
+    // decoder runs out of data at the file's end, at least the end-of-image marker is missing, led
+    // by the rest of that segment (a length the file ends on may be a tool's end-of-image marker).
+    data.cut = segmentEnd > b.length();
+    data.missingBytes = 2;
+    if (data.cut && lengthAt + 2 < b.length())
+        data.missingBytes += segmentEnd - b.length();
     if (frame == 0 || !b.has(frameAt, 5))
         return data;
     data.known = true;
@@ -228,6 +235,51 @@ qint64 pngRowBytes(qint64 width, qint64 height, qint64 bits)
     return product(height, sum(1, ceilDiv(product(width, bits), 8)));
 }
 
+// How the image data's zlib stream, fed the parts of the file the image data chunks hold (place
+// and length), ends: with its check after at least wanted bytes, or short of them, or broken; or its
+// bytes run out before its end.
+enum class Inflated
+{
+    Whole,
+    Ended,
+    RanOut,
+};
+
+Inflated inflateImageData(const FileBytes& b, const std::vector<std::pair<qint64, qint64>>& parts,
+                          qint64 wanted)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return Inflated::Ended;
+    // The rows are counted, not kept.
+    unsigned char out[32768];
+    qint64 made = 0;
+    Inflated result = Inflated::RanOut;
+    for (auto [pos, left] : parts) {
+        while (left > 0 && result == Inflated::RanOut) {
+            const uInt count = uInt(std::min<qint64>(left, 1 << 30));
+            stream.next_in = const_cast<Bytef*>(b.from(pos));
+            stream.avail_in = count;
+            do {
+                stream.next_out = out;
+                stream.avail_out = sizeof out;
+                const int step = inflate(&stream, Z_NO_FLUSH);
+                made += qint64(sizeof out - stream.avail_out);
+                if (step == Z_STREAM_END)
+                    result = made >= wanted ? Inflated::Whole : Inflated::Ended;
+                else if (step != Z_OK && (step != Z_BUF_ERROR || stream.avail_in > 0))
+                    result = Inflated::Ended;
+            } while (result == Inflated::RanOut && (stream.avail_in > 0 || stream.avail_out == 0));
+            pos += count;
+            left -= count;
+        }
+    }
+    inflateEnd(&stream);
+    return result;
+}
+
+const char kPngEnd[] = "\0\0\0\0IEND\xae\x42\x60\x82"; // the final chunk, 12 bytes
+
 PictureData pngData(const FileBytes& b)
 {
     PictureData data;
@@ -235,8 +287,11 @@ PictureData pngData(const FileBytes& b)
     qint64 height = 0;
     qint64 bits = 0;
     bool interlaced = false;
+    std::vector<std::pair<qint64, qint64>> imageParts;
     qint64 imageBytes = 0;
-    bool ended = false;
+    bool sawEnd = false; // a final chunk
+    bool ended = false;  // a final chunk as it stands
+    bool endsInData = false; // the last chunk the file holds whole or in part is image data
     qint64 pos = 8;
     while (b.has(pos, 8)) {
         const qint64 length = b.be32(pos);
@@ -250,19 +305,24 @@ PictureData pngData(const FileBytes& b)
             bits = type < 7 ? depth * kChannels[type] : 0;
             interlaced = b.at(at + 12) == 1;
         } else if (b.holds(pos + 4, "IDAT")) {
-            imageBytes += b.within(at, length);
+            imageParts.emplace_back(at, b.within(at, length));
+            imageBytes += imageParts.back().second;
         } else if (b.holds(pos + 4, "IEND")) {
-            ended = true;
+            sawEnd = true;
+            ended = b.holds(pos, kPngEnd, 12);
             break;
         }
+        endsInData = b.holds(pos + 4, "IDAT");
         pos = at + length + 4;
     }
-    // The final chunk is 12 bytes; before it, the rest of the chunk the file ends in.
-    data.cut = !ended;
-    if (data.cut)
-        data.missingBytes = std::max<qint64>(pos - b.length(), 0) + 12;
-    if (width < 0 || width > INT_MAX || height > INT_MAX)
+    // Where the file ends before its header is made out, the rest of the chunk it ends in, then the
+    // final chunk of 12 bytes.
+    if (width < 0 || width > INT_MAX || height > INT_MAX) {
+        data.cut = !ended;
+        if (data.cut)
+            data.missingBytes = std::max<qint64>(pos - b.length(), 0) + 12;
         return data;
+    }
     data.known = true;
     data.size = QSize(int(width), int(height));
     data.coded = data.size;
@@ -283,6 +343,26 @@ PictureData pngData(const FileBytes& b)
     // Deflate codes at most 258 bytes in two bits (a match of the longest length, both its length
     // and its distance one-bit codes): 1,032 bytes a byte.
     data.holdsPixels = rowBytes <= product(imageBytes, 1032);
+    if (!data.holdsPixels)
+        return data;
+    // The rows the image data makes. Where the file ends inside it (its bytes run out, or what follows
+    // in the file breaks it) before its last row the file was cut: at least the rest of the chunk it
+    // ends in (or of the chunk's header, then its check) and the final chunk are missing, 1 byte
+    // where a final chunk stands after the data or ends the file (a tool closed it).
+    Inflated inflated = inflateImageData(b, imageParts, rowBytes);
+    if (inflated == Inflated::Ended && endsInData && !sawEnd)
+        inflated = Inflated::RanOut;
+    if (inflated == Inflated::Whole) {
+        data.endMissing = !ended;
+    } else if (inflated == Inflated::RanOut) {
+        data.cut = true;
+        if (sawEnd || (b.length() >= 12 && b.holds(b.length() - 12, kPngEnd, 12)))
+            data.missingBytes = 1;
+        else if (pos >= b.length())
+            data.missingBytes = pos - b.length() + 12;
+        else
+            data.missingBytes = pos + 8 - b.length() + 4 + 12;
+    }
     return data;
 }
 
@@ -435,57 +515,71 @@ qint64 skipSubBlocks(const FileBytes& b, qint64 pos, qint64* carried = nullptr)
     return pos;
 }
 
-// Passes over a run of data sub-blocks from pos to the byte after its zero-length terminator;
-// false where the file ends before the terminator.
-bool passSubBlocks(const FileBytes& b, qint64& pos)
+// The pixels the LZW codes of the image data sub-blocks from pos make, up to wanted; the codes stop
+// at their end code, at a code that names no string, or where the sub-blocks stop. A GIF decoder's
+// table of strings, kept as their lengths.
+qint64 lzwPixels(const FileBytes& b, qint64 pos, uint minCodeSize, qint64 wanted)
 {
-    while (b.has(pos, 1)) {
-        const qint64 count = b.at(pos);
-        ++pos;
-        if (count == 0)
-            return true;
-        pos += count;
+    if (minCodeSize < 1 || minCodeSize > 11)
+        return 0;
+    const int clear = 1 << minCodeSize;
+    std::vector<qint64> lengths(4096, 1);
+    int next = clear + 2;
+    int width = int(minCodeSize) + 1;
+    int previous = -1;
+    qint64 pixels = 0;
+    quint32 bitBuffer = 0;
+    int bitCount = 0;
+    for (; b.has(pos, 1) && b.at(pos) != 0; pos += 1 + b.at(pos)) {
+        const qint64 present = b.within(pos + 1, b.at(pos));
+        for (qint64 i = 0; i < present; ++i) {
+            bitBuffer |= quint32(b.at(pos + 1 + i)) << bitCount;
+            for (bitCount += 8; bitCount >= width;) {
+                const int code = int(bitBuffer & ((1u << width) - 1));
+                bitBuffer >>= width;
+                bitCount -= width;
+                if (code == clear) {
+                    next = clear + 2;
+                    width = int(minCodeSize) + 1;
+                    previous = -1;
+                    continue;
+                }
+                if (code == clear + 1 || code > next || (previous < 0 && code > clear))
+                    return pixels;
+                if (previous >= 0 && next < 4096) {
+                    lengths[std::size_t(next)] = lengths[std::size_t(previous)] + 1;
+                    ++next;
+                    if (next == 1 << width && width < 12)
+                        ++width;
+                }
+                pixels += lengths[std::size_t(code)];
+                previous = code;
+                if (pixels >= wanted)
+                    return pixels;
+            }
+        }
     }
-    return false;
+    return pixels;
 }
 
-// Whether the blocks from pos reach the trailer that ends the file (pos at a frame's image data
-// where inImage), and at least how many bytes are missing where they do not: the rest of the
-// sub-block the file ends in, the run's terminator, the trailer.
-void gifEnd(const FileBytes& b, qint64 pos, bool inImage, PictureData& data)
+// Whether the file ends inside the run of data sub-blocks from pos, before its terminator; missing
+// is then at least the rest of the sub-block it ends in.
+bool endsInSubBlocks(const FileBytes& b, qint64 pos, qint64& missing)
 {
-    for (;;) {
-        if (inImage) { // the minimum code size, then the data sub-blocks
-            ++pos;
-            inImage = false;
-        } else if (!b.has(pos, 1)) {
-            break;
-        } else if (b.at(pos) == 0x3B) { // trailer
-            return;
-        } else if (b.at(pos) == 0x21) { // an extension: its label, then sub-blocks
-            pos += 2;
-        } else if (b.at(pos) == 0x2C) { // a frame: its descriptor and colour table, then its data
-            if (!b.has(pos, 10)) {
-                pos += 10;
-                break;
-            }
-            pos += 10 + colourTableBytes(b.at(pos + 9));
-            inImage = true;
-            continue;
-        } else { // no GIF block: where the file ends is not told
-            return;
-        }
-        if (!passSubBlocks(b, pos)) {
-            pos += 1; // the terminator
-            break;
-        }
+    for (; b.has(pos, 1); pos += 1 + b.at(pos)) {
+        if (b.at(pos) == 0)
+            return false;
+        missing = b.at(pos) - b.within(pos + 1, b.at(pos));
     }
-    data.cut = true;
-    data.missingBytes = std::max<qint64>(pos - b.length(), 0) + 1;
+    if (pos == b.length())
+        missing = 0;
+    return true;
 }
 
 // The picture read is the first frame on its screen: the screen's own pixels are its background and
-// need no data.
+// need no data. The file is cut where it ends before that frame's data has made its last pixel: at
+// least the rest of the sub-block it ends in, the data's terminator and the trailer are missing, 1
+// byte where a tool ended the file with a trailer. Frames after the first are not looked at.
 PictureData gifData(const FileBytes& b)
 {
     PictureData data;
@@ -497,27 +591,44 @@ PictureData gifData(const FileBytes& b)
     data.known = true;
     data.size = QSize(int(b.le16(6)), int(b.le16(8)));
     data.coded = data.size;
+    const auto cut = [&](qint64 missing) {
+        data.cut = true;
+        data.missingBytes = b.at(b.length() - 1) == 0x3B ? 1 : missing;
+    };
     qint64 pos = 13 + colourTableBytes(b.at(10));
-    bool inImage = false;
     while (b.has(pos, 1)) {
         const uint block = b.at(pos);
         if (block == 0x21) { // an extension: its label, then sub-blocks
             pos = skipSubBlocks(b, pos + 2);
             continue;
         }
-        if (block != 0x2C || !b.has(pos, 10))
-            break;
+        if (block != 0x2C) // the trailer before any frame, or no GIF block: the reader tells
+            return data;
+        if (!b.has(pos, 10)) { // the descriptor, the minimum code size, the terminator, the trailer
+            cut(pos + 10 - b.length() + 3);
+            return data;
+        }
         data.coded = QSize(int(b.le16(pos + 5)), int(b.le16(pos + 7)));
         pos += 10 + colourTableBytes(b.at(pos + 9));
-        const uint minCodeSize = b.has(pos, 1) ? b.at(pos) : 0;
+        if (!b.has(pos, 1)) {
+            cut(std::max<qint64>(pos - b.length(), 0) + 3);
+            return data;
+        }
+        const uint minCodeSize = b.at(pos);
         data.dataBytes = 0;
         skipSubBlocks(b, pos + 1, &data.dataBytes);
         const qint64 pixels = qint64(data.coded.width()) * data.coded.height();
-        data.holdsPixels = pixels == 0 || (b.has(pos, 1) && pixels <= lzwMaxPixels(data.dataBytes, minCodeSize));
-        inImage = true;
-        break;
+        data.holdsPixels = pixels == 0 || pixels <= lzwMaxPixels(data.dataBytes, minCodeSize);
+        if (!data.holdsPixels || pixels == 0)
+            return data;
+        qint64 missing = 0;
+        if (endsInSubBlocks(b, pos + 1, missing) && lzwPixels(b, pos + 1, minCodeSize, pixels) < pixels)
+            cut(missing + 2);
+        return data;
     }
-    gifEnd(b, pos, inImage, data);
+    // The file ends before the first frame: the rest of an extension where it ends in one, then the
+    // trailer.
+    cut(std::max<qint64>(pos - b.length(), 0) + 1);
     return data;
 }
 
@@ -535,6 +646,45 @@ PictureData readPictureData(const uchar* bytes, qint64 length)
     if (b.holds(0, "GIF87a") || b.holds(0, "GIF89a"))
         return gifData(b);
     return {};
+}
+
+QByteArray pngWithEnd(const uchar* bytes, qint64 length)
+{
+    const FileBytes b(bytes, length);
+    const auto part = [&](qint64 pos, qint64 count) {
+        return QByteArray(reinterpret_cast<const char*>(b.from(pos)), count);
+    };
+    // The chunks to the end of the image data; the last image data chunk is closed with its check
+    // anew, as the file may end inside it or in its check.
+    QByteArray png = part(0, std::min<qint64>(length, 8));
+    qint64 lastData = -1;
+    qint64 pos = 8;
+    while (b.has(pos, 8)) {
+        const bool data = b.holds(pos + 4, "IDAT");
+        if (lastData >= 0 && !data)
+            break;
+        const qint64 end = pos + 8 + b.be32(pos) + 4;
+        if (data)
+            lastData = png.size();
+        png += part(pos, std::min(end, length) - pos);
+        if (end > length)
+            break;
+        pos = end;
+    }
+    if (lastData >= 0) {
+        const auto bigEndian = [](quint32 value) {
+            const char digits[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+            return QByteArray(digits, 4);
+        };
+        const qint64 stated = b.be32(lastData); // as the file states it
+        const QByteArray typed =
+            png.mid(lastData + 4, 4 + std::min<qint64>(stated, png.size() - lastData - 8));
+        png.truncate(lastData);
+        png += bigEndian(quint32(typed.size() - 4)) + typed +
+               bigEndian(
+                   quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))));
+    }
+    return png + QByteArray(kPngEnd, 12);
 }
 
 } // namespace filtro

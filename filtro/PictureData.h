@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QtGlobal>
 
 namespace filtro {
 
 // What a picture file's header states, and whether the bytes that carry its picture can hold it.
-// Made out from the file's structure alone, before and without decoding, in one pass over it.
+// Made out from the file's structure, and for a PNG or a GIF from its image data decompressed and
+// counted, without making a pixel.
 struct PictureData
 {
     bool known = false;      // a JPEG, PNG, BMP or GIF file whose header was made out
@@ -15,16 +17,26 @@ struct PictureData
     qint64 dataBytes = 0;    // the bytes that carry the coded pixels
     bool holdsPixels = true; // dataBytes can code them at the format's densest legal coding
     bool turnedQuarter = false; // a JPEG's EXIF orientation shows it turned a quarter (5 to 8)
-    // The file ends before its picture data does: no end-of-image marker (JPEG), no final chunk
-    // (PNG), no trailer (GIF). Set for a file of the format's signature whose header was not made
-    // out too; bytes after the end are not looked at.
+    // The file ends before its picture's data does: a PNG's image data runs out before its last row,
+    // a GIF's first frame's data before its last pixel, or the file ends before either; bytes after
+    // the data are not looked at, and a missing end (a PNG's final chunk, a GIF's trailer) is no cut.
+    // A JPEG's data is told by its decoder (decodeJpegData), not here.
     bool cut = false;
-    qint64 missingBytes = 0; // cut: at least this many bytes are missing; 0 where the format does not tell
+    // Cut: at least this many bytes are missing; 0 where the format does not tell. A JPEG: at least
+    // this many where its decoder runs out of data at the file's end.
+    qint64 missingBytes = 0;
+    // A PNG that holds every row but lacks its final chunk (or its image data's check too): the
+    // readers refuse it as it stands, and read it with its end supplied (pngWithEnd).
+    bool endMissing = false;
 };
 
 // The picture data of the length bytes at bytes (a whole file). Not known for other formats and
 // for files whose header cannot be made out; those hold their pixels as far as this tells, and
 // are cut only where their signature's format ends early.
 PictureData readPictureData(const uchar* bytes, qint64 length);
+
+// The PNG file of length bytes at bytes with its end supplied: its chunks up to the end of its image
+// data, the last of them closed with its check where the file ends inside it, then the final chunk.
+QByteArray pngWithEnd(const uchar* bytes, qint64 length);
 
 } // namespace filtro

@@ -3,10 +3,12 @@
 #include "filtro/CmykJpeg.h"
 #include "filtro/ColourProfile.h"
 #include "filtro/ForeignFormat.h"
+#include "filtro/JpegDecoding.h"
 #include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureMemory.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +33,33 @@ namespace {
 // (icons, portable maps): above what they reach, so a file whose header states more is damaged.
 constexpr qint64 kMaxPixelsPerFileByte = 16384;
 
-// The first bytes of the file at path, and what its header states of its picture data.
+// The file at path mapped into memory while alive: only the bytes read are touched. Empty where it
+// cannot be mapped.
+class MappedFile
+{
+public:
+    explicit MappedFile(const QString& path) : m_file(path)
+    {
+        if (m_file.open(QIODevice::ReadOnly) && m_file.size() > 0)
+            m_bytes = m_file.map(0, m_file.size());
+    }
+    ~MappedFile()
+    {
+        if (m_bytes)
+            m_file.unmap(m_bytes);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const uchar* bytes() const { return m_bytes; }
+    qint64 length() const { return m_bytes ? m_file.size() : 0; }
+
+private:
+    QFile m_file;
+    uchar* m_bytes = nullptr;
+};
+
+// The first bytes of a file, and what its header states of its picture data.
 struct FileStart
 {
     QByteArray head;
@@ -39,34 +67,15 @@ struct FileStart
     QByteArray profile; // the ICC profile the file embeds, where it does
 };
 
-FileStart readFileStart(const QString& path)
+FileStart readFileStart(const MappedFile& file)
 {
     FileStart start;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.bytes())
         return start;
-    start.head = file.peek(64);
-    // Mapped, not read: only the structure's bytes are touched.
-    if (uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        start.data = readPictureData(bytes, file.size());
-        start.profile = embeddedProfile(bytes, file.size());
-        file.unmap(bytes);
-    }
+    start.head = QByteArray(reinterpret_cast<const char*>(file.bytes()), std::min<qint64>(file.length(), 64));
+    start.data = readPictureData(file.bytes(), file.length());
+    start.profile = embeddedProfile(file.bytes(), file.length());
     return start;
-}
-
-// The CMYK JPEG at path read through its CMYK profile; null where it is none.
-QImage readCmyk(const QString& path, QSize stored, const QByteArray& profile)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    uchar* bytes = file.size() > 0 ? file.map(0, file.size()) : nullptr;
-    if (!bytes)
-        return QImage();
-    QImage picture = readCmykJpeg(bytes, file.size(), stored, profile);
-    file.unmap(bytes);
-    return picture;
 }
 
 // While alive, the image readers (all of the process's) may allocate a picture of up to bytes; the
@@ -97,6 +106,15 @@ void tooLarge(LoadedPicture& loaded, QSize size, qint64 needed, qint64 available
     loaded.available = available;
 }
 
+void cut(LoadedPicture& loaded, const PictureData& data, qint64 fileBytes, qint64 missingBytes)
+{
+    loaded.failure = LoadFailure::Cut;
+    if (data.known)
+        loaded.size = data.turnedQuarter ? data.size.transposed() : data.size;
+    loaded.fileBytes = fileBytes;
+    loaded.missingBytes = missingBytes;
+}
+
 void damaged(LoadedPicture& loaded, QSize size, qint64 fileBytes, qint64 dataBytes)
 {
     loaded.failure = LoadFailure::Damaged;
@@ -115,7 +133,8 @@ LoadedPicture loadPicture(const QString& path)
         loaded.failure = LoadFailure::NotFound;
         return loaded;
     }
-    const FileStart start = readFileStart(path);
+    const MappedFile file(path);
+    const FileStart start = readFileStart(file);
     const QString foreign = foreignFormat(start.head);
     if (!foreign.isEmpty() && !formatIsRead(foreign)) {
         loaded.failure = LoadFailure::Unsupported;
@@ -133,15 +152,20 @@ LoadedPicture loadPicture(const QString& path)
 
     // A file that ends before its picture data does: the readers would make up what it lacks.
     if (start.data.cut) {
-        loaded.failure = LoadFailure::Cut;
-        if (start.data.known)
-            loaded.size = start.data.turnedQuarter ? start.data.size.transposed() : start.data.size;
-        loaded.fileBytes = info.size();
-        loaded.missingBytes = start.data.missingBytes;
+        cut(loaded, start.data, info.size(), start.data.missingBytes);
         return loaded;
     }
 
-    QImageReader reader(path);
+    // A PNG that lacks only its end is read with it.
+    QBuffer withEnd;
+    QImageReader reader;
+    if (start.data.endMissing) {
+        withEnd.setData(pngWithEnd(file.bytes(), file.length()));
+        withEnd.open(QIODevice::ReadOnly);
+        reader.setDevice(&withEnd);
+    } else {
+        reader.setFileName(path);
+    }
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(false);
 
@@ -183,14 +207,24 @@ LoadedPicture loadPicture(const QString& path)
         // The reader counts at least 4 bytes a pixel.
         readBytes = std::max(pictureBytes(size, format), pictureBytes(size, QImage::Format_RGB32));
     }
+    // A JPEG's decoder tells whether its data holds every pixel; the reader would make up what it
+    // lacks (grey) without a word. Where the data runs out at the file's end its end-of-image marker
+    // is missing at least; where the file ends with one, at least a byte of the data.
+    const bool jpeg = start.head.startsWith("\xFF\xD8");
+    if (jpeg) {
+        const JpegDecoding decoding = decodeJpegData(file.bytes(), file.length());
+        if (decoding.lacksData) {
+            cut(loaded, start.data, info.size(), decoding.ranOut ? start.data.missingBytes : 1);
+            return loaded;
+        }
+    }
     // Turned as the file's orientation says once its colours are converted: the reader's own turn
     // drops the picture's colour space.
     const QImageIOHandler::Transformations turn = reader.transformation();
     QImage image;
     bool inSrgb = false;
-    if (profileColours(start.profile) == ProfileColours::Cmyk && start.data.known &&
-        start.head.startsWith("\xFF\xD8")) {
-        image = readCmyk(path, start.data.size, start.profile);
+    if (profileColours(start.profile) == ProfileColours::Cmyk && start.data.known && jpeg) {
+        image = readCmykJpeg(file.bytes(), file.length(), start.data.size, start.profile);
         inSrgb = !image.isNull();
     }
     if (image.isNull()) {

@@ -15,12 +15,12 @@ QString pathFromArguments(const QStringList& arguments);
 enum class LoadFailure
 {
     None,
-    NotFound,   // no such file
-    NotPicture, // the file is no picture the loader reads
+    NotFound,    // no such file
+    NotPicture,  // the file is no picture the loader reads
     Unsupported, // a picture in a format the loader does not read (format names it)
-    TooLarge,   // the memory cannot hold the picture and the work on it
-    Damaged,    // the bytes that carry the picture cannot hold the pixels its header states
-    Cut,        // the file ends before its picture data does
+    TooLarge,    // the memory cannot hold the picture and the work on it
+    Damaged,     // the bytes that carry the picture cannot hold the pixels its header states
+    Cut,         // the picture's data ends before its pixels do: the file was cut short
 };
 
 struct LoadedPicture
@@ -42,8 +42,9 @@ struct LoadedPicture
 // ICO...), turned and mirrored as its file's orientation says, so it is the picture the user
 // sees, its colours converted from the file's colour profile to sRGB, so the pixels show what the
 // picture shows. Transparency is dropped. A file whose picture data cannot hold the pixels its
-// header states at the format's densest coding is Damaged, unread; one that ends before its
-// picture data does (a copy or download cut short) is Cut, unread. A picture is read when the
+// header states at the format's densest coding is Damaged, unread; one whose data lacks pixels by
+// its decoder's account (a copy or download cut short, even where a tool closed it with the
+// format's end) is Cut, unread, and one that lacks only its end opens. A picture is read when the
 // memory the process may still take holds the whole work on it (workBytes), however large;
 // otherwise it is TooLarge, unread.
 LoadedPicture loadPicture(const QString& path);

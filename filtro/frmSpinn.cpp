@@ -290,7 +290,8 @@ void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
         QStringLiteral("archivo se acaba a los %1 bytes, antes del final de los datos de la imagen: ")
             .arg(spanishCount(loaded.fileBytes));
     const QString missing =
-        loaded.missingBytes > 0
+        loaded.missingBytes == 1 ? QStringLiteral("le falta al menos 1 byte.")
+        : loaded.missingBytes > 0
             ? QStringLiteral("le faltan al menos %1 bytes.").arg(spanishCount(loaded.missingBytes))
             : QStringLiteral("le falta su final, de un tamaño que el formato no indica.");
     fail(QStringLiteral("La imagen está cortada:\n") + m_picturePath + stated + ends + missing +

@@ -93,6 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!loaded.image.isNull()) {
         fail("a failed load kept an image");
     }
+    // A cut file is told with its own length, and no count below nothing.
+    if (loaded.missingBytes < 0 ||
+        (loaded.failure == filtro::LoadFailure::Cut && loaded.fileBytes != bytes.size()))
+        fail("a cut file told with a negative count or another length");
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)

@@ -83,11 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Formats, PictureColourTest, testing::Values("png", "jpg
 
 namespace {
 
-QByteArray testPicture(const char* name)
-{
-    return fileBytes(QStringLiteral(FILTRO_TEST_PICTURES "/") + QLatin1String(name));
-}
-
 QByteArray profiledJpeg(QColorSpace::NamedColorSpace space)
 {
     QImage picture = patches(kAdobeColours);
@@ -103,6 +98,7 @@ struct ProfileCase
     const char* file;
     QRgb expected[4]; // the patches' middles in sRGB, by littlecms's own tools
     int tolerance;
+    qsizetype strayAt = 0; // where two stray bytes stand between segments; 0 for none
 };
 
 void PrintTo(const ProfileCase& c, std::ostream* os)
@@ -119,12 +115,16 @@ protected:
 // Seen: a CMYK photo with its CMYK profile written in naive CMYK numbers, red (182, 7, 4) where the
 // profile gives about (237, 39, 45); grey profiles were not converted either. Every embedded
 // profile converts to sRGB. The fixtures and the expected colours come from other programs (see
-// pictures/README.md): jpgicc and transicc, littlecms's tools, agree on them.
+// pictures/README.md): jpgicc and transicc, littlecms's tools, agree on them. Seen: a CMYK JPEG with
+// two stray bytes between its segments lost its profile, which the decoders take past the bytes.
 TEST_P(EmbeddedProfile, ConvertsThePictureToSrgb)
 {
     const ProfileCase& c = GetParam();
     const QString file = m_dir.filePath(QString::fromLatin1(c.file));
-    writeFile(file, testPicture(c.file));
+    QByteArray bytes = testPicture(c.file);
+    if (c.strayAt > 0)
+        bytes.insert(c.strayAt, QByteArray("\x12\x34", 2));
+    writeFile(file, bytes);
     const LoadedPicture loaded = loadPicture(file);
     ASSERT_EQ(loaded.failure, LoadFailure::None);
     ASSERT_EQ(loaded.image.size(), QSize(64, 16));
@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProfileCase{"cmyk", "cmyk-swop.jpg",
                     {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2},
+        // before the profile's first piece (after the 14 bytes of the Adobe segment), and between
+        // its first and second pieces of 65,535 bytes
+        ProfileCase{"cmykStrayBeforeProfile", "cmyk-swop.jpg",
+                    {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2, 2 + 2 + 14},
+        ProfileCase{"cmykStrayInsideProfile", "cmyk-swop.jpg",
+                    {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2,
+                    2 + 2 + 14 + 2 + 65535},
         ProfileCase{"greyJpeg", "grey-gamma22.jpg",
                     {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1},
         ProfileCase{"greyPng", "grey-gamma22.png",

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -260,47 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
 // What real pictures hold in a byte stays within the bound: the densest files load, a blank one-bit
 // PNG and a JPEG of one colour. A photo whose download was cut off is told cut while its data could
 // hold its pixels, and damaged below that: a tenth of a 4000 x 3000 photo holds about 20 KB of its
-// data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB.
-TEST_F(PictureFileTest, ACutOffPhotoIsToldCutOrDamagedAndTheDensestPicturesLoad)
-{
-    const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
-    ASSERT_FALSE(photo.isEmpty());
-    writeFile(path("mitad.jpg"), photo.left(photo.size() / 2));
-    writeFile(path("decima.jpg"), photo.left(photo.size() / 10));
-    QImage blank(4000, 4000, QImage::Format_Mono);
-    blank.fill(1);
-    ASSERT_TRUE(blank.save(path("blanca.png"), "PNG", 0));
-    QImage grey(4000, 3000, QImage::Format_RGB32);
-    grey.fill(qRgb(128, 128, 128));
-    ASSERT_TRUE(grey.save(path("gris.jpg"), "JPEG", 0));
-
-    const struct
-    {
-        const char* name;
-        QSize size;
-        LoadFailure failure;
-    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::Cut},
-                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged},
-                 {"blanca.png", {4000, 4000}, LoadFailure::None},
-                 {"gris.jpg", {4000, 3000}, LoadFailure::None}};
-    for (const auto& c : cases) {
-        const LoadedPicture loaded = loadPicture(path(c.name));
-        EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << QFileInfo(path(c.name)).size();
-        EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
-    }
-}
-
-// A cut-off photo that a tool closed with its end-of-image marker is whole to its format: it loads
-// as the reader makes it out while its data can hold its pixels, and so do the densest files, a
-// blank one-bit PNG and a JPEG of one colour. A tenth of a 4000 x 3000 photo holds about 20 KB of
-// its data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB: damaged.
-TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDensestPicturesLoad)
+// data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB. Seen: a photo
+// cut off and closed by a tool with its end-of-image marker opened with the rest made up (grey); it
+// is told the same as without the marker, its end present and at least a byte of its data missing.
+TEST_F(PictureFileTest, ACutOffPhotoIsToldCutOrDamagedWithOrWithoutAnEndMarkerAndTheDensestPicturesLoad)
 {
     const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
     ASSERT_FALSE(photo.isEmpty());
     const QByteArray endOfImage("\xff\xd9", 2);
-    writeFile(path("mitad.jpg"), photo.left(photo.size() / 2) + endOfImage);
-    writeFile(path("decima.jpg"), photo.left(photo.size() / 10) + endOfImage);
+    writeFile(path("mitad.jpg"), photo.left(photo.size() / 2));
+    writeFile(path("mitadcerrada.jpg"), photo.left(photo.size() / 2) + endOfImage);
+    writeFile(path("decima.jpg"), photo.left(photo.size() / 10));
+    writeFile(path("decimacerrada.jpg"), photo.left(photo.size() / 10) + endOfImage);
     QImage blank(4000, 4000, QImage::Format_Mono);
     blank.fill(1);
     ASSERT_TRUE(blank.save(path("blanca.png"), "PNG", 0));
@@ -313,14 +285,20 @@ TEST_F(PictureFileTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDense
         const char* name;
         QSize size;
         LoadFailure failure;
-    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::None},
-                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged},
-                 {"blanca.png", {4000, 4000}, LoadFailure::None},
-                 {"gris.jpg", {4000, 3000}, LoadFailure::None}};
+        qint64 missing;
+    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::Cut, 2},
+                 {"mitadcerrada.jpg", {4000, 3000}, LoadFailure::Cut, 1},
+                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged, 0},
+                 {"decimacerrada.jpg", {4000, 3000}, LoadFailure::Damaged, 0},
+                 {"blanca.png", {4000, 4000}, LoadFailure::None, 0},
+                 {"gris.jpg", {4000, 3000}, LoadFailure::None, 0}};
     for (const auto& c : cases) {
+        const QByteArray bytes = fileBytes(path(c.name));
         const LoadedPicture loaded = loadPicture(path(c.name));
-        EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << QFileInfo(path(c.name)).size();
+        EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << bytes.size();
         EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
+        EXPECT_EQ(loaded.missingBytes, c.missing) << c.name;
+        EXPECT_EQ(fileBytes(path(c.name)), bytes) << c.name;
     }
 }
 
@@ -384,7 +362,8 @@ class CutPicture : public PictureFileTest, public testing::WithParamInterface<Cu
 
 // Seen: a 12 MP phone JPEG cut to its first 3 % (a progressive one to 1 %) opened with the rest made
 // up, and Aceptar wrote grey over the file; a PNG cut anywhere was "not a picture". A file that
-// ends before its picture data does is told cut, with what is missing, and left as it was.
+// ends before its picture data does is told cut, with what is missing, and left as it was. (A file
+// that lacks only its end opens: the table of cuts over several writers shows it.)
 TEST_P(CutPicture, IsToldCutUnreadAndLeftAsItWas)
 {
     const CutCase& c = GetParam();
@@ -404,29 +383,55 @@ TEST_P(CutPicture, IsToldCutUnreadAndLeftAsItWas)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CutPicture,
     testing::Values(
-        CutCase{"foto3.jpg", [] { return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03); },
-                {2400, 1800}, 0},
+        // a JPEG cut in its data: at least its end-of-image marker
+        CutCase{"foto3.jpg",
+                [] {
+                    return firstShare(jpegBytes(grainyPhoto({2400, 1800})), 0.03);
+                },
+                {2400, 1800},
+                2},
         CutCase{"progresiva2.jpg",
-                [] { return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02); }, {2400, 1800},
-                0},
-        CutCase{"foto99.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(3); }, {240, 180}, 0},
-        // only the end-of-image marker missing
-        CutCase{"sinfin.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(2); }, {240, 180}, 0},
-        CutCase{"girada.jpg", [] { return firstShare(withExifOrientation(jpegBytes(codedPicture(2400, 1800)), 6), 0.5); },
-                {1800, 2400}, 0},
+                [] {
+                    return firstShare(progressiveJpegBytes(grainyPhoto({2400, 1800})), 0.02);
+                },
+                {2400, 1800},
+                2},
+        CutCase{"foto99.jpg", [] { return jpegBytes(codedPicture(240, 180)).chopped(3); }, {240, 180}, 2},
+        CutCase{"girada.jpg",
+                [] { return firstShare(withExifOrientation(jpegBytes(codedPicture(2400, 1800)), 6), 0.5); },
+                {1800, 2400},
+                2},
         // the rest of the image data's chunk and its check, then the final chunk of 12 bytes
         CutCase{"mitad.png",
                 [] {
                     const QByteArray png = pngBytes(codedPicture(60, 40));
                     return png.left(png.size() - 12 - 30);
                 },
-                {60, 40}, 30 + 12},
-        CutCase{"sinfin.png", [] { return pngBytes(codedPicture(60, 40)).chopped(12); }, {60, 40}, 12},
+                {60, 40},
+                30 + 12},
+        // Seen by fuzzing, "le faltan al menos -108 bytes": half its image data in a chunk of its
+        // own, closed with the final chunk, and followed by other bytes; its end is there, so at
+        // least a byte of its data is missing
+        CutCase{"cerradacola.png",
+                []() -> QByteArray {
+                    const QByteArray png = pngBytes(codedPicture(60, 40));
+                    const qsizetype chunk = png.indexOf("IDAT") - 4;
+                    const QByteArray half = png.mid(chunk + 8, qFromBigEndian<quint32>(png.constData() + chunk) / 2);
+                    return png.left(chunk) + pngChunk("IDAT", half) + pngChunk("IEND", {}) + QByteArray(300, '\x33');
+                },
+                {60, 40}, 1},
         // 20 bytes: the signature and part of the header's chunk (13 bytes and 4 of check)
         CutCase{"cabecera.png", [] { return pngBytes(codedPicture(60, 40)).left(20); }, {}, 33 - 20 + 12},
-        // the second frame's last sub-block cut by 5 bytes: those, its run's end, the trailer
-        CutCase{"animada.gif", [] { return twoFrameGif().chopped(2 + 5); }, {40, 30}, 5 + 1 + 1},
-        CutCase{"sinfin.gif", [] { return twoFrameGif().chopped(1); }, {40, 30}, 1}));
+        // the frame's data cut by 5 bytes: those, its run's end, the trailer
+        CutCase{"cuadro.gif",
+                [] {
+                    QByteArray indices;
+                    for (int i = 0; i < 40 * 30; ++i)
+                        indices += char((i * 7 + (i / 40) * 13) & 0xff);
+                    return gifFile({40, 30}, {40, 30}, lzwCoded(indices, 8), 8).chopped(2 + 5);
+                },
+                {40, 30},
+                5 + 1 + 1}));
 
 // A sound picture with bytes after its end (a phone's motion photo keeps its video there) still opens.
 TEST_F(PictureFileTest, ASoundPictureWithBytesAfterItsEndOpens)

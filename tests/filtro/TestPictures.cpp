@@ -77,13 +77,13 @@ QByteArray bigEndian(quint32 value)
     return bytes;
 }
 
+} // namespace
+
 QByteArray pngChunk(const char* type, const QByteArray& data)
 {
     const QByteArray typed = QByteArray(type) + data;
     return bigEndian(quint32(data.size())) + typed + bigEndian(pngCrc(typed));
 }
-
-} // namespace
 
 QByteArray pngHeaderOnly(quint32 width, quint32 height, qsizetype filler)
 {
@@ -366,6 +366,11 @@ QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray testPicture(const char* name)
+{
+    return fileBytes(QStringLiteral(FILTRO_TEST_PICTURES "/") + QLatin1String(name));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -22,6 +22,9 @@ QImage grainyPhoto(QSize size);
 // The picture as a JPEG file (quality -1: the writer's default); empty when it cannot be written.
 QByteArray jpegBytes(const QImage& picture, int quality = -1);
 
+// A PNG chunk of this type (4 letters) and data, with its length and check.
+QByteArray pngChunk(const char* type, const QByteArray& data);
+
 // A PNG file of a width x height RGB picture with a valid header and no pixel data; filler bytes
 // in a private chunk after the pixel data make it that long more.
 QByteArray pngHeaderOnly(quint32 width, quint32 height, qsizetype filler = 0);
@@ -69,6 +72,8 @@ QRgb adobeRgbInSrgb(QRgb adobe);
 QImage patches(const QRgb (&colours)[4]);
 
 QByteArray fileBytes(const QString& path);
+// A picture of the tests' own folder, made with other programs (see its README).
+QByteArray testPicture(const char* name);
 void writeFile(const QString& path, const QByteArray& bytes);
 
 // While alive, the process may map at most extraBytes more than it has mapped now.

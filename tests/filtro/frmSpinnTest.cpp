@@ -284,7 +284,8 @@ TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeA
 }
 
 // Seen: a photo cut to its first half opened with its lower half made up, and Aceptar wrote that
-// over the file; a cut PNG was "not a picture". The box tells the file cut, before any window.
+// over the file, and so did one a tool closed with its end-of-image marker; a cut PNG was "not a
+// picture"; a count of 1 was "1 bytes". The box tells the file cut, before any window.
 TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
 {
     const QByteArray jpeg = jpegBytes(grainyPhoto({640, 480}));
@@ -300,14 +301,23 @@ TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
         QByteArray bytes;
         QString told;
     } cases[] = {
+        // cut in its data: at least its end-of-image marker
         {"foto.jpg", jpeg.left(jpeg.size() / 2),
-         QStringLiteral("Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
-                        "del final de los datos de la imagen: le falta su final, de un tamaño que el formato no indica.")
+         QStringLiteral(
+             "Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+             "del final de los datos de la imagen: le faltan al menos 2 bytes.")
              .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size() / 2))},
+        // closed by a tool with its marker: at least a byte of its data
+        {"cerrada.jpg", jpeg.left(jpeg.size() / 2) + QByteArray("\xff\xd9", 2),
+         QStringLiteral(
+             "Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+             "del final de los datos de la imagen: le falta al menos 1 byte.")
+             .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size() / 2 + 2))},
         // the final chunk and 100 bytes before it
         {"foto.png", png.chopped(112),
-         QStringLiteral("Su cabecera dice que mide 64 x 48 píxeles, pero el archivo se acaba a los %1 bytes, antes "
-                        "del final de los datos de la imagen: le faltan al menos 112 bytes.")
+         QStringLiteral(
+             "Su cabecera dice que mide 64 x 48 píxeles, pero el archivo se acaba a los %1 bytes, antes "
+             "del final de los datos de la imagen: le faltan al menos 112 bytes.")
              .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(png.size() - 112))},
     };
     for (const auto& c : cases) {
@@ -325,7 +335,8 @@ TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
         EXPECT_EQ(w->exitCode(), 1);
         EXPECT_EQ(fileBytes(file), c.bytes);
     }
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"foto.jpg", "foto.png"}));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"cerrada.jpg", "foto.jpg", "foto.png"}));
 }
 
 struct ForeignCase

@@ -1,0 +1,338 @@
+#include "filtro/PictureFile.h"
+#include "JpegWriter.h"
+#include "PngRows.h"
+#include "TestPictures.h"
+
+#include <QBuffer>
+#include <QColorSpace>
+#include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <ostream>
+#include <string>
+
+using namespace filtro;
+
+namespace {
+
+enum class Kind
+{
+    Jpeg,
+    Png,
+    Gif,
+};
+
+// The end a tool writes when it closes a file it has cut short.
+QByteArray endMarker(Kind kind)
+{
+    switch (kind) {
+    case Kind::Jpeg:
+        return QByteArray("\xff\xd9", 2);
+    case Kind::Png:
+        return QByteArray("\0\0\0\0IEND\xae\x42\x60\x82", 12);
+    case Kind::Gif:
+        break;
+    }
+    return QByteArray(1, '\x3b');
+}
+
+// The whole file with its end gone in the ways seen: each is every pixel of the picture.
+QList<QPair<const char*, QByteArray>> endless(Kind kind, const QByteArray& whole)
+{
+    switch (kind) {
+    case Kind::Jpeg:
+        return {{"sin marca de fin", whole.chopped(2)},
+                {"sin su último byte", whole.chopped(1)},
+                {"fin en ceros", whole.chopped(2) + QByteArray(2, '\0')}};
+    case Kind::Png:
+        return {{"sin el trozo final", whole.chopped(12)},
+                {"con parte del trozo final", whole.chopped(5)},
+                {"con la longitud del trozo final", whole.chopped(8)},
+                {"sin el trozo final ni la suma de los datos", whole.chopped(16)}};
+    case Kind::Gif:
+        break;
+    }
+    return {{"sin cola", whole.chopped(1)}};
+}
+
+QByteArray qtJpeg(const QImage& picture, bool progressive)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    writer.setQuality(88);
+    return writer.write(picture) ? jpeg : QByteArray();
+}
+
+QByteArray qtPng(const QImage& picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, "PNG") ? png : QByteArray();
+}
+
+QByteArray segment(quint8 marker, const QByteArray& payload)
+{
+    QByteArray length(2, '\0');
+    qToBigEndian(quint16(payload.size() + 2), length.data());
+    return QByteArray(1, '\xff') + char(marker) + length + payload;
+}
+
+// A phone's EXIF block: a directory with the orientation and a second one pointing at a thumbnail,
+// a whole JPEG file of its own with its end-of-image marker.
+QByteArray exifWithThumbnail()
+{
+    JpegSettings small;
+    small.jfif = false;
+    const QByteArray thumbnail = libjpegBytes(grainyPhoto({32, 24}), small);
+    const auto be16 = [](int v) -> QByteArray { return QByteArray(1, char(v >> 8)) + char(v & 0xff); };
+    const auto be32 = [&](qint64 v) -> QByteArray { return be16(int(v >> 16)) + be16(int(v & 0xffff)); };
+    const QByteArray first = be16(1) + be16(0x0112) + be16(3) + be32(1) + be16(1) + be16(0) + be32(26);
+    const QByteArray second = be16(2) + be16(0x0201) + be16(4) + be32(1) + be32(26 + 30) + be16(0x0202) +
+                              be16(4) + be32(1) + be32(thumbnail.size()) + be32(0);
+    const QByteArray tiff = QByteArray("MM\0\x2a\0\0\0\x08", 8) + first + second + thumbnail;
+    return segment(0xe1, QByteArray("Exif\0\0", 6) + tiff);
+}
+
+QByteArray iccSegment()
+{
+    return segment(0xe2,
+                   QByteArray("ICC_PROFILE\0\x01\x01", 14) + QColorSpace(QColorSpace::SRgb).iccProfile());
+}
+
+QByteArray libjpegPhoto(JpegSettings settings)
+{
+    return libjpegBytes(grainyPhoto({120, 90}), settings);
+}
+
+struct Writer
+{
+    const char* name;
+    Kind kind;
+    std::function<QByteArray()> whole;
+};
+
+void PrintTo(const Writer& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+// The picture the reader decodes from the bytes there are, whatever their end.
+QImage decoded(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(false);
+    const QImage picture = reader.read();
+    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether the reader makes out the picture's size from the file: a file cut before its frame's
+// header holds no picture to it.
+bool readerTellsSize(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size().isValid();
+}
+
+// What a file's data decodes to: libpng's rows for a PNG (Qt's reader refuses one without its final
+// chunk), the reader's picture otherwise.
+struct DecodedData
+{
+    PngRows rows;
+    QImage picture;
+    bool operator==(const DecodedData&) const = default;
+};
+
+DecodedData decodedData(Kind kind, const QByteArray& bytes)
+{
+    if (kind == Kind::Png)
+        return {pngRows(bytes), {}};
+    return {{}, decoded(bytes)};
+}
+
+class CutPictureTable : public testing::TestWithParam<Writer>
+{
+protected:
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+// Seen: a JPEG missing only its end-of-image marker (or its last byte, or with zeros in its place)
+// and a GIF missing only its trailer were refused as cut, though every pixel is in them; a photo cut
+// short and closed by a tool with an end-of-image marker opened with most of it the decoder's grey.
+// Over every cut from 1 % to 99 %, with and without the end a tool adds, and the whole file without
+// its end: a file whose data decodes to the whole picture opens as the whole file does, and one
+// whose data lacks pixels is refused unread and left as it was (no picture where it ends before its
+// frame's header); a count of missing bytes is never above what is missing.
+TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
+{
+    const Writer& w = GetParam();
+    const QByteArray whole = w.whole();
+    ASSERT_FALSE(whole.isEmpty());
+    const QString file = m_dir.filePath(QStringLiteral("foto"));
+    writeFile(file, whole);
+    const LoadedPicture reference = loadPicture(file);
+    ASSERT_EQ(reference.failure, LoadFailure::None);
+    const QByteArray end = endMarker(w.kind);
+    const DecodedData wholePicture = decodedData(w.kind, whole);
+
+    struct Variant
+    {
+        QString name;
+        QByteArray bytes;
+        bool closed; // a tool added the end
+    };
+    QList<Variant> variants;
+    for (int percent = 1; percent <= 99; ++percent) {
+        const QByteArray cut = whole.left(whole.size() * percent / 100);
+        variants.append({QStringLiteral("%1 %").arg(percent), cut, false});
+        variants.append({QStringLiteral("%1 % cerrada").arg(percent), cut + end, true});
+    }
+    const auto wholeWithoutEnd = endless(w.kind, whole);
+    for (const auto& [name, bytes] : wholeWithoutEnd)
+        variants.append({QString::fromUtf8(name), bytes, false});
+
+    int opened = 0;
+    int toldCut = 0;
+    int toldDamaged = 0;
+    int noPicture = 0;
+    QStringList wrong;
+    for (const Variant& v : variants) {
+        writeFile(file, v.bytes);
+        // The truth: the data decodes to every pixel of the whole file's picture.
+        const bool holdsAll = decodedData(w.kind, v.bytes) == wholePicture;
+        const LoadedPicture loaded = loadPicture(file);
+        const QString seen =
+            QStringLiteral("%1 (%2 de %3 bytes): ").arg(v.name).arg(v.bytes.size()).arg(whole.size());
+        if (fileBytes(file) != v.bytes)
+            wrong << seen + QStringLiteral("archivo cambiado");
+        if (holdsAll) {
+            if (loaded.failure != LoadFailure::None)
+                wrong << seen + QStringLiteral("entera, rechazada (%1)").arg(int(loaded.failure));
+            else if (loaded.image != reference.image)
+                wrong << seen + QStringLiteral("entera, abierta con otros píxeles");
+            else
+                ++opened;
+            continue;
+        }
+        if (loaded.failure == LoadFailure::Damaged) {
+            ++toldDamaged;
+            continue;
+        }
+        if (loaded.failure == LoadFailure::NotPicture && !readerTellsSize(v.bytes)) {
+            ++noPicture;
+            continue;
+        }
+        if (loaded.failure != LoadFailure::Cut || !loaded.image.isNull()) {
+            wrong << seen + QStringLiteral("le faltan datos, resultado %1").arg(int(loaded.failure));
+            continue;
+        }
+        ++toldCut;
+        // What is missing: the whole file's bytes beyond this one's length.
+        const qint64 least = v.closed ? 1 : end.size();
+        if (loaded.missingBytes < least || loaded.missingBytes > whole.size() - v.bytes.size())
+            wrong << seen + QStringLiteral("faltan al menos %1 bytes").arg(loaded.missingBytes);
+    }
+    std::printf("%s: %d enteras abiertas, %d cortadas, %d dañadas, %d sin imagen, de %d\n", w.name, opened,
+                toldCut, toldDamaged, noPicture, int(variants.size()));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << variants.size() << ":\n"
+                                 << wrong.mid(0, 12).join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(opened, wholeWithoutEnd.size());
+    EXPECT_GT(toldCut, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, CutPictureTable,
+    testing::Values(
+        Writer{"Qt", Kind::Jpeg,
+               [] {
+                   return qtJpeg(grainyPhoto({120, 90}), false);
+               }},
+        Writer{"QtProgresiva", Kind::Jpeg,
+               [] {
+                   return qtJpeg(grainyPhoto({120, 90}), true);
+               }},
+        // a phone: no JFIF block, EXIF with a thumbnail, a restart marker every row of blocks
+        Writer{"Telefono", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.quality = 92;
+                   s.jfif = false;
+                   s.restartRows = 1;
+                   s.segments = {exifWithThumbnail()};
+                   return libjpegPhoto(s);
+               }},
+        // a camera: 4:2:2, Huffman tables of its own, a restart marker every 4 blocks
+        Writer{"Camara", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.quality = 95;
+                   s.lumaV = 1;
+                   s.optimize = true;
+                   s.restartBlocks = 4;
+                   s.segments = {exifWithThumbnail()};
+                   return libjpegPhoto(s);
+               }},
+        // an editor: progressive, no subsampling, a colour profile
+        Writer{"Editada", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.quality = 85;
+                   s.lumaH = 1;
+                   s.lumaV = 1;
+                   s.progressive = true;
+                   s.segments = {iccSegment()};
+                   return libjpegPhoto(s);
+               }},
+        Writer{"ProgresivaConReinicios", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.progressive = true;
+                   s.restartRows = 2;
+                   return libjpegPhoto(s);
+               }},
+        Writer{"Gris", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.grey = true;
+                   return libjpegPhoto(s);
+               }},
+        Writer{"UnBarridoPorComponente", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.scanPerComponent = true;
+                   return libjpegPhoto(s);
+               }},
+        Writer{"Guetzli", Kind::Jpeg, [] { return testPicture("guetzli.jpg"); }},
+        Writer{"QtPng", Kind::Png,
+               [] {
+                   return qtPng(grainyPhoto({48, 36}));
+               }},
+        Writer{"QtPngPaleta", Kind::Png,
+               [] {
+                   return qtPng(grainyPhoto({48, 36}).convertToFormat(QImage::Format_Indexed8));
+               }},
+        Writer{"NetpbmEntrelazada", Kind::Png, [] { return testPicture("netpbm-interlaced.png"); }},
+        Writer{"NetpbmGif", Kind::Gif, [] { return testPicture("netpbm.gif"); }},
+        Writer{"GifsicleDosCuadros", Kind::Gif, [] { return testPicture("gifsicle-two-frames.gif"); }}),
+    [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
