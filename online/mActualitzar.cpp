@@ -44,6 +44,12 @@ QString llegirDescarregat(const cFTP& ftp, const QString& fitxer, const QString&
     return MotiuFallada(QStringLiteral("llegir %1 %2").arg(que, fitxer), error);
 }
 
+// The settings file the disk would not give while a key of the update was read.
+QString iniActualitzacioNoLlegit(const ProfileFault& lectura)
+{
+    return MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")));
+}
+
 } // namespace
 
 QString unirRuta(const QString& carpeta, const QString& relatiu)
@@ -56,11 +62,6 @@ PaquetEdicio paquetEdicio(const QString& esBal)
     if (esBal == QLatin1String("1"))
         return {QStringLiteral("VorluBalear"), QStringLiteral("actVorluBalear.exe")};
     return {QStringLiteral("VorluCat"), QStringLiteral("actVorluCat.exe")};
-}
-
-QString ClauArxiu()
-{
-    return AjustConfiguracio(config::kClauArxiu, config::kClauArxiuPerDefecte);
 }
 
 QString ClauPublica()
@@ -103,8 +104,7 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
     ProfileFault lectura;
     const QString clauPublica = AjustConfiguracio(config::kClauPublica, QString(), lectura);
     if (lectura.unread())
-        return acabar(FiActualitzacio::Error,
-                      MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini"))));
+        return acabar(FiActualitzacio::Error, iniActualitzacioNoLlegit(lectura));
     if (clauPublica.isEmpty())
         return acabar(FiActualitzacio::NoConfigurada, kActualitzacionsNoConfigurades);
     if (!ClauPublicaValida(clauPublica))
@@ -199,6 +199,21 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
         break;
     }
     return acabar(FiActualitzacio::Error, error);
+}
+
+qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QString& sCarpeta, cFTP& ftp,
+                           InformeActualitzacio* informe)
+{
+    // Read before anything is downloaded: a file the disk would not give is told
+    // so, never opened later with a password the user did not set.
+    ProfileFault lectura;
+    const QString clau = AjustConfiguracio(config::kClauArxiu, config::kClauArxiuPerDefecte, lectura);
+    if (lectura.unread()) {
+        if (informe)
+            *informe = {FiActualitzacio::Error, iniActualitzacioNoLlegit(lectura)};
+        return -1;
+    }
+    return ActualitzarPrograma(sExe, sPaquet, clau, sCarpeta, ftp, informe);
 }
 
 } // namespace vorlu

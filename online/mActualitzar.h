@@ -44,7 +44,6 @@ inline const QString kClauArxiuPerDefecte = QStringLiteral("qR7kM2vX");
 // default: without it no package is accepted.
 inline const QString kClauPublica = QStringLiteral("ClavePublica");
 } // namespace config
-QString ClauArxiu();
 QString ClauPublica();
 
 // True for a public key of 64 hexadecimal digits.
@@ -89,5 +88,11 @@ inline const QString kActualitzacionsNoConfigurades =
 // leaves nothing pending; pending window messages are handled while it waits.
 qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QString& sClau,
                            const QString& sCarpeta, cFTP& ftp, InformeActualitzacio* informe = nullptr);
+
+// The same with the package's password of the settings (ClaveArchivo), or its
+// default when the key is not there. A settings file the disk would not give is
+// told by its cause, and nothing is tried.
+qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QString& sCarpeta, cFTP& ftp,
+                           InformeActualitzacio* informe = nullptr);
 
 } // namespace vorlu

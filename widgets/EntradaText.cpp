@@ -1,8 +1,20 @@
 #include "widgets/EntradaText.h"
 
 #include <algorithm>
+#include <functional>
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,10 +30,41 @@ namespace {
 // Set while the program puts a text in: nothing is left out of it.
 constexpr char kTextSencer[] = "vorluTextSencer";
 
-// The rule on a one-line box: the validator sees the text after each edit and
-// its cursor; the edit is what changed from the text before. A text the program
-// sets (setText leaves the box unmodified) is never touched, and its measure is
-// the room the user may edit back up to.
+// Closes the box's current undo step: the box starts a new one where its cursor
+// moves.
+void tancarPas(QLineEdit* box)
+{
+    const int pos = box->cursorPosition();
+    if (box->text().isEmpty())
+        return;
+    box->setCursorPosition(pos > 0 ? pos - 1 : pos + 1);
+    box->setCursorPosition(pos);
+}
+
+// Whether the box types the key's text: QLineEdit's own test, for a key none of
+// its shortcuts takes.
+bool esTextTeclejat(const QKeyEvent* key)
+{
+    const QString text = key->text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format)
+        return true;
+    if (key->modifiers() == Qt::ControlModifier ||
+        key->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// The rule on a one-line box. What the user types, pastes, drops or commits
+// through an input method is cut before the box takes it, so that the box keeps
+// it as one step of its undo history (a correction after the edit would set the
+// text anew, which empties that history). The validator sees the text after
+// each edit, for an edit that comes another way. A text the program sets
+// (setText leaves the box unmodified) is never touched, and its measure is the
+// room the user may edit back up to.
 class EntradaLinia final : public QValidator
 {
 public:
@@ -36,6 +79,7 @@ public:
                 m_regla.sostre = mesuraText(text, m_regla);
             m_corregit = false;
         });
+        box->installEventFilter(this);
     }
 
     void setLimit(int limit) { m_regla.limit = limit; }
@@ -60,8 +104,153 @@ public:
         return Acceptable;
     }
 
+    // Puts text in place of the selection as a paste does, one undo step of
+    // its own; false when the box may take the text as it comes.
+    bool enganxar(const QString& text)
+    {
+        const QString admes = conservat(text);
+        if (admes == text)
+            return false;
+        if (admes.isEmpty() && !m_box->hasSelectedText())
+            return true;
+        // Taking the selection away closes the step before.
+        if (!m_box->hasSelectedText())
+            tancarPas(m_box);
+        m_box->insert(admes);
+        tancarPas(m_box);
+        return true;
+    }
+
+    // What the rule keeps of text put in place of the selection.
+    QString conservat(const QString& text) const
+    {
+        const int inici = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+        const int fi = m_box->hasSelectedText() ? inici + m_box->selectionLength() : inici;
+        return editarText(m_box->text(), {inici, fi, text}, m_regla).inserit;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box || m_box->isReadOnly() || !m_box->inputMask().isEmpty())
+            return QValidator::eventFilter(watched, event);
+        // A key filter that judges pasted text pastes through enganxarRegulat.
+        const bool filtrat = enganxatFiltrat(m_box);
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return tecla(static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            metodeEntrada(static_cast<QInputMethodEvent*>(event));
+            break;
+        case QEvent::Drop:
+            if (!filtrat)
+                return deixar(static_cast<QDropEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!filtrat)
+                return botoMig(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::ContextMenu:
+            if (!filtrat && m_box->contextMenuPolicy() == Qt::DefaultContextMenu) {
+                // Its Paste cut to what fits.
+                obrirMenuAmbEnganxar(m_box, static_cast<QContextMenuEvent*>(event)->globalPos(),
+                                     [this](const QString& text) {
+                                         if (!enganxar(text))
+                                             m_box->paste();
+                                     });
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QValidator::eventFilter(watched, event);
+    }
+
 private:
-    const QLineEdit* m_box;
+    bool tecla(QKeyEvent* key)
+    {
+        // A key filter judges the keys first; whatever it lets through fits or
+        // is refused whole here.
+        const bool ambFiltre = teclesDelCamp(m_box) != vb::Tecles::Lliures;
+        if (key->matches(QKeySequence::Paste)) {
+            if (ambFiltre)
+                return false;
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            const bool seleccio = clipboard->supportsSelection() && key->key() == Qt::Key_Insert &&
+                                  key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+            const QString text = clipboard->text(seleccio ? QClipboard::Selection : QClipboard::Clipboard);
+            if (text.isEmpty() || !enganxar(text))
+                return false;
+            key->accept();
+            return true;
+        }
+        if (!esTextTeclejat(key))
+            return false;
+        const QString admes = conservat(key->text());
+        if (admes == key->text())
+            return false;
+        if (admes.isEmpty() && !m_box->hasSelectedText()) {
+            key->accept();
+            return true;
+        }
+        if (ambFiltre)
+            return false;
+        m_box->insert(admes);
+        key->accept();
+        return true;
+    }
+
+    // The input method's text in place of the selection, then of its own
+    // replacement beside the cursor, cut to what fits.
+    void metodeEntrada(QInputMethodEvent* event) const
+    {
+        const QString text = event->commitString();
+        if (text.isEmpty())
+            return;
+        QString resta = m_box->text();
+        int cursor = m_box->cursorPosition();
+        if (m_box->hasSelectedText()) {
+            cursor = m_box->selectionStart();
+            resta.remove(cursor, m_box->selectionLength());
+        }
+        const int inici = std::clamp(cursor + event->replacementStart(), 0, int(resta.size()));
+        const int fi = std::clamp(inici + event->replacementLength(), inici, int(resta.size()));
+        // The room is that of the text before the whole edit.
+        ReglaEntrada regla = m_regla;
+        regla.sostre = std::max(regla.sostre, mesuraText(m_box->text(), regla));
+        const QString admes = editarText(resta, {inici, fi, text}, regla).inserit;
+        if (admes != text)
+            event->setCommitString(admes, event->replacementStart(), event->replacementLength());
+    }
+
+    bool deixar(QDropEvent* event)
+    {
+        // A move inside the box takes its own text away.
+        if (event->source() == m_box || !event->mimeData()->hasText())
+            return false;
+        // The box drops at the point, its selection left.
+        const QString text = event->mimeData()->text();
+        const int pos = m_box->cursorPositionAt(event->position().toPoint());
+        if (editarText(m_box->text(), {pos, pos, text}, m_regla).inserit == text)
+            return false;
+        event->acceptProposedAction();
+        m_box->setCursorPosition(pos);
+        enganxar(text);
+        return true;
+    }
+
+    bool botoMig(QMouseEvent* event)
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        const QString text = clipboard->text(QClipboard::Selection);
+        m_box->deselect();
+        return !text.isEmpty() && enganxar(text);
+    }
+
+    QLineEdit* m_box;
     ReglaEntrada m_regla;
     QString m_abans;
     mutable bool m_corregit = false;
@@ -220,6 +409,32 @@ void regularEntrades(QWidget* window)
             regularEntrada(e);
     for (QPlainTextEdit* e : window->findChildren<QPlainTextEdit*>())
         regularEntrada(e);
+}
+
+void enganxarRegulat(QLineEdit* box, const QString& text)
+{
+    EntradaLinia* v = box ? validadorDe(box) : nullptr;
+    if (v && v->enganxar(text))
+        return;
+    if (box)
+        box->insert(text);
+}
+
+void obrirMenuAmbEnganxar(QLineEdit* box, const QPoint& global,
+                          const std::function<void(const QString&)>& enganxar)
+{
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* paste : menu->actions()) {
+        // Named so from Qt 6.5, known by its caption before.
+        if (paste->objectName() != QLatin1String("edit-paste") &&
+            paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
+            continue;
+        QObject::disconnect(paste, &QAction::triggered, box, nullptr);
+        QObject::connect(paste, &QAction::triggered, box,
+                         [enganxar] { enganxar(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(global);
 }
 
 void posarTextSencer(QLineEdit* box, const QString& text)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include <QPoint>
 #include <QString>
 
 #include "widgets/ReglaEntrada.h"
@@ -10,9 +13,10 @@ class QWidget;
 
 // What a text box takes from the user, however it comes (typed, pasted, dropped,
 // an input method's text): the edit rule of widgets/ReglaEntrada.h, on the text
-// before the edit and the edit the box reports. A text the program puts in
-// (setText, setPlainText, posarTextSencer) is kept as it is, past the limit too:
-// the user may shorten it and edit it back up to its length.
+// before the edit and the edit the box reports. A one-line box applies it before
+// it takes the edit, so that a cut edit is one step of its undo history. A text
+// the program puts in (setText, setPlainText, posarTextSencer) is kept as it is,
+// past the limit too: the user may shorten it and edit it back up to its length.
 namespace vorlu {
 
 // Installs the rule on the box; a limit of 0 (or below) sets none and leaves one
@@ -36,6 +40,15 @@ void posarFormaDesada(QLineEdit* box, FormaDesada forma);
 
 // The box's text in its stored form; its own text where no form is set.
 QString textDesat(const QLineEdit* box);
+
+// Puts text in place of the box's selection as a paste does: what the box's
+// rule keeps of it, one undo step of its own (the key filters' paste and drop).
+void enganxarRegulat(QLineEdit* box, const QString& text);
+
+// Opens the box's standard context menu at the global point, its Paste handing
+// the clipboard's text to enganxar.
+void obrirMenuAmbEnganxar(QLineEdit* box, const QPoint& global,
+                          const std::function<void(const QString&)>& enganxar);
 
 // Puts a text into the box whole, past its limit.
 void posarTextSencer(QLineEdit* box, const QString& text);

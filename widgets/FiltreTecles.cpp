@@ -1,6 +1,5 @@
 #include "widgets/FiltreTecles.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -8,12 +7,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMimeData>
 #include <QVariant>
 
 #include "core/mFunciones.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/EntradaText.h"
 
 namespace vorlu {
 
@@ -25,6 +24,8 @@ using KeyCheck = bool (*)(int);
 constexpr char kPuntAdmes[] = "vorluPuntAdmes";
 // What the field's filter lets the user type (vb::Tecles).
 constexpr char kTecles[] = "vorluTecles";
+// Set on a field whose filter judges what is pasted or dropped.
+constexpr char kEnganxatFiltrat[] = "vorluEnganxatFiltrat";
 
 // The character code a key press would give, or -1 for a key the filter lets pass.
 int characterCode(const QKeyEvent* key)
@@ -81,14 +82,7 @@ void insertFiltered(QLineEdit* field, const QString& text, KeyCheck check)
         if (c.unicode() >= 32 && keeps(field, check, c.unicode()))
             kept += c;
     if (!kept.isEmpty())
-        field->insert(kept);
-}
-
-// The standard menu's paste: named so from Qt 6.5, known by its caption before.
-bool isPaste(const QAction* action)
-{
-    return action->objectName() == QLatin1String("edit-paste") ||
-           action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+        enganxarRegulat(field, kept);
 }
 
 class KeyFilter final : public QObject
@@ -146,18 +140,9 @@ protected:
 private:
     void contextMenu(QLineEdit* field, QContextMenuEvent* event)
     {
-        QMenu* menu = field->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* paste : menu->actions()) {
-            if (!isPaste(paste))
-                continue;
-            QObject::disconnect(paste, &QAction::triggered, field, nullptr);
-            const KeyCheck check = m_check;
-            QObject::connect(paste, &QAction::triggered, field, [field, check] {
-                insertFiltered(field, QGuiApplication::clipboard()->text(), check);
-            });
-        }
-        menu->popup(event->globalPos());
+        const KeyCheck check = m_check;
+        obrirMenuAmbEnganxar(field, event->globalPos(),
+                             [field, check](const QString& text) { insertFiltered(field, text, check); });
     }
 
     void drop(QLineEdit* field, QDropEvent* event)
@@ -207,6 +192,7 @@ void install(QLineEdit* field, KeyCheck check, vb::Tecles tecles, Punt punt, Eng
     if (punt == Punt::Admes)
         field->setProperty(kPuntAdmes, true);
     field->setProperty(kTecles, static_cast<int>(tecles));
+    field->setProperty(kEnganxatFiltrat, enganxat == Enganxat::Filtrat);
     field->installEventFilter(new KeyFilter(field, check, enganxat));
 }
 
@@ -226,6 +212,11 @@ vb::Tecles teclesDelCamp(const QLineEdit* field)
 {
     const QVariant t = field->property(kTecles);
     return t.isValid() ? static_cast<vb::Tecles>(t.toInt()) : vb::Tecles::Lliures;
+}
+
+bool enganxatFiltrat(const QLineEdit* field)
+{
+    return field->property(kEnganxatFiltrat).toBool();
 }
 
 void SeleccionarEnEntrar(QLineEdit* field)

@@ -38,6 +38,10 @@ void InstallarFiltreDecimal(QLineEdit* field, Punt punt = Punt::Refusat, Enganxa
 // or anything (no key filter).
 vb::Tecles teclesDelCamp(const QLineEdit* field);
 
+// Whether the field's key filter judges what is pasted, dropped or put in by
+// the middle button (its menu's Paste too).
+bool enganxatFiltrat(const QLineEdit* field);
+
 // Every typed character is discarded (a list whose entries can only be picked);
 // keys without a character (arrows, Home, End) and Enter, Escape and Tab pass.
 void RefusarTecles(QComboBox* list);

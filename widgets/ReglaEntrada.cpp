@@ -150,10 +150,10 @@ TextEditat editarText(const QString& abans, const EdicioText& edicio, const Regl
     const QString sencer = cap + net + cua;
     // What only takes text away is taken.
     if (regla.limit <= 0 || net.isEmpty())
-        return {sencer, inici + int(net.size())};
+        return {sencer, inici + int(net.size()), net};
     const int sostre = std::max({regla.limit, regla.sostre, mesuraText(abans, regla)});
     if (mesuraText(sencer, regla) <= sostre)
-        return {sencer, inici + int(net.size())};
+        return {sencer, inici + int(net.size()), net};
 
     // Where the insertion may end: the boundaries between its characters as
     // they stand in the text.
@@ -176,7 +176,7 @@ TextEditat editarText(const QString& abans, const EdicioText& edicio, const Regl
             fora = mig;
     }
     const int tall = talls.at(dins);
-    return {amb(tall), inici + tall};
+    return {amb(tall), inici + tall, net.left(tall)};
 }
 
 } // namespace vorlu

@@ -46,7 +46,8 @@ struct EdicioText
 struct TextEditat
 {
     QString text;
-    int cursor = 0; // after what was kept of the insertion
+    int cursor = 0;  // after what was kept of the insertion
+    QString inserit; // what was kept of the insertion
 };
 
 // What the box holds after the edit. inici and fi are bounded to the text, and

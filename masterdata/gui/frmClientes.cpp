@@ -209,6 +209,11 @@ frmClientes::frmClientes(QWidget* owner)
     connect(txtBusqueda, &QLineEdit::textChanged, this, [this] { txtBusqueda_Change(); });
     connect(txtCp, &QLineEdit::textChanged, this, [this] { txtCp_Change(); });
     connect(MSHFlexGrid1, &QTableWidget::cellClicked, this, [this] { MSHFlexGrid1_Click(); });
+    // The keys select after moving the current row, or select it where it stands (Home, Space).
+    connect(MSHFlexGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { MSHFlexGrid1_SelChange(); });
+    connect(MSHFlexGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { MSHFlexGrid1_SelChange(); });
     connect(cmdAñadir, &QPushButton::clicked, this, [this] { cmdAñadir_Click(); });
     connect(cmdModificar, &QPushButton::clicked, this, [this] { cmdModificar_Click(); });
     connect(cmdCopiar, &QPushButton::clicked, this, [this] { cmdCopiar_Click(); });
@@ -270,9 +275,11 @@ void frmClientes::txtBusqueda_Change()
     txtIdCliente->clear();
     activarBotonesFila(false);
     const ConsultaClientes consulta = ConsultaBusqueda(txtBusqueda->text());
+    m_cercant = true;
     CargarDatos(gConexion, consulta.sql, consulta.params, MSHFlexGrid1);
-    // The list shows from its first client, with none highlighted until one is clicked.
+    // The list shows from its first client, with none highlighted until one is chosen.
     MSHFlexGrid1->selectionModel()->clear();
+    m_cercant = false;
     MSHFlexGrid1->scrollToTop();
     MostrarError(Wording::Spanish, kTituloClientes);
 }
@@ -294,6 +301,15 @@ void frmClientes::MSHFlexGrid1_Click()
         activarBotonesFila(true);
     }
     MostrarError(Wording::Spanish, kTituloClientes);
+}
+
+void frmClientes::MSHFlexGrid1_SelChange()
+{
+    // Tabbing into the grid may mark a row without selecting it: no choice.
+    const QModelIndex actual = MSHFlexGrid1->currentIndex();
+    if (m_cercant || !actual.isValid() || !MSHFlexGrid1->selectionModel()->isRowSelected(actual.row(), {}))
+        return;
+    MSHFlexGrid1_Click();
 }
 
 void frmClientes::LimpiarDatos()

@@ -25,6 +25,8 @@ public:
     void Form_Load();
     void txtBusqueda_Change();
     void MSHFlexGrid1_Click();
+    // A row chosen by the keys (the grid's selection moved), as a click does.
+    void MSHFlexGrid1_SelChange();
     void cmdAñadir_Click();
     void cmdModificar_Click();
     void cmdCopiar_Click();
@@ -82,6 +84,8 @@ private:
     void mostrarCliente(const ClienteLeido& cliente);
     QWidget* m_owner;
     bool m_descargada = false;
+    // Set while the search fills the grid: no row is chosen meanwhile.
+    bool m_cercant = false;
 };
 
 // Opens the register modally above owner (a certificate page's "+") through the

@@ -135,7 +135,14 @@ frmEmpresa::frmEmpresa(Finalizar finalizar, QWidget* parent)
     layout->addSpacing(4);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    ordenarTabulacio(this);
+    // From the company's last box Tab goes on into the technician's boxes, so
+    // what is typed next lands in one; the technician buttons come after them.
+    QList<QWidget*> tecnic;
+    for (int i = 0; i < kSlotsTecnico; ++i)
+        tecnic += slotControls(i);
+    for (QPushButton* b : cmdTecnico)
+        tecnic.append(b);
+    ordenarTabulacio(this, tecnic);
 }
 
 void frmEmpresa::buildCompany(QWidget* group)

@@ -112,7 +112,7 @@ void frmActualizar::cmdIniciar_Click()
     const PaquetEdicio edicio = paquetEdicio(gEsBal);
     InformeActualitzacio informe;
     const qint16 resultat =
-        ActualitzarPrograma(kExecutablePrograma, edicio.paquet, ClauArxiu(), edicio.carpeta, *mFTP, &informe);
+        ActualitzarPrograma(kExecutablePrograma, edicio.paquet, edicio.carpeta, *mFTP, &informe);
     m_enCurs = false;
     cmdCancelar->hide();
     cmdIniciar->show();

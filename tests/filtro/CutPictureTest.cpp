@@ -24,7 +24,9 @@
 
 using namespace filtro;
 
-namespace {
+// Named, not anonymous: the fixture's parameter types are a base of the tests, which the
+// unity build compiles outside this file.
+namespace cut_picture_table {
 
 enum class Kind
 {
@@ -175,7 +177,9 @@ protected:
     QTemporaryDir m_dir;
 };
 
-} // namespace
+} // namespace cut_picture_table
+
+using namespace cut_picture_table;
 
 // Seen: a JPEG missing only its end-of-image marker (or its last byte, or with zeros in its place)
 // and a GIF missing only its trailer were refused as cut, though every pixel is in them; a photo cut

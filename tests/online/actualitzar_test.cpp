@@ -1436,16 +1436,30 @@ TEST_F(UpdateWindow, WithoutAPublicKeyTellsThatUpdatesAreNotConfigured)
 }
 
 // The settings file the disk cannot read while the update reads its keys: the
-// disk is named as the start names it, never "not configured" (the key is in the
-// file), and nothing is asked of the server. Every read after the internet
-// check's failing, or only the third (the public key's).
+// disk is named as the start names it, never "not configured" nor a wrong package
+// password (the keys are in the file), and nothing is asked of the server. Every
+// read after the internet check's failing, only the second (the package
+// password's), or only the third (the public key's).
 TEST_F(UpdateWindow, ASettingsFileTheDiskCannotReadIsNamedNotTakenForAMissingKey)
 {
-    const qsizetype commands = server().commands().size();
+    const QByteArray package = newVersion();
+    publish(QStringLiteral("VorluCat"), QStringLiteral("actVorluCat.exe"), package, sign(package));
+    gEsBal = QStringLiteral("0");
     // Each reading of the file reads it to its end: two reads of a small file.
-    for (const auto& [reads, once] : {std::pair{2, false}, std::pair{4, true}}) {
-        SCOPED_TRACE(once ? "the third alone" : "every one after the first");
+    const struct
+    {
+        const char* name;
+        int reads;
+        bool once;
+    } cases[] = {
+        {"every one after the first", 2, false},
+        {"the second alone", 2, true},
+        {"the third alone", 4, true},
+    };
+    for (const auto& [name, reads, once] : cases) {
+        SCOPED_TRACE(name);
         dialogs.clear();
+        const qsizetype commands = server().commands().size();
         {
             const ProfileFileCalls failing(test::failingFileCalls({.ending = QStringLiteral("vorlu.ini"),
                                                                    .step = FileStep::Read,
@@ -1465,6 +1479,59 @@ TEST_F(UpdateWindow, ASettingsFileTheDiskCannotReadIsNamedNotTakenForAMissingKey
         EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
         EXPECT_EQ(server().commands().size(), commands);
         EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
+    }
+}
+
+// The package is opened with the settings' password (ClaveArchivo), and with the
+// default one when the key is not in the file; a package of the other password
+// is not.
+TEST_F(UpdateWindow, ThePackagePasswordIsTheSettingsOneOrTheDefaultWithoutTheKey)
+{
+    const QString defaultPassword = QStringLiteral("qR7kM2vX");
+    ASSERT_NE(kPassword, defaultPassword);
+    gEsBal = QStringLiteral("0");
+    const struct
+    {
+        const char* name;
+        bool keyInFile;
+        QString packagePassword;
+        bool updated;
+    } cases[] = {
+        {"the key, a package of the default password", true, defaultPassword, false},
+        {"no key, a package of the settings' password", false, kPassword, false},
+        {"the key, a package of its password", true, kPassword, true},
+        {"no key, a package of the default password", false, defaultPassword, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        ends = 0;
+        const TempProgramFolder row;
+        ASSERT_TRUE(test::installOldVersion(row.path()));
+        setting(row, QStringLiteral("FtpCertificados"), server().caFile());
+        setting(row, QStringLiteral("ClavePublica"), gMaker.publicHex);
+        setting(row, QStringLiteral("Web"), QStringLiteral("127.0.0.1:%1").arg(listener.port()));
+        if (c.keyInFile)
+            setting(row, QStringLiteral("ClaveArchivo"), kPassword);
+        const QByteArray package = makePackage({{QStringLiteral("vorlu"), kNewProgram, true}}, c.packagePassword);
+        publish(QStringLiteral("VorluCat"), QStringLiteral("actVorluCat.exe"), package, sign(package));
+
+        window->cmdIniciar->click();
+
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        if (c.updated) {
+            EXPECT_EQ(dialogs.lastMessage().text,
+                      QStringLiteral("Actualització finalitzada correctament ...\nEs necessari tornar a executar "
+                                     "l'aplicació ..."));
+            EXPECT_EQ(ends, 1);
+            EXPECT_EQ(readFile(row.file(QStringLiteral("vorlu"))), kNewProgram);
+        } else {
+            EXPECT_EQ(dialogs.lastMessage().text.section(QLatin1Char('\n'), 0, 3),
+                      QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n"
+                                     "La contrasenya del paquet (ClaveArchivo) no és la correcta."));
+            EXPECT_EQ(ends, 0);
+            EXPECT_EQ(readFile(row.file(QStringLiteral("vorlu"))), kOldProgram);
+        }
     }
 }
 

@@ -1,25 +1,31 @@
 // What a text box takes from the user: control characters are left out as they
 // are typed, pasted, dropped or committed by an input method, but a tab and, in a
 // box of several lines, the line breaks; ordinary text, accents, combining marks
-// and right-to-left marks pass in their order; a limit stops an insertion.
+// and right-to-left marks pass in their order; a limit stops an insertion, and
+// an edit it cuts is one undo step of the box.
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWidget>
 
+#include "tests/support/MenuEnganxar.h"
 #include "widgets/EntradaText.h"
 #include "widgets/FiltreTecles.h"
 
 using namespace vorlu;
+using vorlu::test::enganxarDelMenu;
 
 namespace {
 
@@ -543,4 +549,157 @@ TEST(EntradaText, APhoneBoxCountsItsStoredDigits)
     teclejar(text, QStringLiteral("93 876 54 32 / 659 12 34 56"));
     EXPECT_EQ(text.text(), QStringLiteral("93 876 54 32 / 659 "));
     EXPECT_EQ(textDesat(&text), text.text());
+}
+
+namespace {
+
+enum class Edicio
+{
+    Enganxat,
+    EnganxatDelMenu,
+    Teclejat,
+    MetodeEntrada,
+    Deixat,
+};
+
+void premer(QWidget& box, QKeyCombination tecles)
+{
+    QKeyEvent press(QEvent::KeyPress, tecles.key(), tecles.keyboardModifiers());
+    QCoreApplication::sendEvent(&box, &press);
+}
+
+// The redo keys of the issue the platform binds (Ctrl+Shift+Z, Ctrl+Y).
+QList<QKeyCombination> tornarAFer()
+{
+    QList<QKeyCombination> tecles;
+    for (const QKeyCombination k : {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z),
+                                    QKeyCombination(Qt::ControlModifier, Qt::Key_Y)})
+        if (QKeySequence::keyBindings(QKeySequence::Redo).contains(QKeySequence(k)))
+            tecles << k;
+    return tecles;
+}
+
+void deixar(QLineEdit& box, QPoint on, const QString& text)
+{
+    QMimeData dades;
+    dades.setText(text);
+    box.show();
+    // The drop reaches the box that took the drag's entry.
+    QDragEnterEvent entra(on, Qt::CopyAction, &dades, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &entra);
+    QDropEvent drop(on, Qt::CopyAction, &dades, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &drop);
+}
+
+} // namespace
+
+// A one-line box nearly full (48 of 50, its last two characters pasted): an
+// edit the limit cuts is one undo step; Ctrl+Z takes it back whole, a second
+// Ctrl+Z the paste before it, and redo brings both back. What fits is kept.
+TEST(EntradaText, ACutEditIsOneUndoStepAndTheStepsBeforeStay)
+{
+    const QString model = QStringLiteral("Caldera mural Vaillant ecoTEC plus VMW 32 CS/1");
+    const QString abans = model + QStringLiteral("-5");
+    ASSERT_EQ(abans.size(), 48);
+    struct Cas
+    {
+        const char* nom;
+        Edicio edicio;
+        int inici; // -1: where the drop lands
+        int seleccionats;
+        QString inserit;
+        int limit;
+        QString conservat;
+    };
+    const QString xyz = QStringLiteral("XYZ");
+    const QString xy = QStringLiteral("XY");
+    const std::vector<Cas> casos = {
+        {"EnganxatAlFinal", Edicio::Enganxat, 48, 0, xyz, 50, xy},
+        {"EnganxatDelMenuAlMig", Edicio::EnganxatDelMenu, 20, 0, xyz, 50, xy},
+        {"TeclejatAlPrincipi", Edicio::Teclejat, 0, 0, xyz, 50, xy},
+        {"SeleccioSubstituida", Edicio::Enganxat, 14, 8, QStringLiteral("Junkers Cerapur"), 50,
+         QStringLiteral("Junkers Ce")},
+        {"MetodeAlPrincipi", Edicio::MetodeEntrada, 0, 0, xyz, 50, xy},
+        {"MetodeAlMig", Edicio::MetodeEntrada, 20, 0, xyz, 50, xy},
+        {"MetodeAlFinal", Edicio::MetodeEntrada, 48, 0, xyz, 50, xy},
+        {"Deixat", Edicio::Deixat, -1, 0, xyz, 50, xy},
+        // Nothing cut: the box's own undo, as before.
+        {"AmbLloc", Edicio::Enganxat, 48, 0, xyz, 60, xyz},
+        // A paste's line break made a blank is no cut either.
+        {"SaltDeLinia", Edicio::Enganxat, 10, 0, QStringLiteral("X\nY"), 0, QStringLiteral("X Y")},
+    };
+    const QList<QKeyCombination> refer = tornarAFer();
+    ASSERT_FALSE(refer.isEmpty());
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        QLineEdit box;
+        box.resize(900, 24);
+        regularEntrada(&box, c.limit);
+        box.setText(model);
+        box.end(false);
+        enganxar(box, QStringLiteral("-5"));
+        ASSERT_EQ(box.text(), abans);
+        const QPoint punt(3, box.height() / 2);
+        const int inici = c.inici >= 0 ? c.inici : box.cursorPositionAt(punt);
+        if (c.seleccionats > 0)
+            box.setSelection(inici, c.seleccionats);
+        else
+            box.setCursorPosition(inici);
+        switch (c.edicio) {
+        case Edicio::Enganxat:
+            enganxar(box, c.inserit);
+            break;
+        case Edicio::EnganxatDelMenu:
+            enganxarDelMenu(&box, c.inserit);
+            break;
+        case Edicio::Teclejat:
+            teclejar(box, c.inserit);
+            break;
+        case Edicio::MetodeEntrada:
+            metodeEntrada(box, c.inserit);
+            break;
+        case Edicio::Deixat:
+            deixar(box, punt, c.inserit);
+            break;
+        }
+        const QString despres = abans.left(inici) + c.conservat + abans.mid(inici + c.seleccionats);
+        EXPECT_EQ(box.text(), despres);
+        for (const QKeyCombination tecla : refer) {
+            premer(box, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+            EXPECT_EQ(box.text(), abans);
+            premer(box, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+            EXPECT_EQ(box.text(), model);
+            premer(box, tecla);
+            EXPECT_EQ(box.text(), abans);
+            premer(box, tecla);
+            EXPECT_EQ(box.text(), despres);
+        }
+    }
+}
+
+// A number box with a limit: its key filter's paste and drop are cut the same
+// way, one undo step each.
+TEST(EntradaText, ANumberBoxsFilteredPasteIsCutAsOneUndoStep)
+{
+    QLineEdit any;
+    InstallarFiltreEnter(&any);
+    regularEntrada(&any, 4);
+    any.setText(QStringLiteral("20"));
+    any.end(false);
+    enganxarDelMenu(&any, QStringLiteral("2019 x"));
+    EXPECT_EQ(any.text(), QStringLiteral("2020"));
+    any.setSelection(2, 2);
+    deixar(any, QPoint(any.width() - 2, any.height() / 2), QStringLiteral("1 987"));
+    EXPECT_EQ(any.text(), QStringLiteral("2020"));
+    any.setCursorPosition(2);
+    any.del();
+    EXPECT_EQ(any.text(), QStringLiteral("200"));
+    deixar(any, QPoint(any.width() - 2, any.height() / 2), QStringLiteral("1 987"));
+    EXPECT_EQ(any.text(), QStringLiteral("2001"));
+    premer(any, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    EXPECT_EQ(any.text(), QStringLiteral("200"));
+    premer(any, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    EXPECT_EQ(any.text(), QStringLiteral("2020"));
+    premer(any, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    EXPECT_EQ(any.text(), QStringLiteral("20"));
 }

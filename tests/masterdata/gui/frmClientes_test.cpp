@@ -7,8 +7,11 @@
 #include "platform/error/ErrorScope.h"
 #include "tests/masterdata/MasterdataFixture.h"
 #include "tests/support/CadenaFocus.h"
+#include "tests/support/RecorregutTeclat.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
+
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QWheelEvent>
 
 namespace vorlu::test {
@@ -158,6 +162,79 @@ TEST_F(FrmClientesTest, ClickChoosesAndTypingUnchooses)
     EXPECT_EQ(gTitular.IdCliente, 9); // the search leaves it
     w->txtBusqueda->clear();
     EXPECT_EQ(gridColumn(0), (QStringList{"4", "9", "0"}));
+}
+
+// A row chosen by the keys is chosen as by a click: Down, Home, Ctrl+End,
+// typing the start of a cell; a click on a row still chooses it. Tabbing into
+// the grid marks a row without choosing it, and the search unchooses.
+TEST_F(FrmClientesTest, ARowChosenByTheKeysEnablesWhatAClickEnables)
+{
+    addClient(4, QStringLiteral("ANNA PUIG"));
+    addClient(9, QStringLiteral("PERE ROCA"), QStringLiteral("87654321X"));
+    addClient(12, QStringLiteral("JOAN SALA"), QStringLiteral("11111111H"));
+    struct Cas
+    {
+        const char* nom;
+        QList<QKeyCombination> tecles;
+        QString text; // typed after the keys
+        QString id;
+        QString titular;
+    };
+    const QKeyCombination avall(Qt::Key_Down);
+    const std::vector<Cas> casos = {
+        {"Avall", {avall}, {}, QStringLiteral("4"), QStringLiteral("ANNA PUIG")},
+        {"AvallAvall", {avall, avall}, {}, QStringLiteral("9"), QStringLiteral("PERE ROCA")},
+        {"Inici", {QKeyCombination(Qt::Key_Home)}, {}, QStringLiteral("4"), QStringLiteral("ANNA PUIG")},
+        // The closing row, as a click on it.
+        {"ControlFi",
+         {avall, QKeyCombination(Qt::ControlModifier, Qt::Key_End)},
+         {},
+         QStringLiteral("0"),
+         QString()},
+        {"TeclejatId", {}, QStringLiteral("12"), QStringLiteral("12"), QStringLiteral("JOAN SALA")},
+        {"LletraDelTitular",
+         {avall, QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Right)},
+         QStringLiteral("j"),
+         QStringLiteral("12"),
+         QStringLiteral("JOAN SALA")},
+    };
+    for (const Cas& c : casos) {
+        SCOPED_TRACE(c.nom);
+        gTitular.IdCliente = -1;
+        open();
+        ASSERT_TRUE(activar(w));
+        w->MSHFlexGrid1->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(rowButtonsEnabled());
+        EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+        for (const QKeyCombination k : c.tecles)
+            QTest::keyClick(w->MSHFlexGrid1, k.key(), k.keyboardModifiers());
+        QTest::keyClicks(w->MSHFlexGrid1, c.text);
+        EXPECT_TRUE(rowButtonsEnabled());
+        EXPECT_EQ(w->txtIdCliente->text(), c.id);
+        EXPECT_EQ(w->txtTitular->text(), c.titular);
+        EXPECT_EQ(gTitular.IdCliente, c.id.toInt());
+        // The search unchooses; refilling the grid chooses nothing.
+        w->txtBusqueda->setText(QStringLiteral("A"));
+        EXPECT_FALSE(rowButtonsEnabled());
+        EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+        TancarFinestra(w);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    open();
+    ASSERT_TRUE(activar(w));
+    const int fila = gridRow(QStringLiteral("9"));
+    const QRect cella = w->MSHFlexGrid1->visualRect(w->MSHFlexGrid1->model()->index(fila, 2));
+    QTest::mouseClick(w->MSHFlexGrid1->viewport(), Qt::LeftButton, {}, cella.center());
+    EXPECT_TRUE(rowButtonsEnabled());
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("9"));
+    // Chosen by the keys, Modificar opens the client.
+    QTest::keyClick(w->MSHFlexGrid1, Qt::Key_Up);
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("4"));
+    w->cmdModificar->click();
+    EXPECT_TRUE(editMode());
+    EXPECT_EQ(w->txtTitular->text(), QStringLiteral("ANNA PUIG"));
 }
 
 TEST_F(FrmClientesTest, AddRoundTrip)

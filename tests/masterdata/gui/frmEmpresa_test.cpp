@@ -167,7 +167,8 @@ TEST_F(FrmEmpresaTest, CompletedSaveShowsTheBlankSurnameAndEndsTheProgram)
     EXPECT_EQ(w->txtApellidos[0]->text(), " ");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "registro"), "000000123");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "via"), "AV");
-    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "especialidad"), "Climatització");
+    EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Empresa WHERE IdEmpresa=1"), "especialidad"),
+              "Climatització");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=1"), "Apellidos"), " ");
     EXPECT_EQ(stored(QStringLiteral("SELECT * FROM Tecnicos WHERE IdTecnico=2"), "Nombre"), "<no row>");
 }
@@ -224,22 +225,43 @@ TEST_F(FrmEmpresaTest, TheShellOpensTheRealWindow)
     setWindowFactory(QStringLiteral("frmEmpresa"), {});
 }
 
-// Tab goes in reading order through the company and whichever technician is shown.
-TEST_F(FrmEmpresaTest, TabGoesInReadingOrderThroughEachTechnician)
+// Tab goes from the company's last box into the shown technician's boxes in
+// reading order, then to the technician buttons (one stop) and the closing
+// buttons; the rest of the window reads in order. A name typed after Tab from
+// "Especialitat" lands in "Cognoms".
+TEST_F(FrmEmpresaTest, TabGoesFromTheCompanyIntoTheTechniciansBoxes)
 {
     frmEmpresa* w = open();
-    EXPECT_TRUE(enOrdreLectura(w));
     for (int i = 0; i < kSlotsTecnico; ++i) {
         w->cmdTecnico[i]->click();
-        EXPECT_TRUE(enOrdreLectura(w)) << "slot " << i;
-        EXPECT_TRUE(cadenaFocus(w).contains(w->txtApellidos[i])) << "slot " << i;
+        QCoreApplication::processEvents();
+        const QList<QWidget*> caixes = {w->txtApellidos[i],
+                                        w->txtNombre[i],
+                                        w->txtDni[i],
+                                        w->txtCarnet[i],
+                                        w->cboCatTecnico[i],
+                                        w->txtExpedit[i],
+                                        w->txtIdentificadorSoldador[i],
+                                        w->txtExpeditSoldador[i]};
+        const QList<QWidget*> esperat = QList<QWidget*>{w->txtEspecialitat} + caixes +
+                                        QList<QWidget*>{w->cmdTecnico[i], w->cmdAceptar, w->cmdCancelar};
+        const QList<QWidget*> cadena = cadenaFocus(w);
+        EXPECT_EQ(cadena.mid(cadena.indexOf(w->txtEspecialitat)), esperat) << "slot " << i;
+        EXPECT_TRUE(enOrdreLectura(w, caixes + QList<QWidget*>{w->cmdTecnico[i]})) << "slot " << i;
     }
+    w->cmdTecnico[0]->click();
+    ASSERT_TRUE(activar(w));
+    w->txtEspecialitat->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->txtEspecialitat, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Puig Soler"));
+    EXPECT_EQ(w->txtApellidos[0]->text(), QStringLiteral("Puig Soler"));
+    EXPECT_EQ(w->txtEspecialitat->text(), QString());
 }
 
 // The five technician buttons are one selector: one Tab stop, the chosen one;
 // the arrows choose; Ctrl+Tab, Ctrl+PgDown, Ctrl+PgUp and Ctrl+Shift+Tab switch
-// from anywhere and leave the keyboard in the technician's first box. A name
-// typed after tabbing on from the company lands in the technician's boxes.
+// from anywhere and leave the keyboard in the technician's first box. Shift+Tab
+// from the buttons goes back into the chosen technician's boxes.
 TEST_F(FrmEmpresaTest, TheTechnicianButtonsAreOneSelector)
 {
     frmEmpresa* w = open();
@@ -254,12 +276,9 @@ TEST_F(FrmEmpresaTest, TheTechnicianButtonsAreOneSelector)
     EXPECT_EQ(QApplication::focusWidget(), w->cmdTecnico[2]);
     EXPECT_TRUE(w->txtApellidos[2]->isVisible());
     EXPECT_EQ(w->cmdTecnico[2]->palette().color(QPalette::Button), vb::color(0xFFFFFF));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Puig Soler"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Joan"));
-    EXPECT_EQ(w->txtApellidos[2]->text(), QStringLiteral("Puig Soler"));
-    EXPECT_EQ(w->txtNombre[2]->text(), QStringLiteral("Joan"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ICAEN"));
+    EXPECT_EQ(w->txtExpeditSoldador[2]->text(), QStringLiteral("ICAEN"));
 
     struct Canvi
     {
@@ -278,7 +297,8 @@ TEST_F(FrmEmpresaTest, TheTechnicianButtonsAreOneSelector)
         QTest::keyClick(QApplication::focusWidget(), c.tecla, c.modificadors);
         EXPECT_TRUE(w->txtApellidos[c.tecnic]->isVisible()) << c.tecnic;
         EXPECT_EQ(QApplication::focusWidget(), w->txtApellidos[c.tecnic]) << c.tecnic;
-        EXPECT_EQ(w->cmdTecnico[c.tecnic]->palette().color(QPalette::Button), vb::color(0xFFFFFF)) << c.tecnic;
+        EXPECT_EQ(w->cmdTecnico[c.tecnic]->palette().color(QPalette::Button), vb::color(0xFFFFFF))
+            << c.tecnic;
     }
 }
 

@@ -1,12 +1,15 @@
 // The client register opened over a certificate's page, as the page's "+" opens
 // it through the program's dialog service, under a real window manager.
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
 #include "masterdata/gui/frmClientes.h"
+#include "masterdata/Registros.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "tests/masterdata/MasterdataFixture.h"
@@ -56,6 +59,44 @@ TEST_F(ClientesX, TheRegisterIsTransientForThePageThatOpensIt)
     MostrarClientesModal(&pagina);
     setDialogService(&dialogs);
     EXPECT_TRUE(fet);
+}
+
+// Keys alone, as the server delivers them: Tab from the search into the list,
+// Down chooses the first client and Modificar's letter opens it; Home after
+// the list is searched chooses again.
+TEST_F(ClientesX, KeysAloneChooseAClientAndModifyIt)
+{
+    exec(QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni, tipusvia) VALUES (3, 'ANNA PUIG', "
+                        "'12345678Z', 'Carrer'), (8, 'PERE ROCA', '87654321X', 'Carrer')"));
+    QPointer<frmClientes> w = new frmClientes(&pagina);
+    w->Form_Load();
+    ASSERT_TRUE(activarX(w));
+    w->txtBusqueda->setFocus();
+    ASSERT_TRUE(esperarX([&] { return w->txtBusqueda->hasFocus(); }, "the search box")) << estatX();
+    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+    ASSERT_TRUE(esperarX([&] { return w->MSHFlexGrid1->hasFocus(); }, "the list")) << estatX();
+    EXPECT_FALSE(w->cmdModificar->isEnabled());
+    ASSERT_TRUE(teclaX(QStringLiteral("Down")));
+    EXPECT_TRUE(esperarX([&] { return w->cmdModificar->isEnabled(); }, "Modificar enabled"));
+    EXPECT_TRUE(w->cmdEliminar->isEnabled() && w->cmdCopiar->isEnabled() && w->cmdCompartir->isEnabled());
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("3"));
+    EXPECT_EQ(gTitular.IdCliente, 3);
+
+    ASSERT_TRUE(teclaX(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(escriureX(QStringLiteral("PERE")));
+    ASSERT_TRUE(esperarX([&] { return w->MSHFlexGrid1->rowCount() == 2; }, "the search's one client"));
+    EXPECT_FALSE(w->cmdModificar->isEnabled());
+    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+    ASSERT_TRUE(teclaX(QStringLiteral("Home")));
+    EXPECT_TRUE(esperarX([&] { return w->cmdModificar->isEnabled(); }, "Modificar enabled again"));
+    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("8"));
+    ASSERT_TRUE(teclaX(QStringLiteral("alt+m")));
+    EXPECT_TRUE(esperarX([&] { return w->Frame1->isVisible(); }, "the client opened"));
+    EXPECT_EQ(w->txtTitular->text(), QStringLiteral("PERE ROCA"));
+    w->cmdDescartar->click();
+    w->cmdCancelar->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
 }
 
 } // namespace

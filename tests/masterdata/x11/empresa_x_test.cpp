@@ -39,15 +39,23 @@ protected:
     QWidget principal;
 };
 
-// Tabbing on from the company reaches one technician button, the chosen one;
-// the arrows choose Tècnic 3, Tab goes into its boxes and the name typed lands
-// there; Ctrl+Shift+Tab and Ctrl+Tab switch with the keyboard in the first box.
+// Tab from "Especialitat" goes into technician 1's boxes: the name typed lands
+// in "Cognoms". Tabbing on past the boxes reaches one technician button, the
+// chosen one; the arrows choose Tècnic 3, Shift+Tab goes back into its boxes and
+// what is typed lands there; Ctrl+Shift+Tab and Ctrl+Tab switch with the
+// keyboard in the first box.
 TEST_F(EmpresaX, TheTechnicianSelectorByKeys)
 {
     QPointer<frmEmpresa> finestra;
     ASSERT_NO_FATAL_FAILURE(obrir(finestra));
     frmEmpresa& w = *finestra;
-    w.txtEmail->setFocus();
+    w.txtEspecialitat->setFocus();
+    ASSERT_TRUE(esperarX([&] { return w.txtEspecialitat->hasFocus(); }, "Especialitat")) << estatX();
+    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
+    ASSERT_TRUE(escriureX(QStringLiteral("Puig Soler")));
+    EXPECT_TRUE(esperarX([&] { return w.txtApellidos[0]->text() == QStringLiteral("Puig Soler"); },
+                         "the surname in Cognoms"))
+        << estatX();
     int passos = 0;
     while (!w.cmdTecnico[0]->hasFocus() && passos++ < 40)
         ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
@@ -56,12 +64,10 @@ TEST_F(EmpresaX, TheTechnicianSelectorByKeys)
     ASSERT_TRUE(teclaX(QStringLiteral("Right")));
     EXPECT_TRUE(esperarX([&] { return w.cmdTecnico[2]->hasFocus() && w.txtApellidos[2]->isVisible(); },
                          "Tècnic 3 chosen"));
-    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
-    ASSERT_TRUE(escriureX(QStringLiteral("Puig Soler")));
-    ASSERT_TRUE(teclaX(QStringLiteral("Tab")));
-    ASSERT_TRUE(escriureX(QStringLiteral("Joan")));
-    EXPECT_TRUE(esperarX([&] { return w.txtNombre[2]->text() == QStringLiteral("Joan"); }, "the name"));
-    EXPECT_EQ(w.txtApellidos[2]->text(), QStringLiteral("Puig Soler"));
+    ASSERT_TRUE(teclaX(QStringLiteral("shift+Tab")));
+    ASSERT_TRUE(escriureX(QStringLiteral("ICAEN")));
+    EXPECT_TRUE(esperarX([&] { return w.txtExpeditSoldador[2]->text() == QStringLiteral("ICAEN"); },
+                         "the welder's issuer"));
     ASSERT_TRUE(teclaX(QStringLiteral("ctrl+shift+Tab")));
     EXPECT_TRUE(esperarX([&] { return w.txtApellidos[1]->hasFocus(); }, "Tècnic 2's first box")) << estatX();
     ASSERT_TRUE(teclaX(QStringLiteral("ctrl+Tab")));
@@ -83,7 +89,8 @@ TEST_F(EmpresaX, EscapeAsksBeforeDiscardingWhatWasTyped)
         w.txtEmpresa->setFocus();
         ASSERT_TRUE(escriureX(QStringLiteral("Clima Vall")));
         // Every letter in before the focus moves, or a late one lands in the next box.
-        ASSERT_TRUE(esperarX([&] { return w.txtEmpresa->text() == QStringLiteral("Clima Vall"); }, "the company"))
+        ASSERT_TRUE(
+            esperarX([&] { return w.txtEmpresa->text() == QStringLiteral("Clima Vall"); }, "the company"))
             << estatX();
         w.txtNombre[0]->setFocus();
         ASSERT_TRUE(esperarX([&] { return w.txtNombre[0]->hasFocus(); }, "technician 1's name")) << estatX();

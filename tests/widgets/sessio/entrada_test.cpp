@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +142,42 @@ TEST(SUITE_ENTRADA, AStoredValuePastItsLimitTakesATyposMendByKeys)
         << w.primera->text().toStdString();
     ASSERT_TRUE(sessio::escriure(QStringLiteral("x")));
     EXPECT_EQ(w.primera->text(), bo);
+}
+
+// A paste the limit cuts, by real keys: Ctrl+Z takes it back whole, a second
+// Ctrl+Z the letters typed before it, and Ctrl+Shift+Z brings both back.
+TEST(SUITE_ENTRADA, ACutPasteIsOneUndoStepByKeys)
+{
+    const QString model = QStringLiteral("Caldera mural Vaillant ecoTEC plus VMW 32 CS/1");
+    DuesCaixes w;
+    regularEntrada(w.primera, 50);
+    w.primera->setText(model);
+    ASSERT_TRUE(sessio::activar(&w.finestra));
+    w.primera->setFocus();
+    ASSERT_TRUE(sessio::tecla(QStringLiteral("End")));
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("-5")));
+    ASSERT_TRUE(
+        sessio::esperar([&] { return w.primera->text() == model + QStringLiteral("-5"); }, "the typed text"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("XYZ"));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("XYZ"))
+        GTEST_SKIP() << "no clipboard on " << sessio::nom();
+    struct Pas
+    {
+        const char* tecles;
+        QString text;
+    };
+    const Pas passos[] = {
+        {"ctrl+v", model + QStringLiteral("-5XY")},
+        {"ctrl+z", model + QStringLiteral("-5")},
+        {"ctrl+z", model},
+        {"ctrl+shift+z", model + QStringLiteral("-5")},
+        {"ctrl+shift+z", model + QStringLiteral("-5XY")},
+    };
+    for (const Pas& p : passos) {
+        ASSERT_TRUE(sessio::tecla(QString::fromLatin1(p.tecles)));
+        EXPECT_TRUE(sessio::esperar([&] { return w.primera->text() == p.text; }, p.tecles))
+            << w.primera->text().toStdString();
+    }
 }
 
 } // namespace
