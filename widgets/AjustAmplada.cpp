@@ -141,7 +141,8 @@ int ampladaPerText(const QLineEdit* caixa, const QString& text)
     QStyleOptionFrame opcio;
     opcio.initFrom(caixa);
     opcio.rect = caixa->rect();
-    opcio.lineWidth = caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
+    opcio.lineWidth =
+        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
     opcio.state |= QStyle::State_Sunken;
     const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
     const QMargins marges = caixa->textMargins();

@@ -157,7 +157,8 @@ int ScriptedDialogs::onModal(std::function<int(QWidget*)> action)
 
 bool ScriptedDialogs::withdrawModal(int id)
 {
-    const auto it = std::find_if(m_modals.begin(), m_modals.end(), [id](const auto& m) { return m.first == id; });
+    const auto it =
+        std::find_if(m_modals.begin(), m_modals.end(), [id](const auto& m) { return m.first == id; });
     if (it == m_modals.end())
         return false;
     m_modals.erase(it);

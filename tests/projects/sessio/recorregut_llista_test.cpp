@@ -1,6 +1,7 @@
 // Printing, PDF export and signing from the project list by the session's keys
 // alone (real X keys, or a Wayland compositor's virtual keyboard), each started from the main window's menus
 // and back to it, then the exit.
+#include <memory>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QRadioButton>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <memory>
 
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"

@@ -14,10 +14,10 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
-#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -951,7 +951,8 @@ int ampladaDelText(const QLineEdit* caixa)
     QStyleOptionFrame opcio;
     opcio.initFrom(caixa);
     opcio.rect = caixa->rect();
-    opcio.lineWidth = caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
+    opcio.lineWidth =
+        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
     opcio.state |= QStyle::State_Sunken;
     const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
     return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
@@ -966,7 +967,10 @@ QStringList valorsTallats(const QWidget* w)
         if (valor.isEmpty() || !caixa->isVisible() || caixa->window() != w)
             continue;
         if (caixa->fontMetrics().horizontalAdvance(valor) > ampladaDelText(caixa))
-            tallats << QStringLiteral("%1 %2 px wide cuts \"%3\"").arg(caixa->objectName()).arg(caixa->width()).arg(valor);
+            tallats << QStringLiteral("%1 %2 px wide cuts \"%3\"")
+                           .arg(caixa->objectName())
+                           .arg(caixa->width())
+                           .arg(valor);
     }
     return tallats;
 }
@@ -1063,7 +1067,8 @@ int alcadaDelText(const QWidget* c)
                (etiqueta->height() - dins.height());
     }
     const auto* boto = qobject_cast<const QAbstractButton*>(c);
-    return boto->fontMetrics().boundingRect(QRect(0, 0, boto->width(), 10000), Qt::TextShowMnemonic, boto->text())
+    return boto->fontMetrics()
+        .boundingRect(QRect(0, 0, boto->width(), 10000), Qt::TextShowMnemonic, boto->text())
         .height();
 }
 
@@ -1074,8 +1079,8 @@ QStringList captionsTallades(const QWidget* w)
 {
     QStringList faltes;
     for (const QWidget* c : w->findChildren<QWidget*>()) {
-        const bool caption =
-            qobject_cast<const QLabel*>(c) || qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c);
+        const bool caption = qobject_cast<const QLabel*>(c) || qobject_cast<const QCheckBox*>(c) ||
+                             qobject_cast<const QRadioButton*>(c);
         if (!caption || c->window() != w || !c->isVisible() || !esControl(c, w))
             continue;
         if (const auto* etiqueta = qobject_cast<const QLabel*>(c); etiqueta && esRic(etiqueta))
@@ -1111,7 +1116,8 @@ TEST_P(FinestresPantalla, EachViewShowsItsValuesAndCaptionsWholeAndNothingOverla
     ASSERT_NE(w, nullptr);
     processar();
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
-        const std::string on = std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
+        const std::string on =
+            std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
         EXPECT_EQ(valorsTallats(w), QStringList()) << on;
         EXPECT_EQ(solapats(w), QStringList()) << on;
         EXPECT_EQ(captionsTallades(w), QStringList()) << on;

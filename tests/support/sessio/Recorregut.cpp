@@ -1,12 +1,12 @@
 #include "tests/support/sessio/Recorregut.h"
 
+#include <memory>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
-#include <memory>
 
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/sessio/Sessio.h"
@@ -101,7 +101,8 @@ private:
         }
         pas->resultat = premerAmbLletra(acceptar);
         if (pas->resultat)
-            pas->resultat = esperar([w] { return !w->isVisible(); }, w->objectName().toStdString() + " accepted");
+            pas->resultat =
+                esperar([w] { return !w->isVisible(); }, w->objectName().toStdString() + " accepted");
         if (!pas->resultat)
             pas->resultat << "; messages: " << d->messageTexts().join(QLatin1Char('|')).toStdString();
         return 0;

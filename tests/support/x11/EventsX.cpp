@@ -155,7 +155,10 @@ WId actiuX()
 class MarquesX final : public QAbstractNativeEventFilter
 {
 public:
-    explicit MarquesX(Atom atom) : m_atom(atom) { QCoreApplication::instance()->installNativeEventFilter(this); }
+    explicit MarquesX(Atom atom) : m_atom(atom)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
     unsigned long vistes = 0;
 
     bool nativeEventFilter(const QByteArray& tipus, void* missatge, qintptr*) override
