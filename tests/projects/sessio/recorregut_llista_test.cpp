@@ -203,17 +203,22 @@ TEST_F(RecorregutLlista, ThePreviewsBarByTabAndEscapeClosesIt)
     while (frmRpt* vista = vistaActiva()) {
         ASSERT_LT(++vistes, 10);
         const std::string nom = vista->objectName().toStdString();
+        // The window manager may still be giving the activation to another
+        // preview after the last one closed: the user takes this one.
+        ASSERT_TRUE(sessio::activar(vista)) << nom;
         const QString pdf = QStringLiteral("%1/%2").arg(sortida).arg(vistes);
         ASSERT_TRUE(QDir().mkpath(pdf));
         dialogs.folder(pdf);
         QWidget* exportar = vista->CRViewer1->barra->widgetForAction(vista->CRViewer1->cmdExportar);
         QWidget* imprimir = vista->CRViewer1->barra->widgetForAction(vista->CRViewer1->cmdImprimir);
         bool imprimirAbans = false;
+        std::string cami = sessio::nomFocus();
         for (int i = 0; i < 12 && !exportar->hasFocus(); ++i) {
             ASSERT_TRUE(sessio::tecla(QStringLiteral("Tab"))) << nom;
+            cami += " > " + sessio::nomFocus() + (QApplication::activeWindow() == vista ? "" : " (another window)");
             imprimirAbans = imprimirAbans || imprimir->hasFocus();
         }
-        ASSERT_TRUE(exportar->hasFocus()) << nom << " " << sessio::nomFocus();
+        ASSERT_TRUE(exportar->hasFocus()) << nom << ": Tab went " << cami;
         EXPECT_TRUE(imprimirAbans) << nom;
         ASSERT_TRUE(sessio::tecla(QStringLiteral("space")));
         EXPECT_TRUE(
