@@ -215,7 +215,8 @@ TEST_F(RecorregutLlista, ThePreviewsBarByTabAndEscapeClosesIt)
         std::string cami = sessio::nomFocus();
         for (int i = 0; i < 12 && !exportar->hasFocus(); ++i) {
             ASSERT_TRUE(sessio::tecla(QStringLiteral("Tab"))) << nom;
-            cami += " > " + sessio::nomFocus() + (QApplication::activeWindow() == vista ? "" : " (another window)");
+            cami += " > " + sessio::nomFocus() +
+                    (QApplication::activeWindow() == vista ? "" : " (another window)");
             imprimirAbans = imprimirAbans || imprimir->hasFocus();
         }
         ASSERT_TRUE(exportar->hasFocus()) << nom << ": Tab went " << cami;
