@@ -15,6 +15,7 @@
 #include <functional>
 #include <malloc.h>
 #include <ostream>
+#include <vector>
 
 using namespace filtro;
 
@@ -258,48 +259,77 @@ INSTANTIATE_TEST_SUITE_P(
                                 QSize(20000, 30000)},
                     DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
 
-// What real pictures hold in a byte stays within the bound: the densest files load, a blank one-bit
-// PNG and a JPEG of one colour. A photo whose download was cut off is told cut while its data could
-// hold its pixels, and damaged below that: a tenth of a 4000 x 3000 photo holds about 20 KB of its
-// data, where 281,250 blocks of 8 x 8 (4:2:0) need at least 2 bits each, about 70 KB. Seen: a photo
-// cut off and closed by a tool with its end-of-image marker opened with the rest made up (grey); it
-// is told the same as without the marker, its end present and at least a byte of its data missing.
-TEST_F(PictureFileTest, ACutOffPhotoIsToldCutOrDamagedWithOrWithoutAnEndMarkerAndTheDensestPicturesLoad)
+// A 4000 x 3000 photo cut off as a download may leave it, with the densest real pictures beside it
+// (a blank one-bit PNG, a JPEG of one colour), which load. Each case is loaded and its file left as
+// it was.
+struct CutPhotoCase
 {
-    const QByteArray photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
-    ASSERT_FALSE(photo.isEmpty());
-    const QByteArray endOfImage("\xff\xd9", 2);
-    writeFile(path("mitad.jpg"), photo.left(photo.size() / 2));
-    writeFile(path("mitadcerrada.jpg"), photo.left(photo.size() / 2) + endOfImage);
-    writeFile(path("decima.jpg"), photo.left(photo.size() / 10));
-    writeFile(path("decimacerrada.jpg"), photo.left(photo.size() / 10) + endOfImage);
-    QImage blank(4000, 4000, QImage::Format_Mono);
-    blank.fill(1);
-    ASSERT_TRUE(blank.save(path("blanca.png"), "PNG", 0));
-    QImage grey(4000, 3000, QImage::Format_RGB32);
-    grey.fill(qRgb(128, 128, 128));
-    ASSERT_TRUE(grey.save(path("gris.jpg"), "JPEG", 0));
+    const char* name;
+    QSize size;
+    LoadFailure failure;
+    qint64 missing;
+};
 
-    const struct
+class CutPhotoTest : public PictureFileTest
+{
+protected:
+    void SetUp() override
     {
-        const char* name;
-        QSize size;
-        LoadFailure failure;
-        qint64 missing;
-    } cases[] = {{"mitad.jpg", {4000, 3000}, LoadFailure::Cut, 2},
-                 {"mitadcerrada.jpg", {4000, 3000}, LoadFailure::Cut, 1},
+        m_photo = jpegBytes(gradientPhoto(QSize(4000, 3000)));
+        ASSERT_FALSE(m_photo.isEmpty());
+        QImage blank(4000, 4000, QImage::Format_Mono);
+        blank.fill(1);
+        ASSERT_TRUE(blank.save(path("blanca.png"), "PNG", 0));
+        QImage grey(4000, 3000, QImage::Format_RGB32);
+        grey.fill(qRgb(128, 128, 128));
+        ASSERT_TRUE(grey.save(path("gris.jpg"), "JPEG", 0));
+    }
+
+    void expectLoads(const std::vector<CutPhotoCase>& cases)
+    {
+        for (const CutPhotoCase& c : cases) {
+            const QByteArray bytes = fileBytes(path(c.name));
+            const LoadedPicture loaded = loadPicture(path(c.name));
+            EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << bytes.size();
+            EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
+            EXPECT_EQ(loaded.missingBytes, c.missing) << c.name;
+            EXPECT_EQ(fileBytes(path(c.name)), bytes) << c.name;
+        }
+    }
+
+    QByteArray m_photo;
+    const QByteArray m_endOfImage{"\xff\xd9", 2};
+};
+
+// What real pictures hold in a byte stays within the bound: the densest files load. A photo whose
+// download was cut off is told cut while its data could hold its pixels, and damaged below that: a
+// tenth of a 4000 x 3000 photo holds about 20 KB of its data, where 281,250 blocks of 8 x 8 (4:2:0)
+// need at least 2 bits each, about 70 KB. Cut in its data, it lacks at least its end marker.
+TEST_F(CutPhotoTest, ACutOffPhotoIsToldCutOrDamagedAndTheDensestPicturesLoad)
+{
+    writeFile(path("mitad.jpg"), m_photo.left(m_photo.size() / 2));
+    writeFile(path("decima.jpg"), m_photo.left(m_photo.size() / 10));
+    expectLoads({{"mitad.jpg", {4000, 3000}, LoadFailure::Cut, 2},
                  {"decima.jpg", {4000, 3000}, LoadFailure::Damaged, 0},
+                 {"blanca.png", {4000, 4000}, LoadFailure::None, 0},
+                 {"gris.jpg", {4000, 3000}, LoadFailure::None, 0}});
+}
+
+// A photo loads while its data holds its pixels, whatever its end: the whole photo without its
+// end-of-image marker loads. Seen: a photo cut off and closed by a tool with that marker opened with
+// the rest made up (grey); its data lacks pixels, so it is told as without the marker, its end
+// present and at least a byte of its data missing, and a tenth of it is damaged.
+TEST_F(CutPhotoTest, ACutOffPhotoLoadsWhileItsDataCanHoldItsPixelsAndTheDensestPicturesLoad)
+{
+    ASSERT_TRUE(m_photo.endsWith(m_endOfImage));
+    writeFile(path("sinfin.jpg"), m_photo.chopped(2));
+    writeFile(path("mitadcerrada.jpg"), m_photo.left(m_photo.size() / 2) + m_endOfImage);
+    writeFile(path("decimacerrada.jpg"), m_photo.left(m_photo.size() / 10) + m_endOfImage);
+    expectLoads({{"sinfin.jpg", {4000, 3000}, LoadFailure::None, 0},
+                 {"mitadcerrada.jpg", {4000, 3000}, LoadFailure::Cut, 1},
                  {"decimacerrada.jpg", {4000, 3000}, LoadFailure::Damaged, 0},
                  {"blanca.png", {4000, 4000}, LoadFailure::None, 0},
-                 {"gris.jpg", {4000, 3000}, LoadFailure::None, 0}};
-    for (const auto& c : cases) {
-        const QByteArray bytes = fileBytes(path(c.name));
-        const LoadedPicture loaded = loadPicture(path(c.name));
-        EXPECT_EQ(loaded.failure, c.failure) << c.name << " " << bytes.size();
-        EXPECT_EQ(c.failure == LoadFailure::None ? loaded.image.size() : loaded.size, c.size) << c.name;
-        EXPECT_EQ(loaded.missingBytes, c.missing) << c.name;
-        EXPECT_EQ(fileBytes(path(c.name)), bytes) << c.name;
-    }
+                 {"gris.jpg", {4000, 3000}, LoadFailure::None, 0}});
 }
 
 namespace {

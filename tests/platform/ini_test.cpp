@@ -226,7 +226,7 @@ TEST(IniDocument, KeyBeforeAnySectionIsNotInASection)
 // never taken for what a stopped save left: only the save's own hidden, marked
 // copy goes. A name of the older form (the file's, a dot and six letters) may be
 // a user's too, so it stays.
-TEST(IniDocument, SaveLeftoversGoAndAUsersOwnCopiesStayByteForByte)
+TEST(IniDocument, SaveLeftoversBesideTheFileGoAndNothingElse)
 {
     test::TempProgramFolder home;
     QTemporaryDir outside;
@@ -261,6 +261,17 @@ TEST(IniDocument, SaveLeftoversGoAndAUsersOwnCopiesStayByteForByte)
         {".config.ini.desant-k3j9x0qa", false},
         {".Vorlu.ini.desant-k3j9x0qa", false},
         {"sub/.vorlu.ini.desant-k3j9x0qa", false},
+        {"vorlu.ini.abcdef", false},
+        {"vorlu.ini.ABCDEF", false},
+        {"vorlu.ini.LDPVK", false},
+        {"vorlu.ini.LDPVKpq", false},
+        {"vorlu.ini.LDPV1p", false},
+        {"vorlu.ini.LDPV-p", false},
+        {"config.ini.LDPVKp", false},
+        {"Vorlu.ini.LDPVKp", false},
+        {"xvorlu.ini.LDPVKp", false},
+        {"vorlu.iniXLDPVKp", false},
+        {"sub/vorlu.ini.LDPVKp", false},
     };
     for (const auto& f : files)
         home.write(QString::fromLatin1(f.name), QByteArray("user's text of ") + f.name);
@@ -268,6 +279,9 @@ TEST(IniDocument, SaveLeftoversGoAndAUsersOwnCopiesStayByteForByte)
     home.write(QStringLiteral(".vorlu.ini.desant-folder00/a"), "in a folder");
     ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral(".vorlu.ini.desant-link0000"))));
     ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral("vorlu.ini.enllac"))));
+    QDir(home.path()).mkdir(QStringLiteral("vorlu.ini.Folder"));
+    home.write(QStringLiteral("vorlu.ini.Folder/a"), "in a folder");
+    ASSERT_TRUE(QFile::link(target, home.file(QStringLiteral("vorlu.ini.Linked"))));
 
     IniDocument::removeSaveLeftovers(home.file(QStringLiteral("vorlu.ini")));
 
@@ -281,6 +295,8 @@ TEST(IniDocument, SaveLeftoversGoAndAUsersOwnCopiesStayByteForByte)
     EXPECT_EQ(llegirIni(home.file(QStringLiteral(".vorlu.ini.desant-folder00/a"))), "in a folder");
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral(".vorlu.ini.desant-link0000"))).isSymLink());
     EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("vorlu.ini.enllac"))).isSymLink());
+    EXPECT_EQ(llegirIni(home.file(QStringLiteral("vorlu.ini.Folder/a"))), "in a folder");
+    EXPECT_TRUE(QFileInfo(home.file(QStringLiteral("vorlu.ini.Linked"))).isSymLink());
     EXPECT_EQ(llegirIni(target), "outside");
 }
 

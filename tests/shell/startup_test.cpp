@@ -115,7 +115,7 @@ TEST_F(Startup, RunsItsStepsInOrderAndOpensTheSharedConnection)
 // A start stopped while it saved the settings left their copy under a name of
 // its own; the next start removes it before it writes the settings. The copies a
 // user made by hand beside the file stay, byte for byte.
-TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeftAndKeepsTheUsersCopies)
+TEST_F(Startup, RemovesWhatAStoppedSaveOfTheSettingsLeft)
 {
     const QString leftover = folder.write(QStringLiteral(".vorlu.ini.desant-x7q2m0zp"), "[BASE DE DATOS]\r\n");
     const QStringList own = {QStringLiteral("vorlu.ini.backup"), QStringLiteral("vorlu.ini.antiga"),

@@ -229,20 +229,25 @@ TEST_F(FrmEmpresaTest, TheShellOpensTheRealWindow)
 // reading order, then to the technician buttons (one stop) and the closing
 // buttons; the rest of the window reads in order. A name typed after Tab from
 // "Especialitat" lands in "Cognoms".
-TEST_F(FrmEmpresaTest, TabGoesFromTheCompanyIntoTheTechniciansBoxes)
+TEST_F(FrmEmpresaTest, TabGoesInReadingOrderThroughEachTechnician)
 {
     frmEmpresa* w = open();
+    const auto caixesDe = [w](int i) {
+        return QList<QWidget*>{w->txtApellidos[i],
+                               w->txtNombre[i],
+                               w->txtDni[i],
+                               w->txtCarnet[i],
+                               w->cboCatTecnico[i],
+                               w->txtExpedit[i],
+                               w->txtIdentificadorSoldador[i],
+                               w->txtExpeditSoldador[i]};
+    };
+    // As it opens, the first technician shown.
+    EXPECT_TRUE(enOrdreLectura(w, caixesDe(0) + QList<QWidget*>{w->cmdTecnico[0]}));
     for (int i = 0; i < kSlotsTecnico; ++i) {
         w->cmdTecnico[i]->click();
         QCoreApplication::processEvents();
-        const QList<QWidget*> caixes = {w->txtApellidos[i],
-                                        w->txtNombre[i],
-                                        w->txtDni[i],
-                                        w->txtCarnet[i],
-                                        w->cboCatTecnico[i],
-                                        w->txtExpedit[i],
-                                        w->txtIdentificadorSoldador[i],
-                                        w->txtExpeditSoldador[i]};
+        const QList<QWidget*> caixes = caixesDe(i);
         const QList<QWidget*> esperat = QList<QWidget*>{w->txtEspecialitat} + caixes +
                                         QList<QWidget*>{w->cmdTecnico[i], w->cmdAceptar, w->cmdCancelar};
         const QList<QWidget*> cadena = cadenaFocus(w);
