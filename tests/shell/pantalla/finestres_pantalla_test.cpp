@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
@@ -18,9 +19,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -1103,25 +1106,72 @@ QStringList captionsTallades(const QWidget* w)
     return faltes;
 }
 
+// What one view of a window shows cut or overlapping, in words.
+struct FaltesVista
+{
+    std::string on;
+    QStringList valors;
+    QStringList solapats;
+    QStringList captions;
+};
+
+// Each window is opened once for the three checks below: the first of them to
+// run walks its views and keeps what each shows, the others read it.
+const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::function<QWidget*()>& obrir)
+{
+    static QHash<QString, QList<FaltesVista>> fetes;
+    const QString nom = QString::fromLatin1(cas.nom);
+    if (const auto it = fetes.constFind(nom); it != fetes.constEnd())
+        return &*it;
+    QWidget* w = obrir();
+    if (!w)
+        return nullptr;
+    processar();
+    QList<FaltesVista> vistes;
+    recorrerVistes(w, cas.vistes, [&](const QString& vista) {
+        vistes.append(
+            {std::string(cas.nom) + " on " + pantallaDeLaProva()->nom + " showing " + vista.toStdString(),
+             valorsTallats(w), solapats(w), captionsTallades(w)});
+    });
+    return &*fetes.insert(nom, vistes);
+}
+
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the company's
 // postcode box narrowed from 48 to 40 pixels cut the first digit of "08173"
-// (maintenance page 2, ITE-7 page 2); petroleum page 4's "a motors fixos" and
-// "a motors mòbils" wrapped to three lines and ran into "armari" and "sala
-// interior" under them; maintenance page 4's note "Nota (2)" stayed cut at its
-// foot, scrolled to the end. In each view, each box shown holds its usual value
-// whole in its own font, no two controls shown overlap and each caption is whole.
-TEST_P(FinestresPantalla, EachViewShowsItsValuesAndCaptionsWholeAndNothingOverlaps)
+// (maintenance page 2, ITE-7 page 2). Each box shown holds its usual value
+// whole, in its own font.
+TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 {
-    QWidget* w = GetParam().obrir(obertura);
-    ASSERT_NE(w, nullptr);
-    processar();
-    recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
-        const std::string on =
-            std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
-        EXPECT_EQ(valorsTallats(w), QStringList()) << on;
-        EXPECT_EQ(solapats(w), QStringList()) << on;
-        EXPECT_EQ(captionsTallades(w), QStringList()) << on;
-    });
+    const QList<FaltesVista>* vistes =
+        faltesDeLesVistes(GetParam(), [&] { return GetParam().obrir(obertura); });
+    ASSERT_NE(vistes, nullptr);
+    for (const FaltesVista& v : *vistes)
+        EXPECT_EQ(v.valors, QStringList()) << v.on;
+}
+
+// Seen on 1024 x 600 at 125 %: petroleum page 4's "a motors fixos" and "a
+// motors mòbils" wrapped to three lines and ran into "armari" and "sala
+// interior" under them. No two controls shown overlap.
+TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
+{
+    const QList<FaltesVista>* vistes =
+        faltesDeLesVistes(GetParam(), [&] { return GetParam().obrir(obertura); });
+    ASSERT_NE(vistes, nullptr);
+    for (const FaltesVista& v : *vistes)
+        EXPECT_EQ(v.solapats, QStringList()) << v.on;
+}
+
+// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: maintenance
+// page 4's note "Nota (2)" stayed cut at its foot, scrolled to the end. Each
+// caption shown is as tall as its lines and lies whole inside what holds it, so
+// that scrolled to it, it shows whole.
+TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
+{
+    const QList<FaltesVista>* vistes =
+        faltesDeLesVistes(GetParam(), [&] { return GetParam().obrir(obertura); });
+    ASSERT_NE(vistes, nullptr);
+    for (const FaltesVista& v : *vistes)
+        EXPECT_EQ(v.captions, QStringList()) << v.on;
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
