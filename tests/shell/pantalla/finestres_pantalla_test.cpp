@@ -1136,17 +1136,22 @@ const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::f
     return &*fetes.insert(nom, vistes);
 }
 
+// Each view of the window shows none of the faults of one kind.
+void senseFaltes(const CasFinestra& cas, const std::function<QWidget*()>& obrir, QStringList FaltesVista::*faltes)
+{
+    const QList<FaltesVista>* vistes = faltesDeLesVistes(cas, obrir);
+    ASSERT_NE(vistes, nullptr) << cas.nom << " did not open";
+    for (const FaltesVista& v : *vistes)
+        EXPECT_EQ(v.*faltes, QStringList()) << v.on;
+}
+
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the company's
 // postcode box narrowed from 48 to 40 pixels cut the first digit of "08173"
 // (maintenance page 2, ITE-7 page 2). Each box shown holds its usual value
 // whole, in its own font.
 TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 {
-    const QList<FaltesVista>* vistes =
-        faltesDeLesVistes(GetParam(), [&] { return GetParam().obrir(obertura); });
-    ASSERT_NE(vistes, nullptr);
-    for (const FaltesVista& v : *vistes)
-        EXPECT_EQ(v.valors, QStringList()) << v.on;
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::valors);
 }
 
 // Seen on 1024 x 600 at 125 %: petroleum page 4's "a motors fixos" and "a
@@ -1154,11 +1159,7 @@ TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 // interior" under them. No two controls shown overlap.
 TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 {
-    const QList<FaltesVista>* vistes =
-        faltesDeLesVistes(GetParam(), [&] { return GetParam().obrir(obertura); });
-    ASSERT_NE(vistes, nullptr);
-    for (const FaltesVista& v : *vistes)
-        EXPECT_EQ(v.solapats, QStringList()) << v.on;
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::solapats);
 }
 
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: maintenance
@@ -1167,11 +1168,7 @@ TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 // that scrolled to it, it shows whole.
 TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
 {
-    const QList<FaltesVista>* vistes =
-        faltesDeLesVistes(GetParam(), [&] { return GetParam().obrir(obertura); });
-    ASSERT_NE(vistes, nullptr);
-    for (const FaltesVista& v : *vistes)
-        EXPECT_EQ(v.captions, QStringList()) << v.on;
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::captions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
