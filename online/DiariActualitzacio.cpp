@@ -8,12 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
+#include "online/QueTeCarpeta.h"
 #include "platform/dialogs/DialogService.h"
 #include "online/MotiuDisc.h"
 #include "platform/error/ErrorWords.h"
@@ -26,36 +26,21 @@ namespace vorlu {
 
 namespace {
 
-const QByteArray kCapcalera = "VORLU-ACTUALITZACIO";
-const QByteArray kVersio = "1";
-struct NomEstat
-{
-    Diari::Estat estat;
-    const char* nom;
-};
-constexpr NomEstat kNomsEstat[] = {
-    {Diari::Estat::Endavant, "ENDAVANT"},
-    {Diari::Estat::Enrere, "ENRERE"},
-    {Diari::Estat::Acabat, "ACABAT"},
-};
-const QByteArray kFi = "FI";
-
-struct NomTipus
-{
-    MovimentDiari::Tipus tipus;
-    const char* nom;
-};
-constexpr NomTipus kNomsTipus[] = {
-    {MovimentDiari::Tipus::Carpeta, "CARPETA"},
-    {MovimentDiari::Tipus::Substitueix, "SUBSTITUEIX"},
-    {MovimentDiari::Tipus::Afegeix, "AFEGEIX"},
-    {MovimentDiari::Tipus::Executable, "EXECUTABLE"},
-};
-
 std::function<void(const QString&)>& puntDeControl()
 {
     static std::function<void(const QString&)> punt;
     return punt;
+}
+
+// What the path itself names (a link not followed), asked through fitxer: 0
+// when it is there, with info; ENOENT when nothing of that name is there; else
+// the error that kept the disk from telling, never taken for either.
+int buscar(const FileCalls& fitxer, const QString& cami, struct stat& info)
+{
+    errno = 0;
+    if (fitxer.lstat(QFile::encodeName(cami), &info) == 0)
+        return 0;
+    return errno != 0 ? errno : EIO;
 }
 
 // A file, a folder or a link (even a broken one) of that name.
@@ -178,107 +163,45 @@ enum class LecturaDiari
 LecturaDiari llegirFitxerDiari(const QString& cami, const FileCalls& fitxer, QByteArray& text, FileStep& pas,
                                int& error)
 {
-    const QFileInfo info(cami);
-    if (info.isSymLink() || !info.isFile() || info.size() > kMidaDiari)
+    struct stat info;
+    error = buscar(fitxer, cami, info);
+    if (error != 0) {
+        pas = FileStep::Lookup;
+        return LecturaDiari::NoLlegit;
+    }
+    if (!S_ISREG(info.st_mode) || info.st_size > kMidaDiari)
         return LecturaDiari::NoEsDiari;
     if (readWholeFile(cami, fitxer, kMidaDiari, text, pas, error))
         return LecturaDiari::Llegit;
     return error == EFBIG ? LecturaDiari::NoEsDiari : LecturaDiari::NoLlegit;
 }
 
-// The user a file of the update belongs to, when it is not this process's; empty otherwise.
-QString altreUsuari(const QString& cami)
+// The user a file of the update belongs to, when it is not this process's
+// (empty then); nullopt when the file cannot be looked up.
+std::optional<QString> altreUsuari(const QString& cami)
 {
     struct stat info;
-    if (::lstat(QFile::encodeName(cami).constData(), &info) != 0 || info.st_uid == ::geteuid())
-        return {};
-    return QFileInfo(cami).owner();
+    if (::lstat(QFile::encodeName(cami).constData(), &info) != 0)
+        return std::nullopt;
+    if (info.st_uid == ::geteuid())
+        return QString();
+    const QString nom = QFileInfo(cami).owner();
+    return nom.isEmpty() ? QString::number(info.st_uid) : nom;
 }
 
 // Who can finish the update a start could not settle: the user who started it
-// when it is not this one, else what the start needs (otherwise).
-QString quiLaPotAcabar(const QString& diari, const QString& otherwise)
+// (the journal's, or its folder's when the journal cannot be looked up) when it
+// is not this one, else what the start needs (otherwise).
+QString quiLaPotAcabar(const Substitucio& substitucio, const QString& otherwise)
 {
-    const QString usuari = altreUsuari(diari);
-    if (usuari.isEmpty())
+    std::optional<QString> usuari = altreUsuari(substitucio.fitxerDiari());
+    if (!usuari)
+        usuari = altreUsuari(substitucio.carpetaActualitzacio());
+    if (!usuari || usuari->isEmpty())
         return otherwise;
     return QStringLiteral("L'actualització la va començar l'usuari %1: l'acabarà el programa quan l'iniciï aquest "
                           "usuari, o un altre amb permís d'escriptura sobre la carpeta del programa.")
-        .arg(usuari);
-}
-
-// What the program folder holds of an update left unsettled.
-struct QueTeLaCarpeta
-{
-    enum class Versio
-    {
-        Abans,   // nothing moved
-        Nova,    // every file in place
-        Barreja, // the files named in place, the rest not
-        NoSeSap, // what moved cannot be told
-    };
-    Versio versio = Versio::NoSeSap;
-    QStringList posats; // Barreja: the files in place that are known
-
-    bool sencera() const { return versio == Versio::Abans || versio == Versio::Nova; }
-};
-
-// What the program folder holds after an update whose journal is not acted on,
-// as the journal's lines that could be read, the unpacked files left and the old
-// ones set aside tell it: the moves are made in the journal's order, the
-// executable last, and a file is in place once it has left the unpacked package.
-QueTeLaCarpeta queTeLaCarpeta(const Substitucio& substitucio, const QByteArray& text)
-{
-    using Versio = QueTeLaCarpeta::Versio;
-    QList<QByteArray> linies = text.split('\n');
-    linies.removeLast(); // a line without its end is not one
-    QByteArray estat;
-    if (!linies.isEmpty()) {
-        const QList<QByteArray> capcalera = linies.first().split('\t');
-        if (capcalera.size() == 3 && capcalera[0] == kCapcalera && capcalera[1] == kVersio)
-            estat = capcalera[2];
-    }
-    if (estat == "ACABAT")
-        return {Versio::Nova, {}};
-    const bool endavant = estat == "ENDAVANT";
-    const QString nou = substitucio.carpetaNou();
-    QStringList posats;
-    for (qsizetype i = 1; endavant && i < linies.size() && linies[i] != kFi; ++i) {
-        const qsizetype tab = linies[i].indexOf('\t');
-        const QString cami = QString::fromUtf8(linies[i].mid(tab + 1));
-        if (tab <= 0 || !CamiDeProgramaAdmes(cami))
-            break;
-        if (linies[i].left(tab) == "CARPETA")
-            continue;
-        // Not in place, nor anything after it.
-        if (existeix(unirRuta(nou, cami))) {
-            if (posats.isEmpty())
-                return {Versio::Abans, {}};
-            break;
-        }
-        if (!existeix(unirRuta(substitucio.carpeta(), cami)))
-            return {};
-        if (cami == kExecutablePrograma)
-            return {Versio::Nova, {}};
-        posats << cami;
-    }
-    bool quedaNou = false;
-    walkFolderTree(nou, [&](const TreeEntry& e) {
-        quedaNou = !S_ISDIR(e.mode);
-        return !quedaNou;
-    });
-    if (endavant && QFileInfo(nou).isDir() && !quedaNou)
-        return {Versio::Nova, {}};
-    // An old file set aside whose new one has left the package: that one is in place.
-    walkFolderTree(unirRuta(substitucio.carpetaActualitzacio(), kSubcarpetaAntic), [&](const TreeEntry& e) {
-        if (!S_ISDIR(e.mode) && !posats.contains(e.relative) && !existeix(unirRuta(nou, e.relative)) &&
-            existeix(unirRuta(substitucio.carpeta(), e.relative)))
-            posats << e.relative;
-        return true;
-    });
-    if (posats.isEmpty() || !quedaNou)
-        return {};
-    return {Versio::Barreja, posats};
+        .arg(*usuari);
 }
 
 // The first files of a list, as they can be shown.
@@ -338,62 +261,6 @@ QString queTeAmbDiariPendent(const QueTeLaCarpeta& queTe)
 
 } // namespace
 
-QByteArray TextDiari(const Diari& diari)
-{
-    QByteArray estat;
-    for (const NomEstat& n : kNomsEstat) {
-        if (n.estat == diari.estat)
-            estat = n.nom;
-    }
-    QByteArray text = kCapcalera + '\t' + kVersio + '\t' + estat + '\n';
-    for (const MovimentDiari& m : diari.moviments) {
-        for (const NomTipus& n : kNomsTipus) {
-            if (n.tipus == m.tipus)
-                text += QByteArray(n.nom) + '\t' + m.cami.toUtf8() + '\n';
-        }
-    }
-    return text + kFi + '\n';
-}
-
-std::optional<Diari> LlegirDiari(const QByteArray& text)
-{
-    if (!text.endsWith('\n'))
-        return std::nullopt;
-    QList<QByteArray> linies = text.split('\n');
-    linies.removeLast();
-    if (linies.size() < 2 || linies.last() != kFi)
-        return std::nullopt;
-    const QList<QByteArray> capcalera = linies.first().split('\t');
-    if (capcalera.size() != 3 || capcalera[0] != kCapcalera || capcalera[1] != kVersio)
-        return std::nullopt;
-    Diari diari;
-    const NomEstat* estat = nullptr;
-    for (const NomEstat& n : kNomsEstat) {
-        if (capcalera[2] == n.nom)
-            estat = &n;
-    }
-    if (!estat)
-        return std::nullopt;
-    diari.estat = estat->estat;
-    for (qsizetype i = 1; i + 1 < linies.size(); ++i) {
-        const QByteArray& linia = linies[i];
-        const qsizetype tab = linia.indexOf('\t');
-        const QByteArray nom = linia.left(tab);
-        // A byte-order mark the path starts with is kept, so that the checks see it.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        const QString cami = utf8(linia.mid(tab + 1));
-        const NomTipus* trobat = nullptr;
-        for (const NomTipus& n : kNomsTipus) {
-            if (nom == n.nom)
-                trobat = &n;
-        }
-        if (tab <= 0 || !trobat || cami.isEmpty())
-            return std::nullopt;
-        diari.moviments.append({trobat->tipus, cami});
-    }
-    return diari;
-}
-
 Substitucio::Substitucio(QString carpeta, FileCalls fitxer)
     : m_carpeta(std::move(carpeta)), m_fitxer(std::move(fitxer))
 {
@@ -414,9 +281,10 @@ QString Substitucio::fitxerDiari() const
     return unirRuta(carpetaActualitzacio(), kFitxerDiari);
 }
 
-bool Substitucio::hiHaDiari() const
+int Substitucio::buscarDiari() const
 {
-    return existeix(fitxerDiari());
+    struct stat info;
+    return buscar(m_fitxer, fitxerDiari(), info);
 }
 
 bool Substitucio::escriureDiari(const Diari& diari)
@@ -542,8 +410,14 @@ bool Substitucio::completar(const Diari& diari)
             continue;
         }
         const QString nou = unirRuta(carpetaNou(), m.cami);
-        if (!existeix(nou))
-            continue; // already in place
+        // Only a file the disk says is not there any more is in place already.
+        struct stat info;
+        if (const int cerca = buscar(m_fitxer, nou, info); cerca == ENOENT) {
+            continue;
+        } else if (cerca != 0) {
+            errno = cerca;
+            return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
+        }
         if (m.tipus == Tipus::Afegeix) {
             crearDins(m_carpeta, QFileInfo(m.cami).path());
         } else {
@@ -676,43 +550,56 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
 {
     Substitucio substitucio(programFolder(), fitxer);
     const QString carpeta = substitucio.carpetaActualitzacio();
-    // The update's folder and its parts are never entered through a link.
-    treureSiNoEsCarpeta(carpeta);
-    if (!existeix(carpeta))
+    // Nothing is known of what moved while the disk does not tell: nothing is
+    // done, and the journal waits for a start on a disk that gives it. Only a
+    // lookup that finds no such name says there is none.
+    const auto noLlegit = [&](int error) {
+        MsgBox(QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: %2.\n"
+                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %3")
+                       .arg(substitucio.fitxerDiari(), CausaSistema(error),
+                            quiLaPotAcabar(substitucio,
+                                           QStringLiteral("El proper inici que pugui llegir el diari acabarà "
+                                                          "l'actualització."))) +
+                   detailLine(systemWords(error)),
+               MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
+        return EstatActualitzacio::Aturar;
+    };
+    struct stat info;
+    if (const int error = buscar(fitxer, carpeta, info); error == ENOENT)
         return EstatActualitzacio::Cap;
+    else if (error != 0)
+        return noLlegit(error);
+    // The update's folder and its parts are never entered through a link.
+    if (!S_ISDIR(info.st_mode)) {
+        QFile::remove(carpeta);
+        return EstatActualitzacio::Cap;
+    }
     treureSiNoEsCarpeta(substitucio.carpetaNou());
     treureSiNoEsCarpeta(unirRuta(carpeta, kSubcarpetaAntic));
-    if (QFileInfo(substitucio.fitxerDiari()).isSymLink())
-        QFile::remove(substitucio.fitxerDiari());
-    if (!substitucio.hiHaDiari()) {
+    int error = buscar(fitxer, substitucio.fitxerDiari(), info);
+    if (error != 0 && error != ENOENT)
+        return noLlegit(error);
+    if (error == 0 && S_ISLNK(info.st_mode) && QFile::remove(substitucio.fitxerDiari()))
+        error = ENOENT;
+    if (error == ENOENT) {
         // An update stopped before its journal: nothing of the program moved.
         substitucio.netejar();
         return EstatActualitzacio::Cap;
     }
     QByteArray text;
     FileStep pas = FileStep::None;
-    int error = 0;
     const LecturaDiari lectura = llegirFitxerDiari(substitucio.fitxerDiari(), fitxer, text, pas, error);
-    if (lectura == LecturaDiari::NoLlegit) {
-        // Nothing is known of what moved: nothing is done, and the journal waits
-        // for a start on a disk that gives it.
-        MsgBox(QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: %2.\n"
-                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %3")
-                       .arg(substitucio.fitxerDiari(), CausaSistema(error),
-                            quiLaPotAcabar(substitucio.fitxerDiari(),
-                                           QStringLiteral("El proper inici que pugui llegir el diari acabarà "
-                                                          "l'actualització."))) +
-                   detailLine(systemWords(error)),
-               MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
-        return EstatActualitzacio::Aturar;
-    }
+    if (lectura == LecturaDiari::NoLlegit)
+        return noLlegit(error);
     const std::optional<Diari> diari = lectura == LecturaDiari::Llegit ? LlegirDiari(text) : std::nullopt;
-    QString motiu = lectura == LecturaDiari::Llegit ? QStringLiteral("està incomplet o malmès")
-                                                    : QStringLiteral("no és un fitxer que es pugui llegir");
+    QString motiu = lectura != LecturaDiari::Llegit ? QStringLiteral("no és un fitxer que es pugui llegir")
+                    : DiariFormatAntic(text)
+                        ? QStringLiteral("l'ha escrit una versió anterior del programa i no es pot comprovar")
+                        : QStringLiteral("està incomplet o malmès");
     if (!diari || !substitucio.admet(*diari, motiu)) {
         // What moved is not acted on: the journal goes aside with its folder, so
-        // that the next update can run.
-        const QString queTe = queTeAmbDiariApartat(queTeLaCarpeta(substitucio, text));
+        // that the next update can run. What the folder holds is told from its files.
+        const QString queTe = queTeAmbDiariApartat(JutjarCarpeta(substitucio.carpeta(), diari));
         const QString apartat = substitucio.apartarDiari();
         QString avis =
             QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n").arg(motiu) +
@@ -729,11 +616,11 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     if (!assentat) {
         // A folder this start may not change (read-only, another user's): the
         // update waits, told with who can finish it; a folder of two versions is not run.
-        const QueTeLaCarpeta queTe = queTeLaCarpeta(substitucio, text);
+        const QueTeLaCarpeta queTe = JutjarCarpeta(substitucio.carpeta(), diari);
         MsgBox(QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
                               "acabar ni desfer. %2 %3\n")
                        .arg(programFolder(), queTeAmbDiariPendent(queTe),
-                            quiLaPotAcabar(substitucio.fitxerDiari(),
+                            quiLaPotAcabar(substitucio,
                                            QStringLiteral("L'acabarà el programa quan s'iniciï amb permís "
                                                           "d'escriptura sobre la seva carpeta."))) +
                    substitucio.fallada(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QString>
 
 #include "core/Startup.h"
+#include "online/Diari.h"
 #include "platform/files/FileCalls.h"
 
 // The journaled replacement of the program's files by an update. The package is
@@ -17,51 +19,6 @@
 // start that finds a journal completes the replacement, or rolls it back when it
 // cannot be completed.
 namespace vorlu {
-
-// The update's folder in the program folder, and its parts: the package as
-// unpacked, the old files set aside, the journal.
-inline const QString kCarpetaActualitzacio = QStringLiteral(".actualitzacio");
-inline const QString kSubcarpetaNou = QStringLiteral("nou");
-inline const QString kSubcarpetaAntic = QStringLiteral("antic");
-inline const QString kFitxerDiari = QStringLiteral("diari");
-
-// One line of the journal, in the order they are carried out.
-struct MovimentDiari
-{
-    enum class Tipus
-    {
-        Carpeta,     // a folder the update creates
-        Substitueix, // a file the update replaces; the old one goes to antic/
-        Afegeix,     // a file the update adds
-        Executable   // the executable; the old one stays as Backup.exe
-    };
-    Tipus tipus = Tipus::Afegeix;
-    QString cami; // relative to the program folder, "/" between folders
-
-    bool operator==(const MovimentDiari&) const = default;
-};
-
-struct Diari
-{
-    enum class Estat
-    {
-        Endavant, // the replacement goes forward
-        Enrere,   // it is being rolled back
-        Acabat    // every move is settled, one way or the other: only cleaning is left
-    };
-    Estat estat = Estat::Endavant;
-    QList<MovimentDiari> moviments;
-
-    bool operator==(const Diari&) const = default;
-};
-
-// The journal's text: UTF-8, one line each, a tab between the fields:
-//   VORLU-ACTUALITZACIO <tab> 1 <tab> ENDAVANT, ENRERE or ACABAT
-//   CARPETA | SUBSTITUEIX | AFEGEIX | EXECUTABLE <tab> relative path
-//   FI
-QByteArray TextDiari(const Diari& diari);
-// nullopt for a text that is not a whole journal of this format.
-std::optional<Diari> LlegirDiari(const QByteArray& text);
 
 // The replacement of the files of one program folder.
 class Substitucio
@@ -76,8 +33,13 @@ public:
     QString carpetaNou() const;
     QString fitxerDiari() const;
 
-    // True when the program folder holds a journal.
-    bool hiHaDiari() const;
+    // Whether the program folder holds a journal (a link of its name counts): 0
+    // when it does, ENOENT when it does not, else the error that kept the disk
+    // from telling. Asked through fitxer.
+    int buscarDiari() const;
+    // True unless a lookup said there is no journal: a disk that does not tell
+    // is taken to hold one.
+    bool hiHaDiari() const { return buscarDiari() != ENOENT; }
 
     // Writes the journal whole or not at all, flushed to the disk with its folder.
     // False when it cannot be written (fallada says why).

@@ -59,6 +59,7 @@ QString fetFitxer(FileStep pas, const QString& fitxer)
         return QStringLiteral("crear el fitxer %1").arg(fitxer);
     case FileStep::Open:
     case FileStep::Read:
+    case FileStep::Lookup:
         return QStringLiteral("llegir el fitxer %1").arg(fitxer);
     case FileStep::None:
     case FileStep::Write:

@@ -425,9 +425,13 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         error = PaquetDesaparegut(paquet);
         return FiInstallacio::Error;
     };
-    if (substitucio.hiHaDiari()) {
+    if (const int cerca = substitucio.buscarDiari(); cerca == 0) {
         error = QStringLiteral("Una actualització anterior no s'ha pogut acabar ni desfer (%1).")
                     .arg(substitucio.fitxerDiari());
+        return FiInstallacio::Error;
+    } else if (cerca != ENOENT) {
+        // A disk that does not tell is not taken to hold no journal.
+        error = MotiuFitxer(FileStep::Lookup, cerca, substitucio.fitxerDiari());
         return FiInstallacio::Error;
     }
     // What an update stopped before its journal left, and the executable an

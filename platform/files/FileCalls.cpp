@@ -1,6 +1,7 @@
 #include "platform/files/FileCalls.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorlu {
@@ -14,6 +15,7 @@ FileCalls systemFileCalls()
         [](int fd) { return ::fsync(fd); },
         [](int fd) { return ::close(fd); },
         [](const QByteArray& path, struct stat* info) { return ::stat(path.constData(), info); },
+        [](const QByteArray& path, struct stat* info) { return ::lstat(path.constData(), info); },
     };
 }
 

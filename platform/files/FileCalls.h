@@ -17,7 +17,8 @@ enum class FileStep
     Sync,   // flushing to the disk
     Close,
     Open,   // opening for reading
-    Read
+    Read,
+    Lookup  // asking what the path names (stat, lstat)
 };
 
 // The system calls the update's files are written, flushed and read with. Each
@@ -33,6 +34,8 @@ struct FileCalls
     std::function<int(int fd)> close;
     // stat(2): what the path names now, a link followed.
     std::function<int(const QByteArray& path, struct stat* info)> stat;
+    // lstat(2): what the path itself names, a link not followed.
+    std::function<int(const QByteArray& path, struct stat* info)> lstat;
 };
 
 // The system's own calls.

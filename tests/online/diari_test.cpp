@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include "core/mVariables.h"
 #include "online/DiariActualitzacio.h"
 #include "online/PaquetActualitzacio.h"
+#include "online/QueTeCarpeta.h"
 #include "shell/mPrincipal.h"
 #include "tests/online/PaquetsProva.h"
 #include "tests/support/EspaiPropi.h"
@@ -33,12 +35,21 @@ namespace {
 
 using Snapshot = QMap<QString, QByteArray>;
 
+// A journal's text as the update writes it: the heading of its format, the
+// lines given, its sum (SHA-256 of what comes before) and its end.
+QByteArray sealedJournal(const QByteArray& stateAndLines)
+{
+    const QByteArray body = "VORLU-ACTUALITZACIO\t2\t" + stateAndLines;
+    return body + "SUMA\t" + QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() + "\nFI\n";
+}
+
 const QString kPackage = QStringLiteral("actVorluCat.exe");
 // The exit status of a child stopped by the seam.
 constexpr int kStoppedStatus = 77;
 // The environment that turns this program into a child that updates and stops.
 const char* const kStopAt = "VORLU_PROVA_ATURAR";
 const char* const kObstacle = "VORLU_PROVA_OBSTACLE";
+const char* const kUmask = "VORLU_PROVA_UMASK";
 
 class NoMainWindow final : public MainWindowControl
 {
@@ -120,11 +131,13 @@ QProcessEnvironment childEnvironment()
 
 // Runs this test program as a child that installs the package of the program
 // folder and ends the process abruptly at the stopAt-th step (counted from the
-// obstacle's placing when obstacle is set).
-ChildRun runChild(int stopAt, bool obstacle)
+// obstacle's placing when obstacle is set), under the octal umask when one is given.
+ChildRun runChild(int stopAt, bool obstacle, const QString& umask = {})
 {
     QProcessEnvironment environment = childEnvironment();
     environment.insert(QString::fromLatin1(kStopAt), QString::number(stopAt));
+    if (!umask.isEmpty())
+        environment.insert(QString::fromLatin1(kUmask), umask);
     if (obstacle)
         environment.insert(QString::fromLatin1(kObstacle), QStringLiteral("1"));
     QProcess child;
@@ -154,6 +167,8 @@ TEST(UpdateChild, DISABLED_InstallsAndStopsWhereItIsTold)
     const int stopAt = qEnvironmentVariableIntValue(kStopAt);
     const bool obstacle = qEnvironmentVariableIsSet(kObstacle);
     ASSERT_GT(stopAt, 0);
+    if (qEnvironmentVariableIsSet(kUmask))
+        ::umask(mode_t(qEnvironmentVariable(kUmask).toUInt(nullptr, 8)));
     int steps = 0;
     bool counting = !obstacle;
     setPuntDeControlActualitzacio([&](const QString& step) {
@@ -195,11 +210,13 @@ TEST_F(Journal, TextGoesAndComesBackAndOnlyAWholeJournalIsRead)
                        {Tipus::Afegeix, QStringLiteral("plantilles/nova plantilla.rpt")},
                        {Tipus::Substitueix, QStringLiteral("rpt/x.rpt")},
                        {Tipus::Executable, QStringLiteral("vorlu")}}};
-    const QByteArray text = "VORLU-ACTUALITZACIO\t1\tENDAVANT\n"
+    // The sum: sha256sum of the lines before it.
+    const QByteArray text = "VORLU-ACTUALITZACIO\t2\tENDAVANT\n"
                             "CARPETA\tplantilles\n"
                             "AFEGEIX\tplantilles/nova plantilla.rpt\n"
                             "SUBSTITUEIX\trpt/x.rpt\n"
                             "EXECUTABLE\tvorlu\n"
+                            "SUMA\t14e1634a041d295b9c643dbb51ec3c27311162dbd0c6f34a9f319f52f1027f0a\n"
                             "FI\n";
     EXPECT_EQ(TextDiari(diari), text);
     EXPECT_EQ(LlegirDiari(text), diari);
@@ -207,22 +224,36 @@ TEST_F(Journal, TextGoesAndComesBackAndOnlyAWholeJournalIsRead)
         Diari altre = diari;
         altre.estat = estat;
         const QByteArray altreText = TextDiari(altre);
-        EXPECT_TRUE(altreText.startsWith(QByteArray("VORLU-ACTUALITZACIO\t1\t").append(paraula).append('\n'))) << paraula;
+        EXPECT_TRUE(altreText.startsWith(QByteArray("VORLU-ACTUALITZACIO\t2\t").append(paraula).append('\n'))) << paraula;
         EXPECT_EQ(LlegirDiari(altreText), altre) << paraula;
     }
 
-    const QByteArray broken[] = {
-        "",
-        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nCARPETA\tplantilles\n",      // cut before its end
-        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nCARPETA\tplantilles\nFI",    // last line cut
-        "VORLU-ACTUALITZACIO\t2\tENDAVANT\nFI\n",                       // another format
-        "VORLU-ACTUALITZACIO\t1\tENRERA\nFI\n",                         // unknown direction
-        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nMOU\tvorlu\nFI\n",           // unknown move
-        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nAFEGEIX\t\nFI\n",            // no path
-        "VORLU-ACTUALITZACIO\t1\tENDAVANT\nAFEGEIX vorlu\nFI\n",        // no tab
-    };
-    for (const QByteArray& b : broken)
-        EXPECT_FALSE(LlegirDiari(b).has_value()) << b.constData();
+    // Any byte changed, lost or added, a cut anywhere, two lines swapped: no journal.
+    QList<QByteArray> broken = {"", text + "\n", text + "FI\n"};
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        for (const char other : {'\0', '\t', '\n', 'A', 'x', '2'}) {
+            if (text.at(i) != other)
+                broken << QByteArray(text).replace(i, 1, QByteArray(1, other));
+        }
+        broken << QByteArray(text).replace(i, 1, QByteArray(1, char(text.at(i) ^ 0x20)))
+               << QByteArray(text).remove(i, 1) << QByteArray(text).insert(i, 'x') << text.left(i);
+    }
+    const QList<QByteArray> lines = text.split('\n');
+    for (qsizetype i = 0; i + 2 < lines.size(); ++i) {
+        QList<QByteArray> swapped = lines;
+        swapped.swapItemsAt(i, i + 1);
+        broken << swapped.join('\n');
+    }
+    for (const QByteArray& b : std::as_const(broken)) {
+        if (b != text) {
+            EXPECT_FALSE(LlegirDiari(b).has_value()) << b.constData();
+        }
+    }
+    // The format an earlier version wrote, without its sum: not read, known as such.
+    const QByteArray earlier = "VORLU-ACTUALITZACIO\t1\tENDAVANT\nEXECUTABLE\tvorlu\nFI\n";
+    EXPECT_FALSE(LlegirDiari(earlier).has_value());
+    EXPECT_TRUE(DiariFormatAntic(earlier));
+    EXPECT_FALSE(DiariFormatAntic(text));
 }
 
 // The update stopped dead after each of its steps, then a start: the folder holds
@@ -363,12 +394,11 @@ TEST_F(Journal, TheProgramKilledWhileTheExtractorRunsThenAStartLeavesTheOldVersi
 // the executable stays, and the next update runs.
 TEST_F(Journal, AJournalThatCannotBeReadIsToldAndSetAsideAndTheNextUpdateRuns)
 {
-    const QByteArray whole = "VORLU-ACTUALITZACIO\t1\tENDAVANT\n"
-                             "CARPETA\tplantilles\n"
-                             "AFEGEIX\tplantilles/nova.rpt\n"
-                             "SUBSTITUEIX\trpt/x.rpt\n"
-                             "EXECUTABLE\tvorlu\n"
-                             "FI\n";
+    const QByteArray whole = sealedJournal("ENDAVANT\n"
+                                           "CARPETA\tplantilles\n"
+                                           "AFEGEIX\tplantilles/nova.rpt\n"
+                                           "SUBSTITUEIX\trpt/x.rpt\n"
+                                           "EXECUTABLE\tvorlu\n");
     QList<QByteArray> journals;
     for (qsizetype cut = 0; cut < whole.size(); ++cut)
         journals << whole.left(cut);
@@ -425,6 +455,12 @@ Snapshot withoutUpdateFolder(Snapshot files)
     return files;
 }
 
+// The update folders set aside at a start; each is removed by the caller.
+QStringList setAside(const TempProgramFolder& folder)
+{
+    return QDir(folder.path()).entryList({QStringLiteral(".actualitzacio-*")}, QDir::Dirs | QDir::Hidden);
+}
+
 // A start whose read of the journal fails once as the disk fails it.
 QStringList startProgramReadingTheJournalThrough(const FileCalls& calls, bool& started)
 {
@@ -438,10 +474,12 @@ QStringList startProgramReadingTheJournalThrough(const FileCalls& calls, bool& s
     return dialogs.messageTexts();
 }
 
-// An update stopped after its journal, then a start whose one read of the
-// journal the disk fails: the disk is named, nothing moves, the start ends and
-// the journal stays; the next start, on a disk that reads, finishes the update.
-TEST_F(Journal, AJournalTheDiskCannotReadEndsTheStartAndTheNextStartFinishesTheUpdate)
+// An update stopped after its journal, then a start to which the disk does not
+// give the journal, or does not say whether there is one (a lookup of it or of
+// its folder failing, once or lasting): the disk is named, nothing moves or goes
+// aside, the start ends and the journal stays; the next start, on a disk that
+// reads, finishes the update.
+TEST_F(Journal, AJournalTheDiskCannotReadOrLookUpEndsTheStartAndTheNextStartFinishesTheUpdate)
 {
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
@@ -449,113 +487,275 @@ TEST_F(Journal, AJournalTheDiskCannotReadEndsTheStartAndTheNextStartFinishesTheU
     updated.remove(kPackage); // the start that finishes removes it
     const std::pair<int, const char*> stops[] = {
         {5, "mogut plantilles/nova.rpt"}, {7, "mogut rpt/x.rpt"}, {8, "apartat vorlu"}, {9, "mogut vorlu"}, {10, "acabat"}};
+    const QString journalEnd = QStringLiteral(".actualitzacio/diari");
+    const struct
+    {
+        const char* name;
+        test::FileFailure failure;
+        QString cause;
+    } faults[] = {
+        {"the one read fails", {.ending = journalEnd, .step = FileStep::Read, .error = EIO, .reads = 0, .once = true},
+         QStringLiteral("el disc no s'ha pogut llegir o escriure")},
+        {"the first lookup fails", {.ending = journalEnd, .step = FileStep::Lookup, .error = EIO, .reads = 0, .once = true},
+         QStringLiteral("el disc no s'ha pogut llegir o escriure")},
+        {"the second lookup fails", {.ending = journalEnd, .step = FileStep::Lookup, .error = EIO, .reads = 1, .once = true},
+         QStringLiteral("el disc no s'ha pogut llegir o escriure")},
+        {"every lookup is refused", {.ending = journalEnd, .step = FileStep::Lookup, .error = EACCES, .reads = 0},
+         QStringLiteral("no hi ha permís")},
+        {"the update folder's lookup fails",
+         {.ending = QStringLiteral("/.actualitzacio"), .step = FileStep::Lookup, .error = EIO, .reads = 0},
+         QStringLiteral("el disc no s'ha pogut llegir o escriure")},
+    };
     for (const auto& [stopAt, step] : stops) {
-        SCOPED_TRACE(step);
-        TempProgramFolder f;
-        ASSERT_TRUE(test::installOldVersion(f.path()));
-        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
-        const ChildRun run = runChild(stopAt, false);
-        ASSERT_EQ(run.step, QLatin1String(step));
-        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
-        const Snapshot stopped = test::snapshot(f.path());
+        for (const auto& fault : faults) {
+            SCOPED_TRACE(std::string(step) + ", " + fault.name);
+            TempProgramFolder f;
+            ASSERT_TRUE(test::installOldVersion(f.path()));
+            ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+            const ChildRun run = runChild(stopAt, false);
+            ASSERT_EQ(run.step, QLatin1String(step));
+            const QString journal = f.file(journalEnd);
+            const Snapshot stopped = test::snapshot(f.path());
 
-        bool started = true;
-        const QStringList told = startProgramReadingTheJournalThrough(
-            test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/diari"), .step = FileStep::Read,
-                                    .error = EIO, .reads = 0, .once = true}),
-            started);
+            bool started = true;
+            const QStringList told = startProgramReadingTheJournalThrough(test::failingFileCalls(fault.failure), started);
 
-        EXPECT_FALSE(started);
-        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-        EXPECT_EQ(told.first(),
-                  QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: el "
-                                 "disc no s'ha pogut llegir o escriure.\n"
-                                 "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. "
-                                 "El proper inici que pugui llegir el diari acabarà l'actualització.\n"
-                                 "Detall: ")
-                          .arg(journal) +
-                      test::paraulesSistema(EIO));
-        // Nothing moved, nothing set aside, not even the settings written.
-        EXPECT_EQ(test::snapshot(f.path()), stopped);
+            EXPECT_FALSE(started);
+            ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+            EXPECT_EQ(told.first(),
+                      QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: "
+                                     "%2.\n"
+                                     "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues "
+                                     "versions. El proper inici que pugui llegir el diari acabarà l'actualització.\n"
+                                     "Detall: ")
+                              .arg(journal, fault.cause) +
+                          test::paraulesSistema(fault.failure.error));
+            // Nothing moved, nothing set aside, not even the settings written.
+            EXPECT_EQ(test::snapshot(f.path()), stopped);
 
-        EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
-        EXPECT_EQ(programFiles(f), updated);
-        EXPECT_TRUE(starts(f));
+            EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+            EXPECT_EQ(programFiles(f), updated);
+            EXPECT_TRUE(starts(f));
+        }
     }
 }
 
-// A journal cut short after files moved is set aside, and the user is told what
-// the folder holds: the old version only while nothing moved, the new one when
-// every file is in place, both where some are; never the old one when files moved.
-TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
+// The truth from outside the journal's code: each file the old and the new
+// version differ in, as the folder holds it now: of the old version (absent where
+// the old one has none), of the new one, or of neither.
+struct Judged
+{
+    QStringList old, fresh, neither;
+};
+
+Judged judge(const Snapshot& now, const Snapshot& old, const Snapshot& updated)
+{
+    Judged judged;
+    QStringList keys = old.keys() + updated.keys();
+    keys.removeDuplicates();
+    for (const QString& key : std::as_const(keys)) {
+        if (key.endsWith(QLatin1Char('/')) || (old.contains(key) == updated.contains(key) && old[key] == updated[key]))
+            continue;
+        const QString name = key.endsWith(QLatin1Char('*')) ? key.chopped(1) : key;
+        const auto holds = [&](const Snapshot& version) {
+            return now.contains(key) ? version.contains(key) && now[key] == version[key] : !version.contains(key);
+        };
+        (holds(updated) ? judged.fresh : holds(old) ? judged.old : judged.neither) << name;
+    }
+    return judged;
+}
+
+// True when the verdict says nothing of the folder that is not so.
+bool holds(const QueTeLaCarpeta& verdict, const Judged& judged)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    switch (verdict.versio) {
+    case Versio::Abans:
+        return judged.fresh.isEmpty() && judged.neither.isEmpty();
+    case Versio::Nova:
+        return judged.old.isEmpty() && judged.neither.isEmpty();
+    case Versio::Barreja: {
+        QStringList told = verdict.posats;
+        QStringList fresh = judged.fresh;
+        told.sort();
+        fresh.sort();
+        return judged.neither.isEmpty() && !judged.old.isEmpty() && told == fresh;
+    }
+    case Versio::NoSeSap:
+        return true;
+    }
+    return false;
+}
+
+std::string shown(const QueTeLaCarpeta& verdict, const Judged& judged)
+{
+    return std::to_string(int(verdict.versio)) + " [" + verdict.posats.join(u',').toStdString() + "] old [" +
+           judged.old.join(u',').toStdString() + "] new [" + judged.fresh.join(u',').toStdString() + "] neither [" +
+           judged.neither.join(u',').toStdString() + "]";
+}
+
+// The sentence of a journal set aside that tells what the folder holds, as a verdict.
+std::optional<QueTeLaCarpeta> toldAside(const QString& told)
+{
+    using Versio = QueTeLaCarpeta::Versio;
+    if (told.contains(QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.")))
+        return QueTeLaCarpeta{Versio::Abans, {}};
+    if (told.contains(QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió nova: "
+                                     "el programa continua amb la versió nova.")))
+        return QueTeLaCarpeta{Versio::Nova, {}};
+    const QString part = QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la "
+                                        "versió nova (");
+    if (const qsizetype at = told.indexOf(part); at >= 0) {
+        const qsizetype from = at + part.size();
+        const qsizetype to = told.indexOf(QStringLiteral("), i la resta no"), from);
+        if (to < 0)
+            return std::nullopt;
+        return QueTeLaCarpeta{Versio::Barreja, told.mid(from, to - from).split(QStringLiteral(", "))};
+    }
+    if (told.contains(QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la carpeta "
+                                     "del programa pot tenir fitxers de les dues versions. Torni a actualitzar el "
+                                     "programa perquè quedi sencer.")))
+        return QueTeLaCarpeta{Versio::NoSeSap, {}};
+    return std::nullopt;
+}
+
+// A real update stopped after each step from its journal on, its journal then
+// damaged in each way (or written as an earlier version wrote it, without a
+// sum): the start acts on none, sets it aside and tells what the folder holds,
+// which the files bear out: the new version once the executable was replaced
+// (the last move), else that it cannot be told.
+TEST_F(Journal, ADamagedJournalIsNeverActedOnAndIsToldWithWhatTheFolderHolds)
 {
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
     const Snapshot old = programFiles(folder);
     const Snapshot updated = test::withNewVersion(old);
-    const QString abans = QStringLiteral("El programa continua amb la versió d'abans d'aquella actualització.");
-    const QString nova = QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió "
-                                        "nova: el programa continua amb la versió nova.");
-    const QString noSeSap = QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la "
-                                           "carpeta del programa pot tenir fitxers de les dues versions. Torni a "
-                                           "actualitzar el programa perquè quedi sencer.");
-    const auto part = [](const char* noms) {
-        return QStringLiteral("L'actualització ja havia posat al seu lloc una part dels fitxers de la versió nova (%1), "
-                              "i la resta no: la carpeta del programa té fitxers de les dues versions. Torni a "
-                              "actualitzar el programa perquè quedi sencer.")
-            .arg(QLatin1String(noms));
-    };
-    // The journal: its header is 31 bytes, the folder's line ends at 50, the added
-    // report's at 78, the replaced one's at 100, the executable's at 117, FI at 120.
     const struct
     {
-        int stopAt;
-        const char* step;
-        qsizetype kept; // bytes of the journal left
-        QString told;
-        bool newFiles; // the folder holds the new version's files: else the old ones
-    } cases[] = {
-        {4, "diari", 78, abans, false},
-        {4, "diari", 60, noSeSap, false},
-        {5, "mogut plantilles/nova.rpt", 78, part("plantilles/nova.rpt"), false},
-        {5, "mogut plantilles/nova.rpt", 60, noSeSap, false},
-        {7, "mogut rpt/x.rpt", 60, part("rpt/x.rpt"), false},
-        {7, "mogut rpt/x.rpt", 100, part("plantilles/nova.rpt, rpt/x.rpt"), false},
-        {8, "apartat vorlu", 60, part("rpt/x.rpt"), false},
-        {9, "mogut vorlu", 60, nova, true},
-        {9, "mogut vorlu", 117, nova, true},
-        {10, "acabat", 40, nova, true},
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;
+        bool earlier; // told as a journal of an earlier version
+    } damages[] = {
+        {"a byte of CARPETA changed", [](QByteArray t) -> QByteArray { return t.replace("CARPETA", "CARPETB"); }, false},
+        {"cut after the folder's line", [](const QByteArray& t) -> QByteArray { return t.left(t.indexOf("AFEGEIX")); }, false},
+        {"two lines swapped",
+         [](const QByteArray& t) -> QByteArray {
+             QList<QByteArray> lines = t.split('\n');
+             lines.swapItemsAt(2, 3);
+             return lines.join('\n');
+         },
+         false},
+        {"a byte added", [](QByteArray t) -> QByteArray { return t.insert(t.indexOf("rpt/x.rpt"), 'x'); }, false},
+        {"its sum lost",
+         [](const QByteArray& t) -> QByteArray {
+             const qsizetype sum = t.indexOf("SUMA\t");
+             return t.left(sum) + t.mid(t.indexOf('\n', sum) + 1);
+         },
+         false},
+        {"written by an earlier version",
+         [](const QByteArray& t) -> QByteArray {
+             const qsizetype sum = t.indexOf("SUMA\t");
+             return QByteArray(t.left(sum) + t.mid(t.indexOf('\n', sum) + 1)).replace("\t2\t", "\t1\t");
+         },
+         true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.kept));
+    const QStringList stops = {QStringLiteral("diari"),           QStringLiteral("mogut plantilles/nova.rpt"),
+                               QStringLiteral("apartat rpt/x.rpt"), QStringLiteral("mogut rpt/x.rpt"),
+                               QStringLiteral("apartat vorlu"),     QStringLiteral("mogut vorlu"),
+                               QStringLiteral("acabat"),            QStringLiteral("antic esborrat"),
+                               QStringLiteral("nou esborrat")};
+    for (qsizetype i = 0; i < stops.size(); ++i) {
         TempProgramFolder f;
         ASSERT_TRUE(test::installOldVersion(f.path()));
         ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
-        const ChildRun run = runChild(c.stopAt, false);
-        ASSERT_EQ(run.step, QLatin1String(c.step));
-        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
-        ASSERT_TRUE(test::writeFile(journal, test::readFile(journal).left(c.kept)));
+        const ChildRun run = runChild(int(i) + 4, false);
+        ASSERT_EQ(run.step, stops[i]);
+        const QString update = f.file(QStringLiteral(".actualitzacio"));
+        const QByteArray journal = test::readFile(update + QStringLiteral("/diari"));
         const Snapshot stopped = withoutUpdateFolder(programFiles(f));
+        const bool executableMoved = i >= stops.indexOf(QStringLiteral("mogut vorlu"));
+        for (const auto& d : damages) {
+            SCOPED_TRACE(stops[i].toStdString() + ", " + d.name);
+            const QByteArray damaged = d.damage(journal);
+            ASSERT_NE(damaged, journal);
+            ASSERT_TRUE(test::writeFile(update + QStringLiteral("/diari"), damaged));
 
-        const QStringList told = startProgram().filter(QStringLiteral("diari d'una actualització"));
+            const QStringList told = startProgram().filter(QStringLiteral("diari d'una actualització"));
 
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told.first().startsWith(
-            QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: està "
-                           "incomplet o malmès.\n") +
-            c.told + QStringLiteral("\nEl diari s'ha desat a ")))
-            << told.first().toStdString();
-        // The start moved nothing; the folder holds what the sentence says.
-        const Snapshot after = withoutUpdateFolder(programFiles(f));
-        EXPECT_EQ(after, stopped);
-        EXPECT_EQ(after.value(QStringLiteral("vorlu*")), c.newFiles ? test::newProgram() : test::oldProgram());
-        if (c.told == nova) {
-            Snapshot program = after;
-            program.remove(QStringLiteral("Backup.exe*")); // the old executable, kept while a journal is
-            EXPECT_EQ(program, withoutUpdateFolder(updated));
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told.first().startsWith(
+                QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n")
+                    .arg(d.earlier ? QStringLiteral("l'ha escrit una versió anterior del programa i no es pot "
+                                                    "comprovar")
+                                   : QStringLiteral("està incomplet o malmès"))))
+                << told.first().toStdString();
+            // The start moved nothing; what it says of the folder is so.
+            const Snapshot after = withoutUpdateFolder(programFiles(f));
+            EXPECT_EQ(after, stopped);
+            const std::optional<QueTeLaCarpeta> verdict = toldAside(told.first());
+            ASSERT_TRUE(verdict.has_value()) << told.first().toStdString();
+            const Judged judged = judge(after, old, updated);
+            EXPECT_TRUE(holds(*verdict, judged)) << shown(*verdict, judged);
+            EXPECT_EQ(verdict->versio,
+                      executableMoved ? QueTeLaCarpeta::Versio::Nova : QueTeLaCarpeta::Versio::NoSeSap);
+
+            // The update's folder back for the next damage.
+            const QStringList aside = setAside(f);
+            ASSERT_EQ(aside.size(), 1);
+            ASSERT_TRUE(QDir(f.path()).rename(aside.first(), QStringLiteral(".actualitzacio")));
         }
-        if (c.told == abans) {
-            EXPECT_EQ(after, old);
+    }
+}
+
+// A real update stopped after each of its steps, and one rolled back stopped
+// after each step of the roll-back: what the folder holds, judged with the
+// journal the update wrote, is so, and is known while the update goes forward;
+// judged without a journal, it is so or cannot be told.
+TEST_F(Journal, TheFolderIsJudgedTrulyAtEveryStop)
+{
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const Snapshot old = programFiles(folder);
+    struct Run
+    {
+        bool obstacle;
+        QByteArray package;
+        Snapshot old, updated;
+    };
+    TempProgramFolder twoReports;
+    ASSERT_TRUE(oldWithTwoReports(twoReports.path()));
+    Snapshot oldTwo = programFiles(twoReports);
+    oldTwo.remove(kPackage);
+    Snapshot updatedTwo = oldTwo;
+    updatedTwo.insert(QStringLiteral("vorlu*"), test::newProgram());
+    updatedTwo.insert(QStringLiteral("a/vell.rpt"), QByteArrayLiteral("new a"));
+    updatedTwo.insert(QStringLiteral("b/nou.rpt"), QByteArrayLiteral("new b"));
+    const Run runs[] = {{false, package, old, test::withNewVersion(old)},
+                        {true, twoReportVersion(), oldTwo, updatedTwo}};
+    for (const Run& r : runs) {
+        for (int stopAt = 1; stopAt < 20; ++stopAt) {
+            TempProgramFolder f;
+            ASSERT_TRUE(r.obstacle ? oldWithTwoReports(f.path()) : test::installOldVersion(f.path()));
+            ASSERT_TRUE(test::writeFile(f.file(kPackage), r.package));
+            const ChildRun run = runChild(stopAt, r.obstacle);
+            if (!run.stopped)
+                break;
+            SCOPED_TRACE(run.step.toStdString());
+            const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
+            if (!QFileInfo::exists(journal))
+                continue;
+            const std::optional<Diari> diari = LlegirDiari(test::readFile(journal));
+            ASSERT_TRUE(diari.has_value());
+            Snapshot now = programFiles(f);
+            now.remove(kPackage);
+            const Judged judged = judge(now, r.old, r.updated);
+            const QueTeLaCarpeta verdict = JutjarCarpeta(f.path(), diari);
+            EXPECT_TRUE(holds(verdict, judged)) << shown(verdict, judged);
+            if (!r.obstacle && diari->estat == Diari::Estat::Endavant) {
+                EXPECT_NE(verdict.versio, QueTeLaCarpeta::Versio::NoSeSap) << shown(verdict, judged);
+            }
+            const QueTeLaCarpeta blind = JutjarCarpeta(f.path(), std::nullopt);
+            EXPECT_TRUE(holds(blind, judged)) << shown(blind, judged);
         }
     }
 }
@@ -633,25 +833,17 @@ TEST(JournalReadOnlyChild, DISABLED_StoppedUpdates)
     qputenv("VORLU_HOME", savedHome);
 }
 
-// A stopped update in a folder shared with another user who may not write it:
-// that user's start tells that an update waits and who started it, and does not
-// run a folder of two versions; the user who started it then finishes it. Needs
-// the administrator, to be the other user.
-TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
+// A start of the program folder's updates as another user (nobody), in a child
+// process: what CompletarActualitzacio gave and the boxes it showed, one line.
+QByteArray completeAsAnotherUser()
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "another user needs a test run by the administrator";
     constexpr uid_t kOther = 65534; // nobody
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::Permissions(0x7755)));
-    placePackage(test::newVersion());
-    const ChildRun run = runChild(7, false);
-    ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
-    const Snapshot stopped = test::snapshot(folder.path());
-
     int pipe[2];
-    ASSERT_EQ(::pipe(pipe), 0);
+    if (::pipe(pipe) != 0)
+        return "pipe";
     const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
+    if (child < 0)
+        return "fork";
     if (child == 0) {
         ::close(pipe[0]);
         if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
@@ -669,27 +861,66 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
         told.append(block, n);
     ::close(pipe[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child " + QByteArray::number(status);
+    return told;
+}
 
-    EXPECT_EQ(told,
-              (QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
-               QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
-                              "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
-                              "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
-                              "l'actualització s'acabi. L'actualització la va començar l'usuari root: l'acabarà el "
-                              "programa quan l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la "
-                              "carpeta del programa.\nNo s'ha pogut escriure el diari de l'actualització "
-                              "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
-                   .arg(folder.path())
-                   .toUtf8() +
-               test::paraulesSistema(EACCES).toUtf8()))
-        << told.constData();
-    EXPECT_EQ(test::snapshot(folder.path()), stopped);
+// A stopped update in a folder shared with another user who may not write it,
+// started under a umask that lets others read what it makes or one that keeps
+// them out of the update's folder: that user's start tells that an update waits
+// and who started it, and does not run a folder of two versions; the user who
+// started it then finishes it. Needs the administrator, to be the other user.
+TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user needs a test run by the administrator";
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const QString who = QStringLiteral("L'actualització la va començar l'usuari root: l'acabarà el programa quan "
+                                       "l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la carpeta "
+                                       "del programa.");
+    const struct
+    {
+        const char* umask;
+        QString told; // %1 the program folder
+    } cases[] = {
+        {"022",
+         QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
+                        "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
+                        "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
+                        "l'actualització s'acabi. ") +
+             who +
+             QStringLiteral("\nNo s'ha pogut escriure el diari de l'actualització «.actualitzacio/diari»: no hi ha "
+                            "permís.\nDetall: ") +
+             test::paraulesSistema(EACCES)},
+        // The update's folder cannot be entered: not even the journal is known.
+        {"077",
+         QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1/.actualitzacio/"
+                        "diari: no hi ha permís.\nEl programa no s'inicia, perquè la seva carpeta pot tenir fitxers "
+                        "de dues versions. ") +
+             who + QStringLiteral("\nDetall: ") + test::paraulesSistema(EACCES)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(QFile::setPermissions(f.path(), QFileDevice::Permissions(0x7755)));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        const ChildRun run = runChild(7, false, QString::fromLatin1(c.umask));
+        ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
+        ASSERT_EQ(QFileInfo(f.file(QStringLiteral(".actualitzacio"))).permissions() & QFileDevice::ReadOther,
+                  c.umask == QByteArray("022") ? QFileDevice::ReadOther : QFileDevice::Permissions());
+        const Snapshot stopped = test::snapshot(f.path());
 
-    // The user who started it finishes it.
-    EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
-    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
+        EXPECT_EQ(completeAsAnotherUser(),
+                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' + c.told.arg(f.path()).toUtf8());
+        EXPECT_EQ(test::snapshot(f.path()), stopped);
+
+        // The user who started it finishes it.
+        EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))), test::newProgram());
+    }
 }
 
 // A journal that names a path outside the program folder or through a link, and
@@ -701,11 +932,13 @@ TEST_F(Journal, TheStartActsOnlyInsideTheProgramFolder)
     const QString canary = folder.path() + QStringLiteral("-canari"); // beside the program folder
     const QString canaryName = QFileInfo(canary).fileName();
     const QString update = folder.file(QStringLiteral(".actualitzacio"));
-    const QString forward = QStringLiteral("VORLU-ACTUALITZACIO\t1\tENDAVANT\n");
-    const QString back = QStringLiteral("VORLU-ACTUALITZACIO\t1\tENRERE\n");
-    const QString settled = QStringLiteral("VORLU-ACTUALITZACIO\t1\tACABAT\nFI\n");
+    // A journal's state and lines, the end marked by "FI\n", sealed as the update writes them.
+    const QString forward = QStringLiteral("ENDAVANT\n");
+    const QString back = QStringLiteral("ENRERE\n");
+    const QString settled = QStringLiteral("ACABAT\nFI\n");
+    const auto sealed = [](const QString& text) { return sealedJournal(text.toUtf8().chopped(3)); };
     const auto writeJournal = [&](const QString& text) {
-        ASSERT_TRUE(test::writeFile(update + QStringLiteral("/diari"), text.toUtf8()));
+        ASSERT_TRUE(test::writeFile(update + QStringLiteral("/diari"), sealed(text)));
     };
     const auto link = [](const QString& target, const QString& name) {
         QDir().mkpath(QFileInfo(name).path());
@@ -757,14 +990,14 @@ TEST_F(Journal, TheStartActsOnlyInsideTheProgramFolder)
          false},
         {"a linked update folder",
          [&] {
-             ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("diari")), settled.toUtf8()));
+             ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("diari")), sealed(settled)));
              link(outside.path(), update);
          },
          false},
         {"a linked journal",
          [&] {
              ASSERT_TRUE(test::writeFile(outside.filePath(QStringLiteral("diari")),
-                                         (forward + QStringLiteral("AFEGEIX\tx.rpt\nFI\n")).toUtf8()));
+                                         sealed(forward + QStringLiteral("AFEGEIX\tx.rpt\nFI\n"))));
              link(outside.filePath(QStringLiteral("diari")), update + QStringLiteral("/diari"));
          },
          false},
@@ -801,12 +1034,6 @@ TEST_F(Journal, TheStartActsOnlyInsideTheProgramFolder)
     }
 }
 
-// The update folders set aside at a start; each is removed by the caller.
-QStringList setAside(const TempProgramFolder& folder)
-{
-    return QDir(folder.path()).entryList({QStringLiteral(".actualitzacio-*")}, QDir::Dirs | QDir::Hidden);
-}
-
 // A journal whose file to move is itself a link (the unpacked program, a template,
 // the old program or an old template set aside): nothing moves, the journal is set
 // aside and told, and the file outside and the program stay as they were.
@@ -838,7 +1065,7 @@ TEST_F(Journal, AJournalWhoseFileToMoveIsALinkIsSetAsideAndNothingMoves)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(test::writeFile(target, "outside"));
-        const QByteArray journal = QByteArray("VORLU-ACTUALITZACIO\t1\t") + c.journal + "FI\n";
+        const QByteArray journal = sealedJournal(c.journal);
         ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), journal));
         const QString link = folder.file(QString::fromLatin1(c.link));
         QDir().mkpath(QFileInfo(link).path());
@@ -896,7 +1123,7 @@ TEST_F(Journal, AJournalWithHiddenCharactersOrTheUpdatesOwnNamesIsSetAside)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray journal = "VORLU-ACTUALITZACIO\t1\t" + c.moves + "FI\n";
+        const QByteArray journal = sealedJournal(c.moves);
         ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), journal));
 
         const QStringList messages = startProgram();

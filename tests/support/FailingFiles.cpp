@@ -20,6 +20,7 @@ FileCalls failingFileCalls(const FileFailure& failure)
         QSet<int> failing; // descriptors of the files that fail
         int writes = 0;
         int reads = 0;
+        int lookups = 0;
     };
     auto state = std::make_shared<State>();
     const FileCalls real = systemFileCalls();
@@ -74,12 +75,25 @@ FileCalls failingFileCalls(const FileFailure& failure)
         errno = failure.error;
         return -1;
     };
-    calls.stat = [state, failure, real, matches, active](const QByteArray& path, struct stat* info) {
+    // A lookup of the files that is due to fail.
+    const auto lookupFails = [state, failure, matches, active](const QByteArray& path) {
+        if (!active || failure.step != FileStep::Lookup || !matches(path))
+            return false;
+        const int nth = state->lookups++;
+        if (!(failure.once ? nth == failure.reads : nth >= failure.reads))
+            return false;
+        errno = failure.error;
+        return true;
+    };
+    calls.stat = [state, failure, real, matches, active, lookupFails](const QByteArray& path, struct stat* info) {
         if (active && failure.step == FileStep::Lost && matches(path) && state->writes >= failure.writes) {
             errno = failure.error;
             return -1;
         }
-        return real.stat(path, info);
+        return lookupFails(path) ? -1 : real.stat(path, info);
+    };
+    calls.lstat = [real, lookupFails](const QByteArray& path, struct stat* info) {
+        return lookupFails(path) ? -1 : real.lstat(path, info);
     };
     return calls;
 }

@@ -23,7 +23,8 @@ struct FileFailure
     // them over it fail too.
     bool beside = false;
     // A read fails after this many reads of the files went through, every read
-    // from then on, or only that one when `once`.
+    // from then on, or only that one when `once`. A lookup (Lookup: stat or
+    // lstat of the path) fails likewise, counted over the lookups of the files.
     int reads = 0;
     bool once = false;
 };
