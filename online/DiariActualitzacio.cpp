@@ -13,6 +13,7 @@
 
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
+#include "online/PermisosActualitzacio.h"
 #include "online/QueTeCarpeta.h"
 #include "platform/dialogs/DialogService.h"
 #include "online/MotiuDisc.h"
@@ -68,15 +69,19 @@ bool esEnllac(const QString& cami)
 }
 
 // Makes the folders of the relative path cami inside base, each that is not
-// there, but never base itself: a base gone from its path is not made again.
-// On failure errno says why.
+// there, with its parent's mode, but never base itself: a base gone from its
+// path is not made again. On failure errno says why.
 bool crearDins(const QString& base, const QString& cami)
 {
     QString fet = base;
     for (const QString& part : cami.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         fet = unirRuta(fet, part);
-        if (::mkdir(QFile::encodeName(fet).constData(), 0777) != 0 && errno != EEXIST)
+        if (::mkdir(QFile::encodeName(fet).constData(), 0777) == 0) {
+            if (!PermisosDelPare(fet))
+                return false;
+        } else if (errno != EEXIST) {
             return false;
+        }
     }
     errno = 0;
     return QFileInfo(fet).isDir();
@@ -431,8 +436,12 @@ bool Substitucio::completar(const Diari& diari)
                     return false;
             }
         }
+        // Every user of the folder keeps what it gave them, whatever this one's umask.
         errno = 0;
-        if (!reanomenar(nou, desti))
+        const bool substitueix = m.tipus != Tipus::Afegeix && existeix(desti);
+        if (esEnllac(nou) ||
+            !(substitueix ? PermisosDelSubstituit(nou, desti) : PermisosDeLaCarpeta(nou, desti, m_carpeta)) ||
+            !reanomenar(nou, desti))
             return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }

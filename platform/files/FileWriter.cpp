@@ -65,7 +65,7 @@ void FileWriter::closeFolder()
     m_name.clear();
 }
 
-bool FileWriter::create(const QString& path)
+bool FileWriter::create(const QString& path, std::optional<mode_t> mode)
 {
     if (isOpen())
         discard();
@@ -77,7 +77,7 @@ bool FileWriter::create(const QString& path)
     m_plainFile = false;
     m_committed = false;
     errno = 0;
-    m_fd = m_calls.open(m_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    m_fd = m_calls.open(m_path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode.value_or(0666));
     if (m_fd < 0) {
         m_path.clear();
         return fail(Step::Create, errno);
@@ -95,6 +95,12 @@ bool FileWriter::create(const QString& path)
     m_folder = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder >= 0)
         m_name = m_path.mid(slash + 1);
+    // The umask took bits away from the mode asked for, or the file was there.
+    if (mode && ::fchmod(m_fd, *mode) != 0) {
+        const int error = errno;
+        discard();
+        return fail(Step::Create, error);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -26,8 +27,9 @@ public:
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
 
-    // Creates the file, or empties the one there (a link is followed).
-    bool create(const QString& path);
+    // Creates the file, or empties the one there (a link is followed); with a
+    // mode, the file has exactly that mode before anything is written to it.
+    bool create(const QString& path, std::optional<mode_t> mode = std::nullopt);
     bool isOpen() const { return m_fd >= 0; }
 
     // Writes all of data, a call at a time until the system took it all; then

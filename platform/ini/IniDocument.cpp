@@ -202,7 +202,8 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
     // A file there that is marked read-only, or that this user may not write, is
     // left as it is: the rename below would replace it all the same.
     struct stat there;
-    if (::stat(QFile::encodeName(path).constData(), &there) == 0) {
+    const bool existed = ::stat(QFile::encodeName(path).constData(), &there) == 0;
+    if (existed) {
         if ((there.st_mode & 0222) == 0)
             return failed(FileStep::Write, EACCES);
         if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
@@ -216,7 +217,8 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
         temporary += QLatin1Char(kRandom[QRandomGenerator::global()->bounded(int(sizeof kRandom) - 1)]);
     const QByteArray bytes = m_utf8 ? kUtf8Bom + text().toUtf8() : encodeCp1252(text());
     FileWriter writer(calls);
-    if (!writer.create(temporary) || !writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
+    // Never readable by more users than the file is, not even while it is written.
+    if (!writer.create(temporary, existed ? std::optional<mode_t>(there.st_mode & 07777) : std::nullopt) || !writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
         writer.discard();
         return failed(writer.failedStep(), writer.error());
     }
@@ -248,24 +250,34 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
 
 QString IniDocument::saveCopyPattern(const QString& fileName)
 {
-    return QStringLiteral("^\\.") + QRegularExpression::escape(fileName) + QRegularExpression::escape(kSaveCopyMark) +
-           QStringLiteral("[a-z0-9]{%1}$").arg(kSaveCopyRandom);
+    // The whole name: "$" would match before a final line feed too.
+    return QRegularExpression::anchoredPattern(QStringLiteral("\\.") + QRegularExpression::escape(fileName) +
+                                               QRegularExpression::escape(kSaveCopyMark) +
+                                               QStringLiteral("[a-z0-9]{%1}").arg(kSaveCopyRandom));
 }
 
 void IniDocument::removeSaveLeftovers(const QString& path)
 {
     // Only save()'s own copies: a name of the older form (the file's, a dot and
     // six letters) cannot be told from a copy a user made, so it stays.
-    const QFileInfo file(path);
-    const QRegularExpression temporary(saveCopyPattern(file.fileName()));
-    const QDir folder = file.dir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!temporary.match(name).hasMatch())
-            continue;
-        struct stat info;
-        const QString leftover = folder.filePath(name);
-        if (::lstat(QFile::encodeName(leftover).constData(), &info) == 0 && S_ISREG(info.st_mode))
-            QFile::remove(leftover);
+    // Beside the file given, and beside the one a link of that name leads to,
+    // where save() writes.
+    const QFileInfo given(path);
+    QStringList files = {path};
+    if (given.isSymLink())
+        files << given.symLinkTarget();
+    for (const QString& each : std::as_const(files)) {
+        const QFileInfo file(each);
+        const QRegularExpression temporary(saveCopyPattern(file.fileName()));
+        const QDir folder = file.dir();
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!temporary.match(name).hasMatch())
+                continue;
+            struct stat info;
+            const QString leftover = folder.filePath(name);
+            if (::lstat(QFile::encodeName(leftover).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                QFile::remove(leftover);
+        }
     }
 }
 

@@ -46,9 +46,10 @@ public:
     // number in step and error when given (the temporary file is then removed).
     bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,
               int* error = nullptr) const;
-    // Removes what saves of the file stopped dead left beside it: regular files
-    // under the name save() writes its copy under (saveCopyPattern). Nothing else
-    // of the folder is touched: a user's own copies of the file stay.
+    // Removes what saves of the file stopped dead left beside it (and beside the
+    // file it leads to, when it is a link): regular files under the name save()
+    // writes its copy under (saveCopyPattern). Nothing else of the folder is
+    // touched: a user's own copies of the file stay.
     static void removeSaveLeftovers(const QString& path);
     // The names save() writes the new text under before renaming it over the file
     // fileName, as a regular expression: hidden, the file's name, ".desant-" and

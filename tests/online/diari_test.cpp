@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QCoreApplication>
@@ -921,6 +922,83 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
         EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
         EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))), test::newProgram());
     }
+}
+
+// The mode and owner of a path itself.
+struct Owned
+{
+    mode_t mode = 0;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    bool operator==(const Owned&) const = default;
+};
+
+Owned ownedOf(const QString& path)
+{
+    struct stat info;
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {mode_t(info.st_mode & 07777), info.st_uid, info.st_gid};
+}
+
+// A shared program folder (every file any user may write, as its database needs,
+// owned by another user) updated by the administrator under a umask that keeps
+// others out: a replaced file keeps the mode and owner of the one it replaces, an
+// added file takes those the files of its folder have, an added folder its
+// parent's; the other user then reads every file and runs the new program.
+TEST_F(Journal, AnUpdateUnderARestrictiveUmaskLeavesEveryUserWhatTheFolderGaveThem)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "owning files as another user needs a test run by the administrator";
+    constexpr uid_t kOther = 65534; // nobody
+    placePackage(test::newVersion());
+    const QString top = folder.path();
+    for (const QString& name : QDir(top).entryList(QDir::Files)) {
+        const bool program = QFileInfo(folder.file(name)).isExecutable();
+        ASSERT_EQ(::chmod(QFile::encodeName(folder.file(name)).constData(), program ? 0777 : 0666), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(folder.file(name)).constData(), kOther, kOther), 0);
+    }
+    const QString report = folder.file(QStringLiteral("rpt/x.rpt"));
+    for (const QString& path : {top, folder.file(QStringLiteral("rpt")), report}) {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), path == report ? 0666 : 0777), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), kOther, kOther), 0);
+    }
+    const Owned program = ownedOf(folder.file(QStringLiteral("vorlu")));
+    const Owned replaced = ownedOf(report);
+    const Owned shared = ownedOf(top);
+    ASSERT_EQ(program, (Owned{0777, kOther, kOther}));
+    ASSERT_EQ(replaced, (Owned{0666, kOther, kOther}));
+
+    const mode_t umask = ::umask(077);
+    QString error;
+    const FiInstallacio fi = InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error);
+    ::umask(umask);
+    ASSERT_EQ(fi, FiInstallacio::Feta) << error.toStdString();
+
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("vorlu"))), test::newProgram());
+    EXPECT_EQ(ownedOf(folder.file(QStringLiteral("vorlu"))), program);
+    EXPECT_EQ(ownedOf(report), replaced);
+    EXPECT_EQ(ownedOf(folder.file(QStringLiteral("plantilles"))), shared);
+    // The read and write bits of the files at the top, which a report does not run with.
+    EXPECT_EQ(ownedOf(folder.file(QStringLiteral("plantilles/nova.rpt"))), (Owned{0666, kOther, kOther}));
+
+    // The other user reads every file and runs the program.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+            ::_exit(2);
+        for (const char* name : {"rpt/x.rpt", "plantilles/nova.rpt", "vorlu"}) {
+            if (::access(QFile::encodeName(folder.file(QString::fromLatin1(name))).constData(), R_OK) != 0)
+                ::_exit(3);
+        }
+        const QByteArray vorlu = QFile::encodeName(folder.file(QStringLiteral("vorlu")));
+        ::execl(vorlu.constData(), vorlu.constData(), static_cast<char*>(nullptr));
+        ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // A journal that names a path outside the program folder or through a link, and

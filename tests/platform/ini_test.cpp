@@ -256,6 +256,7 @@ TEST(IniDocument, SaveLeftoversBesideTheFileGoAndNothingElse)
         {".vorlu.ini.desant-K3J9X0QA", false},
         {".vorlu.ini.desant-k3j9x0q", false},
         {".vorlu.ini.desant-k3j9x0qab", false},
+        {".vorlu.ini.desant-k3j9x0qa\n", false}, // a user's name, with a line feed at its end
         {".vorlu.ini.desant", false},
         {".vorlu.ini", false},
         {".config.ini.desant-k3j9x0qa", false},
@@ -301,40 +302,91 @@ TEST(IniDocument, SaveLeftoversBesideTheFileGoAndNothingElse)
 }
 
 // A save killed after its copy is on the disk and before the rename leaves the
-// copy beside the file, and the file as it was; the removal then takes the copy.
+// copy beside the file it writes (the file a link leads to, for a link), and the
+// file as it was; the removal then takes the copy.
 TEST(IniDocument, WhatASaveKilledAtItsRenameLeftGoesAndTheFileStays)
 {
-    test::TempProgramFolder home;
-    const QString ini = home.write(QStringLiteral("vorlu.ini"), "[A]\r\nB=old\r\n");
-    const QStringList before = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    IniDocument doc = IniDocument::fromText(QStringLiteral("[A]\r\nB=old\r\n"));
-    doc.setValue(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("new"));
+    for (const bool throughALink : {false, true}) {
+        SCOPED_TRACE(throughALink ? "through a link" : "the file itself");
+        test::TempProgramFolder home;
+        QTemporaryDir elsewhere;
+        const QString written = throughALink ? elsewhere.filePath(QStringLiteral("b.ini")) : home.file(QStringLiteral("vorlu.ini"));
+        const QString copyName = throughALink ? QStringLiteral(".b.ini.desant-") : QStringLiteral(".vorlu.ini.desant-");
+        {
+            QFile file(written);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("[A]\r\nB=old\r\n");
+        }
+        const QString ini = home.file(QStringLiteral("vorlu.ini"));
+        if (throughALink) {
+            ASSERT_TRUE(QFile::link(written, ini));
+        }
+        const QString folder = QFileInfo(written).path();
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        IniDocument doc = IniDocument::fromText(QStringLiteral("[A]\r\nB=old\r\n"));
+        doc.setValue(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("new"));
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        FileCalls calls = systemFileCalls();
-        // The copy is written whole; its flush is the last step before the rename.
-        calls.fsync = [](int) { return ::kill(::getpid(), SIGKILL); };
-        doc.save(ini, calls);
-        ::_exit(0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileCalls calls = systemFileCalls();
+            // The copy is written whole; its flush is the last step before the rename.
+            calls.fsync = [](int) { return ::kill(::getpid(), SIGKILL); };
+            doc.save(ini, calls);
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        QStringList after = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& name : before)
+            after.removeOne(name);
+        ASSERT_EQ(after.size(), 1);
+        const QString copy = after.first();
+        EXPECT_TRUE(copy.startsWith(copyName)) << copy.toStdString();
+        EXPECT_EQ(copy.size(), copyName.size() + 8);
+        EXPECT_EQ(llegirIni(QDir(folder).filePath(copy)), "[A]\r\nB=new\r\n");
+        EXPECT_EQ(llegirIni(ini), "[A]\r\nB=old\r\n");
+
+        IniDocument::removeSaveLeftovers(ini);
+
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(llegirIni(ini), "[A]\r\nB=old\r\n");
+        EXPECT_EQ(QFileInfo(ini).isSymLink(), throughALink);
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
 
-    QStringList after = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QString& name : before)
-        after.removeOne(name);
-    ASSERT_EQ(after.size(), 1);
-    const QString copy = after.first();
-    EXPECT_TRUE(copy.startsWith(QStringLiteral(".vorlu.ini.desant-"))) << copy.toStdString();
-    EXPECT_EQ(copy.size(), 26);
-    EXPECT_EQ(llegirIni(home.file(copy)), "[A]\r\nB=new\r\n");
-    EXPECT_EQ(llegirIni(ini), "[A]\r\nB=old\r\n");
+// The copy a save writes has the file's mode from its creation, before any of
+// its content is written, whatever the umask: a file only its owner may read is
+// never readable by others while it is saved.
+TEST(IniDocument, TheSaveCopyHasTheFilesModeBeforeAnythingIsWrittenToIt)
+{
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0666)}) {
+        SCOPED_TRACE(mode);
+        test::TempProgramFolder home;
+        const QString ini = home.write(QStringLiteral("vorlu.ini"), "[A]\r\nB=old\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), mode), 0);
+        QList<mode_t> seen; // the copy's mode at each write
+        FileCalls calls = systemFileCalls();
+        const auto write = calls.write;
+        calls.write = [&seen, write](int fd, const char* data, size_t length) {
+            struct stat info;
+            seen << (::fstat(fd, &info) == 0 ? info.st_mode & 07777 : mode_t(07777));
+            return write(fd, data, length);
+        };
+        IniDocument doc = IniDocument::fromText(QStringLiteral("[A]\r\nB=old\r\n"));
+        doc.setValue(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("new"));
+        const mode_t umask = ::umask(022);
+        const bool saved = doc.save(ini, calls);
+        ::umask(umask);
 
-    IniDocument::removeSaveLeftovers(ini);
-
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-    EXPECT_EQ(llegirIni(ini), "[A]\r\nB=old\r\n");
+        ASSERT_TRUE(saved);
+        ASSERT_FALSE(seen.isEmpty());
+        for (const mode_t m : std::as_const(seen))
+            EXPECT_EQ(m, mode);
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(ini).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode);
+    }
 }
