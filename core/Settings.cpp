@@ -41,7 +41,13 @@ QString PortalCanalEmpresa()
 
 QString CertificatsFtp()
 {
-    const QString file = AjustConfiguracio(QStringLiteral("FtpCertificados"), QString());
+    ProfileFault fault;
+    return CertificatsFtp(fault);
+}
+
+QString CertificatsFtp(ProfileFault& fault)
+{
+    const QString file = AjustConfiguracio(QStringLiteral("FtpCertificados"), QString(), fault);
     if (file.isEmpty() || !QFileInfo(file).isRelative())
         return file;
     return programFolder() + QLatin1Char('/') + file;

@@ -33,5 +33,8 @@ inline const QString kPortalPerDefecte = QStringLiteral("https://canalempresa.ge
 // (key "FtpCertificados"): a relative path is taken in the program folder. Empty
 // when unset: the system's trusted certificates.
 QString CertificatsFtp();
+// The same, with fault saying why when vorlu.ini is there but could not be read
+// (the system's trusted certificates are then given).
+QString CertificatsFtp(ProfileFault& fault);
 
 } // namespace vorlu

@@ -193,7 +193,11 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
         return fallar();
     ftp::Options options;
     options.limits = m_limits;
-    options.caFile = CertificatsFtp();
+    // The settings file the disk would not give is named, not taken for no setting.
+    ProfileFault lectura;
+    options.caFile = m_certificats ? *m_certificats : CertificatsFtp(lectura);
+    if (lectura.unread())
+        return fallar(MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini"))));
     // A file the setting names that is not there is no fault of the server's.
     if (!options.caFile.isEmpty()) {
         const QString motiu = motiuCertificats(options.caFile, m_fitxer);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -53,6 +54,11 @@ public:
     // certificate the TLS library takes (a PEM block broken) is told as such,
     // and nothing is sent.
     bool OpenConnection(const QString& sServer, const QString& sUser, const QString& sPassword);
+    // The certificates file OpenConnection checks the server against from now on
+    // (empty: the system's trusted certificates), in place of reading the setting
+    // at every connection: a caller that read it, and the settings file's fault
+    // with it, before asking anything of the server.
+    void FixarCertificats(const QString& fitxer) { m_certificats = fitxer; }
 
     // Copies the remote file sRemote of the current remote folder into the local
     // file sLocal (created or emptied). Both texts are trimmed of blanks, the
@@ -115,6 +121,7 @@ private:
     ftp::Session m_session;
     ftp::Limits m_limits;
     FileCalls m_fitxer;
+    std::optional<QString> m_certificats;
     // The files downloaded, by path, each with the handle on its folder.
     std::map<QString, std::unique_ptr<FileWriter>> m_descarregats;
     QString m_error;

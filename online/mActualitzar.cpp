@@ -111,6 +111,13 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
         return acabar(FiActualitzacio::Error,
                       QStringLiteral("La clau pública dels paquets (ClavePublica) no té 64 xifres hexadecimals."));
 
+    // The last setting the update reads, before anything is asked of the server.
+    ProfileFault lecturaCertificats;
+    const QString certificats = CertificatsFtp(lecturaCertificats);
+    if (lecturaCertificats.unread())
+        return acabar(FiActualitzacio::Error, iniActualitzacioNoLlegit(lecturaCertificats));
+    ftp.FixarCertificats(certificats);
+
     const QString carpeta = programFolder();
     QDir::setCurrent(carpeta);
     // The folder the package is downloaded into, to tell it gone before it is unpacked.

@@ -1439,7 +1439,8 @@ TEST_F(UpdateWindow, WithoutAPublicKeyTellsThatUpdatesAreNotConfigured)
 // disk is named as the start names it, never "not configured" nor a wrong package
 // password (the keys are in the file), and nothing is asked of the server. Every
 // read after the internet check's failing, only the second (the package
-// password's), or only the third (the public key's).
+// password's), only the third (the public key's), or from the fourth on (the
+// server's certificates file's, the last the update reads).
 TEST_F(UpdateWindow, ASettingsFileTheDiskCannotReadIsNamedNotTakenForAMissingKey)
 {
     const QByteArray package = newVersion();
@@ -1455,6 +1456,8 @@ TEST_F(UpdateWindow, ASettingsFileTheDiskCannotReadIsNamedNotTakenForAMissingKey
         {"every one after the first", 2, false},
         {"the second alone", 2, true},
         {"the third alone", 4, true},
+        {"every one from the fourth on", 6, false},
+        {"the fourth alone", 6, true},
     };
     for (const auto& [name, reads, once] : cases) {
         SCOPED_TRACE(name);
