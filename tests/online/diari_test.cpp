@@ -541,6 +541,25 @@ TEST_F(Journal, AJournalTheDiskCannotReadOrLookUpEndsTheStartAndTheNextStartFini
     }
 }
 
+// An update whose lookup of an earlier journal the disk fails: not taken for no
+// journal, the disk is named and nothing is unpacked, moved or removed.
+TEST_F(Journal, AnUpdateWhoseLookupOfTheJournalFailsIsNotRun)
+{
+    placePackage(test::newVersion());
+    ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt")), test::kOldReport));
+    const Snapshot before = test::snapshot(folder.path());
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error,
+                              test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/diari"),
+                                                      .step = FileStep::Lookup, .error = EIO})),
+              FiInstallacio::Error);
+    EXPECT_EQ(error, QStringLiteral("No s'ha pogut llegir el fitxer %1/.actualitzacio/diari: el disc no s'ha pogut "
+                                    "llegir o escriure.\nDetall: ")
+                             .arg(folder.path()) +
+                         test::paraulesSistema(EIO));
+    EXPECT_EQ(test::snapshot(folder.path()), before);
+}
+
 // The truth from outside the journal's code: each file the old and the new
 // version differ in, as the folder holds it now: of the old version (absent where
 // the old one has none), of the new one, or of neither.
