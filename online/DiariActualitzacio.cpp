@@ -460,6 +460,15 @@ bool Substitucio::desfer(Diari diari)
         puntDeControlActualitzacio(QStringLiteral("enrere"));
     }
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
+    // Whether a file is there; false, with errno, when the disk does not tell:
+    // nothing is undone on a guess, and the journal stays.
+    const auto hiEs = [this](const QString& cami, bool& hies) {
+        struct stat info;
+        const int cerca = buscar(m_fitxer, cami, info);
+        errno = cerca;
+        hies = cerca == 0;
+        return cerca == 0 || cerca == ENOENT;
+    };
     bool tornat = true;
     for (qsizetype i = diari.moviments.size() - 1; i >= 0; --i) {
         const MovimentDiari& m = diari.moviments.at(i);
@@ -470,24 +479,37 @@ bool Substitucio::desfer(Diari diari)
         case Tipus::Carpeta:
             QDir(m_carpeta).rmdir(m.cami); // only when empty
             break;
-        case Tipus::Afegeix:
+        case Tipus::Afegeix: {
             // The program stays: without an older one there is nothing to take its place.
             if (m.cami == kExecutablePrograma)
                 break;
-            if (!existeix(nou) && existeix(desti)) {
+            bool quedaNou = false;
+            bool hiEsDesti = false;
+            if (!hiEs(nou, quedaNou) || !hiEs(desti, hiEsDesti)) {
+                tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
+                break;
+            }
+            if (!quedaNou && hiEsDesti) {
                 if (!QFile::remove(desti) || !syncToDisk(carpetaDe(desti)))
                     tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
                 puntDeControlActualitzacio(QStringLiteral("tret ") + m.cami);
             }
             break;
+        }
         case Tipus::Substitueix:
         case Tipus::Executable: {
             const QString apartat =
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
-            if (!existeix(apartat))
+            bool hiEsApartat = false;
+            bool quedaNou = false;
+            if (!hiEs(apartat, hiEsApartat) || (hiEsApartat && !hiEs(nou, quedaNou))) {
+                tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
+                break;
+            }
+            if (!hiEsApartat)
                 break;
             // Not moved yet: the set-aside name is only a second name of the old file.
-            if (!(existeix(nou) ? QFile::remove(apartat) : reanomenar(apartat, desti)))
+            if (!(quedaNou ? QFile::remove(apartat) : reanomenar(apartat, desti)))
                 tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             puntDeControlActualitzacio(QStringLiteral("tornat ") + m.cami);
             break;

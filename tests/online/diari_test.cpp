@@ -75,6 +75,19 @@ QStringList startProgram()
     return dialogs.messageTexts();
 }
 
+// A start whose files of the update go through calls (a disk that fails).
+QStringList startProgramReadingTheJournalThrough(const FileCalls& calls, bool& started)
+{
+    test::ScriptedDialogs dialogs;
+    OnlineStartup online;
+    online.CompletarActualitzacio = [calls] { return CompletarActualitzacio(calls); };
+    online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
+    NoMainWindow main;
+    started = CarregaSistema(online, main);
+    gConexion.close();
+    return dialogs.messageTexts();
+}
+
 // The program folder's files but the settings the start-up writes.
 Snapshot programFiles(const TempProgramFolder& folder)
 {
@@ -360,6 +373,41 @@ TEST_F(Journal, AReplacementThatCannotBeCompletedIsRolledBackEvenWhenStoppedMidW
     EXPECT_EQ(steps, rollBack);
 }
 
+// A roll-back stopped at its start, then a start to which the disk does not say
+// whether an old file is set aside: that file is not taken as put back, the start
+// tells the update it cannot finish and ends, and the next start rolls it back.
+TEST_F(Journal, ARollBackWhoseLookupOfAnOldFileFailsWaitsForTheNextStart)
+{
+    ASSERT_TRUE(oldWithTwoReports(folder.path()));
+    Snapshot expected = programFiles(folder);
+    expected.insert(QStringLiteral("b/"), {});
+    expected.insert(QStringLiteral("b/nou.rpt/"), {});
+    expected.insert(QStringLiteral("b/nou.rpt/x"), QByteArrayLiteral("obstacle"));
+    placePackage(twoReportVersion());
+    const ChildRun run = runChild(1, true);
+    ASSERT_EQ(run.step, QStringLiteral("enrere"));
+    const Snapshot stopped = test::snapshot(folder.path());
+
+    bool started = true;
+    const QStringList told = startProgramReadingTheJournalThrough(
+        test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/antic/a/vell.rpt"), .step = FileStep::Lookup,
+                                .error = EIO}),
+        started);
+
+    EXPECT_FALSE(started);
+    ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.first().startsWith(QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa")))
+        << told.first().toStdString();
+    EXPECT_TRUE(told.first().contains(QStringLiteral("No s'ha pogut tornar al seu lloc el fitxer antic «a/vell.rpt»: "
+                                                     "el disc no s'ha pogut llegir o escriure.")))
+        << told.first().toStdString();
+    EXPECT_EQ(test::snapshot(folder.path()), stopped);
+
+    startProgram();
+    EXPECT_EQ(programFiles(folder), expected);
+    EXPECT_TRUE(starts(folder));
+}
+
 // The program killed while its extractor unpacks (the extractor goes with it),
 // then a start: the old version, untouched.
 TEST_F(Journal, TheProgramKilledWhileTheExtractorRunsThenAStartLeavesTheOldVersion)
@@ -462,18 +510,6 @@ QStringList setAside(const TempProgramFolder& folder)
     return QDir(folder.path()).entryList({QStringLiteral(".actualitzacio-*")}, QDir::Dirs | QDir::Hidden);
 }
 
-// A start whose read of the journal fails once as the disk fails it.
-QStringList startProgramReadingTheJournalThrough(const FileCalls& calls, bool& started)
-{
-    test::ScriptedDialogs dialogs;
-    OnlineStartup online;
-    online.CompletarActualitzacio = [calls] { return CompletarActualitzacio(calls); };
-    online.IniciarPrograma = [](const QString&, MainWindowControl&) {};
-    NoMainWindow main;
-    started = CarregaSistema(online, main);
-    gConexion.close();
-    return dialogs.messageTexts();
-}
 
 // An update stopped after its journal, then a start to which the disk does not
 // give the journal, or does not say whether there is one (a lookup of it or of
