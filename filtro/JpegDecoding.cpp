@@ -98,8 +98,25 @@ void endSource(j_decompress_ptr)
     std::longjmp(r.left, 1);
 }
 
-// A warning that a scan's data lacks: where the marker met is the file's end (the one given past
-// it, or its own end-of-image marker) the file was cut, elsewhere its data is damaged.
+// Whether the marker the decoder has met is the file's end: the end-of-image marker given past it,
+// or its own end-of-image marker in its last 2 bytes. The decoder's place in the file may lag behind
+// the bits it has taken (by an MCU at most): the marker it met is the first one after that place.
+bool metFileEnd(const JpegReading& r)
+{
+    if (r.result.ranOut)
+        return true;
+    if (r.info.unread_marker != JPEG_EOI)
+        return false;
+    const JOCTET* end = r.bytes + r.length;
+    for (const JOCTET* at = r.info.src->next_input_byte; at + 1 < end; ++at)
+        if (at[0] == 0xFF && at[1] != 0x00 && at[1] != 0xFF)
+            return at[1] == JPEG_EOI && at + 2 == end;
+    // Its place is past the marker already.
+    return r.length >= 2 && end[-2] == 0xFF && end[-1] == JPEG_EOI;
+}
+
+// A warning that a scan's data lacks: where the marker met is the file's end the file was cut,
+// elsewhere its data is damaged.
 void noteWarning(j_common_ptr info, int level)
 {
     if (level >= 0) // a trace message
@@ -108,7 +125,7 @@ void noteWarning(j_common_ptr info, int level)
     const int code = info->err->msg_code;
     if (code != JWRN_HIT_MARKER && code != JWRN_MUST_RESYNC)
         return;
-    if (r.result.ranOut || r.info.unread_marker == JPEG_EOI)
+    if (metFileEnd(r))
         r.result.cut = true;
     else
         r.result.damaged = true;
