@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -92,8 +93,8 @@ void endSource(j_decompress_ptr)
     // Past the file's end, or within the 2 bytes of an end-of-image marker a tool may have added
     // (other than that marker read as such before any scan: the file holds no picture then).
     const int code = info->err->msg_code;
-    const bool atEnd = r.info.src && r.info.src->bytes_in_buffer <= 2 && code != JERR_NO_IMAGE &&
-                       code != JERR_SOF_NO_SOS;
+    const bool atEnd =
+        r.info.src && r.info.src->bytes_in_buffer <= 2 && code != JERR_NO_IMAGE && code != JERR_SOF_NO_SOS;
     r.result.cut = r.result.ranOut || atEnd;
     std::longjmp(r.left, 1);
 }

@@ -141,8 +141,8 @@ LoadedPicture loadPicture(const QString& path)
     // Told from the file's structure alone, before any reader reads its headers: a reader may take
     // long over what pads a file (the JPEG reader turns every comment into text).
     if (start.data.known && !start.data.holdsPixels) {
-        damaged(loaded, start.data.turnedQuarter ? start.data.coded.transposed() : start.data.coded, fileBytes,
-                start.data.dataBytes);
+        damaged(loaded, start.data.turnedQuarter ? start.data.coded.transposed() : start.data.coded,
+                fileBytes, start.data.dataBytes);
         return loaded;
     }
 
@@ -169,14 +169,15 @@ LoadedPicture loadPicture(const QString& path)
     // makes the larger one.
     QSize size = readerSize;
     if (start.data.known && start.data.size.isValid() &&
-        (!size.isValid() || qint64(start.data.size.width()) * start.data.size.height() >
-                                qint64(size.width()) * size.height()))
+        (!size.isValid() ||
+         qint64(start.data.size.width()) * start.data.size.height() > qint64(size.width()) * size.height()))
         size = start.data.size;
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     // Other formats by their whole length. Checked before decoding: the readers fill what a file
     // lacks.
-    if (!start.data.known && size.isValid() && qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * fileBytes) {
+    if (!start.data.known && size.isValid() &&
+        qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * fileBytes) {
         damaged(loaded, size, fileBytes, fileBytes);
         return loaded;
     }

@@ -19,7 +19,8 @@ constexpr qint64 kReadStep = qint64(1) << 20;
 
 bool sameFile(const struct stat& a, const struct stat& b)
 {
-    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
 }
 
 // A read that goes on where a signal interrupts it: the bytes read, 0 at the end, -1 on an error.

@@ -11,9 +11,9 @@ struct WholeFile
     enum class Outcome
     {
         Read,
-        Missing,    // no such file, or not one that can be opened and read
-        TooLarge,   // longer than the bytes allowed: not read
-        Changed,    // it ended before its length, grew, or was written while it was read
+        Missing,  // no such file, or not one that can be opened and read
+        TooLarge, // longer than the bytes allowed: not read
+        Changed,  // it ended before its length, grew, or was written while it was read
     };
     Outcome outcome = Outcome::Missing;
     QByteArray bytes;  // Read: the whole file

@@ -31,7 +31,8 @@ QImage grainyPicture(int width, int height)
         for (int x = 0; x < width; ++x) {
             seed = seed * 1664525u + 1013904223u;
             const int grain = int(seed >> 26) - 32;
-            line[x] = qRgb(std::clamp(x * 255 / width + grain, 0, 255), std::clamp(y * 255 / height + grain, 0, 255),
+            line[x] = qRgb(std::clamp(x * 255 / width + grain, 0, 255),
+                           std::clamp(y * 255 / height + grain, 0, 255),
                            std::clamp(((x ^ y) & 0xff) + grain, 0, 255));
         }
     }
@@ -42,7 +43,8 @@ QImage grainyPicture(int width, int height)
 QString photo(bool progressive)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(progressive ? QStringLiteral("progresiva.jpg") : QStringLiteral("base.jpg"));
+    const QString path =
+        dir.filePath(progressive ? QStringLiteral("progresiva.jpg") : QStringLiteral("base.jpg"));
     if (!QFile::exists(path)) {
         QImageWriter writer(path, "jpeg");
         writer.setQuality(92);
@@ -129,7 +131,8 @@ int main(int argc, char** argv)
         const auto opening = reporter.times.find(std::string("BM_Open") + coding);
         const auto reading = reporter.times.find(std::string("BM_Read") + coding);
         if (opening != reporter.times.end() && reading != reporter.times.end() && reading->second > 0)
-            std::printf("%s: open / read and copy: %.2f (goal <= 1.2)\n", coding, opening->second / reading->second);
+            std::printf("%s: open / read and copy: %.2f (goal <= 1.2)\n", coding,
+                        opening->second / reading->second);
     }
     benchmark::Shutdown();
     return 0;

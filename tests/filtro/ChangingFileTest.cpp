@@ -117,7 +117,8 @@ TEST_P(ChangingFile, IsReadWholeOrToldChangedNeverHalf)
         EXPECT_TRUE(wholePicture || loaded.failure == LoadFailure::Changed || loaded.failure == shortened)
             << "kept " << keep << " bytes: " << int(loaded.failure);
         EXPECT_TRUE(loaded.failure == LoadFailure::None || loaded.image.isNull());
-        std::printf("%s, %lld bytes kept: %d\n", GetParam().name, static_cast<long long>(keep), int(loaded.failure));
+        std::printf("%s, %lld bytes kept: %d\n", GetParam().name, static_cast<long long>(keep),
+                    int(loaded.failure));
     }
 }
 
@@ -129,4 +130,6 @@ INSTANTIATE_TEST_SUITE_P(Moments, ChangingFile,
                                          ShorteningMoment{"A30msDeAbrirse", IN_OPEN, 30},
                                          ShorteningMoment{"A100msDeAbrirse", IN_OPEN, 100},
                                          ShorteningMoment{"A250msDeAbrirse", IN_OPEN, 250}),
-                         [](const testing::TestParamInfo<ShorteningMoment>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<ShorteningMoment>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -135,7 +135,7 @@ const QList<int> kAllComponents{0, 1, 2};
 // libjpeg's own progression without its last refinements: no coefficient reaches its last bit.
 QList<JpegScan> partialRefinement()
 {
-    return {{kAllComponents, 0, 0, 0, 1}, {{0}, 1, 5, 0, 2}, {{2}, 1, 63, 0, 1},
+    return {{kAllComponents, 0, 0, 0, 1}, {{0}, 1, 5, 0, 2},  {{2}, 1, 63, 0, 1},
             {{1}, 1, 63, 0, 1},           {{0}, 6, 63, 0, 2}, {{0}, 1, 63, 2, 1}};
 }
 
@@ -181,7 +181,8 @@ QImage decoded(const QByteArray& bytes)
         picture.convertToColorSpace(QColorSpace::SRgb);
     picture = picture.convertToFormat(QImage::Format_RGB32);
     // Its pixels alone, as the loader gives them.
-    return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), picture.format())
+    return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                  picture.format())
         .copy();
 }
 
@@ -415,7 +416,10 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"RefinamientoParcial", Kind::Jpeg, [] { return libjpegPhoto(scripted(partialRefinement())); }},
         Writer{"SoloBandas", Kind::Jpeg, [] { return libjpegPhoto(scripted(spectralOnly())); }},
         Writer{"GuionPropio", Kind::Jpeg, [] { return libjpegPhoto(scripted(customScript())); }},
-        Writer{"SoloContinua", Kind::Jpeg, [] { return libjpegPhoto(scripted({{kAllComponents, 0, 0, 0, 0}})); }},
+        Writer{"SoloContinua", Kind::Jpeg,
+               [] {
+                   return libjpegPhoto(scripted({{kAllComponents, 0, 0, 0, 0}}));
+               }},
         Writer{"RefinamientoParcialConReinicios", Kind::Jpeg,
                [] {
                    JpegSettings s = scripted(partialRefinement());
