@@ -445,3 +445,29 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"NetpbmGif", Kind::Gif, [] { return testPicture("netpbm.gif"); }},
         Writer{"GifsicleDosCuadros", Kind::Gif, [] { return testPicture("gifsicle-two-frames.gif"); }}),
     [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+
+// Arithmetic coding with scripts that leave coefficients unrefined: the whole file, and the same
+// without its end-of-image marker, open with every pixel its decoder makes; cut in its first scan's
+// data it is told cut. (Cut in a later scan's last row of blocks it cannot be told: the coder reads
+// zeros past its data by design.)
+TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    for (const QList<JpegScan>& script : {partialRefinement(), spectralOnly(), customScript()}) {
+        JpegSettings s = scripted(script);
+        s.arithmetic = true;
+        const QByteArray whole = libjpegBytes(grainyPhoto({120, 96}), s);
+        ASSERT_FALSE(whole.isEmpty());
+        const QImage picture = decoded(whole);
+        for (const QByteArray& bytes : {whole, whole.chopped(2)}) {
+            writeFile(file, bytes);
+            const LoadedPicture loaded = loadPicture(file);
+            ASSERT_EQ(loaded.failure, LoadFailure::None) << bytes.size() << " of " << whole.size();
+            EXPECT_EQ(loaded.image, picture);
+        }
+        const qsizetype firstScan = whole.indexOf(QByteArray("\xff\xda", 2));
+        writeFile(file, whole.left(firstScan + 40));
+        EXPECT_EQ(loadPicture(file).failure, LoadFailure::Cut);
+    }
+}
