@@ -1,17 +1,30 @@
 #pragma once
 
 #include <QByteArray>
-#include <QImage>
-#include <QSize>
-#include <QtGlobal>
+#include <QRgb>
 
 namespace filtro {
 
-// The CMYK (or YCCK) JPEG file of length bytes at bytes decoded to its own ink numbers and
-// converted with its CMYK profile to sRGB by littlecms: an RGB32 picture of the stored size, in
-// picture memory. Inks stored inverted, as an Adobe marker says (as Photoshop writes them), are read
-// so. Null where the file is no CMYK JPEG of that size, its profile cannot be used, or it cannot be
-// decoded: the image reader then reads it.
-QImage readCmykJpeg(const uchar* bytes, qint64 length, QSize stored, const QByteArray& profile);
+// The ink numbers of a CMYK (or YCCK) JPEG file, as libjpeg decodes them, converted with the file's
+// CMYK profile to sRGB by littlecms. Inks stored inverted, as an Adobe marker says (as Photoshop
+// writes them), are read so.
+class CmykToSrgb
+{
+public:
+    CmykToSrgb(const QByteArray& profile, bool inverted);
+    ~CmykToSrgb();
+    CmykToSrgb(const CmykToSrgb&) = delete;
+    CmykToSrgb& operator=(const CmykToSrgb&) = delete;
+
+    // False where the profile is no CMYK profile littlecms can use.
+    bool isValid() const { return m_transform != nullptr; }
+    // width pixels of 4 ink bytes each to opaque RGB32.
+    void convert(const unsigned char* inks, QRgb* line, int width) const;
+
+private:
+    void* m_cmyk = nullptr;
+    void* m_srgb = nullptr;
+    void* m_transform = nullptr;
+};
 
 } // namespace filtro

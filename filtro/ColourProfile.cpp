@@ -49,7 +49,8 @@ QByteArray jpegProfile(const uchar* bytes, qint64 length)
         }
         if (marker == 0xDA || marker == 0xD9) // the first scan, or the end of the image
             break;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+        // A stuffed zero among stray bytes, passed over as the decoder does, or a marker alone.
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
             pos += 2;
             continue;
         }

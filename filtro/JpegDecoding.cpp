@@ -1,8 +1,14 @@
 #include "filtro/JpegDecoding.h"
 
+#include "filtro/CmykJpeg.h"
+#include "filtro/PictureMemory.h"
+
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <jerror.h>
 #include <jpeglib.h>
@@ -11,135 +17,223 @@ namespace filtro {
 
 namespace {
 
-// libjpeg's decompressor with an error manager that notes what the decoder warns of and leaves the
-// decode by longjmp where the data ends before its pixels do, or on an error.
-struct CheckingDecoder
+const JOCTET kEndOfImage[2] = {0xFF, JPEG_EOI};
+
+// libjpeg's decompressor reading the file from memory, with an error manager and a source that
+// note where the data lacks and leave the decode by longjmp there, or on an error.
+struct JpegReading
 {
     jpeg_error_mgr errors;
     std::jmp_buf left;
     jpeg_decompress_struct info;
-    bool ranOut = false;
-    bool premature = false;
-    bool failedAtEnd = false; // an error while the file's last bytes were read
-    // Whether a scan has brought coefficient k of component c to its last bit.
-    bool refined[MAX_COMPONENTS][DCTSIZE2] = {};
+    jpeg_source_mgr source;
+    const JOCTET* bytes = nullptr;
+    std::size_t length = 0;
+    bool scanning = false; // the header is read: the data of the scans follows
+    JpegPicture result;
+    std::optional<CmykToSrgb> cmyk;
 };
 
-CheckingDecoder& checking(j_common_ptr info)
+JpegReading& reading(j_common_ptr info)
 {
-    return *reinterpret_cast<CheckingDecoder*>(info->err);
+    return *reinterpret_cast<JpegReading*>(info->err);
+}
+
+JpegReading& reading(j_decompress_ptr info)
+{
+    return reading(reinterpret_cast<j_common_ptr>(info));
+}
+
+void startSource(j_decompress_ptr info)
+{
+    JpegReading& r = reading(info);
+    info->src->next_input_byte = r.bytes;
+    info->src->bytes_in_buffer = r.length;
+}
+
+// Called where the decoder has read every byte of the file: it is given an end-of-image marker.
+// Huffman coding tells by a warning whether a scan needed more; an arithmetic coder tells nothing
+// (it reads zeros past its data by design), so data that runs out before its scan's last row of
+// blocks lacks.
+boolean endOfData(j_decompress_ptr info)
+{
+    JpegReading& r = reading(info);
+    r.result.ranOut = true;
+    if (info->arith_code && r.scanning && info->input_iMCU_row + 1 < info->total_iMCU_rows) {
+        r.result.cut = true;
+        std::longjmp(r.left, 1);
+    }
+    info->src->next_input_byte = kEndOfImage;
+    info->src->bytes_in_buffer = sizeof kEndOfImage;
+    return TRUE;
+}
+
+void skipData(j_decompress_ptr info, long count)
+{
+    while (count > long(info->src->bytes_in_buffer)) {
+        count -= long(info->src->bytes_in_buffer);
+        endOfData(info);
+    }
+    if (count > 0) {
+        info->src->next_input_byte += count;
+        info->src->bytes_in_buffer -= std::size_t(count);
+    }
+}
+
+void endSource(j_decompress_ptr)
+{
 }
 
 [[noreturn]] void leaveOnError(j_common_ptr info)
 {
-    CheckingDecoder& d = checking(info);
-    // Within the 2 bytes of an end-of-image marker a tool may have added, other than that marker
-    // read as such before any scan: the file holds no picture the reader reads.
+    JpegReading& r = reading(info);
+    char words[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, words);
+    r.result.error = QString::fromLocal8Bit(words);
+    // Past the file's end, or within the 2 bytes of an end-of-image marker a tool may have added
+    // (other than that marker read as such before any scan: the file holds no picture then).
     const int code = info->err->msg_code;
-    d.failedAtEnd =
-        d.info.src && d.info.src->bytes_in_buffer <= 2 && code != JERR_NO_IMAGE && code != JERR_SOF_NO_SOS;
-    std::longjmp(d.left, 1);
+    const bool atEnd =
+        r.info.src && r.info.src->bytes_in_buffer <= 2 && code != JERR_NO_IMAGE && code != JERR_SOF_NO_SOS;
+    r.result.cut = r.result.ranOut || atEnd;
+    std::longjmp(r.left, 1);
 }
 
+// Whether the marker the decoder has met is the file's end: the end-of-image marker given past it,
+// or its own end-of-image marker in its last 2 bytes. The decoder's place in the file may lag behind
+// the bits it has taken (by an MCU at most): the marker it met is the first one after that place.
+bool metFileEnd(const JpegReading& r)
+{
+    if (r.result.ranOut)
+        return true;
+    if (r.info.unread_marker != JPEG_EOI)
+        return false;
+    const JOCTET* end = r.bytes + r.length;
+    for (const JOCTET* at = r.info.src->next_input_byte; at + 1 < end; ++at)
+        if (at[0] == 0xFF && at[1] != 0x00 && at[1] != 0xFF)
+            return at[1] == JPEG_EOI && at + 2 == end;
+    // Its place is past the marker already.
+    return r.length >= 2 && end[-2] == 0xFF && end[-1] == JPEG_EOI;
+}
+
+// A warning that a scan's data lacks: where the marker met is the file's end the file was cut,
+// elsewhere its data is damaged.
 void noteWarning(j_common_ptr info, int level)
 {
     if (level >= 0) // a trace message
         return;
-    CheckingDecoder& d = checking(info);
-    if (info->err->msg_code == JWRN_JPEG_EOF) {
-        d.ranOut = true;
-    } else if (info->err->msg_code == JWRN_HIT_MARKER) {
-        d.premature = true;
-        std::longjmp(d.left, 1);
-    }
-}
-
-void noteScan(CheckingDecoder& d)
-{
-    if (d.info.Al != 0)
+    JpegReading& r = reading(info);
+    const int code = info->err->msg_code;
+    if (code != JWRN_HIT_MARKER && code != JWRN_MUST_RESYNC)
         return;
-    for (int i = 0; i < d.info.comps_in_scan; ++i) {
-        const int component = d.info.cur_comp_info[i]->component_index;
-        for (int k = d.info.Ss; k <= d.info.Se && k < DCTSIZE2; ++k)
-            d.refined[component][k] = true;
+    if (metFileEnd(r))
+        r.result.cut = true;
+    else
+        r.result.damaged = true;
+    std::longjmp(r.left, 1);
+}
+
+void setDensity(QImage& image, const jpeg_decompress_struct& info)
+{
+    // Dots per inch, or per centimetre.
+    const double perMetre = info.density_unit == 1 ? 100.0 / 2.54 : info.density_unit == 2 ? 100.0 : 0.0;
+    if (perMetre > 0) {
+        image.setDotsPerMeterX(int(perMetre * info.X_density));
+        image.setDotsPerMeterY(int(perMetre * info.Y_density));
     }
 }
 
-bool everyCoefficientRefined(const CheckingDecoder& d)
+// The rows of CMYK inks, one at a time, into the picture.
+void readInks(JpegReading& r)
 {
-    for (int c = 0; c < d.info.num_components && c < MAX_COMPONENTS; ++c)
-        for (const bool done : d.refined[c])
-            if (!done)
-                return false;
-    return true;
+    const int width = int(r.info.output_width);
+    JSAMPARRAY row = (*r.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&r.info), JPOOL_IMAGE,
+                                                 JDIMENSION(width) * 4, 1);
+    while (r.info.output_scanline < r.info.output_height) {
+        const int y = int(r.info.output_scanline);
+        jpeg_read_scanlines(&r.info, row, 1);
+        auto* line = reinterpret_cast<QRgb*>(r.result.image.scanLine(y));
+        if (r.cmyk) {
+            r.cmyk->convert(row[0], line, width);
+            continue;
+        }
+        // As Qt's reader makes them: each ink times the fourth.
+        const JSAMPLE* inks = row[0];
+        for (int x = 0; x < width; ++x, inks += 4)
+            line[x] = qRgb(inks[3] * inks[0] / 255, inks[3] * inks[1] / 255, inks[3] * inks[2] / 255);
+    }
 }
 
-// The whole decode; false where libjpeg left it by longjmp (so no object with a destructor lives in
+// The whole decode; false where it was left by longjmp (so no object with a destructor lives in
 // this frame).
-bool decodeAll(CheckingDecoder& d, const uchar* bytes, qint64 length, bool& lacksData)
+bool decodeAll(JpegReading& r, const QByteArray& cmykProfile)
 {
-    if (setjmp(d.left) != 0)
+    if (setjmp(r.left) != 0)
         return false;
-    jpeg_mem_src(&d.info, bytes, static_cast<unsigned long>(length));
-    if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
+    jpeg_read_header(&r.info, TRUE);
+    r.scanning = true;
+    const bool inks = r.info.jpeg_color_space == JCS_CMYK || r.info.jpeg_color_space == JCS_YCCK;
+    if (inks) {
+        r.info.out_color_space = JCS_CMYK;
+        // Inverted inks, as an Adobe marker says.
+        r.cmyk.emplace(cmykProfile, r.info.saw_Adobe_marker);
+        if (!r.cmyk->isValid())
+            r.cmyk.reset();
+    } else {
+        // Straight into RGB32 rows: a 32-bit pixel's bytes in memory order, the fourth 0xFF.
+        r.info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+    }
+    jpeg_calc_output_dimensions(&r.info);
+    r.result.image = newPicture(int(r.info.output_width), int(r.info.output_height));
+    if (r.result.image.isNull()) {
+        r.result.noMemory = true;
         return false;
-    // The coded data is read whatever the size; the pixels are made at an eighth, each block its mean.
-    d.info.scale_num = 1;
-    d.info.scale_denom = 8;
-    d.info.dct_method = JDCT_IFAST;
-    d.info.do_fancy_upsampling = FALSE;
-    d.info.do_block_smoothing = FALSE;
-    d.info.buffered_image = jpeg_has_multiple_scans(&d.info);
-    if (!d.info.buffered_image) {
-        // One scan of every component: its data is read as its rows are made.
-        jpeg_start_decompress(&d.info);
-        const JDIMENSION stride = d.info.output_width * JDIMENSION(d.info.output_components);
-        JSAMPARRAY rows = (*d.info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&d.info), JPOOL_IMAGE,
-                                                      stride, JDIMENSION(d.info.rec_outbuf_height));
-        while (d.info.output_scanline < d.info.output_height)
-            jpeg_read_scanlines(&d.info, rows, JDIMENSION(d.info.rec_outbuf_height));
-        jpeg_finish_decompress(&d.info);
-        return true;
     }
-    // Several scans: each is read into the decoder's coefficients; the first one's header is read.
-    noteScan(d);
-    jpeg_start_decompress(&d.info);
-    for (;;) {
-        const int step = jpeg_consume_input(&d.info);
-        if (step == JPEG_REACHED_EOI)
-            break;
-        if (step == JPEG_SUSPENDED)
-            return false;
-        if (step == JPEG_REACHED_SOS)
-            noteScan(d);
+    setDensity(r.result.image, r.info);
+    jpeg_start_decompress(&r.info);
+    if (inks) {
+        readInks(r);
+    } else {
+        JSAMPROW rows[4];
+        while (r.info.output_scanline < r.info.output_height) {
+            const int y = int(r.info.output_scanline);
+            const int count = std::min<int>(4, int(r.info.output_height) - y);
+            for (int i = 0; i < count; ++i)
+                rows[i] = r.result.image.scanLine(y + i);
+            jpeg_read_scanlines(&r.info, rows, JDIMENSION(count));
+        }
     }
-    lacksData = !everyCoefficientRefined(d);
-    jpeg_abort_decompress(&d.info);
+    r.result.inSrgb = r.cmyk.has_value();
+    jpeg_finish_decompress(&r.info);
     return true;
 }
 
 } // namespace
 
-JpegDecoding decodeJpegData(const uchar* bytes, qint64 length)
+JpegPicture decodeJpeg(const uchar* bytes, qint64 length, const QByteArray& cmykProfile)
 {
-    JpegDecoding result;
     if (length <= 0)
-        return result;
-    auto decoder = std::make_unique<CheckingDecoder>();
-    decoder->info.err = jpeg_std_error(&decoder->errors);
-    decoder->errors.error_exit = leaveOnError;
-    decoder->errors.emit_message = noteWarning;
-    jpeg_create_decompress(&decoder->info);
-    bool incomplete = false;
-    result.decoded = decodeAll(*decoder, bytes, length, incomplete);
-    // Arithmetic coding does not tell a premature end: its coder may stop before its last bits by
-    // design, so data that runs out at the file's end is taken as lacking.
-    const bool arithmetic = decoder->info.arith_code;
-    jpeg_destroy_decompress(&decoder->info);
-    result.ranOut = decoder->ranOut;
-    result.lacksData = decoder->premature || incomplete ||
-                       (!result.decoded && (decoder->ranOut || decoder->failedAtEnd)) ||
-                       (arithmetic && decoder->ranOut);
+        return {};
+    auto r = std::make_unique<JpegReading>();
+    r->info.err = jpeg_std_error(&r->errors);
+    r->errors.error_exit = leaveOnError;
+    r->errors.emit_message = noteWarning;
+    jpeg_create_decompress(&r->info);
+    r->bytes = bytes;
+    r->length = std::size_t(length);
+    r->source.init_source = startSource;
+    r->source.fill_input_buffer = endOfData;
+    r->source.skip_input_data = skipData;
+    r->source.resync_to_restart = jpeg_resync_to_restart;
+    r->source.term_source = endSource;
+    r->source.next_input_byte = nullptr;
+    r->source.bytes_in_buffer = 0;
+    r->info.src = &r->source;
+    const bool decoded = decodeAll(*r, cmykProfile);
+    jpeg_destroy_decompress(&r->info);
+    JpegPicture result = std::move(r->result);
+    if (!decoded)
+        result.image = QImage();
     return result;
 }
 

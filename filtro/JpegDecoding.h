@@ -1,20 +1,33 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
+#include <QImage>
+#include <QString>
 
 namespace filtro {
 
-// What libjpeg's decoder tells of a JPEG file's data when it decodes it (to nothing, at an eighth of
-// its size: the coded data is read in full all the same).
-struct JpegDecoding
+// What libjpeg's decoder made of a JPEG file: the picture, and whether the file's data held it.
+// The decoder reads the data once, as it makes the picture.
+struct JpegPicture
 {
-    bool decoded = false;   // the decoder read the picture to its end without an error
-    bool lacksData = false; // some pixels have no data: the decoder warned that a scan's data ended
-                            // before its pixels did, the data ran out before the end of the picture,
-                            // or a progressive file ended before every coefficient was refined
-    bool ranOut = false;    // the decoder read past the file's end (and was given an end-of-image marker)
+    QImage image;        // RGB32 at the stored size, in picture memory; null where no picture was made
+    bool inSrgb = false; // CMYK inks converted to sRGB through the file's CMYK profile
+    // Some pixels have no data, and the data ends with the file: the decoder needed more of a scan's
+    // data where it met the file's end (read past it, or its end-of-image marker), or failed there.
+    // A file whose data runs out only where its end-of-image marker belongs, after a whole scan, is
+    // whole: a scan script need not bring every coefficient to its last bit.
+    bool cut = false;
+    bool ranOut = false; // the decoder read past the file's end
+    // Some pixels have no data within the file: a marker stands where a scan's data needed more, or
+    // a restart marker out of its order.
+    bool damaged = false;
+    bool noMemory = false; // no memory for the picture
+    QString error;         // libjpeg's words where it failed
 };
 
-JpegDecoding decodeJpegData(const uchar* bytes, qint64 length);
+// Decodes the JPEG file of length bytes at bytes: colour and grey pictures as coded, CMYK ones
+// through cmykProfile where it is a CMYK profile (to naive numbers otherwise, as Qt's reader
+// makes them). Decoding stops where the data is found cut or damaged.
+JpegPicture decodeJpeg(const uchar* bytes, qint64 length, const QByteArray& cmykProfile);
 
 } // namespace filtro

@@ -77,7 +77,8 @@ bool isFrameMarker(uint marker)
 }
 
 // The end of the entropy-coded data that starts at pos: the first marker other than a restart
-// marker or a stuffed zero. Any marker may be led by fill bytes (0xFF), which are not data.
+// marker or a stuffed zero. Any marker may be led by fill bytes (0xFF), which are not data. A code
+// below the segments' (0xC0) is no segment: the decoder passes over it as damaged data.
 qint64 scanEnd(const FileBytes& b, qint64 pos)
 {
     for (;;) {
@@ -88,7 +89,7 @@ qint64 scanEnd(const FileBytes& b, qint64 pos)
         if (!b.has(code, 1))
             return b.length();
         const uint next = b.at(code);
-        if (next != 0x00 && (next < 0xD0 || next > 0xD7))
+        if (next >= 0xC0 && (next < 0xD0 || next > 0xD7))
             return pos;
         pos = code + 1;
     }

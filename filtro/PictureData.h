@@ -20,7 +20,7 @@ struct PictureData
     // The file ends before its picture's data does: a PNG's image data runs out before its last row,
     // a GIF's first frame's data before its last pixel, or the file ends before either; bytes after
     // the data are not looked at, and a missing end (a PNG's final chunk, a GIF's trailer) is no cut.
-    // A JPEG's data is told by its decoder (decodeJpegData), not here.
+    // A JPEG's data is told by its decoder (decodeJpeg), not here.
     bool cut = false;
     // Cut: at least this many bytes are missing; 0 where the format does not tell. A JPEG: at least
     // this many where its decoder runs out of data at the file's end.

@@ -7,10 +7,10 @@
 #include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureMemory.h"
+#include "filtro/WholeFile.h"
 
 #include <QBuffer>
 #include <QColorSpace>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace filtro {
 
@@ -33,31 +34,8 @@ namespace {
 // (icons, portable maps): above what they reach, so a file whose header states more is damaged.
 constexpr qint64 kMaxPixelsPerFileByte = 16384;
 
-// The file at path mapped into memory while alive: only the bytes read are touched. Empty where it
-// cannot be mapped.
-class MappedFile
-{
-public:
-    explicit MappedFile(const QString& path) : m_file(path)
-    {
-        if (m_file.open(QIODevice::ReadOnly) && m_file.size() > 0)
-            m_bytes = m_file.map(0, m_file.size());
-    }
-    ~MappedFile()
-    {
-        if (m_bytes)
-            m_file.unmap(m_bytes);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-
-    const uchar* bytes() const { return m_bytes; }
-    qint64 length() const { return m_bytes ? m_file.size() : 0; }
-
-private:
-    QFile m_file;
-    uchar* m_bytes = nullptr;
-};
+// Qt's GIF reader makes no picture of this many pixels or more (1 GiB in RGB32).
+constexpr qint64 kGifMostPixels = qint64(1) << 28;
 
 // The first bytes of a file, and what its header states of its picture data.
 struct FileStart
@@ -67,14 +45,13 @@ struct FileStart
     QByteArray profile; // the ICC profile the file embeds, where it does
 };
 
-FileStart readFileStart(const MappedFile& file)
+FileStart readFileStart(const QByteArray& file)
 {
     FileStart start;
-    if (!file.bytes())
-        return start;
-    start.head = QByteArray(reinterpret_cast<const char*>(file.bytes()), std::min<qint64>(file.length(), 64));
-    start.data = readPictureData(file.bytes(), file.length());
-    start.profile = embeddedProfile(file.bytes(), file.length());
+    const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
+    start.head = file.left(64);
+    start.data = readPictureData(bytes, file.size());
+    start.profile = embeddedProfile(bytes, file.size());
     return start;
 }
 
@@ -133,8 +110,27 @@ LoadedPicture loadPicture(const QString& path)
         loaded.failure = LoadFailure::NotFound;
         return loaded;
     }
-    const MappedFile file(path);
-    const FileStart start = readFileStart(file);
+    // Read once, whole: every look at the file and its decode take these bytes, so a file another
+    // program shortens or writes meanwhile is told, and never read half.
+    const qint64 available = availableMemory();
+    WholeFile file = readWholeFile(path, available);
+    switch (file.outcome) {
+    case WholeFile::Outcome::Read:
+        break;
+    case WholeFile::Outcome::Missing:
+        loaded.failure = QFileInfo::exists(path) ? LoadFailure::NotPicture : LoadFailure::NotFound;
+        loaded.detail = file.error;
+        return loaded;
+    case WholeFile::Outcome::TooLarge:
+        tooLarge(loaded, QSize(), file.length, available);
+        return loaded;
+    case WholeFile::Outcome::Changed:
+        loaded.failure = LoadFailure::Changed;
+        return loaded;
+    }
+    const qint64 fileBytes = file.bytes.size();
+    const auto* bytes = reinterpret_cast<const uchar*>(file.bytes.constData());
+    const FileStart start = readFileStart(file.bytes);
     const QString foreign = foreignFormat(start.head);
     if (!foreign.isEmpty() && !formatIsRead(foreign)) {
         loaded.failure = LoadFailure::Unsupported;
@@ -145,28 +141,22 @@ LoadedPicture loadPicture(const QString& path)
     // Told from the file's structure alone, before any reader reads its headers: a reader may take
     // long over what pads a file (the JPEG reader turns every comment into text).
     if (start.data.known && !start.data.holdsPixels) {
-        damaged(loaded, start.data.turnedQuarter ? start.data.coded.transposed() : start.data.coded, info.size(),
-                start.data.dataBytes);
+        damaged(loaded, start.data.turnedQuarter ? start.data.coded.transposed() : start.data.coded,
+                fileBytes, start.data.dataBytes);
         return loaded;
     }
 
     // A file that ends before its picture data does: the readers would make up what it lacks.
     if (start.data.cut) {
-        cut(loaded, start.data, info.size(), start.data.missingBytes);
+        cut(loaded, start.data, fileBytes, start.data.missingBytes);
         return loaded;
     }
 
     // A PNG that lacks only its end is read with it.
-    QBuffer withEnd;
-    QImageReader reader;
-    if (start.data.endMissing) {
-        withEnd.setData(pngWithEnd(file.bytes(), file.length()));
-        withEnd.open(QIODevice::ReadOnly);
-        reader.setDevice(&withEnd);
-    } else {
-        reader.setFileName(path);
-    }
-    reader.setDecideFormatFromContent(true);
+    QBuffer device;
+    device.setData(start.data.endMissing ? pngWithEnd(bytes, fileBytes) : file.bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
     reader.setAutoTransform(false);
 
     // Where the reader tells no size it could not read the header, and sets nothing else it
@@ -179,27 +169,35 @@ LoadedPicture loadPicture(const QString& path)
     // makes the larger one.
     QSize size = readerSize;
     if (start.data.known && start.data.size.isValid() &&
-        (!size.isValid() || qint64(start.data.size.width()) * start.data.size.height() >
-                                qint64(size.width()) * size.height()))
+        (!size.isValid() ||
+         qint64(start.data.size.width()) * start.data.size.height() > qint64(size.width()) * size.height()))
         size = start.data.size;
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     // Other formats by their whole length. Checked before decoding: the readers fill what a file
     // lacks.
     if (!start.data.known && size.isValid() &&
-        qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * info.size()) {
-        damaged(loaded, size, info.size(), info.size());
+        qint64(size.width()) * size.height() > kMaxPixelsPerFileByte * fileBytes) {
+        damaged(loaded, size, fileBytes, fileBytes);
+        return loaded;
+    }
+    // Qt's GIF reader makes no picture of kGifMostPixels or more.
+    const bool gif = start.head.startsWith("GIF8");
+    if (gif && size.isValid() && qint64(size.width()) * size.height() >= kGifMostPixels) {
+        loaded.failure = LoadFailure::BeyondReader;
+        loaded.size = size;
+        loaded.format = QStringLiteral("GIF");
+        loaded.mostPixels = kGifMostPixels - 1;
         return loaded;
     }
 
-    // The reader may allocate what this picture needs, where the memory holds the whole work on it;
-    // its own default limit would refuse an ordinary photo.
-    const qint64 available = availableMemory();
+    // The reader may allocate what this picture needs, where the memory holds the whole work on it
+    // beside the file's bytes; its own default limit would refuse an ordinary photo.
     qint64 readBytes = available / 3;
     if (size.isValid()) {
         // The reader's format where it read the header; the widest otherwise.
         const QImage::Format format = headerRead ? reader.imageFormat() : QImage::Format_Invalid;
-        const qint64 needed = workBytes(size, format);
+        const qint64 needed = workBytes(size, format) + fileBytes;
         if (needed > available) {
             tooLarge(loaded, size, needed, available);
             return loaded;
@@ -207,43 +205,61 @@ LoadedPicture loadPicture(const QString& path)
         // The reader counts at least 4 bytes a pixel.
         readBytes = std::max(pictureBytes(size, format), pictureBytes(size, QImage::Format_RGB32));
     }
-    // A JPEG's decoder tells whether its data holds every pixel; the reader would make up what it
-    // lacks (grey) without a word. Where the data runs out at the file's end its end-of-image marker
-    // is missing at least; where the file ends with one, at least a byte of the data.
-    const bool jpeg = start.head.startsWith("\xFF\xD8");
-    if (jpeg) {
-        const JpegDecoding decoding = decodeJpegData(file.bytes(), file.length());
-        if (decoding.lacksData) {
-            cut(loaded, start.data, info.size(), decoding.ranOut ? start.data.missingBytes : 1);
-            return loaded;
-        }
-    }
     // Turned as the file's orientation says once its colours are converted: the reader's own turn
     // drops the picture's colour space.
     const QImageIOHandler::Transformations turn = reader.transformation();
     QImage image;
+    QColorSpace space;
+    // Made in picture memory, RGB32 (in sRGB where inSrgb), so not copied.
+    bool ownPicture = false;
     bool inSrgb = false;
-    if (profileColours(start.profile) == ProfileColours::Cmyk && start.data.known && jpeg) {
-        image = readCmykJpeg(file.bytes(), file.length(), start.data.size, start.profile);
-        inSrgb = !image.isNull();
-    }
-    if (image.isNull()) {
+    if (start.head.startsWith("\xFF\xD8")) {
+        // The decode that makes the pixels tells whether the data holds them: where the data runs out
+        // at the file's end its end-of-image marker is missing at least; where the file ends with
+        // one, at least a byte of the data.
+        JpegPicture jpeg = decodeJpeg(bytes, fileBytes, start.profile);
+        if (jpeg.cut) {
+            cut(loaded, start.data, fileBytes, jpeg.ranOut ? start.data.missingBytes : 1);
+            return loaded;
+        }
+        if (jpeg.damaged) {
+            loaded.failure = LoadFailure::DamagedData;
+            if (start.data.known)
+                loaded.size = start.data.turnedQuarter ? start.data.size.transposed() : start.data.size;
+            return loaded;
+        }
+        if (jpeg.noMemory) {
+            tooLarge(loaded, size, workBytes(size, QImage::Format_RGB32) + fileBytes, availableMemory());
+            return loaded;
+        }
+        image = std::move(jpeg.image);
+        inSrgb = jpeg.inSrgb;
+        ownPicture = true;
+        loaded.detail = jpeg.error;
+        if (!image.isNull() && !inSrgb && profileColours(start.profile) == ProfileColours::Rgb)
+            space = QColorSpace::fromIccProfile(start.profile);
+    } else {
         const ReaderAllocationLimit limit(readBytes);
         image = reader.read();
+        loaded.detail = reader.errorString();
+        space = image.colorSpace();
     }
+    // The file's bytes are done with.
+    device.close();
+    device.setData(QByteArray());
+    file.bytes = QByteArray();
     if (image.isNull()) {
         loaded.failure = LoadFailure::NotPicture;
-        loaded.detail = reader.errorString();
         return loaded;
     }
+    loaded.detail.clear();
     loaded.size = (turn & QImageIOHandler::TransformationRotate90) ? image.size().transposed() : image.size();
     const qint64 needed = workBytes(image.size(), image.format());
     if (!size.isValid() && needed > available) {
         tooLarge(loaded, loaded.size, needed, available);
         return loaded;
     }
-    const QColorSpace space = image.colorSpace();
-    loaded.image = inSrgb ? image : copyPicture(image);
+    loaded.image = ownPicture ? image : copyPicture(image);
     image = QImage();
     if (loaded.image.isNull()) {
         tooLarge(loaded, loaded.size, needed, availableMemory());

@@ -21,6 +21,9 @@ enum class LoadFailure
     TooLarge,    // the memory cannot hold the picture and the work on it
     Damaged,     // the bytes that carry the picture cannot hold the pixels its header states
     Cut,         // the picture's data ends before its pixels do: the file was cut short
+    DamagedData, // the picture's data breaks off inside the file: some pixels cannot be read
+    Changed,     // the file ended early or changed while it was read: another program is writing it
+    BeyondReader, // larger than the reader of its format makes (format names it, mostPixels its most)
 };
 
 struct LoadedPicture
@@ -33,7 +36,8 @@ struct LoadedPicture
     qint64 available = 0; // TooLarge: the bytes the process may still take
     qint64 fileBytes = 0; // Damaged, Cut: the file's length
     qint64 dataBytes = 0; // Damaged: the bytes that carry the picture, the whole file where unknown
-    QString format;       // Unsupported: the format's name, from the file's content
+    QString format;       // Unsupported, BeyondReader: the format's name, from the file's content
+    qint64 mostPixels = 0; // BeyondReader: the most pixels its reader makes
     // Cut: at least this many bytes are missing; 0 where the format does not tell.
     qint64 missingBytes = 0;
 };
@@ -44,9 +48,11 @@ struct LoadedPicture
 // picture shows. Transparency is dropped. A file whose picture data cannot hold the pixels its
 // header states at the format's densest coding is Damaged, unread; one whose data lacks pixels by
 // its decoder's account (a copy or download cut short, even where a tool closed it with the
-// format's end) is Cut, unread, and one that lacks only its end opens. A picture is read when the
-// memory the process may still take holds the whole work on it (workBytes), however large;
-// otherwise it is TooLarge, unread.
+// format's end) is Cut, and one that lacks only its end opens; a JPEG whose data lacks pixels
+// inside a file that does not end early is DamagedData. A picture is read when the memory the
+// process may still take holds its file and the whole work on it (workBytes), however large;
+// otherwise it is TooLarge, unread. The file is read once, whole, into memory: where another
+// program shortens or writes it meanwhile the load is Changed.
 LoadedPicture loadPicture(const QString& path);
 
 // Writes image over path as a Windows bitmap, whatever the name's extension. The bitmap goes to a

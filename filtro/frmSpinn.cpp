@@ -162,6 +162,24 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::Cut:
         failCut(loaded);
         return false;
+    case filtro::LoadFailure::DamagedData:
+        fail(QStringLiteral("La imagen está dañada:\n") + m_picturePath +
+             QStringLiteral("\nSus datos tienen errores dentro del archivo, que no está cortado: hay píxeles que no se "
+                            "pueden leer.\nEl archivo no se ha modificado."));
+        return false;
+    case filtro::LoadFailure::BeyondReader:
+        fail(QStringLiteral("La imagen es demasiado grande para Filtro:\n") + m_picturePath +
+             QStringLiteral("\nMide %1 x %2 píxeles, y Filtro solo lee imágenes %3 de hasta %4 píxeles.\n"
+                            "El archivo no se ha modificado.")
+                 .arg(loaded.size.width())
+                 .arg(loaded.size.height())
+                 .arg(loaded.format, spanishCount(loaded.mostPixels)));
+        return false;
+    case filtro::LoadFailure::Changed:
+        fail(QStringLiteral("El archivo ha cambiado o se ha acabado mientras se leía:\n") + m_picturePath +
+             QStringLiteral("\nOtro programa lo está escribiendo. Espere a que termine y vuelva a abrir la imagen.\n"
+                            "Filtro no lo ha modificado."));
+        return false;
     }
     Source = loaded.image;
     Dest = filtro::copyPicture(loaded.image);

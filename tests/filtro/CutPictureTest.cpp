@@ -21,6 +21,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 using namespace filtro;
 
@@ -121,11 +122,43 @@ QByteArray libjpegPhoto(JpegSettings settings)
     return libjpegBytes(grainyPhoto({120, 90}), settings);
 }
 
+// Progressive scripts libjpeg writes with its scan_info: the picture in three components, luma 0.
+JpegSettings scripted(QList<JpegScan> scans)
+{
+    JpegSettings s;
+    s.scans = std::move(scans);
+    return s;
+}
+
+const QList<int> kAllComponents{0, 1, 2};
+
+// libjpeg's own progression without its last refinements: no coefficient reaches its last bit.
+QList<JpegScan> partialRefinement()
+{
+    return {{kAllComponents, 0, 0, 0, 1}, {{0}, 1, 5, 0, 2},  {{2}, 1, 63, 0, 1},
+            {{1}, 1, 63, 0, 1},           {{0}, 6, 63, 0, 2}, {{0}, 1, 63, 2, 1}};
+}
+
+// Bands of coefficients at full precision, none of them above 32.
+QList<JpegScan> spectralOnly()
+{
+    return {{kAllComponents, 0, 0, 0, 0}, {{0}, 1, 5}, {{0}, 6, 32}, {{1}, 1, 32}, {{2}, 1, 32}};
+}
+
+// Every coefficient to its last bit, in a script of its own.
+QList<JpegScan> customScript()
+{
+    return {{kAllComponents, 0, 0, 0, 0}, {{0}, 1, 63, 0, 1}, {{1}, 1, 63}, {{2}, 1, 63}, {{0}, 1, 63, 1, 0}};
+}
+
 struct Writer
 {
     const char* name;
     Kind kind;
     std::function<QByteArray()> whole;
+    // Arithmetic coding: its coder reads zeros past the end of its data by design, so where its data
+    // ends no decoder tells whether bytes are missing.
+    bool arithmetic = false;
 };
 
 void PrintTo(const Writer& w, std::ostream* os)
@@ -133,7 +166,7 @@ void PrintTo(const Writer& w, std::ostream* os)
     *os << w.name;
 }
 
-// The picture the reader decodes from the bytes there are, whatever their end.
+// The picture the reader decodes from the bytes there are, whatever their end, in sRGB.
 QImage decoded(const QByteArray& bytes)
 {
     QBuffer buffer;
@@ -141,8 +174,36 @@ QImage decoded(const QByteArray& bytes)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
-    const QImage picture = reader.read();
-    return picture.isNull() ? picture : picture.convertToFormat(QImage::Format_RGB32);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return picture;
+    if (picture.colorSpace().isValid())
+        picture.convertToColorSpace(QColorSpace::SRgb);
+    picture = picture.convertToFormat(QImage::Format_RGB32);
+    // Its pixels alone, as the loader gives them.
+    return QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                  picture.format())
+        .copy();
+}
+
+// Whether the whole JPEG file has a marker at length, after its first scan: in entropy-coded data
+// 0xFF stands only before a zero or a restart marker.
+bool endsAtAMarker(const QByteArray& whole, qsizetype length)
+{
+    if (length <= whole.indexOf(QByteArray("\xff\xda", 2)) || length + 1 >= whole.size())
+        return false;
+    const auto next = quint8(whole[length + 1]);
+    return quint8(whole[length]) == 0xff && next != 0 && next != 0xff && (next < 0xd0 || next > 0xd7);
+}
+
+// Whether the pictures differ only in the last row of 16 x 16 blocks (a picture whose luma is
+// sampled 2 x 2), and the pixel row above it, whose colours are smoothed from it.
+bool differOnlyInLastBlockRow(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const int lastRowTop = (a.height() - 1) / 16 * 16 - 1;
+    return a.copy(0, 0, a.width(), lastRowTop) == b.copy(0, 0, b.width(), lastRowTop);
 }
 
 // Whether the reader makes out the picture's size from the file: a file cut before its frame's
@@ -199,6 +260,10 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
     ASSERT_EQ(reference.failure, LoadFailure::None);
     const QByteArray end = endMarker(w.kind);
     const DecodedData wholePicture = decodedData(w.kind, whole);
+    // The whole picture as the reader decodes it.
+    if (w.kind != Kind::Png) {
+        EXPECT_EQ(reference.image, wholePicture.picture);
+    }
 
     struct Variant
     {
@@ -217,6 +282,8 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
         variants.append({QString::fromUtf8(name), bytes, false});
 
     int opened = 0;
+    int fewerScans = 0;
+    int untold = 0;
     int toldCut = 0;
     int toldDamaged = 0;
     int noPicture = 0;
@@ -224,7 +291,8 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
     for (const Variant& v : variants) {
         writeFile(file, v.bytes);
         // The truth: the data decodes to every pixel of the whole file's picture.
-        const bool holdsAll = decodedData(w.kind, v.bytes) == wholePicture;
+        const DecodedData data = decodedData(w.kind, v.bytes);
+        const bool holdsAll = data == wholePicture;
         const LoadedPicture loaded = loadPicture(file);
         const QString seen =
             QStringLiteral("%1 (%2 de %3 bytes): ").arg(v.name).arg(v.bytes.size()).arg(whole.size());
@@ -237,6 +305,22 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
                 wrong << seen + QStringLiteral("entera, abierta con otros píxeles");
             else
                 ++opened;
+            continue;
+        }
+        if (w.kind == Kind::Jpeg && w.arithmetic &&
+            (v.closed || differOnlyInLastBlockRow(data.picture, wholePicture.picture))) {
+            ++untold;
+            continue;
+        }
+        // A JPEG whose bytes end (before the end a tool adds) where the whole file has a marker, after
+        // its first scan, is a picture of fewer scans, whole as it stands: it opens as decoded.
+        if (w.kind == Kind::Jpeg && endsAtAMarker(whole, v.bytes.size() - (v.closed ? end.size() : 0))) {
+            if (loaded.failure != LoadFailure::None)
+                wrong << seen + QStringLiteral("menos barridos, rechazada (%1)").arg(int(loaded.failure));
+            else if (loaded.image != data.picture)
+                wrong << seen + QStringLiteral("menos barridos, abierta con otros píxeles");
+            else
+                ++fewerScans;
             continue;
         }
         if (loaded.failure == LoadFailure::Damaged) {
@@ -257,8 +341,9 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
         if (loaded.missingBytes < least || loaded.missingBytes > whole.size() - v.bytes.size())
             wrong << seen + QStringLiteral("faltan al menos %1 bytes").arg(loaded.missingBytes);
     }
-    std::printf("%s: %d enteras abiertas, %d cortadas, %d dañadas, %d sin imagen, de %d\n", w.name, opened,
-                toldCut, toldDamaged, noPicture, int(variants.size()));
+    std::printf("%s: %d enteras abiertas, %d de menos barridos, %d sin saberse, %d cortadas, %d dañadas, "
+                "%d sin imagen, de %d\n",
+                w.name, opened, fewerScans, untold, toldCut, toldDamaged, noPicture, int(variants.size()));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << variants.size() << ":\n"
                                  << wrong.mid(0, 12).join(QLatin1Char('\n')).toStdString();
     EXPECT_GE(opened, wholeWithoutEnd.size());
@@ -328,6 +413,26 @@ INSTANTIATE_TEST_SUITE_P(
                    return libjpegPhoto(s);
                }},
         Writer{"Guetzli", Kind::Jpeg, [] { return testPicture("guetzli.jpg"); }},
+        Writer{"RefinamientoParcial", Kind::Jpeg, [] { return libjpegPhoto(scripted(partialRefinement())); }},
+        Writer{"SoloBandas", Kind::Jpeg, [] { return libjpegPhoto(scripted(spectralOnly())); }},
+        Writer{"GuionPropio", Kind::Jpeg, [] { return libjpegPhoto(scripted(customScript())); }},
+        Writer{"SoloContinua", Kind::Jpeg,
+               [] {
+                   return libjpegPhoto(scripted({{kAllComponents, 0, 0, 0, 0}}));
+               }},
+        Writer{"RefinamientoParcialConReinicios", Kind::Jpeg,
+               [] {
+                   JpegSettings s = scripted(partialRefinement());
+                   s.restartRows = 1;
+                   return libjpegPhoto(s);
+               }},
+        Writer{"Aritmetica", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.arithmetic = true;
+                   return libjpegPhoto(s);
+               },
+               true},
         Writer{"QtPng", Kind::Png,
                [] {
                    return qtPng(grainyPhoto({48, 36}));
@@ -340,3 +445,29 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"NetpbmGif", Kind::Gif, [] { return testPicture("netpbm.gif"); }},
         Writer{"GifsicleDosCuadros", Kind::Gif, [] { return testPicture("gifsicle-two-frames.gif"); }}),
     [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
+
+// Arithmetic coding with scripts that leave coefficients unrefined: the whole file, and the same
+// without its end-of-image marker, open with every pixel its decoder makes; cut in its first scan's
+// data it is told cut. (Cut in a later scan's last row of blocks it cannot be told: the coder reads
+// zeros past its data by design.)
+TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    for (const QList<JpegScan>& script : {partialRefinement(), spectralOnly(), customScript()}) {
+        JpegSettings s = scripted(script);
+        s.arithmetic = true;
+        const QByteArray whole = libjpegBytes(grainyPhoto({120, 96}), s);
+        ASSERT_FALSE(whole.isEmpty());
+        const QImage picture = decoded(whole);
+        for (const QByteArray& bytes : {whole, whole.chopped(2)}) {
+            writeFile(file, bytes);
+            const LoadedPicture loaded = loadPicture(file);
+            ASSERT_EQ(loaded.failure, LoadFailure::None) << bytes.size() << " of " << whole.size();
+            EXPECT_EQ(loaded.image, picture);
+        }
+        const qsizetype firstScan = whole.indexOf(QByteArray("\xff\xda", 2));
+        writeFile(file, whole.left(firstScan + 40));
+        EXPECT_EQ(loadPicture(file).failure, LoadFailure::Cut);
+    }
+}

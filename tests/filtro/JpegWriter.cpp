@@ -24,7 +24,7 @@ struct JpegWriting
 }
 
 void compress(JpegWriting& w, const QImage& rgb, const JpegSettings& s, std::vector<JSAMPLE>& row,
-              jpeg_scan_info* scans)
+              std::vector<jpeg_scan_info>& scans)
 {
     jpeg_mem_dest(&w.out, &w.buffer, &w.size);
     w.out.image_width = JDIMENSION(rgb.width());
@@ -43,11 +43,20 @@ void compress(JpegWriting& w, const QImage& rgb, const JpegSettings& s, std::vec
     w.out.write_JFIF_header = s.jfif ? TRUE : FALSE;
     if (s.progressive)
         jpeg_simple_progression(&w.out);
+    w.out.arith_code = s.arithmetic ? TRUE : FALSE;
     if (s.scanPerComponent) {
         for (int c = 0; c < w.out.num_components; ++c)
-            scans[c] = jpeg_scan_info{1, {c, 0, 0, 0}, 0, 63, 0, 0};
-        w.out.scan_info = scans;
-        w.out.num_scans = w.out.num_components;
+            scans.push_back(jpeg_scan_info{1, {c, 0, 0, 0}, 0, 63, 0, 0});
+    }
+    for (const JpegScan& scan : s.scans) {
+        jpeg_scan_info info{int(scan.components.size()), {0, 0, 0, 0}, scan.Ss, scan.Se, scan.Ah, scan.Al};
+        for (qsizetype i = 0; i < scan.components.size() && i < 4; ++i)
+            info.component_index[i] = scan.components[i];
+        scans.push_back(info);
+    }
+    if (!scans.empty()) {
+        w.out.scan_info = scans.data();
+        w.out.num_scans = int(scans.size());
     }
     jpeg_start_compress(&w.out, TRUE);
     for (const QByteArray& segment : s.segments)
@@ -73,7 +82,7 @@ QByteArray libjpegBytes(const QImage& picture, const JpegSettings& settings)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     std::vector<JSAMPLE> row(std::size_t(rgb.width()) * 3);
-    jpeg_scan_info scans[4];
+    std::vector<jpeg_scan_info> scans;
     auto* w = new JpegWriting;
     w->out.err = jpeg_std_error(&w->errors);
     w->errors.error_exit = leaveWriting;

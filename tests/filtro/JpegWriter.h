@@ -4,6 +4,17 @@
 #include <QImage>
 #include <QList>
 
+// One scan of a progressive or sequential script: its components, its band of coefficients
+// (Ss to Se) and its successive approximation (Ah, Al).
+struct JpegScan
+{
+    QList<int> components;
+    int Ss = 0;
+    int Se = 63;
+    int Ah = 0;
+    int Al = 0;
+};
+
 // How libjpeg writes a picture, as the writers of photos set it.
 struct JpegSettings
 {
@@ -17,6 +28,8 @@ struct JpegSettings
     int restartRows = 0;           // a restart marker every so many rows of blocks
     int restartBlocks = 0;         // or every so many blocks
     bool jfif = true;
+    bool arithmetic = false;  // arithmetic coding instead of Huffman's
+    QList<JpegScan> scans;    // a script of its own (progressive where any scan is); none: libjpeg's
     QList<QByteArray> segments; // whole marker segments after the start marker, as they stand
 };
 

@@ -98,7 +98,8 @@ struct ProfileCase
     const char* file;
     QRgb expected[4]; // the patches' middles in sRGB, by littlecms's own tools
     int tolerance;
-    qsizetype strayAt = 0; // where two stray bytes stand between segments; 0 for none
+    qsizetype strayAt = 0; // where stray bytes stand between segments; 0 for none
+    QByteArray stray = QByteArray("\x12\x34", 2);
 };
 
 void PrintTo(const ProfileCase& c, std::ostream* os)
@@ -123,7 +124,7 @@ TEST_P(EmbeddedProfile, ConvertsThePictureToSrgb)
     const QString file = m_dir.filePath(QString::fromLatin1(c.file));
     QByteArray bytes = testPicture(c.file);
     if (c.strayAt > 0)
-        bytes.insert(c.strayAt, QByteArray("\x12\x34", 2));
+        bytes.insert(c.strayAt, c.stray);
     writeFile(file, bytes);
     const LoadedPicture loaded = loadPicture(file);
     ASSERT_EQ(loaded.failure, LoadFailure::None);
@@ -145,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"cmykStrayInsideProfile", "cmyk-swop.jpg",
                     {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2,
                     2 + 2 + 14 + 2 + 65535},
+        // Seen 80 levels off: stray bytes holding a stuffed zero (0xFF 0x00) hid the profile.
+        ProfileCase{"cmykStuffedZeroBeforeProfile", "cmyk-swop.jpg",
+                    {qRgb(237, 39, 45), qRgb(221, 167, 138), qRgb(44, 76, 132), qRgb(148, 150, 153)}, 2, 2 + 2 + 14,
+                    QByteArray("\x12\xff\x00\x34", 4)},
         ProfileCase{"greyJpeg", "grey-gamma22.jpg",
                     {qRgb(40, 40, 40), qRgb(109, 109, 109), qRgb(167, 167, 167), qRgb(227, 227, 227)}, 1},
         ProfileCase{"greyPng", "grey-gamma22.png",

@@ -213,3 +213,32 @@ TEST_F(PictureDataTest, AJpegWithFillBytesBeforeItsMarkersOpens)
         EXPECT_EQ(loaded.image, plain.image) << fill;
     }
 }
+
+// Seen told "el archivo se acaba…": a full-length photo with restart markers and one wrong byte. A
+// file that does not end early is never told cut: one wrong byte at every 97th place of its data
+// before its last restart marker opens (the decoder reads past it) or is told damaged; a restart
+// marker out of its order is damaged. (After the last restart marker, data that runs on into the
+// end-of-image marker is what a cut file a tool closed holds too.)
+TEST_F(PictureDataTest, AFullLengthJpegWithAWrongByteIsNeverToldCut)
+{
+    const QByteArray photo = restartJpeg(jpegBytes(grainyPhoto({160, 120})), 1);
+    ASSERT_FALSE(photo.isEmpty());
+    const qsizetype data = photo.indexOf(QByteArray("\xff\xda", 2)) + 14;
+    const qsizetype lastRestart = photo.lastIndexOf(QByteArray("\xff\xd6", 2));
+    ASSERT_GT(lastRestart, data);
+    int damaged = 0;
+    for (qsizetype at = data; at < lastRestart + 2; at += 97) {
+        QByteArray wrong = photo;
+        wrong[at] = char(wrong[at] ^ 0x5a);
+        writeFile(path("mal.jpg"), wrong);
+        const LoadedPicture loaded = loadPicture(path("mal.jpg"));
+        EXPECT_TRUE(loaded.failure == LoadFailure::None || loaded.failure == LoadFailure::DamagedData)
+            << "byte " << at << ": " << int(loaded.failure);
+        damaged += loaded.failure == LoadFailure::DamagedData;
+    }
+    EXPECT_GT(damaged, 0);
+    QByteArray renumbered = photo;
+    renumbered[renumbered.indexOf(QByteArray("\xff\xd3", 2)) + 1] = '\xd5';
+    writeFile(path("reinicio.jpg"), renumbered);
+    EXPECT_EQ(loadPicture(path("reinicio.jpg")).failure, LoadFailure::DamagedData);
+}

@@ -1,6 +1,7 @@
 #include "filtro/frmSpinn.h"
 #include "filtro/PictureFile.h"
 #include "filtro/Swirl.h"
+#include "ArithmeticJpeg.h"
 #include "TestPictures.h"
 #include "tests/support/RecorregutTeclat.h"
 
@@ -202,6 +203,17 @@ void PrintTo(const LoadFailureCase& c, std::ostream* os)
     *os << c.name;
 }
 
+// A photo with a restart marker after every row of blocks, its fourth restart marker numbered as
+// the sixth.
+QByteArray wrongRestart()
+{
+    QByteArray jpeg = restartJpeg(jpegBytes(grainyPhoto({160, 120})), 1);
+    const qsizetype fourth = jpeg.indexOf(QByteArray("\xff\xd3", 2));
+    if (fourth > 0)
+        jpeg[fourth + 1] = '\xd5';
+    return jpeg;
+}
+
 class frmSpinnLoad : public frmSpinnTest, public testing::WithParamInterface<LoadFailureCase>
 {
 };
@@ -231,7 +243,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
                                          LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024),
                                                          "La imagen está dañada"},
                                          LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000),
-                                                         "La imagen está dañada"}));
+                                                         "La imagen está dañada"},
+                                         // Seen told "el archivo se acaba…": a restart marker out of its
+                                         // order in a file of its full length
+                                         LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"}));
+
+// Seen told "El archivo no es una imagen que se pueda abrir": GIF files of 16384 x 16384 and 20000 x
+// 20000 pixels, which Qt's GIF reader does not make (14600 x 14600 opens). The box names the cause;
+// a GIF 20000 pixels wide opens.
+TEST_F(frmSpinnTest, AGifLargerThanTheReaderMakesIsToldSo)
+{
+    for (const int side : {16384, 20000}) {
+        const QString file = path(QStringLiteral("enorme%1.gif").arg(side));
+        const QByteArray gif = gifFile({side, side}, {1, 1}, lzwCoded(QByteArray(1, '\2'), 2), 2);
+        writeFile(file, gif);
+        messages.clear();
+        auto w = window(file);
+        EXPECT_FALSE(w->Form_Load());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8("La imagen es demasiado grande para Filtro:\n") + file +
+                                           QStringLiteral("\nMide %1 x %1 píxeles, y Filtro solo lee imágenes GIF de hasta ")
+                                               .arg(side)))
+            << messages[0].toStdString();
+        EXPECT_EQ(fileBytes(file), gif);
+    }
+    const QString wide = path(QStringLiteral("ancha.gif"));
+    writeFile(wide, gifFile({20000, 1000}, {1, 1}, lzwCoded(QByteArray(1, '\2'), 2), 2));
+    messages.clear();
+    auto w = window(wide);
+    EXPECT_TRUE(w->Form_Load()) << messages.join('\n').toStdString();
+    EXPECT_EQ(w->Source.size(), QSize(20000, 1000));
+}
 
 namespace {
 
