@@ -29,11 +29,11 @@ namespace {
 
 // Characters a step picks from: letters, accents, marks that join the one
 // before, emoji and their modifiers, flags' halves, joiners, line breaks of
-// every kind, controls, a tab and half surrogate pairs.
+// every kind, controls and a tab; caracter() adds half surrogate pairs.
 const char16_t* const kCaracters[] = {
     u"a",      u"Z",      u"7",      u" ",      u"à",      u"\u0301", u"\u0300", u"\U0001F600",
     u"\U0001F3FD", u"\U0001F44D", u"\U0001F1EA", u"\U0001F1F8", u"\u200D", u"\u200F", u"\n", u"\r\n",
-    u"\u2028", u"\u0085", u"\u0001", u"\u001B", u"\t",  u"\uD83D", u"\uDE00", u"\u05E9",
+    u"\u2028", u"\u0085", u"\u0001", u"\u001B", u"\t",  u"\u05E9",
     u"\U0001F468", u"\U0001F469", u"\uFE0F", u"\u0915", u"\u094D", u"\u0937", u"\u00B7", u"\u1100",
 };
 constexpr int kNombreCaracters = int(sizeof(kCaracters) / sizeof(kCaracters[0]));
@@ -47,9 +47,13 @@ struct Lector
     int seguent() { return pos < mida ? dades[pos++] : 0; }
 };
 
+// Past the table: one half of a surrogate pair.
 QString caracter(int i)
 {
-    return QString::fromUtf16(kCaracters[i % kNombreCaracters]);
+    i %= kNombreCaracters + 2;
+    if (i >= kNombreCaracters)
+        return QString(QChar(char16_t(i == kNombreCaracters ? 0xD83D : 0xDE00)));
+    return QString::fromUtf16(kCaracters[i]);
 }
 
 // Whether the key of this character types it: the box's own test.
