@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QValidator>
 #include <QVariant>
 
@@ -85,6 +86,22 @@ QString textEnganxat(const QKeyEvent* key)
     const bool seleccio = clipboard->supportsSelection() && key->key() == Qt::Key_Insert &&
                           key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
     return clipboard->text(seleccio ? QClipboard::Selection : QClipboard::Clipboard);
+}
+
+// The events through which the user edits a box: the only ones the rule looks
+// at (a box being destroyed still sends others).
+bool esEdicio(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // The menu's Paste hands the clipboard's text to enganxar.
@@ -171,7 +188,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_box || m_box->isReadOnly() || !m_box->inputMask().isEmpty())
+        if (watched != m_box || !esEdicio(event) || m_box->isReadOnly() || !m_box->inputMask().isEmpty())
             return QValidator::eventFilter(watched, event);
         // A key filter that judges pasted text pastes through enganxarRegulat.
         const bool filtrat = enganxatFiltrat(m_box);
@@ -328,7 +345,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (m_box->isReadOnly())
+        if (!esEdicio(event) || m_box->isReadOnly())
             return QObject::eventFilter(watched, event);
         const bool caixa = watched == m_box;
         switch (event->type()) {
@@ -385,9 +402,12 @@ private:
         QTextCursor c = m_box->textCursor();
         if (admes.isEmpty() && !c.hasSelection())
             return true;
-        c.beginEditBlock();
-        c.insertText(admes);
-        c.endEditBlock();
+        // As the box pastes: a fragment, whose undo leaves the cursor where the
+        // box's own would.
+        if (admes.isEmpty())
+            c.removeSelectedText();
+        else
+            c.insertFragment(QTextDocumentFragment::fromPlainText(admes));
         m_box->setTextCursor(c);
         m_box->ensureCursorVisible();
         return true;

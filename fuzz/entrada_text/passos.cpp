@@ -56,10 +56,15 @@ QString caracter(int i)
     return QString::fromUtf16(kCaracters[i]);
 }
 
-// Whether the key of this character types it: the box's own test.
+// Whether a key types this character: Enter a line break, no key another kind
+// of break; else the box's own test.
 bool teclejable(const QString& c)
 {
-    return c == QLatin1String("\n") || c == QLatin1String("\t") || c.at(0).isPrint() ||
+    if (c == QLatin1String("\n") || c == QLatin1String("\t"))
+        return true;
+    if (vorlu::esSaltLinia(c.at(0)))
+        return false;
+    return c.at(0).isPrint() ||
            c.at(0).category() == QChar::Other_Format ||
            (c.size() == 2 && c.at(0).isHighSurrogate() && c.at(1).isLowSurrogate());
 }
@@ -185,7 +190,10 @@ void iniciarCaixes()
     static char nom[] = "fuzz_entrada_text";
     static char* argv[] = {nom, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Kept to the process's end: destroyed among the exit's statics it would
+    // outlive the input devices it owns.
+    static const QApplication* app = new QApplication(argc, argv);
+    (void)app;
 }
 
 void jugarPassos(const uint8_t* data, size_t size)
@@ -221,7 +229,8 @@ void jugarPassos(const uint8_t* data, size_t size)
         switch (tipus) {
         case 0: { // a key
             const QString k = caracter(l.seguent());
-            if (!teclejable(k) || (k == QLatin1String("\t") && !regla.diversesLinies))
+            // Enter and Tab type nothing in a box of one line.
+            if (!teclejable(k) || (!regla.diversesLinies && (k == QLatin1String("\t") || k == QLatin1String("\n"))))
                 break;
             const QString admes = cap(k);
             if (!admes.isEmpty())
@@ -235,9 +244,13 @@ void jugarPassos(const uint8_t* data, size_t size)
             const QString t = textDe(l.seguent() % 12);
             if (t.isEmpty())
                 break;
+            // Nothing kept takes the selection away: a box of one line pastes
+            // an empty text so, a box of several lines pastes nothing at all.
             const QString admes = cap(t);
-            if (!admes.isEmpty() || c.inici() != c.fi())
+            if (!admes.isEmpty() || (!regla.diversesLinies && c.inici() != c.fi()))
                 enganxar(pla, admes);
+            else if (c.inici() != c.fi())
+                enviarTecla(pla, Qt::Key_Delete, Qt::NoModifier);
             enganxar(reg, t);
             break;
         }
@@ -279,11 +292,22 @@ void jugarPassos(const uint8_t* data, size_t size)
         }
         const QString r = c.text(true);
         const QString p = c.text(false);
+        // VORLU_FUZZ_PASSOS=1 prints every step of an input run alone.
+        if (qEnvironmentVariableIsSet("VORLU_FUZZ_PASSOS"))
+            std::fprintf(stderr, "step %d (%d): box %s [%d] plain %s [%d, %d-%d]\n", pas, tipus,
+                         r.toUtf8().toHex(' ').constData(), c.cursor(true), p.toUtf8().toHex(' ').constData(),
+                         c.cursor(false), c.inici(), c.fi());
+        if (!senseMitjaParella(r))
+            fallaPas("half a surrogate pair in the box", pas, r, p);
+        // Qt's own Backspace and Delete may take half a pair after some emoji,
+        // its redo of an input method's text leave the cursor past the text's
+        // end (a paste there pads with blanks): the box mends both, the plain
+        // box is no truth past them.
+        if (!senseMitjaParella(p) || c.cursor(false) > p.size())
+            return;
         if (r != p)
             fallaPas("the box's text is not the plain box's", pas, r, p);
         if (c.cursor(true) != c.cursor(false))
             fallaPas("the box's cursor is not the plain box's", pas, r, p);
-        if (!senseMitjaParella(r))
-            fallaPas("half a surrogate pair in the box", pas, r, p);
     }
 }
