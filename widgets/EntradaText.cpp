@@ -32,6 +32,39 @@ namespace {
 
 // Set while the program puts a text in: nothing is left out of it.
 constexpr char kTextSencer[] = "vorluTextSencer";
+// Set while the box undoes or redoes: what it brings back is a text it had.
+constexpr char kDesfent[] = "vorluDesfent";
+
+// Undoes or redoes on the box, what it brings back taken whole.
+template <class Caixa> void desferSencer(Caixa* box, bool refer)
+{
+    box->setProperty(kDesfent, true);
+    refer ? box->redo() : box->undo();
+    box->setProperty(kDesfent, false);
+}
+
+// Whether the key undoes or redoes; refer tells which.
+bool esDesfer(const QKeyEvent* key, bool& refer)
+{
+    refer = key->matches(QKeySequence::Redo);
+    return refer || key->matches(QKeySequence::Undo);
+}
+
+// The menu's Undo and Redo (captions in the box's translation context) go
+// through desferSencer.
+template <class Caixa> void redirigirDesfer(QMenu* menu, Caixa* box, const char* context)
+{
+    const QString desfer = QCoreApplication::translate(context, "&Undo");
+    const QString refer = QCoreApplication::translate(context, "&Redo");
+    for (QAction* a : menu->actions()) {
+        const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+        const bool esRefer = a->objectName() == QLatin1String("edit-redo") || text == refer;
+        if (!esRefer && a->objectName() != QLatin1String("edit-undo") && text != desfer)
+            continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, box, [box, esRefer] { desferSencer(box, esRefer); });
+    }
+}
 
 // Closes the box's current undo step: the box starts a new one where its cursor
 // moves, or, in an empty box, where it is cleared. A selection stays.
@@ -155,7 +188,8 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        if (m_box->property(kTextSencer).toBool() || !m_box->isModified() || input == m_abans)
+        if (m_box->property(kTextSencer).toBool() || m_box->property(kDesfent).toBool() || !m_box->isModified() ||
+            input == m_abans)
             return Acceptable;
         const TextEditat r = editarText(m_abans, edicioEntre(m_abans, input, pos), m_regla);
         if (r.text != input) {
@@ -229,6 +263,12 @@ private:
         // A key filter judges the keys first; whatever it lets through fits or
         // is refused whole here.
         const bool ambFiltre = teclesDelCamp(m_box) != vb::Tecles::Lliures;
+        // Undo and redo bring back what the box had, judged no more.
+        if (bool refer = false; esDesfer(key, refer)) {
+            desferSencer(m_box, refer);
+            key->accept();
+            return true;
+        }
         if (key->matches(QKeySequence::Paste)) {
             if (ambFiltre)
                 return false;
@@ -415,6 +455,11 @@ private:
 
     bool tecla(QKeyEvent* key)
     {
+        if (bool refer = false; esDesfer(key, refer)) {
+            desferSencer(m_box, refer);
+            key->accept();
+            return true;
+        }
         if (key->matches(QKeySequence::Paste)) {
             const QString text = textEnganxat(key);
             if (text.isEmpty() || !enganxar(text))
@@ -522,6 +567,7 @@ private:
             if (!enganxar(text))
                 m_box->paste();
         });
+        redirigirDesfer(menu, m_box, "QWidgetTextControl");
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
     }
@@ -532,6 +578,11 @@ private:
             return;
         QTextDocument* doc = m_box->document();
         const QString ara = textDe(doc);
+        // Undo and redo bring back a text the box had.
+        if (m_box->property(kDesfent).toBool()) {
+            m_abans = ara;
+            return;
+        }
         // setPlainText puts the program's text in with undo off.
         if (m_box->property(kTextSencer).toBool() || !doc->isUndoRedoEnabled()) {
             m_abans = ara;
@@ -665,6 +716,7 @@ void obrirMenuAmbEnganxar(QLineEdit* box, const QPoint& global,
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     redirigirEnganxar(menu, enganxar);
+    redirigirDesfer(menu, box, "QLineEdit");
     menu->popup(global);
 }
 

@@ -95,7 +95,7 @@ int limitCaracter(const QString& text, int pos)
     limits.setPosition(pos);
     if (limits.isAtBoundary())
         return pos;
-    return int(limits.toPreviousBoundary());
+    return std::max(0, int(limits.toPreviousBoundary()));
 }
 
 void enviarTecla(QWidget* box, Qt::Key key, Qt::KeyboardModifiers mod, const QString& text = {})
