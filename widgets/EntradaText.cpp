@@ -137,6 +137,25 @@ bool esEdicio(const QEvent* event)
     }
 }
 
+// What the rule keeps of an input method's text put in place of [inici, fi) of
+// text, then of its own replacement beside that place. Without a replacement it
+// is one edit of the whole text, judged as the box's check after it judges it.
+QString conservatMetode(const QString& text, int inici, int fi, const QInputMethodEvent* event,
+                        const ReglaEntrada& regla)
+{
+    const QString commit = event->commitString();
+    if (event->replacementStart() == 0 && event->replacementLength() == 0)
+        return editarText(text, {inici, fi, commit}, regla).inserit;
+    QString resta = text;
+    resta.remove(inici, fi - inici);
+    const int a = std::clamp(inici + event->replacementStart(), 0, int(resta.size()));
+    const int b = std::clamp(a + event->replacementLength(), a, int(resta.size()));
+    // The room is that of the text before the whole edit.
+    ReglaEntrada r = regla;
+    r.sostre = std::max(r.sostre, mesuraText(text, r));
+    return editarText(resta, {a, b, commit}, r).inserit;
+}
+
 // The menu's Paste hands the clipboard's text to enganxar.
 void redirigirEnganxar(QMenu* menu, const std::function<void(const QString&)>& enganxar)
 {
@@ -302,18 +321,9 @@ private:
         const QString text = event->commitString();
         if (text.isEmpty())
             return;
-        QString resta = m_box->text();
-        int cursor = m_box->cursorPosition();
-        if (m_box->hasSelectedText()) {
-            cursor = m_box->selectionStart();
-            resta.remove(cursor, m_box->selectionLength());
-        }
-        const int inici = std::clamp(cursor + event->replacementStart(), 0, int(resta.size()));
-        const int fi = std::clamp(inici + event->replacementLength(), inici, int(resta.size()));
-        // The room is that of the text before the whole edit.
-        ReglaEntrada regla = m_regla;
-        regla.sostre = std::max(regla.sostre, mesuraText(m_box->text(), regla));
-        const QString admes = editarText(resta, {inici, fi, text}, regla).inserit;
+        const int inici = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+        const int fi = m_box->hasSelectedText() ? m_box->selectionEnd() : inici;
+        const QString admes = conservatMetode(m_box->text(), inici, fi, event, m_regla);
         if (admes == text)
             return;
         // Nothing left of it still takes the selection's place, as a key's text would.
@@ -495,14 +505,8 @@ private:
         if (text.isEmpty())
             return;
         QTextCursor c = m_box->textCursor();
-        QString resta = textDe(m_box->document());
-        const int cursor = c.selectionStart();
-        resta.remove(cursor, c.selectionEnd() - cursor);
-        const int inici = std::clamp(cursor + event->replacementStart(), 0, int(resta.size()));
-        const int fi = std::clamp(inici + event->replacementLength(), inici, int(resta.size()));
-        ReglaEntrada regla = m_regla;
-        regla.sostre = std::max(regla.sostre, mesuraText(textDe(m_box->document()), regla));
-        const QString admes = editarText(resta, {inici, fi, text}, regla).inserit;
+        const QString admes =
+            conservatMetode(textDe(m_box->document()), c.selectionStart(), c.selectionEnd(), event, m_regla);
         if (admes == text)
             return;
         // Nothing left of it still takes the selection's place.

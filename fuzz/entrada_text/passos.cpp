@@ -14,13 +14,18 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QByteArray>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBoundaryFinder>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QWidget>
 
 #include "widgets/EntradaText.h"
 #include "widgets/ReglaEntrada.h"

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <QTextCursor>
+#include <QWidget>
 
 #include "platform/vb/VbNumber.h"
 #include "tests/support/MenuEnganxar.h"
@@ -65,12 +68,12 @@ void enviarMetode(QWidget* box, const QString& text)
     QCoreApplication::sendEvent(box, &ev);
 }
 
-void desfer(QWidget* box)
+void desferCaixa(QWidget* box)
 {
     premerTecla(box, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
 }
 
-void refer(QWidget* box)
+void referCaixa(QWidget* box)
 {
     premerTecla(box, teclaRefer());
 }
@@ -314,12 +317,12 @@ template <class Caixa> void jugar(Caixa& regulada, Caixa& plana, Tipus tipus, co
         premerTecla(&plana, QKeyCombination(Qt::NoModifier, Qt::Key_Backspace));
         break;
     case Accio::Desfer:
-        desfer(&regulada);
-        desfer(&plana);
+        desferCaixa(&regulada);
+        desferCaixa(&plana);
         break;
     case Accio::Refer:
-        refer(&regulada);
-        refer(&plana);
+        referCaixa(&regulada);
+        referCaixa(&plana);
         break;
     }
 }
@@ -354,10 +357,10 @@ const std::vector<Omplert>& omplerts()
     return o;
 }
 
-struct Finestra
+struct FinestraCaixes
 {
     QWidget finestra;
-    Finestra() { finestra.resize(400, 200); }
+    FinestraCaixes() { finestra.resize(400, 200); }
 };
 
 } // namespace
@@ -375,7 +378,7 @@ TEST(DesferEntrada, EveryStepUndoesAsInAPlainBox)
                                                         : tipus == Tipus::Numero ? "number"
                                                                                  : "several-line")
                                                     << " box, " << o.nom << ", at " << aqui << ", " << s.nom);
-                    Finestra w;
+                    FinestraCaixes w;
                     if (tipus == Tipus::Linies) {
                         auto* regulada = new QPlainTextEdit(&w.finestra);
                         auto* plana = new QPlainTextEdit(&w.finestra);
@@ -426,13 +429,13 @@ TEST(DesferEntrada, TheCasesSeen)
         teclejarText(&linies, teclejat);
         const QString ple = obs + teclejat.left(5);
         EXPECT_EQ(linies.toPlainText(), ple);
-        desfer(&linies);
+        desferCaixa(&linies);
         EXPECT_EQ(linies.toPlainText(), obs);
-        desfer(&linies);
+        desferCaixa(&linies);
         EXPECT_EQ(linies.toPlainText(), obs);
-        refer(&linies);
+        referCaixa(&linies);
         EXPECT_EQ(linies.toPlainText(), ple);
-        refer(&linies);
+        referCaixa(&linies);
         EXPECT_EQ(linies.toPlainText(), ple);
     }
 
@@ -444,9 +447,9 @@ TEST(DesferEntrada, TheCasesSeen)
     teclejarText(diposits, QStringLiteral("12"));
     enganxarDelMenu(diposits, QStringLiteral("34"));
     EXPECT_EQ(diposits->text(), QStringLiteral("1234"));
-    desfer(diposits);
+    desferCaixa(diposits);
     EXPECT_EQ(diposits->text(), QStringLiteral("12"));
-    refer(diposits);
+    referCaixa(diposits);
     EXPECT_EQ(diposits->text(), QStringLiteral("1234"));
 
     struct Buidada
@@ -466,12 +469,12 @@ TEST(DesferEntrada, TheCasesSeen)
         premerTecla(&linia, QKeyCombination(Qt::NoModifier, Qt::Key_Delete));
         enganxarAmbTecles(&linia, b.enganxat);
         EXPECT_EQ(linia.text(), b.queda);
-        desfer(&linia);
+        desferCaixa(&linia);
         EXPECT_EQ(linia.text(), QString());
-        desfer(&linia);
+        desferCaixa(&linia);
         EXPECT_EQ(linia.text(), QStringLiteral("abc"));
-        refer(&linia);
-        refer(&linia);
+        referCaixa(&linia);
+        referCaixa(&linia);
         EXPECT_EQ(linia.text(), b.queda);
     }
 }
@@ -488,7 +491,7 @@ TEST(DesferEntrada, AnInputMethodsControlCharactersDeleteTheSelection)
     enviarMetode(&linia, controls);
     EXPECT_EQ(linia.text(), QStringLiteral("ae"));
     EXPECT_EQ(linia.cursorPosition(), 1);
-    desfer(&linia);
+    desferCaixa(&linia);
     EXPECT_EQ(linia.text(), QStringLiteral("abcde"));
 
     QPlainTextEdit linies;
@@ -498,6 +501,6 @@ TEST(DesferEntrada, AnInputMethodsControlCharactersDeleteTheSelection)
     enviarMetode(&linies, controls);
     EXPECT_EQ(linies.toPlainText(), QStringLiteral("ae"));
     EXPECT_EQ(linies.textCursor().position(), 1);
-    desfer(&linies);
+    desferCaixa(&linies);
     EXPECT_EQ(linies.toPlainText(), QStringLiteral("abcde"));
 }
