@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDragLeaveEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -18,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QValidator>
 #include <QVariant>
 
@@ -29,21 +32,71 @@ namespace {
 
 // Set while the program puts a text in: nothing is left out of it.
 constexpr char kTextSencer[] = "vorluTextSencer";
+// Set while the box undoes or redoes: what it brings back is a text it had.
+constexpr char kDesfent[] = "vorluDesfent";
 
-// Closes the box's current undo step: the box starts a new one where its cursor
-// moves.
-void tancarPas(QLineEdit* box)
+// Undoes or redoes on the box, what it brings back taken whole.
+template <class Caixa> void desferSencer(Caixa* box, bool refer)
 {
-    const int pos = box->cursorPosition();
-    if (box->text().isEmpty())
-        return;
-    box->setCursorPosition(pos > 0 ? pos - 1 : pos + 1);
-    box->setCursorPosition(pos);
+    box->setProperty(kDesfent, true);
+    refer ? box->redo() : box->undo();
+    box->setProperty(kDesfent, false);
 }
 
-// Whether the box types the key's text: QLineEdit's own test, for a key none of
-// its shortcuts takes.
-bool esTextTeclejat(const QKeyEvent* key)
+// Whether the key undoes or redoes; refer tells which.
+bool esDesfer(const QKeyEvent* key, bool& refer)
+{
+    refer = key->matches(QKeySequence::Redo);
+    return refer || key->matches(QKeySequence::Undo);
+}
+
+// The menu's Undo and Redo (captions in the box's translation context) go
+// through desferSencer.
+template <class Caixa> void redirigirDesfer(QMenu* menu, Caixa* box, const char* context)
+{
+    const QString desfer = QCoreApplication::translate(context, "&Undo");
+    const QString refer = QCoreApplication::translate(context, "&Redo");
+    for (QAction* a : menu->actions()) {
+        const QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+        const bool esRefer = a->objectName() == QLatin1String("edit-redo") || text == refer;
+        if (!esRefer && a->objectName() != QLatin1String("edit-undo") && text != desfer)
+            continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, box, [box, esRefer] { desferSencer(box, esRefer); });
+    }
+}
+
+// Closes the box's current undo step: the box starts a new one where its cursor
+// moves, or, in an empty box, where it is cleared. A selection stays.
+void tancarPas(QLineEdit* box)
+{
+    if (box->text().isEmpty()) {
+        box->clear();
+        return;
+    }
+    const int pos = box->cursorPosition();
+    const int inici = box->selectionStart();
+    const int n = box->selectionLength();
+    box->setCursorPosition(pos > 0 ? pos - 1 : pos + 1);
+    box->setCursorPosition(pos);
+    if (n > 0)
+        pos == inici ? box->setSelection(inici + n, -n) : box->setSelection(inici, n);
+}
+
+// Puts text in place of the box's selection as one undo step of its own, as the
+// box's own paste does.
+void inserirPas(QLineEdit* box, const QString& text)
+{
+    if (text.isEmpty() && !box->hasSelectedText())
+        return;
+    tancarPas(box);
+    box->insert(text);
+    tancarPas(box);
+}
+
+// Whether the box types the key's text: the toolkit's own test, for a key none of
+// its shortcuts takes; a box of several lines types a tab too.
+bool esTextTeclejat(const QKeyEvent* key, bool tab = false)
 {
     const QString text = key->text();
     if (text.isEmpty())
@@ -55,7 +108,68 @@ bool esTextTeclejat(const QKeyEvent* key)
         key->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
         return false;
     return c.isPrint() || c.category() == QChar::Other_PrivateUse ||
-           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate()) ||
+           (tab && c == QLatin1Char('\t'));
+}
+
+// The clipboard's text a paste key takes: X's selection for Ctrl+Shift+Insert.
+QString textEnganxat(const QKeyEvent* key)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool seleccio = clipboard->supportsSelection() && key->key() == Qt::Key_Insert &&
+                          key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+    return clipboard->text(seleccio ? QClipboard::Selection : QClipboard::Clipboard);
+}
+
+// The events through which the user edits a box: the only ones the rule looks
+// at (a box being destroyed still sends others).
+bool esEdicio(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What the rule keeps of an input method's text put in place of [inici, fi) of
+// text, then of its own replacement beside that place. Without a replacement it
+// is one edit of the whole text, judged as the box's check after it judges it.
+QString conservatMetode(const QString& text, int inici, int fi, const QInputMethodEvent* event,
+                        const ReglaEntrada& regla)
+{
+    const QString commit = event->commitString();
+    if (event->replacementStart() == 0 && event->replacementLength() == 0)
+        return editarText(text, {inici, fi, commit}, regla).inserit;
+    QString resta = text;
+    resta.remove(inici, fi - inici);
+    const int a = std::clamp(inici + event->replacementStart(), 0, int(resta.size()));
+    const int b = std::clamp(a + event->replacementLength(), a, int(resta.size()));
+    // The room is that of the text before the whole edit.
+    ReglaEntrada r = regla;
+    r.sostre = std::max(r.sostre, mesuraText(text, r));
+    return editarText(resta, {a, b, commit}, r).inserit;
+}
+
+// The menu's Paste hands the clipboard's text to enganxar.
+void redirigirEnganxar(QMenu* menu, const std::function<void(const QString&)>& enganxar)
+{
+    const QString linia = QLineEdit::tr("&Paste");
+    const QString linies = QCoreApplication::translate("QWidgetTextControl", "&Paste");
+    for (QAction* paste : menu->actions()) {
+        // Named so from Qt 6.5, known by its caption before.
+        const QString text = paste->text().section(QLatin1Char('\t'), 0, 0);
+        if (paste->objectName() != QLatin1String("edit-paste") && text != linia && text != linies)
+            continue;
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(paste, &QAction::triggered, menu,
+                         [enganxar] { enganxar(QGuiApplication::clipboard()->text()); });
+    }
 }
 
 // The rule on a one-line box. What the user types, pastes, drops or commits
@@ -93,7 +207,8 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        if (m_box->property(kTextSencer).toBool() || !m_box->isModified() || input == m_abans)
+        if (m_box->property(kTextSencer).toBool() || m_box->property(kDesfent).toBool() || !m_box->isModified() ||
+            input == m_abans)
             return Acceptable;
         const TextEditat r = editarText(m_abans, edicioEntre(m_abans, input, pos), m_regla);
         if (r.text != input) {
@@ -111,13 +226,7 @@ public:
         const QString admes = conservat(text);
         if (admes == text)
             return false;
-        if (admes.isEmpty() && !m_box->hasSelectedText())
-            return true;
-        // Taking the selection away closes the step before.
-        if (!m_box->hasSelectedText())
-            tancarPas(m_box);
-        m_box->insert(admes);
-        tancarPas(m_box);
+        inserirPas(m_box, admes);
         return true;
     }
 
@@ -132,7 +241,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_box || m_box->isReadOnly() || !m_box->inputMask().isEmpty())
+        if (watched != m_box || !esEdicio(event) || m_box->isReadOnly() || !m_box->inputMask().isEmpty())
             return QValidator::eventFilter(watched, event);
         // A key filter that judges pasted text pastes through enganxarRegulat.
         const bool filtrat = enganxatFiltrat(m_box);
@@ -173,13 +282,16 @@ private:
         // A key filter judges the keys first; whatever it lets through fits or
         // is refused whole here.
         const bool ambFiltre = teclesDelCamp(m_box) != vb::Tecles::Lliures;
+        // Undo and redo bring back what the box had, judged no more.
+        if (bool refer = false; esDesfer(key, refer)) {
+            desferSencer(m_box, refer);
+            key->accept();
+            return true;
+        }
         if (key->matches(QKeySequence::Paste)) {
             if (ambFiltre)
                 return false;
-            QClipboard* clipboard = QGuiApplication::clipboard();
-            const bool seleccio = clipboard->supportsSelection() && key->key() == Qt::Key_Insert &&
-                                  key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-            const QString text = clipboard->text(seleccio ? QClipboard::Selection : QClipboard::Clipboard);
+            const QString text = textEnganxat(key);
             if (text.isEmpty() || !enganxar(text))
                 return false;
             key->accept();
@@ -196,32 +308,28 @@ private:
         }
         if (ambFiltre)
             return false;
-        m_box->insert(admes);
+        // Nothing of it kept: the selection goes, as Delete takes it.
+        admes.isEmpty() ? m_box->del() : m_box->insert(admes);
         key->accept();
         return true;
     }
 
     // The input method's text in place of the selection, then of its own
     // replacement beside the cursor, cut to what fits.
-    void metodeEntrada(QInputMethodEvent* event) const
+    void metodeEntrada(QInputMethodEvent* event)
     {
         const QString text = event->commitString();
         if (text.isEmpty())
             return;
-        QString resta = m_box->text();
-        int cursor = m_box->cursorPosition();
-        if (m_box->hasSelectedText()) {
-            cursor = m_box->selectionStart();
-            resta.remove(cursor, m_box->selectionLength());
-        }
-        const int inici = std::clamp(cursor + event->replacementStart(), 0, int(resta.size()));
-        const int fi = std::clamp(inici + event->replacementLength(), inici, int(resta.size()));
-        // The room is that of the text before the whole edit.
-        ReglaEntrada regla = m_regla;
-        regla.sostre = std::max(regla.sostre, mesuraText(m_box->text(), regla));
-        const QString admes = editarText(resta, {inici, fi, text}, regla).inserit;
-        if (admes != text)
-            event->setCommitString(admes, event->replacementStart(), event->replacementLength());
+        const int inici = m_box->hasSelectedText() ? m_box->selectionStart() : m_box->cursorPosition();
+        const int fi = m_box->hasSelectedText() ? m_box->selectionEnd() : inici;
+        const QString admes = conservatMetode(m_box->text(), inici, fi, event, m_regla);
+        if (admes == text)
+            return;
+        // Nothing left of it still takes the selection's place, as a key's text would.
+        if (admes.isEmpty() && m_box->hasSelectedText())
+            m_box->del();
+        event->setCommitString(admes, event->replacementStart(), event->replacementLength());
     }
 
     bool deixar(QDropEvent* event)
@@ -256,10 +364,14 @@ private:
     mutable bool m_corregit = false;
 };
 
-// The rule on a box of several lines: after each change of its document, the
-// edit is what changed from the text before (Qt may report a change from the
-// document's start), the box's cursor standing at the end of what was inserted.
-// Where the rule keeps less, the document is brought to what it keeps.
+// The rule on a box of several lines. What the user types, pastes, drops or
+// commits through an input method is cut before the box takes it, each edit one
+// step of the box's undo history as the box keeps it. After each change of the
+// document, the edit is what changed from the text before (Qt may report a
+// change from the document's start), the cursor standing at the end of what
+// was inserted; should an edit that came another way pass the rule, the
+// document is brought to what the rule keeps. A text the program sets is never
+// touched.
 class EntradaLinies final : public QObject
 {
 public:
@@ -268,6 +380,8 @@ public:
         m_regla.diversesLinies = true;
         m_regla.sostre = mesuraText(m_abans, m_regla);
         connect(box->document(), &QTextDocument::contentsChange, this, [this] { canvi(); });
+        box->installEventFilter(this);
+        box->viewport()->installEventFilter(this);
     }
 
     void setLimit(int limit, int saltLinia)
@@ -278,6 +392,41 @@ public:
     }
     int limit() const { return m_regla.limit; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!esEdicio(event) || m_box->isReadOnly())
+            return QObject::eventFilter(watched, event);
+        const bool caixa = watched == m_box;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (caixa)
+                return tecla(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::InputMethod:
+            if (caixa)
+                metodeEntrada(static_cast<QInputMethodEvent*>(event));
+            break;
+        case QEvent::Drop:
+            if (!caixa)
+                return deixar(static_cast<QDropEvent*>(event));
+            break;
+        case QEvent::MouseButtonRelease:
+            if (!caixa)
+                return botoMig(static_cast<QMouseEvent*>(event));
+            break;
+        case QEvent::ContextMenu:
+            if (m_box->contextMenuPolicy() == Qt::DefaultContextMenu) {
+                menu(static_cast<QContextMenuEvent*>(event), caixa);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
 private:
     // The document's text, a block's end as the box's line break ("\n"); a
     // line separator inside a block stays as it is.
@@ -286,12 +435,158 @@ private:
         return doc->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     }
 
+    // What the rule keeps of text put in place of the selection.
+    QString conservat(const QString& text) const
+    {
+        const QTextCursor c = m_box->textCursor();
+        return editarText(textDe(m_box->document()), {c.selectionStart(), c.selectionEnd(), text}, m_regla).inserit;
+    }
+
+    // Puts text in place of the selection as the box's own paste does, one undo
+    // step; false when the box may take the text as it comes.
+    bool enganxar(const QString& text)
+    {
+        const QString admes = conservat(text);
+        if (admes == text)
+            return false;
+        QTextCursor c = m_box->textCursor();
+        if (admes.isEmpty() && !c.hasSelection())
+            return true;
+        // As the box pastes: a fragment, whose undo leaves the cursor where the
+        // box's own would.
+        if (admes.isEmpty())
+            c.removeSelectedText();
+        else
+            c.insertFragment(QTextDocumentFragment::fromPlainText(admes));
+        m_box->setTextCursor(c);
+        m_box->ensureCursorVisible();
+        return true;
+    }
+
+    bool tecla(QKeyEvent* key)
+    {
+        if (bool refer = false; esDesfer(key, refer)) {
+            desferSencer(m_box, refer);
+            key->accept();
+            return true;
+        }
+        if (key->matches(QKeySequence::Paste)) {
+            const QString text = textEnganxat(key);
+            if (text.isEmpty() || !enganxar(text))
+                return false;
+            key->accept();
+            return true;
+        }
+        // Enter is a line break, a tab typed where Tab does not move the focus.
+        const bool salt = key->matches(QKeySequence::InsertParagraphSeparator) ||
+                          key->matches(QKeySequence::InsertLineSeparator);
+        if (!salt && !esTextTeclejat(key, !m_box->tabChangesFocus()))
+            return false;
+        const QString text = salt ? QStringLiteral("\n") : key->text();
+        const QString admes = conservat(text);
+        if (admes == text)
+            return false;
+        key->accept();
+        QTextCursor c = m_box->textCursor();
+        if (admes.isEmpty() && !c.hasSelection())
+            return true;
+        // What is typed merges with the typing before it, as the box's own keys do.
+        c.insertText(admes);
+        m_box->setTextCursor(c);
+        m_box->ensureCursorVisible();
+        return true;
+    }
+
+    // The input method's text in place of the selection, then of its own
+    // replacement beside the cursor, cut to what fits.
+    void metodeEntrada(QInputMethodEvent* event)
+    {
+        const QString text = event->commitString();
+        if (text.isEmpty())
+            return;
+        QTextCursor c = m_box->textCursor();
+        const QString admes =
+            conservatMetode(textDe(m_box->document()), c.selectionStart(), c.selectionEnd(), event, m_regla);
+        if (admes == text)
+            return;
+        // Nothing left of it still takes the selection's place.
+        if (admes.isEmpty() && c.hasSelection()) {
+            c.removeSelectedText();
+            m_box->setTextCursor(c);
+        }
+        event->setCommitString(admes, event->replacementStart(), event->replacementLength());
+    }
+
+    bool deixar(QDropEvent* event)
+    {
+        // A move inside the box takes its own text away.
+        if (event->source() == m_box || event->source() == m_box->viewport() || !event->mimeData()->hasText())
+            return false;
+        const QString text = event->mimeData()->text();
+        const int pos = m_box->cursorForPosition(event->position().toPoint()).position();
+        const QString admes = editarText(textDe(m_box->document()), {pos, pos, text}, m_regla).inserit;
+        if (admes == text)
+            return false;
+        if (admes.isEmpty()) {
+            // Nothing goes in; the drag's caret goes.
+            event->acceptProposedAction();
+            QDragLeaveEvent fora;
+            QCoreApplication::sendEvent(m_box->viewport(), &fora);
+            return true;
+        }
+        // The box drops what fits as it drops any text.
+        QMimeData tallat;
+        tallat.setText(admes);
+        QDropEvent drop(event->position(), event->possibleActions(), &tallat, event->buttons(), event->modifiers());
+        drop.setDropAction(event->dropAction());
+        QCoreApplication::sendEvent(m_box->viewport(), &drop);
+        event->setDropAction(drop.dropAction());
+        event->setAccepted(drop.isAccepted());
+        return true;
+    }
+
+    bool botoMig(QMouseEvent* event)
+    {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        const QString text = clipboard->text(QClipboard::Selection);
+        if (text.isEmpty())
+            return false;
+        QTextCursor c = m_box->cursorForPosition(event->position().toPoint());
+        const QTextCursor abans = m_box->textCursor();
+        m_box->setTextCursor(c);
+        if (enganxar(text))
+            return true;
+        m_box->setTextCursor(abans);
+        return false;
+    }
+
+    // The box's standard menu, its Paste cut to what fits.
+    void menu(QContextMenuEvent* event, bool teclat)
+    {
+        const QPoint on = teclat ? m_box->cursorRect().center() : event->pos();
+        QMenu* menu = m_box->createStandardContextMenu(on);
+        redirigirEnganxar(menu, [this](const QString& text) {
+            if (!enganxar(text))
+                m_box->paste();
+        });
+        redirigirDesfer(menu, m_box, "QWidgetTextControl");
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+
     void canvi()
     {
         if (m_corregint)
             return;
         QTextDocument* doc = m_box->document();
         const QString ara = textDe(doc);
+        // Undo and redo bring back a text the box had.
+        if (m_box->property(kDesfent).toBool()) {
+            m_abans = ara;
+            return;
+        }
         // setPlainText puts the program's text in with undo off.
         if (m_box->property(kTextSencer).toBool() || !doc->isUndoRedoEnabled()) {
             m_abans = ara;
@@ -308,7 +603,7 @@ private:
         const EdicioText correccio = edicioEntre(ara, r.text, r.cursor);
         m_corregint = true;
         QTextCursor c(doc);
-        // One undo step with the user's edit: Undo takes both away.
+        // One undo step with the edit.
         c.joinPreviousEditBlock();
         c.setPosition(correccio.inici);
         c.setPosition(correccio.fi, QTextCursor::KeepAnchor);
@@ -413,11 +708,10 @@ void regularEntrades(QWidget* window)
 
 void enganxarRegulat(QLineEdit* box, const QString& text)
 {
-    EntradaLinia* v = box ? validadorDe(box) : nullptr;
-    if (v && v->enganxar(text))
+    if (!box)
         return;
-    if (box)
-        box->insert(text);
+    const EntradaLinia* v = validadorDe(box);
+    inserirPas(box, v ? v->conservat(text) : text);
 }
 
 void obrirMenuAmbEnganxar(QLineEdit* box, const QPoint& global,
@@ -425,15 +719,8 @@ void obrirMenuAmbEnganxar(QLineEdit* box, const QPoint& global,
 {
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* paste : menu->actions()) {
-        // Named so from Qt 6.5, known by its caption before.
-        if (paste->objectName() != QLatin1String("edit-paste") &&
-            paste->text().section(QLatin1Char('\t'), 0, 0) != QLineEdit::tr("&Paste"))
-            continue;
-        QObject::disconnect(paste, &QAction::triggered, box, nullptr);
-        QObject::connect(paste, &QAction::triggered, box,
-                         [enganxar] { enganxar(QGuiApplication::clipboard()->text()); });
-    }
+    redirigirEnganxar(menu, enganxar);
+    redirigirDesfer(menu, box, "QLineEdit");
     menu->popup(global);
 }
 

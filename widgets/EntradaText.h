@@ -13,8 +13,9 @@ class QWidget;
 
 // What a text box takes from the user, however it comes (typed, pasted, dropped,
 // an input method's text): the edit rule of widgets/ReglaEntrada.h, on the text
-// before the edit and the edit the box reports. A one-line box applies it before
-// it takes the edit, so that a cut edit is one step of its undo history. A text
+// before the edit and the edit the box reports. Either kind of box applies it
+// before it takes the edit, so that every edit, cut or not, is one step of its
+// undo history as the toolkit's own box keeps it, and a refused one none. A text
 // the program puts in (setText, setPlainText, posarTextSencer) is kept as it is,
 // past the limit too: the user may shorten it and edit it back up to its length.
 namespace vorlu {

@@ -12,12 +12,27 @@ namespace vorlu {
 
 namespace {
 
+// Whether pos falls inside a surrogate pair.
+bool dinsParella(const QString& text, qsizetype pos)
+{
+    return pos > 0 && pos < text.size() && text.at(pos - 1).isHighSurrogate() && text.at(pos).isLowSurrogate();
+}
+
+// The next boundary between two characters; Qt's finder also gives some inside
+// a surrogate pair (an emoji after a Devanagari letter), which are none.
+qsizetype limitSeguent(QTextBoundaryFinder& limits, const QString& text)
+{
+    qsizetype p = limits.toNextBoundary();
+    while (p != -1 && dinsParella(text, p))
+        p = limits.toNextBoundary();
+    return p;
+}
+
 // Moves a position off the middle of a surrogate pair: back for a start, on for
 // an end.
 int foraDeParella(const QString& text, int pos, bool enrere)
 {
-    if (pos > 0 && pos < text.size() && QChar::isHighSurrogate(text.at(pos - 1).unicode()) &&
-        QChar::isLowSurrogate(text.at(pos).unicode()))
+    if (dinsParella(text, pos))
         return enrere ? pos - 1 : pos + 1;
     return pos;
 }
@@ -113,7 +128,7 @@ int mesuraText(const QString& text, const ReglaEntrada& regla)
     QTextBoundaryFinder limits(QTextBoundaryFinder::Grapheme, desat);
     int n = 0;
     qsizetype inici = 0;
-    for (qsizetype p = limits.toNextBoundary(); p > inici; p = limits.toNextBoundary()) {
+    for (qsizetype p = limitSeguent(limits, desat); p > inici; p = limitSeguent(limits, desat)) {
         n += esSaltLinia(desat.at(inici)) ? salt : 1;
         inici = p;
     }
@@ -160,8 +175,8 @@ TextEditat editarText(const QString& abans, const EdicioText& edicio, const Regl
     QList<int> talls{0};
     QTextBoundaryFinder limits(QTextBoundaryFinder::Grapheme, sencer);
     limits.setPosition(inici);
-    for (qsizetype p = limits.toNextBoundary(); p != -1 && p < inici + net.size();
-         p = limits.toNextBoundary())
+    for (qsizetype p = limitSeguent(limits, sencer); p != -1 && p < inici + net.size();
+         p = limitSeguent(limits, sencer))
         talls.append(int(p - inici));
     const auto amb = [&](int tall) -> QString { return cap + net.left(tall) + cua; };
     // The most of the insertion that fits, by halves: none of it is taken (what

@@ -6,7 +6,8 @@
 //
 // Input: six bytes (flags, limit, line break's count, room, selection's start and
 // end), then the text before and the inserted text, apart at a 0xFF byte: UTF-8,
-// or UTF-16LE (half surrogate pairs and all) when flag 4 is set.
+// or UTF-16LE (half surrogate pairs and all) when flag 4 is set. With flag 8 the
+// rest is steps played on the boxes themselves (passos.cpp).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include "fuzz/entrada_text/passos.h"
 #include "platform/text/ControlChars.h"
 #include "widgets/ReglaEntrada.h"
 
@@ -78,11 +80,27 @@ int salts(const QString& t)
 
 } // namespace
 
+// Qt's and the system's libraries keep what they allocate once for the process.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libQt6\nleak:libfontconfig\nleak:libglib\nleak:libdbus\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    iniciarCaixes();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 6)
         return 0;
     const uint8_t flags = data[0];
+    if (flags & 8) {
+        jugarPassos(data, size);
+        return 0;
+    }
     ReglaEntrada regla;
     regla.diversesLinies = flags & 1;
     regla.forma = (flags & 2) ? telefon : nullptr;
@@ -126,6 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (mitjaParella(net))
         falla("half a surrogate pair went in", abans, inserit);
+    if (!mitjaParella(abans) && mitjaParella(r.text))
+        falla("half a surrogate pair in the text after", abans, inserit);
     if (regla.diversesLinies && salts(net) != salts(inserit))
         falla("line breaks lost or added", abans, inserit);
     if (!regla.diversesLinies && salts(net) != 0)

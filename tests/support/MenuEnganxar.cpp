@@ -7,12 +7,16 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 namespace vorlu::test {
 
-void enganxarDelMenu(QLineEdit* box, const QString& text)
+namespace {
+
+// The menu opened by a right click on the widget, its Paste chosen.
+void triarEnganxar(QWidget* box, QWidget* clicat, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
     box->window()->show();
@@ -30,11 +34,24 @@ void enganxarDelMenu(QLineEdit* box, const QString& text)
         menu->close();
         triat = true;
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), box->mapToGlobal(QPoint(2, 2)));
-    QCoreApplication::sendEvent(box, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), clicat->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(clicat, &event);
     for (int i = 0; i < 100 && !triat; ++i)
         QCoreApplication::processEvents();
     EXPECT_TRUE(triat) << "no context menu on " << box->objectName().toStdString();
+}
+
+} // namespace
+
+void enganxarDelMenu(QLineEdit* box, const QString& text)
+{
+    triarEnganxar(box, box, text);
+}
+
+void enganxarDelMenu(QPlainTextEdit* box, const QString& text)
+{
+    // A click's menu comes from the box's viewport.
+    triarEnganxar(box, box->viewport(), text);
 }
 
 } // namespace vorlu::test

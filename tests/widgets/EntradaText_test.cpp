@@ -292,6 +292,12 @@ TEST(ReglaEntrada, AnInsertionPastTheLimitLosesOnlyItsOwnEnd)
          QStringLiteral("ab") + kBandera, 6},
         {"AccentCombinat", QStringLiteral("Lleid"), 5, 5, QStringLiteral("a\u0300 i"), linia(6),
          QStringLiteral("Lleida\u0300"), 7},
+        // Qt's grapheme finder puts a boundary inside the black flag after a
+        // Devanagari letter: the pair stays whole all the same.
+        {"BanderaDespresDevanagari", QString(), 0, 0, QStringLiteral("\u0915\U0001F3F4\u0915"), linia(2),
+         QStringLiteral("\u0915\U0001F3F4"), 3},
+        {"BanderaDespresDevanagariPassada", QStringLiteral("\u0915"), 1, 1, QStringLiteral("\U0001F3F4"), linia(1),
+         QStringLiteral("\u0915"), 1},
         // Every kind of line break is one, and the box's own.
         {"SeparadorsDeLinia", QString(), 0, 0, QStringLiteral("a\u2028b\u2028c\u2028d\u2028e"), linies(9, 2),
          QStringLiteral("a\nb\nc\n"), 6},

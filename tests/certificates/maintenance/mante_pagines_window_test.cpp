@@ -19,6 +19,9 @@
 #include "widgets/hub/SelectorSubpagines.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -364,6 +367,58 @@ TEST_F(MantePagines, LineBreaksAreKeptOnPages5And6)
         p->cmdCancelar->click();
     });
     EXPECT_EQ(pageColour(hub, 6), QStringLiteral("G"));
+}
+
+// Page 6's observations, full at 255 characters: a letter more is refused and
+// Ctrl+Z, Ctrl+Z and Ctrl+Shift+Z still take back and bring back the user's
+// edits as in a plain box; so after typing the limit cuts ("QRS" at 253 keeps
+// "QR").
+TEST_F(MantePagines, Page6sFullObservationsKeepTheirUndo)
+{
+    struct Cas
+    {
+        const char* nom;
+        QString enganxat;
+        QString teclejat; // the plain box gets what fits
+        int caben;
+    };
+    const QString obs = QString(260, QLatin1Char('o'));
+    for (const Cas& c : {Cas{"TypedFull", QString(), obs.left(255) + QStringLiteral("x"), 255},
+                         Cas{"CutTyping", obs.left(253), QStringLiteral("QRS"), 2}}) {
+        SCOPED_TRACE(c.nom);
+        frmManteniment* hub = modifyStored([] {});
+        onPage<frmMante6>(hub, 6, [&c](frmMante6* p) {
+            QPlainTextEdit plana;
+            const auto premer = [&](Qt::KeyboardModifiers mod) {
+                for (QWidget* box : {static_cast<QWidget*>(p->txtObs), static_cast<QWidget*>(&plana)}) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Z, mod);
+                    QCoreApplication::sendEvent(box, &press);
+                }
+            };
+            for (QWidget* box : {static_cast<QWidget*>(p->txtObs), static_cast<QWidget*>(&plana)}) {
+                if (!c.enganxat.isEmpty()) {
+                    QGuiApplication::clipboard()->setText(c.enganxat);
+                    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+                    QCoreApplication::sendEvent(box, &paste);
+                }
+                type(box, box == &plana ? c.teclejat.left(c.caben) : c.teclejat);
+            }
+            const QString ple = c.enganxat + c.teclejat.left(c.caben);
+            ASSERT_EQ(ple.size(), 255);
+            EXPECT_EQ(p->txtObs->toPlainText(), ple);
+            premer(Qt::ControlModifier);
+            EXPECT_NE(p->txtObs->toPlainText(), ple) << "the first Ctrl+Z takes back the last edit";
+            EXPECT_EQ(p->txtObs->toPlainText(), plana.toPlainText());
+            premer(Qt::ControlModifier);
+            EXPECT_EQ(p->txtObs->toPlainText(), plana.toPlainText());
+            premer(Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(p->txtObs->toPlainText(), plana.toPlainText());
+            premer(Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(p->txtObs->toPlainText(), ple);
+            p->cmdAceptar->click();
+        });
+        EXPECT_EQ(gProyecto.ObservacionsRite.size(), 255);
+    }
 }
 
 TEST_F(MantePagines, Page3OfANewCertificateOpensBlankWhateverTheRecordsHold)

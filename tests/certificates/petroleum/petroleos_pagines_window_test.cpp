@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -335,6 +336,29 @@ TEST_F(PetroPagines, PageFourRefusesANumberThatDoesNotRead)
         EXPECT_TRUE(gPetroleos.Material.isEmpty());
         EXPECT_EQ(gPetroleos.Pagina4, 0);
     }
+}
+
+// The count of tanks: "12" typed, "34" pasted from the box's menu; Ctrl+Z
+// takes back the paste alone, as in a plain box, and Ctrl+Shift+Z brings it back.
+TEST_F(PetroPagines, PageFourUndoesAPasteAlone)
+{
+    onPage<frmPetro4>(hub, 4, [&](frmPetro4* page) {
+        QLineEdit* box = page->txtDiposits;
+        box->selectAll();
+        const auto premer = [box](QKeyCombination k, const QString& text = {}) {
+            QKeyEvent press(QEvent::KeyPress, k.key(), k.keyboardModifiers(), text);
+            QCoreApplication::sendEvent(box, &press);
+        };
+        premer(QKeyCombination(Qt::NoModifier, Qt::Key_1), QStringLiteral("1"));
+        premer(QKeyCombination(Qt::NoModifier, Qt::Key_2), QStringLiteral("2"));
+        enganxarDelMenu(box, QStringLiteral("34"));
+        EXPECT_EQ(box->text(), QStringLiteral("1234"));
+        premer(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+        EXPECT_EQ(box->text(), QStringLiteral("12"));
+        premer(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+        EXPECT_EQ(box->text(), QStringLiteral("1234"));
+        page->cmdCancelar->click();
+    });
 }
 
 // The count of tanks takes whole numbers: typed "2.5", "2,5" or "abc" (an empty

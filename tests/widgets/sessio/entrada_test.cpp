@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -177,6 +179,63 @@ TEST(SUITE_ENTRADA, ACutPasteIsOneUndoStepByKeys)
         ASSERT_TRUE(sessio::tecla(QString::fromLatin1(p.tecles)));
         EXPECT_TRUE(sessio::esperar([&] { return w.primera->text() == p.text; }, p.tecles))
             << w.primera->text().toStdString();
+    }
+}
+
+// By real keys: a full box of several lines refuses a letter and still takes
+// back the typing with Ctrl+Z and brings it back with Ctrl+Shift+Z; a paste the
+// limit cuts into an emptied box undoes to the empty box, then to its text.
+TEST(SUITE_ENTRADA, UndoAfterARefusedKeyAndAfterEmptyingByKeys)
+{
+    QWidget finestra;
+    finestra.setObjectName(QStringLiteral("Desfer"));
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* obs = new QPlainTextEdit;
+    auto* linia = new QLineEdit;
+    layout->addWidget(obs);
+    layout->addWidget(linia);
+    regularEntrada(obs, 12);
+    posarTextSencer(obs, QStringLiteral("Revisat ok"));
+    regularEntrada(linia, 5);
+    linia->setText(QStringLiteral("abc"));
+    ASSERT_TRUE(sessio::activar(&finestra));
+    obs->setFocus();
+    obs->moveCursor(QTextCursor::End);
+    ASSERT_TRUE(sessio::escriure(QStringLiteral("abc")));
+    ASSERT_TRUE(sessio::esperar([&] { return obs->toPlainText() == QStringLiteral("Revisat okab"); }, "the full box"))
+        << obs->toPlainText().toStdString();
+    struct Pas
+    {
+        const char* tecles;
+        QString text;
+    };
+    const Pas passos[] = {
+        {"x", QStringLiteral("Revisat okab")},
+        {"ctrl+z", QStringLiteral("Revisat ok")},
+        {"ctrl+z", QStringLiteral("Revisat ok")},
+        {"ctrl+shift+z", QStringLiteral("Revisat okab")},
+    };
+    for (const Pas& p : passos) {
+        ASSERT_TRUE(sessio::tecla(QString::fromLatin1(p.tecles)));
+        sessio::sincronitzar();
+        EXPECT_TRUE(sessio::esperar([&] { return obs->toPlainText() == p.text; }, p.tecles))
+            << obs->toPlainText().toStdString();
+    }
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456789"));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("123456789"))
+        GTEST_SKIP() << "no clipboard on " << sessio::nom();
+    linia->setFocus();
+    const Pas buidada[] = {
+        {"ctrl+a", QStringLiteral("abc")},     {"Delete", QString()},
+        {"ctrl+v", QStringLiteral("12345")},   {"ctrl+z", QString()},
+        {"ctrl+z", QStringLiteral("abc")},     {"ctrl+shift+z", QString()},
+        {"ctrl+shift+z", QStringLiteral("12345")},
+    };
+    for (const Pas& p : buidada) {
+        ASSERT_TRUE(sessio::tecla(QString::fromLatin1(p.tecles)));
+        EXPECT_TRUE(sessio::esperar([&] { return linia->text() == p.text; }, p.tecles))
+            << linia->text().toStdString();
     }
 }
 
