@@ -233,6 +233,12 @@ void showOnce(QWidget* window, QWidget* owner)
     window->activateWindow();
 }
 
+QSize espaiClient(const QWidget* window)
+{
+    QPoint centre;
+    return areaDe(window, nullptr, &centre).size().shrunkBy(frameMargins(window));
+}
+
 void centreOnScreen(QWidget* window)
 {
     situar(window, nullptr);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,10 @@ void keepAboveMain(QWidget* window);
 // Places a window in the middle of the screen's available area, its frame and
 // title bar (a usual window manager's before it is shown) whole on it where it fits.
 void centreOnScreen(QWidget* window);
+
+// The room the window's client area has on the screen it is placed on: the
+// screen's available area less the window manager's frame.
+QSize espaiClient(const QWidget* window);
 
 // The area the placement put around a window's content to fit the window on a
 // screen too small for it, or nullptr.

@@ -1,0 +1,14 @@
+#pragma once
+
+class QPlainTextEdit;
+
+// A read-only box of notes shown whole: its text wraps at words to the box's
+// width and the box is as tall as its lines, whatever width its window gives it.
+namespace vorlu {
+
+void notesSenceres(QPlainTextEdit* caixa);
+
+// The lines the box's text takes in a view amplada pixels wide, wrapped at words.
+int liniesNotes(const QPlainTextEdit* caixa, int amplada);
+
+} // namespace vorlu
