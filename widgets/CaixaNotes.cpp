@@ -15,6 +15,27 @@ namespace vorlu {
 
 namespace {
 
+// The lines the box's text takes in a view amplada pixels wide, wrapped at words.
+int liniesNotes(const QPlainTextEdit* caixa, int amplada)
+{
+    const QTextDocument* document = caixa->document();
+    const qreal dins = amplada - 2 * document->documentMargin();
+    QTextOption opcio;
+    opcio.setWrapMode(QTextOption::WordWrap);
+    int linies = 0;
+    for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
+        QTextLayout disposicio(bloc.text(), document->defaultFont());
+        disposicio.setTextOption(opcio);
+        disposicio.beginLayout();
+        for (QTextLine linia = disposicio.createLine(); linia.isValid(); linia = disposicio.createLine()) {
+            linia.setLineWidth(dins);
+            ++linies;
+        }
+        disposicio.endLayout();
+    }
+    return linies;
+}
+
 // The box's height for its lines at that width of its view: the lines, the
 // document's margins above and below them and the box's frame.
 int alcadaNotes(const QPlainTextEdit* caixa, int amplada)
@@ -52,26 +73,6 @@ private:
 };
 
 } // namespace
-
-int liniesNotes(const QPlainTextEdit* caixa, int amplada)
-{
-    const QTextDocument* document = caixa->document();
-    const qreal dins = amplada - 2 * document->documentMargin();
-    QTextOption opcio;
-    opcio.setWrapMode(QTextOption::WordWrap);
-    int linies = 0;
-    for (QTextBlock bloc = document->begin(); bloc.isValid(); bloc = bloc.next()) {
-        QTextLayout disposicio(bloc.text(), document->defaultFont());
-        disposicio.setTextOption(opcio);
-        disposicio.beginLayout();
-        for (QTextLine linia = disposicio.createLine(); linia.isValid(); linia = disposicio.createLine()) {
-            linia.setLineWidth(dins);
-            ++linies;
-        }
-        disposicio.endLayout();
-    }
-    return linies;
-}
 
 void notesSenceres(QPlainTextEdit* caixa)
 {

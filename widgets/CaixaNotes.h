@@ -8,7 +8,4 @@ namespace vorlu {
 
 void notesSenceres(QPlainTextEdit* caixa);
 
-// The lines the box's text takes in a view amplada pixels wide, wrapped at words.
-int liniesNotes(const QPlainTextEdit* caixa, int amplada);
-
 } // namespace vorlu

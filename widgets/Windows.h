@@ -43,6 +43,14 @@ void setMainWindowEnabled(bool enabled);
 // when none is given).
 void showOnce(QWidget* window, QWidget* owner = nullptr);
 
+// Closes finestra, which opened seguent (shown and asked to be active): at once
+// where the window system activates a window as it asks; on Wayland, where the
+// compositor does so later (the request's token goes to it and back), once
+// seguent holds the activation, so that the compositor never hands it in
+// between to the window under finestra (a disabled main window would then ask
+// to be activated itself, and be marked as asking for the user's attention).
+void tancarEnActivarSeguent(QWidget* finestra, QWidget* seguent);
+
 // Keeps a top-level window above the main window without making it the main
 // window's child (a child would be disabled with it).
 void keepAboveMain(QWidget* window);
