@@ -346,6 +346,74 @@ bool apartarSota(const QList<QPair<QWidget*, QRect>>& abans)
     return canvi;
 }
 
+// Where a child standing at lloc must end: before limit, less the room it kept
+// to the right side of a framed box it stands in (marcs) that ends past limit.
+int finsDins(const QRect& lloc, int limit, const QList<QRect>& marcs)
+{
+    int fins = limit;
+    for (const QRect& marc : marcs)
+        if (marc != lloc && marc.contains(lloc) && marc.right() + 1 > limit)
+            fins = std::min(fins, limit - (marc.right() - lloc.right()));
+    return fins;
+}
+
+// Whether two places stand in one row: the middle of one within the other's height.
+bool enFila(const QRect& a, const QRect& b)
+{
+    return (a.center().y() >= b.top() && a.center().y() <= b.bottom()) ||
+           (b.center().y() >= a.top() && b.center().y() <= a.bottom());
+}
+
+// A child still past its edge once narrowed (a one-word option, a short box
+// that keeps its usual value) moves left in its row (abans: the children as
+// they stood): into the room the control beside it gave, then by what the
+// controls further left give narrowing, those between moving with it. So a
+// framed box narrowed keeps each control it held. True when one moved.
+bool apropar(const QList<QPair<QWidget*, QRect>>& abans, int limit, const QList<QRect>& marcs)
+{
+    QList<QPair<QWidget*, QRect>> perEsquerra = abans;
+    std::sort(perEsquerra.begin(), perEsquerra.end(),
+              [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
+    bool canvi = false;
+    for (const auto& [c, lloc] : std::as_const(perEsquerra)) {
+        if (esSostenidor(c))
+            continue;
+        int sobra = c->geometry().right() + 1 - finsDins(lloc, limit, marcs);
+        if (sobra <= 0)
+            continue;
+        // Its row on its left, the nearest first.
+        QList<QPair<QWidget*, QRect>> fila;
+        for (const auto& [v, llocV] : std::as_const(abans))
+            if (v != c && !esSostenidor(v) && enFila(llocV, lloc) && llocV.right() < lloc.left())
+                fila.append({v, llocV});
+        std::sort(fila.begin(), fila.end(),
+                  [](const auto& a, const auto& b) { return a.second.right() > b.second.right(); });
+        const auto moure = [&](int dx, qsizetype fins) {
+            for (qsizetype j = 0; j < fins; ++j)
+                fila[j].first->move(fila[j].first->x() - dx, fila[j].first->y());
+            c->move(c->x() - dx, c->y());
+            sobra -= dx;
+            canvi = true;
+        };
+        if (!fila.isEmpty()) {
+            // As far from the nearest as they stood.
+            const auto& [vei, llocVei] = fila.first();
+            const int lliure =
+                c->x() - (vei->geometry().right() + 1) - (lloc.left() - (llocVei.right() + 1));
+            if (lliure > 0)
+                moure(std::min(lliure, sobra), 0);
+        }
+        for (qsizetype i = 0; i < fila.size() && sobra > 0; ++i) {
+            QWidget* vei = fila[i].first;
+            const int ample = vei->width();
+            estrenyerControl(vei, ample - sobra);
+            if (const int dona = ample - vei->width(); dona > 0)
+                moure(std::min(dona, sobra), i);
+        }
+    }
+    return canvi;
+}
+
 // The children of a parent that places them, each ending before limit (in the
 // parent's pixels): a holder narrows with what it holds, and grows to hold what
 // grew taller in it.
@@ -369,10 +437,7 @@ bool estrenyerLlocs(QWidget* pare, int limit)
         if (c->isWindow())
             continue;
         const QRect lloc = c->geometry();
-        int fins = limit;
-        for (const QRect& marc : std::as_const(marcs))
-            if (marc != lloc && marc.contains(lloc) && marc.right() + 1 > limit)
-                fins = std::min(fins, limit - (marc.right() - lloc.right()));
+        const int fins = finsDins(lloc, limit, marcs);
         const int amplada = fins - lloc.x();
         if (lloc.right() + 1 <= fins || amplada < kAmpladaMinima)
             continue;
@@ -409,6 +474,7 @@ bool estrenyerLlocs(QWidget* pare, int limit)
             canvi = estrenyerControl(c, amplada) || canvi;
         }
     }
+    canvi = apropar(abans, limit, marcs) || canvi;
     return apartarSota(abans) || canvi;
 }
 

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -231,6 +232,55 @@ void showOnce(QWidget* window, QWidget* owner)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+QSize espaiClient(const QWidget* window)
+{
+    QPoint centre;
+    return areaDe(window, nullptr, &centre).size().shrunkBy(frameMargins(window));
+}
+
+namespace {
+
+// Closes the window once the other one is activated (or closed, or gone).
+class TancarEnActivar final : public QObject
+{
+public:
+    TancarEnActivar(QWidget* finestra, QWidget* seguent) : QObject(seguent), m_finestra(finestra)
+    {
+        seguent->installEventFilter(this);
+    }
+    ~TancarEnActivar() override { tancar(); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)
+            QTimer::singleShot(0, this, [this] { deleteLater(); });
+        return false;
+    }
+
+private:
+    void tancar()
+    {
+        if (m_finestra)
+            m_finestra->close();
+    }
+
+    QPointer<QWidget> m_finestra;
+};
+
+} // namespace
+
+void tancarEnActivarSeguent(QWidget* finestra, QWidget* seguent)
+{
+    if (!finestra)
+        return;
+    if (!seguent || !seguent->isVisible() || seguent->isActiveWindow() ||
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        finestra->close();
+        return;
+    }
+    new TancarEnActivar(finestra, seguent);
 }
 
 void centreOnScreen(QWidget* window)

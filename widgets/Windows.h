@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,14 @@ void setMainWindowEnabled(bool enabled);
 // when none is given).
 void showOnce(QWidget* window, QWidget* owner = nullptr);
 
+// Closes finestra, which opened seguent (shown and asked to be active): at once
+// where the window system activates a window as it asks; on Wayland, where the
+// compositor does so later (the request's token goes to it and back), once
+// seguent holds the activation, so that the compositor never hands it in
+// between to the window under finestra (a disabled main window would then ask
+// to be activated itself, and be marked as asking for the user's attention).
+void tancarEnActivarSeguent(QWidget* finestra, QWidget* seguent);
+
 // Keeps a top-level window above the main window without making it the main
 // window's child (a child would be disabled with it).
 void keepAboveMain(QWidget* window);
@@ -49,6 +58,10 @@ void keepAboveMain(QWidget* window);
 // Places a window in the middle of the screen's available area, its frame and
 // title bar (a usual window manager's before it is shown) whole on it where it fits.
 void centreOnScreen(QWidget* window);
+
+// The room the window's client area has on the screen it is placed on: the
+// screen's available area less the window manager's frame.
+QSize espaiClient(const QWidget* window);
 
 // The area the placement put around a window's content to fit the window on a
 // screen too small for it, or nullptr.

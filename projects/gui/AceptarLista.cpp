@@ -38,7 +38,10 @@ void frmListaProyectos::cmdAceptar_Click()
     switch (gTipoAccion) {
     case accio::Modificar:
         modificar();
-        break;
+        // Gone once the technician chooser over the hub holds the activation.
+        tancarEnActivarSeguent(this, findOpenWindow(QStringLiteral("frmTecnicos")));
+        MostrarError(Wording::Catalan, titulo);
+        return;
     case accio::Eliminar:
         eliminar();
         break;

@@ -3,6 +3,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QMargins>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -181,6 +184,18 @@ QLabel* cellLabel(const QString& text, int edges, QWidget* parent, bool heading 
     return label;
 }
 
+// The columns' widths as drawn.
+constexpr int kColumnes[3] = {430, 130, 440};
+
+// Wide columns and thin padding: the longest table fits a 768-pixel screen.
+// Narrower, that part of those widths.
+void amplades(QFrame* frame, double part)
+{
+    auto* grid = frame->findChild<QGridLayout*>();
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnMinimumWidth(c, qRound(kColumnes[c] * part));
+}
+
 // A borderless frame holding the ruled table of one tab.
 QFrame* ruledTable(const QString& name, const QList<Group>& groups, QWidget* parent)
 {
@@ -219,16 +234,26 @@ QFrame* ruledTable(const QString& name, const QList<Group>& groups, QWidget* par
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 5);
-    // Wide columns and thin padding: the longest table fits a 768-pixel screen.
-    grid->setColumnMinimumWidth(0, 430);
-    grid->setColumnMinimumWidth(1, 130);
-    grid->setColumnMinimumWidth(2, 440);
-
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(table);
     layout->addStretch(1);
+    amplades(frame, 1.0);
     return frame;
+}
+
+// The room the tab page needs for the largest of its tables, each as tall as
+// its wrapped lines need at its width, and the page's margins.
+QSize midaPagina(const QList<QFrame*>& taules)
+{
+    QSize largest;
+    for (QFrame* frame : taules) {
+        QSize mida = frame->sizeHint();
+        if (frame->layout()->hasHeightForWidth())
+            mida.setHeight(qMax(mida.height(), frame->layout()->totalHeightForWidth(mida.width())));
+        largest = largest.expandedTo(mida);
+    }
+    return largest + QSize(24, 24);
 }
 
 } // namespace
@@ -263,12 +288,9 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent, kFixedWindowFl
     Frame1 = ruledTable(QStringLiteral("Frame1"), pressureEquipment(), page);
     Frame2 = ruledTable(QStringLiteral("Frame2"), petroleumInstallations(), page);
     Frame3 = ruledTable(QStringLiteral("Frame3"), thermalInstallations(), page);
-    QSize largest;
-    for (QFrame* frame : {Frame1, Frame2, Frame3}) {
+    for (QFrame* frame : {Frame1, Frame2, Frame3})
         pageLayout->addWidget(frame, 0, 0);
-        largest = largest.expandedTo(frame->sizeHint());
-    }
-    page->setMinimumSize(largest + QSize(24, 24));
+    page->setMinimumSize(midaPagina({Frame1, Frame2, Frame3}));
     Frame2->hide();
     Frame3->hide();
     connect(TabStrip1, &QTabBar::currentChanged, this, &frmInformacion::TabStrip1_Click);
@@ -283,7 +305,36 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent, kFixedWindowFl
     // tabs show whole where the keyboard's focus takes the view.
     layout->addWidget(TabStrip1, 0, Qt::AlignLeft);
     layout->addWidget(page);
-    setFixedSize(sizeHint());
+    // On a screen narrower than the window, less the scroll bar beside its content
+    // (it is then taller than the screen), the columns narrow alike and the
+    // cells' lines wrap: the window is as wide as the screen.
+    const int amplada = espaiClient(this).width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int sobra = sizeHint().width() - amplada;
+    if (sobra <= 0) {
+        setFixedSize(sizeHint());
+    } else {
+        const int columnes = kColumnes[0] + kColumnes[1] + kColumnes[2];
+        for (QFrame* frame : {Frame1, Frame2, Frame3})
+            amplades(frame, qMax(0.5, double(columnes - sobra) / columnes));
+        // As tall as the tallest table needs at that width; then the tables
+        // take turns on the page, as tall as the one shown: the content scrolls
+        // no further than its end.
+        const int vora = page->frameWidth();
+        const QMargins marges = pageLayout->contentsMargins();
+        const int dins = amplada - layout->contentsMargins().left() - layout->contentsMargins().right() -
+                         marges.left() - marges.right() - 2 * vora;
+        int taula = 0;
+        for (QFrame* frame : {Frame1, Frame2, Frame3})
+            taula = qMax(taula, frame->layout()->totalHeightForWidth(dins));
+        page->setMinimumSize(0, taula + marges.top() + marges.bottom() + 2 * vora);
+        for (QLayout* l : findChildren<QLayout*>())
+            l->invalidate();
+        const int alcada = layout->totalHeightForWidth(amplada);
+        page->setMinimumSize(0, 0);
+        for (QFrame* frame : {Frame1, Frame2, Frame3})
+            marcarVista(frame);
+        setFixedSize(amplada, alcada);
+    }
     centreOnScreen(this);
 }
 

@@ -407,6 +407,38 @@ TEST(CaptionQueCreix, TheControlsUnderACaptionThatWrapsMoveDownAndItsBoxGrows)
     EXPECT_EQ(dalt->geometry(), QRect(20, 0, 100, 8));
 }
 
+// Seen on 1024 x 600 at 125 %: petroleum page 4's "Sí" of "Dipòsit de doble
+// paret" (a one-word option) and a short box of numbers kept their places past
+// their narrowed frame. Content at coordinates, narrowed: the control that
+// cannot narrow moves left in its row by what the caption on its left gives
+// wrapping, the controls between with it, and ends inside its frame; its row
+// keeps its order.
+TEST(FilaAlMarc, AControlThatCannotNarrowMovesLeftByWhatItsRowGivesAndStaysInItsFrame)
+{
+    QWidget contingut;
+    contingut.resize(560, 120);
+    auto* marc = new QFrame(&contingut);
+    marc->setFrameShape(QFrame::Box);
+    marc->setGeometry(10, 10, 540, 90);
+    auto* rotul = new QLabel(QStringLiteral("Dipòsit de doble paret amb certificat:"), &contingut);
+    rotul->setGeometry(20, 30, 300, 20);
+    auto* no = new QCheckBox(QStringLiteral("No"), &contingut);
+    no->setGeometry(330, 30, no->sizeHint().width(), 20);
+    auto* si = new QCheckBox(QStringLiteral("Sí"), &contingut);
+    si->setGeometry(480, 30, si->sizeHint().width(), 20);
+    marc->lower();
+
+    EXPECT_TRUE(estrenyerAAmplada(&contingut, 460));
+    const QRect dins = marc->geometry().adjusted(1, 1, -1, -1);
+    EXPECT_TRUE(dins.contains(si->geometry())) << si->x() << " in " << dins.right();
+    EXPECT_TRUE(dins.contains(no->geometry())) << no->x() << " in " << dins.right();
+    EXPECT_LT(marc->geometry().right(), 460);
+    // In order, none over another.
+    EXPECT_LE(rotul->geometry().right(), no->x());
+    EXPECT_LT(no->geometry().right(), si->x());
+    EXPECT_GT(rotul->height(), 20) << "the caption gave its room by wrapping";
+}
+
 // A window 800 wide drawn for a wider screen, its controls at coordinates or in
 // a column: a notes box 760 wide, a check box whose caption runs 760 wide and a
 // small box, over Acceptar.

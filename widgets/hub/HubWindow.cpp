@@ -1,10 +1,14 @@
 #include "widgets/hub/HubWindow.h"
 
+#include <utility>
+
 #include <QCloseEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QString>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionButton>
@@ -17,6 +21,7 @@
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbDate.h"
 #include "widgets/OrdreTabulacio.h"
+#include "widgets/hub/FilaPagines.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/TeclesFinestres.h"
@@ -31,6 +36,8 @@ namespace {
 // window's bottom edge, 2025 x 840 twips each.
 constexpr int kPageTop = 720;
 constexpr int kAcceptFromBottom = 975;
+constexpr int kCloseWidth = 2025;
+constexpr int kCloseHeight = 840;
 
 // Width of a line box that shows a whole date in its own font: the digits'
 // advance, the box's text margins and its inner margin of 2 pixels a side, and
@@ -117,19 +124,14 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
         auto* b = new PageButton(m_config.pages.at(i).caption, this);
         b->setObjectName(QStringLiteral("cmd%1").arg(i + 1));
         b->setFont(label);
-        b->setGeometry(twRect(g.pageLeft + g.pageStep * i, kPageTop, g.pageWidth, g.pageHeight));
         connect(b, &QPushButton::clicked, this, [this, i] { cmdPagina_Click(i + 1); });
         m_pageButtons.append(b);
     }
 
-    // Acceptar and Cancel·lar stand under the last two page buttons.
     cmdAceptar = new QPushButton(pictures::acceptIcon(), QStringLiteral("Acceptar"), this);
     cmdAceptar->setObjectName(QStringLiteral("cmdAceptar"));
-    const int acceptTop = g.height - kAcceptFromBottom;
-    cmdAceptar->setGeometry(twRect(g.pageLeft + g.pageStep * qMax(0, n - 2), acceptTop, 2025, 840));
     cmdCancelar = new QPushButton(pictures::cancelIcon(), QStringLiteral("Cancel·lar"), this);
     cmdCancelar->setObjectName(QStringLiteral("cmdCancelar"));
-    cmdCancelar->setGeometry(twRect(g.pageLeft + g.pageStep * qMax(0, n - 1), acceptTop, 2025, 840));
     for (QPushButton* b : {cmdAceptar, cmdCancelar}) {
         b->setFont(tahoma(12, true));
         b->setIconSize(QSize(24, 24));
@@ -138,7 +140,8 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
     PreguntaPropia(cmdCancelar);
 
-    setFixedSize(tw(g.width), tw(g.height));
+    // On a screen narrower than the hub, its row narrows to stay whole.
+    setFixedSize(disposarFila(espaiClient(this).width()), tw(g.height));
     centreOnScreen(this);
     if (m_config.closePolicy == HubClosePolicy::RemoveClose)
         QuitarBotonCerrar(this);
@@ -146,6 +149,31 @@ HubWindow::HubWindow(HubConfig config, QWidget* parent)
 
     // The design state: only page 1 and Cancel·lar usable.
     applyState(hub::createState(n));
+}
+
+int HubWindow::disposarFila(int espai)
+{
+    const HubGeometry& g = m_config.geometry;
+    // A page button's caption wraps at its words inside 4 pixels a side; one
+    // with a picture, and the closing buttons, keep it on one line beside it.
+    int minimPagina = 0;
+    for (const PageButton* b : std::as_const(m_pageButtons)) {
+        if (!b->icon().isNull())
+            minimPagina = qMax(minimPagina, b->sizeHint().width());
+        for (const QString& paraula : b->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            minimPagina = qMax(minimPagina, b->fontMetrics().horizontalAdvance(paraula) + 2 * 4 + 2);
+    }
+    const int minimTancar = qMax(cmdAceptar->sizeHint().width(), cmdCancelar->sizeHint().width());
+    const hub::LlocsFila llocs = hub::llocsFila({g.width, g.pageLeft, g.pageStep, g.pageWidth, kCloseWidth},
+                                                int(m_pageButtons.size()), espai, minimPagina, minimTancar, &tw);
+    for (qsizetype i = 0; i < m_pageButtons.size(); ++i)
+        m_pageButtons[i]->setGeometry(llocs.pagines[i].first, tw(kPageTop), llocs.pagines[i].second,
+                                      tw(g.pageHeight));
+    // Acceptar and Cancel·lar stand under the last two page buttons.
+    const int acceptTop = tw(g.height - kAcceptFromBottom);
+    cmdAceptar->setGeometry(llocs.acceptar.first, acceptTop, llocs.acceptar.second, tw(kCloseHeight));
+    cmdCancelar->setGeometry(llocs.cancelar.first, acceptTop, llocs.cancelar.second, tw(kCloseHeight));
+    return llocs.finestra;
 }
 
 qint16 HubWindow::kind() const

@@ -147,6 +147,9 @@ protected:
 
 private:
     void applyState(const hub::HubState& state);
+    // The page buttons, Acceptar and Cancel·lar placed in a window no wider than
+    // espai (as drawn where it fits); the window's width.
+    int disposarFila(int espai);
     qint16 kind() const;
     QList<hub::PageRule> rules() const;
     QList<bool> completeFlags() const;

@@ -12,6 +12,7 @@
 #include "certificates/maintenance/TextosMante.h"
 #include "masterdata/gui/picker/ControlsEmpresa.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/CaixaNotes.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/WindowStyle.h"
 
@@ -29,15 +30,13 @@ frmMante2::frmMante2(HubWindow& hub)
     Text1->setReadOnly(true);
     Text1->setFont(tahoma(6.75));
     Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);
     Text1->setFocusPolicy(Qt::NoFocus);
     QPalette p = Text1->palette();
     p.setColor(QPalette::Base, vb::color(vb::kButtonFace));
     Text1->setPalette(p);
-    Text1->setFixedHeight(Text1->fontMetrics().lineSpacing() * 3 + 10);
+    // Its lines as drawn, wrapped at words where the page is narrowed.
+    notesSenceres(Text1);
 
     auto* notes = new QVBoxLayout;
     notes->setSpacing(2);

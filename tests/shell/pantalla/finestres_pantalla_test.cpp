@@ -94,6 +94,7 @@
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
+#include "tests/shell/pantalla/LecturaVista.h"
 #include "tests/shell/pantalla/Pantalles.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -978,55 +979,6 @@ QStringList valorsTallats(const QWidget* w)
     return tallats;
 }
 
-// A control the user sees as one: a caption, a button, a box, a list or grid;
-// not a part of one (a list's view, a box's button) nor a holder of others.
-bool esControl(const QWidget* c, const QWidget* finestra)
-{
-    for (const QWidget* p = c->parentWidget(); p && p != finestra; p = p->parentWidget())
-        if ((qobject_cast<const QAbstractScrollArea*>(p) && p != fittingScrollArea(finestra)) ||
-            qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QTabBar*>(p))
-            return false;
-    if (c == fittingScrollArea(finestra))
-        return false;
-    if (const auto* etiqueta = qobject_cast<const QLabel*>(c))
-        return !etiqueta->text().isEmpty() && etiqueta->pixmap().isNull();
-    return qobject_cast<const QAbstractButton*>(c) || qobject_cast<const QLineEdit*>(c) ||
-           qobject_cast<const QComboBox*>(c) || qobject_cast<const QAbstractSpinBox*>(c) ||
-           (qobject_cast<const QAbstractScrollArea*>(c) && !qobject_cast<const QScrollArea*>(c));
-}
-
-// A label whose text is rich text, laid out as a document.
-bool esRic(const QLabel* etiqueta)
-{
-    return etiqueta->textFormat() == Qt::RichText ||
-           (etiqueta->textFormat() == Qt::AutoText && Qt::mightBeRichText(etiqueta->text()));
-}
-
-// Where the control draws in dins (the window, or the scrolled content it lies
-// in): a caption where its text lies, the rest of its room being empty (a check
-// box's box and text, centred up and down); another control its whole rectangle.
-QRect llocDibuixat(const QWidget* c, const QWidget* dins)
-{
-    const QRect r(c->mapTo(dins, QPoint(0, 0)), c->size());
-    if (const auto* etiqueta = qobject_cast<const QLabel*>(c); etiqueta && !esRic(etiqueta)) {
-        const QRect contingut = etiqueta->contentsRect().adjusted(etiqueta->margin(), etiqueta->margin(),
-                                                                  -etiqueta->margin(), -etiqueta->margin());
-        int opcions = int(etiqueta->alignment()) | Qt::TextShowMnemonic;
-        if (etiqueta->wordWrap())
-            opcions |= Qt::TextWordWrap;
-        const QRect text = etiqueta->fontMetrics().boundingRect(contingut, opcions, etiqueta->text());
-        return text.intersected(etiqueta->rect()).translated(r.topLeft());
-    }
-    if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c)) {
-        const QSize mida = c->sizeHint();
-        return QRect(0, (c->height() - mida.height()) / 2, mida.width(), mida.height())
-            .intersected(c->rect())
-            .translated(r.topLeft());
-    }
-    return r;
-}
-
 // Two controls' places overlap by more than a pixel or two of a line each way
 // (what a window drawn in twips rounds to).
 bool esSolapen(const QRect& a, const QRect& b)
@@ -1113,9 +1065,26 @@ struct FaltesVista
     QStringList valors;
     QStringList solapats;
     QStringList captions;
+    QStringList textos;
+    QStringList marcs;
+    QStringList files;
 };
 
-// Each window is opened once for the three checks below: the first of them to
+// With VORLU_PANTALLA_FOTOS naming a folder, the view as the window shows it
+// (nom.png) and, where its content scrolls, the whole content (nom_contingut.png),
+// for looking at them.
+void desarFotos(QWidget* w, const QString& nom)
+{
+    const QString carpeta = qEnvironmentVariable("VORLU_PANTALLA_FOTOS");
+    if (carpeta.isEmpty())
+        return;
+    const QString base = carpeta + QLatin1Char('/') + QString(nom).replace(QLatin1Char(' '), QLatin1Char('_'));
+    w->grab().save(base + QStringLiteral(".png"));
+    if (const QScrollArea* area = fittingScrollArea(w))
+        area->widget()->grab().save(base + QStringLiteral("_contingut.png"));
+}
+
+// Each window is opened once for the checks below: the first of them to
 // run walks its views and keeps what each shows, the others read it.
 const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::function<QWidget*()>& obrir)
 {
@@ -1129,9 +1098,11 @@ const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::f
     processar();
     QList<FaltesVista> vistes;
     recorrerVistes(w, cas.vistes, [&](const QString& vista) {
+        desarFotos(w, QString::fromLatin1(cas.nom) + (vista.isEmpty() ? QString() : QLatin1Char('_') + vista));
         vistes.append(
             {std::string(cas.nom) + " on " + pantallaDeLaProva()->nom + " showing " + vista.toStdString(),
-             valorsTallats(w), solapats(w), captionsTallades(w)});
+             valorsTallats(w), solapats(w), captionsTallades(w), textosSenseLectura(w), foraDelMarc(w),
+             filesMassaAmples(w)});
     });
     return &*fetes.insert(nom, vistes);
 }
@@ -1169,6 +1140,33 @@ TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
 {
     senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::captions);
+}
+
+// Seen at 1024 x 600, 125 %, and on 1280-wide screens at 150 %: the notes of
+// maintenance page 2 kept their lines on a narrowed box, without a scroll bar,
+// and lost their ends ("P > 4" of "P > 400 kW"). Each text box shows its text
+// whole or offers a scroll bar to the rest.
+TEST_P(FinestresPantalla, EachTextBoxShowsItsTextOrAWayToReadIt)
+{
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::textos);
+}
+
+// Seen at 1024 x 600, 125 %: maintenance page 3's refrigerant boxes ran across
+// their frame's line, petroleum page 4's total box and "Sí" stood outside their
+// frames past the view's right side, the heating window's units past it. Each
+// control stays inside the framed box it stands in or over, and the content
+// needs no sideways scrolling.
+TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
+{
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::marcs);
+}
+
+// Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the ITE and
+// petroleum hubs' six page buttons were wider than the window, the last one
+// cut above a sideways scroll bar. Each row of buttons is whole in the view.
+TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
+{
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),

@@ -54,6 +54,10 @@ bool escalarSortida(double escala);
 // it does not say.
 QRect areaSortida();
 
+// Whether the compositor marks the window urgent: asked to be activated while
+// another window had the focus, it waits for the user's attention.
+bool urgentAlCompositor(const QWidget* window);
+
 // Runs wtype with these arguments (keys through the compositor's virtual keyboard,
 // to the window it has focused); true when it ends with status 0.
 // entrada: the text that an argument "-" types.

@@ -335,3 +335,12 @@ std::string estat()
 }
 
 } // namespace vorlu::test::sessio
+
+namespace vorlu::test {
+
+bool urgentAlCompositor(const QWidget* window)
+{
+    return sessio::nodeDe(window).value(QLatin1String("urgent")).toBool();
+}
+
+} // namespace vorlu::test
