@@ -3,6 +3,7 @@
 // Modificar, leaves none of the program's windows marked urgent (sway's red
 // title bar) while it is open.
 #include <QApplication>
+#include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
