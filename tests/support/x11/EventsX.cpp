@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <sstream>
@@ -105,14 +106,44 @@ WId actiuX()
     return actiu.isEmpty() ? 0 : WId(actiu[0]);
 }
 
+::testing::AssertionResult sincronitzarGestor(Display* d);
+::testing::AssertionResult sincronitzarPrograma(Display* d);
+
+// Every window the program shows mapped by the window manager: Qt asks for the
+// activation of a window only once it is mapped (an activation the program asked
+// before waits for the map), so until then the program may still take the
+// activation to a window it has shown, away from the one a step acts in.
+bool finestresMapejades()
+{
+    const QWidgetList finestres = QApplication::topLevelWidgets();
+    for (const QWidget* w : finestres)
+        if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip && !(w->windowHandle() && w->windowHandle()->isExposed()))
+            return false;
+    return true;
+}
+
+// The program's windows settled, then the condition asked: each window it shows
+// mapped, the window manager done with every request made so far (the program's
+// activations among them) and the program with what the window manager did; a
+// condition that held before a late activation would not hold after it.
+bool ambFinestresAssentades(const std::function<bool()>& condicio)
+{
+    Display* d = connexio();
+    return finestresMapejades() && (!d || (sincronitzarGestor(d) && sincronitzarPrograma(d))) && condicio();
+}
+
 // The X focus on the window Qt has as the active one: the keys go where the
 // program shows the focus. A window manager may still move the focus after a
 // window has closed (its fallback); a user would see where it lands first.
 ::testing::AssertionResult focusAlPrograma()
 {
     ::testing::AssertionResult r = esperarX(
-        [] { return QApplication::activeWindow() && focusX() == idX(QApplication::activeWindow()); },
-        "the X focus on the program's active window");
+        [] {
+            return ambFinestresAssentades(
+                [] { return QApplication::activeWindow() && focusX() == idX(QApplication::activeWindow()); });
+        },
+        "the X focus on the program's active window, every window it shows mapped");
     if (!r)
         r << " (" << estatX() << ")";
     return r;
@@ -392,8 +423,12 @@ namespace {
     darrera.start();
     ::testing::AssertionResult r = esperarX(
         [&] {
-            // The window manager's choice and Qt's agree.
-            if (QApplication::activeWindow() == window && focusX() == idX(window) && actiuX() == idX(window))
+            // The window manager's choice and Qt's agree, with no activation the
+            // program asked for still to come.
+            if (ambFinestresAssentades([&] {
+                    return QApplication::activeWindow() == window && focusX() == idX(window) &&
+                           actiuX() == idX(window);
+                }))
                 return true;
             if (darrera.elapsed() > 300 && connexio()) {
                 demanarActivacio(connexio(), Window(idX(window)));
