@@ -292,6 +292,30 @@ void demanarActivacio(Display* d, Window w)
     XFlush(d);
 }
 
+// The focus taken by a window of the test's own, which then goes: the window
+// manager gives the focus to another window, with the events that go with it.
+void focusFora(Display* d)
+{
+    const Window propia = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 40, 40, 0, 0, 0);
+    XMapWindow(d, propia);
+    XFlush(d);
+    QElapsedTimer darrera;
+    darrera.start();
+    esperarServidor(
+        [&] {
+            if (focusX() == WId(propia))
+                return true;
+            if (darrera.elapsed() > 300) {
+                demanarActivacio(d, propia);
+                darrera.start();
+            }
+            return false;
+        },
+        "the focus on a window of the test's");
+    XDestroyWindow(d, propia);
+    XFlush(d);
+}
+
 } // namespace
 
 ::testing::AssertionResult esperarX(const std::function<bool()>& condicio, const std::string& que, int ms)
@@ -431,6 +455,12 @@ namespace {
                 }))
                 return true;
             if (darrera.elapsed() > 300 && connexio()) {
+                // The X focus on the window and no window active for Qt: Qt has
+                // missed its focus event, which the window manager sends no more
+                // for a window that has the focus. As a user does, another window
+                // is taken and then this one.
+                if (!QGuiApplication::focusWindow() && focusX() == idX(window) && actiuX() == idX(window))
+                    focusFora(connexio());
                 demanarActivacio(connexio(), Window(idX(window)));
                 darrera.start();
             }
@@ -445,8 +475,10 @@ namespace {
 std::string estatX()
 {
     std::ostringstream text;
+    const QWindow* focus = QGuiApplication::focusWindow();
     text << "X focus " << focusX() << ", active " << actiuX() << ", Qt active "
-         << (QApplication::activeWindow() ? idX(QApplication::activeWindow()) : 0);
+         << (QApplication::activeWindow() ? idX(QApplication::activeWindow()) : 0) << ", Qt focus window "
+         << (focus ? focus->winId() : 0) << (QApplication::activePopupWidget() ? ", a popup open" : "");
     return text.str();
 }
 
