@@ -73,7 +73,8 @@ TEST_P(FiDelPrograma, EndsWithItsWindowsClosedFirst)
         SCOPED_TRACE(std::string(manera.que) + ", end " + std::to_string(vegada));
         QTemporaryDir carpeta;
         for (const char* nom : {"vorlu.mdb", "Tahoma.ttf"})
-            ASSERT_TRUE(QFile::copy(origen + QLatin1String(nom), carpeta.filePath(QLatin1String(nom)))) << nom;
+            ASSERT_TRUE(QFile::copy(origen + QLatin1String(nom), carpeta.filePath(QLatin1String(nom))))
+                << nom;
         QProcess programa;
         QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
         entorn.insert(QStringLiteral("VORLU_HOME"), carpeta.path());
@@ -93,7 +94,8 @@ TEST_P(FiDelPrograma, EndsWithItsWindowsClosedFirst)
             const std::string on = piles(programa.processId());
             programa.kill();
             programa.waitForFinished();
-            FAIL() << "the program did not end within " << kEsperaMs / 1000 << " s: " << sortida(programa) << "\n"
+            FAIL() << "the program did not end within " << kEsperaMs / 1000 << " s: " << sortida(programa)
+                   << "\n"
                    << on;
         }
         ASSERT_EQ(programa.exitStatus(), QProcess::NormalExit) << sortida(programa);

@@ -77,7 +77,8 @@ private:
         } else if (m_manera == QLatin1String("empresa")) {
             auto* empresa = dynamic_cast<frmEmpresa*>(findOpenWindow(QStringLiteral("frmEmpresa")));
             if (!m_obert)
-                ferObrir([principal] { principal->findChild<QAction*>(QStringLiteral("Empresa"))->trigger(); });
+                ferObrir(
+                    [principal] { principal->findChild<QAction*>(QStringLiteral("Empresa"))->trigger(); });
             else if (aPantalla(empresa))
                 ferApart([empresa] {
                     empresa->txtEmpresa->setText(QStringLiteral("Clima Vall SL"));
@@ -87,7 +88,9 @@ private:
         } else if (m_manera == QLatin1String("actualitzar")) {
             auto* finestra = dynamic_cast<frmActualizar*>(QApplication::activeModalWidget());
             if (!m_obert)
-                ferObrir([principal] { principal->findChild<QAction*>(QStringLiteral("Actualitzar"))->trigger(); });
+                ferObrir([principal] {
+                    principal->findChild<QAction*>(QStringLiteral("Actualitzar"))->trigger();
+                });
             else if (aPantalla(finestra))
                 ferApart([finestra] { finestra->Acabada(); });
         }
@@ -154,7 +157,8 @@ int main(int argc, char* argv[])
     });
     const int codi = app.exec();
     if (!mostrades.isEmpty()) {
-        std::fprintf(stderr, "shown when the event loop ended: %s\n", qPrintable(mostrades.join(QStringLiteral(", "))));
+        std::fprintf(stderr, "shown when the event loop ended: %s\n",
+                     qPrintable(mostrades.join(QStringLiteral(", "))));
         return 3;
     }
     return codi;
