@@ -9,6 +9,7 @@
 #include "platform/vb/VbText.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/EntradaText.h"
+#include "widgets/FiPrograma.h"
 #include "widgets/hub/SelectorSubpagines.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
@@ -19,7 +20,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -94,7 +94,7 @@ frmEmpresa::frmEmpresa(Finalizar finalizar, QWidget* parent)
       m_finalizar(std::move(finalizar))
 {
     if (!m_finalizar)
-        m_finalizar = [] { QCoreApplication::exit(0); };
+        m_finalizar = [] { AcabarPrograma(); };
     setObjectName(QStringLiteral("frmEmpresa"));
     setWindowTitle(kCaption);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -20,8 +20,8 @@ class SelectorSubpagines;
 class frmEmpresa : public QWidget
 {
 public:
-    // Ends the program at once after a completed save; by default the event loop
-    // is left without closing any window.
+    // Ends the program after a completed save; by default AcabarPrograma, which
+    // closes every window first.
     using Finalizar = std::function<void()>;
 
     explicit frmEmpresa(Finalizar finalizar = {}, QWidget* parent = nullptr);

@@ -17,6 +17,7 @@
 #include "platform/dialogs/DialogService.h"
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbFormat.h"
+#include "widgets/FiPrograma.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -30,18 +31,7 @@ const QString kSenseInternet =
     QStringLiteral("Atenció, per poder actualitzar és necessari tenir conexió a Internet ...");
 const QString kMascaraBytes = QStringLiteral("###,###,##0");
 
-std::function<void()>& fiPrograma()
-{
-    static std::function<void()> fi;
-    return fi;
-}
-
 } // namespace
-
-void setFiPrograma(std::function<void()> fi)
-{
-    fiPrograma() = std::move(fi);
-}
 
 frmActualizar::frmActualizar(QWidget* owner) : QDialog(owner, kFixedWindowFlags)
 {
@@ -119,14 +109,7 @@ void frmActualizar::cmdIniciar_Click()
     cmdIniciar->setEnabled(true);
 
     if (resultat != -1) {
-        txtPanel->setText(QStringLiteral(" Actualització finalitzada correctament ... "));
-        MsgBox(QStringLiteral("Actualització finalitzada correctament ...\nEs necessari tornar a executar "
-                              "l'aplicació ..."),
-               MsgButtons::OK, MsgIcon::Information, QStringLiteral("Info"));
-        if (fiPrograma())
-            fiPrograma()();
-        else
-            QCoreApplication::exit(0);
+        Acabada();
         return;
     }
     switch (informe.fi) {
@@ -147,6 +130,15 @@ void frmActualizar::cmdIniciar_Click()
     MsgBox(QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n") +
                informe.error,
            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
+}
+
+void frmActualizar::Acabada()
+{
+    txtPanel->setText(QStringLiteral(" Actualització finalitzada correctament ... "));
+    MsgBox(QStringLiteral("Actualització finalitzada correctament ...\nEs necessari tornar a executar "
+                          "l'aplicació ..."),
+           MsgButtons::OK, MsgIcon::Information, QStringLiteral("Info"));
+    AcabarPrograma();
 }
 
 std::unique_ptr<cFTP> frmActualizar::nouFTP()

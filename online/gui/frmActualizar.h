@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <QDialog>
 
@@ -30,6 +29,9 @@ public:
     QProgressBar* pb;
 
     void cmdIniciar_Click();
+    // After an update that has been done: tells the user that the program must
+    // start again and ends it (AcabarPrograma).
+    void Acabada();
     void cmdCancelar_Click();
     void mFTP_FileTransferProgress(qint64 lCurrentBytes, qint64 lTotalBytes);
     void mFTP_EstatFTP(const QString& Miss);
@@ -53,11 +55,6 @@ private:
     bool m_enCurs = false;
     bool m_tancarEnAcabar = false; // closed or Escape while it ran
 };
-
-// What ends the program after a successful update (by default the application
-// leaves its event loops at once); tests install their own. An empty function
-// brings the default back.
-void setFiPrograma(std::function<void()> fi);
 
 // Installs the update window in place of its stand-in.
 void registrarFrmActualizar();

@@ -29,6 +29,7 @@
 #include "shell/Lletres.h"
 #include "shell/MainLoad.h"
 #include "shell/Toolbar.h"
+#include "widgets/FiPrograma.h"
 #include "widgets/Pictures.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -359,13 +360,7 @@ void MDIfrmMain::NomesActualitzar()
 
 bool MDIfrmMain::TancarPrograma()
 {
-    const QList<QWidget*> others = otherOpenWindows();
-    for (QWidget* window : others) {
-        QPointer<QWidget> guard(window);
-        if (guard)
-            TancarFinestra(guard);
-    }
-    if (!otherOpenWindows().isEmpty())
+    if (!TancarAltresFinestres())
         return false;
     TancarConnexio();
     return true;

@@ -47,6 +47,7 @@
 #include "tests/support/ProcessProbes.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempProgramFolder.h"
+#include "widgets/FiPrograma.h"
 #include "widgets/Windows.h"
 
 using namespace vorlu;
@@ -1311,7 +1312,7 @@ protected:
     {
         Update::SetUp();
         internet(true);
-        setFiPrograma([this] { ++ends; });
+        setFiPrograma([this](int) { ++ends; });
         window = new frmActualizar;
         window->show();
     }

@@ -199,8 +199,20 @@ TEST_F(RecorregutLlista, ThePreviewsBarByTabAndEscapeClosesIt)
     const auto vistaActiva = [] { return qobject_cast<frmRpt*>(QApplication::activeWindow()); };
     ASSERT_TRUE(sessio::esperar([&] { return vistaActiva() != nullptr; }, "a preview active"))
         << dialogs.messageTexts().join(QLatin1Char('|')).toStdString();
+    // The next preview the user takes: the active one, else the one in front of
+    // the others still open; null once every preview has closed.
+    const auto seguent = [&]() -> frmRpt* {
+        if (frmRpt* activa = vistaActiva(); activa && activa->isVisible())
+            return activa;
+        frmRpt* davant = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* vista = qobject_cast<frmRpt*>(w);
+                vista && vista->isVisible() && (!davant || sessio::damunt(vista, davant)))
+                davant = vista;
+        return davant;
+    };
     int vistes = 0;
-    while (frmRpt* vista = vistaActiva()) {
+    while (frmRpt* vista = seguent()) {
         ASSERT_LT(++vistes, 10);
         const std::string nom = vista->objectName().toStdString();
         // The window manager may still be giving the activation to another
@@ -232,7 +244,6 @@ TEST_F(RecorregutLlista, ThePreviewsBarByTabAndEscapeClosesIt)
         ASSERT_TRUE(sessio::esperar([&] { return oberta.isNull() || !oberta->isVisible(); },
                                     "the preview closed by Escape"))
             << nom;
-        sessio::esperar([&] { return QApplication::activeWindow() != nullptr; }, "a window active", 5000);
     }
     EXPECT_GT(vistes, 0);
     EXPECT_TRUE(

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <sstream>
@@ -105,14 +106,44 @@ WId actiuX()
     return actiu.isEmpty() ? 0 : WId(actiu[0]);
 }
 
+::testing::AssertionResult sincronitzarGestor(Display* d);
+::testing::AssertionResult sincronitzarPrograma(Display* d);
+
+// Every window the program shows mapped by the window manager: Qt asks for the
+// activation of a window only once it is mapped (an activation the program asked
+// before waits for the map), so until then the program may still take the
+// activation to a window it has shown, away from the one a step acts in.
+bool finestresMapejades()
+{
+    const QWidgetList finestres = QApplication::topLevelWidgets();
+    for (const QWidget* w : finestres)
+        if (w->isVisible() && !w->isMinimized() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip && !(w->windowHandle() && w->windowHandle()->isExposed()))
+            return false;
+    return true;
+}
+
+// The program's windows settled, then the condition asked: each window it shows
+// mapped, the window manager done with every request made so far (the program's
+// activations among them) and the program with what the window manager did; a
+// condition that held before a late activation would not hold after it.
+bool ambFinestresAssentades(const std::function<bool()>& condicio)
+{
+    Display* d = connexio();
+    return finestresMapejades() && (!d || (sincronitzarGestor(d) && sincronitzarPrograma(d))) && condicio();
+}
+
 // The X focus on the window Qt has as the active one: the keys go where the
 // program shows the focus. A window manager may still move the focus after a
 // window has closed (its fallback); a user would see where it lands first.
 ::testing::AssertionResult focusAlPrograma()
 {
     ::testing::AssertionResult r = esperarX(
-        [] { return QApplication::activeWindow() && focusX() == idX(QApplication::activeWindow()); },
-        "the X focus on the program's active window");
+        [] {
+            return ambFinestresAssentades(
+                [] { return QApplication::activeWindow() && focusX() == idX(QApplication::activeWindow()); });
+        },
+        "the X focus on the program's active window, every window it shows mapped");
     if (!r)
         r << " (" << estatX() << ")";
     return r;
@@ -261,6 +292,30 @@ void demanarActivacio(Display* d, Window w)
     XFlush(d);
 }
 
+// The focus taken by a window of the test's own, which then goes: the window
+// manager gives the focus to another window, with the events that go with it.
+void focusFora(Display* d)
+{
+    const Window propia = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 40, 40, 0, 0, 0);
+    XMapWindow(d, propia);
+    XFlush(d);
+    QElapsedTimer darrera;
+    darrera.start();
+    esperarServidor(
+        [&] {
+            if (focusX() == WId(propia))
+                return true;
+            if (darrera.elapsed() > 300) {
+                demanarActivacio(d, propia);
+                darrera.start();
+            }
+            return false;
+        },
+        "the focus on a window of the test's");
+    XDestroyWindow(d, propia);
+    XFlush(d);
+}
+
 } // namespace
 
 ::testing::AssertionResult esperarX(const std::function<bool()>& condicio, const std::string& que, int ms)
@@ -392,10 +447,20 @@ namespace {
     darrera.start();
     ::testing::AssertionResult r = esperarX(
         [&] {
-            // The window manager's choice and Qt's agree.
-            if (QApplication::activeWindow() == window && focusX() == idX(window) && actiuX() == idX(window))
+            // The window manager's choice and Qt's agree, with no activation the
+            // program asked for still to come.
+            if (ambFinestresAssentades([&] {
+                    return QApplication::activeWindow() == window && focusX() == idX(window) &&
+                           actiuX() == idX(window);
+                }))
                 return true;
             if (darrera.elapsed() > 300 && connexio()) {
+                // The X focus on the window and no window active for Qt: Qt has
+                // missed its focus event, which the window manager sends no more
+                // for a window that has the focus. As a user does, another window
+                // is taken and then this one.
+                if (!QGuiApplication::focusWindow() && focusX() == idX(window) && actiuX() == idX(window))
+                    focusFora(connexio());
                 demanarActivacio(connexio(), Window(idX(window)));
                 darrera.start();
             }
@@ -410,8 +475,10 @@ namespace {
 std::string estatX()
 {
     std::ostringstream text;
+    const QWindow* focus = QGuiApplication::focusWindow();
     text << "X focus " << focusX() << ", active " << actiuX() << ", Qt active "
-         << (QApplication::activeWindow() ? idX(QApplication::activeWindow()) : 0);
+         << (QApplication::activeWindow() ? idX(QApplication::activeWindow()) : 0) << ", Qt focus window "
+         << (focus ? focus->winId() : 0) << (QApplication::activePopupWidget() ? ", a popup open" : "");
     return text.str();
 }
 
