@@ -140,7 +140,7 @@ QList<JpegScan> partialRefinement()
 }
 
 // Bands of coefficients at full precision, none of them above 32.
-QList<JpegScan> spectralOnly()
+QList<JpegScan> bandsOnly()
 {
     return {{kAllComponents, 0, 0, 0, 0}, {{0}, 1, 5}, {{0}, 6, 32}, {{1}, 1, 32}, {{2}, 1, 32}};
 }
@@ -414,7 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Writer{"Guetzli", Kind::Jpeg, [] { return testPicture("guetzli.jpg"); }},
         Writer{"RefinamientoParcial", Kind::Jpeg, [] { return libjpegPhoto(scripted(partialRefinement())); }},
-        Writer{"SoloBandas", Kind::Jpeg, [] { return libjpegPhoto(scripted(spectralOnly())); }},
+        Writer{"SoloBandas", Kind::Jpeg, [] { return libjpegPhoto(scripted(bandsOnly())); }},
         Writer{"GuionPropio", Kind::Jpeg, [] { return libjpegPhoto(scripted(customScript())); }},
         Writer{"SoloContinua", Kind::Jpeg,
                [] {
@@ -454,7 +454,7 @@ TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("foto.jpg"));
-    for (const QList<JpegScan>& script : {partialRefinement(), spectralOnly(), customScript()}) {
+    for (const QList<JpegScan>& script : {partialRefinement(), bandsOnly(), customScript()}) {
         JpegSettings s = scripted(script);
         s.arithmetic = true;
         const QByteArray whole = libjpegBytes(grainyPhoto({120, 96}), s);

@@ -516,7 +516,7 @@ QStringList setAside(const TempProgramFolder& folder)
 // its folder failing, once or lasting): the disk is named, nothing moves or goes
 // aside, the start ends and the journal stays; the next start, on a disk that
 // reads, finishes the update.
-TEST_F(Journal, AJournalTheDiskCannotReadOrLookUpEndsTheStartAndTheNextStartFinishesTheUpdate)
+TEST_F(Journal, AJournalTheDiskCannotReadEndsTheStartAndTheNextStartFinishesTheUpdate)
 {
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
@@ -673,6 +673,77 @@ std::optional<QueTeLaCarpeta> toldAside(const QString& told)
                                      "programa perquè quedi sencer.")))
         return QueTeLaCarpeta{Versio::NoSeSap, {}};
     return std::nullopt;
+}
+
+// A journal cut short after files moved is set aside, and the user is told what
+// the folder holds, as the files bear it out: without the journal's sum only the
+// new version can be known (the executable, the last move, replaced), else that
+// it cannot be told; never the old one or a part when files moved.
+TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
+{
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    const QString nova = QStringLiteral("L'actualització ja havia posat al seu lloc tots els fitxers de la versió "
+                                        "nova: el programa continua amb la versió nova.");
+    const QString noSeSap = QStringLiteral("No es pot saber quins fitxers de la versió nova ja eren al seu lloc: la "
+                                           "carpeta del programa pot tenir fitxers de les dues versions. Torni a "
+                                           "actualitzar el programa perquè quedi sencer.");
+    // The journal: its header is 31 bytes, the folder's line ends at 50, the added
+    // report's at 78, the replaced one's at 100, the executable's at 117, then its sum.
+    const struct
+    {
+        int stopAt;
+        const char* step;
+        qsizetype kept; // bytes of the journal left
+        QString told;
+        bool newFiles; // the folder holds the new version's files: else the old ones
+    } cases[] = {
+        {4, "diari", 78, noSeSap, false},
+        {4, "diari", 60, noSeSap, false},
+        {5, "mogut plantilles/nova.rpt", 78, noSeSap, false},
+        {5, "mogut plantilles/nova.rpt", 60, noSeSap, false},
+        {7, "mogut rpt/x.rpt", 60, noSeSap, false},
+        {7, "mogut rpt/x.rpt", 100, noSeSap, false},
+        {8, "apartat vorlu", 60, noSeSap, false},
+        {9, "mogut vorlu", 60, nova, true},
+        {9, "mogut vorlu", 117, nova, true},
+        {10, "acabat", 40, nova, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.kept));
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        const ChildRun run = runChild(c.stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(c.step));
+        const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
+        ASSERT_TRUE(test::writeFile(journal, test::readFile(journal).left(c.kept)));
+        const Snapshot stopped = withoutUpdateFolder(programFiles(f));
+
+        const QStringList told = startProgram().filter(QStringLiteral("diari d'una actualització"));
+
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told.first().startsWith(
+            QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: està "
+                           "incomplet o malmès.\n") +
+            c.told + QStringLiteral("\nEl diari s'ha desat a ")))
+            << told.first().toStdString();
+        // The start moved nothing; the folder holds what the sentence says.
+        const Snapshot after = withoutUpdateFolder(programFiles(f));
+        EXPECT_EQ(after, stopped);
+        EXPECT_EQ(after.value(QStringLiteral("vorlu*")), c.newFiles ? test::newProgram() : test::oldProgram());
+        if (c.told == nova) {
+            Snapshot program = after;
+            program.remove(QStringLiteral("Backup.exe*")); // the old executable, kept while a journal is
+            EXPECT_EQ(program, withoutUpdateFolder(updated));
+        }
+        const std::optional<QueTeLaCarpeta> verdict = toldAside(told.first());
+        ASSERT_TRUE(verdict.has_value());
+        const Judged judged = judge(after, old, updated);
+        EXPECT_TRUE(holds(*verdict, judged)) << shown(*verdict, judged);
+    }
 }
 
 // A real update stopped after each step from its journal on, its journal then
