@@ -12,19 +12,17 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
-#include <QMargins>
 #include <QPair>
 #include <QPoint>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
 
 #include "widgets/EntradaText.h"
+#include "widgets/NombreSencer.h"
 
 namespace vorlu {
 
@@ -45,8 +43,6 @@ constexpr int kRondesMaximes = 16;
 // A box that lets in at most this many characters holds a code or a number
 // (a postcode, a registration number): its usual value fills it.
 constexpr int kLimitCurt = 12;
-// What a box keeps on either side of its text, inside its contents.
-constexpr int kMargeText = 2;
 
 // A widget that only holds others where they stand: a plain widget, a plain
 // frame (a framed box or none) or a group box, with no layout.
@@ -138,16 +134,7 @@ QString valorUsual(const QLineEdit* caixa)
 // and the box's frame.
 int ampladaPerText(const QLineEdit* caixa, const QString& text)
 {
-    QStyleOptionFrame opcio;
-    opcio.initFrom(caixa);
-    opcio.rect = caixa->rect();
-    opcio.lineWidth =
-        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
-    opcio.state |= QStyle::State_Sunken;
-    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
-    const QMargins marges = caixa->textMargins();
-    return caixa->fontMetrics().horizontalAdvance(text) + caixa->width() - dins.width() + marges.left() +
-           marges.right() + 2 * kMargeText;
+    return caixa->fontMetrics().horizontalAdvance(text) + caixa->width() - espaiDelText(caixa);
 }
 
 // Narrows one control to amplada: a caption wraps to it, as tall as its lines

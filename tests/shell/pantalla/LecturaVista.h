@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // What a user reads of a window's view, as the window shows it now: each
@@ -21,6 +22,10 @@ bool esRic(const QLabel* etiqueta);
 // in): a caption where its text lies, the rest of its room being empty (a check
 // box's box and text, centred up and down); another control its whole rectangle.
 QRect llocDibuixat(const QWidget* c, const QWidget* dins);
+
+// The room a line box leaves its text: its contents less its text margins and
+// the two pixels it keeps on either side of the text.
+int ampladaDelText(const QLineEdit* caixa);
 
 // The text boxes (plain or rich) whose text, laid out in the box's font, is
 // wider or taller than the box's view with no scroll bar to reach the rest.
