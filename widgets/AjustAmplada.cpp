@@ -36,6 +36,8 @@ constexpr int kAmpladaMinima = 40;
 constexpr int kAmpladaAmple = 300;
 // On a control narrowed: the width it had before.
 const char* const kAmpladaDibuixada = "vorlu_ampladaDibuixada";
+// On a caption over columns of controls: the first control of each.
+const char* const kColumnesCapcalera = "vorlu_columnesCapcalera";
 // On a caption that may wrap though it stays inside the view: its rank (lowest first).
 const char* const kRangCedir = "vorlu_rangCedir";
 // A layout is narrowed in at most this many rounds (each narrows what still reaches out).
@@ -401,6 +403,30 @@ bool apropar(const QList<QPair<QWidget*, QRect>>& abans, int limit, const QList<
     return canvi;
 }
 
+// The captions among pare's children that head columns, placed over them as
+// they stand now. True when one moved.
+bool sobreLesColumnes(QWidget* pare)
+{
+    bool canvi = false;
+    for (QWidget* c : pare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRect columnes;
+        for (const QVariant& v : c->property(kColumnesCapcalera).toList())
+            if (const auto* columna = qobject_cast<const QWidget*>(v.value<QObject*>()))
+                columnes |= QRect(columna->mapTo(pare, QPoint(0, 0)), columna->size());
+        if (columnes.isEmpty())
+            continue;
+        const int ample = std::max(columnes.width(), c->sizeHint().width());
+        const QRect lloc(columnes.center().x() - ample / 2, c->y(), ample, c->height());
+        if (lloc != c->geometry()) {
+            if (c->minimumWidth() > ample)
+                c->setMinimumWidth(ample);
+            c->setGeometry(lloc);
+            canvi = true;
+        }
+    }
+    return canvi;
+}
+
 // The children of a parent that places them, each ending before limit (in the
 // parent's pixels): a holder narrows with what it holds, and grows to hold what
 // grew taller in it.
@@ -462,7 +488,8 @@ bool estrenyerLlocs(QWidget* pare, int limit)
         }
     }
     canvi = apropar(abans, limit, marcs) || canvi;
-    return apartarSota(abans) || canvi;
+    canvi = apartarSota(abans) || canvi;
+    return sobreLesColumnes(pare) || canvi;
 }
 
 // Lays every layout under titular out again at its widget's present size,
@@ -634,6 +661,14 @@ bool estrenyerAAmplada(QWidget* contingut, int amplada)
             dreta = std::max(dreta, c->geometry().right() + 1);
     contingut->setMinimumWidth(std::min(contingut->minimumWidth(), dreta));
     return canvi;
+}
+
+void encapcalar(QWidget* caption, const QList<QWidget*>& columnes)
+{
+    QVariantList llista;
+    for (QWidget* c : columnes)
+        llista << QVariant::fromValue<QObject*>(c);
+    caption->setProperty(kColumnesCapcalera, llista);
 }
 
 void cedirSiNoHiCap(QWidget* caption, int rank)

@@ -92,6 +92,7 @@
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
+#include "tests/shell/pantalla/Capcaleres.h"
 #include "tests/shell/pantalla/LecturaVista.h"
 #include "tests/shell/pantalla/NombresSencers.h"
 #include "tests/shell/pantalla/Pantalles.h"
@@ -1054,6 +1055,7 @@ struct FaltesVista
     QStringList marcs;
     QStringList files;
     QStringList nombres;
+    QStringList capcaleres;
 };
 
 // With VORLU_PANTALLA_FOTOS naming a folder, the view as the window shows it
@@ -1088,7 +1090,7 @@ const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::f
         vistes.append(
             {std::string(cas.nom) + " on " + pantallaDeLaProva()->nom + " showing " + vista.toStdString(),
              valorsTallats(w), solapats(w), captionsTallades(w), textosSenseLectura(w), foraDelMarc(w),
-             filesMassaAmples(w), nombresAlMaxim(w)});
+             filesMassaAmples(w), nombresAlMaxim(w), capcaleresForaDeLesColumnes(w)});
     });
     return &*fetes.insert(nom, vistes);
 }
@@ -1161,6 +1163,14 @@ TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
 TEST_P(FinestresPantalla, EachNumberShownShowsEveryDigit)
 {
     senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::nombres);
+}
+
+// Seen at 1024 x 600, 125 %: maintenance page 3's "Pot. tèrmica nominal (kW)"
+// stayed put while Calor and Fred moved, half a column off. Each heading stands
+// over the column it heads.
+TEST_P(FinestresPantalla, EachHeadingStandsOverItsColumn)
+{
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::capcaleres);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
