@@ -4,7 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QString>
 #include <QtGlobal>
 #include <QStyle>
@@ -20,6 +21,7 @@
 
 #include "tests/shell/pantalla/LecturaVista.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/Windows.h"
 
 namespace vorlu::test {
 
@@ -112,8 +114,18 @@ void cella(const QAbstractItemView* v, QStringList& faltes)
 void valorsMaxims(QWidget* finestra)
 {
     const QString kMaxim = QStringLiteral("9999");
+    // The calculation windows' lists left empty (a location, a collector) take their first entry.
+    static const QStringList kCalculs = {QStringLiteral("frmACSSolar"), QStringLiteral("frmGeneradors"),
+                                         QStringLiteral("frmCalefaccio"), QStringLiteral("frmMmax")};
+    if (kCalculs.contains(finestra->objectName()))
+        for (QComboBox* c : finestra->findChildren<QComboBox*>())
+            if (c->isEnabled() && c->count() > 0 && c->currentText().isEmpty()) {
+                c->setCurrentIndex(0);
+                Q_EMIT c->activated(0);
+            }
     for (QLineEdit* e : finestra->findChildren<QLineEdit*>())
-        if (esCaixaNumero(e) && e->isEnabled() && !e->isReadOnly() && e->window() == finestra)
+        if (esCaixaNumero(e) && e->isEnabled() && !e->isReadOnly() && e->window() == finestra &&
+            !qobject_cast<QComboBox*>(e->parentWidget()))
             e->setText(kMaxim);
     if (finestra->objectName() != QLatin1String("frmCalefaccio"))
         return;
@@ -155,7 +167,9 @@ QStringList nombresAlMaxim(QWidget* finestra)
     QStringList faltes = nombresTallats(finestra);
     // With VORLU_PANTALLA_FOTOS naming a folder, the window at its largest values, for looking at it.
     if (const QString carpeta = qEnvironmentVariable("VORLU_PANTALLA_FOTOS"); !carpeta.isEmpty())
-        finestra->grab().save(carpeta + QLatin1Char('/') + finestra->objectName() + QStringLiteral("_maxim.png"));
+        (fittingScrollArea(finestra) ? fittingScrollArea(finestra)->widget() : finestra)
+            ->grab()
+            .save(carpeta + QLatin1Char('/') + finestra->objectName() + QStringLiteral("_maxim.png"));
     return faltes;
 }
 

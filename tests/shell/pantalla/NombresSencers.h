@@ -9,7 +9,8 @@ class QWidget;
 namespace vorlu::test {
 
 // Takes the window's calculations to their largest values, typed as the user
-// types them: every number box the user fills holds 9999 (a room of 9999 m², a
+// types them: a calculation window's empty lists take their first entry (a
+// location, a collector), then every number box the user fills holds 9999 (a room of 9999 m², a
 // need of 9999 kcal/h per m²), and the heating window's fifteen rooms all count,
 // a total as wide as its whole-number range gives (13 characters,
 // "1.499.700.015"). A window without a calculation is left as it is.
