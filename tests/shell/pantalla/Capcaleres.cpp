@@ -55,11 +55,6 @@ const Capcalera kCapcaleres[] = {
     {"frmCalefaccio", "Potència", {"txtPotencia_0"}},
 };
 
-QString enParaules(const QRect& r)
-{
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
 // The window's caption of that text, its lines joined; nullptr for none.
 const QLabel* etiquetaDe(const QWidget* finestra, const QString& text)
 {

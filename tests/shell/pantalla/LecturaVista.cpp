@@ -30,12 +30,12 @@
 
 namespace vorlu::test {
 
-namespace {
-
 QString enParaules(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+namespace {
 
 QString nomDe(const QWidget* w)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
 class QLabel;
@@ -10,6 +11,9 @@ class QWidget;
 // What a user reads of a window's view, as the window shows it now: each
 // finding in words, none where the view reads whole.
 namespace vorlu::test {
+
+// A rectangle in words: "(x,y wxh)".
+QString enParaules(const QRect& r);
 
 // A control the user sees as one: a caption, a button, a box, a list or grid;
 // not a part of one (a list's view, a box's button) nor a holder of others.

@@ -37,7 +37,7 @@ bool esNombre(const QString& text)
 
 // The part of r (in c's pixels) left whole by c and what holds it, up to the
 // window or to the content a view scrolls (scrolled to, it shows whole).
-QRect visible(const QWidget* c, QRect r)
+QRect partVisible(const QWidget* c, QRect r)
 {
     r = r.intersected(c->rect());
     for (const QWidget* p = c; p->parentWidget() && !p->isWindow(); p = p->parentWidget()) {
@@ -48,7 +48,7 @@ QRect visible(const QWidget* c, QRect r)
     return r;
 }
 
-QString falta(const QWidget* c, const QString& text, int cal, int te)
+QString nombreTallat(const QWidget* c, const QString& text, int cal, int te)
 {
     return QStringLiteral("%1 shows \"%2\" in %3 px where it needs %4")
         .arg(c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName(), text)
@@ -58,30 +58,30 @@ QString falta(const QWidget* c, const QString& text, int cal, int te)
 
 // The text's width in the label's font, as drawn, against the room its contents leave and
 // what of it the holders show.
-void etiqueta(const QLabel* l, QStringList& faltes)
+void mirarEtiqueta(const QLabel* l, QStringList& faltes)
 {
     const QString text = l->text();
     const int sagnat = l->indent() > 0 ? l->indent() : 0;
     const QRect dins = l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
     const int cal = l->fontMetrics().horizontalAdvance(text);
     const QRect text0 = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(cal, dins.height()), dins);
-    const int te = std::min(dins.width(), visible(l, text0).width());
+    const int te = std::min(dins.width(), partVisible(l, text0).width());
     if (cal > te)
-        faltes << falta(l, text, cal, te);
+        faltes << nombreTallat(l, text, cal, te);
 }
 
-void caixa(const QLineEdit* e, QStringList& faltes)
+void mirarCaixa(const QLineEdit* e, QStringList& faltes)
 {
     const QString text = e->text();
     const int cal = e->fontMetrics().horizontalAdvance(text);
-    const int te = std::min(ampladaDelText(e), visible(e, e->rect()).width());
+    const int te = std::min(ampladaDelText(e), partVisible(e, e->rect()).width());
     if (cal > te)
-        faltes << falta(e, text, cal, te);
+        faltes << nombreTallat(e, text, cal, te);
 }
 
 // Each cell of the view's rows shown: its text within its rectangle less the
 // margin the style keeps on either side of an item's text.
-void cella(const QAbstractItemView* v, QStringList& faltes)
+void mirarCelles(const QAbstractItemView* v, QStringList& faltes)
 {
     const QAbstractItemModel* m = v->model();
     if (!m)
@@ -150,12 +150,12 @@ QStringList nombresTallats(QWidget* finestra)
         // Drawn first, wherever the content is scrolled: what is cut is what it draws.
         if (const auto* l = qobject_cast<const QLabel*>(c); l && !esRic(l) && esNombre(l->text())) {
             c->grab();
-            etiqueta(l, faltes);
+            mirarEtiqueta(l, faltes);
         } else if (const auto* e = qobject_cast<const QLineEdit*>(c); e && esNombre(e->text())) {
             c->grab();
-            caixa(e, faltes);
+            mirarCaixa(e, faltes);
         } else if (const auto* v = qobject_cast<const QAbstractItemView*>(c)) {
-            cella(v, faltes);
+            mirarCelles(v, faltes);
         }
     }
     return faltes;
