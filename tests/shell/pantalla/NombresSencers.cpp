@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRect>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <QStyle>
