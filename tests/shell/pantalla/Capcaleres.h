@@ -11,7 +11,9 @@ namespace vorlu::test {
 // The headings of the window shown now that do not stand over the columns they
 // head, in words: the middle of a heading's text lies further from the middle
 // of its columns (the first control of each) than a sixth of their width, or
-// the heading is not above them. A window without headed columns gives none.
+// none of that text is shown above them; a heading set at its column's left
+// begins outside that column's left half. A window without headed columns
+// gives none.
 QStringList capcaleresForaDeLesColumnes(const QWidget* finestra);
 
 } // namespace vorlu::test
