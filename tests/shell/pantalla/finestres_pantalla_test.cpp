@@ -31,8 +31,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -94,7 +92,9 @@
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
+#include "tests/shell/pantalla/Capcaleres.h"
 #include "tests/shell/pantalla/LecturaVista.h"
+#include "tests/shell/pantalla/NombresSencers.h"
 #include "tests/shell/pantalla/Pantalles.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -948,20 +948,6 @@ QString valorUsual(const QLineEdit* caixa)
     return {};
 }
 
-// The room a box leaves its text: its contents less its text margins and the
-// two pixels it keeps on either side of the text.
-int ampladaDelText(const QLineEdit* caixa)
-{
-    QStyleOptionFrame opcio;
-    opcio.initFrom(caixa);
-    opcio.rect = caixa->rect();
-    opcio.lineWidth =
-        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
-    opcio.state |= QStyle::State_Sunken;
-    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
-    return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
-}
-
 // The boxes shown whose usual value the box cuts, in words.
 QStringList valorsTallats(const QWidget* w)
 {
@@ -1068,6 +1054,8 @@ struct FaltesVista
     QStringList textos;
     QStringList marcs;
     QStringList files;
+    QStringList nombres;
+    QStringList capcaleres;
 };
 
 // With VORLU_PANTALLA_FOTOS naming a folder, the view as the window shows it
@@ -1102,7 +1090,7 @@ const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::f
         vistes.append(
             {std::string(cas.nom) + " on " + pantallaDeLaProva()->nom + " showing " + vista.toStdString(),
              valorsTallats(w), solapats(w), captionsTallades(w), textosSenseLectura(w), foraDelMarc(w),
-             filesMassaAmples(w)});
+             filesMassaAmples(w), nombresAlMaxim(w), capcaleresForaDeLesColumnes(w)});
     });
     return &*fetes.insert(nom, vistes);
 }
@@ -1167,6 +1155,22 @@ TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
 TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
 {
     senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::files);
+}
+
+// Seen at 1024 x 600, 125 %: the heating window's blue totals cut on their
+// left, "120.000" kCal/h read "20.000" and "1.099,05" kW ".099,05". Each number
+// shown, at the largest its calculation reaches, shows every digit.
+TEST_P(FinestresPantalla, EachNumberShownShowsEveryDigit)
+{
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::nombres);
+}
+
+// Seen at 1024 x 600, 125 %: maintenance page 3's "Pot. tèrmica nominal (kW)"
+// stayed put while Calor and Fred moved, half a column off. Each heading stands
+// over the column it heads.
+TEST_P(FinestresPantalla, EachHeadingStandsOverItsColumn)
+{
+    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::capcaleres);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
