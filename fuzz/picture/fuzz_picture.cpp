@@ -102,9 +102,10 @@ JpegFrame jpegFrame(const QByteArray& jpeg)
 {
     const auto at = [&](qsizetype i) { return uint(quint8(jpeg[i])); };
     qsizetype pos = 2;
-    while (pos + 4 <= jpeg.size() && at(pos) == 0xFF) {
+    while (pos + 4 <= jpeg.size()) {
         const uint marker = at(pos + 1);
-        if (marker == 0xFF) {
+        // Bytes between segments and fill bytes are passed over, as the decoder does.
+        if (at(pos) != 0xFF || marker == 0xFF || marker == 0 || (marker >= 0xD0 && marker <= 0xD8)) {
             ++pos;
             continue;
         }

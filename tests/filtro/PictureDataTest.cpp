@@ -248,14 +248,15 @@ TEST_F(PictureDataTest, AFullLengthJpegWithAWrongByteIsNeverToldCut)
 
 // Seen: a photo cut one byte into a scan's header and closed by a tool with an end-of-image marker
 // was told "le faltan al menos 254 bytes" where 52 to 223 were: the scan header's length, read from
-// the byte left and the tool's marker. Cut 2 to 9 bytes into every scan header of a progressive
-// photo (its marker and more) and closed, it is told cut with no more missing than the whole file's bytes beyond its cut
-// (or damaged, where too few bytes are left for its pixels).
+// the byte left and the tool's marker. Cut 2 to 9 bytes into every scan header of a small
+// progressive photo (its later scans shorter than that) and closed, it is told cut with no more
+// missing than the whole file's bytes beyond its cut (or damaged, where too few bytes are left for
+// its pixels).
 TEST_F(PictureDataTest, ACutIntoAScanHeaderClosedByAToolCountsNoMoreThanIsMissing)
 {
     JpegSettings s;
     s.progressive = true;
-    const QByteArray photo = libjpegBytes(grainyPhoto({120, 90}), s);
+    const QByteArray photo = libjpegBytes(grainyPhoto({24, 16}), s);
     ASSERT_FALSE(photo.isEmpty());
     int scans = 0;
     int cuts = 0;
