@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QLineEdit;
 class QWidget;
 
@@ -17,5 +18,12 @@ void nombreSencer(QWidget* caixa);
 // The room a line box leaves its text, in its pixels: its contents less its
 // text margins and the two pixels it keeps on either side of the text.
 int espaiDelText(const QLineEdit* caixa);
+
+// For a list or grid just filled: widens each column to the widest number among
+// its cells (digits with their points, comma, sign or percent), so that every
+// digit shows; a column whose numbers fit keeps its width. The widest column
+// holding no number gives the room back, down to its heading's width, so the
+// list needs no more sideways room than before; its text may be cut shorter.
+void columnesAmbNombresSencers(QAbstractItemView* vista);
 
 } // namespace vorlu

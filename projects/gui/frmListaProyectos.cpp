@@ -24,6 +24,7 @@
 #include "projects/ControlesLista.h"
 #include "widgets/CanvisFinestra.h"
 #include "widgets/DisposicioPlecs.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -252,6 +253,7 @@ void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& 
         items.append(item);
     }
     lista->addTopLevelItems(items);
+    columnesAmbNombresSencers(lista);
     // No row stays selected after a fill; none is current either (the clearing
     // left none), so Tab into the list makes the first row current.
     lista->clearSelection();

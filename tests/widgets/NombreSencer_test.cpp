@@ -1,14 +1,23 @@
 // A number shown in a box narrower than its text: every digit is drawn, the
-// text smaller, and the box's own size comes back when the text fits again.
+// text smaller, and the box's own size comes back when the text fits again; a
+// list's column as wide as its widest number.
+#include <memory>
+#include <string>
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QModelIndex>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "widgets/NombreSencer.h"
@@ -100,5 +109,95 @@ TEST(CaixaResultat, AWiderNumberIsDrawnWholeWithoutScrolling)
     nombreSencer(&caixa);
     EXPECT_TRUE(igual());
 }
+
+// A list's or grid's columns as a search fills them, narrower than their
+// numbers: after the fill each number cell draws as the same cell with all the
+// room it wants, cut to the cell's width (no "…" in place of digits); a column
+// whose numbers fit keeps its width, and the widest column of other text gives
+// the room back.
+const QStringList kFila = {QStringLiteral("32767"), QStringLiteral("COMUNITAT DE PROPIETARIS DEL CARRER MAJOR"),
+                           QStringLiteral("12"), QStringLiteral("+123456789012345")};
+const int kAmplades[] = {30, 300, 40, 60};
+
+enum class Vista { Llista, Arbre, Graella };
+
+struct CasVista
+{
+    const char* nom;
+    Vista vista;
+};
+
+class ColumnesNombres : public ::testing::TestWithParam<CasVista>
+{
+protected:
+    // A view of that kind with the row, its columns at the widths given (or each
+    // 1000 pixels wide, all in view).
+    static std::unique_ptr<QAbstractItemView> vistaAmb(Vista tipus, bool ampla)
+    {
+        std::unique_ptr<QAbstractItemView> v;
+        if (tipus == Vista::Graella) {
+            auto* g = new QTableWidget(1, int(kFila.size()));
+            for (int c = 0; c < kFila.size(); ++c) {
+                g->setItem(0, c, new QTableWidgetItem(kFila[c]));
+                g->setColumnWidth(c, ampla ? 1000 : kAmplades[c]);
+            }
+            v.reset(g);
+        } else {
+            auto* a = new QTreeWidget;
+            a->setColumnCount(int(kFila.size()));
+            a->setRootIsDecorated(tipus == Vista::Arbre);
+            a->addTopLevelItem(new QTreeWidgetItem(kFila));
+            for (int c = 0; c < kFila.size(); ++c)
+                a->setColumnWidth(c, ampla ? 1000 : kAmplades[c]);
+            v.reset(a);
+        }
+        v->resize(ampla ? 5000 : 500, 200);
+        return v;
+    }
+
+    // The cell as the view draws it, in the width it has in `mida`.
+    static QImage cella(QAbstractItemView& v, int columna, const QAbstractItemView& mida)
+    {
+        const QModelIndex i = v.model()->index(0, columna);
+        v.grab();
+        QRect r = v.visualRect(i);
+        r.setWidth(mida.visualRect(mida.model()->index(0, columna)).width());
+        return v.viewport()->grab(r).toImage();
+    }
+
+    static int ampladaColumna(const QAbstractItemView& v, int c)
+    {
+        if (const auto* g = qobject_cast<const QTableWidget*>(&v))
+            return g->columnWidth(c);
+        return static_cast<const QTreeWidget&>(v).columnWidth(c);
+    }
+};
+
+TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheTextColumnGivesTheRoomBack)
+{
+    const auto v = vistaAmb(GetParam().vista, false);
+    const auto referencia = vistaAmb(GetParam().vista, true);
+    ASSERT_NE(cella(*v, 0, *v), cella(*referencia, 0, *v)) << "the number is cut at the given width";
+    int abans = 0;
+    for (int c = 0; c < kFila.size(); ++c)
+        abans += ampladaColumna(*v, c);
+
+    columnesAmbNombresSencers(v.get());
+
+    int despres = 0;
+    for (int c = 0; c < kFila.size(); ++c)
+        despres += ampladaColumna(*v, c);
+    for (int c : {0, 2, 3})
+        EXPECT_EQ(cella(*v, c, *v), cella(*referencia, c, *v)) << "\"" << kFila[c].toStdString() << "\"";
+    EXPECT_GT(ampladaColumna(*v, 0), kAmplades[0]);
+    EXPECT_EQ(ampladaColumna(*v, 2), kAmplades[2]);
+    EXPECT_LT(ampladaColumna(*v, 1), kAmplades[1]);
+    EXPECT_EQ(despres, abans);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vistes, ColumnesNombres,
+                         ::testing::Values(CasVista{"Llista", Vista::Llista}, CasVista{"Arbre", Vista::Arbre},
+                                           CasVista{"Graella", Vista::Graella}),
+                         [](const ::testing::TestParamInfo<CasVista>& info) { return std::string(info.param.nom); });
 
 } // namespace

@@ -69,7 +69,6 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
-#include "database/BaseDatabase.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
@@ -93,6 +92,7 @@
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "tests/shell/pantalla/Capcaleres.h"
+#include "tests/shell/pantalla/FilesAlMaxim.h"
 #include "tests/shell/pantalla/LecturaVista.h"
 #include "tests/shell/pantalla/NombresSencers.h"
 #include "tests/shell/pantalla/Pantalles.h"
@@ -100,6 +100,7 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TancarFinestres.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/UpgradedDatabase.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Windows.h"
 
@@ -412,16 +413,17 @@ QString text(const QRect& r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// A copy of a base database made once for the program's run: each test's
-// windows start from a new installation's, without building it again.
+// A copy of a database made once for the program's run: each test's windows
+// start from a new installation's after its first start, holding a row at its
+// largest in each list, without writing it again.
 bool copiaDeLaBase(const QString& path)
 {
     static QTemporaryDir carpeta;
     static const QString base = [] {
         const QString fitxer = carpeta.filePath(QStringLiteral("vorlu.mdb"));
         QString error;
-        if (!carpeta.isValid() || !createBaseDatabase(fitxer, &error)) {
-            ADD_FAILURE() << "the base database: " << error.toStdString();
+        if (!carpeta.isValid() || !copyUpgradedDatabase(fitxer) || !omplirAlMaxim(fitxer, &error)) {
+            ADD_FAILURE() << "the database: " << error.toStdString();
             return QString();
         }
         return fitxer;
