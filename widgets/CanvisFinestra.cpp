@@ -80,12 +80,13 @@ void seguirDocument(QWidget* control, QTextDocument* document)
         if (!document->isModified())
             posarRepos(control);
     });
-    QObject::connect(document, &QTextDocument::modificationChanged, control, [control, document](bool canviat) {
-        if (!canviat)
-            posarRepos(control);
-        else if (document->isUndoRedoEnabled())
-            tocar(control, repos(control));
-    });
+    QObject::connect(document, &QTextDocument::modificationChanged, control,
+                     [control, document](bool canviat) {
+                         if (!canviat)
+                             posarRepos(control);
+                         else if (document->isUndoRedoEnabled())
+                             tocar(control, repos(control));
+                     });
 }
 
 // What a control the user could change shows, as text; null for any other widget
@@ -243,7 +244,8 @@ void SeguirCanvis(QWidget* control)
             c->setProperty(kAbans, repos(c));
             c->setProperty(kRecent, true);
             posarRepos(c);
-            QMetaObject::invokeMethod(c, [c] { c->setProperty(kRecent, false); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                c, [c] { c->setProperty(kRecent, false); }, Qt::QueuedConnection);
         });
         QObject::connect(c, &QComboBox::activated, control, [c] {
             tocar(c, c->property(kRecent).toBool() ? c->property(kAbans).toString() : repos(c));

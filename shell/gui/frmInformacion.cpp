@@ -9,8 +9,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "widgets/TeclesPestanyes.h"
 #include "widgets/TeclesFinestres.h"
+#include "widgets/TeclesPestanyes.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 

@@ -12,10 +12,10 @@
 #include "core/mVariables.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/Registros.h"
+#include "platform/db/Recordset.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "platform/error/ErrorScope.h"
-#include "platform/db/Recordset.h"
 #include "tests/masterdata/MasterdataFixture.h"
 #include "tests/support/x11/EventsX.h"
 #include "widgets/Windows.h"
@@ -142,7 +142,8 @@ TEST_F(ClientesX, EscapeAfterTheChangeWasSavedAsksNothing)
     EXPECT_EQ(gConexion.openRecordset(QStringLiteral("SELECT titular FROM Clientes WHERE IdCliente = 3"))
                   .asString("titular"),
               QStringLiteral("ANNA PUIG VIDAL"));
-    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == w; }, "the register active")) << estatX();
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == w; }, "the register active"))
+        << estatX();
     ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
     EXPECT_TRUE(esperarX(
         [&] {

@@ -478,7 +478,8 @@ TEST_F(ListaWindowTest, ReturnOnAChosenRowDoesWhatAcceptarDoes)
     select(QStringLiteral("3"));
     dialogs.answer(MsgResult::Yes);
     QTest::keyClick(list->ListView1, Qt::Key_Return);
-    EXPECT_EQ(dialogs.messageTexts(), QStringList{QString::fromUtf8("Està segur que vol eliminar el Certificat Núm.: 3")});
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QString::fromUtf8("Està segur que vol eliminar el Certificat Núm.: 3")});
     EXPECT_FALSE(listOpen());
     EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("IdProyecto = 3")), 0);
     EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("IdProyecto = 4")), 1);

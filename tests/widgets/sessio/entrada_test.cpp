@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QAction>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "tests/support/sessio/Sessio.h"
@@ -148,26 +149,31 @@ QString despresDeTornar(bool selecciona, const QString& pas)
     if (pas == QLatin1String("another window")) {
         EXPECT_TRUE(sessio::activar(&altra));
         altra.close();
-        EXPECT_TRUE(sessio::esperar([&] { return w.finestra.isActiveWindow(); }, "the box's window active again"));
+        EXPECT_TRUE(
+            sessio::esperar([&] { return w.finestra.isActiveWindow(); }, "the box's window active again"));
     } else {
         EXPECT_TRUE(sessio::tecla(QStringLiteral("Menu")));
         EXPECT_TRUE(sessio::esperar([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
                                     "the box's menu"));
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()); menu && pas == QLatin1String("Paste")) {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu && pas == QLatin1String("Paste")) {
             const QString enganxar = QCoreApplication::translate("QLineEdit", "&Paste");
             for (QAction* a : menu->actions())
                 if (a->text().startsWith(enganxar))
                     menu->setActiveAction(a);
             EXPECT_NE(menu->activeAction(), nullptr);
-            EXPECT_TRUE(sessio::tecla(menu->activeAction() ? QStringLiteral("Return") : QStringLiteral("Escape")));
+            EXPECT_TRUE(
+                sessio::tecla(menu->activeAction() ? QStringLiteral("Return") : QStringLiteral("Escape")));
         } else {
             EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
         }
         EXPECT_TRUE(sessio::esperar([] { return !QApplication::activePopupWidget(); }, "the menu closed"));
     }
-    EXPECT_TRUE(sessio::esperar([&] { return w.segona->hasFocus(); }, "the focus back on the box")) << sessio::estat();
+    EXPECT_TRUE(sessio::esperar([&] { return w.segona->hasFocus(); }, "the focus back on the box"))
+        << sessio::estat();
     EXPECT_TRUE(sessio::escriure(QStringLiteral("8")));
-    EXPECT_TRUE(sessio::esperar([&] { return w.segona->text().endsWith(QLatin1Char('8')); }, "the digit typed"));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return w.segona->text().endsWith(QLatin1Char('8')); }, "the digit typed"));
     return w.segona->text();
 }
 
@@ -177,7 +183,8 @@ TEST(SUITE_ENTRADA, TheFocusComingBackToABoxKeepsItsTextAsAPlainBoxDoes)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("7"));
     const bool ambPortaretalls = QGuiApplication::clipboard()->text() == QStringLiteral("7");
-    for (const QString& pas : {QStringLiteral("Escape"), QStringLiteral("Paste"), QStringLiteral("another window")}) {
+    for (const QString& pas :
+         {QStringLiteral("Escape"), QStringLiteral("Paste"), QStringLiteral("another window")}) {
         if (pas == QLatin1String("Paste") && !ambPortaretalls)
             continue;
         SCOPED_TRACE(pas.toStdString());

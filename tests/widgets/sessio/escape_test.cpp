@@ -223,7 +223,8 @@ TEST_F(SUITE_ESCAPE, AChangeTakenBackLeavesNothingToAsk)
         ASSERT_EQ(valors(), donats);
         RespostaTecles resposta({QStringLiteral("Return")});
         ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape")));
-        EXPECT_TRUE(sessio::esperar([&] { return f.cancellats == 1; }, "Cancel·lar pressed")) << sessio::estat();
+        EXPECT_TRUE(sessio::esperar([&] { return f.cancellats == 1; }, "Cancel·lar pressed"))
+            << sessio::estat();
         EXPECT_EQ(resposta.text, QString());
         resposta.espera.stop();
     }
