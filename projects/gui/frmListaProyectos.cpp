@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -122,6 +123,7 @@ void frmListaProyectos::construir()
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionsMovable(false);
     ListView1->viewport()->installEventFilter(this);
+    ListView1->installEventFilter(this);
     // The current row is the chosen project: a row made current with none
     // selected (Tab into the list, an arrow on its last row) is selected too.
     connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
@@ -323,6 +325,16 @@ bool frmListaProyectos::eventFilter(QObject* watched, QEvent* event)
     if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         ListView1_DblClick();
         return true;
+    }
+    // Return on a chosen row does what Acceptar does, where Acceptar is shown.
+    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !cmdAceptar->isHidden() &&
+            !ListView1->selectedItems().isEmpty()) {
+            cmdAceptar_Click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
