@@ -31,8 +31,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -71,7 +69,6 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
-#include "database/BaseDatabase.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
@@ -94,12 +91,16 @@
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
+#include "tests/shell/pantalla/Capcaleres.h"
+#include "tests/shell/pantalla/FilesAlMaxim.h"
 #include "tests/shell/pantalla/LecturaVista.h"
+#include "tests/shell/pantalla/NombresSencers.h"
 #include "tests/shell/pantalla/Pantalles.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TancarFinestres.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/UpgradedDatabase.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Windows.h"
 
@@ -412,16 +413,17 @@ QString text(const QRect& r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// A copy of a base database made once for the program's run: each test's
-// windows start from a new installation's, without building it again.
+// A copy of a database made once for the program's run: each test's windows
+// start from a new installation's after its first start, holding a row at its
+// largest in each list, without writing it again.
 bool copiaDeLaBase(const QString& path)
 {
     static QTemporaryDir carpeta;
     static const QString base = [] {
         const QString fitxer = carpeta.filePath(QStringLiteral("vorlu.mdb"));
         QString error;
-        if (!carpeta.isValid() || !createBaseDatabase(fitxer, &error)) {
-            ADD_FAILURE() << "the base database: " << error.toStdString();
+        if (!carpeta.isValid() || !copyUpgradedDatabase(fitxer) || !omplirAlMaxim(fitxer, &error)) {
+            ADD_FAILURE() << "the database: " << error.toStdString();
             return QString();
         }
         return fitxer;
@@ -977,20 +979,6 @@ QString valorUsual(const QLineEdit* caixa)
     return {};
 }
 
-// The room a box leaves its text: its contents less its text margins and the
-// two pixels it keeps on either side of the text.
-int ampladaDelText(const QLineEdit* caixa)
-{
-    QStyleOptionFrame opcio;
-    opcio.initFrom(caixa);
-    opcio.rect = caixa->rect();
-    opcio.lineWidth =
-        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
-    opcio.state |= QStyle::State_Sunken;
-    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
-    return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
-}
-
 // The boxes shown whose usual value the box cuts, in words.
 QStringList valorsTallats(const QWidget* w)
 {
@@ -1097,6 +1085,8 @@ struct FaltesVista
     QStringList textos;
     QStringList marcs;
     QStringList files;
+    QStringList nombres;
+    QStringList capcaleres;
 };
 
 // With VORLU_PANTALLA_FOTOS naming a folder, the view as the window shows it
@@ -1131,7 +1121,7 @@ const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::f
         vistes.append(
             {std::string(cas.nom) + " on " + pantallaDeLaProva()->nom + " showing " + vista.toStdString(),
              valorsTallats(w), solapats(w), captionsTallades(w), textosSenseLectura(w), foraDelMarc(w),
-             filesMassaAmples(w)});
+             filesMassaAmples(w), nombresAlMaxim(w), capcaleresForaDeLesColumnes(w)});
     });
     return &*fetes.insert(nom, vistes);
 }
@@ -1196,6 +1186,22 @@ TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
 TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
 {
     senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::files);
+}
+
+// Seen at 1024 x 600, 125 %: the heating window's blue totals cut on their
+// left, "120.000" kCal/h read "20.000" and "1.099,05" kW ".099,05". Each number
+// shown, at the largest its calculation reaches, shows every digit.
+TEST_P(FinestresPantalla, EachNumberShownShowsEveryDigit)
+{
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::nombres);
+}
+
+// Seen at 1024 x 600, 125 %: maintenance page 3's "Pot. tèrmica nominal (kW)"
+// stayed put while Calor and Fred moved, half a column off. Each heading stands
+// over the column it heads.
+TEST_P(FinestresPantalla, EachHeadingStandsOverItsColumn)
+{
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::capcaleres);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
