@@ -443,6 +443,16 @@ protected:
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), areaLliure(pantalla))
             << "the tests need the screen of their own main (offscreen, " << pantalla.nom << ")";
         qputenv("VORLU_NSSDB", folder.file(QStringLiteral("nssdb")).toLocal8Bit());
+    }
+
+    // The database and the main window as the start-up leaves them, made when
+    // a test first opens a window: a check that reads what an earlier test of
+    // the window saw opens none.
+    void preparar()
+    {
+        if (preparat)
+            return;
+        preparat = true;
         const QString path = folder.file(QStringLiteral("vorlu.mdb"));
         ASSERT_TRUE(copiaDeLaBase(path));
         ASSERT_TRUE(gConexion.open(path));
@@ -457,10 +467,21 @@ protected:
         processar();
     }
 
+    // The test's window, opened as the program opens it; nullptr where the
+    // program's state could not be made.
+    QWidget* obrir()
+    {
+        preparar();
+        if (HasFatalFailure())
+            return nullptr;
+        return GetParam().obrir(obertura);
+    }
+
     void TearDown() override
     {
         tancarFinestres();
-        gConexion.close();
+        if (preparat)
+            gConexion.close();
         gTipoAccion = 0;
         gTipoCertificado = 0;
         qunsetenv("VORLU_NSSDB");
@@ -502,6 +523,7 @@ protected:
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
     Obertura obertura;
+    bool preparat = false;
 };
 
 // Runs vista for what the window shows first ("") and then for each of its views:
@@ -553,7 +575,7 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 {
     exigencia = pantalla.desplacades.contains(QLatin1String(GetParam().nom)) ? Exigencia::Abastable
                                                                              : pantalla.exigencia;
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     processar();
     ASSERT_TRUE(w->isVisible());
@@ -602,10 +624,13 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 // below the content show throughout.
 TEST_P(FinestresPantalla, TabScrollsEachControlItStopsAtIntoView)
 {
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
     processar();
+    // Where Tab's stops lie is read from the controls' places, not from pixels:
+    // the window is not painted at each stop, which took most of the screens' run.
+    w->setUpdatesEnabled(false);
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
         const std::string on = std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
         QScrollArea* area = fittingScrollArea(w);
@@ -689,7 +714,7 @@ void rodaAvall(QWidget* c)
 // In a window that does not scroll, the control takes the wheel as before.
 TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWithTheFocus)
 {
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
     processar();
@@ -893,11 +918,15 @@ QStringList voresDeLaPagina2(const QStringList& costats)
 // The right side was the one a fractional scale lost (125 %).
 TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirLeftAndRightSides)
 {
+    preparar();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(voresDeLaPagina2({QStringLiteral("left"), QStringLiteral("right")}), QStringList()) << pantalla.nom;
 }
 
 TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
 {
+    preparar();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(voresDeLaPagina2({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
                                 QStringLiteral("bottom")}),
               QStringList())
@@ -908,7 +937,7 @@ TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
 // lost its bottom side, at the top and at the end of the scroll.
 TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
 {
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     processar();
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
@@ -1112,7 +1141,7 @@ void senseFaltes(const CasFinestra& cas, const std::function<QWidget*()>& obrir,
 // whole, in its own font.
 TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::valors);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::valors);
 }
 
 // Seen on 1024 x 600 at 125 %: petroleum page 4's "a motors fixos" and "a
@@ -1120,7 +1149,7 @@ TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 // interior" under them. No two controls shown overlap.
 TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::solapats);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::solapats);
 }
 
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: maintenance
@@ -1129,7 +1158,7 @@ TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 // that scrolled to it, it shows whole.
 TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::captions);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::captions);
 }
 
 // Seen at 1024 x 600, 125 %, and on 1280-wide screens at 150 %: the notes of
@@ -1138,7 +1167,7 @@ TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
 // whole or offers a scroll bar to the rest.
 TEST_P(FinestresPantalla, EachTextBoxShowsItsTextOrAWayToReadIt)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::textos);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::textos);
 }
 
 // Seen at 1024 x 600, 125 %: maintenance page 3's refrigerant boxes ran across
@@ -1148,7 +1177,7 @@ TEST_P(FinestresPantalla, EachTextBoxShowsItsTextOrAWayToReadIt)
 // needs no sideways scrolling.
 TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::marcs);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::marcs);
 }
 
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the ITE and
@@ -1156,7 +1185,7 @@ TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
 // cut above a sideways scroll bar. Each row of buttons is whole in the view.
 TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::files);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::files);
 }
 
 // Seen at 1024 x 600, 125 %: the heating window's blue totals cut on their
@@ -1164,7 +1193,7 @@ TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
 // shown, at the largest its calculation reaches, shows every digit.
 TEST_P(FinestresPantalla, EachNumberShownShowsEveryDigit)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::nombres);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::nombres);
 }
 
 // Seen at 1024 x 600, 125 %: maintenance page 3's "Pot. tèrmica nominal (kW)"
@@ -1172,7 +1201,7 @@ TEST_P(FinestresPantalla, EachNumberShownShowsEveryDigit)
 // over the column it heads.
 TEST_P(FinestresPantalla, EachHeadingStandsOverItsColumn)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::capcaleres);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::capcaleres);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),
