@@ -13,7 +13,6 @@
 
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
-#include "online/PermisosActualitzacio.h"
 #include "online/QueTeCarpeta.h"
 #include "platform/dialogs/DialogService.h"
 #include "online/MotiuDisc.h"
@@ -21,7 +20,9 @@
 #include "platform/files/DiskSync.h"
 #include "platform/files/FileReader.h"
 #include "platform/files/FolderTree.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
@@ -69,22 +70,11 @@ bool esEnllac(const QString& cami)
 }
 
 // Makes the folders of the relative path cami inside base, each that is not
-// there, with its parent's mode, but never base itself: a base gone from its
+// there, with its parent's access, but never base itself: a base gone from its
 // path is not made again. On failure errno says why.
 bool crearDins(const QString& base, const QString& cami)
 {
-    QString fet = base;
-    for (const QString& part : cami.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        fet = unirRuta(fet, part);
-        if (::mkdir(QFile::encodeName(fet).constData(), 0777) == 0) {
-            if (!PermisosDelPare(fet))
-                return false;
-        } else if (errno != EEXIST) {
-            return false;
-        }
-    }
-    errno = 0;
-    return QFileInfo(fet).isDir();
+    return makeFoldersInside(base, cami);
 }
 
 // Replaces desti at once when it exists: at no moment is there no file of its
@@ -436,13 +426,22 @@ bool Substitucio::completar(const Diari& diari)
                     return false;
             }
         }
-        // Every user of the folder keeps what it gave them, whatever this one's umask.
+        // Every user of the folder keeps what it gave them, whatever this one's umask:
+        // a file replaced its access and group, a file added the folder's.
         errno = 0;
-        const bool substitueix = m.tipus != Tipus::Afegeix && existeix(desti);
-        if (esEnllac(nou) ||
-            !(substitueix ? PermisosDelSubstituit(nou, desti) : PermisosDeLaCarpeta(nou, desti, m_carpeta)) ||
-            !reanomenar(nou, desti))
+        ReplaceFault acces;
+        if (esEnllac(nou) || !giveReplacedAccess(nou, desti, m_carpeta, &acces) || !reanomenar(nou, desti)) {
+            if (acces.step == FileStep::Refused) {
+                ReplaceTarget refusat;
+                refusat.refusal = acces.refusal;
+                m_fallada = QStringLiteral("No s'ha pogut posar al seu lloc el fitxer nou «%1»: el que hi ha a «%1» %2.")
+                                .arg(m.cami, replaceRefusalWords(refusat));
+                return false;
+            }
+            if (acces.step != FileStep::None)
+                errno = acces.error;
             return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
+        }
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }
     return true;

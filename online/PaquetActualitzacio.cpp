@@ -20,6 +20,7 @@
 #include "platform/files/FolderTree.h"
 #include "platform/files/HeldFolder.h"
 #include "platform/files/NativeExecutable.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/Process.h"
 
@@ -489,7 +490,9 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     puntDeControlActualitzacio(QStringLiteral("llistat"));
 
     // Made in the folder held, as the extractor writes there.
-    if (!QDir().mkpath(unirRuta(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou))))
+    // With the program folder's access: its set-group-ID bit and group above all,
+    // which what the extractor writes in them takes.
+    if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou)))
         return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut crear la carpeta %1.")
                                                     .arg(substitucio.carpetaNou()));
     QByteArray informe; // the extractor's report, not shown

@@ -18,7 +18,8 @@ enum class FileStep
     Close,
     Open,   // opening for reading
     Read,
-    Lookup  // asking what the path names (stat, lstat)
+    Lookup, // asking what the path names (stat, lstat)
+    Refused // the path names what is not a file to replace (see ReplaceFile.h)
 };
 
 // The system calls the update's files are written, flushed and read with. Each

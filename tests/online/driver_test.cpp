@@ -266,7 +266,8 @@ TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
         online.InstallarDriverODBC = [&c](const QString& systemFolder) {
             return InstallarDriverODBC(systemFolder, test::failingFileCalls({.ending = QStringLiteral("odbc/kmoodbc5.so"),
                                                                              .step = c.step,
-                                                                             .error = c.error}));
+                                                                             .error = c.error,
+                                                                             .beside = true}));
         };
 
         EXPECT_FALSE(CarregaSistema(online, main));
@@ -549,7 +550,7 @@ TEST_F(Driver, ASettingsFileNameThatIsNoFileIsNamedAsWhatItIs)
         QString sentence;
     } cases[] = {
         {true, QStringLiteral("No s'ha pogut llegir el fitxer %1: és una carpeta, no un fitxer.").arg(ini)},
-        {false, QStringLiteral("No s'ha pogut crear el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
+        {false, QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
                     .arg(ini, nowhere)},
     };
     for (const auto& c : cases) {
