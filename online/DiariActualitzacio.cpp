@@ -315,6 +315,9 @@ bool Substitucio::escriureDiari(const Diari& diari)
     errno = 0;
     if (m_fitxer.close(fd) != 0 && error == 0)
         error = errno != 0 ? errno : EIO;
+    // Every user of the folder reads it, as any file the program makes there.
+    if (error == 0 && !giveFolderAccess(provisional, fitxerDiari(), m_carpeta))
+        error = errno != 0 ? errno : EIO;
     if (error == 0 &&
         std::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(fitxerDiari()).constData()) != 0)
         error = errno;

@@ -44,7 +44,7 @@ bool giveAccess(const QString& path, mode_t mode, uid_t owner, gid_t group, bool
 // The plain files (no links) of a folder: the read and write bits most of them
 // have (on a tie, those of the first by name), in model with the owner and group
 // of the first file that has them; false when it holds none.
-bool mostFilesBits(const QString& folder, struct stat& model)
+bool mostFilesBits(const QString& folder, struct stat& model, const QString& except)
 {
     QList<struct stat> firsts; // the first file of each set of bits, by name
     QList<int> counts;
@@ -52,7 +52,8 @@ bool mostFilesBits(const QString& folder, struct stat& model)
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
     for (const QString& name : names) {
         struct stat info;
-        if (!lookUp(folder + QLatin1Char('/') + name, info) || !S_ISREG(info.st_mode))
+        const QString path = folder + QLatin1Char('/') + name;
+        if (path == except || !lookUp(path, info) || !S_ISREG(info.st_mode))
             continue;
         qsizetype i = 0;
         while (i < firsts.size() && (firsts[i].st_mode & 0666) != (info.st_mode & 0666))
@@ -76,13 +77,14 @@ bool mostFilesBits(const QString& folder, struct stat& model)
 
 } // namespace
 
-bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access)
+bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access,
+                   const QString& except)
 {
     struct stat model;
     bool found = false;
     const QString own = QFileInfo(place).path();
     for (QString folder = own; !found; folder = QFileInfo(folder).path()) {
-        found = mostFilesBits(folder, model);
+        found = mostFilesBits(folder, model, except);
         if (folder == base || folder.size() <= base.size())
             break;
     }
@@ -113,7 +115,7 @@ bool giveFolderAccess(const QString& file, const QString& place, const QString& 
     if (!lookUp(file, own))
         return false;
     NewFileAccess access;
-    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access) && giveNewFileAccess(file, access);
+    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access, file) && giveNewFileAccess(file, access);
 }
 
 bool giveAccessOf(const QString& file, const struct stat& replaced)

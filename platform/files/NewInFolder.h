@@ -23,8 +23,10 @@ struct NewFileAccess
 // up to base that holds files; base's own read and write bits when none does),
 // with execute bits where they give read when executable; the group of its folder
 // when that folder has the set-group-ID bit, else that file's (base's) group.
-// False with errno when a folder cannot be looked up.
-bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access);
+// The file except (the new file itself, already beside) is not counted. False
+// with errno when a folder cannot be looked up.
+bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access,
+                   const QString& except = QString());
 
 // Gives the file access: its group where this user may give it (a member of the
 // group may, the administrator gives the owner too) and then the mode (a change

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <climits>
 #include <optional>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/error/ErrorWords.h"
 #include "platform/files/DiskSync.h"

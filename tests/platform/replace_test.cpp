@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <climits>
 #include <functional>
 #include <grp.h>
@@ -9,12 +11,14 @@
 #include <QFile>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/files/FileCalls.h"
 #include "platform/files/NewInFolder.h"
