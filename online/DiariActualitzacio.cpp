@@ -95,7 +95,7 @@ bool enllacar(const QString& origen, const QString& desti)
 {
     if (esEnllac(origen))
         return false;
-    QDir().mkpath(carpetaDe(desti));
+    makeFolderPath(carpetaDe(desti));
     if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
         (!QFile::copy(origen, desti) || !syncToDisk(desti)))
         return false;
@@ -434,6 +434,11 @@ bool Substitucio::completar(const Diari& diari)
         errno = 0;
         ReplaceFault acces;
         if (esEnllac(nou) || !giveReplacedAccess(nou, desti, m_carpeta, &acces) || !reanomenar(nou, desti)) {
+            // A folder in the place is told as the system tells it.
+            if (acces.step == FileStep::Refused && acces.refusal == ReplaceRefusal::Folder) {
+                acces.step = FileStep::Create;
+                acces.error = EISDIR;
+            }
             if (acces.step == FileStep::Refused) {
                 ReplaceTarget refusat;
                 refusat.refusal = acces.refusal;

@@ -514,6 +514,19 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El que ha escrit l'extractor no coincideix amb la llista del paquet: «%1».")
                              .arg(NomVisible(diferent)));
+    // The extractor made its folders and files with this user's umask: each takes
+    // the access it has in the program folder, so that every user of the folder
+    // can tell what this update left there.
+    const bool accessible = walkFolderTree(substitucio.carpetaNou(), [&](const TreeEntry& e) {
+        const QString cami = unirRuta(substitucio.carpetaNou(), e.relative);
+        return S_ISDIR(e.mode) ? giveParentAccess(cami)
+                               : giveFolderAccess(cami, unirRuta(carpeta, e.relative), carpeta);
+    });
+    if (!accessible)
+        return abandonar(FiInstallacio::Error,
+                         MotiuFallada(QStringLiteral("donar els permisos de la carpeta del programa al paquet "
+                                                     "desempaquetat"),
+                                      errno));
     if (!isNativeExecutable(unirRuta(substitucio.carpetaNou(), sExe)))
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "

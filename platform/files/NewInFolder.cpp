@@ -95,10 +95,15 @@ bool newFileAccess(const QString& place, const QString& base, bool executable, N
         access.mode |= (access.mode & 0444) >> 2;
     access.owner = model.st_uid;
     access.group = model.st_gid;
-    // A folder with the set-group-ID bit gives what is made in it its group.
+    // A folder with the set-group-ID bit gives what is made in it its group; a
+    // folder not made yet will have its parent's.
     struct stat folder;
-    if (!lookUpFolder(own, folder))
-        return false;
+    QString nearest = own;
+    while (!lookUpFolder(nearest, folder)) {
+        if (errno != ENOENT || nearest.size() <= base.size())
+            return false;
+        nearest = QFileInfo(nearest).path();
+    }
     if (folder.st_mode & S_ISGID)
         access.group = folder.st_gid;
     return true;
@@ -126,9 +131,6 @@ bool giveAccessOf(const QString& file, const struct stat& replaced)
 bool makeFolderLikeParent(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat parent;
-    if (!lookUpFolder(QFileInfo(path).path(), parent))
-        return false;
     if (::mkdir(name.constData(), 0700) != 0) {
         struct stat there;
         if (errno != EEXIST || ::stat(name.constData(), &there) != 0)
@@ -136,7 +138,27 @@ bool makeFolderLikeParent(const QString& path)
         errno = S_ISDIR(there.st_mode) ? 0 : EEXIST;
         return errno == 0;
     }
+    return giveParentAccess(path);
+}
+
+bool giveParentAccess(const QString& path)
+{
+    struct stat parent;
+    if (!lookUpFolder(QFileInfo(path).path(), parent))
+        return false;
     return giveAccess(path, parent.st_mode & 07777, parent.st_uid, parent.st_gid, false);
+}
+
+bool makeFolderPath(const QString& path)
+{
+    QString there = QDir::cleanPath(path);
+    struct stat info;
+    while (!lookUpFolder(there, info)) {
+        if (errno != ENOENT || there == QFileInfo(there).path())
+            return false;
+        there = QFileInfo(there).path();
+    }
+    return makeFoldersInside(there, QDir::cleanPath(path).mid(there.size()));
 }
 
 bool makeFoldersInside(const QString& base, const QString& relative)

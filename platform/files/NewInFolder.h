@@ -22,7 +22,8 @@ struct NewFileAccess
 // read and write bits most plain files of its folder have (of the nearest folder
 // up to base that holds files; base's own read and write bits when none does),
 // with execute bits where they give read when executable; the group of its folder
-// when that folder has the set-group-ID bit, else that file's (base's) group.
+// (of the nearest folder there, for a folder not made yet) when that folder has
+// the set-group-ID bit, else that file's (base's) group.
 // The file except (the new file itself, already beside) is not counted. False
 // with errno when a folder cannot be looked up.
 bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access,
@@ -43,11 +44,20 @@ bool giveFolderAccess(const QString& file, const QString& place, const QString& 
 // it): the file would take the group's users' access away.
 bool giveAccessOf(const QString& file, const struct stat& replaced);
 
+// Gives the folder path (made by another program, or by this one) its parent's
+// mode, set-group-ID bit included, and group where this user may give it (the
+// administrator gives its owner too). False with errno.
+bool giveParentAccess(const QString& path);
+
 // Makes the folder path, its parent there, with its parent's mode (the
 // set-group-ID bit with it) and group, where this user may give it (the
 // administrator gives its owner too). A folder there is left as it is. False
 // with errno (EEXIST for a name there that is no folder).
 bool makeFolderLikeParent(const QString& path);
+
+// Makes each folder of path that is missing, as makeFolderLikeParent (the
+// nearest folder there gives the first its access). False with errno.
+bool makeFolderPath(const QString& path);
 
 // Makes each folder of the relative path missing inside base, as
 // makeFolderLikeParent, but never base itself: a base gone from its path is not

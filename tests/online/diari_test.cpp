@@ -997,8 +997,8 @@ QByteArray completeAsAnotherUser()
 }
 
 // A stopped update in a folder shared with another user who may not write it,
-// started under a umask that lets others read what it makes or one that keeps
-// them out of the update's folder: that user's start tells that an update waits
+// started under a umask that lets others read what it makes or one that would
+// keep them out of it: that user's start tells that an update waits
 // and who started it, and does not run a folder of two versions; the user who
 // started it then finishes it. Needs the administrator, to be the other user.
 TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
@@ -1010,27 +1010,21 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
     const QString who = QStringLiteral("L'actualització la va començar l'usuari root: l'acabarà el programa quan "
                                        "l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la carpeta "
                                        "del programa.");
+    // Whatever the umask of who started it, the update's folder and journal have
+    // the program folder's access: the other user reads the journal.
+    const QString told =
+        QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
+                       "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
+                       "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
+                       "l'actualització s'acabi. ") +
+        who +
+        QStringLiteral("\nNo s'ha pogut escriure el diari de l'actualització «.actualitzacio/diari»: no hi ha "
+                       "permís.\nDetall: ") +
+        test::paraulesSistema(EACCES);
     const struct
     {
         const char* umask;
-        QString told; // %1 the program folder
-    } cases[] = {
-        {"022",
-         QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
-                        "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
-                        "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
-                        "l'actualització s'acabi. ") +
-             who +
-             QStringLiteral("\nNo s'ha pogut escriure el diari de l'actualització «.actualitzacio/diari»: no hi ha "
-                            "permís.\nDetall: ") +
-             test::paraulesSistema(EACCES)},
-        // The update's folder cannot be entered: not even the journal is known.
-        {"077",
-         QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1/.actualitzacio/"
-                        "diari: no hi ha permís.\nEl programa no s'inicia, perquè la seva carpeta pot tenir fitxers "
-                        "de dues versions. ") +
-             who + QStringLiteral("\nDetall: ") + test::paraulesSistema(EACCES)},
-    };
+    } cases[] = {{"022"}, {"077"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.umask);
         TempProgramFolder f;
@@ -1040,11 +1034,11 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
         const ChildRun run = runChild(7, false, QString::fromLatin1(c.umask));
         ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
         ASSERT_EQ(QFileInfo(f.file(QStringLiteral(".actualitzacio"))).permissions() & QFileDevice::ReadOther,
-                  c.umask == QByteArray("022") ? QFileDevice::ReadOther : QFileDevice::Permissions());
+                  QFileDevice::ReadOther);
         const Snapshot stopped = test::snapshot(f.path());
 
         EXPECT_EQ(completeAsAnotherUser(),
-                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' + c.told.arg(f.path()).toUtf8());
+                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' + told.arg(f.path()).toUtf8());
         EXPECT_EQ(test::snapshot(f.path()), stopped);
 
         // The user who started it finishes it.
