@@ -1,5 +1,6 @@
 #include "platform/files/ReplaceFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
@@ -85,50 +87,75 @@ QString programFolderOf(const QString& path)
 ReplaceTarget replaceTarget(const QString& path)
 {
     ReplaceTarget target;
-    QString at = path;
-    for (int links = 0;; ++links) {
+    // The path walked a step at a time, as the system walks it: every link met,
+    // a folder's on the way as well as the file's, is looked at before it is
+    // followed, and what it leads to takes its place in the steps left.
+    QList<QByteArray> rest = QFile::encodeName(QFileInfo(path).absoluteFilePath()).split('/');
+    QByteArray at; // the steps walked, no link among them; empty: the root
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray step = rest.takeFirst();
+        if (step.isEmpty() || step == ".")
+            continue;
+        if (step == "..") {
+            at.truncate(std::max<qsizetype>(0, at.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray next = at + '/' + step;
         struct stat info;
-        if (::lstat(QFile::encodeName(at).constData(), &info) != 0) {
-            if (errno != ENOENT) {
-                target.error = errno != 0 ? errno : EIO;
-            } else if (links > 0) {
+        if (::lstat(next.constData(), &info) != 0) {
+            const int error = errno != 0 ? errno : EIO;
+            const QString whole = QFile::decodeName(rest.isEmpty() ? next : next + '/' + rest.join('/'));
+            if (links > 0 && error == ENOENT) {
                 target.refusal = ReplaceRefusal::DanglingLink;
-                target.link = at;
+                target.link = whole;
+            } else if (links == 0 && (error == ENOENT || error == ENOTDIR)) {
+                // Made there, or refused by the system when the file is made.
+                target.path = whole;
             } else {
-                target.path = at;
+                target.error = error;
             }
             return target;
         }
-        if (!S_ISLNK(info.st_mode)) {
-            target.path = at;
-            if (S_ISREG(info.st_mode)) {
-                target.exists = true;
-                target.info = info;
-            } else {
-                target.refusal = S_ISDIR(info.st_mode) ? ReplaceRefusal::Folder : ReplaceRefusal::Special;
+        if (S_ISLNK(info.st_mode)) {
+            if (++links > kMostLinks) {
+                target.refusal = ReplaceRefusal::LinkLoop;
+                return target;
             }
-            return target;
+            if (!mayFollow(info, at.isEmpty() ? QStringLiteral("/") : QFile::decodeName(at))) {
+                target.refusal = ReplaceRefusal::ForeignLink;
+                target.link = QFile::decodeName(next);
+                return target;
+            }
+            char text[PATH_MAX];
+            const ssize_t length = ::readlink(next.constData(), text, sizeof text);
+            if (length <= 0 || length >= ssize_t(sizeof text)) {
+                target.error = length < 0 && errno != 0 ? errno : ENAMETOOLONG;
+                return target;
+            }
+            const QByteArray leadsTo(text, length);
+            // Relative to the link's own folder, as the system reads it.
+            if (leadsTo.startsWith('/'))
+                at.clear();
+            rest = leadsTo.split('/') + rest;
+            continue;
         }
-        if (links == kMostLinks) {
-            target.refusal = ReplaceRefusal::LinkLoop;
-            return target;
+        at = next;
+        if (!rest.isEmpty())
+            continue;
+        target.path = QFile::decodeName(at);
+        if (S_ISREG(info.st_mode)) {
+            target.exists = true;
+            target.info = info;
+        } else {
+            target.refusal = S_ISDIR(info.st_mode) ? ReplaceRefusal::Folder : ReplaceRefusal::Special;
         }
-        const QString folder = folderOf(at);
-        if (!mayFollow(info, folder)) {
-            target.refusal = ReplaceRefusal::ForeignLink;
-            target.link = at;
-            return target;
-        }
-        char text[PATH_MAX];
-        const ssize_t length = ::readlink(QFile::encodeName(at).constData(), text, sizeof text);
-        if (length <= 0 || length >= ssize_t(sizeof text)) {
-            target.error = length < 0 && errno != 0 ? errno : ENAMETOOLONG;
-            return target;
-        }
-        const QString next = QFile::decodeName(QByteArray(text, length));
-        // Relative to the link's own folder, as the system reads it.
-        at = next.startsWith(QLatin1Char('/')) ? next : folder + QLatin1Char('/') + next;
+        return target;
     }
+    // The root, or a path of dots that leads back to a folder.
+    target.path = at.isEmpty() ? QStringLiteral("/") : QFile::decodeName(at);
+    target.refusal = ReplaceRefusal::Folder;
+    return target;
 }
 
 QString replaceRefusalWords(const ReplaceTarget& target, bool inSpanish)

@@ -27,7 +27,8 @@ enum class ReplaceRefusal
 // What replacing the file at a path would replace.
 struct ReplaceTarget
 {
-    // The file written: the path itself, or the plain file its chain of links ends at.
+    // The file written: the path itself, or the plain file its chain of links ends
+    // at, as a path without links.
     QString path;
     // A plain file is there (status in info); false: nothing of that name is there.
     bool exists = false;
@@ -41,13 +42,14 @@ struct ReplaceTarget
     bool usable() const { return refusal == ReplaceRefusal::None && error == 0; }
 };
 
-// What stands at path, its links followed one by one as the system would follow
-// them. A link is followed only where the system's protected-links rule lets it
-// be followed (in a folder every user may write that has the sticky bit, only a
+// What stands at path, walked a step at a time as the system walks it: every
+// link met (the file's, or a folder's on the way) counts towards the system's
+// 40, and is followed only where the system's protected-links rule lets it be
+// followed (in a folder every user may write that has the sticky bit, only a
 // link of this user's or of the folder's owner) and, for the administrator, only
 // a link of the administrator's own: a link another user made is never followed
-// by the administrator, so no user can point the administrator's writes at
-// another file. Folders on the way are the system's to follow.
+// by the administrator, so no user who may write a folder on the way can point
+// the administrator's writes at another file. The path found has no link in it.
 ReplaceTarget replaceTarget(const QString& path);
 
 // The cause of a refusal, in Catalan ("és un dispositiu, una canonada o un

@@ -268,6 +268,21 @@ TEST(ReplaceFile, LinksAreFollowedOnlyWhereTheirOwnerIsTrusted)
     EXPECT_TRUE(contents(target).endsWith("Nou=1\r\n"));
     EXPECT_TRUE(S_ISLNK(entryOf(ini).mode));
 
+    // The administrator's own link, through a folder another user made a link.
+    ASSERT_TRUE(QDir().mkdir(home.file(QStringLiteral("real"))));
+    const QString inside = home.write(QStringLiteral("real/b.ini"), kSettings);
+    const QString folderLink = home.file(QStringLiteral("compartida"));
+    ASSERT_TRUE(makeLink(QStringLiteral("real"), folderLink));
+    ASSERT_EQ(::lchown(encoded(folderLink).constData(), kMember, kMember), 0);
+    const QString throughFolder = home.file(QStringLiteral("altre.ini"));
+    ASSERT_TRUE(makeLink(QStringLiteral("compartida/b.ini"), throughFolder));
+    EXPECT_FALSE(writeNewValue(throughFolder, &step, &error));
+    EXPECT_EQ(step, FileStep::Refused);
+    EXPECT_EQ(contents(inside), kSettings);
+    ASSERT_EQ(::lchown(encoded(folderLink).constData(), 0, 0), 0);
+    EXPECT_TRUE(writeNewValue(throughFolder));
+    EXPECT_TRUE(contents(inside).endsWith("Nou=1\r\n"));
+
     // A folder like /tmp, the administrator's, every user's to write, sticky.
     ASSERT_EQ(::chmod(encoded(home.path()).constData(), 0711), 0);
     const QString sticky = home.file(QStringLiteral("tmp"));
