@@ -442,7 +442,8 @@ bool Substitucio::completar(const Diari& diari)
             if (acces.step == FileStep::Refused) {
                 ReplaceTarget refusat;
                 refusat.refusal = acces.refusal;
-                m_fallada = QStringLiteral("No s'ha pogut posar al seu lloc el fitxer nou «%1»: el que hi ha a «%1» %2.")
+                m_fallada = QStringLiteral(
+                                "No s'ha pogut posar al seu lloc el fitxer nou «%1»: el que hi ha a «%1» %2.")
                                 .arg(m.cami, replaceRefusalWords(refusat));
                 return false;
             }

@@ -100,9 +100,11 @@ qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
             // Inside the program folder with its access, as what else it makes there.
             const QString program = programFolder();
             const bool inside = folder.startsWith(program + QLatin1Char('/'));
-            if (!(inside ? makeFoldersInside(program, folder.mid(program.size() + 1)) : QDir().mkpath(folder))) {
+            if (!(inside ? makeFoldersInside(program, folder.mid(program.size() + 1))
+                         : QDir().mkpath(folder))) {
                 // The last level again, for the system's reason.
-                const int error = inside || ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 ? errno : 0;
+                const int error =
+                    inside || ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 ? errno : 0;
                 motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error);
             }
             for (const QString& file : fitxersDriverODBC()) {

@@ -87,7 +87,8 @@ QString MotiuFitxer(FileStep pas, int error, const QString& fitxer)
 {
     // A path that leads to no file the program replaces.
     if (pas == FileStep::Refused)
-        return QStringLiteral("No s'ha pogut desar el fitxer %1: %2.").arg(fitxer, replaceRefusalWords(replaceTarget(fitxer)));
+        return QStringLiteral("No s'ha pogut desar el fitxer %1: %2.")
+            .arg(fitxer, replaceRefusalWords(replaceTarget(fitxer)));
     // A name that is there but is no file is the cause, whatever the step met.
     const PathState state = pathState(fitxer);
     if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop)

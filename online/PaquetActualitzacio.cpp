@@ -523,10 +523,11 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
                                : giveFolderAccess(cami, unirRuta(carpeta, e.relative), carpeta);
     });
     if (!accessible)
-        return abandonar(FiInstallacio::Error,
-                         MotiuFallada(QStringLiteral("donar els permisos de la carpeta del programa al paquet "
-                                                     "desempaquetat"),
-                                      errno));
+        return abandonar(
+            FiInstallacio::Error,
+            MotiuFallada(QStringLiteral("donar els permisos de la carpeta del programa al paquet "
+                                        "desempaquetat"),
+                         errno));
     if (!isNativeExecutable(unirRuta(substitucio.carpetaNou(), sExe)))
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "

@@ -35,7 +35,8 @@ bool giveAccess(const QString& path, mode_t mode, uid_t owner, gid_t group, bool
     const bool administrator = ::geteuid() == 0;
     if ((administrator && (now.st_uid != owner || now.st_gid != group)) ||
         (!administrator && now.st_gid != group)) {
-        if (::lchown(name.constData(), administrator ? owner : uid_t(-1), group) != 0 && (administrator || mustKeep))
+        if (::lchown(name.constData(), administrator ? owner : uid_t(-1), group) != 0 &&
+            (administrator || mustKeep))
             return false;
     }
     return ::chmod(name.constData(), mode) == 0;
@@ -120,7 +121,8 @@ bool giveFolderAccess(const QString& file, const QString& place, const QString& 
     if (!lookUp(file, own))
         return false;
     NewFileAccess access;
-    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access, file) && giveNewFileAccess(file, access);
+    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access, file) &&
+           giveNewFileAccess(file, access);
 }
 
 bool giveAccessOf(const QString& file, const struct stat& replaced)

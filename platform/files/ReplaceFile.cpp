@@ -162,32 +162,39 @@ QString replaceRefusalWords(const ReplaceTarget& target, bool inSpanish)
 {
     switch (target.refusal) {
     case ReplaceRefusal::Special:
-        return inSpanish ? QStringLiteral("no es un archivo, sino un dispositivo, una tubería o un socket, y no se "
-                                          "sustituye")
-                         : QStringLiteral("no és un fitxer, sinó un dispositiu, una canonada o un sòcol, i no se "
-                                          "substitueix");
+        return inSpanish
+                   ? QStringLiteral("no es un archivo, sino un dispositivo, una tubería o un socket, y no se "
+                                    "sustituye")
+                   : QStringLiteral("no és un fitxer, sinó un dispositiu, una canonada o un sòcol, i no se "
+                                    "substitueix");
     case ReplaceRefusal::Folder:
-        return inSpanish ? QStringLiteral("es una carpeta, no un archivo") : QStringLiteral("és una carpeta, no un fitxer");
+        return inSpanish ? QStringLiteral("es una carpeta, no un archivo")
+                         : QStringLiteral("és una carpeta, no un fitxer");
     case ReplaceRefusal::DanglingLink:
         return inSpanish ? QStringLiteral("es un enlace simbólico a '%1', que no existe").arg(target.link)
                          : QStringLiteral("és un enllaç simbòlic a '%1', que no hi és").arg(target.link);
     case ReplaceRefusal::LinkLoop:
-        return inSpanish ? QStringLiteral("es un enlace simbólico que, de enlace en enlace, vuelve a sí mismo o no "
-                                          "termina, y no lleva a ningún archivo")
-                         : QStringLiteral("és un enllaç simbòlic que, d'enllaç en enllaç, torna a si mateix o no "
-                                          "s'acaba, i no porta a cap fitxer");
+        return inSpanish
+                   ? QStringLiteral("es un enlace simbólico que, de enlace en enlace, vuelve a sí mismo o no "
+                                    "termina, y no lleva a ningún archivo")
+                   : QStringLiteral("és un enllaç simbòlic que, d'enllaç en enllaç, torna a si mateix o no "
+                                    "s'acaba, i no porta a cap fitxer");
     case ReplaceRefusal::ForeignLink:
-        return inSpanish ? QStringLiteral("pasa por el enlace simbólico '%1', de otro usuario, y el programa no lo "
-                                          "sigue")
-                               .arg(target.link)
-                         : QStringLiteral("passa per l'enllaç simbòlic '%1', d'un altre usuari, i el programa no el "
-                                          "segueix")
-                               .arg(target.link);
+        return inSpanish
+                   ? QStringLiteral("pasa por el enlace simbólico '%1', de otro usuario, y el programa no lo "
+                                    "sigue")
+                         .arg(target.link)
+                   : QStringLiteral(
+                         "passa per l'enllaç simbòlic '%1', d'un altre usuari, i el programa no el "
+                         "segueix")
+                         .arg(target.link);
     case ReplaceRefusal::GroupNotKept:
-        return inSpanish ? QStringLiteral("es de un grupo del que este usuario no forma parte, y guardado perdería "
-                                          "ese grupo")
-                         : QStringLiteral("és d'un grup del qual aquest usuari no forma part, i desat perdria aquest "
-                                          "grup");
+        return inSpanish
+                   ? QStringLiteral("es de un grupo del que este usuario no forma parte, y guardado perdería "
+                                    "ese grupo")
+                   : QStringLiteral(
+                         "és d'un grup del qual aquest usuari no forma part, i desat perdria aquest "
+                         "grup");
     case ReplaceRefusal::Link:
         return inSpanish ? QStringLiteral("es un enlace simbólico, y no se sustituye a través de él")
                          : QStringLiteral("és un enllaç simbòlic, i no se substitueix a través d'ell");

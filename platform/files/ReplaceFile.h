@@ -15,13 +15,13 @@ namespace vorlu {
 enum class ReplaceRefusal
 {
     None,
-    Special,       // a device, a pipe or a socket (or a link leading to one)
-    Folder,        // a folder (or a link leading to one)
-    DanglingLink,  // a link, or a chain of them, leading to nothing
-    LinkLoop,      // more links in a row than the system follows (40), or a loop
-    ForeignLink,   // a link the program does not follow for this user (see replaceTarget)
-    GroupNotKept,  // a file of a group this user is not of
-    Link,          // a link, where no link is followed
+    Special,      // a device, a pipe or a socket (or a link leading to one)
+    Folder,       // a folder (or a link leading to one)
+    DanglingLink, // a link, or a chain of them, leading to nothing
+    LinkLoop,     // more links in a row than the system follows (40), or a loop
+    ForeignLink,  // a link the program does not follow for this user (see replaceTarget)
+    GroupNotKept, // a file of a group this user is not of
+    Link,         // a link, where no link is followed
 };
 
 // What replacing the file at a path would replace.

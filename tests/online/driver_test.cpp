@@ -1,20 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <grp.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
-#include <grp.h>
 #include <unistd.h>
 #include <utility>
-#include <QFileInfo>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
@@ -274,10 +274,11 @@ TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
         NoWindow main;
         OnlineStartup online = onlineStartup();
         online.InstallarDriverODBC = [&c](const QString& systemFolder) {
-            return InstallarDriverODBC(systemFolder, test::failingFileCalls({.ending = QStringLiteral("odbc/kmoodbc5.so"),
-                                                                             .step = c.step,
-                                                                             .error = c.error,
-                                                                             .beside = true}));
+            return InstallarDriverODBC(systemFolder,
+                                       test::failingFileCalls({.ending = QStringLiteral("odbc/kmoodbc5.so"),
+                                                               .step = c.step,
+                                                               .error = c.error,
+                                                               .beside = true}));
         };
 
         EXPECT_FALSE(CarregaSistema(online, main));
@@ -560,8 +561,9 @@ TEST_F(Driver, ASettingsFileNameThatIsNoFileIsNamedAsWhatItIs)
         QString sentence;
     } cases[] = {
         {true, QStringLiteral("No s'ha pogut llegir el fitxer %1: és una carpeta, no un fitxer.").arg(ini)},
-        {false, QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
-                    .arg(ini, nowhere)},
+        {false,
+         QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
+             .arg(ini, nowhere)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -580,7 +582,6 @@ TEST_F(Driver, ASettingsFileNameThatIsNoFileIsNamedAsWhatItIs)
     gVersion.clear();
 }
 
-
 // A first start in a fresh folder shared through a group (0770, the office's
 // group, its files 0660 and its programs 0770), by a member whose own group is
 // private, under a umask of 077: the settings, the working folders and the
@@ -597,13 +598,16 @@ TEST_F(Driver, AFirstStartInASharedFolderLeavesWhatItMakesToEveryMember)
     recordingInstaller();
     const QString top = folder.path();
     // The files of an installed program, and the installer's log every member adds to.
-    QStringList paths = {top, folder.file(QStringLiteral("System")), shipped(), folder.file(QStringLiteral("kmoinstaller"))};
+    QStringList paths = {top, folder.file(QStringLiteral("System")), shipped(),
+                         folder.file(QStringLiteral("kmoinstaller"))};
     for (const char* name : {"vorlu.mdb", "config.ini", "Poblacions.txt", "installer.log"})
         paths << folder.write(QString::fromLatin1(name), name);
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, kOffice), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), info.isDir() || info.isExecutable() ? 0770 : 0660), 0);
+        ASSERT_EQ(
+            ::chmod(QFile::encodeName(path).constData(), info.isDir() || info.isExecutable() ? 0770 : 0660),
+            0);
     }
     const QString ini = folder.file(QStringLiteral("vorlu.ini"));
     // A start as a member: 0 when it made the settings.
@@ -624,7 +628,8 @@ TEST_F(Driver, AFirstStartInASharedFolderLeavesWhatItMakesToEveryMember)
             ::_exit(QFile::exists(ini) ? 0 : 1);
         }
         int status = 0;
-        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                                       : -1;
     };
     ASSERT_EQ(startAs(kMember), 0);
     struct stat info;
@@ -691,8 +696,9 @@ TEST_F(Driver, AStartReplacesNoSettingsThatLeadToNoPlainFile)
         EXPECT_FALSE(main.shown);
         ASSERT_EQ(dialogs.messages().size(), 1);
         EXPECT_TRUE(dialogs.lastMessage().text.endsWith(
-            QStringLiteral("No s'ha pogut desar el fitxer %1: no és un fitxer, sinó un dispositiu, una canonada o un "
-                           "sòcol, i no se substitueix.")
+            QStringLiteral(
+                "No s'ha pogut desar el fitxer %1: no és un fitxer, sinó un dispositiu, una canonada o un "
+                "sòcol, i no se substitueix.")
                 .arg(ini)))
             << dialogs.lastMessage().text.toStdString();
         struct stat after;
@@ -707,7 +713,8 @@ TEST_F(Driver, AStartReplacesNoSettingsThatLeadToNoPlainFile)
 
     // vorlu.ini -> a.ini -> shared/b.ini: the start writes b.ini.
     ASSERT_TRUE(QDir().mkdir(folder.file(QStringLiteral("shared"))));
-    const QString shared = folder.write(QStringLiteral("shared/b.ini"), "[CONFIGURACION]\r\nWeb=example.org\r\n");
+    const QString shared =
+        folder.write(QStringLiteral("shared/b.ini"), "[CONFIGURACION]\r\nWeb=example.org\r\n");
     QFile::remove(ini);
     ASSERT_TRUE(QFile::link(QStringLiteral("a.ini"), ini));
     ASSERT_TRUE(QFile::link(QStringLiteral("shared/b.ini"), folder.file(QStringLiteral("a.ini"))));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <climits>
+#include <cstdio>
 #include <functional>
 #include <grp.h>
 #include <QByteArray>
@@ -96,7 +96,8 @@ int runAs(uid_t user, const std::vector<gid_t>& groups, mode_t mask, const std::
     if (child < 0)
         return -1;
     if (child == 0) {
-        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 || ::setuid(user) != 0)
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(groups.front()) != 0 ||
+            ::setuid(user) != 0)
             ::_exit(2);
         ::umask(mask);
         ::_exit(job() ? 0 : 1);
@@ -124,9 +125,11 @@ TEST(ReplaceFile, WhatIsNoPlainFileIsRefusedAndLeftAsItIs)
         // written (a folder, a socket, too many links), the rest is refused.
         FileStep settingsStep;
     } cases[] = {
-        {"a pipe", [](const QString&, const QString& ini) { return ::mkfifo(encoded(ini).constData(), 0666) == 0; },
+        {"a pipe",
+         [](const QString&, const QString& ini) { return ::mkfifo(encoded(ini).constData(), 0666) == 0; },
          false, FileStep::Refused},
-        {"a folder", [](const QString&, const QString& ini) { return QDir().mkdir(ini); }, false, FileStep::Read},
+        {"a folder", [](const QString&, const QString& ini) { return QDir().mkdir(ini); }, false,
+         FileStep::Read},
         {"a socket",
          [](const QString&, const QString& ini) {
              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -148,8 +151,8 @@ TEST(ReplaceFile, WhatIsNoPlainFileIsRefusedAndLeftAsItIs)
          true, FileStep::Refused},
         {"a link to a device",
          [](const QString& folder, const QString& ini) {
-             return ::mknod(encoded(folder + QStringLiteral("/null")).constData(), S_IFCHR | 0666, makedev(1, 3)) ==
-                        0 &&
+             return ::mknod(encoded(folder + QStringLiteral("/null")).constData(), S_IFCHR | 0666,
+                            makedev(1, 3)) == 0 &&
                     makeLink(QStringLiteral("null"), ini);
          },
          true, FileStep::Refused},
@@ -195,8 +198,9 @@ TEST(ReplaceFile, WhatIsNoPlainFileIsRefusedAndLeftAsItIs)
         const QString ini = home.file(QStringLiteral("vorlu.ini"));
         ASSERT_TRUE(c.make(home.path(), ini));
         QMap<QString, Entry> before;
-        for (const QString& name : QDir(home.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                                                QDir::NoDotAndDotDot))
+        for (const QString& name :
+             QDir(home.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
             before.insert(name, entryOf(home.file(name)));
         FileStep step = FileStep::None;
         int error = 0;
@@ -207,8 +211,9 @@ TEST(ReplaceFile, WhatIsNoPlainFileIsRefusedAndLeftAsItIs)
         EXPECT_FALSE(replaceFile(ini, kSettings, &fault));
         EXPECT_EQ(fault.step, FileStep::Refused);
         QMap<QString, Entry> after;
-        for (const QString& name : QDir(home.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                                                QDir::NoDotAndDotDot))
+        for (const QString& name :
+             QDir(home.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
             after.insert(name, entryOf(home.file(name)));
         EXPECT_EQ(after.keys(), before.keys());
         EXPECT_TRUE(after == before);
@@ -305,7 +310,8 @@ TEST(ReplaceFile, LinksAreFollowedOnlyWhereTheirOwnerIsTrusted)
         const QString value = QString::fromLatin1(l.name);
         EXPECT_EQ(runAs(kMember, {kMember}, 022,
                         [at, value] {
-                            return writeProfileString(at, QStringLiteral("FTP"), QStringLiteral("Nou"), value);
+                            return writeProfileString(at, QStringLiteral("FTP"), QStringLiteral("Nou"),
+                                                      value);
                         }),
                   l.followed ? 0 : 1);
         EXPECT_EQ(contents(memberFile) != held, l.followed);
@@ -387,7 +393,8 @@ TEST(ReplaceFile, AFolderSharedThroughAGroupStaysEveryMembers)
         EXPECT_EQ(e.group, kOffice);
         EXPECT_EQ(runAs(kSecondMember, {kSecondMember, kOffice}, 077,
                         [other, folder] {
-                            return contents(other).contains("Nou=1") && writeNewValue(folder + QStringLiteral("/x.ini"));
+                            return contents(other).contains("Nou=1") &&
+                                   writeNewValue(folder + QStringLiteral("/x.ini"));
                         }),
                   0);
 
@@ -401,7 +408,8 @@ TEST(ReplaceFile, AFolderSharedThroughAGroupStaysEveryMembers)
                             FileStep step = FileStep::None;
                             int error = 0;
                             return !writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Nou"),
-                                                       QStringLiteral("3"), systemFileCalls(), &step, &error) &&
+                                                       QStringLiteral("3"), systemFileCalls(), &step,
+                                                       &error) &&
                                    step == FileStep::Refused;
                         }),
                   0);
