@@ -60,6 +60,8 @@ TEST_P(FiSotaCarrega, EndsEveryTimeBesideBusyLoops)
         acabarUnCop(GetParam(), vegada, {}, &ms);
         if (HasFailure())
             break;
+        // Each end told as it comes: a run cut short still says how far it went.
+        std::cout << GetParam().nom << ": end " << vegada << " in " << ms << " ms" << std::endl;
         ++fets;
         total += ms;
         maxim = std::max(maxim, ms);
