@@ -1,5 +1,7 @@
 #include "shell/MainLoad.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <QDir>
 
 #include "core/mVariables.h"
@@ -69,6 +71,13 @@ void TancarConnexio()
     ErrorScope scope;
     gConexion.close();
     scope.clear();
+}
+
+void AcabarProces(int codi)
+{
+    TancarConnexio();
+    std::fflush(nullptr);
+    std::_Exit(codi);
 }
 
 } // namespace vorlu

@@ -22,6 +22,7 @@
 #include "projects/gui/frmListaProyectos.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"
+#include "shell/MainLoad.h"
 
 int main(int argc, char* argv[])
 {
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
 
     vorlu::MainWindowHost host;
     // A start that ended on a failure is told to whoever started the program.
-    if (!vorlu::IniciarVorlu(host, vorlu::onlineStartup()))
-        return 1;
-    return app.exec();
+    const int codi = vorlu::IniciarVorlu(host, vorlu::onlineStartup()) ? app.exec() : 1;
+    // Every way the program ends comes here, its windows closed.
+    vorlu::AcabarProces(codi);
 }

@@ -1,112 +1,77 @@
 // The program ended, over and over, by each way a user ends it, on the tests'
-// Wayland compositor: each time its process ends, with status 0, and none of its
-// windows is still shown when its event loop ends (it closes them first).
+// session (an X server with its window manager, or a Wayland compositor): each
+// time its process ends, with status 0, none of its windows is still shown when
+// its event loop ends, and what it saved just before is in its files.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
-#include <QTemporaryDir>
+#include <QThread>
 
-#include <ostream>
-#include <string>
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <vector>
 
-#include "tests/support/wayland/ServidorWayland.h"
+#include "tests/shell/fi/AcabarUnCop.h"
 
 namespace vorlu::test {
 namespace {
 
-struct ManeraDAcabar
-{
-    const char* nom; // the argument of the program run by the test
-    const char* que;
-};
-
-const ManeraDAcabar kManeres[] = {
-    {"sortir", "the main window's Sortir"},
-    {"tancar", "the compositor's close request on the main window"},
-    {"empresa", "the company window's save"},
-    {"actualitzar", "the update window after an update done"},
-};
-
-// A hang at the end was seen about once in 15 ends: each way is taken more
-// often than that.
-constexpr int kVegades = 20;
-// Wide: a start on a busy machine may be held back for seconds.
-constexpr int kEsperaMs = 120000;
-
-// The way by its name in a failure's message.
-void PrintTo(const ManeraDAcabar& manera, std::ostream* os)
-{
-    *os << manera.nom;
-}
+// A few ends of each way; the long run is FiSotaCarrega.
+constexpr int kVegades = 2;
 
 class FiDelPrograma : public ::testing::TestWithParam<ManeraDAcabar>
 {
 };
 
-// Where a program that does not end stands: its threads' stacks, as gdb reads them.
-std::string piles(qint64 pid)
+TEST_P(FiDelPrograma, EndsKeepingWhatItSaved)
 {
-    QProcess gdb;
-    gdb.start(QStringLiteral("gdb"), {QStringLiteral("-p"), QString::number(pid), QStringLiteral("-batch"),
-                                      QStringLiteral("-ex"), QStringLiteral("thread apply all bt 12")});
-    if (!gdb.waitForFinished(kEsperaMs))
-        gdb.kill();
-    return QString::fromLocal8Bit(gdb.readAllStandardOutput()).toStdString();
+    for (int vegada = 1; vegada <= kVegades && !HasFatalFailure(); ++vegada)
+        acabarUnCop(GetParam(), vegada);
 }
 
-// The program's output, to tell what it saw.
-std::string sortida(QProcess& programa)
-{
-    return QString::fromLocal8Bit(programa.readAllStandardOutput() + programa.readAllStandardError())
-        .trimmed()
-        .toStdString();
-}
+INSTANTIATE_TEST_SUITE_P(CadaManera, FiDelPrograma, ::testing::ValuesIn(kManeres), nomDeManera);
 
-TEST_P(FiDelPrograma, EndsWithItsWindowsClosedFirst)
+// The long run, left out of the default entries (label soak): a hang at the end
+// was seen about once in a few hundred ends on a busy machine, so each way is
+// taken a hundred times beside sixteen busy loops on the same cores.
+constexpr int kVegadesSotaCarrega = 100;
+constexpr int kBucles = 16;
+
+class FiSotaCarrega : public ::testing::TestWithParam<ManeraDAcabar>
 {
-    const ManeraDAcabar manera = GetParam();
-    const QString origen = QStringLiteral(VORLU_PROGRAM_DIR "/");
-    for (int vegada = 1; vegada <= kVegades; ++vegada) {
-        SCOPED_TRACE(std::string(manera.que) + ", end " + std::to_string(vegada));
-        QTemporaryDir carpeta;
-        for (const char* nom : {"vorlu.mdb", "Tahoma.ttf"})
-            ASSERT_TRUE(QFile::copy(origen + QLatin1String(nom), carpeta.filePath(QLatin1String(nom))))
-                << nom;
-        QProcess programa;
-        QProcessEnvironment entorn = QProcessEnvironment::systemEnvironment();
-        entorn.insert(QStringLiteral("VORLU_HOME"), carpeta.path());
-        programa.setProcessEnvironment(entorn);
-        programa.start(QStringLiteral(PROGRAMA_FI), {QLatin1String(manera.nom)});
-        ASSERT_TRUE(programa.waitForStarted(kEsperaMs));
-        if (QLatin1String(manera.nom) == QLatin1String("tancar")) {
-            while (!programa.canReadLine() && programa.state() == QProcess::Running)
-                programa.waitForReadyRead(kEsperaMs);
-            ASSERT_EQ(programa.readLine().trimmed(), QByteArray("a punt")) << sortida(programa);
-            QString resposta;
-            ASSERT_TRUE(ordreSway({QStringLiteral("[pid=%1] kill").arg(programa.processId())}, &resposta))
-                << resposta.toStdString();
-        }
-        // waitForFinished is false for a program that has already ended.
-        if (programa.state() != QProcess::NotRunning && !programa.waitForFinished(kEsperaMs)) {
-            const std::string on = piles(programa.processId());
-            programa.kill();
-            programa.waitForFinished();
-            FAIL() << "the program did not end within " << kEsperaMs / 1000 << " s: " << sortida(programa)
-                   << "\n"
-                   << on;
-        }
-        ASSERT_EQ(programa.exitStatus(), QProcess::NormalExit) << sortida(programa);
-        ASSERT_EQ(programa.exitCode(), 0) << sortida(programa);
+};
+
+TEST_P(FiSotaCarrega, EndsEveryTimeBesideBusyLoops)
+{
+    std::vector<std::unique_ptr<QProcess>> bucles;
+    for (int i = 0; i < kBucles; ++i) {
+        auto bucle = std::make_unique<QProcess>();
+        bucle->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        ASSERT_TRUE(bucle->waitForStarted());
+        bucles.push_back(std::move(bucle));
     }
+    qint64 total = 0;
+    qint64 maxim = 0;
+    int fets = 0;
+    for (int vegada = 1; vegada <= kVegadesSotaCarrega && !HasFailure(); ++vegada) {
+        qint64 ms = 0;
+        acabarUnCop(GetParam(), vegada, {}, &ms);
+        if (HasFailure())
+            break;
+        // Each end told as it comes: a run cut short still says how far it went.
+        std::cout << GetParam().nom << ": end " << vegada << " in " << ms << " ms" << std::endl;
+        ++fets;
+        total += ms;
+        maxim = std::max(maxim, ms);
+    }
+    std::cout << GetParam().nom << ": " << fets << " ends beside " << kBucles << " busy loops on "
+              << QThread::idealThreadCount() << " cores, " << (fets ? total / fets : 0)
+              << " ms each on average, " << maxim << " ms the longest" << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(CadaManera, FiDelPrograma, ::testing::ValuesIn(kManeres),
-                         [](const ::testing::TestParamInfo<ManeraDAcabar>& info) {
-                             return std::string(info.param.nom);
-                         });
+INSTANTIATE_TEST_SUITE_P(CadaManera, FiSotaCarrega, ::testing::ValuesIn(kManeres), nomDeManera);
 
 } // namespace
 } // namespace vorlu::test

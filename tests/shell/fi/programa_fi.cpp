@@ -1,12 +1,16 @@
 // The program as main runs it (the dialog service, the windows, the start, the
-// event loop and the teardown after it), ended by the way its first argument
-// names, as a user ends it once the main window shows:
+// event loop and the end after it), ended by the way its first argument names,
+// as a user ends it once the main window shows:
 //   sortir       the main window's Sortir;
 //   tancar       the session's close request on the main window, which the test
 //                asks for once this program has written "a punt" on its output;
 //   empresa      the company window's Acceptar, its question answered Sí;
 //   actualitzar  the update window, opened from the toolbar, at the end of an
 //                update that has been done.
+// Just before that step it saves, as the user's last work, the text of its second
+// argument in the company's name ("Clima Vall " and the text; in the company
+// window itself for empresa), as a new maintenance certificate's titular and as
+// the settings' support telephone.
 // Every box the program shows is answered by its button (Sí where it asks). When
 // the event loop ends, the windows still shown are written out and the status is
 // 3; else it is the event loop's.
@@ -24,15 +28,20 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "certificates/maintenance/CertificatMante.h"
 #include "core/mSystem.h"
+#include "core/mVariables.h"
 #include "core/Startup.h"
+#include "masterdata/Empresa.h"
 #include "masterdata/gui/frmEmpresa.h"
+#include "masterdata/Registros.h"
 #include "online/gui/frmActualizar.h"
 #include "platform/dialogs/qt/QtDialogService.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Programa.h"
+#include "shell/MainLoad.h"
 #include "tests/support/LoopbackListener.h"
 #include "widgets/Windows.h"
 
@@ -45,12 +54,33 @@ bool aPantalla(const QWidget* w)
     return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
 }
 
+const QString kNomEmpresa = QStringLiteral("Clima Vall ");
+const QString kDniEmpresa = QStringLiteral("B12345674");
+
+// The user's last work before the end: a new maintenance certificate and the
+// support telephone, and the company unless its window saves it.
+void desarFeina(const QString& text, bool tambeEmpresa)
+{
+    IniciarProyectoMante();
+    gTitular.Cliente = text;
+    GrabarCertificadoMante(gConexion, SiguienteNumeroMante(gConexion));
+    EscriureIni(gRutaIni, QStringLiteral("CONFIGURACION"), QStringLiteral("Telefono"), text);
+    if (!tambeEmpresa)
+        return;
+    FichaEmpresa ficha;
+    LeerEmpresa(ficha, false);
+    ficha.nombre = kNomEmpresa + text;
+    ficha.dni = kDniEmpresa;
+    GrabarEmpresa(ficha, DocumentosEmpresa{kDniEmpresa, {}});
+}
+
 // Answers the program's boxes and takes the way's steps, each once the window it
 // acts in is on screen.
 class Usuari
 {
 public:
-    Usuari(QString manera, MainWindowHost& host) : m_manera(std::move(manera)), m_host(host)
+    Usuari(QString manera, QString text, MainWindowHost& host)
+        : m_manera(std::move(manera)), m_text(std::move(text)), m_host(host)
     {
         m_rellotge.setInterval(50);
         QObject::connect(&m_rellotge, &QTimer::timeout, [this] { mirar(); });
@@ -68,6 +98,13 @@ private:
         MDIfrmMain* principal = m_host.window();
         if (m_fet || !aPantalla(principal))
             return;
+        if (!m_desat) {
+            // Once the main window is active, where a window manager's Alt+F4 goes.
+            if (!principal->isActiveWindow())
+                return;
+            m_desat = true;
+            desarFeina(m_text, m_manera != QLatin1String("empresa"));
+        }
         if (m_manera == QLatin1String("tancar")) {
             m_fet = true;
             std::puts("a punt");
@@ -80,9 +117,9 @@ private:
                 ferObrir(
                     [principal] { principal->findChild<QAction*>(QStringLiteral("Empresa"))->trigger(); });
             else if (aPantalla(empresa))
-                ferApart([empresa] {
-                    empresa->txtEmpresa->setText(QStringLiteral("Clima Vall SL"));
-                    empresa->txtDniCif->setText(QStringLiteral("B12345674"));
+                ferApart([empresa, text = m_text] {
+                    empresa->txtEmpresa->setText(kNomEmpresa + text);
+                    empresa->txtDniCif->setText(kDniEmpresa);
                     empresa->cmdAceptar->click();
                 });
         } else if (m_manera == QLatin1String("actualitzar")) {
@@ -121,8 +158,10 @@ private:
     }
 
     QString m_manera;
+    QString m_text;
     MainWindowHost& m_host;
     QTimer m_rellotge;
+    bool m_desat = false;
     bool m_obert = false;
     bool m_fet = false;
 };
@@ -133,6 +172,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const QString manera = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString text = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     vorlu::QtDialogService dialogService;
     vorlu::setDefaultDialogService(&dialogService);
     vorlu::registrarFrmEmpresa();
@@ -141,14 +181,14 @@ int main(int argc, char* argv[])
     // The update window opens once the maker's host answers.
     const vorlu::test::LoopbackListener web;
     if (web.port() == 0)
-        return 4;
+        vorlu::AcabarProces(4);
     vorlu::EscriureIni(vorlu::inProgramFolder(QStringLiteral("\\vorlu.ini")), QStringLiteral("CONFIGURACION"),
                        QStringLiteral("Web"), QStringLiteral("127.0.0.1:%1").arg(web.port()));
 
     vorlu::MainWindowHost host;
     if (!vorlu::IniciarVorlu(host, vorlu::OnlineStartup{}))
-        return 1;
-    Usuari usuari(manera, host);
+        vorlu::AcabarProces(1);
+    Usuari usuari(manera, text, host);
     QStringList mostrades;
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -159,7 +199,7 @@ int main(int argc, char* argv[])
     if (!mostrades.isEmpty()) {
         std::fprintf(stderr, "shown when the event loop ended: %s\n",
                      qPrintable(mostrades.join(QStringLiteral(", "))));
-        return 3;
+        vorlu::AcabarProces(3);
     }
-    return codi;
+    vorlu::AcabarProces(codi);
 }
