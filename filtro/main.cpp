@@ -5,6 +5,22 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Everything Filtro writes is written and closed before its event loop ends, so
+// the process ends here without the window system's teardown, which on Wayland
+// (Qt 6.4) can wait for ever on a read it reserved for one of its threads.
+[[noreturn]] void endProcess(int code)
+{
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Without a picture the program ends before it touches the window system.
@@ -19,8 +35,8 @@ int main(int argc, char** argv)
     filtro::installSpanish();
     frmSpinn window(path, filtro::showFailure);
     if (!window.Form_Load())
-        return window.exitCode();
+        endProcess(window.exitCode());
     window.show();
     app.exec();
-    return window.exitCode();
+    endProcess(window.exitCode());
 }

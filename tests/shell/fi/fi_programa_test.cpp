@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QtGlobal>
 #include <QThread>
 
 #include <algorithm>
@@ -35,9 +36,14 @@ INSTANTIATE_TEST_SUITE_P(CadaManera, FiDelPrograma, ::testing::ValuesIn(kManeres
 
 // The long run, left out of the default entries (label soak): a hang at the end
 // was seen about once in a few hundred ends on a busy machine, so each way is
-// taken a hundred times beside sixteen busy loops on the same cores.
-constexpr int kVegadesSotaCarrega = 100;
-constexpr int kBucles = 16;
+// taken many times beside two busy loops a core. VORLU_SOAK_ENDS sets how many
+// (a hundred when unset; CI takes fewer to keep within its time).
+int vegadesSotaCarrega()
+{
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("VORLU_SOAK_ENDS", &ok);
+    return ok && n > 0 ? n : 100;
+}
 
 class FiSotaCarrega : public ::testing::TestWithParam<ManeraDAcabar>
 {
@@ -45,6 +51,8 @@ class FiSotaCarrega : public ::testing::TestWithParam<ManeraDAcabar>
 
 TEST_P(FiSotaCarrega, EndsEveryTimeBesideBusyLoops)
 {
+    const int kBucles = 2 * std::max(1, QThread::idealThreadCount());
+    const int kVegadesSotaCarrega = vegadesSotaCarrega();
     std::vector<std::unique_ptr<QProcess>> bucles;
     for (int i = 0; i < kBucles; ++i) {
         auto bucle = std::make_unique<QProcess>();
