@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "online/BuscarCami.h"
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/PermisosActualitzacio.h"
@@ -31,17 +33,6 @@ std::function<void(const QString&)>& puntDeControl()
 {
     static std::function<void(const QString&)> punt;
     return punt;
-}
-
-// What the path itself names (a link not followed), asked through fitxer: 0
-// when it is there, with info; ENOENT when nothing of that name is there; else
-// the error that kept the disk from telling, never taken for either.
-int buscar(const FileCalls& fitxer, const QString& cami, struct stat& info)
-{
-    errno = 0;
-    if (fitxer.lstat(QFile::encodeName(cami), &info) == 0)
-        return 0;
-    return errno != 0 ? errno : EIO;
 }
 
 // A file, a folder or a link (even a broken one) of that name.
@@ -153,6 +144,10 @@ QString enllacEnElCami(const QString& base, const QString& cami)
     return {};
 }
 
+// The most bytes read to tell what the folder holds of a journal not acted on:
+// that is only told, and no reason to keep the user waiting before any window.
+constexpr qint64 kLlegitsJudici = 256 * 1024 * 1024;
+
 // The most a journal holds: a bigger file is no journal of this program.
 constexpr qint64 kMidaDiari = 16 * 1024 * 1024;
 
@@ -169,7 +164,7 @@ LecturaDiari llegirFitxerDiari(const QString& cami, const FileCalls& fitxer, QBy
                                int& error)
 {
     struct stat info;
-    error = buscar(fitxer, cami, info);
+    error = BuscarCami(fitxer, cami, info);
     if (error != 0) {
         pas = FileStep::Lookup;
         return LecturaDiari::NoLlegit;
@@ -205,7 +200,7 @@ QString quiLaPotAcabar(const Substitucio& substitucio, const QString& otherwise)
     if (!usuari || usuari->isEmpty())
         return otherwise;
     return QStringLiteral("L'actualització la va començar l'usuari %1: l'acabarà el programa quan l'iniciï aquest "
-                          "usuari, o un altre amb permís d'escriptura sobre la carpeta del programa.")
+                          "usuari o l'administrador (root).")
         .arg(*usuari);
 }
 
@@ -289,7 +284,7 @@ QString Substitucio::fitxerDiari() const
 int Substitucio::buscarDiari() const
 {
     struct stat info;
-    return buscar(m_fitxer, fitxerDiari(), info);
+    return BuscarCami(m_fitxer, fitxerDiari(), info);
 }
 
 bool Substitucio::escriureDiari(const Diari& diari)
@@ -398,10 +393,20 @@ bool Substitucio::alLloc()
     return true;
 }
 
+bool Substitucio::noDiu(int error, const QString& que, const QString& cami)
+{
+    m_noDiu = true;
+    errno = error;
+    return fallar(que, cami);
+}
+
 bool Substitucio::completar(const Diari& diari)
 {
     using Tipus = MovimentDiari::Tipus;
+    m_noDiu = false;
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
+    const QString posar = QStringLiteral("posar al seu lloc el fitxer nou");
+    const QString apartar = QStringLiteral("apartar el fitxer antic");
     for (const MovimentDiari& m : diari.moviments) {
         const QString desti = unirRuta(m_carpeta, m.cami);
         // Every move is made in the folder still at its path; what is not there
@@ -417,20 +422,35 @@ bool Substitucio::completar(const Diari& diari)
         const QString nou = unirRuta(carpetaNou(), m.cami);
         // Only a file the disk says is not there any more is in place already.
         struct stat info;
-        if (const int cerca = buscar(m_fitxer, nou, info); cerca == ENOENT) {
+        if (const int cerca = BuscarCami(m_fitxer, nou, info); cerca == ENOENT)
             continue;
-        } else if (cerca != 0) {
-            errno = cerca;
-            return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
-        }
+        else if (cerca != 0)
+            return noDiu(cerca, posar, m.cami);
+        // What the file's place holds is set aside before anything replaces it;
+        // a place the disk does not tell of is not taken as empty.
+        struct stat lloc;
+        const int aLloc = BuscarCami(m_fitxer, desti, lloc);
         if (m.tipus == Tipus::Afegeix) {
+            if (aLloc != 0 && aLloc != ENOENT)
+                return noDiu(aLloc, posar, m.cami);
+            // An added file has nothing to be put back: it takes no place already taken.
+            if (aLloc == 0) {
+                errno = S_ISDIR(lloc.st_mode) ? EISDIR : EEXIST;
+                return fallar(posar, m.cami);
+            }
             crearDins(m_carpeta, QFileInfo(m.cami).path());
         } else {
             const QString apartat =
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
-            if (!existeix(apartat) && existeix(desti)) {
+            struct stat vist;
+            const int aApartat = BuscarCami(m_fitxer, apartat, vist);
+            if (aApartat != 0 && aApartat != ENOENT)
+                return noDiu(aApartat, apartar, m.cami);
+            if (aLloc != 0 && aLloc != ENOENT)
+                return noDiu(aLloc, apartar, m.cami);
+            if (aApartat == ENOENT && aLloc == 0) {
                 if (!enllacar(desti, apartat))
-                    return fallar(QStringLiteral("apartar el fitxer antic"), m.cami);
+                    return fallar(apartar, m.cami);
                 puntDeControlActualitzacio(QStringLiteral("apartat ") + m.cami);
                 if (!alLloc())
                     return false;
@@ -438,11 +458,11 @@ bool Substitucio::completar(const Diari& diari)
         }
         // Every user of the folder keeps what it gave them, whatever this one's umask.
         errno = 0;
-        const bool substitueix = m.tipus != Tipus::Afegeix && existeix(desti);
+        const bool substitueix = m.tipus != Tipus::Afegeix && aLloc == 0;
         if (esEnllac(nou) ||
             !(substitueix ? PermisosDelSubstituit(nou, desti) : PermisosDeLaCarpeta(nou, desti, m_carpeta)) ||
             !reanomenar(nou, desti))
-            return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
+            return fallar(posar, m.cami);
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }
     return true;
@@ -451,6 +471,7 @@ bool Substitucio::completar(const Diari& diari)
 bool Substitucio::desfer(Diari diari)
 {
     using Tipus = MovimentDiari::Tipus;
+    m_noDiu = false;
     // From here on a start rolls back too: a move undone cannot be told from one
     // done by the files alone.
     if (diari.estat != Diari::Estat::Enrere) {
@@ -461,10 +482,10 @@ bool Substitucio::desfer(Diari diari)
     }
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     // Whether a file is there; false, with errno, when the disk does not tell:
-    // nothing is undone on a guess, and the journal stays.
+    // nothing more is undone on a guess, and the journal stays.
     const auto hiEs = [this](const QString& cami, bool& hies) {
         struct stat info;
-        const int cerca = buscar(m_fitxer, cami, info);
+        const int cerca = BuscarCami(m_fitxer, cami, info);
         errno = cerca;
         hies = cerca == 0;
         return cerca == 0 || cerca == ENOENT;
@@ -485,10 +506,8 @@ bool Substitucio::desfer(Diari diari)
                 break;
             bool quedaNou = false;
             bool hiEsDesti = false;
-            if (!hiEs(nou, quedaNou) || !hiEs(desti, hiEsDesti)) {
-                tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
-                break;
-            }
+            if (!hiEs(nou, quedaNou) || !hiEs(desti, hiEsDesti))
+                return noDiu(errno, QStringLiteral("treure el fitxer afegit"), m.cami);
             if (!quedaNou && hiEsDesti) {
                 if (!QFile::remove(desti) || !syncToDisk(carpetaDe(desti)))
                     tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
@@ -502,10 +521,8 @@ bool Substitucio::desfer(Diari diari)
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             bool hiEsApartat = false;
             bool quedaNou = false;
-            if (!hiEs(apartat, hiEsApartat) || (hiEsApartat && !hiEs(nou, quedaNou))) {
-                tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
-                break;
-            }
+            if (!hiEs(apartat, hiEsApartat) || (hiEsApartat && !hiEs(nou, quedaNou)))
+                return noDiu(errno, QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             if (!hiEsApartat)
                 break;
             // Not moved yet: the set-aside name is only a second name of the old file.
@@ -574,6 +591,20 @@ QString Substitucio::apartarDiari()
     return apartat;
 }
 
+void Substitucio::esborrarApartats()
+{
+    // Only the names apartarDiari gives: ".actualitzacio-YYYYMMDD-HHMMSS", "-2"...
+    static const QRegularExpression nom(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(kCarpetaActualitzacio) + QStringLiteral("-\\d{8}-\\d{6}(-\\d+)?")));
+    const QStringList apartats = QDir(m_carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                           QDir::NoDotAndDotDot);
+    for (const QString& apartat : apartats) {
+        if (nom.match(apartat).hasMatch())
+            removeTree(unirRuta(m_carpeta, apartat));
+    }
+    syncToDisk(m_carpeta);
+}
+
 namespace {
 
 // The replacement a journal left, settled.
@@ -596,7 +627,7 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         return EstatActualitzacio::Aturar;
     };
     struct stat info;
-    if (const int error = buscar(fitxer, carpeta, info); error == ENOENT)
+    if (const int error = BuscarCami(fitxer, carpeta, info); error == ENOENT)
         return EstatActualitzacio::Cap;
     else if (error != 0)
         return noLlegit(error);
@@ -607,7 +638,7 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     }
     treureSiNoEsCarpeta(substitucio.carpetaNou());
     treureSiNoEsCarpeta(unirRuta(carpeta, kSubcarpetaAntic));
-    int error = buscar(fitxer, substitucio.fitxerDiari(), info);
+    int error = BuscarCami(fitxer, substitucio.fitxerDiari(), info);
     if (error != 0 && error != ENOENT)
         return noLlegit(error);
     if (error == 0 && S_ISLNK(info.st_mode) && QFile::remove(substitucio.fitxerDiari()))
@@ -630,7 +661,7 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     if (!diari || !substitucio.admet(*diari, motiu)) {
         // What moved is not acted on: the journal goes aside with its folder, so
         // that the next update can run. What the folder holds is told from its files.
-        const QString queTe = queTeAmbDiariApartat(JutjarCarpeta(substitucio.carpeta(), diari));
+        const QString queTe = queTeAmbDiariApartat(JutjarCarpeta(substitucio.carpeta(), diari, fitxer, kLlegitsJudici));
         const QString apartat = substitucio.apartarDiari();
         QString avis =
             QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n").arg(motiu) +
@@ -641,25 +672,38 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         MsgBox(avis, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Info"));
         return EstatActualitzacio::Pendent;
     }
-    const bool assentat = diari->estat == Diari::Estat::Acabat ||
-                          (diari->estat == Diari::Estat::Endavant && substitucio.completar(*diari)) ||
-                          substitucio.desfer(*diari);
+    // A move the disk does not tell of is neither done nor undone: the update waits.
+    bool endavant = diari->estat == Diari::Estat::Endavant;
+    bool assentat = diari->estat == Diari::Estat::Acabat;
+    if (!assentat && endavant)
+        assentat = substitucio.completar(*diari);
+    if (!assentat && !substitucio.discNoDiu()) {
+        endavant = false;
+        assentat = substitucio.desfer(*diari);
+    }
     if (!assentat) {
-        // A folder this start may not change (read-only, another user's): the
-        // update waits, told with who can finish it; a folder of two versions is not run.
-        const QueTeLaCarpeta queTe = JutjarCarpeta(substitucio.carpeta(), diari);
+        // A folder this start may not change (read-only, another user's) or whose
+        // disk does not tell what it holds: the update waits, told with who can
+        // finish it; a folder of two versions is not run.
+        const QueTeLaCarpeta queTe = JutjarCarpeta(substitucio.carpeta(), diari, fitxer);
+        const QString quan = substitucio.discNoDiu()
+                                 ? QStringLiteral("L'acabarà el proper inici que pugui llegir els fitxers de "
+                                                  "l'actualització.")
+                                 : QStringLiteral("L'acabarà el programa quan s'iniciï amb permís d'escriptura "
+                                                  "sobre la seva carpeta.");
         MsgBox(QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
                               "acabar ni desfer. %2 %3\n")
-                       .arg(programFolder(), queTeAmbDiariPendent(queTe),
-                            quiLaPotAcabar(substitucio,
-                                           QStringLiteral("L'acabarà el programa quan s'iniciï amb permís "
-                                                          "d'escriptura sobre la seva carpeta."))) +
+                       .arg(programFolder(), queTeAmbDiariPendent(queTe), quiLaPotAcabar(substitucio, quan)) +
                    substitucio.fallada(),
                MsgButtons::OK, queTe.sencera() ? MsgIcon::Exclamation : MsgIcon::Critical, QStringLiteral("Info"));
         return queTe.sencera() ? EstatActualitzacio::Pendent : EstatActualitzacio::Aturar;
     }
     // Every file is of one version: what is left to clean waits for a later start.
-    return substitucio.acabar(*diari) ? EstatActualitzacio::Cap : EstatActualitzacio::Pendent;
+    if (!substitucio.acabar(*diari))
+        return EstatActualitzacio::Pendent;
+    if (endavant)
+        substitucio.esborrarApartats();
+    return EstatActualitzacio::Cap;
 }
 
 } // namespace

@@ -1005,8 +1005,7 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
     const QString who = QStringLiteral("L'actualització la va començar l'usuari root: l'acabarà el programa quan "
-                                       "l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la carpeta "
-                                       "del programa.");
+                                       "l'iniciï aquest usuari o l'administrador (root).");
     const struct
     {
         const char* umask;

@@ -291,7 +291,8 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
     const DiskRefusal cases[] = {
         kDiskFull,
         {FileStep::Sync, EDQUOT,
-         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: S'ha exhaurit la quota de disc")},
+         QStringLiteral("No s'ha pogut desar el fitxer %1: s'ha exhaurit la quota de disc d'aquest usuari.\nDetall: "
+                        "S'ha exhaurit la quota de disc")},
         kReadOnlyDisk,
     };
     shipDriver();
