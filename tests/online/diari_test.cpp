@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QDate>
 
@@ -1371,6 +1374,241 @@ TEST_F(Journal, AStopDuringTheExtractionIsAnUpdateCancelled)
               FiInstallacio::Cancellada);
     EXPECT_EQ(error, QStringLiteral("Actualització cancel·lada."));
     EXPECT_EQ(test::snapshot(folder.path()), before);
+}
+
+
+// The system's file calls failing as failure says, and whether a lookup of the
+// path failed so (the failure was met).
+struct MeetingCalls
+{
+    FileCalls calls;
+    std::shared_ptr<bool> met = std::make_shared<bool>(false);
+};
+
+MeetingCalls meetingFileCalls(const test::FileFailure& failure)
+{
+    MeetingCalls meeting{test::failingFileCalls(failure)};
+    const auto lstat = meeting.calls.lstat;
+    const QByteArray ending = QFile::encodeName(failure.ending);
+    meeting.calls.lstat = [lstat, met = meeting.met, ending, error = failure.error](const QByteArray& path,
+                                                                                    struct stat* info) {
+        const int result = lstat(path, info);
+        if (result != 0 && errno == error && path.endsWith(ending))
+            *met = true;
+        return result;
+    };
+    return meeting;
+}
+
+// A copy of a folder into an empty one, second names of a file kept as such.
+void copyFolder(const QString& from, const QString& to)
+{
+    int status = -1;
+    test::run(QStringLiteral("cp"), {QStringLiteral("-a"), from + QStringLiteral("/."), to}, {}, &status);
+    ASSERT_EQ(status, 0);
+}
+
+// The files of the program folder the move of cami concerns: in its place, in
+// nou/, set aside; and the journal.
+QStringList movedWith(const QString& cami)
+{
+    return {cami, QStringLiteral(".actualitzacio/nou/") + cami,
+            cami == QLatin1String("vorlu") ? QStringLiteral("Backup.exe") : QStringLiteral(".actualitzacio/antic/") + cami,
+            QStringLiteral(".actualitzacio/diari")};
+}
+
+// A file the update moves (cami, as the journal names it) looked up at path.
+struct LookedUp
+{
+    const char* path;
+    const char* cami;
+};
+
+// An update stopped after its journal, and one stopped while rolling back, then a
+// start to which one lookup of a file the update moves fails (once with EIO, or
+// lasting with EACCES): where the start met it, it neither finishes nor undoes
+// the update on a guess, tells so with the file and the cause, and leaves that
+// file, its new and its old copy and the journal as they were; the next start on a disk that answers then finishes the update
+// (or its roll-back) and the program runs. Each such lookup is met somewhere.
+TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndTheNextStartSettlesIt)
+{
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    ASSERT_TRUE(oldWithTwoReports(folder.path()));
+    Snapshot rolledBack = programFiles(folder);
+    rolledBack.insert(QStringLiteral("b/"), {});
+    rolledBack.insert(QStringLiteral("b/nou.rpt/"), {});
+    rolledBack.insert(QStringLiteral("b/nou.rpt/x"), QByteArrayLiteral("obstacle"));
+    const LookedUp forward[] = {
+        {".actualitzacio/nou/plantilles/nova.rpt", "plantilles/nova.rpt"},
+        {"plantilles/nova.rpt", "plantilles/nova.rpt"},
+        {".actualitzacio/nou/rpt/x.rpt", "rpt/x.rpt"},
+        {".actualitzacio/antic/rpt/x.rpt", "rpt/x.rpt"},
+        {"rpt/x.rpt", "rpt/x.rpt"},
+        {".actualitzacio/nou/vorlu", "vorlu"},
+        {"Backup.exe", "vorlu"},
+        {"vorlu", "vorlu"},
+    };
+    const LookedUp backward[] = {
+        {"Backup.exe", "vorlu"},
+        {".actualitzacio/nou/b/nou.rpt", "b/nou.rpt"},
+        {"b/nou.rpt", "b/nou.rpt"},
+        {".actualitzacio/antic/a/vell.rpt", "a/vell.rpt"},
+        {".actualitzacio/nou/a/vell.rpt", "a/vell.rpt"},
+    };
+    const struct
+    {
+        int stopAt;
+        bool obstacle;
+        const char* step;
+    } stops[] = {{4, false, "diari"},
+                 {5, false, "mogut plantilles/nova.rpt"},
+                 {6, false, "apartat rpt/x.rpt"},
+                 {7, false, "mogut rpt/x.rpt"},
+                 {8, false, "apartat vorlu"},
+                 {1, true, "enrere"}};
+    const test::FileFailure faults[] = {{.ending = {}, .step = FileStep::Lookup, .error = EIO, .reads = 0, .once = true},
+                                        {.ending = {}, .step = FileStep::Lookup, .error = EACCES, .reads = 0}};
+    QSet<QString> met;
+    for (const auto& stop : stops) {
+        // The update stopped there, once.
+        TempProgramFolder stopped;
+        ASSERT_TRUE(stop.obstacle ? oldWithTwoReports(stopped.path()) : test::installOldVersion(stopped.path()));
+        ASSERT_TRUE(test::writeFile(stopped.file(kPackage), stop.obstacle ? twoReportVersion() : test::newVersion()));
+        const ChildRun run = runChild(stop.stopAt, stop.obstacle);
+        ASSERT_EQ(run.step, QLatin1String(stop.step));
+        const Snapshot atStop = test::snapshot(stopped.path());
+        const Snapshot settled = stop.obstacle ? rolledBack : updated;
+        for (const LookedUp& lookedUp : stop.obstacle ? QList<LookedUp>(std::begin(backward), std::end(backward))
+                                                      : QList<LookedUp>(std::begin(forward), std::end(forward))) {
+            for (test::FileFailure fault : faults) {
+                SCOPED_TRACE(std::string(stop.step) + ", " + lookedUp.path + (fault.once ? ", once" : ", lasting"));
+                TempProgramFolder f;
+                copyFolder(stopped.path(), f.path());
+                ASSERT_EQ(test::snapshot(f.path()), atStop);
+                fault.ending = f.file(QString::fromLatin1(lookedUp.path));
+                const MeetingCalls meeting = meetingFileCalls(fault);
+                {
+                    test::ScriptedDialogs dialogs;
+                    const EstatActualitzacio estat = CompletarActualitzacio(meeting.calls);
+                    if (*meeting.met) {
+                        met.insert(QString::fromLatin1(stop.obstacle ? "enrere " : "endavant ") +
+                                   QString::fromLatin1(lookedUp.path));
+                        EXPECT_NE(estat, EstatActualitzacio::Cap);
+                        const QStringList told = dialogs.messageTexts();
+                        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+                        EXPECT_TRUE(told.first().startsWith(
+                            QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest "
+                                           "inici no la pot acabar ni desfer. ")
+                                .arg(f.path())))
+                            << told.first().toStdString();
+                        EXPECT_TRUE(told.first().contains(QStringLiteral(
+                            " L'acabarà el proper inici que pugui llegir els fitxers de l'actualització.\n")))
+                            << told.first().toStdString();
+                        EXPECT_TRUE(told.first().endsWith(
+                            QStringLiteral("«%1»: %2.\nDetall: ")
+                                .arg(QString::fromLatin1(lookedUp.cami),
+                                     fault.error == EIO ? QStringLiteral("el disc no s'ha pogut llegir o escriure")
+                                                        : QStringLiteral("no hi ha permís")) +
+                            test::paraulesSistema(fault.error)))
+                            << told.first().toStdString();
+                        // The moves before it may be done; of this one nothing is, and the journal stays.
+                        const Snapshot now = test::snapshot(f.path());
+                        for (const QString& name : movedWith(QString::fromLatin1(lookedUp.cami))) {
+                            for (const QString& key : {name, QString(name + QLatin1Char('*'))})
+                                EXPECT_EQ(now.value(key, "-"), atStop.value(key, "-")) << key.toStdString();
+                        }
+                    }
+                }
+                // A disk that answers.
+                EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+                EXPECT_EQ(programFiles(f), settled);
+                EXPECT_TRUE(starts(f));
+            }
+        }
+    }
+    // Every lookup of a file the update moves is one a start makes.
+    for (const LookedUp& lookedUp : forward)
+        EXPECT_TRUE(met.contains(QStringLiteral("endavant ") + QString::fromLatin1(lookedUp.path))) << lookedUp.path;
+    for (const LookedUp& lookedUp : backward)
+        EXPECT_TRUE(met.contains(QStringLiteral("enrere ") + QString::fromLatin1(lookedUp.path))) << lookedUp.path;
+}
+
+
+// An update to which one lookup of a file it moves fails: at each lookup of the
+// path in turn once (EIO), and at every one (EACCES). The update never says it
+// was undone, the old file is always kept (in place or set aside), and either
+// nothing moved (the disk named) or the journal stays with what it moved; a
+// start on a disk that answers then leaves one version whole, the new one when
+// the journal stayed, and the program runs.
+TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStartSettlesIt)
+{
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const char* const paths[] = {".actualitzacio/nou/plantilles/nova.rpt",
+                                 "plantilles/nova.rpt",
+                                 ".actualitzacio/nou/rpt/x.rpt",
+                                 ".actualitzacio/antic/rpt/x.rpt",
+                                 "rpt/x.rpt",
+                                 ".actualitzacio/nou/vorlu",
+                                 "Backup.exe",
+                                 "vorlu"};
+    const QString waits = QStringLiteral("No s'han pogut substituir tots els fitxers del programa, i no s'ha desfet res "
+                                         "perquè el disc no diu què hi ha a la carpeta; l'actualització s'acabarà en "
+                                         "tornar a iniciar el programa.\nNo s'ha pogut ");
+    int waited = 0;
+    for (const char* path : paths) {
+        for (int nth = 0;; ++nth) {
+            const bool lasting = nth == 4;
+            SCOPED_TRACE(std::string(path) + (lasting ? ", every lookup" : ", lookup " + std::to_string(nth)));
+            TempProgramFolder f;
+            ASSERT_TRUE(test::installOldVersion(f.path()));
+            ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+            const test::FileFailure fault{.ending = f.file(QString::fromLatin1(path)),
+                                          .step = FileStep::Lookup,
+                                          .error = lasting ? EACCES : EIO,
+                                          .reads = lasting ? 0 : nth,
+                                          .once = !lasting};
+            const MeetingCalls meeting = meetingFileCalls(fault);
+            QString error;
+            const FiInstallacio fi =
+                InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error, meeting.calls);
+            const bool journal = QFileInfo::exists(f.file(QStringLiteral(".actualitzacio/diari")));
+            if (*meeting.met) {
+                EXPECT_EQ(fi, FiInstallacio::Error);
+                const QString cause = lasting ? QStringLiteral("no hi ha permís")
+                                              : QStringLiteral("el disc no s'ha pogut llegir o escriure");
+                if (journal) {
+                    ++waited;
+                    EXPECT_TRUE(error.startsWith(waits)) << error.toStdString();
+                } else {
+                    EXPECT_EQ(error, QStringLiteral("No s'ha pogut llegir el fitxer %1: %2.\nDetall: ")
+                                             .arg(fault.ending, cause) +
+                                         test::paraulesSistema(fault.error));
+                }
+                EXPECT_TRUE(error.endsWith(cause + QStringLiteral(".\nDetall: ") + test::paraulesSistema(fault.error)))
+                    << error.toStdString();
+            } else {
+                EXPECT_EQ(fi, FiInstallacio::Feta) << error.toStdString();
+            }
+            // The old report, in place or set aside.
+            EXPECT_TRUE(test::readFile(f.file(QStringLiteral("rpt/x.rpt"))) == test::kOldReport ||
+                        test::readFile(f.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))) == test::kOldReport ||
+                        fi == FiInstallacio::Feta);
+
+            EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+            EXPECT_EQ(programFiles(f), journal || fi == FiInstallacio::Feta ? updated : old);
+            EXPECT_TRUE(starts(f));
+            if (lasting)
+                break;
+            if (!*meeting.met)
+                nth = 3; // every lookup of the path was failed once; then one that lasts
+        }
+    }
+    // Some lookups are made once the journal is written: the journal then stays.
+    EXPECT_GT(waited, 0);
 }
 
 } // namespace
