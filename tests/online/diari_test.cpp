@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -54,6 +55,7 @@ constexpr int kStoppedStatus = 77;
 const char* const kStopAt = "VORLU_PROVA_ATURAR";
 const char* const kObstacle = "VORLU_PROVA_OBSTACLE";
 const char* const kUmask = "VORLU_PROVA_UMASK";
+const char* const kUser = "VORLU_PROVA_USUARI";
 
 class NoMainWindow final : public MainWindowControl
 {
@@ -148,11 +150,14 @@ QProcessEnvironment childEnvironment()
 
 // Runs this test program as a child that installs the package of the program
 // folder and ends the process abruptly at the stopAt-th step (counted from the
-// obstacle's placing when obstacle is set), under the octal umask when one is given.
-ChildRun runChild(int stopAt, bool obstacle, const QString& umask = {})
+// obstacle's placing when obstacle is set), under the octal umask when one is
+// given, as the user (and that user's group) when one is given.
+ChildRun runChild(int stopAt, bool obstacle, const QString& umask = {}, uid_t user = 0)
 {
     QProcessEnvironment environment = childEnvironment();
     environment.insert(QString::fromLatin1(kStopAt), QString::number(stopAt));
+    if (user != 0)
+        environment.insert(QString::fromLatin1(kUser), QString::number(user));
     if (!umask.isEmpty())
         environment.insert(QString::fromLatin1(kUmask), umask);
     if (obstacle)
@@ -186,6 +191,12 @@ TEST(UpdateChild, DISABLED_InstallsAndStopsWhereItIsTold)
     ASSERT_GT(stopAt, 0);
     if (qEnvironmentVariableIsSet(kUmask))
         ::umask(mode_t(qEnvironmentVariable(kUmask).toUInt(nullptr, 8)));
+    if (qEnvironmentVariableIsSet(kUser)) {
+        const struct passwd* user = ::getpwuid(uid_t(qEnvironmentVariableIntValue(kUser)));
+        ASSERT_TRUE(user);
+        ASSERT_EQ(::setgid(user->pw_gid), 0);
+        ASSERT_EQ(::setuid(user->pw_uid), 0);
+    }
     int steps = 0;
     bool counting = !obstacle;
     setPuntDeControlActualitzacio([&](const QString& step) {
@@ -963,11 +974,11 @@ TEST(JournalReadOnlyChild, DISABLED_StoppedUpdates)
     qputenv("VORLU_HOME", savedHome);
 }
 
-// A start of the program folder's updates as another user (nobody), in a child
-// process: what CompletarActualitzacio gave and the boxes it showed, one line.
-QByteArray completeAsAnotherUser()
+// A start of the program folder's updates as another user (nobody, or the user
+// given with that user's group), in a child process: what CompletarActualitzacio
+// gave and the boxes it showed, one line.
+QByteArray completeAsAnotherUser(uid_t kOther = 65534, gid_t kOtherGroup = 65534)
 {
-    constexpr uid_t kOther = 65534; // nobody
     int pipe[2];
     if (::pipe(pipe) != 0)
         return "pipe";
@@ -976,7 +987,7 @@ QByteArray completeAsAnotherUser()
         return "fork";
     if (child == 0) {
         ::close(pipe[0]);
-        if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+        if (::setgid(kOtherGroup) != 0 || ::setuid(kOther) != 0)
             ::_exit(2);
         test::ScriptedDialogs dialogs;
         const EstatActualitzacio estat = CompletarActualitzacio();
@@ -1609,6 +1620,85 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
     }
     // Some lookups are made once the journal is written: the journal then stays.
     EXPECT_GT(waited, 0);
+}
+
+
+// Whether the user (nobody) may write into the folder, as the system tells that user.
+bool writableByNobody(const QString& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(::access(QFile::encodeName(folder).constData(), W_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// An update a user (daemon) started and that stopped half-way, in a program folder
+// every user may write: another user (nobody), who may write the folder too, cannot
+// finish it and is told who can, the user who started it or the administrator; and
+// each of those two then finishes it. Needs the administrator, to be the others.
+TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users need a test run by the administrator";
+    const struct passwd* starter = ::getpwnam("daemon");
+    ASSERT_TRUE(starter);
+    const uid_t starterId = starter->pw_uid;
+    const gid_t starterGroup = starter->pw_gid;
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    for (const bool byAdministrator : {false, true}) {
+        SCOPED_TRACE(byAdministrator ? "the administrator finishes it" : "the user who started it finishes it");
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        int status = -1;
+        test::run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), f.path()}, {}, &status);
+        ASSERT_EQ(status, 0);
+        const ChildRun run = runChild(7, false, {}, starterId);
+        ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
+        struct stat journal;
+        ASSERT_EQ(::lstat(QFile::encodeName(f.file(QStringLiteral(".actualitzacio/diari"))).constData(), &journal), 0);
+        ASSERT_EQ(journal.st_uid, starterId);
+        const Snapshot stopped = test::snapshot(f.path());
+
+        // The other user may write the program folder, and cannot finish the update.
+        ASSERT_TRUE(writableByNobody(f.path()));
+        const QByteArray told = completeAsAnotherUser();
+        EXPECT_EQ(told,
+                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
+                      QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no "
+                                     "la pot acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al "
+                                     "seu lloc plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia "
+                                     "fins que l'actualització s'acabi. L'actualització la va començar l'usuari "
+                                     "daemon: l'acabarà el programa quan l'iniciï aquest usuari o l'administrador "
+                                     "(root).\nNo s'ha pogut escriure el diari de l'actualització "
+                                     "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
+                          .arg(f.path())
+                          .toUtf8() +
+                      test::paraulesSistema(EACCES).toUtf8());
+        // Its start may only have set the old program aside before it found it could not move the new one.
+        Snapshot now = test::snapshot(f.path());
+        const QByteArray setAside = now.take(QStringLiteral("Backup.exe*"));
+        EXPECT_TRUE(setAside.isNull() || setAside == test::oldProgram());
+        EXPECT_EQ(now, stopped);
+
+        // Each one named finishes it.
+        if (byAdministrator) {
+            test::ScriptedDialogs dialogs;
+            EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
+            EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(completeAsAnotherUser(starterId, starterGroup),
+                      QByteArray::number(int(EstatActualitzacio::Cap)) + '\n');
+        }
+        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))), test::newProgram());
+        EXPECT_EQ(test::readFile(f.file(QStringLiteral("plantilles/nova.rpt"))), QByteArrayLiteral("added"));
+        EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral(".actualitzacio"))));
+    }
 }
 
 } // namespace
