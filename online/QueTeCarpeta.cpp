@@ -93,6 +93,10 @@ public:
             return true; // two names of one file
         if (a.mida != b.mida)
             return false;
+        // Nothing is read of a pair the budget cannot take whole.
+        const qint64 cal = (m_hashos.contains(a.ruta) ? 0 : a.mida) + (m_hashos.contains(b.ruta) ? 0 : b.mida);
+        if (m_queda >= 0 && cal > m_queda)
+            return std::nullopt;
         const std::optional<QByteArray> ha = hash(a);
         const std::optional<QByteArray> hb = ha ? hash(b) : std::nullopt;
         if (!hb)
@@ -106,8 +110,6 @@ private:
     {
         if (const auto it = m_hashos.constFind(f.ruta); it != m_hashos.cend())
             return *it;
-        if (m_queda >= 0 && f.mida > m_queda)
-            return std::nullopt;
         if (m_queda >= 0)
             m_queda -= f.mida;
         // Opened as the file looked up: no link, no pipe to wait on.

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QDate>
@@ -1699,6 +1700,125 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
         EXPECT_EQ(test::readFile(f.file(QStringLiteral("plantilles/nova.rpt"))), QByteArrayLiteral("added"));
         EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral(".actualitzacio"))));
     }
+}
+
+
+// An update folder set aside with its journal (a user's folder of a like name
+// beside it) stays while no update has finished whole, after an update rolled
+// back and at starts that find nothing to finish, and goes once one has: a
+// stopped one finished by a start, or one finished by the update itself. The
+// user's folder stays.
+TEST_F(Journal, AnUpdateFolderSetAsideGoesOnlyOnceAnUpdateHasFinishedWhole)
+{
+    ASSERT_TRUE(oldWithTwoReports(folder.path()));
+    const QString mine = folder.file(QStringLiteral(".actualitzacio-notes/meu.txt"));
+    ASSERT_TRUE(test::writeFile(mine, "mine"));
+    // A damaged journal, set aside by a start.
+    const auto setAsideByAStart = [&] {
+        EXPECT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), "VORLU-ACTUALITZACIO\t2\t"));
+        EXPECT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/antic/a/vell.rpt")), test::kOldReport));
+        startProgram();
+        const QStringList aside = setAside(folder).filter(QRegularExpression(QStringLiteral("-\\d{8}-\\d{6}")));
+        EXPECT_EQ(aside.size(), 1);
+        return aside.isEmpty() ? QString() : folder.file(aside.first() + QStringLiteral("/diari"));
+    };
+    const QString first = setAsideByAStart();
+    ASSERT_TRUE(QFileInfo::exists(first));
+
+    // An update rolled back, then a start with nothing to finish.
+    placePackage(twoReportVersion());
+    setPuntDeControlActualitzacio([&](const QString& step) {
+        if (step == QLatin1String("mogut a/vell.rpt"))
+            placeObstacle(folder.path());
+    });
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+              FiInstallacio::Error);
+    setPuntDeControlActualitzacio({});
+    EXPECT_TRUE(QFileInfo::exists(first));
+    startProgram();
+    EXPECT_TRUE(QFileInfo::exists(first));
+
+    // An update stopped once its journal was written, finished by a start.
+    ASSERT_TRUE(QDir(folder.file(QStringLiteral("b/nou.rpt"))).removeRecursively());
+    placePackage(twoReportVersion());
+    ASSERT_EQ(runChild(5, false).step, QStringLiteral("apartat a/vell.rpt"));
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("b/nou.rpt"))), QByteArrayLiteral("new b"));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(first).path()));
+
+    // An update that finishes whole itself.
+    const QString second = setAsideByAStart();
+    ASSERT_TRUE(QFileInfo::exists(second));
+    placePackage(test::newVersion());
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+              FiInstallacio::Feta)
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(second).path()));
+    EXPECT_EQ(test::readFile(mine), QByteArrayLiteral("mine"));
+}
+
+
+// The bytes this process has read so far, as the system counts them.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// A folder whose replaced file was set aside and not moved yet: the file in
+// place, the same file under antic/ (a second name), and its new copy of the
+// same size in nou/.
+class JournalJudge : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("rpt/x.rpt")), QByteArray(kSize, 'o')));
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/nou/rpt/x.rpt")), QByteArray(kSize, 'n')));
+        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral(".actualitzacio/antic/rpt"))));
+        ASSERT_EQ(::link(QFile::encodeName(folder.file(QStringLiteral("rpt/x.rpt"))).constData(),
+                         QFile::encodeName(folder.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))).constData()),
+                  0);
+        diari.moviments = {{MovimentDiari::Tipus::Substitueix, QStringLiteral("rpt/x.rpt")}};
+    }
+
+    static constexpr qsizetype kSize = 8 * 1024 * 1024;
+    // What else the process may read meanwhile.
+    static constexpr qint64 kOther = 256 * 1024;
+    TempProgramFolder folder;
+    Diari diari;
+};
+
+// Each file is read once at most, and a second name of a file not at all.
+TEST_F(JournalJudge, EachFileIsReadOnceAtMost)
+{
+    const qint64 before = bytesReadByThisProcess();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(JutjarCarpeta(folder.path(), diari).versio, QueTeLaCarpeta::Versio::Abans);
+    EXPECT_LE(bytesReadByThisProcess() - before, 2 * kSize + kOther);
+}
+
+// With a budget of bytes, a comparison that would read past it cannot be told,
+// and nothing past it is read; one within it is told.
+TEST_F(JournalJudge, WhatWouldReadPastTheBudgetCannotBeTold)
+{
+    qint64 before = bytesReadByThisProcess();
+    EXPECT_EQ(JutjarCarpeta(folder.path(), diari, systemFileCalls(), 2 * kSize - 1).versio,
+              QueTeLaCarpeta::Versio::NoSeSap);
+    EXPECT_LE(bytesReadByThisProcess() - before, kOther);
+    before = bytesReadByThisProcess();
+    EXPECT_EQ(JutjarCarpeta(folder.path(), diari, systemFileCalls(), 2 * kSize).versio,
+              QueTeLaCarpeta::Versio::Abans);
+    EXPECT_LE(bytesReadByThisProcess() - before, 2 * kSize + kOther);
 }
 
 } // namespace
