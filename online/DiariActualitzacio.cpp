@@ -111,12 +111,15 @@ bool esborrar(const QString& cami)
 }
 
 // A folder of the update that is anything but a folder (a link above all) is
-// removed, so that nothing is done through it.
-void treureSiNoEsCarpeta(const QString& cami)
+// removed, so that nothing is done through it. 0, or the error of a lookup the
+// disk did not answer (nothing removed then).
+int treureSiNoEsCarpeta(const FileCalls& fitxer, const QString& cami)
 {
-    const QFileInfo info(cami);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
+    struct stat info;
+    const int cerca = BuscarCami(fitxer, cami, info);
+    if (cerca == 0 && !S_ISDIR(info.st_mode))
         QFile::remove(cami);
+    return cerca == ENOENT ? 0 : cerca;
 }
 
 // A path as it can be shown, cut short after 200 characters.
@@ -127,17 +130,20 @@ QString nomCurt(const QString& cami)
 }
 
 // The first step of cami under base that is a link, the path itself included;
-// empty when none is.
-QString enllacEnElCami(const QString& base, const QString& cami)
+// empty when none is. A lookup the disk did not answer leaves its error in error.
+QString enllacEnElCami(const FileCalls& fitxer, const QString& base, const QString& cami, int& error)
 {
     const QStringList passos = cami.split(QLatin1Char('/'));
     QString parcial;
+    error = 0;
     for (qsizetype i = 0; i < passos.size(); ++i) {
         parcial += (i ? QStringLiteral("/") : QString()) + passos.at(i);
         struct stat info;
         // Nothing is deeper than a step that is not there.
-        if (::lstat(QFile::encodeName(unirRuta(base, parcial)).constData(), &info) != 0)
+        if (const int cerca = BuscarCami(fitxer, unirRuta(base, parcial), info); cerca != 0) {
+            error = cerca == ENOENT ? 0 : cerca;
             return {};
+        }
         if (S_ISLNK(info.st_mode))
             return parcial;
     }
@@ -330,11 +336,13 @@ bool Substitucio::escriureDiari(const Diari& diari)
     return true;
 }
 
-bool Substitucio::admet(const Diari& diari, QString& motiu) const
+bool Substitucio::admet(const Diari& diari, QString& motiu)
 {
+    m_noDiu = false;
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     const QString relatiuNou = unirRuta(kCarpetaActualitzacio, kSubcarpetaNou);
     const QString relatiuAntic = unirRuta(kCarpetaActualitzacio, kSubcarpetaAntic);
+    const QString comprovar = QStringLiteral("comprovar el camí");
     for (const MovimentDiari& m : diari.moviments) {
         const bool executable = m.tipus == MovimentDiari::Tipus::Executable;
         if (!CamiDeProgramaAdmes(m.cami) || (executable && m.cami.contains(QLatin1Char('/')))) {
@@ -348,7 +356,10 @@ bool Substitucio::admet(const Diari& diari, QString& motiu) const
             QString relatiu;
         } llocs[] = {{m_carpeta, QString()}, {carpetaNou(), relatiuNou}, {antic, relatiuAntic}};
         for (const auto& lloc : llocs) {
-            const QString enllac = enllacEnElCami(lloc.base, m.cami);
+            int error = 0;
+            const QString enllac = enllacEnElCami(m_fitxer, lloc.base, m.cami, error);
+            if (error != 0)
+                return noDiu(error, comprovar, m.cami);
             if (enllac.isEmpty())
                 continue;
             const QString on = lloc.relatiu.isEmpty() ? enllac : unirRuta(lloc.relatiu, enllac);
@@ -356,9 +367,15 @@ bool Substitucio::admet(const Diari& diari, QString& motiu) const
                                      : QStringLiteral("nomena «%1», que passa per l'enllaç «%2»").arg(m.cami, on);
             return false;
         }
-        if (executable && esEnllac(unirRuta(m_carpeta, kCopiaExecutable))) {
-            motiu = QStringLiteral("nomena «%1», i «%2» és un enllaç").arg(m.cami, kCopiaExecutable);
-            return false;
+        if (executable) {
+            struct stat info;
+            const int cerca = BuscarCami(m_fitxer, unirRuta(m_carpeta, kCopiaExecutable), info);
+            if (cerca != 0 && cerca != ENOENT)
+                return noDiu(cerca, comprovar, m.cami);
+            if (cerca == 0 && S_ISLNK(info.st_mode)) {
+                motiu = QStringLiteral("nomena «%1», i «%2» és un enllaç").arg(m.cami, kCopiaExecutable);
+                return false;
+            }
         }
     }
     return true;
@@ -615,13 +632,15 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     // Nothing is known of what moved while the disk does not tell: nothing is
     // done, and the journal waits for a start on a disk that gives it. Only a
     // lookup that finds no such name says there is none.
-    const auto noLlegit = [&](int error) {
-        MsgBox(QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: %2.\n"
-                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %3")
-                       .arg(substitucio.fitxerDiari(), CausaSistema(error),
-                            quiLaPotAcabar(substitucio,
-                                           QStringLiteral("El proper inici que pugui llegir el diari acabarà "
-                                                          "l'actualització."))) +
+    const auto noLlegit = [&](int error, const QString& part = {}) {
+        const QString que = part.isEmpty() ? QStringLiteral("el diari") : QStringLiteral("la carpeta");
+        MsgBox(QStringLiteral("No s'ha pogut llegir %1 d'una actualització que va quedar a mitges, %2: %3.\n"
+                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %4")
+                       .arg(que, part.isEmpty() ? substitucio.fitxerDiari() : part, CausaSistema(error),
+                            quiLaPotAcabar(substitucio, QStringLiteral("El proper inici que pugui llegir %1 acabarà "
+                                                                       "l'actualització.")
+                                                            .arg(part.isEmpty() ? QStringLiteral("el diari")
+                                                                                : QStringLiteral("la carpeta")))) +
                    detailLine(systemWords(error)),
                MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
         return EstatActualitzacio::Aturar;
@@ -636,8 +655,10 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         QFile::remove(carpeta);
         return EstatActualitzacio::Cap;
     }
-    treureSiNoEsCarpeta(substitucio.carpetaNou());
-    treureSiNoEsCarpeta(unirRuta(carpeta, kSubcarpetaAntic));
+    for (const QString& part : {substitucio.carpetaNou(), unirRuta(carpeta, kSubcarpetaAntic)}) {
+        if (const int error = treureSiNoEsCarpeta(fitxer, part); error != 0)
+            return noLlegit(error, part);
+    }
     int error = BuscarCami(fitxer, substitucio.fitxerDiari(), info);
     if (error != 0 && error != ENOENT)
         return noLlegit(error);
@@ -658,7 +679,8 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
                     : DiariFormatAntic(text)
                         ? QStringLiteral("l'ha escrit una versió anterior del programa i no es pot comprovar")
                         : QStringLiteral("està incomplet o malmès");
-    if (!diari || !substitucio.admet(*diari, motiu)) {
+    const bool admes = diari && substitucio.admet(*diari, motiu);
+    if (!admes && !substitucio.discNoDiu()) {
         // What moved is not acted on: the journal goes aside with its folder, so
         // that the next update can run. What the folder holds is told from its files.
         const QString queTe = queTeAmbDiariApartat(JutjarCarpeta(substitucio.carpeta(), diari, fitxer, kLlegitsJudici));
@@ -674,10 +696,10 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     }
     // A move the disk does not tell of is neither done nor undone: the update waits.
     bool endavant = diari->estat == Diari::Estat::Endavant;
-    bool assentat = diari->estat == Diari::Estat::Acabat;
-    if (!assentat && endavant)
+    bool assentat = admes && diari->estat == Diari::Estat::Acabat;
+    if (admes && !assentat && endavant)
         assentat = substitucio.completar(*diari);
-    if (!assentat && !substitucio.discNoDiu()) {
+    if (admes && !assentat && !substitucio.discNoDiu()) {
         endavant = false;
         assentat = substitucio.desfer(*diari);
     }

@@ -48,8 +48,10 @@ public:
     // True when every path of the journal is a file or folder the program folder
     // may hold (as a package's entries) and none is a link or passes through one
     // in the program folder, the unpacked package or the old files set aside, nor
-    // is the executable set aside a link. Otherwise the reason goes to motiu.
-    bool admet(const Diari& diari, QString& motiu) const;
+    // is the executable set aside a link. Otherwise the reason goes to motiu; or,
+    // when a lookup (through fitxer) was not answered, discNoDiu() holds and
+    // fallada says which: the journal is then neither taken nor refused.
+    bool admet(const Diari& diari, QString& motiu);
 
     // Before each move of completar and each step of acabar, alLloc says whether
     // the program folder is still at its path; when it is not, they stop there,
@@ -66,7 +68,7 @@ public:
     // added ones and new folders removed. False when something could not be put
     // back (the journal stays for the next start; fallada says what).
     bool desfer(Diari diari);
-    // True when completar or desfer stopped because the disk did not tell what a
+    // True when admet, completar or desfer stopped because the disk did not tell what a
     // path holds (a lookup failing with anything but ENOENT): nothing was done on
     // that path, and the update is neither rolled back nor carried on by a guess;
     // the journal waits for a start whose disk tells.

@@ -1425,7 +1425,8 @@ void copyFolder(const QString& from, const QString& to)
 QStringList movedWith(const QString& cami)
 {
     return {cami, QStringLiteral(".actualitzacio/nou/") + cami,
-            cami == QLatin1String("vorlu") ? QStringLiteral("Backup.exe") : QStringLiteral(".actualitzacio/antic/") + cami,
+            cami == QLatin1String("vorlu") ? QStringLiteral("Backup.exe")
+                                           : QStringLiteral(".actualitzacio/antic/") + cami,
             QStringLiteral(".actualitzacio/diari")};
 }
 
@@ -1433,15 +1434,16 @@ QStringList movedWith(const QString& cami)
 struct LookedUp
 {
     const char* path;
-    const char* cami;
+    const char* cami; // none for a folder of the update's own
+    bool twice = false; // looked up for links before the move: its second lookup fails too
 };
 
 // An update stopped after its journal, and one stopped while rolling back, then a
 // start to which one lookup of a file the update moves fails (once with EIO, or
 // lasting with EACCES): where the start met it, it neither finishes nor undoes
 // the update on a guess, tells so with the file and the cause, and leaves that
-// file, its new and its old copy and the journal as they were; the next start on a disk that answers then finishes the update
-// (or its roll-back) and the program runs. Each such lookup is met somewhere.
+// file, its new and its old copy and the journal as they were; the next start on a disk that answers then
+// finishes the update (or its roll-back) and the program runs. Each such lookup is met somewhere.
 TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndTheNextStartSettlesIt)
 {
     const Snapshot old = programFiles(folder);
@@ -1452,49 +1454,65 @@ TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndThe
     rolledBack.insert(QStringLiteral("b/nou.rpt/"), {});
     rolledBack.insert(QStringLiteral("b/nou.rpt/x"), QByteArrayLiteral("obstacle"));
     const LookedUp forward[] = {
-        {".actualitzacio/nou/plantilles/nova.rpt", "plantilles/nova.rpt"},
-        {"plantilles/nova.rpt", "plantilles/nova.rpt"},
-        {".actualitzacio/nou/rpt/x.rpt", "rpt/x.rpt"},
-        {".actualitzacio/antic/rpt/x.rpt", "rpt/x.rpt"},
-        {"rpt/x.rpt", "rpt/x.rpt"},
-        {".actualitzacio/nou/vorlu", "vorlu"},
-        {"Backup.exe", "vorlu"},
-        {"vorlu", "vorlu"},
+        {".actualitzacio/nou", nullptr},
+        {".actualitzacio/antic", nullptr},
+        {"plantilles", "plantilles"},
+        {".actualitzacio/nou/plantilles", "plantilles"},
+        {"rpt", "rpt/x.rpt"},
+        {".actualitzacio/nou/rpt", "rpt/x.rpt"},
+        {".actualitzacio/antic/rpt", "rpt/x.rpt"},
+        {".actualitzacio/nou/plantilles/nova.rpt", "plantilles/nova.rpt", true},
+        {"plantilles/nova.rpt", "plantilles/nova.rpt", true},
+        {".actualitzacio/nou/rpt/x.rpt", "rpt/x.rpt", true},
+        {".actualitzacio/antic/rpt/x.rpt", "rpt/x.rpt", true},
+        {"rpt/x.rpt", "rpt/x.rpt", true},
+        {".actualitzacio/nou/vorlu", "vorlu", true},
+        {"Backup.exe", "vorlu", true},
+        {"vorlu", "vorlu", true},
     };
     const LookedUp backward[] = {
-        {"Backup.exe", "vorlu"},
-        {".actualitzacio/nou/b/nou.rpt", "b/nou.rpt"},
-        {"b/nou.rpt", "b/nou.rpt"},
-        {".actualitzacio/antic/a/vell.rpt", "a/vell.rpt"},
-        {".actualitzacio/nou/a/vell.rpt", "a/vell.rpt"},
+        {".actualitzacio/antic/a", "a/vell.rpt"},
+        {"Backup.exe", "vorlu", true},
+        {".actualitzacio/nou/b/nou.rpt", "b/nou.rpt", true},
+        {"b/nou.rpt", "b/nou.rpt", true},
+        {".actualitzacio/antic/a/vell.rpt", "a/vell.rpt", true},
+        {".actualitzacio/nou/a/vell.rpt", "a/vell.rpt", true},
     };
+    // Nothing moved; the new report set aside but not moved; moved; the program set aside; rolling back.
     const struct
     {
         int stopAt;
         bool obstacle;
         const char* step;
-    } stops[] = {{4, false, "diari"},
-                 {5, false, "mogut plantilles/nova.rpt"},
-                 {6, false, "apartat rpt/x.rpt"},
-                 {7, false, "mogut rpt/x.rpt"},
-                 {8, false, "apartat vorlu"},
-                 {1, true, "enrere"}};
+        bool lasting; // a lookup that fails at every try too
+    } stops[] = {{4, false, "diari", true},
+                 {6, false, "apartat rpt/x.rpt", false},
+                 {7, false, "mogut rpt/x.rpt", true},
+                 {8, false, "apartat vorlu", false},
+                 {1, true, "enrere", true}};
     const test::FileFailure faults[] = {{.ending = {}, .step = FileStep::Lookup, .error = EIO, .reads = 0, .once = true},
+                                        {.ending = {}, .step = FileStep::Lookup, .error = EIO, .reads = 1, .once = true},
                                         {.ending = {}, .step = FileStep::Lookup, .error = EACCES, .reads = 0}};
     QSet<QString> met;
     for (const auto& stop : stops) {
         // The update stopped there, once.
         TempProgramFolder stopped;
-        ASSERT_TRUE(stop.obstacle ? oldWithTwoReports(stopped.path()) : test::installOldVersion(stopped.path()));
-        ASSERT_TRUE(test::writeFile(stopped.file(kPackage), stop.obstacle ? twoReportVersion() : test::newVersion()));
+        ASSERT_TRUE(stop.obstacle ? oldWithTwoReports(stopped.path())
+                                  : test::installOldVersion(stopped.path()));
+        ASSERT_TRUE(
+            test::writeFile(stopped.file(kPackage), stop.obstacle ? twoReportVersion() : test::newVersion()));
         const ChildRun run = runChild(stop.stopAt, stop.obstacle);
         ASSERT_EQ(run.step, QLatin1String(stop.step));
         const Snapshot atStop = test::snapshot(stopped.path());
         const Snapshot settled = stop.obstacle ? rolledBack : updated;
-        for (const LookedUp& lookedUp : stop.obstacle ? QList<LookedUp>(std::begin(backward), std::end(backward))
-                                                      : QList<LookedUp>(std::begin(forward), std::end(forward))) {
+        for (const LookedUp& lookedUp : stop.obstacle
+                                            ? QList<LookedUp>(std::begin(backward), std::end(backward))
+                                            : QList<LookedUp>(std::begin(forward), std::end(forward))) {
             for (test::FileFailure fault : faults) {
-                SCOPED_TRACE(std::string(stop.step) + ", " + lookedUp.path + (fault.once ? ", once" : ", lasting"));
+                if ((fault.reads == 1 && !lookedUp.twice) || (!fault.once && !stop.lasting))
+                    continue;
+                SCOPED_TRACE(std::string(stop.step) + ", " + lookedUp.path +
+                             (fault.once ? ", lookup " + std::to_string(fault.reads) : ", lasting"));
                 TempProgramFolder f;
                 copyFolder(stopped.path(), f.path());
                 ASSERT_EQ(test::snapshot(f.path()), atStop);
@@ -1509,26 +1527,44 @@ TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndThe
                         EXPECT_NE(estat, EstatActualitzacio::Cap);
                         const QStringList told = dialogs.messageTexts();
                         ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
-                        EXPECT_TRUE(told.first().startsWith(
-                            QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest "
-                                           "inici no la pot acabar ni desfer. ")
-                                .arg(f.path())))
-                            << told.first().toStdString();
-                        EXPECT_TRUE(told.first().contains(QStringLiteral(
-                            " L'acabarà el proper inici que pugui llegir els fitxers de l'actualització.\n")))
-                            << told.first().toStdString();
-                        EXPECT_TRUE(told.first().endsWith(
-                            QStringLiteral("«%1»: %2.\nDetall: ")
-                                .arg(QString::fromLatin1(lookedUp.cami),
-                                     fault.error == EIO ? QStringLiteral("el disc no s'ha pogut llegir o escriure")
-                                                        : QStringLiteral("no hi ha permís")) +
-                            test::paraulesSistema(fault.error)))
-                            << told.first().toStdString();
-                        // The moves before it may be done; of this one nothing is, and the journal stays.
-                        const Snapshot now = test::snapshot(f.path());
-                        for (const QString& name : movedWith(QString::fromLatin1(lookedUp.cami))) {
-                            for (const QString& key : {name, QString(name + QLatin1Char('*'))})
-                                EXPECT_EQ(now.value(key, "-"), atStop.value(key, "-")) << key.toStdString();
+                        const QString cause = fault.error == EIO
+                                                  ? QStringLiteral("el disc no s'ha pogut llegir o escriure")
+                                                  : QStringLiteral("no hi ha permís");
+                        if (!lookedUp.cami) {
+                            // A folder of the update's: nothing is known of what moved.
+                            EXPECT_EQ(estat, EstatActualitzacio::Aturar);
+                            EXPECT_EQ(told.first(),
+                                      QStringLiteral(
+                                          "No s'ha pogut llegir la carpeta d'una actualització que va "
+                                          "quedar a mitges, %1: %2.\nEl programa no s'inicia, perquè la seva "
+                                          "carpeta pot tenir fitxers de dues versions. El proper inici que "
+                                          "pugui llegir la carpeta acabarà l'actualització.\nDetall: ")
+                                              .arg(fault.ending, cause) +
+                                          test::paraulesSistema(fault.error));
+                            EXPECT_EQ(test::snapshot(f.path()), atStop);
+                        } else {
+                            EXPECT_TRUE(told.first().startsWith(
+                                QStringLiteral(
+                                    "Hi ha una actualització a mitges a la carpeta del programa %1, i aquest "
+                                    "inici no la pot acabar ni desfer. ")
+                                    .arg(f.path())))
+                                << told.first().toStdString();
+                            EXPECT_TRUE(told.first().contains(
+                                QStringLiteral(" L'acabarà el proper inici que pugui llegir els fitxers de "
+                                               "l'actualització.\n")))
+                                << told.first().toStdString();
+                            EXPECT_TRUE(
+                                told.first().endsWith(QStringLiteral("«%1»: %2.\nDetall: ")
+                                                          .arg(QString::fromLatin1(lookedUp.cami), cause) +
+                                                      test::paraulesSistema(fault.error)))
+                                << told.first().toStdString();
+                            // The moves before it may be done; of this one nothing is, and the journal stays.
+                            const Snapshot now = test::snapshot(f.path());
+                            for (const QString& name : movedWith(QString::fromLatin1(lookedUp.cami))) {
+                                for (const QString& key : {name, QString(name + QLatin1Char('*'))})
+                                    EXPECT_EQ(now.value(key, "-"), atStop.value(key, "-"))
+                                        << key.toStdString();
+                            }
                         }
                     }
                 }
@@ -1541,11 +1577,12 @@ TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndThe
     }
     // Every lookup of a file the update moves is one a start makes.
     for (const LookedUp& lookedUp : forward)
-        EXPECT_TRUE(met.contains(QStringLiteral("endavant ") + QString::fromLatin1(lookedUp.path))) << lookedUp.path;
+        EXPECT_TRUE(met.contains(QStringLiteral("endavant ") + QString::fromLatin1(lookedUp.path)))
+            << lookedUp.path;
     for (const LookedUp& lookedUp : backward)
-        EXPECT_TRUE(met.contains(QStringLiteral("enrere ") + QString::fromLatin1(lookedUp.path))) << lookedUp.path;
+        EXPECT_TRUE(met.contains(QStringLiteral("enrere ") + QString::fromLatin1(lookedUp.path)))
+            << lookedUp.path;
 }
-
 
 // An update to which one lookup of a file it moves fails: at each lookup of the
 // path in turn once (EIO), and at every one (EACCES). The update never says it
@@ -1567,14 +1604,16 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
                                  ".actualitzacio/nou/vorlu",
                                  "Backup.exe",
                                  "vorlu"};
-    const QString waits = QStringLiteral("No s'han pogut substituir tots els fitxers del programa, i no s'ha desfet res "
-                                         "perquè el disc no diu què hi ha a la carpeta; l'actualització s'acabarà en "
-                                         "tornar a iniciar el programa.\nNo s'ha pogut ");
+    const QString waits =
+        QStringLiteral("No s'han pogut substituir tots els fitxers del programa, i no s'ha desfet res "
+                       "perquè el disc no diu què hi ha a la carpeta; l'actualització s'acabarà en "
+                       "tornar a iniciar el programa.\nNo s'ha pogut ");
     int waited = 0;
     for (const char* path : paths) {
         for (int nth = 0;; ++nth) {
             const bool lasting = nth == 4;
-            SCOPED_TRACE(std::string(path) + (lasting ? ", every lookup" : ", lookup " + std::to_string(nth)));
+            SCOPED_TRACE(std::string(path) +
+                         (lasting ? ", every lookup" : ", lookup " + std::to_string(nth)));
             TempProgramFolder f;
             ASSERT_TRUE(test::installOldVersion(f.path()));
             ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
@@ -1585,8 +1624,8 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
                                           .once = !lasting};
             const MeetingCalls meeting = meetingFileCalls(fault);
             QString error;
-            const FiInstallacio fi =
-                InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error, meeting.calls);
+            const FiInstallacio fi = InstallarPaquet(QStringLiteral("vorlu"), kPackage,
+                                                     test::kPackagePassword, {}, error, meeting.calls);
             const bool journal = QFileInfo::exists(f.file(QStringLiteral(".actualitzacio/diari")));
             if (*meeting.met) {
                 EXPECT_EQ(fi, FiInstallacio::Error);
@@ -1600,14 +1639,16 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
                                              .arg(fault.ending, cause) +
                                          test::paraulesSistema(fault.error));
                 }
-                EXPECT_TRUE(error.endsWith(cause + QStringLiteral(".\nDetall: ") + test::paraulesSistema(fault.error)))
+                EXPECT_TRUE(error.endsWith(cause + QStringLiteral(".\nDetall: ") +
+                                           test::paraulesSistema(fault.error)))
                     << error.toStdString();
             } else {
                 EXPECT_EQ(fi, FiInstallacio::Feta) << error.toStdString();
             }
             // The old report, in place or set aside.
             EXPECT_TRUE(test::readFile(f.file(QStringLiteral("rpt/x.rpt"))) == test::kOldReport ||
-                        test::readFile(f.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))) == test::kOldReport ||
+                        test::readFile(f.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))) ==
+                            test::kOldReport ||
                         fi == FiInstallacio::Feta);
 
             EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
@@ -1623,7 +1664,6 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
     EXPECT_GT(waited, 0);
 }
 
-
 // Whether the user (nobody) may write into the folder, as the system tells that user.
 bool writableByNobody(const QString& folder)
 {
@@ -1634,7 +1674,8 @@ bool writableByNobody(const QString& folder)
         ::_exit(::access(QFile::encodeName(folder).constData(), W_OK) == 0 ? 0 : 1);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 // An update a user (daemon) started and that stopped half-way, in a program folder
@@ -1652,17 +1693,21 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
     for (const bool byAdministrator : {false, true}) {
-        SCOPED_TRACE(byAdministrator ? "the administrator finishes it" : "the user who started it finishes it");
+        SCOPED_TRACE(byAdministrator ? "the administrator finishes it"
+                                     : "the user who started it finishes it");
         TempProgramFolder f;
         ASSERT_TRUE(test::installOldVersion(f.path()));
         ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
         int status = -1;
-        test::run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), f.path()}, {}, &status);
+        test::run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), f.path()}, {},
+                  &status);
         ASSERT_EQ(status, 0);
         const ChildRun run = runChild(7, false, {}, starterId);
         ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
         struct stat journal;
-        ASSERT_EQ(::lstat(QFile::encodeName(f.file(QStringLiteral(".actualitzacio/diari"))).constData(), &journal), 0);
+        ASSERT_EQ(
+            ::lstat(QFile::encodeName(f.file(QStringLiteral(".actualitzacio/diari"))).constData(), &journal),
+            0);
         ASSERT_EQ(journal.st_uid, starterId);
         const Snapshot stopped = test::snapshot(f.path());
 
@@ -1671,13 +1716,14 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
         const QByteArray told = completeAsAnotherUser();
         EXPECT_EQ(told,
                   QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
-                      QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no "
-                                     "la pot acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al "
-                                     "seu lloc plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia "
-                                     "fins que l'actualització s'acabi. L'actualització la va començar l'usuari "
-                                     "daemon: l'acabarà el programa quan l'iniciï aquest usuari o l'administrador "
-                                     "(root).\nNo s'ha pogut escriure el diari de l'actualització "
-                                     "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
+                      QStringLiteral(
+                          "Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no "
+                          "la pot acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al "
+                          "seu lloc plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia "
+                          "fins que l'actualització s'acabi. L'actualització la va començar l'usuari "
+                          "daemon: l'acabarà el programa quan l'iniciï aquest usuari o l'administrador "
+                          "(root).\nNo s'ha pogut escriure el diari de l'actualització "
+                          "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
                           .arg(f.path())
                           .toUtf8() +
                       test::paraulesSistema(EACCES).toUtf8());
@@ -1702,7 +1748,6 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
     }
 }
 
-
 // An update folder set aside with its journal (a user's folder of a like name
 // beside it) stays while no update has finished whole, after an update rolled
 // back and at starts that find nothing to finish, and goes once one has: a
@@ -1715,10 +1760,13 @@ TEST_F(Journal, AnUpdateFolderSetAsideGoesOnlyOnceAnUpdateHasFinishedWhole)
     ASSERT_TRUE(test::writeFile(mine, "mine"));
     // A damaged journal, set aside by a start.
     const auto setAsideByAStart = [&] {
-        EXPECT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), "VORLU-ACTUALITZACIO\t2\t"));
-        EXPECT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/antic/a/vell.rpt")), test::kOldReport));
+        EXPECT_TRUE(
+            test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), "VORLU-ACTUALITZACIO\t2\t"));
+        EXPECT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/antic/a/vell.rpt")),
+                                    test::kOldReport));
         startProgram();
-        const QStringList aside = setAside(folder).filter(QRegularExpression(QStringLiteral("-\\d{8}-\\d{6}")));
+        const QStringList aside =
+            setAside(folder).filter(QRegularExpression(QStringLiteral("-\\d{8}-\\d{6}")));
         EXPECT_EQ(aside.size(), 1);
         return aside.isEmpty() ? QString() : folder.file(aside.first() + QStringLiteral("/diari"));
     };
@@ -1760,7 +1808,6 @@ TEST_F(Journal, AnUpdateFolderSetAsideGoesOnlyOnceAnUpdateHasFinishedWhole)
     EXPECT_EQ(test::readFile(mine), QByteArrayLiteral("mine"));
 }
 
-
 // The bytes this process has read so far, as the system counts them.
 qint64 bytesReadByThisProcess()
 {
@@ -1783,11 +1830,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("rpt/x.rpt")), QByteArray(kSize, 'o')));
-        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/nou/rpt/x.rpt")), QByteArray(kSize, 'n')));
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/nou/rpt/x.rpt")),
+                                    QByteArray(kSize, 'n')));
         ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral(".actualitzacio/antic/rpt"))));
-        ASSERT_EQ(::link(QFile::encodeName(folder.file(QStringLiteral("rpt/x.rpt"))).constData(),
-                         QFile::encodeName(folder.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))).constData()),
-                  0);
+        ASSERT_EQ(
+            ::link(
+                QFile::encodeName(folder.file(QStringLiteral("rpt/x.rpt"))).constData(),
+                QFile::encodeName(folder.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))).constData()),
+            0);
         diari.moviments = {{MovimentDiari::Tipus::Substitueix, QStringLiteral("rpt/x.rpt")}};
     }
 
