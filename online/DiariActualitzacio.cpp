@@ -474,9 +474,9 @@ bool Substitucio::completar(const Diari& diari)
             }
         }
         // Every user of the folder keeps what it gave them, whatever this one's umask.
-        errno = 0;
+        errno = S_ISLNK(info.st_mode) ? ELOOP : 0;
         const bool substitueix = m.tipus != Tipus::Afegeix && aLloc == 0;
-        if (esEnllac(nou) ||
+        if (S_ISLNK(info.st_mode) ||
             !(substitueix ? PermisosDelSubstituit(nou, desti) : PermisosDeLaCarpeta(nou, desti, m_carpeta)) ||
             !reanomenar(nou, desti))
             return fallar(posar, m.cami);
@@ -655,10 +655,6 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         QFile::remove(carpeta);
         return EstatActualitzacio::Cap;
     }
-    for (const QString& part : {substitucio.carpetaNou(), unirRuta(carpeta, kSubcarpetaAntic)}) {
-        if (const int error = treureSiNoEsCarpeta(fitxer, part); error != 0)
-            return noLlegit(error, part);
-    }
     int error = BuscarCami(fitxer, substitucio.fitxerDiari(), info);
     if (error != 0 && error != ENOENT)
         return noLlegit(error);
@@ -668,6 +664,10 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         // An update stopped before its journal: nothing of the program moved.
         substitucio.netejar();
         return EstatActualitzacio::Cap;
+    }
+    for (const QString& part : {substitucio.carpetaNou(), unirRuta(carpeta, kSubcarpetaAntic)}) {
+        if (const int cerca = treureSiNoEsCarpeta(fitxer, part); cerca != 0)
+            return noLlegit(cerca, part);
     }
     QByteArray text;
     FileStep pas = FileStep::None;

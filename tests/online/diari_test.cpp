@@ -405,8 +405,9 @@ TEST_F(Journal, ARollBackWhoseLookupOfAnOldFileFailsWaitsForTheNextStart)
 
     bool started = true;
     const QStringList told = startProgramReadingTheJournalThrough(
+        // Its first lookup is the check for links, which passes.
         test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/antic/a/vell.rpt"), .step = FileStep::Lookup,
-                                .error = EIO}),
+                                .error = EIO, .reads = 1, .once = true}),
         started);
 
     EXPECT_FALSE(started);
