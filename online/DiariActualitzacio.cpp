@@ -35,13 +35,6 @@ std::function<void(const QString&)>& puntDeControl()
     return punt;
 }
 
-// A file, a folder or a link (even a broken one) of that name.
-bool existeix(const QString& cami)
-{
-    const QFileInfo info(cami);
-    return info.exists() || info.isSymLink();
-}
-
 // The folder a path is in.
 QString carpetaDe(const QString& cami)
 {
@@ -601,9 +594,12 @@ QString Substitucio::apartarDiari()
 {
     const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString apartat = carpetaActualitzacio() + QLatin1Char('-') + data;
-    for (int i = 2; existeix(apartat); ++i)
+    // Only a name the disk says is free: nothing goes over what it did not tell of.
+    struct stat info;
+    int cerca = 0;
+    for (int i = 2; (cerca = BuscarCami(m_fitxer, apartat, info)) == 0; ++i)
         apartat = carpetaActualitzacio() + QLatin1Char('-') + data + QLatin1Char('-') + QString::number(i);
-    if (!reanomenar(carpetaActualitzacio(), apartat))
+    if (cerca != ENOENT || !reanomenar(carpetaActualitzacio(), apartat))
         return {};
     return apartat;
 }
