@@ -4,6 +4,7 @@
 #include "filtro/PictureMemory.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,11 @@ struct JpegReading
     const JOCTET* bytes = nullptr;
     std::size_t length = 0;
     bool scanning = false; // the header is read: the data of the scans follows
+    jpeg_progress_mgr progress;
+    // The last bit each coefficient of each component was brought to by the scans begun, -1 where no
+    // scan sent it; and the scans counted.
+    std::array<std::array<signed char, DCTSIZE2>, MAX_COMPONENTS> lastBit;
+    int scansNoted = 0;
     JpegPicture result;
     std::optional<CmykToSrgb> cmyk;
 };
@@ -133,6 +139,44 @@ void noteWarning(j_common_ptr info, int level)
     std::longjmp(r.left, 1);
 }
 
+// Notes the coefficients the scan begun sends: a sequential scan every one of its components' to
+// the last bit, a progressive one its band to its bit.
+void noteScan(JpegReading& r)
+{
+    const jpeg_decompress_struct& info = r.info;
+    if (info.input_scan_number <= r.scansNoted)
+        return;
+    r.scansNoted = info.input_scan_number;
+    const int first = info.progressive_mode ? std::clamp(info.Ss, 0, DCTSIZE2 - 1) : 0;
+    const int last = info.progressive_mode ? std::clamp(info.Se, 0, DCTSIZE2 - 1) : DCTSIZE2 - 1;
+    const int bit = info.progressive_mode ? info.Al : 0;
+    for (int i = 0; i < info.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i) {
+        const int component = info.cur_comp_info[i]->component_index;
+        if (component < 0 || component >= MAX_COMPONENTS)
+            continue;
+        auto& bits = r.lastBit[std::size_t(component)];
+        for (int k = first; k <= last; ++k)
+            if (bits[std::size_t(k)] < 0 || bits[std::size_t(k)] > bit)
+                bits[std::size_t(k)] = static_cast<signed char>(bit);
+    }
+}
+
+// Called as the decoder goes on through the file: after each scan header, among other times.
+void noteProgress(j_common_ptr info)
+{
+    noteScan(reading(info));
+}
+
+// Whether the scans read bring every coefficient of every component to its last bit.
+bool scansComplete(const JpegReading& r)
+{
+    for (int c = 0; c < r.info.num_components && c < MAX_COMPONENTS; ++c)
+        for (const signed char bit : r.lastBit[std::size_t(c)])
+            if (bit != 0)
+                return false;
+    return true;
+}
+
 void setDensity(QImage& image, const jpeg_decompress_struct& info)
 {
     // Dots per inch, or per centimetre.
@@ -172,6 +216,7 @@ bool decodeAll(JpegReading& r, const QByteArray& cmykProfile)
         return false;
     jpeg_read_header(&r.info, TRUE);
     r.scanning = true;
+    noteScan(r);
     const bool inks = r.info.jpeg_color_space == JCS_CMYK || r.info.jpeg_color_space == JCS_YCCK;
     if (inks) {
         r.info.out_color_space = JCS_CMYK;
@@ -190,7 +235,16 @@ bool decodeAll(JpegReading& r, const QByteArray& cmykProfile)
         return false;
     }
     setDensity(r.result.image, r.info);
+    // A file of several scans is read whole here. Where its data ran out (the file ends without its
+    // end-of-image marker, or with bytes that are no marker) before its scans complete the picture, a
+    // component, a band of coefficients or their last bits are missing: it was cut at a scan's end,
+    // or it goes on in zeros. Where it ends with its own marker a script may leave coefficients
+    // unrefined.
     jpeg_start_decompress(&r.info);
+    if (r.result.ranOut && !scansComplete(r)) {
+        r.result.cut = true;
+        return false;
+    }
     if (inks) {
         readInks(r);
     } else {
@@ -229,6 +283,10 @@ JpegPicture decodeJpeg(const uchar* bytes, qint64 length, const QByteArray& cmyk
     r->source.next_input_byte = nullptr;
     r->source.bytes_in_buffer = 0;
     r->info.src = &r->source;
+    for (auto& bits : r->lastBit)
+        bits.fill(-1);
+    r->progress.progress_monitor = noteProgress;
+    r->info.progress = &r->progress;
     const bool decoded = decodeAll(*r, cmykProfile);
     jpeg_destroy_decompress(&r->info);
     JpegPicture result = std::move(r->result);

@@ -13,9 +13,11 @@ struct JpegPicture
     QImage image;        // RGB32 at the stored size, in picture memory; null where no picture was made
     bool inSrgb = false; // CMYK inks converted to sRGB through the file's CMYK profile
     // Some pixels have no data, and the data ends with the file: the decoder needed more of a scan's
-    // data where it met the file's end (read past it, or its end-of-image marker), or failed there.
-    // A file whose data runs out only where its end-of-image marker belongs, after a whole scan, is
-    // whole: a scan script need not bring every coefficient to its last bit.
+    // data where it met the file's end (read past it, or its end-of-image marker), or failed there;
+    // or the data ran out after a whole scan before the scans read complete the picture (a
+    // component, a band of coefficients or their last bits missing). A file that ends with its own
+    // end-of-image marker after a whole scan is whole: a scan script need not bring every
+    // coefficient to its last bit.
     bool cut = false;
     bool ranOut = false; // the decoder read past the file's end
     // Some pixels have no data within the file: a marker stands where a scan's data needed more, or

@@ -171,6 +171,7 @@ PictureData jpegData(const FileBytes& b)
     qint64 scanBytes = 0;
     qint64 segmentEnd = 0; // where the last segment's stated length ends
     qint64 lengthAt = 0;   // and where its length stands
+    bool hierarchical = false; // a hierarchy of frames defined
     qint64 pos = 2;
     while (b.has(pos, 2)) {
         if (b.at(pos) != 0xFF) { // stray bytes between segments, passed over as the decoder does
@@ -191,6 +192,7 @@ PictureData jpegData(const FileBytes& b)
             break;
         const qint64 length = b.be16(pos);
         lengthAt = pos;
+        hierarchical = hierarchical || marker == 0xDE;
         if (marker == 0xE1 && orientation == 0)
             orientation = exifOrientation(b, pos + 2, length - 2);
         if (frame == 0 && isFrameMarker(marker)) {
@@ -210,13 +212,19 @@ PictureData jpegData(const FileBytes& b)
     // A segment that runs past the file's end: the file was cut inside it. There and where the
     // decoder runs out of data at the file's end, at least the end-of-image marker is missing, led
     // by the rest of that segment (a length the file ends on may be a tool's end-of-image marker).
+    // A length in the 2 bytes the file ends on, or reaching into an end-of-image marker there, may be
+    // a tool's marker.
     data.cut = segmentEnd > b.length();
     data.missingBytes = 2;
-    if (data.cut && lengthAt + 2 < b.length())
+    const bool closed = b.length() >= 2 && b.at(b.length() - 2) == 0xFF && b.at(b.length() - 1) == 0xD9;
+    if (data.cut && lengthAt + 2 < b.length() && (!closed || lengthAt + 2 <= b.length() - 2))
         data.missingBytes += segmentEnd - b.length();
     if (frame == 0 || !b.has(frameAt, 5))
         return data;
     data.known = true;
+    data.sampleBits = int(b.at(frameAt));
+    data.lossless = frame == 0xC3 || frame == 0xC7 || frame == 0xCB || frame == 0xCF;
+    data.hierarchical = hierarchical || (frame >= 0xC5 && frame <= 0xC7) || frame >= 0xCD;
     data.size = QSize(int(b.be16(frameAt + 3)), int(b.be16(frameAt + 1)));
     data.coded = data.size;
     data.dataBytes = scanBytes;
@@ -622,9 +630,15 @@ PictureData gifData(const FileBytes& b)
         data.holdsPixels = pixels == 0 || pixels <= lzwMaxPixels(data.dataBytes, minCodeSize);
         if (!data.holdsPixels || pixels == 0)
             return data;
-        qint64 missing = 0;
-        if (endsInSubBlocks(b, pos + 1, missing) && lzwPixels(b, pos + 1, minCodeSize, pixels) < pixels)
-            cut(missing + 2);
+        // Fewer pixels than the frame holds: cut where the file ends inside its sub-blocks, and
+        // where they end early too (the rest of the file, if any, tells nothing of what is missing).
+        if (lzwPixels(b, pos + 1, minCodeSize, pixels) < pixels) {
+            qint64 missing = 0;
+            if (endsInSubBlocks(b, pos + 1, missing))
+                cut(missing + 2);
+            else
+                cut(skipSubBlocks(b, pos + 1) == b.length() ? 1 : 0);
+        }
         return data;
     }
     // The file ends before the first frame: the rest of an extension where it ends in one, then the
@@ -638,15 +652,20 @@ PictureData gifData(const FileBytes& b)
 PictureData readPictureData(const uchar* bytes, qint64 length)
 {
     const FileBytes b(bytes, length);
-    if (b.holds(0, "\xFF\xD8"))
-        return jpegData(b);
-    if (b.holds(0, "\x89PNG\r\n\x1a\n"))
-        return pngData(b);
     if (b.holds(0, "BM"))
         return bmpData(b);
-    if (b.holds(0, "GIF87a") || b.holds(0, "GIF89a"))
-        return gifData(b);
-    return {};
+    const bool jpeg = b.holds(0, "\xFF\xD8");
+    const bool png = b.holds(0, "\x89PNG\r\n\x1a\n");
+    const bool gif = b.holds(0, "GIF87a") || b.holds(0, "GIF89a");
+    if (!jpeg && !png && !gif)
+        return {};
+    qint64 end = length;
+    while (end > 0 && bytes[end - 1] == 0)
+        --end;
+    const FileBytes data(bytes, end);
+    PictureData result = jpeg ? jpegData(data) : png ? pngData(data) : gifData(data);
+    result.zeroBytes = length - end;
+    return result;
 }
 
 QByteArray pngWithEnd(const uchar* bytes, qint64 length)

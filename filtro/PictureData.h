@@ -18,8 +18,9 @@ struct PictureData
     bool holdsPixels = true; // dataBytes can code them at the format's densest legal coding
     bool turnedQuarter = false; // a JPEG's EXIF orientation shows it turned a quarter (5 to 8)
     // The file ends before its picture's data does: a PNG's image data runs out before its last row,
-    // a GIF's first frame's data before its last pixel, or the file ends before either; bytes after
-    // the data are not looked at, and a missing end (a PNG's final chunk, a GIF's trailer) is no cut.
+    // a GIF's first frame's data yields fewer pixels than the frame holds (however its sub-blocks
+    // end), or the file ends before either; bytes after the data are not looked at, and a missing
+    // end (a PNG's final chunk, a GIF's trailer) is no cut.
     // A JPEG's data is told by its decoder (decodeJpeg), not here.
     bool cut = false;
     // Cut: at least this many bytes are missing; 0 where the format does not tell. A JPEG: at least
@@ -28,9 +29,20 @@ struct PictureData
     // A PNG that holds every row but lacks its final chunk (or its image data's check too): the
     // readers refuse it as it stands, and read it with its end supplied (pngWithEnd).
     bool endMissing = false;
+    // The zero bytes a JPEG, PNG or GIF file ends in. A copy or a download that stopped in a file
+    // made at its full length leaves its tail zero: the file is read as ending where they start
+    // (its end-of-image marker, final chunk or trailer would stand there, and the zeros read as data
+    // would make up the pixels). Bitmaps and other formats keep theirs as data.
+    qint64 zeroBytes = 0;
+    // A JPEG's frame: the bits of its samples, and whether it is coded without loss or in a hierarchy
+    // of frames; the decoder reads lossy frames of 8 bits alone.
+    int sampleBits = 0;
+    bool lossless = false;
+    bool hierarchical = false;
 };
 
-// The picture data of the length bytes at bytes (a whole file). Not known for other formats and
+// The picture data of the length bytes at bytes (a whole file), up to the zeros it ends in where it
+// is a JPEG, PNG or GIF. Not known for other formats and
 // for files whose header cannot be made out; those hold their pixels as far as this tells, and
 // are cut only where their signature's format ends early.
 PictureData readPictureData(const uchar* bytes, qint64 length);

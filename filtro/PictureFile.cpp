@@ -34,6 +34,9 @@ namespace {
 // (icons, portable maps): above what they reach, so a file whose header states more is damaged.
 constexpr qint64 kMaxPixelsPerFileByte = 16384;
 
+// The fewest zeros a cut file ends in that are told as its tail left zero.
+constexpr qint64 kZeroTail = 16;
+
 // Qt's GIF reader makes no picture of this many pixels or more (1 GiB in RGB32).
 constexpr qint64 kGifMostPixels = qint64(1) << 28;
 
@@ -83,13 +86,27 @@ void tooLarge(LoadedPicture& loaded, QSize size, qint64 needed, qint64 available
     loaded.available = available;
 }
 
-void cut(LoadedPicture& loaded, const PictureData& data, qint64 fileBytes, qint64 missingBytes)
+// The bytes of a format's end (a JPEG's end-of-image marker, a PNG's final chunk, a GIF's trailer),
+// none of them zero.
+qint64 formatEndBytes(const QByteArray& head)
+{
+    return head.startsWith("\xFF\xD8") ? 2 : head.startsWith("\x89PNG") ? 12 : 1;
+}
+
+void cut(LoadedPicture& loaded, const PictureData& data, const QByteArray& head, qint64 fileBytes,
+         qint64 missingBytes)
 {
     loaded.failure = LoadFailure::Cut;
     if (data.known)
         loaded.size = data.turnedQuarter ? data.size.transposed() : data.size;
     loaded.fileBytes = fileBytes;
-    loaded.missingBytes = missingBytes;
+    // A file of its full length whose tail is zeros: nothing is missing from its length. Fewer zeros
+    // end many a cut of compressed data: they may stand in the place of as many missing bytes, but
+    // not of the format's end.
+    if (data.zeroBytes >= kZeroTail)
+        loaded.zeroBytes = data.zeroBytes;
+    else
+        loaded.missingBytes = std::max(missingBytes - data.zeroBytes, std::min(missingBytes, formatEndBytes(head)));
 }
 
 void damaged(LoadedPicture& loaded, QSize size, qint64 fileBytes, qint64 dataBytes)
@@ -102,14 +119,30 @@ void damaged(LoadedPicture& loaded, QSize size, qint64 fileBytes, qint64 dataByt
 
 } // namespace
 
+QString pathKindWords(PathKind kind)
+{
+    switch (kind) {
+    case PathKind::Missing:
+        return QStringLiteral("nada");
+    case PathKind::File:
+        return QStringLiteral("un archivo");
+    case PathKind::Folder:
+        return QStringLiteral("una carpeta");
+    case PathKind::Pipe:
+        return QStringLiteral("una tubería con nombre");
+    case PathKind::Socket:
+        return QStringLiteral("un socket");
+    case PathKind::Device:
+        return QStringLiteral("un dispositivo");
+    case PathKind::Other:
+        break;
+    }
+    return QStringLiteral("un archivo especial");
+}
+
 LoadedPicture loadPicture(const QString& path)
 {
     LoadedPicture loaded;
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
-        loaded.failure = LoadFailure::NotFound;
-        return loaded;
-    }
     // Read once, whole: every look at the file and its decode take these bytes, so a file another
     // program shortens or writes meanwhile is told, and never read half.
     const qint64 available = availableMemory();
@@ -117,6 +150,10 @@ LoadedPicture loadPicture(const QString& path)
     switch (file.outcome) {
     case WholeFile::Outcome::Read:
         break;
+    case WholeFile::Outcome::NotAFile:
+        loaded.failure = LoadFailure::NotAFile;
+        loaded.kind = file.kind;
+        return loaded;
     case WholeFile::Outcome::Missing:
         loaded.failure = QFileInfo::exists(path) ? LoadFailure::NotPicture : LoadFailure::NotFound;
         loaded.detail = file.error;
@@ -137,6 +174,17 @@ LoadedPicture loadPicture(const QString& path)
         loaded.format = foreign;
         return loaded;
     }
+    // JPEG codings the decoder does not read, whatever else the file holds.
+    const bool isJpeg = start.head.startsWith("\xFF\xD8");
+    if (isJpeg && start.data.known &&
+        (start.data.sampleBits != 8 || start.data.lossless || start.data.hierarchical)) {
+        loaded.failure = LoadFailure::Unsupported;
+        loaded.format = QStringLiteral("JPEG");
+        loaded.jpegBits = start.data.sampleBits;
+        loaded.jpegLossless = start.data.lossless;
+        loaded.jpegHierarchical = start.data.hierarchical;
+        return loaded;
+    }
 
     // Told from the file's structure alone, before any reader reads its headers: a reader may take
     // long over what pads a file (the JPEG reader turns every comment into text).
@@ -148,7 +196,7 @@ LoadedPicture loadPicture(const QString& path)
 
     // A file that ends before its picture data does: the readers would make up what it lacks.
     if (start.data.cut) {
-        cut(loaded, start.data, fileBytes, start.data.missingBytes);
+        cut(loaded, start.data, start.head, fileBytes, start.data.missingBytes);
         return loaded;
     }
 
@@ -213,13 +261,13 @@ LoadedPicture loadPicture(const QString& path)
     // Made in picture memory, RGB32 (in sRGB where inSrgb), so not copied.
     bool ownPicture = false;
     bool inSrgb = false;
-    if (start.head.startsWith("\xFF\xD8")) {
+    if (isJpeg) {
         // The decode that makes the pixels tells whether the data holds them: where the data runs out
         // at the file's end its end-of-image marker is missing at least; where the file ends with
-        // one, at least a byte of the data.
-        JpegPicture jpeg = decodeJpeg(bytes, fileBytes, start.profile);
+        // one, at least a byte of the data. The zeros the file ends in are not its data.
+        JpegPicture jpeg = decodeJpeg(bytes, fileBytes - start.data.zeroBytes, start.profile);
         if (jpeg.cut) {
-            cut(loaded, start.data, fileBytes, jpeg.ranOut ? start.data.missingBytes : 1);
+            cut(loaded, start.data, start.head, fileBytes, jpeg.ranOut ? start.data.missingBytes : 1);
             return loaded;
         }
         if (jpeg.damaged) {
@@ -281,6 +329,12 @@ LoadedPicture loadPicture(const QString& path)
 
 bool saveBitmap(const QImage& image, const QString& path, QString& error)
 {
+    // Not over a named pipe, a device or a folder that has taken the picture's place.
+    const PathKind kind = pathKind(path);
+    if (kind != PathKind::File && kind != PathKind::Missing) {
+        error = QStringLiteral("La ruta lleva ahora a %1, no a un archivo.").arg(pathKindWords(kind));
+        return false;
+    }
     // No direct-write fallback: where no temporary file can be made beside the picture, the save
     // fails rather than truncate the picture in place.
     QSaveFile file(path);

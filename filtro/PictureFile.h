@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filtro/WholeFile.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -16,8 +18,11 @@ enum class LoadFailure
 {
     None,
     NotFound,    // no such file
+    NotAFile,    // the path names something other than a regular file (kind says what)
     NotPicture,  // the file is no picture the loader reads
-    Unsupported, // a picture in a format the loader does not read (format names it)
+    // A picture in a format the loader does not read (format names it; a JPEG's coding is in
+    // jpegBits, jpegLossless and jpegHierarchical).
+    Unsupported,
     TooLarge,    // the memory cannot hold the picture and the work on it
     Damaged,     // the bytes that carry the picture cannot hold the pixels its header states
     Cut,         // the picture's data ends before its pixels do: the file was cut short
@@ -38,9 +43,20 @@ struct LoadedPicture
     qint64 dataBytes = 0; // Damaged: the bytes that carry the picture, the whole file where unknown
     QString format;       // Unsupported, BeyondReader: the format's name, from the file's content
     qint64 mostPixels = 0; // BeyondReader: the most pixels its reader makes
-    // Cut: at least this many bytes are missing; 0 where the format does not tell.
+    // Cut: at least this many bytes are missing; 0 where the format does not tell, or the file ends
+    // in zeros (zeroBytes) where its data stops.
     qint64 missingBytes = 0;
+    // Cut: the zero bytes the file ends in, where its data stops before them and they are too many
+    // to be the end of a cut's data (a copy or download that stopped left them); 0 otherwise.
+    qint64 zeroBytes = 0;
+    PathKind kind = PathKind::File; // NotAFile: what the path names
+    int jpegBits = 0;               // Unsupported JPEG: its samples' bits
+    bool jpegLossless = false;      // Unsupported JPEG: coded without loss
+    bool jpegHierarchical = false;  // Unsupported JPEG: a hierarchy of frames
 };
+
+// What a path names, in words to tell the user: "una carpeta", "una tubería con nombre"...
+QString pathKindWords(PathKind kind);
 
 // Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,
 // ICO...), turned and mirrored as its file's orientation says, so it is the picture the user
@@ -52,12 +68,16 @@ struct LoadedPicture
 // inside a file that does not end early is DamagedData. A picture is read when the memory the
 // process may still take holds its file and the whole work on it (workBytes), however large;
 // otherwise it is TooLarge, unread. The file is read once, whole, into memory: where another
-// program shortens or writes it meanwhile the load is Changed.
+// program shortens or writes it meanwhile the load is Changed. A path that names anything but a
+// regular file (a folder, a named pipe, a device...) is NotAFile, never opened for reading; a link
+// to a picture opens it. A JPEG, PNG or GIF that ends in zeros is read up to them: its data
+// stopping there is Cut. A JPEG of 12 bits, lossless or hierarchical is Unsupported.
 LoadedPicture loadPicture(const QString& path);
 
-// Writes image over path as a Windows bitmap, whatever the name's extension. The bitmap goes to a
-// temporary file in the same folder that replaces the file only once it is complete, so a failed
-// write leaves the earlier file as it was. Returns false with the reason in error.
+// Writes image over path as a Windows bitmap, whatever the name's extension (over a link's file).
+// The bitmap goes to a temporary file in the same folder that replaces the file only once it is
+// complete, so a failed write leaves the earlier file as it was. Where path names anything but a
+// regular file or nothing, nothing is written. Returns false with the reason in error.
 bool saveBitmap(const QImage& image, const QString& path, QString& error);
 
 } // namespace filtro

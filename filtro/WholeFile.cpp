@@ -33,19 +33,57 @@ qint64 readSome(int fd, char* into, qint64 count)
     }
 }
 
+PathKind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return PathKind::File;
+    if (S_ISDIR(mode))
+        return PathKind::Folder;
+    if (S_ISFIFO(mode))
+        return PathKind::Pipe;
+    if (S_ISSOCK(mode))
+        return PathKind::Socket;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return PathKind::Device;
+    return PathKind::Other;
+}
+
 } // namespace
+
+PathKind pathKind(const QString& path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return PathKind::Missing;
+    return kindOf(status.st_mode);
+}
 
 WholeFile readWholeFile(const QString& path, qint64 maxBytes)
 {
     WholeFile file;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // A socket is not opened at all; a named pipe opened without waiting for a writer.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat named;
+    if (::stat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        file.outcome = WholeFile::Outcome::NotAFile;
+        file.kind = kindOf(named.st_mode);
+        return file;
+    }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         file.error = QString::fromLocal8Bit(std::strerror(errno));
         return file;
     }
     struct stat before;
-    if (fstat(fd, &before) != 0 || !S_ISREG(before.st_mode)) {
+    if (fstat(fd, &before) != 0) {
         file.error = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return file;
+    }
+    // Replaced since it was looked at.
+    if (!S_ISREG(before.st_mode)) {
+        file.outcome = WholeFile::Outcome::NotAFile;
+        file.kind = kindOf(before.st_mode);
         ::close(fd);
         return file;
     }

@@ -144,6 +144,12 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::NotFound:
         fail(QStringLiteral("No se encuentra la imagen:\n") + m_picturePath);
         return false;
+    case filtro::LoadFailure::NotAFile:
+        fail(QStringLiteral("No se puede abrir la imagen:\n") + m_picturePath +
+             QStringLiteral("\nLa ruta lleva a %1, no a un archivo: Filtro solo abre imágenes guardadas en un archivo.\n"
+                            "No se ha modificado nada.")
+                 .arg(filtro::pathKindWords(loaded.kind)));
+        return false;
     case filtro::LoadFailure::NotPicture:
         fail(QStringLiteral("El archivo no es una imagen que se pueda abrir:\n") + m_picturePath);
         return false;
@@ -151,10 +157,7 @@ bool frmSpinn::Form_Load()
         failNoMemory(loaded);
         return false;
     case filtro::LoadFailure::Unsupported:
-        fail(QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(loaded.format) +
-             m_picturePath +
-             QStringLiteral("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a JPEG y podrá abrirla.\n"
-                            "El archivo no se ha modificado."));
+        failUnsupported(loaded);
         return false;
     case filtro::LoadFailure::Damaged:
         failDamaged(loaded);
@@ -297,6 +300,21 @@ void frmSpinn::failDamaged(const filtro::LoadedPicture& loaded)
          QStringLiteral("\nEl archivo no se ha modificado."));
 }
 
+void frmSpinn::failUnsupported(const filtro::LoadedPicture& loaded)
+{
+    const bool jpeg = loaded.format == QLatin1String("JPEG");
+    const QString format = !jpeg                   ? loaded.format
+                           : loaded.jpegLossless     ? QStringLiteral("JPEG sin pérdida")
+                           : loaded.jpegHierarchical ? QStringLiteral("JPEG jerárquica")
+                                                     : QStringLiteral("JPEG de %1 bits").arg(loaded.jpegBits);
+    const QString read = jpeg ? QStringLiteral("\nFiltro lee imágenes JPEG de 8 bits con pérdida, BMP, GIF, PNG e ICO. "
+                                               "Conviértala a un JPEG de 8 bits y podrá abrirla.\n")
+                              : QStringLiteral("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a JPEG y "
+                                               "podrá abrirla.\n");
+    fail(QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(format) + m_picturePath +
+         read + QStringLiteral("El archivo no se ha modificado."));
+}
+
 void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
 {
     const QString stated = loaded.size.isValid()
@@ -304,6 +322,15 @@ void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
                                      .arg(loaded.size.width())
                                      .arg(loaded.size.height())
                                : QStringLiteral("\nEl ");
+    // A file of its full length whose tail is zeros (a copy or download that stopped) ends early
+    // in its content, not in its length.
+    const QString zeros =
+        loaded.zeroBytes == 1
+            ? QStringLiteral("archivo de %1 bytes acaba en un byte a cero donde deberían seguir los datos de la imagen.")
+                  .arg(spanishCount(loaded.fileBytes))
+            : QStringLiteral("archivo de %1 bytes acaba en %2 bytes a cero donde deberían seguir los datos de la "
+                             "imagen: la copia o la descarga no terminó.")
+                  .arg(spanishCount(loaded.fileBytes), spanishCount(loaded.zeroBytes));
     const QString ends =
         QStringLiteral("archivo se acaba a los %1 bytes, antes del final de los datos de la imagen: ")
             .arg(spanishCount(loaded.fileBytes));
@@ -312,7 +339,8 @@ void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
         : loaded.missingBytes > 0
             ? QStringLiteral("le faltan al menos %1 bytes.").arg(spanishCount(loaded.missingBytes))
             : QStringLiteral("le falta su final, de un tamaño que el formato no indica.");
-    fail(QStringLiteral("La imagen está cortada:\n") + m_picturePath + stated + ends + missing +
+    fail(QStringLiteral("La imagen está cortada:\n") + m_picturePath + stated +
+         (loaded.zeroBytes > 0 ? zeros : ends + missing) +
          QStringLiteral(
              "\nCopie de nuevo la imagen completa y podrá abrirla.\nEl archivo no se ha modificado."));
 }

@@ -60,6 +60,8 @@ private:
     void failNoMemory(const filtro::LoadedPicture& loaded);
     // The picture's data cannot hold the pixels its header states.
     void failDamaged(const filtro::LoadedPicture& loaded);
+    // A picture in a format, or a JPEG in a coding, that Filtro does not read.
+    void failUnsupported(const filtro::LoadedPicture& loaded);
     // The file ends before the picture's data does: its length and what is missing.
     void failCut(const filtro::LoadedPicture& loaded);
     void setBusy(bool busy);

@@ -15,7 +15,6 @@
 #include "online/BuscarCami.h"
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
-#include "online/PermisosActualitzacio.h"
 #include "online/QueTeCarpeta.h"
 #include "platform/dialogs/DialogService.h"
 #include "online/MotiuDisc.h"
@@ -23,7 +22,9 @@
 #include "platform/files/DiskSync.h"
 #include "platform/files/FileReader.h"
 #include "platform/files/FolderTree.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
@@ -53,22 +54,11 @@ bool esEnllac(const QString& cami)
 }
 
 // Makes the folders of the relative path cami inside base, each that is not
-// there, with its parent's mode, but never base itself: a base gone from its
+// there, with its parent's access, but never base itself: a base gone from its
 // path is not made again. On failure errno says why.
 bool crearDins(const QString& base, const QString& cami)
 {
-    QString fet = base;
-    for (const QString& part : cami.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        fet = unirRuta(fet, part);
-        if (::mkdir(QFile::encodeName(fet).constData(), 0777) == 0) {
-            if (!PermisosDelPare(fet))
-                return false;
-        } else if (errno != EEXIST) {
-            return false;
-        }
-    }
-    errno = 0;
-    return QFileInfo(fet).isDir();
+    return makeFoldersInside(base, cami);
 }
 
 // Replaces desti at once when it exists: at no moment is there no file of its
@@ -89,7 +79,7 @@ bool enllacar(const QString& origen, const QString& desti)
 {
     if (esEnllac(origen))
         return false;
-    QDir().mkpath(carpetaDe(desti));
+    makeFolderPath(carpetaDe(desti));
     if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
         (!QFile::copy(origen, desti) || !syncToDisk(desti)))
         return false;
@@ -319,6 +309,9 @@ bool Substitucio::escriureDiari(const Diari& diari)
     errno = 0;
     if (m_fitxer.close(fd) != 0 && error == 0)
         error = errno != 0 ? errno : EIO;
+    // Every user of the folder reads it, as any file the program makes there.
+    if (error == 0 && !giveFolderAccess(provisional, fitxerDiari(), m_carpeta))
+        error = errno != 0 ? errno : EIO;
     if (error == 0 &&
         std::rename(QFile::encodeName(provisional).constData(), QFile::encodeName(fitxerDiari()).constData()) != 0)
         error = errno;
@@ -466,13 +459,28 @@ bool Substitucio::completar(const Diari& diari)
                     return false;
             }
         }
-        // Every user of the folder keeps what it gave them, whatever this one's umask.
+        // Every user of the folder keeps what it gave them, whatever this one's umask:
+        // a file replaced its access and group, a file added the folder's.
         errno = S_ISLNK(info.st_mode) ? ELOOP : 0;
-        const bool substitueix = m.tipus != Tipus::Afegeix && aLloc == 0;
-        if (S_ISLNK(info.st_mode) ||
-            !(substitueix ? PermisosDelSubstituit(nou, desti) : PermisosDeLaCarpeta(nou, desti, m_carpeta)) ||
-            !reanomenar(nou, desti))
+        ReplaceFault acces;
+        if (S_ISLNK(info.st_mode) || !giveReplacedAccess(nou, desti, m_carpeta, &acces) || !reanomenar(nou, desti)) {
+            // A folder in the place is told as the system tells it.
+            if (acces.step == FileStep::Refused && acces.refusal == ReplaceRefusal::Folder) {
+                acces.step = FileStep::Create;
+                acces.error = EISDIR;
+            }
+            if (acces.step == FileStep::Refused) {
+                ReplaceTarget refusat;
+                refusat.refusal = acces.refusal;
+                m_fallada = QStringLiteral(
+                                "No s'ha pogut posar al seu lloc el fitxer nou «%1»: el que hi ha a «%1» %2.")
+                                .arg(m.cami, replaceRefusalWords(refusat));
+                return false;
+            }
+            if (acces.step != FileStep::None)
+                errno = acces.error;
             return fallar(posar, m.cami);
+        }
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }
     return true;

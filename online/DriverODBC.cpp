@@ -11,9 +11,10 @@
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/FileReader.h"
-#include "platform/files/FileWriter.h"
 #include "platform/files/KnownFolders.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/odbc/OdbcConfig.h"
 
 namespace vorlu {
@@ -75,11 +76,11 @@ std::optional<QString> copiar(const QString& source, const QString& target, cons
     int error = 0;
     if (!readWholeFile(source, calls, kMidaMaximaDriver, bytes, step, error))
         return MotiuFitxer(step, error, source);
-    FileWriter writer(calls);
-    if (writer.create(target) && writer.write(bytes.constData(), bytes.size()) && writer.commit())
+    // The program's own copy: a new one takes the program folder's access.
+    ReplaceFault fault;
+    if (replaceFile(target, bytes, &fault, calls))
         return std::nullopt;
-    writer.discard();
-    return MotiuFitxer(writer.failedStep(), writer.error(), target);
+    return MotiuFitxer(fault.step, fault.error, target);
 }
 
 } // namespace
@@ -96,19 +97,22 @@ qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
 
         if (result == 0) {
             const QString folder = nativePath(systemFolder);
-            if (!QDir().mkpath(folder)) {
+            // Inside the program folder with its access, as what else it makes there.
+            const QString program = programFolder();
+            const bool inside = folder.startsWith(program + QLatin1Char('/'));
+            if (!(inside ? makeFoldersInside(program, folder.mid(program.size() + 1))
+                         : QDir().mkpath(folder))) {
                 // The last level again, for the system's reason.
-                const int error = ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 ? 0 : errno;
+                const int error =
+                    inside || ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 ? errno : 0;
                 motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error);
             }
             for (const QString& file : fitxersDriverODBC()) {
                 const QString source = inProgramFolder(QStringLiteral("\\System\\") + file);
                 const QString target = inFolder(systemFolder, file);
                 // A missing source leaves the file there as it is.
-                if (!motiu && QFile::exists(source)) {
-                    QFile::remove(target);
+                if (!motiu && QFile::exists(source))
                     motiu = copiar(source, target, calls);
-                }
             }
             for (const QString& file : fitxersDriverODBC())
                 if (!ExisteixFitxer(inFolder(systemFolder, file)))

@@ -6,6 +6,7 @@
 #include "platform/error/ErrorWords.h"
 #include "platform/files/DiskEntries.h"
 #include "platform/files/PathKind.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
@@ -67,6 +68,7 @@ QString fetFitxer(FileStep pas, const QString& fitxer)
     case FileStep::Lost:
     case FileStep::Sync:
     case FileStep::Close:
+    case FileStep::Refused:
         break;
     }
     return QStringLiteral("desar el fitxer %1").arg(fitxer);
@@ -84,6 +86,10 @@ QString MotiuFallada(const QString& fer, int error)
 
 QString MotiuFitxer(FileStep pas, int error, const QString& fitxer)
 {
+    // A path that leads to no file the program replaces.
+    if (pas == FileStep::Refused)
+        return QStringLiteral("No s'ha pogut desar el fitxer %1: %2.")
+            .arg(fitxer, replaceRefusalWords(replaceTarget(fitxer)));
     // A name that is there but is no file is the cause, whatever the step met.
     const PathState state = pathState(fitxer);
     if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop)

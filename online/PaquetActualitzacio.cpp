@@ -21,6 +21,7 @@
 #include "platform/files/FolderTree.h"
 #include "platform/files/HeldFolder.h"
 #include "platform/files/NativeExecutable.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/process/Process.h"
 
@@ -509,7 +510,9 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     puntDeControlActualitzacio(QStringLiteral("llistat"));
 
     // Made in the folder held, as the extractor writes there.
-    if (!QDir().mkpath(unirRuta(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou))))
+    // With the program folder's access: its set-group-ID bit and group above all,
+    // which what the extractor writes in them takes.
+    if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou)))
         return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut crear la carpeta %1.")
                                                     .arg(substitucio.carpetaNou()));
     QByteArray informe; // the extractor's report, not shown
@@ -531,6 +534,20 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El que ha escrit l'extractor no coincideix amb la llista del paquet: «%1».")
                              .arg(NomVisible(diferent)));
+    // The extractor made its folders and files with this user's umask: each takes
+    // the access it has in the program folder, so that every user of the folder
+    // can tell what this update left there.
+    const bool accessible = walkFolderTree(substitucio.carpetaNou(), [&](const TreeEntry& e) {
+        const QString cami = unirRuta(substitucio.carpetaNou(), e.relative);
+        return S_ISDIR(e.mode) ? giveParentAccess(cami)
+                               : giveFolderAccess(cami, unirRuta(carpeta, e.relative), carpeta);
+    });
+    if (!accessible)
+        return abandonar(
+            FiInstallacio::Error,
+            MotiuFallada(QStringLiteral("donar els permisos de la carpeta del programa al paquet "
+                                        "desempaquetat"),
+                         errno));
     if (!isNativeExecutable(unirRuta(substitucio.carpetaNou(), sExe)))
         return abandonar(FiInstallacio::Error,
                          QStringLiteral("El programa «%1» del paquet no és un executable d'aquest ordinador amb "

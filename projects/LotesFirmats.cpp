@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/vb/VbText.h"
 #include "projects/PaginaImatge.h"
@@ -61,6 +62,10 @@ QString perMostrar(const QString& ruta)
 
 bool CarpetesLote::crear(const QString& carpeta)
 {
+    // In the program folder with its access, whatever this user's umask.
+    const QString programa = programFolder();
+    if (carpeta.startsWith(programa + QLatin1Char('/')))
+        return makeFoldersInside(programa, carpeta.mid(programa.size() + 1));
     return QDir().mkpath(carpeta);
 }
 

@@ -1,11 +1,13 @@
 #include "projects/PaginaImatge.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
+
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
@@ -17,10 +19,11 @@ bool PDFDeImatge(const QString& imatge, const QString& RutaPDF)
     if (img.isNull())
         return false;
 
-    const QString temporal = RutaPDF + QStringLiteral(".part");
+    // Written whole over the file there, never through what is not a file.
+    QBuffer pdf;
     bool ok = false;
-    {
-        QPdfWriter writer(temporal);
+    if (pdf.open(QIODevice::WriteOnly)) {
+        QPdfWriter writer(&pdf);
         writer.setResolution(72);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
@@ -39,12 +42,8 @@ bool PDFDeImatge(const QString& imatge, const QString& RutaPDF)
             ok = painter.end();
         }
     }
-    if (ok) {
-        QFile::remove(RutaPDF);
-        ok = QFile::rename(temporal, RutaPDF);
-    }
-    QFile::remove(temporal);
-    return ok;
+    pdf.close();
+    return ok && replaceFile(RutaPDF, pdf.data());
 }
 
 } // namespace vorlu

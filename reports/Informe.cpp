@@ -3,11 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/ReplaceFile.h"
 #include "reports/PlantillaInforme.h"
 #include "reports/signing/FirmarPDF.h"
 
@@ -139,7 +140,7 @@ std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v,
 
 bool EscribirPDF(const DocumentoInforme& documento, const QString& ruta, const QString& titulo)
 {
-    QSaveFile archivo(ruta);
+    QBuffer archivo;
     QString motivo;
     bool ok = archivo.open(QIODevice::WriteOnly);
     if (ok) {
@@ -150,9 +151,12 @@ bool EscribirPDF(const DocumentoInforme& documento, const QString& ruta, const Q
     } else {
         motivo = archivo.errorString();
     }
-    if (ok && !archivo.commit()) {
+    archivo.close();
+    // Written whole over the file there, never through what is not a file.
+    ReplaceFault fallo;
+    if (ok && !replaceFile(ruta, archivo.data(), &fallo)) {
         ok = false;
-        motivo = archivo.errorString();
+        motivo = replaceFaultWords(fallo, ruta);
     }
     if (!ok)
         raiseError(errInforme::EscrituraPDF,

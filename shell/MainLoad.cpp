@@ -4,6 +4,7 @@
 
 #include "core/mVariables.h"
 #include "platform/error/ErrorScope.h"
+#include "platform/files/NewInFolder.h"
 #include "platform/files/ProgramFolder.h"
 
 namespace vorlu {
@@ -27,7 +28,8 @@ void crearCarpeta(const QString& folder, const QString& name)
     for (const QString& entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return;
-    dir.mkdir(name);
+    // With the program folder's access, whatever this user's umask.
+    makeFolderLikeParent(dir.filePath(name));
 }
 
 } // namespace

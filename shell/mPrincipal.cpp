@@ -16,6 +16,7 @@
 #include "platform/files/DiskEntries.h"
 #include "platform/files/PathKind.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/ini/IniDocument.h"
 #include "platform/ini/PrivateProfile.h"
 
@@ -53,7 +54,13 @@ Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
     QString causa;
     QString motivo;
     const PathState state = pathState(path);
-    if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop) {
+    if (fault.step == FileStep::Refused) {
+        // What the settings lead to is no file the program replaces.
+        const ReplaceTarget target = replaceTarget(path);
+        causa = replaceRefusalWords(target);
+        motivo = replaceRefusalWords(target, true);
+    } else if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink ||
+               state.kind == PathKind::LinkLoop || state.kind == PathKind::Special) {
         causa = pathKindWords(state);
         motivo = pathKindWords(state, true);
     } else {

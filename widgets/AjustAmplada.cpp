@@ -12,19 +12,17 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QList>
-#include <QMargins>
 #include <QPair>
 #include <QPoint>
 #include <QRadioButton>
 #include <QRect>
 #include <QString>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QVariant>
 #include <QWidget>
 
 #include "widgets/EntradaText.h"
+#include "widgets/NombreSencer.h"
 
 namespace vorlu {
 
@@ -38,6 +36,8 @@ constexpr int kAmpladaMinima = 40;
 constexpr int kAmpladaAmple = 300;
 // On a control narrowed: the width it had before.
 const char* const kAmpladaDibuixada = "vorlu_ampladaDibuixada";
+// On a caption over columns of controls: the first control of each.
+const char* const kColumnesCapcalera = "vorlu_columnesCapcalera";
 // On a caption that may wrap though it stays inside the view: its rank (lowest first).
 const char* const kRangCedir = "vorlu_rangCedir";
 // A layout is narrowed in at most this many rounds (each narrows what still reaches out).
@@ -45,8 +45,6 @@ constexpr int kRondesMaximes = 16;
 // A box that lets in at most this many characters holds a code or a number
 // (a postcode, a registration number): its usual value fills it.
 constexpr int kLimitCurt = 12;
-// What a box keeps on either side of its text, inside its contents.
-constexpr int kMargeText = 2;
 
 // A widget that only holds others where they stand: a plain widget, a plain
 // frame (a framed box or none) or a group box, with no layout.
@@ -138,16 +136,7 @@ QString valorUsual(const QLineEdit* caixa)
 // and the box's frame.
 int ampladaPerText(const QLineEdit* caixa, const QString& text)
 {
-    QStyleOptionFrame opcio;
-    opcio.initFrom(caixa);
-    opcio.rect = caixa->rect();
-    opcio.lineWidth =
-        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
-    opcio.state |= QStyle::State_Sunken;
-    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
-    const QMargins marges = caixa->textMargins();
-    return caixa->fontMetrics().horizontalAdvance(text) + caixa->width() - dins.width() + marges.left() +
-           marges.right() + 2 * kMargeText;
+    return caixa->fontMetrics().horizontalAdvance(text) + caixa->width() - espaiDelText(caixa);
 }
 
 // Narrows one control to amplada: a caption wraps to it, as tall as its lines
@@ -414,6 +403,30 @@ bool apropar(const QList<QPair<QWidget*, QRect>>& abans, int limit, const QList<
     return canvi;
 }
 
+// The captions among pare's children that head columns, placed over them as
+// they stand now. True when one moved.
+bool sobreLesColumnes(QWidget* pare)
+{
+    bool canvi = false;
+    for (QWidget* c : pare->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QRect columnes;
+        for (const QVariant& v : c->property(kColumnesCapcalera).toList())
+            if (const auto* columna = qobject_cast<const QWidget*>(v.value<QObject*>()))
+                columnes |= QRect(columna->mapTo(pare, QPoint(0, 0)), columna->size());
+        if (columnes.isEmpty())
+            continue;
+        const int ample = std::max(columnes.width(), c->sizeHint().width());
+        const QRect lloc(columnes.center().x() - ample / 2, c->y(), ample, c->height());
+        if (lloc != c->geometry()) {
+            if (c->minimumWidth() > ample)
+                c->setMinimumWidth(ample);
+            c->setGeometry(lloc);
+            canvi = true;
+        }
+    }
+    return canvi;
+}
+
 // The children of a parent that places them, each ending before limit (in the
 // parent's pixels): a holder narrows with what it holds, and grows to hold what
 // grew taller in it.
@@ -475,7 +488,8 @@ bool estrenyerLlocs(QWidget* pare, int limit)
         }
     }
     canvi = apropar(abans, limit, marcs) || canvi;
-    return apartarSota(abans) || canvi;
+    canvi = apartarSota(abans) || canvi;
+    return sobreLesColumnes(pare) || canvi;
 }
 
 // Lays every layout under titular out again at its widget's present size,
@@ -647,6 +661,14 @@ bool estrenyerAAmplada(QWidget* contingut, int amplada)
             dreta = std::max(dreta, c->geometry().right() + 1);
     contingut->setMinimumWidth(std::min(contingut->minimumWidth(), dreta));
     return canvi;
+}
+
+void encapcalar(QWidget* caption, const QList<QWidget*>& columnes)
+{
+    QVariantList llista;
+    for (QWidget* c : columnes)
+        llista << QVariant::fromValue<QObject*>(c);
+    caption->setProperty(kColumnesCapcalera, llista);
 }
 
 void cedirSiNoHiCap(QWidget* caption, int rank)

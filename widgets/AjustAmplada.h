@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QWidget;
 
 // Scrolled content drawn for a larger screen, fitted to its view.
@@ -19,6 +21,12 @@ bool estrenyerAAmplada(QWidget* contingut, int amplada);
 // captions of the lowest rank wrap first, together; a rank wraps only while the
 // layout does not fit. Nothing changes where the layout fits.
 void cedirSiNoHiCap(QWidget* caption, int rank);
+
+// A caption placed by hand over columns of controls placed by hand (the first
+// control of each column it heads): wherever the fitting moves or narrows
+// those columns, the caption stands over them again, centred on them and as
+// wide as they are together (or as its widest line).
+void encapcalar(QWidget* caption, const QList<QWidget*>& columnes);
 
 // A list, grid or box of contingut's layout whose least height is more than
 // alcada (its view's height) can be no taller than it, less a margin: its own

@@ -28,7 +28,15 @@ namespace vorlu {
 
 namespace {
 
-constexpr char kCanvis[] = "vorluCanvis";
+// On a control: what it held before the user's first change since the window
+// was shown (or OblidarCanvis); absent while the user changed nothing.
+constexpr char kDonat[] = "vorluValorDonat";
+// On a control: the value it holds at rest, as the program last gave it.
+constexpr char kRepos[] = "vorluValorRepos";
+// On a list box: its value before its current entry last changed, and whether
+// that change happened in the events being handled.
+constexpr char kAbans[] = "vorluValorAbans";
+constexpr char kRecent[] = "vorluCanviRecent";
 constexpr char kSeguit[] = "vorluCanvisSeguits";
 constexpr char kExclos[] = "vorluSenseCanvis";
 
@@ -42,20 +50,43 @@ bool exclos(const QWidget* control)
     return false;
 }
 
-void marcar(QWidget* control)
+// The user changes the control, which held abans: the first change since the
+// window was given its values keeps what it held.
+void tocar(QWidget* control, const QString& abans)
 {
-    if (!control || exclos(control))
+    if (!control || exclos(control) || control->property(kDonat).isValid())
         return;
-    control->window()->setProperty(kCanvis, true);
+    control->setProperty(kDonat, abans);
 }
 
-// A text document counts once the user edits it: its setPlainText clears the mark.
+QString valorControl(const QWidget* c);
+
+QString repos(const QWidget* control)
+{
+    return control->property(kRepos).toString();
+}
+
+void posarRepos(QWidget* control)
+{
+    control->setProperty(kRepos, valorControl(control));
+}
+
+// A text document: the program's setPlainText puts its text in with undo off and
+// leaves it unmodified; the user's edit modifies it, and undoing back to where
+// it was leaves it unmodified again.
 void seguirDocument(QWidget* control, QTextDocument* document)
 {
-    QObject::connect(document, &QTextDocument::modificationChanged, control, [control](bool canviat) {
-        if (canviat)
-            marcar(control);
+    QObject::connect(document, &QTextDocument::contentsChanged, control, [control, document] {
+        if (!document->isModified())
+            posarRepos(control);
     });
+    QObject::connect(document, &QTextDocument::modificationChanged, control,
+                     [control, document](bool canviat) {
+                         if (!canviat)
+                             posarRepos(control);
+                         else if (document->isUndoRedoEnabled())
+                             tocar(control, repos(control));
+                     });
 }
 
 // What a control the user could change shows, as text; null for any other widget
@@ -156,16 +187,23 @@ private:
                 return;
         if (m_obridor && !exclos(m_obridor))
             for (const auto& [control, valor] : std::as_const(m_abans))
-                if (control && !mateixValor(control, valor, valorControl(control))) {
-                    m_obridor->setProperty(kCanvis, true);
-                    break;
-                }
+                if (control && !mateixValor(control, valor, valorControl(control)))
+                    tocar(control, valor);
         setParent(nullptr);
         deleteLater();
     }
 
+public:
+    // The opener's values as they stand now count as given (OblidarCanvis).
+    void oblidar()
+    {
+        if (m_obridor)
+            m_abans = valorsFinestra(m_obridor);
+    }
+
+private:
     QPointer<QWidget> m_obridor;
-    const Valors m_abans;
+    Valors m_abans;
     QList<QPointer<QWidget>> m_obertes;
 };
 
@@ -192,30 +230,65 @@ void SeguirCanvis(QWidget* control)
     if (!control || control->property(kSeguit).toBool())
         return;
     control->setProperty(kSeguit, true);
-    const auto marca = [control] { marcar(control); };
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        QObject::connect(e, &QLineEdit::textEdited, control, marca);
-    else if (auto* c = qobject_cast<QComboBox*>(control))
-        QObject::connect(c, &QComboBox::activated, control, marca);
-    else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control))
-        QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, control, marca);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+    posarRepos(control);
+    if (auto* e = qobject_cast<QLineEdit*>(control)) {
+        // setText leaves the box unmodified, and so does undoing back to it.
+        QObject::connect(e, &QLineEdit::textChanged, control, [e] {
+            if (!e->isModified())
+                posarRepos(e);
+        });
+        QObject::connect(e, &QLineEdit::textEdited, control, [e] { tocar(e, repos(e)); });
+    } else if (auto* c = qobject_cast<QComboBox*>(control)) {
+        // The user's choice changes the entry before it reports itself.
+        QObject::connect(c, &QComboBox::currentIndexChanged, control, [c] {
+            c->setProperty(kAbans, repos(c));
+            c->setProperty(kRecent, true);
+            posarRepos(c);
+            QMetaObject::invokeMethod(
+                c, [c] { c->setProperty(kRecent, false); }, Qt::QueuedConnection);
+        });
+        QObject::connect(c, &QComboBox::activated, control, [c] {
+            tocar(c, c->property(kRecent).toBool() ? c->property(kAbans).toString() : repos(c));
+        });
+    } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        auto* b = static_cast<QAbstractButton*>(control);
+        QObject::connect(b, &QAbstractButton::pressed, control, [b] { posarRepos(b); });
+        QObject::connect(b, &QAbstractButton::clicked, control, [b] { tocar(b, repos(b)); });
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         seguirDocument(control, p->document());
-    else if (auto* t = qobject_cast<QTextEdit*>(control))
+    } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
         seguirDocument(control, t->document());
-    else if (auto* v = qobject_cast<QAbstractItemView*>(control); v && v->itemDelegate())
-        QObject::connect(v->itemDelegate(), &QAbstractItemDelegate::commitData, control, marca);
+    } else if (auto* v = qobject_cast<QAbstractItemView*>(control); v && v->itemDelegate()) {
+        // The cell's editor commits before the model takes its value.
+        QObject::connect(v->itemDelegate(), &QAbstractItemDelegate::commitData, control,
+                         [v] { tocar(v, valorControl(v)); });
+    }
 }
 
 bool HiHaCanvis(const QWidget* window)
 {
-    return window && window->property(kCanvis).toBool();
+    if (!window)
+        return false;
+    const QList<QWidget*> fills = window->findChildren<QWidget*>();
+    for (const QWidget* f : fills) {
+        const QVariant donat = f->property(kDonat);
+        if (donat.isValid() && f->window() == window && !exclos(f) &&
+            !mateixValor(f, donat.toString(), valorControl(f)))
+            return true;
+    }
+    return false;
 }
 
 void OblidarCanvis(QWidget* window)
 {
-    if (window)
-        window->setProperty(kCanvis, QVariant());
+    if (!window)
+        return;
+    const QList<QWidget*> fills = window->findChildren<QWidget*>();
+    for (QWidget* f : fills)
+        if (f->window() == window && f->property(kDonat).isValid())
+            f->setProperty(kDonat, QVariant());
+    if (EscritsObridor* escrits = EscritsObridor::de(window))
+        escrits->oblidar();
 }
 
 void ExcloureDeCanvis(QWidget* control)

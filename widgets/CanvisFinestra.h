@@ -5,15 +5,18 @@ class QWidget;
 // What the user changed in a window since it was shown: a text typed or deleted
 // in a box (a grid's cells too), an entry chosen in a list box, a check box or
 // option button pressed. Only the user's changes count, never the program's own
-// (a load, a calculation's results).
+// (a load, a calculation's results); and a control counts only while it holds
+// another value than before the user's first change (an undo back to it, or the
+// same entry chosen again, is no change).
 namespace vorlu {
 
 // Follows the user's changes in a control (once per control; InstalarTeclesFinestres
 // does it for every control as it is first shown).
 void SeguirCanvis(QWidget* control);
 
-// True when the user changed a control of the window since it was last shown,
-// or since OblidarCanvis.
+// True when a control the user changed since the window was last shown, or
+// since OblidarCanvis, holds another value than it was given (a number written
+// another way, "0" and "0,00", is the same value).
 bool HiHaCanvis(const QWidget* window);
 
 // Forgets the window's changes: for a window that saved or discarded them and

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu {
@@ -121,6 +122,7 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
             // The current row ends on the last record, as if set record by record.
             grid->setCurrentCell(r - 1, 0);
             grid->setUpdatesEnabled(true);
+            columnesAmbNombresSencers(grid);
             MostrarError(Wording::Spanish, QStringLiteral("CargarDatos"));
         }
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <QAction>
 #include <QClipboard>
@@ -297,6 +298,23 @@ private:
             key->accept();
             return true;
         }
+        // X may bring a character outside the basic plane as two key presses,
+        // a half of its pair each: the first half waits for the second, and the
+        // character is then typed whole, under the rule a paste of it meets.
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).isHighSurrogate()) {
+            m_meitat = text.at(0);
+            key->accept();
+            return true;
+        }
+        const QChar meitat = std::exchange(m_meitat, QChar());
+        if (!meitat.isNull() && text.size() == 1 && text.at(0).isLowSurrogate()) {
+            if (ambFiltre)
+                return false;
+            inserirPas(m_box, conservat(QString(meitat) + text));
+            key->accept();
+            return true;
+        }
         if (!esTextTeclejat(key))
             return false;
         const QString admes = conservat(key->text());
@@ -362,6 +380,8 @@ private:
     ReglaEntrada m_regla;
     QString m_abans;
     mutable bool m_corregit = false;
+    // The first half of a surrogate pair typed as a key of its own.
+    QChar m_meitat;
 };
 
 // The rule on a box of several lines. What the user types, pastes, drops or

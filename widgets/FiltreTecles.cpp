@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -169,9 +170,18 @@ public:
     using QObject::QObject;
 
 protected:
+    static bool entra(Qt::FocusReason reason)
+    {
+        return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+               reason == Qt::ShortcutFocusReason || reason == Qt::MouseFocusReason;
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn) {
+        // The user enters the box by Tab, Backtab, a mnemonic or a click from
+        // another control; the focus coming back from its own menu, a dialog or
+        // another window finds the box as the user left it.
+        if (event->type() == QEvent::FocusIn && entra(static_cast<QFocusEvent*>(event)->reason())) {
             auto* field = static_cast<QLineEdit*>(watched);
             // After the focus change: a mouse press would move the cursor again.
             QMetaObject::invokeMethod(field, [field] { field->selectAll(); }, Qt::QueuedConnection);

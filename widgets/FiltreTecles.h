@@ -46,7 +46,9 @@ bool enganxatFiltrat(const QLineEdit* field);
 // keys without a character (arrows, Home, End) and Enter, Escape and Tab pass.
 void RefusarTecles(QComboBox* list);
 
-// The field selects its whole text each time it gets the focus.
+// The field selects its whole text each time the user enters it (Tab, Backtab,
+// a mnemonic, a click from another control); not when the focus comes back to
+// it from its own menu, a dialog or another window.
 void SeleccionarEnEntrar(QLineEdit* field);
 
 } // namespace vorlu

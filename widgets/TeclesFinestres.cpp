@@ -70,6 +70,7 @@ bool dialegDeQt(const QWidget* window)
 }
 
 constexpr char kPreguntaPropia[] = "vorluPreguntaPropia";
+constexpr char kTancarAmbEscape[] = "vorluTancarAmbEscape";
 
 // A control that takes typed text: an Alt with a letter that pressed nothing
 // reaches it as a key press, which Qt would type.
@@ -145,12 +146,17 @@ protected:
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             return premerBoto(w);
         // Escape reaches the window itself once no control of it has used it.
-        if (key->key() == Qt::Key_Escape && w->isWindow() && !dialegDeQt(w))
+        if (key->key() == Qt::Key_Escape && w->isWindow() && !dialegDeQt(w)) {
             if (QPushButton* b = botoEscape(w)) {
                 if (sortirSenseGuardar(w, b))
                     b->click();
                 return true;
             }
+            if (w->property(kTancarAmbEscape).toBool()) {
+                w->close();
+                return true;
+            }
+        }
         return false;
     }
 
@@ -205,6 +211,12 @@ bool SortirSenseGuardar(QWidget* window)
         return true;
     return MsgBox(kPreguntaEscape, MsgButtons::YesNo, MsgIcon::Exclamation, window->windowTitle(), 2,
                   MsgKind::Discards) == MsgResult::Yes;
+}
+
+void TancarAmbEscape(QWidget* window)
+{
+    if (window)
+        window->setProperty(kTancarAmbEscape, true);
 }
 
 void PreguntaPropia(QAbstractButton* boto)

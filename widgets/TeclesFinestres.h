@@ -17,6 +17,7 @@ namespace vorlu {
 //   (CanvisFinestra), kPreguntaEscape asks first, No by default, which keeps the
 //   window as it is (what a window opened from it wrote into it counts as the
 //   user's change too, ObertaSobreObridor); Qt's own dialogs keep their Escape;
+//   a window without such a button closes when marked so (TancarAmbEscape);
 // - an Alt with a letter that no mnemonic or shortcut took types nothing in a
 //   box (a text box, list box, spin box or list);
 // - when a window is shown, its closing buttons get their mnemonics
@@ -30,6 +31,10 @@ inline const QString kPreguntaEscape = QStringLiteral("Està segur que vol sorti
 // window since it was shown (CanvisFinestra); true to go on and discard (Sí, or
 // nothing changed), false to keep the window as it is.
 bool SortirSenseGuardar(QWidget* window);
+
+// The window closes by Escape, as a window's Tancar does: a window that only
+// shows information and has no button.
+void TancarAmbEscape(QWidget* window);
 
 // The button asks itself before it discards the window's changes (a hub's
 // Cancel·lar): Escape presses it without asking first.

@@ -1,7 +1,7 @@
-// Opening a 12-megapixel photo (4000 x 3000, grain over a gradient, as a camera's detail) coded
-// baseline and progressive, against what opening it cost before the decode judged its data: Qt's
-// reader reading the file and the copy of its picture into picture memory, in one run. Goal: each
-// opening takes at most 1.2 times its baseline.
+// Opening a 12- and a 50-megapixel photo (4000 x 3000 and 8660 x 5774, grain over a gradient, as a
+// camera's detail) coded baseline and progressive, against what opening it cost before the decode
+// judged its data: Qt's reader reading the file and the copy of its picture into picture memory, in
+// one run. Goal: each opening takes at most 1.2 times its baseline.
 
 #include "filtro/PictureFile.h"
 #include "filtro/PictureMemory.h"
@@ -39,24 +39,25 @@ QImage grainyPicture(int width, int height)
     return picture;
 }
 
-// The photo's file, written once: progressive or baseline.
-QString photo(bool progressive)
+// The photo's file of about so many megapixels (12 or 50), written once: progressive or baseline.
+QString photo(bool progressive, int megapixels)
 {
     static QTemporaryDir dir;
-    const QString path =
-        dir.filePath(progressive ? QStringLiteral("progresiva.jpg") : QStringLiteral("base.jpg"));
+    const QString path = dir.filePath(QStringLiteral("%1-%2.jpg")
+                                          .arg(progressive ? QStringLiteral("progresiva") : QStringLiteral("base"))
+                                          .arg(megapixels));
     if (!QFile::exists(path)) {
         QImageWriter writer(path, "jpeg");
         writer.setQuality(92);
         writer.setProgressiveScanWrite(progressive);
-        writer.write(grainyPicture(4000, 3000));
+        writer.write(megapixels >= 50 ? grainyPicture(8660, 5774) : grainyPicture(4000, 3000));
     }
     return path;
 }
 
 void open(benchmark::State& state, bool progressive)
 {
-    const QString path = photo(progressive);
+    const QString path = photo(progressive, int(state.range(0)));
     for (auto _ : state) {
         const filtro::LoadedPicture loaded = filtro::loadPicture(path);
         if (loaded.failure != filtro::LoadFailure::None) {
@@ -69,7 +70,7 @@ void open(benchmark::State& state, bool progressive)
 
 void readAndCopy(benchmark::State& state, bool progressive)
 {
-    const QString path = photo(progressive);
+    const QString path = photo(progressive, int(state.range(0)));
     QImageReader::setAllocationLimit(0);
     for (auto _ : state) {
         QImageReader reader(path);
@@ -86,25 +87,25 @@ void BM_OpenBaseline(benchmark::State& state)
 {
     open(state, false);
 }
-BENCHMARK(BM_OpenBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenBaseline)->Arg(12)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ReadBaseline(benchmark::State& state)
 {
     readAndCopy(state, false);
 }
-BENCHMARK(BM_ReadBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBaseline)->Arg(12)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_OpenProgressive(benchmark::State& state)
 {
     open(state, true);
 }
-BENCHMARK(BM_OpenProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProgressive)->Arg(12)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProgressive(benchmark::State& state)
 {
     readAndCopy(state, true);
 }
-BENCHMARK(BM_ReadProgressive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadProgressive)->Arg(12)->Arg(50)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time by name to report the ratios at the end.
 class OpenRatioReporter : public benchmark::ConsoleReporter
@@ -115,7 +116,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
-                times[run.run_name.function_name] = run.GetAdjustedCPUTime();
+                times[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedCPUTime();
     }
     std::map<std::string, double> times;
 };
@@ -128,11 +129,13 @@ int main(int argc, char** argv)
     OpenRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* coding : {"Baseline", "Progressive"}) {
-        const auto opening = reporter.times.find(std::string("BM_Open") + coding);
-        const auto reading = reporter.times.find(std::string("BM_Read") + coding);
-        if (opening != reporter.times.end() && reading != reporter.times.end() && reading->second > 0)
-            std::printf("%s: open / read and copy: %.2f (goal <= 1.2)\n", coding,
-                        opening->second / reading->second);
+        for (const char* megapixels : {"12", "50"}) {
+            const auto opening = reporter.times.find(std::string("BM_Open") + coding + "/" + megapixels);
+            const auto reading = reporter.times.find(std::string("BM_Read") + coding + "/" + megapixels);
+            if (opening != reporter.times.end() && reading != reporter.times.end() && reading->second > 0)
+                std::printf("%s %s MP: open / read and copy: %.2f (goal <= 1.2)\n", coding, megapixels,
+                            opening->second / reading->second);
+        }
     }
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,11 @@
 // Filtro's picture loading on any bytes. Each input is written to a file of its own folder and
 // loaded as the program loads the file named on its command line; the load must say what it made
 // of the file, and leave the file as it was.
+// Built with FILTRO_FUZZ_CUTS (fuzz_picture_cut), each input is a whole picture and 3 bytes that
+// choose a place in it: where the whole JPEG, PNG or GIF opens, the file cut there, or with its
+// bytes from there zero (a download that stopped in a file made at its full length), must open
+// with the whole file's pixels or be refused. (An arithmetic-coded JPEG may differ in its last row
+// of blocks: its coder reads zeros past its data by design.)
 #include "filtro/PictureData.h"
 #include "filtro/PictureFile.h"
 
@@ -57,6 +62,114 @@ bool tooManyPixels(const QByteArray& bytes)
     return pixels(size) > kMostPixels;
 }
 
+void writeInput(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fail("cannot write the input");
+}
+
+// What every load must keep to: a picture in RGB32 or none, a cut told with the file's length and
+// no negative count, and the file left as it was.
+filtro::LoadedPicture checkedLoad(const QString& path, const QByteArray& bytes)
+{
+    const filtro::LoadedPicture loaded = filtro::loadPicture(path);
+    if (loaded.failure == filtro::LoadFailure::None) {
+        if (loaded.image.isNull() || loaded.image.format() != QImage::Format_RGB32)
+            fail("a picture loaded without an RGB32 image");
+    } else if (!loaded.image.isNull()) {
+        fail("a failed load kept an image");
+    }
+    if (loaded.missingBytes < 0 || loaded.zeroBytes < 0 ||
+        (loaded.failure == filtro::LoadFailure::Cut && loaded.fileBytes != bytes.size()))
+        fail("a cut file told with a negative count or another length");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
+        fail("the load changed the file");
+    return loaded;
+}
+
+#ifdef FILTRO_FUZZ_CUTS
+// The rows of blocks a JPEG's frame states its pixels in (8 times its largest vertical sampling
+// factor), and whether it is arithmetic-coded; 0 where no frame header is found.
+struct JpegFrame
+{
+    int blockRows = 0;
+    bool arithmetic = false;
+};
+
+JpegFrame jpegFrame(const QByteArray& jpeg)
+{
+    const auto at = [&](qsizetype i) { return uint(quint8(jpeg[i])); };
+    qsizetype pos = 2;
+    while (pos + 4 <= jpeg.size()) {
+        const uint marker = at(pos + 1);
+        // Bytes between segments and fill bytes are passed over, as the decoder does.
+        if (at(pos) != 0xFF || marker == 0xFF || marker == 0 || (marker >= 0xD0 && marker <= 0xD8)) {
+            ++pos;
+            continue;
+        }
+        const qsizetype length = qsizetype(at(pos + 2) << 8 | at(pos + 3));
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            JpegFrame frame;
+            frame.arithmetic = marker >= 0xC9;
+            int most = 1;
+            for (qsizetype c = pos + 10; c + 1 < pos + 2 + length && c + 1 < jpeg.size(); c += 3)
+                most = qMax(most, int(at(c + 1) & 15));
+            frame.blockRows = 8 * most;
+            return frame;
+        }
+        if (marker == 0xDA || marker == 0xD9)
+            break;
+        pos += 2 + length;
+    }
+    return {};
+}
+
+// Whether the pictures differ only in their last row of blocks of rows pixels, and the pixel row
+// above it, whose colours are smoothed from it.
+bool differOnlyInLastBlockRow(const QImage& a, const QImage& b, int rows)
+{
+    if (rows <= 0 || a.size() != b.size())
+        return false;
+    const int top = (a.height() - 1) / rows * rows - 1;
+    return top <= 0 || a.copy(0, 0, a.width(), top) == b.copy(0, 0, b.width(), top);
+}
+
+// The cut mode: the input's last 3 bytes choose the variant (the first even: cut, odd: zero from
+// there), the rest is the whole picture.
+void checkCut(const QByteArray& input, const QString& path)
+{
+    if (input.size() < 4)
+        return;
+    const QByteArray whole = input.chopped(3);
+    const bool jpeg = whole.startsWith("\xFF\xD8");
+    if (!jpeg && !whole.startsWith("\x89PNG\r\n\x1a\n") && !whole.startsWith("GIF8"))
+        return;
+    const bool zero = (quint8(input[input.size() - 3]) & 1) != 0;
+    const qsizetype at = qsizetype(quint8(input[input.size() - 2]) << 8 | quint8(input[input.size() - 1])) *
+                         whole.size() / 65536;
+    writeInput(path, whole);
+    const filtro::LoadedPicture reference = checkedLoad(path, whole);
+    if (reference.failure != filtro::LoadFailure::None)
+        return;
+    const QByteArray variant = zero ? whole.left(at) + QByteArray(whole.size() - at, '\0') : whole.left(at);
+    if (variant == whole)
+        return;
+    writeInput(path, variant);
+    const filtro::LoadedPicture loaded = checkedLoad(path, variant);
+    if (loaded.failure != filtro::LoadFailure::None || loaded.image == reference.image)
+        return;
+    if (jpeg) {
+        const JpegFrame frame = jpegFrame(whole);
+        if (frame.arithmetic && differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows))
+            return;
+    }
+    fail(zero ? "a file zero from a place opened with other pixels than the whole file's"
+              : "a file cut short opened with other pixels than the whole file's");
+}
+#endif
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -80,26 +193,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (tooManyPixels(bytes))
         return 0;
     const QString path = folder->filePath(QStringLiteral("foto.jpg"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            fail("cannot write the input");
-    }
-
-    const filtro::LoadedPicture loaded = filtro::loadPicture(path);
-    if (loaded.failure == filtro::LoadFailure::None) {
-        if (loaded.image.isNull() || loaded.image.format() != QImage::Format_RGB32)
-            fail("a picture loaded without an RGB32 image");
-    } else if (!loaded.image.isNull()) {
-        fail("a failed load kept an image");
-    }
-    // A cut file is told with its own length, and no count below nothing.
-    if (loaded.missingBytes < 0 ||
-        (loaded.failure == filtro::LoadFailure::Cut && loaded.fileBytes != bytes.size()))
-        fail("a cut file told with a negative count or another length");
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
-        fail("the load changed the file");
+#ifdef FILTRO_FUZZ_CUTS
+    checkCut(bytes, path);
+#else
+    writeInput(path, bytes);
+    checkedLoad(path, bytes);
+#endif
     return 0;
 }

@@ -288,7 +288,11 @@ void frmClientes::MSHFlexGrid1_Click()
 {
     ErrorScope scope;
     const int row = MSHFlexGrid1->currentRow();
-    if (row >= 0) {
+    // The closing row stands for no client: nothing to modify, copy, delete or share.
+    if (row >= 0 && row == MSHFlexGrid1->rowCount() - 1) {
+        txtIdCliente->clear();
+        activarBotonesFila(false);
+    } else if (row >= 0) {
         auto text = [&](int column) {
             const QTableWidgetItem* item = MSHFlexGrid1->item(row, column);
             return item ? item->text() : QString();

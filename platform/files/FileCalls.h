@@ -13,12 +13,13 @@ enum class FileStep
     None,
     Create, // opening for writing
     Write,
-    Lost,   // the file left its path while it was written
-    Sync,   // flushing to the disk
+    Lost, // the file left its path while it was written
+    Sync, // flushing to the disk
     Close,
-    Open,   // opening for reading
+    Open, // opening for reading
     Read,
-    Lookup  // asking what the path names (stat, lstat)
+    Lookup, // asking what the path names (stat, lstat)
+    Refused // the path names what is not a file to replace (see ReplaceFile.h)
 };
 
 // The system calls the update's files are written, flushed and read with. Each

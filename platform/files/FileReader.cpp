@@ -21,7 +21,8 @@ bool readWholeFile(const QString& path, const FileCalls& calls, qint64 limit, QB
         return false;
     };
     errno = 0;
-    const int fd = calls.open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC, 0);
+    // A pipe without a writer gives nothing at once rather than hold the reader.
+    const int fd = calls.open(QFile::encodeName(path), O_RDONLY | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
         return fail(FileStep::Open, errno);
     struct stat info;

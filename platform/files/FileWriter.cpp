@@ -104,6 +104,18 @@ bool FileWriter::create(const QString& path, std::optional<mode_t> mode)
     return true;
 }
 
+bool FileWriter::giveOwner(uid_t owner, gid_t group, mode_t mode)
+{
+    if (!isOpen())
+        return fail(Step::Create, EBADF);
+    if (::fchown(m_fd, owner, group) != 0 || ::fchmod(m_fd, mode) != 0) {
+        m_step = Step::Create;
+        m_error = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return true;
+}
+
 bool FileWriter::write(const char* data, qsizetype length)
 {
     if (!isOpen())

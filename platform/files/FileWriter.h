@@ -32,6 +32,11 @@ public:
     bool create(const QString& path, std::optional<mode_t> mode = std::nullopt);
     bool isOpen() const { return m_fd >= 0; }
 
+    // Gives the open file an owner and a group (-1 keeps one), then the mode again
+    // (a change of owner clears the set-user and set-group bits). False with the
+    // system's error number (Create), the file still open.
+    bool giveOwner(uid_t owner, gid_t group, mode_t mode);
+
     // Writes all of data, a call at a time until the system took it all; then
     // checks that the path still names the file (Lost with the system's error,
     // or ENOENT when it names another one: its folder was moved, removed or

@@ -1,28 +1,16 @@
 #include "platform/ini/IniDocument.h"
 
-#include <cerrno>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
-#include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QByteArray>
 
 #include "platform/files/Cp1252.h"
-#include "platform/files/DiskSync.h"
 #include "platform/files/FileReader.h"
-#include "platform/files/FileWriter.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
-// save()'s copy: a dot, the file's name, this mark and so many random characters.
-const QString kSaveCopyMark = QStringLiteral(".desant-");
-constexpr int kSaveCopyRandom = 8;
 // More than any settings file holds: a bigger one is not read into memory.
 constexpr qint64 kMostBytes = 16 << 20;
 
@@ -189,96 +177,25 @@ QString IniDocument::text() const
 
 bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* step, int* error) const
 {
-    // A link keeps being one: the file it names is written.
-    const QFileInfo info(file);
-    const QString path = info.isSymLink() ? info.symLinkTarget() : file;
-    const auto failed = [&](FileStep failedStep, int failedError) {
-        if (step)
-            *step = failedStep;
-        if (error)
-            *error = failedError;
-        return false;
-    };
-    // A file there that is marked read-only, or that this user may not write, is
-    // left as it is: the rename below would replace it all the same.
-    struct stat there;
-    const bool existed = ::stat(QFile::encodeName(path).constData(), &there) == 0;
-    if (existed) {
-        if ((there.st_mode & 0222) == 0)
-            return failed(FileStep::Write, EACCES);
-        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
-            return failed(FileStep::Write, errno);
-    }
-    // A name no user gives a copy of their own, as removeSaveLeftovers() knows it.
-    const QFileInfo place(path);
-    QString temporary = place.dir().filePath(QLatin1Char('.') + place.fileName() + kSaveCopyMark);
-    static const char kRandom[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int i = 0; i < kSaveCopyRandom; ++i)
-        temporary += QLatin1Char(kRandom[QRandomGenerator::global()->bounded(int(sizeof kRandom) - 1)]);
     const QByteArray bytes = m_utf8 ? kUtf8Bom + text().toUtf8() : encodeCp1252(text());
-    FileWriter writer(calls);
-    // Never readable by more users than the file is, not even while it is written.
-    if (!writer.create(temporary, existed ? std::optional<mode_t>(there.st_mode & 07777) : std::nullopt) || !writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
-        writer.discard();
-        return failed(writer.failedStep(), writer.error());
-    }
-    const QByteArray target = QFile::encodeName(path);
-    const QByteArray written = QFile::encodeName(temporary);
-    struct stat before;
-    if (::stat(target.constData(), &before) == 0) {
-        ::chmod(written.constData(), before.st_mode & 07777);
-        // Written by the administrator, another user's file stays theirs.
-        if (::geteuid() == 0 && (before.st_uid != 0 || before.st_gid != 0) &&
-            ::chown(written.constData(), before.st_uid, before.st_gid) != 0) {
-            const int ownerError = errno;
-            QFile::remove(temporary);
-            return failed(FileStep::Write, ownerError);
-        }
-    }
-    if (!syncToDisk(temporary, calls)) {
-        const int syncError = errno;
-        QFile::remove(temporary);
-        return failed(FileStep::Sync, syncError);
-    }
-    if (::rename(written.constData(), target.constData()) != 0) {
-        const int renameError = errno;
-        QFile::remove(temporary);
-        return failed(FileStep::Close, renameError);
-    }
-    return true;
+    ReplaceFault fault;
+    if (replaceFile(file, bytes, &fault, calls))
+        return true;
+    if (step)
+        *step = fault.step;
+    if (error)
+        *error = fault.error;
+    return false;
 }
 
 QString IniDocument::saveCopyPattern(const QString& fileName)
 {
-    // The whole name: "$" would match before a final line feed too.
-    return QRegularExpression::anchoredPattern(QStringLiteral("\\.") + QRegularExpression::escape(fileName) +
-                                               QRegularExpression::escape(kSaveCopyMark) +
-                                               QStringLiteral("[a-z0-9]{%1}").arg(kSaveCopyRandom));
+    return replaceCopyPattern(fileName);
 }
 
 void IniDocument::removeSaveLeftovers(const QString& path)
 {
-    // Only save()'s own copies: a name of the older form (the file's, a dot and
-    // six letters) cannot be told from a copy a user made, so it stays.
-    // Beside the file given, and beside the one a link of that name leads to,
-    // where save() writes.
-    const QFileInfo given(path);
-    QStringList files = {path};
-    if (given.isSymLink())
-        files << given.symLinkTarget();
-    for (const QString& each : std::as_const(files)) {
-        const QFileInfo file(each);
-        const QRegularExpression temporary(saveCopyPattern(file.fileName()));
-        const QDir folder = file.dir();
-        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!temporary.match(name).hasMatch())
-                continue;
-            struct stat info;
-            const QString leftover = folder.filePath(name);
-            if (::lstat(QFile::encodeName(leftover).constData(), &info) == 0 && S_ISREG(info.st_mode))
-                QFile::remove(leftover);
-        }
-    }
+    removeReplaceLeftovers(path);
 }
 
 } // namespace vorlu

@@ -37,13 +37,15 @@ public:
     void setValue(const QString& section, const QString& key, const QString& value);
 
     QString text() const;
-    // Writes the text in the code page it was read in (Windows-1252 for a new file).
-    // The file is written beside under a temporary name, through calls, flushed
-    // to the disk and renamed over; a file that was there keeps its permissions
-    // and its owner. A file there that is marked read-only (no write permission
-    // for anyone) or that this user may not write is left as it is (Write fails).
-    // False when it cannot be, with the step that failed and the system's error
-    // number in step and error when given (the temporary file is then removed).
+    // Writes the text in the code page it was read in (Windows-1252 for a new file)
+    // with replaceFile (ReplaceFile.h): only over a plain file, through links only
+    // where their whole chain ends at one (the links kept), the file keeping its
+    // mode, group and owner; a new file of the program folder takes the access the
+    // folder gives its files. A file there that is marked
+    // read-only or that this user may not write is left as it is (Write fails);
+    // a path that leads to anything but a plain file too (Refused). False when it
+    // cannot be, with the step that failed and the system's error number in step
+    // and error when given (the temporary copy is then removed).
     bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,
               int* error = nullptr) const;
     // Removes what saves of the file stopped dead left beside it (and beside the

@@ -88,7 +88,12 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
             *error = met.error;
         return false;
     }
+    // A key that already reads as the value is not written again: the file, its
+    // owner and its group stay as they are.
+    const std::optional<QString> before = doc->value(section, key);
     doc->setValue(section, key, value);
+    if (before && *before == doc->value(section, key))
+        return true;
     return doc->save(path, calls, step, error);
 }
 

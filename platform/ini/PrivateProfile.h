@@ -50,7 +50,10 @@ QString readProfileString(const QString& file, const QString& section, const QSt
                           const FileCalls& calls = profileFileCalls());
 
 // Writes a key as WritePrivateProfileString does: creates the file and the
-// section when missing, replaces the key's value and keeps the rest of the file.
+// section when missing, replaces the key's value and keeps the rest of the file;
+// a key that already reads as value leaves the file untouched (true). The file is
+// replaced as IniDocument::save does; a new one in the program folder takes the
+// access the folder gives its new files.
 // Text is written in the Windows-1252 code page; characters outside it become "?".
 // False when the file cannot be written: step and error, when given, then say
 // which step failed and the system's error number. A file there that cannot be

@@ -1,7 +1,6 @@
 #include "platform/pdf/PdfMerge.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <exception>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/pdf/LibraryMessages.h"
 #include "platform/pdf/PdfTrees.h"
 
@@ -295,12 +295,11 @@ bool mergePdfs(const QStringList& inputs, const QString& output)
         if (merged.anyWarnings())
             return notMerged(QString::fromUtf8(merged.getWarnings().front().what()));
         const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
-        QSaveFile file(output);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(reinterpret_cast<const char*>(bytes->getBuffer()), qint64(bytes->getSize())) !=
-                qint64(bytes->getSize()) ||
-            !file.commit())
-            return notMerged(file.errorString());
+        ReplaceFault fault;
+        if (!replaceFile(output,
+                         QByteArray(reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize())),
+                         &fault))
+            return notMerged(replaceFaultWords(fault, output));
         return true;
     } catch (const Damaged& d) {
         reportDamaged(d, said);

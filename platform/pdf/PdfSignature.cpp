@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -16,6 +15,7 @@
 #include <stdexcept>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/pdf/Appearances.h"
 #include "platform/pdf/CadesSignature.h"
 #include "platform/pdf/CertificateStore.h"
@@ -231,10 +231,10 @@ bool signPdf(const QString& input, const QString& output, const SignatureRequest
     }
     if (!fillSignature(file, room, request.nickname))
         return false;
-    QSaveFile out(output);
-    if (!out.open(QIODevice::WriteOnly) || out.write(file) != file.size() || !out.commit()) {
-        raiseError(err::FileNotFound,
-                   QStringLiteral("No s'ha pogut escriure el document %1: %2").arg(output, out.errorString()));
+    ReplaceFault fault;
+    if (!replaceFile(output, file, &fault)) {
+        raiseError(err::FileNotFound, QStringLiteral("No s'ha pogut escriure el document %1: %2")
+                                          .arg(output, replaceFaultWords(fault, output)));
         return false;
     }
     return true;

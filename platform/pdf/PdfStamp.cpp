@@ -1,6 +1,9 @@
 #include "platform/pdf/PdfStamp.h"
 
+#include <memory>
+#include <QByteArray>
 #include <QFile>
+#include <qpdf/Buffer.hh>
 #include <algorithm>
 #include <exception>
 #include <qpdf/QPDF.hh>
@@ -9,6 +12,7 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/pdf/Appearances.h"
 #include "platform/pdf/LibraryMessages.h"
 #include "platform/pdf/PdfTrees.h"
@@ -60,11 +64,20 @@ bool stampPages(const QString& input, const QString& output, const QRectF& box, 
             annots.appendItem(doc.makeIndirectObject(annotation));
         }
 
-        QPDFWriter writer(doc, QFile::encodeName(output).constData());
+        QPDFWriter writer(doc);
+        writer.setOutputMemory();
         writer.write();
+        const std::shared_ptr<Buffer> bytes = writer.getBufferSharedPointer();
+        ReplaceFault fault;
+        if (!replaceFile(output,
+                         QByteArray(reinterpret_cast<const char*>(bytes->getBuffer()), qsizetype(bytes->getSize())),
+                         &fault)) {
+            raiseError(err::FileNotFound, QStringLiteral("No s'ha pogut segellar el document %1: %2")
+                                              .arg(input, replaceFaultWords(fault, output)));
+            return false;
+        }
         return true;
     } catch (const std::exception& e) {
-        QFile::remove(output);
         raiseError(err::FileNotFound, said.explain(QStringLiteral("No s'ha pogut segellar el document %1: %2")
                                                        .arg(input, QString::fromUtf8(e.what()))));
         return false;

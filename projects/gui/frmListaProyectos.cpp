@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -24,6 +25,7 @@
 #include "projects/ControlesLista.h"
 #include "widgets/CanvisFinestra.h"
 #include "widgets/DisposicioPlecs.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
 #include "widgets/Windows.h"
@@ -121,6 +123,7 @@ void frmListaProyectos::construir()
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setSectionsMovable(false);
     ListView1->viewport()->installEventFilter(this);
+    ListView1->installEventFilter(this);
     // The current row is the chosen project: a row made current with none
     // selected (Tab into the list, an arrow on its last row) is selected too.
     connect(ListView1, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual) {
@@ -156,6 +159,12 @@ void frmListaProyectos::construir()
     Label5 = control(new QLabel(QStringLiteral("0%"), this), "Label5", twips(173, 9360, 495, 255));
     Label4 = control(new QLabel(QStringLiteral("50%"), this), "Label4", twips(5573, 9360, 375, 255));
     Label2 = control(new QLabel(QStringLiteral("100%"), this), "Label2", twips(10733, 9360, 495, 255));
+    // The scale's marks as wide as their text: "50%" about its middle, "100%" to its right end.
+    for (QLabel* l : {Label4, Label2}) {
+        const int cal = l->sizeHint().width() - l->width();
+        if (cal > 0)
+            l->setGeometry(l->x() - (l == Label4 ? cal / 2 : cal), l->y(), l->width() + cal, l->height());
+    }
     pgbCopia = control(new QProgressBar(this), "pgbCopia", twips(173, 9600, 10935, 255));
     pgbCopia->setRange(0, 100);
     pgbCopia->setValue(0);
@@ -246,6 +255,7 @@ void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& 
         items.append(item);
     }
     lista->addTopLevelItems(items);
+    columnesAmbNombresSencers(lista);
     // No row stays selected after a fill; none is current either (the clearing
     // left none), so Tab into the list makes the first row current.
     lista->clearSelection();
@@ -315,6 +325,16 @@ bool frmListaProyectos::eventFilter(QObject* watched, QEvent* event)
     if (watched == ListView1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         ListView1_DblClick();
         return true;
+    }
+    // Return on a chosen row does what Acceptar does, where Acceptar is shown.
+    if (watched == ListView1 && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            (tecla->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !cmdAceptar->isHidden() &&
+            !ListView1->selectedItems().isEmpty()) {
+            cmdAceptar_Click();
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -60,8 +60,9 @@ public:
     QProgressBar* pgbCopia = nullptr;
 
     void txtBusqueda_Change();
-    // Fills the list from the query; a query that cannot run leaves the list
-    // without headers and rows and its failure in the caller's scope.
+    // Fills the list from the query, each column at least as wide as its
+    // widest number; a query that cannot run leaves the list without headers
+    // and rows and its failure in the caller's scope.
     static void CargarListView(db::Connection& cn, const ConsultaLista& consulta, QTreeWidget* lista);
     void OptSolar_Click();
     void OptNOSolar_Click();

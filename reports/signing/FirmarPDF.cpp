@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/pdf/PdfMerge.h"
 #include "platform/pdf/PdfSignature.h"
@@ -116,12 +117,21 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
 bool PosarSignat(const QString& RutaPDF, qint16 resultat)
 {
     const QString signat = RutaPDFSignat(RutaPDF);
-    QFile::remove(RutaPDF);
-    bool ok = resultat == 0 && !signat.isEmpty() && QFile::copy(signat, RutaPDF);
+    bool ok = false;
+    if (resultat == 0 && !signat.isEmpty()) {
+        // Written whole over the document, never through what is not a file.
+        QFile llegit(signat);
+        ReplaceFault fallada;
+        ok = llegit.open(QIODevice::ReadOnly) && replaceFile(RutaPDF, llegit.readAll(), &fallada);
+        if (!ok && fallada.step != FileStep::None)
+            raiseError(err::PathFileAccess, QStringLiteral("No s'ha pogut desar el document signat %1: %2")
+                                                .arg(RutaPDF, replaceFaultWords(fallada, RutaPDF)));
+    }
     if (!signat.isEmpty())
         QFile::remove(signat);
+    // The document unsigned does not stay to pass for a signed one.
     if (!ok)
-        QFile::remove(RutaPDF);
+        removePlainFile(RutaPDF);
     return ok;
 }
 

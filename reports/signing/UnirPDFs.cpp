@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/error/ErrorScope.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/pdf/PdfMerge.h"
 #include "reports/signing/FirmarPDF.h"
 
@@ -20,8 +21,9 @@ void UnirPDFs(const QStringList& Fitxers, const QString& Carpeta, const QString&
             continue;
         entrades.append(QFileInfo(nom).isRelative() ? QDir(Carpeta).filePath(nom) : nom);
     }
-    // An earlier file of that name must not pass for this merge.
-    QFile::remove(RutaPDF);
+    // An earlier file of that name must not pass for this merge (what is no
+    // plain file of its own stays, and the merge refuses to write over it).
+    removePlainFile(RutaPDF);
     int pagines = 0;
     for (const QString& entrada : entrades) {
         const int n = pdf::soundPageCount(entrada);
@@ -36,7 +38,7 @@ void UnirPDFs(const QStringList& Fitxers, const QString& Carpeta, const QString&
     // The inputs go only once what stands in their place is whole.
     const int unides = pdf::soundPageCount(RutaPDF);
     if (unides != pagines) {
-        QFile::remove(RutaPDF);
+        removePlainFile(RutaPDF);
         if (unides >= 0)
             raiseError(err::InvalidCall, QStringLiteral("El document unit %1 té %2 pàgines en lloc de %3")
                                              .arg(RutaPDF)

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "widgets/TeclesFinestres.h"
 #include "widgets/TeclesPestanyes.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
@@ -263,6 +264,8 @@ frmInformacion::frmInformacion(QWidget* parent) : QWidget(parent, kFixedWindowFl
     setObjectName(QStringLiteral("frmInformacion"));
     setWindowTitle(QStringLiteral("Informació"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // No button: Escape closes it, as Alt+F4 does.
+    TancarAmbEscape(this);
     setFont(tahoma(9.75));
 
     auto* heading = new QLabel(QStringLiteral("Inspecció periòdica reglamentària"), this);

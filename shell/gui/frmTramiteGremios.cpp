@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "widgets/TeclesFinestres.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -53,6 +54,8 @@ frmTramiteGremios::frmTramiteGremios(QWidget* parent) : QWidget(parent, kFixedWi
     setObjectName(QStringLiteral("frmTramiteGremios"));
     setWindowTitle(QStringLiteral("Informació"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // No button: Escape closes it, as Alt+F4 does.
+    TancarAmbEscape(this);
     setFont(tahoma(11.25, true));
 
     auto* heading = new QLabel(QStringLiteral("Presentació Declaració Responsable des dels Gremis"), this);

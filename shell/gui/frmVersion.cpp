@@ -10,6 +10,7 @@
 #include "platform/error/MostrarError.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Pictures.h"
+#include "widgets/TeclesFinestres.h"
 #include "widgets/Windows.h"
 #include "widgets/WindowStyle.h"
 
@@ -31,6 +32,8 @@ frmVersion::frmVersion(QWidget* parent) : QWidget(parent, kFixedWindowFlags)
     setObjectName(QStringLiteral("frmVersion"));
     setWindowTitle(QStringLiteral("Versió del Vorlu"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // No button: Escape closes it, as Alt+F4 does.
+    TancarAmbEscape(this);
     setFont(tahoma(9.75));
 
     auto* icon = new QLabel(this);

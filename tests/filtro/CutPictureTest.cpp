@@ -159,6 +159,9 @@ struct Writer
     // Arithmetic coding: its coder reads zeros past the end of its data by design, so where its data
     // ends no decoder tells whether bytes are missing.
     bool arithmetic = false;
+    // A script that leaves a band of coefficients unsent or their last bits unrefined: without its own
+    // end-of-image marker the file cannot be told from one cut at a scan's end.
+    bool unrefined = false;
 };
 
 void PrintTo(const Writer& w, std::ostream* os)
@@ -186,14 +189,56 @@ QImage decoded(const QByteArray& bytes)
         .copy();
 }
 
-// Whether the whole JPEG file has a marker at length, after its first scan: in entropy-coded data
-// 0xFF stands only before a zero or a restart marker.
-bool endsAtAMarker(const QByteArray& whole, qsizetype length)
+// The places between two scans of the whole JPEG file, its segments walked from its start (a
+// thumbnail's scans inside a segment aside): where a scan's data ends (the marker after it, restart
+// markers aside) and where each segment before the next scan starts, up to that scan's header.
+QList<qsizetype> scanEnds(const QByteArray& whole)
 {
-    if (length <= whole.indexOf(QByteArray("\xff\xda", 2)) || length + 1 >= whole.size())
-        return false;
-    const auto next = quint8(whole[length + 1]);
-    return quint8(whole[length]) == 0xff && next != 0 && next != 0xff && (next < 0xd0 || next > 0xd7);
+    const auto at = [&](qsizetype i) { return quint8(whole[i]); };
+    QList<qsizetype> ends;
+    bool afterScan = false;
+    qsizetype pos = 2;
+    while (pos + 4 <= whole.size() && at(pos) == 0xff) {
+        const uint marker = at(pos + 1);
+        if (marker == 0xff) {
+            ++pos;
+            continue;
+        }
+        if (marker == 0xd9)
+            break;
+        if (afterScan)
+            ends << pos;
+        pos += 2 + (at(pos + 2) << 8 | at(pos + 3));
+        if (marker != 0xda)
+            continue;
+        while (pos + 1 < whole.size() && !(at(pos) == 0xff && at(pos + 1) != 0 && (at(pos + 1) < 0xd0 || at(pos + 1) > 0xd7)))
+            ++pos;
+        afterScan = true;
+    }
+    return ends;
+}
+
+// Whether length is at one of the whole JPEG file's scan ends (scanEnds), or after the leading 0xFF
+// bytes of the marker there (fill bytes, as a tool's end-of-image marker may follow).
+bool endsAtAMarker(const QByteArray& whole, const QList<qsizetype>& ends, qsizetype length)
+{
+    for (const qsizetype end : ends) {
+        qsizetype fill = end;
+        while (fill < whole.size() && quint8(whole[fill]) == 0xff)
+            ++fill;
+        if (length >= end && length <= fill)
+            return true;
+    }
+    return false;
+}
+
+// The zero bytes the bytes end in.
+qsizetype trailingZeros(const QByteArray& bytes)
+{
+    qsizetype zeros = 0;
+    while (zeros < bytes.size() && bytes[bytes.size() - 1 - zeros] == '\0')
+        ++zeros;
+    return zeros;
 }
 
 // Whether the pictures differ only in the last row of 16 x 16 blocks (a picture whose luma is
@@ -245,10 +290,17 @@ using namespace cut_picture_table;
 // Seen: a JPEG missing only its end-of-image marker (or its last byte, or with zeros in its place)
 // and a GIF missing only its trailer were refused as cut, though every pixel is in them; a photo cut
 // short and closed by a tool with an end-of-image marker opened with most of it the decoder's grey.
-// Over every cut from 1 % to 99 %, with and without the end a tool adds, and the whole file without
-// its end: a file whose data decodes to the whole picture opens as the whole file does, and one
-// whose data lacks pixels is refused unread and left as it was (no picture where it ends before its
-// frame's header); a count of missing bytes is never above what is missing.
+// Then: a progressive or multi-scan JPEG cut at a scan's end, or a byte after, opened with its later
+// scans missing, and so did a JPEG or GIF of its full length whose tail is zeros (a download into a
+// file made at its full length that stopped).
+// Over every cut from 1 % to 99 %, with and without the end a tool adds, every JPEG scan's end and the
+// byte after it, with and without that end and with the rest zero, the file zeroed from 5 % to 95 %,
+// and the whole file without its end: a file whose data decodes to the whole picture opens as the
+// whole file does, and one whose data lacks pixels is refused unread and left as it was (no picture
+// where it ends before its frame's header); a count of missing bytes is never above what is missing.
+// Only a file a tool closed exactly at a scan's end opens as decoded (no decoder tells it from a
+// whole file of fewer scans), and a file whose script leaves coefficients unrefined is cut wherever
+// it lacks its own end-of-image marker.
 TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
 {
     const Writer& w = GetParam();
@@ -277,11 +329,27 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
         variants.append({QStringLiteral("%1 %").arg(percent), cut, false});
         variants.append({QStringLiteral("%1 % cerrada").arg(percent), cut + end, true});
     }
+    const QList<qsizetype> scans = w.kind == Kind::Jpeg ? scanEnds(whole) : QList<qsizetype>();
+    for (const qsizetype at : scans) {
+        for (const qsizetype length : {at, at + 1}) {
+            const QString name = QStringLiteral("barrido acabado en %1").arg(length);
+            variants.append({name, whole.left(length), false});
+            variants.append({name + QStringLiteral(" cerrada"), whole.left(length) + end, true});
+        }
+        variants.append({QStringLiteral("ceros desde el fin de barrido %1").arg(at),
+                         whole.left(at) + QByteArray(whole.size() - at, '\0'), false});
+    }
+    for (int percent = 5; percent <= 95; percent += 5) {
+        const qsizetype length = whole.size() * percent / 100;
+        variants.append({QStringLiteral("ceros desde %1 %").arg(percent),
+                         whole.left(length) + QByteArray(whole.size() - length, '\0'), false});
+    }
     const auto wholeWithoutEnd = endless(w.kind, whole);
     for (const auto& [name, bytes] : wholeWithoutEnd)
         variants.append({QString::fromUtf8(name), bytes, false});
 
     int opened = 0;
+    int unrefinedCut = 0;
     int fewerScans = 0;
     int untold = 0;
     int toldCut = 0;
@@ -298,6 +366,15 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
             QStringLiteral("%1 (%2 de %3 bytes): ").arg(v.name).arg(v.bytes.size()).arg(whole.size());
         if (fileBytes(file) != v.bytes)
             wrong << seen + QStringLiteral("archivo cambiado");
+        // Every pixel, but a script that leaves coefficients unrefined without its own end-of-image
+        // marker: it cannot be told from a file cut at a scan's end.
+        if (holdsAll && w.unrefined && !v.bytes.endsWith(end)) {
+            if (loaded.failure != LoadFailure::Cut)
+                wrong << seen + QStringLiteral("guion sin refinar y sin marca de fin, resultado %1").arg(int(loaded.failure));
+            else
+                ++unrefinedCut;
+            continue;
+        }
         if (holdsAll) {
             if (loaded.failure != LoadFailure::None)
                 wrong << seen + QStringLiteral("entera, rechazada (%1)").arg(int(loaded.failure));
@@ -312,9 +389,9 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
             ++untold;
             continue;
         }
-        // A JPEG whose bytes end (before the end a tool adds) where the whole file has a marker, after
-        // its first scan, is a picture of fewer scans, whole as it stands: it opens as decoded.
-        if (w.kind == Kind::Jpeg && endsAtAMarker(whole, v.bytes.size() - (v.closed ? end.size() : 0))) {
+        // A JPEG a tool closed where the whole file has a marker, after its first scan, is a picture of
+        // fewer scans whole as it stands to any decoder: it opens as decoded.
+        if (w.kind == Kind::Jpeg && v.closed && endsAtAMarker(whole, scans, v.bytes.size() - end.size())) {
             if (loaded.failure != LoadFailure::None)
                 wrong << seen + QStringLiteral("menos barridos, rechazada (%1)").arg(int(loaded.failure));
             else if (loaded.image != data.picture)
@@ -336,17 +413,24 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
             continue;
         }
         ++toldCut;
-        // What is missing: the whole file's bytes beyond this one's length.
+        // A tail of zeros is told as what the file ends in; otherwise what is missing: the whole
+        // file's bytes beyond this one's length.
+        if (loaded.zeroBytes > 0) {
+            if (loaded.missingBytes != 0 || loaded.zeroBytes > trailingZeros(v.bytes))
+                wrong << seen + QStringLiteral("acaba en %1 bytes a cero").arg(loaded.zeroBytes);
+            continue;
+        }
         const qint64 least = v.closed ? 1 : end.size();
         if (loaded.missingBytes < least || loaded.missingBytes > whole.size() - v.bytes.size())
             wrong << seen + QStringLiteral("faltan al menos %1 bytes").arg(loaded.missingBytes);
     }
-    std::printf("%s: %d enteras abiertas, %d de menos barridos, %d sin saberse, %d cortadas, %d dañadas, "
-                "%d sin imagen, de %d\n",
-                w.name, opened, fewerScans, untold, toldCut, toldDamaged, noPicture, int(variants.size()));
+    std::printf("%s: %d enteras abiertas, %d sin refinar cortadas, %d de menos barridos, %d sin saberse, "
+                "%d cortadas, %d dañadas, %d sin imagen, de %d\n",
+                w.name, opened, unrefinedCut, fewerScans, untold, toldCut, toldDamaged, noPicture,
+                int(variants.size()));
     EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << variants.size() << ":\n"
                                  << wrong.mid(0, 12).join(QLatin1Char('\n')).toStdString();
-    EXPECT_GE(opened, wholeWithoutEnd.size());
+    EXPECT_GE(opened + unrefinedCut, wholeWithoutEnd.size());
     EXPECT_GT(toldCut, 0);
 }
 
@@ -413,23 +497,34 @@ INSTANTIATE_TEST_SUITE_P(
                    return libjpegPhoto(s);
                }},
         Writer{"Guetzli", Kind::Jpeg, [] { return testPicture("guetzli.jpg"); }},
-        Writer{"RefinamientoParcial", Kind::Jpeg, [] { return libjpegPhoto(scripted(partialRefinement())); }},
-        Writer{"SoloBandas", Kind::Jpeg, [] { return libjpegPhoto(scripted(bandsOnly())); }},
+        Writer{"RefinamientoParcial", Kind::Jpeg, [] { return libjpegPhoto(scripted(partialRefinement())); },
+               false, true},
+        Writer{"SoloBandas", Kind::Jpeg, [] { return libjpegPhoto(scripted(bandsOnly())); }, false, true},
         Writer{"GuionPropio", Kind::Jpeg, [] { return libjpegPhoto(scripted(customScript())); }},
         Writer{"SoloContinua", Kind::Jpeg,
                [] {
                    return libjpegPhoto(scripted({{kAllComponents, 0, 0, 0, 0}}));
-               }},
+               },
+               false, true},
         Writer{"RefinamientoParcialConReinicios", Kind::Jpeg,
                [] {
                    JpegSettings s = scripted(partialRefinement());
                    s.restartRows = 1;
                    return libjpegPhoto(s);
-               }},
+               },
+               false, true},
         Writer{"Aritmetica", Kind::Jpeg,
                [] {
                    JpegSettings s;
                    s.arithmetic = true;
+                   return libjpegPhoto(s);
+               },
+               true},
+        Writer{"AritmeticaProgresiva", Kind::Jpeg,
+               [] {
+                   JpegSettings s;
+                   s.arithmetic = true;
+                   s.progressive = true;
                    return libjpegPhoto(s);
                },
                true},
@@ -446,24 +541,34 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"GifsicleDosCuadros", Kind::Gif, [] { return testPicture("gifsicle-two-frames.gif"); }}),
     [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
 
-// Arithmetic coding with scripts that leave coefficients unrefined: the whole file, and the same
-// without its end-of-image marker, open with every pixel its decoder makes; cut in its first scan's
-// data it is told cut. (Cut in a later scan's last row of blocks it cannot be told: the coder reads
-// zeros past its data by design.)
-TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
+// Arithmetic coding with scripts that leave coefficients unrefined and one that refines them all:
+// each whole file opens with every pixel its decoder makes; without its end-of-image marker only the
+// complete script opens (the others cannot be told from a file cut at a scan's end); cut in its first
+// scan's data each is told cut. (Cut in the last row of blocks of the scan that completes the picture
+// it cannot be told: the coder reads zeros past its data by design.)
+TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEndWhereTheirScansCompleteThePicture)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("foto.jpg"));
-    for (const QList<JpegScan>& script : {partialRefinement(), bandsOnly(), customScript()}) {
-        JpegSettings s = scripted(script);
+    const struct
+    {
+        QList<JpegScan> script;
+        bool complete;
+    } cases[] = {{partialRefinement(), false}, {bandsOnly(), false}, {customScript(), true}};
+    for (const auto& c : cases) {
+        JpegSettings s = scripted(c.script);
         s.arithmetic = true;
         const QByteArray whole = libjpegBytes(grainyPhoto({120, 96}), s);
         ASSERT_FALSE(whole.isEmpty());
         const QImage picture = decoded(whole);
-        for (const QByteArray& bytes : {whole, whole.chopped(2)}) {
-            writeFile(file, bytes);
-            const LoadedPicture loaded = loadPicture(file);
-            ASSERT_EQ(loaded.failure, LoadFailure::None) << bytes.size() << " of " << whole.size();
+        writeFile(file, whole);
+        LoadedPicture loaded = loadPicture(file);
+        ASSERT_EQ(loaded.failure, LoadFailure::None) << whole.size();
+        EXPECT_EQ(loaded.image, picture);
+        writeFile(file, whole.chopped(2));
+        loaded = loadPicture(file);
+        EXPECT_EQ(loaded.failure, c.complete ? LoadFailure::None : LoadFailure::Cut) << whole.size();
+        if (c.complete) {
             EXPECT_EQ(loaded.image, picture);
         }
         const qsizetype firstScan = whole.indexOf(QByteArray("\xff\xda", 2));
@@ -471,3 +576,4 @@ TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
         EXPECT_EQ(loadPicture(file).failure, LoadFailure::Cut);
     }
 }
+

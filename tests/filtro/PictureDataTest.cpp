@@ -1,9 +1,12 @@
 #include "filtro/PictureFile.h"
+#include "filtro/frmSpinn.h"
 #include "ArithmeticJpeg.h"
+#include "JpegWriter.h"
 #include "TestPictures.h"
 
 #include <QColor>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -241,4 +244,104 @@ TEST_F(PictureDataTest, AFullLengthJpegWithAWrongByteIsNeverToldCut)
     renumbered[renumbered.indexOf(QByteArray("\xff\xd3", 2)) + 1] = '\xd5';
     writeFile(path("reinicio.jpg"), renumbered);
     EXPECT_EQ(loadPicture(path("reinicio.jpg")).failure, LoadFailure::DamagedData);
+}
+
+// Seen: a photo cut one byte into a scan's header and closed by a tool with an end-of-image marker
+// was told "le faltan al menos 254 bytes" where 52 to 223 were: the scan header's length, read from
+// the byte left and the tool's marker. Cut 2 to 9 bytes into every scan header of a small
+// progressive photo (its later scans shorter than that) and closed, it is told cut with no more
+// missing than the whole file's bytes beyond its cut (or damaged, where too few bytes are left for
+// its pixels).
+TEST_F(PictureDataTest, ACutIntoAScanHeaderClosedByAToolCountsNoMoreThanIsMissing)
+{
+    JpegSettings s;
+    s.progressive = true;
+    const QByteArray photo = libjpegBytes(grainyPhoto({24, 16}), s);
+    ASSERT_FALSE(photo.isEmpty());
+    int scans = 0;
+    int cuts = 0;
+    for (qsizetype scan = photo.indexOf(QByteArray("\xff\xda", 2)); scan > 0;
+         scan = photo.indexOf(QByteArray("\xff\xda", 2), scan + 2), ++scans) {
+        for (qsizetype into = 2; into <= 9; ++into) {
+            const QByteArray closed = photo.left(scan + into) + QByteArray("\xff\xd9", 2);
+            writeFile(path("cerrada.jpg"), closed);
+            const LoadedPicture loaded = loadPicture(path("cerrada.jpg"));
+            if (loaded.failure == LoadFailure::Damaged)
+                continue;
+            ASSERT_EQ(loaded.failure, LoadFailure::Cut) << scan << " + " << into;
+            ++cuts;
+            EXPECT_GE(loaded.missingBytes, 1) << scan << " + " << into;
+            EXPECT_LE(loaded.missingBytes, photo.size() - scan - into) << scan << " + " << into;
+        }
+    }
+    EXPECT_EQ(scans, 10); // libjpeg's progression
+    EXPECT_GE(cuts, 9 * 8);
+}
+
+// Seen: a 12-bit or lossless JPEG told "El archivo no es una imagen que se pueda abrir". A frame of
+// 12 bits, a lossless frame and a hierarchical one are a format Filtro does not read, named as such
+// and unread; the window names the coding and what Filtro reads.
+TEST_F(PictureDataTest, AJpegInACodingTheDecoderDoesNotReadIsNamed)
+{
+    const QByteArray plain = jpegBytes(codedPicture(16, 16), 90);
+    const qsizetype frame = plain.indexOf(QByteArray("\xff\xc0", 2));
+    ASSERT_GT(frame, 0);
+    QByteArray twelve = plain;
+    twelve[frame + 4] = 12; // the frame's sample precision
+    QByteArray lossless = plain;
+    lossless[frame + 1] = '\xc3';
+    QByteArray hierarchical = plain;
+    hierarchical[frame + 1] = '\xc5';
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        int bits;
+        bool lossless;
+        bool hierarchical;
+        const char* told;
+    } cases[] = {
+        {"doce.jpg", twelve, 12, false, false, "JPEG de 12 bits"},
+        {"sinperdida.jpg", lossless, 8, true, false, "JPEG sin pérdida"},
+        {"jerarquica.jpg", hierarchical, 8, false, true, "JPEG jerárquica"},
+    };
+    for (const auto& c : cases) {
+        writeFile(path(c.name), c.bytes);
+        const LoadedPicture loaded = loadPicture(path(c.name));
+        EXPECT_EQ(loaded.failure, LoadFailure::Unsupported) << c.name;
+        EXPECT_EQ(loaded.format, QStringLiteral("JPEG")) << c.name;
+        EXPECT_EQ(loaded.jpegBits, c.bits) << c.name;
+        EXPECT_EQ(loaded.jpegLossless, c.lossless) << c.name;
+        EXPECT_EQ(loaded.jpegHierarchical, c.hierarchical) << c.name;
+        QStringList messages;
+        frmSpinn window(path(c.name), [&](const QString& text) { messages << text; });
+        EXPECT_FALSE(window.Form_Load());
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_EQ(messages[0], QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n")
+                                       .arg(QString::fromUtf8(c.told)) +
+                                   path(c.name) +
+                                   QStringLiteral("\nFiltro lee imágenes JPEG de 8 bits con pérdida, BMP, GIF, PNG e "
+                                                  "ICO. Conviértala a un JPEG de 8 bits y podrá abrirla.\n"
+                                                  "El archivo no se ha modificado."));
+        EXPECT_EQ(fileBytes(path(c.name)), c.bytes);
+    }
+}
+
+// Seen: a GIF whose image data stops early in a file of its full length opened with the missing rows
+// made up. A frame whose codes end (by their end code, and the sub-blocks by their terminator) after
+// half its pixels is cut, at least its trailer's byte missing where it ends after its sub-blocks; the
+// same codes for every pixel open.
+TEST_F(PictureDataTest, AGifFrameWhoseDataEndsBeforeItsLastPixelIsCutHoweverItsBlocksEnd)
+{
+    const QByteArray indices = varyingIndices(64);
+    const QByteArray whole = gifFile({64, 64}, {64, 64}, lzwCoded(indices, 8), 8);
+    const QByteArray half = gifFile({64, 64}, {64, 64}, lzwCoded(indices.left(indices.size() / 2), 8), 8);
+    writeFile(path("entera.gif"), whole);
+    EXPECT_EQ(loadPicture(path("entera.gif")).failure, LoadFailure::None);
+    writeFile(path("mitad.gif"), half);
+    EXPECT_EQ(loadPicture(path("mitad.gif")).failure, LoadFailure::Cut);
+    writeFile(path("mitad-sin-cola.gif"), half.chopped(1));
+    const LoadedPicture endless = loadPicture(path("mitad-sin-cola.gif"));
+    EXPECT_EQ(endless.failure, LoadFailure::Cut);
+    EXPECT_EQ(endless.missingBytes, 1);
 }

@@ -327,7 +327,8 @@ TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeA
 
 // Seen: a photo cut to its first half opened with its lower half made up, and Aceptar wrote that
 // over the file, and so did one a tool closed with its end-of-image marker; a cut PNG was "not a
-// picture"; a count of 1 was "1 bytes". The box tells the file cut, before any window.
+// picture"; a count of 1 was "1 bytes"; a photo of its full length whose tail is zeros opened. The
+// box tells the file cut, before any window, and the zeros as what the file ends in.
 TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
 {
     const QByteArray jpeg = jpegBytes(grainyPhoto({640, 480}));
@@ -337,6 +338,10 @@ TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
         buffer.open(QIODevice::WriteOnly);
         ASSERT_TRUE(grainyPhoto({64, 48}).save(&buffer, "PNG"));
     }
+    const QByteArray zeroedFromHalf = jpeg.left(jpeg.size() / 2) + QByteArray(jpeg.size() - jpeg.size() / 2, '\0');
+    qsizetype zeros = 0;
+    while (zeroedFromHalf[zeroedFromHalf.size() - 1 - zeros] == '\0')
+        ++zeros;
     const struct
     {
         const char* name;
@@ -355,6 +360,13 @@ TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
              "Su cabecera dice que mide 640 x 480 píxeles, pero el archivo se acaba a los %1 bytes, antes "
              "del final de los datos de la imagen: le falta al menos 1 byte.")
              .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size() / 2 + 2))},
+        // of its full length, zero from its half on, as a download into a file made at its full
+        // length that stopped leaves it
+        {"ceros.jpg", zeroedFromHalf,
+         QStringLiteral("Su cabecera dice que mide 640 x 480 píxeles, pero el archivo de %1 bytes acaba en %2 bytes "
+                        "a cero donde deberían seguir los datos de la imagen: la copia o la descarga no terminó.")
+             .arg(QLocale(QLocale::Spanish, QLocale::Spain).toString(jpeg.size()),
+                  QLocale(QLocale::Spanish, QLocale::Spain).toString(zeros))},
         // the final chunk and 100 bytes before it
         {"foto.png", png.chopped(112),
          QStringLiteral(
@@ -378,7 +390,7 @@ TEST_F(frmSpinnTest, APictureCutShortIsToldCutBeforeAnyWindow)
         EXPECT_EQ(fileBytes(file), c.bytes);
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"cerrada.jpg", "foto.jpg", "foto.png"}));
+              QStringList({"ceros.jpg", "cerrada.jpg", "foto.jpg", "foto.png"}));
 }
 
 struct ForeignCase

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <grp.h>
 #include <iterator>
 #include <memory>
 #include <pwd.h>
 #include <sys/mount.h>
+#include <sys/sysmacros.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1010,8 +1013,8 @@ QByteArray completeAsAnotherUser(uid_t kOther = 65534, gid_t kOtherGroup = 65534
 }
 
 // A stopped update in a folder shared with another user who may not write it,
-// started under a umask that lets others read what it makes or one that keeps
-// them out of the update's folder: that user's start tells that an update waits
+// started under a umask that lets others read what it makes or one that would
+// keep them out of it: that user's start tells that an update waits
 // and who started it, and does not run a folder of two versions; the user who
 // started it then finishes it. Needs the administrator, to be the other user.
 TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
@@ -1022,27 +1025,21 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
     const QByteArray package = test::readFile(folder.file(kPackage));
     const QString who = QStringLiteral("L'actualització la va començar l'usuari root: l'acabarà el programa quan "
                                        "l'iniciï aquest usuari o l'administrador (root).");
+    // Whatever the umask of who started it, the update's folder and journal have
+    // the program folder's access: the other user reads the journal.
+    const QString told =
+        QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
+                       "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
+                       "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
+                       "l'actualització s'acabi. ") +
+        who +
+        QStringLiteral("\nNo s'ha pogut escriure el diari de l'actualització «.actualitzacio/diari»: no hi ha "
+                       "permís.\nDetall: ") +
+        test::paraulesSistema(EACCES);
     const struct
     {
         const char* umask;
-        QString told; // %1 the program folder
-    } cases[] = {
-        {"022",
-         QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
-                        "acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al seu lloc "
-                        "plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia fins que "
-                        "l'actualització s'acabi. ") +
-             who +
-             QStringLiteral("\nNo s'ha pogut escriure el diari de l'actualització «.actualitzacio/diari»: no hi ha "
-                            "permís.\nDetall: ") +
-             test::paraulesSistema(EACCES)},
-        // The update's folder cannot be entered: not even the journal is known.
-        {"077",
-         QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1/.actualitzacio/"
-                        "diari: no hi ha permís.\nEl programa no s'inicia, perquè la seva carpeta pot tenir fitxers "
-                        "de dues versions. ") +
-             who + QStringLiteral("\nDetall: ") + test::paraulesSistema(EACCES)},
-    };
+    } cases[] = {{"022"}, {"077"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.umask);
         TempProgramFolder f;
@@ -1052,11 +1049,11 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
         const ChildRun run = runChild(7, false, QString::fromLatin1(c.umask));
         ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
         ASSERT_EQ(QFileInfo(f.file(QStringLiteral(".actualitzacio"))).permissions() & QFileDevice::ReadOther,
-                  c.umask == QByteArray("022") ? QFileDevice::ReadOther : QFileDevice::Permissions());
+                  QFileDevice::ReadOther);
         const Snapshot stopped = test::snapshot(f.path());
 
         EXPECT_EQ(completeAsAnotherUser(),
-                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' + c.told.arg(f.path()).toUtf8());
+                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' + told.arg(f.path()).toUtf8());
         EXPECT_EQ(test::snapshot(f.path()), stopped);
 
         // The user who started it finishes it.
@@ -1140,6 +1137,132 @@ TEST_F(Journal, AnUpdateUnderARestrictiveUmaskLeavesEveryUserWhatTheFolderGaveTh
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+// A folder shared through a group (files 0660, programs 0770, folders 0770 or
+// 2770, all of the office's group): a member whose own group is private updates
+// under a umask of 077. The replaced program and report keep the office's group
+// and their modes, the added folder and report take the folder's, and the next
+// member reads them all and runs the program.
+TEST_F(Journal, AnUpdateByAMemberOfASharedFolderLeavesItTheOfficesGroup)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users and groups need a test run by the administrator";
+    constexpr uid_t kMember = 65534;
+    constexpr uid_t kSecondMember = 65533;
+    constexpr gid_t kOffice = 4242;
+    for (const mode_t folderMode : {mode_t(0770), mode_t(02770)}) {
+        SCOPED_TRACE(folderMode);
+        TempProgramFolder shared;
+        const QString top = shared.path();
+        ASSERT_TRUE(test::installOldVersion(top));
+        ASSERT_TRUE(test::writeFile(shared.file(kPackage), test::newVersion()));
+        QStringList paths = {top};
+        for (const QString& name : test::snapshot(top).keys())
+            paths << shared.file(name.endsWith(QLatin1Char('*')) || name.endsWith(QLatin1Char('/')) ? name.chopped(1)
+                                                                                                   : name);
+        for (const QString& path : std::as_const(paths)) {
+            const QFileInfo info(path);
+            const mode_t mode = info.isDir() ? folderMode : info.isExecutable() ? 0770 : 0660;
+            ASSERT_EQ(::lchown(QFile::encodeName(path).constData(), 0, kOffice), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+        }
+        // The member's update, in a child: its error, when it did not finish.
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t updater = ::fork();
+        ASSERT_GE(updater, 0);
+        if (updater == 0) {
+            ::close(pipe[0]);
+            const gid_t groups[] = {kMember, kOffice};
+            if (::setgroups(2, groups) != 0 || ::setgid(kMember) != 0 || ::setuid(kMember) != 0)
+                ::_exit(2);
+            ::umask(077);
+            QString error;
+            const FiInstallacio fi =
+                InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error);
+            const QByteArray told = error.toUtf8();
+            const bool sent = ::write(pipe[1], told.constData(), size_t(told.size())) == told.size();
+            ::_exit(fi == FiInstallacio::Feta && sent ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        QByteArray told;
+        char block[4096];
+        for (ssize_t n; (n = ::read(pipe[0], block, sizeof block)) > 0;)
+            told.append(block, n);
+        ::close(pipe[0]);
+        int updated = 0;
+        ASSERT_EQ(::waitpid(updater, &updated, 0), updater);
+        ASSERT_TRUE(WIFEXITED(updated) && WEXITSTATUS(updated) == 0) << updated << " " << told.constData();
+
+        EXPECT_EQ(test::readFile(shared.file(QStringLiteral("vorlu"))), test::newProgram());
+        EXPECT_EQ(ownedOf(shared.file(QStringLiteral("vorlu"))), (Owned{0770, kMember, kOffice}));
+        EXPECT_EQ(ownedOf(shared.file(QStringLiteral("rpt/x.rpt"))), (Owned{0660, kMember, kOffice}));
+        EXPECT_EQ(ownedOf(shared.file(QStringLiteral("plantilles"))), (Owned{folderMode, kMember, kOffice}));
+        EXPECT_EQ(ownedOf(shared.file(QStringLiteral("plantilles/nova.rpt"))), (Owned{0660, kMember, kOffice}));
+
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const gid_t groups[] = {kSecondMember, kOffice};
+            if (::setgroups(2, groups) != 0 || ::setgid(kSecondMember) != 0 || ::setuid(kSecondMember) != 0)
+                ::_exit(2);
+            for (const char* name : {"rpt/x.rpt", "plantilles/nova.rpt", "vorlu"}) {
+                if (::access(QFile::encodeName(shared.file(QString::fromLatin1(name))).constData(), R_OK | W_OK) != 0)
+                    ::_exit(3);
+            }
+            const QByteArray vorlu = QFile::encodeName(shared.file(QStringLiteral("vorlu")));
+            ::execl(vorlu.constData(), vorlu.constData(), static_cast<char*>(nullptr));
+            ::_exit(4);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+}
+
+// What stands where the update replaces a file and is no plain file (a pipe, a
+// device) is not replaced: the update is undone, told with that cause, and the
+// pipe or device stays as it was.
+TEST_F(Journal, AnUpdateReplacesNothingThatIsNoPlainFile)
+{
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QByteArray&)> make;
+    } cases[] = {
+        {"a pipe", [](const QByteArray& path) { return ::mkfifo(path.constData(), 0666) == 0; }},
+        {"a device with the numbers of /dev/null",
+         [](const QByteArray& path) { return ::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::strcmp(c.name, "a pipe") != 0 && ::geteuid() != 0) {
+            std::printf("not run without the administrator (mknod): %s\n", c.name);
+            continue;
+        }
+        TempProgramFolder shared;
+        ASSERT_TRUE(test::installOldVersion(shared.path()));
+        ASSERT_TRUE(test::writeFile(shared.file(kPackage), test::newVersion()));
+        const QString report = shared.file(QStringLiteral("rpt/x.rpt"));
+        ASSERT_TRUE(QFile::remove(report));
+        ASSERT_TRUE(c.make(QFile::encodeName(report)));
+        struct stat before;
+        ASSERT_EQ(::lstat(QFile::encodeName(report).constData(), &before), 0);
+
+        QString error;
+        EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+                  FiInstallacio::Error);
+        EXPECT_TRUE(error.contains(QStringLiteral("«rpt/x.rpt»: el que hi ha a «rpt/x.rpt» no és un fitxer, sinó un "
+                                                  "dispositiu, una canonada o un sòcol, i no se substitueix.")))
+            << error.toStdString();
+        struct stat after;
+        ASSERT_EQ(::lstat(QFile::encodeName(report).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(test::readFile(shared.file(QStringLiteral("vorlu"))), test::oldProgram());
+    }
 }
 
 // A journal that names a path outside the program folder or through a link, and
@@ -1679,10 +1802,13 @@ bool writableByNobody(const QString& folder)
            WEXITSTATUS(status) == 0;
 }
 
-// An update a user (daemon) started and that stopped half-way, in a program folder
-// every user may write: another user (nobody), who may write the folder too, cannot
-// finish it and is told who can, the user who started it or the administrator; and
-// each of those two then finishes it. Needs the administrator, to be the others.
+// An update a user (daemon) started and that stopped half-way. In the starter's
+// program folder, which other users may not write, another user (nobody) cannot
+// finish it and is told who can, the user who started it or the administrator;
+// each of those two then finishes it. In a folder every user may write, what the
+// update made there has the folder's access, and that other user settles it: as
+// the files it would replace are of a group that user is not of, it rolls it back.
+// Needs the administrator, to be the others.
 TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
 {
     if (::geteuid() != 0)
@@ -1693,15 +1819,27 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
     const gid_t starterGroup = starter->pw_gid;
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
-    for (const bool byAdministrator : {false, true}) {
-        SCOPED_TRACE(byAdministrator ? "the administrator finishes it"
-                                     : "the user who started it finishes it");
+    const struct
+    {
+        const char* trace;
+        bool sharedWithAll; // every user may write every folder and file
+        bool byAdministrator;
+    } cases[] = {{"the starter's folder; the user who started it finishes it", false, false},
+                 {"the starter's folder; the administrator finishes it", false, true},
+                 {"a folder every user may write; the other user rolls it back", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
         TempProgramFolder f;
         ASSERT_TRUE(test::installOldVersion(f.path()));
         ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
         int status = -1;
-        test::run(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), f.path()}, {},
+        test::run(QStringLiteral("chown"),
+                  {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(starterId).arg(starterGroup), f.path()}, {},
                   &status);
+        ASSERT_EQ(status, 0);
+        test::run(QStringLiteral("chmod"),
+                  {QStringLiteral("-R"), c.sharedWithAll ? QStringLiteral("a+rwX") : QStringLiteral("go-w,a+rX"), f.path()},
+                  {}, &status);
         ASSERT_EQ(status, 0);
         const ChildRun run = runChild(7, false, {}, starterId);
         ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
@@ -1710,41 +1848,46 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
             ::lstat(QFile::encodeName(f.file(QStringLiteral(".actualitzacio/diari"))).constData(), &journal),
             0);
         ASSERT_EQ(journal.st_uid, starterId);
+        ASSERT_EQ(writableByNobody(f.path()), c.sharedWithAll);
         const Snapshot stopped = test::snapshot(f.path());
 
-        // The other user may write the program folder, and cannot finish the update.
-        ASSERT_TRUE(writableByNobody(f.path()));
         const QByteArray told = completeAsAnotherUser();
-        EXPECT_EQ(told,
-                  QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
-                      QStringLiteral(
-                          "Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no "
-                          "la pot acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al "
-                          "seu lloc plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia "
-                          "fins que l'actualització s'acabi. L'actualització la va començar l'usuari "
-                          "daemon: l'acabarà el programa quan l'iniciï aquest usuari o l'administrador "
-                          "(root).\nNo s'ha pogut escriure el diari de l'actualització "
-                          "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
-                          .arg(f.path())
-                          .toUtf8() +
-                      test::paraulesSistema(EACCES).toUtf8());
-        // Its start may only have set the old program aside before it found it could not move the new one.
-        Snapshot now = test::snapshot(f.path());
-        const QByteArray setAside = now.take(QStringLiteral("Backup.exe*"));
-        EXPECT_TRUE(setAside.isNull() || setAside == test::oldProgram());
-        EXPECT_EQ(now, stopped);
-
-        // Each one named finishes it.
-        if (byAdministrator) {
-            test::ScriptedDialogs dialogs;
-            EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
-            EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+        if (c.sharedWithAll) {
+            EXPECT_EQ(told, QByteArray::number(int(EstatActualitzacio::Cap)) + '\n') << told.toStdString();
         } else {
-            EXPECT_EQ(completeAsAnotherUser(starterId, starterGroup),
-                      QByteArray::number(int(EstatActualitzacio::Cap)) + '\n');
+            // The other user cannot finish the update.
+            EXPECT_EQ(told,
+                      QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
+                          QStringLiteral(
+                              "Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no "
+                              "la pot acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al "
+                              "seu lloc plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia "
+                              "fins que l'actualització s'acabi. L'actualització la va començar l'usuari "
+                              "daemon: l'acabarà el programa quan l'iniciï aquest usuari o l'administrador "
+                              "(root).\nNo s'ha pogut escriure el diari de l'actualització "
+                              "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
+                              .arg(f.path())
+                              .toUtf8() +
+                          test::paraulesSistema(EACCES).toUtf8());
+            // Its start may only have set the old program aside before it found it could not move the new one.
+            Snapshot now = test::snapshot(f.path());
+            const QByteArray setAside = now.take(QStringLiteral("Backup.exe*"));
+            EXPECT_TRUE(setAside.isNull() || setAside == test::oldProgram());
+            EXPECT_EQ(now, stopped);
+
+            // Each one named finishes it.
+            if (c.byAdministrator) {
+                test::ScriptedDialogs dialogs;
+                EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
+                EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+            } else {
+                EXPECT_EQ(completeAsAnotherUser(starterId, starterGroup),
+                          QByteArray::number(int(EstatActualitzacio::Cap)) + '\n');
+            }
         }
-        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))), test::newProgram());
-        EXPECT_EQ(test::readFile(f.file(QStringLiteral("plantilles/nova.rpt"))), QByteArrayLiteral("added"));
+        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))),
+                  c.sharedWithAll ? test::oldProgram() : test::newProgram());
+        EXPECT_EQ(QFileInfo::exists(f.file(QStringLiteral("plantilles/nova.rpt"))), !c.sharedWithAll);
         EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral(".actualitzacio"))));
     }
 }

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <utility>
+#include <cstdio>
+#include <cstring>
+#include <grp.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstring>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
@@ -16,8 +23,10 @@
 #include "online/RutesOnline.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/files/KnownFolders.h"
+#include "platform/files/ProgramFolder.h"
 #include "platform/ini/PrivateProfile.h"
 #include "platform/odbc/OdbcConnection.h"
+#include "shell/MainLoad.h"
 #include "shell/mPrincipal.h"
 #include "tests/support/EspaiPropi.h"
 #include "tests/support/FailingFiles.h"
@@ -265,9 +274,11 @@ TEST_F(Driver, ADriverCopyTheDiskRefusesIsNamedAndEndsTheStart)
         NoWindow main;
         OnlineStartup online = onlineStartup();
         online.InstallarDriverODBC = [&c](const QString& systemFolder) {
-            return InstallarDriverODBC(systemFolder, test::failingFileCalls({.ending = QStringLiteral("odbc/kmoodbc5.so"),
-                                                                             .step = c.step,
-                                                                             .error = c.error}));
+            return InstallarDriverODBC(systemFolder,
+                                       test::failingFileCalls({.ending = QStringLiteral("odbc/kmoodbc5.so"),
+                                                               .step = c.step,
+                                                               .error = c.error,
+                                                               .beside = true}));
         };
 
         EXPECT_FALSE(CarregaSistema(online, main));
@@ -556,8 +567,9 @@ TEST_F(Driver, ASettingsFileNameThatIsNoFileIsNamedAsWhatItIs)
         QString sentence;
     } cases[] = {
         {true, QStringLiteral("No s'ha pogut llegir el fitxer %1: és una carpeta, no un fitxer.").arg(ini)},
-        {false, QStringLiteral("No s'ha pogut crear el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
-                    .arg(ini, nowhere)},
+        {false,
+         QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
+             .arg(ini, nowhere)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -574,6 +586,159 @@ TEST_F(Driver, ASettingsFileNameThatIsNoFileIsNamedAsWhatItIs)
     }
     gFechaVersion.clear();
     gVersion.clear();
+}
+
+// A first start in a fresh folder shared through a group (0770, the office's
+// group, its files 0660 and its programs 0770), by a member whose own group is
+// private, under a umask of 077: the settings, the working folders and the
+// driver's copy take the folder's access and the office's group, so the next
+// member starts; that start changes nothing and writes nothing.
+TEST_F(Driver, AFirstStartInASharedFolderLeavesWhatItMakesToEveryMember)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users and groups need a test run by the administrator";
+    constexpr uid_t kMember = 65534;
+    constexpr uid_t kSecondMember = 65533;
+    constexpr gid_t kOffice = 4242;
+    shipDriver();
+    recordingInstaller();
+    const QString top = folder.path();
+    // The files of an installed program, and the installer's log every member adds to.
+    QStringList paths = {top, folder.file(QStringLiteral("System")), shipped(),
+                         folder.file(QStringLiteral("kmoinstaller"))};
+    for (const char* name : {"vorlu.mdb", "config.ini", "Poblacions.txt", "installer.log"})
+        paths << folder.write(QString::fromLatin1(name), name);
+    for (const QString& path : std::as_const(paths)) {
+        const QFileInfo info(path);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, kOffice), 0);
+        ASSERT_EQ(
+            ::chmod(QFile::encodeName(path).constData(), info.isDir() || info.isExecutable() ? 0770 : 0660),
+            0);
+    }
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    // A start as a member: 0 when it made the settings.
+    const auto startAs = [&](uid_t member) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const gid_t groups[] = {member, kOffice};
+            if (::setgroups(2, groups) != 0 || ::setgid(member) != 0 || ::setuid(member) != 0)
+                ::_exit(2);
+            ::umask(077);
+            test::ScriptedDialogs dialogs;
+            NoWindow main;
+            CrearCarpetesTreball(programFolder());
+            OnlineStartup online = onlineStartup();
+            online.IniciarPrograma = [](const QString&, MainWindowControl& shown) { shown.Mostrar(); };
+            CarregaSistema(online, main);
+            gConexion.close();
+            ::_exit(QFile::exists(ini) ? 0 : 1);
+        }
+        int status = 0;
+        return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                                       : -1;
+    };
+    ASSERT_EQ(startAs(kMember), 0);
+    struct stat info;
+    const struct
+    {
+        const char* name;
+        mode_t mode;
+    } made[] = {{"vorlu.ini", S_IFREG | 0660},
+                {"Butlletins", S_IFDIR | 0770},
+                {"emplaçaments", S_IFDIR | 0770},
+                {"odbc", S_IFDIR | 0770},
+                {"odbc/kmoodbc5.so", S_IFREG | 0660}};
+    for (const auto& m : made) {
+        SCOPED_TRACE(m.name);
+        ASSERT_EQ(::lstat(QFile::encodeName(folder.file(QString::fromUtf8(m.name))).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode, m.mode);
+        EXPECT_EQ(info.st_gid, kOffice);
+    }
+    ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &info), 0);
+    const QByteArray settings = contents(ini);
+    ASSERT_TRUE(settings.contains("Ruta=\\vorlu.mdb"));
+
+    // The next member's start: the same settings, not written again.
+    EXPECT_EQ(startAs(kSecondMember), 0);
+    struct stat again;
+    ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &again), 0);
+    EXPECT_EQ(again.st_ino, info.st_ino);
+    EXPECT_EQ(again.st_ctim.tv_sec, info.st_ctim.tv_sec);
+    EXPECT_EQ(again.st_ctim.tv_nsec, info.st_ctim.tv_nsec);
+    EXPECT_EQ(again.st_gid, kOffice);
+    EXPECT_EQ(contents(ini), settings);
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
+}
+
+// Settings that lead to what is no plain file (a device, a pipe): a start
+// replaces nothing, says why and ends. Settings that lead, link after link, to a
+// plain file are written there, every link kept.
+TEST_F(Driver, AStartReplacesNoSettingsThatLeadToNoPlainFile)
+{
+    shipDriver();
+    recordingInstaller();
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    const QString device = folder.file(QStringLiteral("null"));
+    const QString pipe = folder.file(QStringLiteral("canonada"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const bool administrator = ::geteuid() == 0;
+    if (administrator)
+        ASSERT_EQ(::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    else
+        std::printf("a device needs the administrator (mknod): only the pipe\n");
+    for (const QString& target : administrator ? QStringList{device, pipe} : QStringList{pipe}) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(ini);
+        ASSERT_TRUE(QFile::link(target, ini));
+        struct stat before;
+        ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &before), 0);
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.IniciarPrograma = [](const QString&, MainWindowControl& shown) { shown.Mostrar(); };
+        EXPECT_FALSE(CarregaSistema(online, main));
+        EXPECT_FALSE(main.shown);
+        ASSERT_EQ(dialogs.messages().size(), 1);
+        EXPECT_TRUE(dialogs.lastMessage().text.endsWith(
+            QStringLiteral(
+                "No s'ha pogut desar el fitxer %1: no és un fitxer, sinó un dispositiu, una canonada o un "
+                "sòcol, i no se substitueix.")
+                .arg(ini)))
+            << dialogs.lastMessage().text.toStdString();
+        struct stat after;
+        ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_rdev, before.st_rdev);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(QFileInfo(ini).symLinkTarget(), target);
+    }
+    gFechaVersion.clear();
+    gVersion.clear();
+
+    // vorlu.ini -> a.ini -> shared/b.ini: the start writes b.ini.
+    ASSERT_TRUE(QDir().mkdir(folder.file(QStringLiteral("shared"))));
+    const QString shared =
+        folder.write(QStringLiteral("shared/b.ini"), "[CONFIGURACION]\r\nWeb=example.org\r\n");
+    QFile::remove(ini);
+    ASSERT_TRUE(QFile::link(QStringLiteral("a.ini"), ini));
+    ASSERT_TRUE(QFile::link(QStringLiteral("shared/b.ini"), folder.file(QStringLiteral("a.ini"))));
+    {
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.IniciarPrograma = [](const QString&, MainWindowControl& shown) { shown.Mostrar(); };
+        CarregaSistema(online, main);
+        gConexion.close();
+    }
+    EXPECT_TRUE(contents(shared).contains("Ruta=\\vorlu.mdb"));
+    EXPECT_TRUE(QFileInfo(ini).isSymLink());
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("a.ini"))).isSymLink());
+    EXPECT_EQ(QFileInfo(folder.file(QStringLiteral("a.ini"))).symLinkTarget(), shared);
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
 }
 
 } // namespace

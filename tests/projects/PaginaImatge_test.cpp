@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 #include <poppler-qt6.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "projects/PaginaImatge.h"
 #include "tests/support/PdfTools.h"
@@ -107,4 +110,38 @@ TEST(PDFDeImatge, AFileThatIsNoPictureGivesNoPdf)
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(PDFDeImatge(dir.filePath(QStringLiteral("no_hi_es.png")), pdf));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// A page written over what is there: through links only to the plain file their
+// chain ends at, every link kept; what is no plain file (a pipe) is left as it is.
+TEST(PDFDeImatge, APageIsWrittenOnlyOverAPlainFile)
+{
+    QTemporaryDir dir;
+    const QString png = imatgeDe(dir, QStringLiteral("croquis.png"), 400, 300);
+    const QString pdf = dir.filePath(QStringLiteral("12_RiESCroquis.pdf"));
+    const QString middle = dir.filePath(QStringLiteral("anterior.pdf"));
+    const QString end = dir.filePath(QStringLiteral("arxiu.pdf"));
+    QFile old(end);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+    old.close();
+    ASSERT_EQ(::symlink("arxiu.pdf", QFile::encodeName(middle).constData()), 0);
+    ASSERT_EQ(::symlink("anterior.pdf", QFile::encodeName(pdf).constData()), 0);
+
+    ASSERT_TRUE(PDFDeImatge(png, pdf));
+    EXPECT_EQ(QFileInfo(pdf).symLinkTarget(), middle);
+    EXPECT_EQ(QFileInfo(middle).symLinkTarget(), end);
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(end).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(llegir(end).mida, QSizeF(595, 842));
+
+    QFile::remove(pdf);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pdf).constData(), 0644), 0);
+    struct stat before;
+    ASSERT_EQ(::lstat(QFile::encodeName(pdf).constData(), &before), 0);
+    EXPECT_FALSE(PDFDeImatge(png, pdf));
+    struct stat after;
+    ASSERT_EQ(::lstat(QFile::encodeName(pdf).constData(), &after), 0);
+    EXPECT_TRUE(S_ISFIFO(after.st_mode));
+    EXPECT_EQ(after.st_ino, before.st_ino);
 }

@@ -9,7 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "platform/ini/IniDocument.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu::test {
 
@@ -33,7 +33,7 @@ FileCalls failingFileCalls(const FileFailure& failure)
         return true;
     };
     FileCalls calls;
-    const QRegularExpression besideName(IniDocument::saveCopyPattern(QFileInfo(failure.ending).fileName()));
+    const QRegularExpression besideName(replaceCopyPattern(QFileInfo(failure.ending).fileName()));
     const auto matches = [failure, ending, besideName](const QByteArray& path) {
         if (path.endsWith(ending))
             return true;

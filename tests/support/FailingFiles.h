@@ -19,7 +19,7 @@ struct FileFailure
     int writes = 0;
     // Each write takes at most this many bytes (0: all it is given), for every file.
     size_t writeLimit = 0;
-    // The copies a settings file's save writes beside the file before renaming
+    // The copies a replacement (replaceFile) writes beside the file before renaming
     // them over it fail too.
     bool beside = false;
     // A read fails after this many reads of the files went through, every read

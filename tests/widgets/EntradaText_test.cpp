@@ -3,6 +3,7 @@
 // box of several lines, the line breaks; ordinary text, accents, combining marks
 // and right-to-left marks pass in their order; a limit stops an insertion, and
 // an edit it cuts is one undo step of the box.
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -708,4 +709,47 @@ TEST(EntradaText, ANumberBoxsFilteredPasteIsCutAsOneUndoStep)
     EXPECT_EQ(any.text(), QStringLiteral("2020"));
     premer(any, QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
     EXPECT_EQ(any.text(), QStringLiteral("20"));
+}
+
+// Seen: a character outside the basic plane typed at a one-line box's last place
+// was refused where its paste was taken. X may bring it as one key press or as
+// two, a half of its pair each: typed either way, or through an input method, it
+// is taken as its paste is, and refused as its paste is where it does not fit.
+TEST(EntradaText, ACharacterOutsideTheBasicPlaneTypedIsTakenAsItsPaste)
+{
+    const struct
+    {
+        const char* nom;
+        std::function<void(QLineEdit&)> posar;
+    } formes[] = {
+        {"one key press",
+         [](QLineEdit& l) {
+             QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, kCara);
+             QCoreApplication::sendEvent(&l, &press);
+         }},
+        {"two key presses", [](QLineEdit& l) { teclejar(l, kCara); }},
+        {"an input method", [](QLineEdit& l) { metodeEntrada(l, kCara); }},
+    };
+    for (const QString& abans : {QStringLiteral("Obs!"), QStringLiteral("Obs!!")}) {
+        QLineEdit enganxada;
+        regularEntrada(&enganxada, 5);
+        teclejar(enganxada, abans);
+        enganxar(enganxada, kCara);
+        for (const auto& f : formes) {
+            SCOPED_TRACE(f.nom);
+            QLineEdit linia;
+            regularEntrada(&linia, 5);
+            teclejar(linia, abans);
+            f.posar(linia);
+            EXPECT_EQ(linia.text(), enganxada.text());
+        }
+    }
+    // Typed at the last place, it is one undo step, as a typed letter is.
+    QLineEdit linia;
+    regularEntrada(&linia, 5);
+    teclejar(linia, QStringLiteral("Obs!"));
+    teclejar(linia, kCara);
+    EXPECT_EQ(linia.text(), QStringLiteral("Obs!") + kCara);
+    linia.undo();
+    EXPECT_EQ(linia.text(), QStringLiteral("Obs!"));
 }

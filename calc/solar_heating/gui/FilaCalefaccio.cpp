@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "widgets/FiltreTecles.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu {
@@ -50,6 +51,7 @@ FilaCalefaccio::FilaCalefaccio(int index, QWidget* parent) : QWidget(parent), in
     txtPotencia = caixa("txtPotencia", index, kPotencia, Qt::AlignRight, this);
     txtPotencia->setReadOnly(true);
     txtPotencia->setFocusPolicy(Qt::NoFocus);
+    nombreSencer(txtPotencia);
 }
 
 } // namespace vorlu

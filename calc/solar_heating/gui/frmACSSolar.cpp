@@ -28,6 +28,7 @@
 #include "widgets/CaixaNumero.h"
 #include "widgets/CanvisFinestra.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/mCombos.h"
 #include "widgets/OrdreTabulacio.h"
@@ -90,6 +91,7 @@ QLineEdit* resultat(const char* name, int left, int top, int width, QWidget* par
 {
     auto* e = caixa(name, left, top, width, 0, Filtre::Cap, parent);
     e->setReadOnly(true);
+    nombreSencer(e);
     ExcloureDeCanvis(e);
     e->setFocusPolicy(Qt::NoFocus);
     QFont f = e->font();
@@ -240,6 +242,7 @@ void frmACSSolar::construir()
     ExcloureDeCanvis(txtFraccio);
     txtFraccio->setFocusPolicy(Qt::NoFocus);
     txtFraccio->setFont(tahoma(36, true));
+    nombreSencer(txtFraccio);
     QPalette p = txtFraccio->palette();
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(g, QPalette::Base, vb::color(kBlau));

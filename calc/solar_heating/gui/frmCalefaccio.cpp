@@ -20,6 +20,7 @@
 #include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -73,8 +74,9 @@ QLabel* total(const char* name, int left, int top, QWidget* parent)
     p.setColor(QPalette::Window, vb::color(kBlauCalefaccio));
     p.setColor(QPalette::WindowText, Qt::white);
     l->setPalette(p);
-    l->setContentsMargins(0, 0, tw(60), 0);
+    l->setContentsMargins(tw(60), 0, tw(60), 0);
     l->setGeometry(twRect(left, top, 1980, 600));
+    nombreSencer(l);
     return l;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/vb/VbColor.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/WindowStyle.h"
 
 namespace vorlu::generadors {
@@ -49,6 +50,7 @@ void calculat(QLineEdit* e)
 {
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nombreSencer(e);
     QPalette p = e->palette();
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         p.setColor(g, QPalette::Base, vb::color(kGrocCalculat));

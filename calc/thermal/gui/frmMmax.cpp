@@ -10,6 +10,7 @@
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/hub/HubWindow.h"
 #include "widgets/OrdreTabulacio.h"
@@ -73,6 +74,7 @@ frmMmax::frmMmax(QWidget* menu, BotonsCalcul& botons)
 
     txtResultat = caixa("txtResultat", 2280, 1920, 2055, 735, tahoma(21, true), this);
     txtResultat->setReadOnly(true);
+    nombreSencer(txtResultat);
     txtResultat->setFocusPolicy(Qt::NoFocus);
     QPalette p = txtResultat->palette();
     for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {

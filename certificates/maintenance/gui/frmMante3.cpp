@@ -1,5 +1,6 @@
 #include "certificates/maintenance/gui/frmMante3.h"
 
+#include <array>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/AjustAmplada.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -88,9 +90,11 @@ frmMante3::frmMante3(HubWindow& hub) : HubPage(hub, 3)
     marc(this, 240, 2400, 12375, 3495);
     QLabel* pot = etiqueta(QStringLiteral("Pot. tèrmica nominal (kW)"), this, 6720, 2640, 1875);
     pot->setAlignment(Qt::AlignCenter);
-    for (const Columna& c : kColumnes) {
-        QLabel* l = etiqueta(QString::fromUtf8(c.titol), this, c.left, 2880, c.width);
-        l->setAlignment(Qt::AlignCenter);
+    std::array<QLabel*, 7> capcaleres{};
+    for (size_t c = 0; c < capcaleres.size(); ++c) {
+        const Columna& col = kColumnes[c];
+        capcaleres[c] = etiqueta(QString::fromUtf8(col.titol), this, col.left, 2880, col.width);
+        capcaleres[c]->setAlignment(Qt::AlignCenter);
     }
 
     etiqueta(QStringLiteral("RADIACIÓ SOLAR"), this, 330, 5995, 3000, 9, true);
@@ -126,6 +130,11 @@ frmMante3::frmMante3(HubWindow& hub) : HubPage(hub, 3)
             (*columnes[c])[r] = caixa(QStringLiteral("%1%2").arg(QLatin1String(noms[c])).arg(r), this,
                                       twRect(col.left, 3120 + 360 * r, col.width, 285), col.dreta);
         }
+
+    // The headings stand over their columns wherever a small screen moves them.
+    for (size_t c = 0; c < capcaleres.size(); ++c)
+        encapcalar(capcaleres[c], {(*columnes[c])[0]});
+    encapcalar(pot, {txtPotCalor[0], txtPotFred[0]});
 
     txtSupCapta = caixa(QStringLiteral("txtSupCapta"), this, twRect(3690, 6615, 1035, 285), true);
     txtNumCapta = caixa(QStringLiteral("txtNumCapta"), this, twRect(8250, 6615, 1035, 285), true);

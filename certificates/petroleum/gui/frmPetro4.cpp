@@ -12,6 +12,7 @@
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
 #include "widgets/FiltreTecles.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
@@ -71,6 +72,7 @@ frmPetro4::frmPetro4(HubWindow& hub) : HubPage(hub, 4)
     CaixaNumero(txtLitresDiposit, vb::Rang::NoNegatiu, nomLitres);
     CaixaNumero(txtDiposits, vb::Rang::NoNegatiu, nomDiposits);
     CaixaNumero(txtLitresTotal, vb::Rang::NoNegatiu, nomTotal);
+    nombreSencer(txtLitresTotal);
 
     InstallarFiltreEnter(txtDiposits);
     InstallarFiltreDecimal(txtLitresDiposit);

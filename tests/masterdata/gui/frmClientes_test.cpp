@@ -179,18 +179,20 @@ TEST_F(FrmClientesTest, ARowChosenByTheKeysEnablesWhatAClickEnables)
         QString text; // typed after the keys
         QString id;
         QString titular;
+        bool triat = true;
     };
     const QKeyCombination avall(Qt::Key_Down);
     const std::vector<Cas> casos = {
         {"Avall", {avall}, {}, QStringLiteral("4"), QStringLiteral("ANNA PUIG")},
         {"AvallAvall", {avall, avall}, {}, QStringLiteral("9"), QStringLiteral("PERE ROCA")},
         {"Inici", {QKeyCombination(Qt::Key_Home)}, {}, QStringLiteral("4"), QStringLiteral("ANNA PUIG")},
-        // The closing row, as a click on it.
+        // The closing row, as a click on it: no client, nothing to act on.
         {"ControlFi",
          {avall, QKeyCombination(Qt::ControlModifier, Qt::Key_End)},
          {},
-         QStringLiteral("0"),
-         QString()},
+         QString(),
+         QStringLiteral("ANNA PUIG"),
+         false},
         {"TeclejatId", {}, QStringLiteral("12"), QStringLiteral("12"), QStringLiteral("JOAN SALA")},
         {"LletraDelTitular",
          {avall, QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Right)},
@@ -210,10 +212,12 @@ TEST_F(FrmClientesTest, ARowChosenByTheKeysEnablesWhatAClickEnables)
         for (const QKeyCombination k : c.tecles)
             QTest::keyClick(w->MSHFlexGrid1, k.key(), k.keyboardModifiers());
         QTest::keyClicks(w->MSHFlexGrid1, c.text);
-        EXPECT_TRUE(rowButtonsEnabled());
+        EXPECT_EQ(rowButtonsEnabled(), c.triat);
         EXPECT_EQ(w->txtIdCliente->text(), c.id);
         EXPECT_EQ(w->txtTitular->text(), c.titular);
-        EXPECT_EQ(gTitular.IdCliente, c.id.toInt());
+        if (c.triat) {
+            EXPECT_EQ(gTitular.IdCliente, c.id.toInt());
+        }
         // The search unchooses; refilling the grid chooses nothing.
         w->txtBusqueda->setText(QStringLiteral("A"));
         EXPECT_FALSE(rowButtonsEnabled());
@@ -350,17 +354,27 @@ TEST_F(FrmClientesTest, ModifyFallsBackToCarrerOrTheFirstStreetType)
     EXPECT_EQ(w->cboVia->currentIndex(), 0);
 }
 
-TEST_F(FrmClientesTest, ClosingRowChoosesKeyZeroAndModifyFindsNothing)
+// Seen: Eliminar on the closing row asked about a client with a blank name, then
+// said "Client Eliminat" with nothing deleted. The row stands for no client.
+TEST_F(FrmClientesTest, TheClosingRowChoosesNoClient)
 {
     addClient(1, QStringLiteral("ANNA"));
     open();
+    clickRow(gridRow(QStringLiteral("1")));
+    ASSERT_TRUE(rowButtonsEnabled());
     clickRow(w->MSHFlexGrid1->rowCount() - 1);
-    EXPECT_EQ(w->txtIdCliente->text(), QStringLiteral("0"));
-    EXPECT_EQ(gTitular.IdCliente, 0);
-    w->cmdModificar->click();
+    EXPECT_FALSE(rowButtonsEnabled());
+    EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+    for (QPushButton* b : {w->cmdModificar, w->cmdCopiar, w->cmdEliminar}) {
+        dialogs.clear();
+        b->setEnabled(true); // reached without the row enabling it
+        b->click();
+        EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("No ha seleccionat cap Client")})
+            << b->objectName().toStdString();
+    }
     EXPECT_FALSE(editMode());
-    EXPECT_TRUE(rowButtonsEnabled());
-    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_EQ(clients(), 1);
+    EXPECT_EQ(stored(1, "titular"), QStringLiteral("ANNA"));
 }
 
 TEST_F(FrmClientesTest, NullColumnsShowAsEmpty)

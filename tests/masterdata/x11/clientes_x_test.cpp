@@ -2,16 +2,20 @@
 // it through the program's dialog service, under a real window manager.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
 
+#include "core/mVariables.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/Registros.h"
+#include "platform/db/Recordset.h"
 #include "platform/dialogs/DialogService.h"
 #include "platform/dialogs/qt/QtDialogService.h"
+#include "platform/error/ErrorScope.h"
 #include "tests/masterdata/MasterdataFixture.h"
 #include "tests/support/x11/EventsX.h"
 #include "widgets/Windows.h"
@@ -97,6 +101,57 @@ TEST_F(ClientesX, KeysAloneChooseAClientAndModifyIt)
     w->cmdCancelar->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
+}
+
+// Seen: Escape asked "Està segur que vol sortir, sense guardar les dades?" after
+// the change was saved ("Client Actualitzat"). The register then holds what it
+// was given (the stored client is the one typed): Escape closes it at once.
+TEST_F(ClientesX, EscapeAfterTheChangeWasSavedAsksNothing)
+{
+    exec(QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni, tipusvia) VALUES (3, 'ANNA PUIG', "
+                        "'12345678Z', 'Carrer')"));
+    QPointer<frmClientes> w = new frmClientes(&pagina);
+    w->Form_Load();
+    ASSERT_TRUE(activarX(w));
+    w->MSHFlexGrid1->setFocus();
+    ASSERT_TRUE(teclaX(QStringLiteral("Down")));
+    ASSERT_TRUE(esperarX([&] { return w->cmdModificar->isEnabled(); }, "a client chosen"));
+    ASSERT_TRUE(teclaX(QStringLiteral("alt+m")));
+    ASSERT_TRUE(esperarX([&] { return w->txtTitular->isVisible(); }, "the client opened"));
+    w->txtTitular->setFocus();
+    w->txtTitular->end(false);
+    ASSERT_TRUE(escriureX(QStringLiteral(" VIDAL")));
+    // The register's own box, answered by its key once it is up.
+    QString caixa;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!m || !m->isActiveWindow())
+            return;
+        espera.stop();
+        caixa = m->text();
+        EXPECT_TRUE(teclaX(QStringLiteral("Return")));
+    });
+    espera.start(50);
+    setDialogService(&servei);
+    ASSERT_TRUE(teclaX(QStringLiteral("alt+a")));
+    ASSERT_TRUE(esperarX([&] { return !caixa.isEmpty() && !w->Frame1->isVisible(); }, "the change saved"));
+    setDialogService(&dialogs);
+    EXPECT_EQ(caixa, QStringLiteral("Client Actualitzat"));
+    ErrorScope scope;
+    EXPECT_EQ(gConexion.openRecordset(QStringLiteral("SELECT titular FROM Clientes WHERE IdCliente = 3"))
+                  .asString("titular"),
+              QStringLiteral("ANNA PUIG VIDAL"));
+    ASSERT_TRUE(esperarX([&] { return QApplication::activeWindow() == w; }, "the register active"))
+        << estatX();
+    ASSERT_TRUE(teclaX(QStringLiteral("Escape")));
+    EXPECT_TRUE(esperarX(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return w.isNull();
+        },
+        "the register closed"));
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{});
 }
 
 } // namespace

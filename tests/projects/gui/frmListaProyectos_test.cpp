@@ -454,6 +454,37 @@ TEST_F(ListaWindowTest, ModifyOfAnotherKindOpensItsHubAndKeepsTheMainWindowDisab
     EXPECT_FALSE(mainWindow.isEnabled());
 }
 
+// Return on a chosen row does what Acceptar does (the project deleted, the list
+// closed); with no row chosen, or printing (no Acceptar), it does nothing.
+TEST_F(ListaWindowTest, ReturnOnAChosenRowDoesWhatAcceptarDoes)
+{
+    addProject(QStringLiteral("Petroleos"), 3, QStringLiteral("GASOILS DEL PLA"));
+    addProject(QStringLiteral("Petroleos"), 4, QStringLiteral("GASOILS DEL MAR"));
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Enter}) {
+        open(accio::Imprimir, tipus::Petrolis);
+        select(QStringLiteral("3"));
+        QTest::keyClick(list->ListView1, tecla);
+        EXPECT_TRUE(listOpen());
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        list->cmdSalir->click();
+
+        open(accio::Eliminar, tipus::Petrolis);
+        QTest::keyClick(list->ListView1, tecla);
+        EXPECT_TRUE(listOpen());
+        EXPECT_TRUE(dialogs.messages().isEmpty());
+        list->cmdSalir->click();
+    }
+    open(accio::Eliminar, tipus::Petrolis);
+    select(QStringLiteral("3"));
+    dialogs.answer(MsgResult::Yes);
+    QTest::keyClick(list->ListView1, Qt::Key_Return);
+    EXPECT_EQ(dialogs.messageTexts(),
+              QStringList{QString::fromUtf8("Està segur que vol eliminar el Certificat Núm.: 3")});
+    EXPECT_FALSE(listOpen());
+    EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("IdProyecto = 3")), 0);
+    EXPECT_EQ(count(QStringLiteral("Petroleos"), QStringLiteral("IdProyecto = 4")), 1);
+}
+
 TEST_F(ListaWindowTest, DoubleClickInPrintModeDoesNothing)
 {
     addProject(QStringLiteral("Petroleos"), 3, QStringLiteral("GASOILS DEL PLA"));

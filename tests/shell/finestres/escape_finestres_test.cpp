@@ -30,6 +30,9 @@
 #include "ite/wizard/gui/frmRiteESP6.h"
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/picker/ClientPicker.h"
+#include "shell/gui/frmInformacion.h"
+#include "shell/gui/frmTramiteGremios.h"
+#include "shell/gui/frmVersion.h"
 #include "tests/shell/finestres/FinestresFixture.h"
 #include "tests/support/RecorregutTeclat.h"
 #include "widgets/hub/HubModel.h"
@@ -210,6 +213,32 @@ TEST_F(FinestresTest, TheHubAsksOnlyItsOwnQuestion)
 
 // A window the user opens from another one and that writes into it: the writing
 // (or, with escriu false, the same window closed writing nothing new).
+// Seen: the information windows, which have no button, closed by Alt+F4 alone.
+// Escape closes each as the window system's close does.
+TEST_F(FinestresTest, EscapeClosesTheInformationWindows)
+{
+    const struct
+    {
+        const char* nom;
+        std::function<QWidget*()> obrir;
+    } finestres[] = {
+        {"Informació", [] { return new frmInformacion; }},
+        {"Versió", [] { return new frmVersion; }},
+        {"Tràmit Gremis", [] { return new frmTramiteGremios; }},
+    };
+    for (const auto& f : finestres) {
+        SCOPED_TRACE(f.nom);
+        QPointer<QWidget> w = f.obrir();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(w.isNull());
+        delete w;
+    }
+}
+
 struct CasEscrit
 {
     const char* finestra;

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -28,12 +30,12 @@
 
 namespace vorlu::test {
 
-namespace {
-
 QString enParaules(const QRect& r)
 {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
+
+namespace {
 
 QString nomDe(const QWidget* w)
 {
@@ -199,6 +201,18 @@ QRect llocDibuixat(const QWidget* c, const QWidget* dins)
             .translated(r.topLeft());
     }
     return r;
+}
+
+int ampladaDelText(const QLineEdit* caixa)
+{
+    QStyleOptionFrame opcio;
+    opcio.initFrom(caixa);
+    opcio.rect = caixa->rect();
+    opcio.lineWidth =
+        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
+    opcio.state |= QStyle::State_Sunken;
+    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
+    return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
 }
 
 QStringList textosSenseLectura(const QWidget* finestra)

@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 #include <QStringList>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // What a user reads of a window's view, as the window shows it now: each
 // finding in words, none where the view reads whole.
 namespace vorlu::test {
+
+// A rectangle in words: "(x,y wxh)".
+QString enParaules(const QRect& r);
 
 // A control the user sees as one: a caption, a button, a box, a list or grid;
 // not a part of one (a list's view, a box's button) nor a holder of others.
@@ -21,6 +26,10 @@ bool esRic(const QLabel* etiqueta);
 // in): a caption where its text lies, the rest of its room being empty (a check
 // box's box and text, centred up and down); another control its whole rectangle.
 QRect llocDibuixat(const QWidget* c, const QWidget* dins);
+
+// The room a line box leaves its text: its contents less its text margins and
+// the two pixels it keeps on either side of the text.
+int ampladaDelText(const QLineEdit* caixa);
 
 // The text boxes (plain or rich) whose text, laid out in the box's font, is
 // wider or taller than the box's view with no scroll bar to reach the rest.

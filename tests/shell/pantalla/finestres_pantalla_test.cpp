@@ -31,8 +31,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -71,7 +69,6 @@
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
-#include "database/BaseDatabase.h"
 #include "ite/wizard/gui/frmInfo.h"
 #include "ite/wizard/gui/frmRiteES.h"
 #include "ite/wizard/gui/frmRiteESP1.h"
@@ -94,12 +91,16 @@
 #include "shell/gui/frmTramiteGremios.h"
 #include "shell/gui/frmVersion.h"
 #include "shell/gui/MDIfrmMain.h"
+#include "tests/shell/pantalla/Capcaleres.h"
+#include "tests/shell/pantalla/FilesAlMaxim.h"
 #include "tests/shell/pantalla/LecturaVista.h"
+#include "tests/shell/pantalla/NombresSencers.h"
 #include "tests/shell/pantalla/Pantalles.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TancarFinestres.h"
 #include "tests/support/TempProgramFolder.h"
+#include "tests/support/UpgradedDatabase.h"
 #include "widgets/OrdreTabulacio.h"
 #include "widgets/Windows.h"
 
@@ -412,16 +413,17 @@ QString text(const QRect& r)
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// A copy of a base database made once for the program's run: each test's
-// windows start from a new installation's, without building it again.
+// A copy of a database made once for the program's run: each test's windows
+// start from a new installation's after its first start, holding a row at its
+// largest in each list, without writing it again.
 bool copiaDeLaBase(const QString& path)
 {
     static QTemporaryDir carpeta;
     static const QString base = [] {
         const QString fitxer = carpeta.filePath(QStringLiteral("vorlu.mdb"));
         QString error;
-        if (!carpeta.isValid() || !createBaseDatabase(fitxer, &error)) {
-            ADD_FAILURE() << "the base database: " << error.toStdString();
+        if (!carpeta.isValid() || !copyUpgradedDatabase(fitxer) || !omplirAlMaxim(fitxer, &error)) {
+            ADD_FAILURE() << "the database: " << error.toStdString();
             return QString();
         }
         return fitxer;
@@ -441,6 +443,16 @@ protected:
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), areaLliure(pantalla))
             << "the tests need the screen of their own main (offscreen, " << pantalla.nom << ")";
         qputenv("VORLU_NSSDB", folder.file(QStringLiteral("nssdb")).toLocal8Bit());
+    }
+
+    // The database and the main window as the start-up leaves them, made when
+    // a test first opens a window: a check that reads what an earlier test of
+    // the window saw opens none.
+    void preparar()
+    {
+        if (preparat)
+            return;
+        preparat = true;
         const QString path = folder.file(QStringLiteral("vorlu.mdb"));
         ASSERT_TRUE(copiaDeLaBase(path));
         ASSERT_TRUE(gConexion.open(path));
@@ -455,10 +467,21 @@ protected:
         processar();
     }
 
+    // The test's window, opened as the program opens it; nullptr where the
+    // program's state could not be made.
+    QWidget* obrir()
+    {
+        preparar();
+        if (HasFatalFailure())
+            return nullptr;
+        return GetParam().obrir(obertura);
+    }
+
     void TearDown() override
     {
         tancarFinestres();
-        gConexion.close();
+        if (preparat)
+            gConexion.close();
         gTipoAccion = 0;
         gTipoCertificado = 0;
         qunsetenv("VORLU_NSSDB");
@@ -500,6 +523,7 @@ protected:
     TempProgramFolder folder;
     ScriptedDialogs dialogs;
     Obertura obertura;
+    bool preparat = false;
 };
 
 // Runs vista for what the window shows first ("") and then for each of its views:
@@ -551,7 +575,7 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 {
     exigencia = pantalla.desplacades.contains(QLatin1String(GetParam().nom)) ? Exigencia::Abastable
                                                                              : pantalla.exigencia;
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     processar();
     ASSERT_TRUE(w->isVisible());
@@ -600,10 +624,13 @@ TEST_P(FinestresPantalla, FrameAndButtonsOnTheScreen)
 // below the content show throughout.
 TEST_P(FinestresPantalla, TabScrollsEachControlItStopsAtIntoView)
 {
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
     processar();
+    // Where Tab's stops lie is read from the controls' places, not from pixels:
+    // the window is not painted at each stop, which took most of the screens' run.
+    w->setUpdatesEnabled(false);
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
         const std::string on = std::string(GetParam().nom) + " on " + pantalla.nom + " showing " + vista.toStdString();
         QScrollArea* area = fittingScrollArea(w);
@@ -687,7 +714,7 @@ void rodaAvall(QWidget* c)
 // In a window that does not scroll, the control takes the wheel as before.
 TEST_P(FinestresPantalla, TheWheelScrollsAScrolledWindowAndChangesAValueOnlyWithTheFocus)
 {
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
     processar();
@@ -891,11 +918,15 @@ QStringList voresDeLaPagina2(const QStringList& costats)
 // The right side was the one a fractional scale lost (125 %).
 TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirLeftAndRightSides)
 {
+    preparar();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(voresDeLaPagina2({QStringLiteral("left"), QStringLiteral("right")}), QStringList()) << pantalla.nom;
 }
 
 TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
 {
+    preparar();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(voresDeLaPagina2({QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("top"),
                                 QStringLiteral("bottom")}),
               QStringList())
@@ -906,7 +937,7 @@ TEST_F(FinestresPantalla, TheFramedPanelsOfItePage2AreDrawnOnTheirFourSides)
 // lost its bottom side, at the top and at the end of the scroll.
 TEST_P(FinestresPantalla, TheFramedBoxesAreDrawnOnTheirFourSides)
 {
-    QWidget* w = GetParam().obrir(obertura);
+    QWidget* w = obrir();
     ASSERT_NE(w, nullptr);
     processar();
     recorrerVistes(w, GetParam().vistes, [&](const QString& vista) {
@@ -946,20 +977,6 @@ QString valorUsual(const QLineEdit* caixa)
         if (nom.match(caixa->objectName()).hasMatch())
             return valor;
     return {};
-}
-
-// The room a box leaves its text: its contents less its text margins and the
-// two pixels it keeps on either side of the text.
-int ampladaDelText(const QLineEdit* caixa)
-{
-    QStyleOptionFrame opcio;
-    opcio.initFrom(caixa);
-    opcio.rect = caixa->rect();
-    opcio.lineWidth =
-        caixa->hasFrame() ? caixa->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcio, caixa) : 0;
-    opcio.state |= QStyle::State_Sunken;
-    const QRect dins = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcio, caixa);
-    return dins.width() - caixa->textMargins().left() - caixa->textMargins().right() - 2 * 2;
 }
 
 // The boxes shown whose usual value the box cuts, in words.
@@ -1068,6 +1085,8 @@ struct FaltesVista
     QStringList textos;
     QStringList marcs;
     QStringList files;
+    QStringList nombres;
+    QStringList capcaleres;
 };
 
 // With VORLU_PANTALLA_FOTOS naming a folder, the view as the window shows it
@@ -1102,7 +1121,7 @@ const QList<FaltesVista>* faltesDeLesVistes(const CasFinestra& cas, const std::f
         vistes.append(
             {std::string(cas.nom) + " on " + pantallaDeLaProva()->nom + " showing " + vista.toStdString(),
              valorsTallats(w), solapats(w), captionsTallades(w), textosSenseLectura(w), foraDelMarc(w),
-             filesMassaAmples(w)});
+             filesMassaAmples(w), nombresAlMaxim(w), capcaleresForaDeLesColumnes(w)});
     });
     return &*fetes.insert(nom, vistes);
 }
@@ -1122,7 +1141,7 @@ void senseFaltes(const CasFinestra& cas, const std::function<QWidget*()>& obrir,
 // whole, in its own font.
 TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::valors);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::valors);
 }
 
 // Seen on 1024 x 600 at 125 %: petroleum page 4's "a motors fixos" and "a
@@ -1130,7 +1149,7 @@ TEST_P(FinestresPantalla, EachBoxShowsItsUsualValueWhole)
 // interior" under them. No two controls shown overlap.
 TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::solapats);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::solapats);
 }
 
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: maintenance
@@ -1139,7 +1158,7 @@ TEST_P(FinestresPantalla, NoTwoControlsShownOverlap)
 // that scrolled to it, it shows whole.
 TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::captions);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::captions);
 }
 
 // Seen at 1024 x 600, 125 %, and on 1280-wide screens at 150 %: the notes of
@@ -1148,7 +1167,7 @@ TEST_P(FinestresPantalla, EachCaptionIsWholeWhereItStands)
 // whole or offers a scroll bar to the rest.
 TEST_P(FinestresPantalla, EachTextBoxShowsItsTextOrAWayToReadIt)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::textos);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::textos);
 }
 
 // Seen at 1024 x 600, 125 %: maintenance page 3's refrigerant boxes ran across
@@ -1158,7 +1177,7 @@ TEST_P(FinestresPantalla, EachTextBoxShowsItsTextOrAWayToReadIt)
 // needs no sideways scrolling.
 TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::marcs);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::marcs);
 }
 
 // Seen at 150 % on 1280-wide screens and at 125 % on 1024 x 600: the ITE and
@@ -1166,7 +1185,23 @@ TEST_P(FinestresPantalla, EachControlStaysInsideItsFrameAndTheView)
 // cut above a sideways scroll bar. Each row of buttons is whole in the view.
 TEST_P(FinestresPantalla, EachRowOfButtonsFitsTheView)
 {
-    senseFaltes(GetParam(), [&] { return GetParam().obrir(obertura); }, &FaltesVista::files);
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::files);
+}
+
+// Seen at 1024 x 600, 125 %: the heating window's blue totals cut on their
+// left, "120.000" kCal/h read "20.000" and "1.099,05" kW ".099,05". Each number
+// shown, at the largest its calculation reaches, shows every digit.
+TEST_P(FinestresPantalla, EachNumberShownShowsEveryDigit)
+{
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::nombres);
+}
+
+// Seen at 1024 x 600, 125 %: maintenance page 3's "Pot. tèrmica nominal (kW)"
+// stayed put while Calor and Fred moved, half a column off. Each heading stands
+// over the column it heads.
+TEST_P(FinestresPantalla, EachHeadingStandsOverItsColumn)
+{
+    senseFaltes(GetParam(), [&] { return obrir(); }, &FaltesVista::capcaleres);
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, FinestresPantalla, ::testing::ValuesIn(kFinestres),

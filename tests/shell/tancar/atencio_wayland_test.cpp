@@ -4,14 +4,17 @@
 // title bar) while it is open.
 #include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "platform/dialogs/qt/QtDialogService.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/sessio/Recorregut.h"
@@ -104,6 +107,43 @@ TEST_F(AtencioWayland, ARefrigerationCertificateOpenedFromTheListMarksNoWindowUr
     ASSERT_NE(oberta("frmFrigorifica"), nullptr);
     triarTecnic();
     EXPECT_EQ(urgents(), QStringList());
+}
+
+// Seen on sway: after Projectes > Copiar Projecte the list's title bar was red
+// while the result box was up. The program's own boxes, answered by their keys.
+TEST_F(AtencioWayland, ACopyFromTheListMarksNoWindowUrgent)
+{
+    QtDialogService servei;
+    setDialogService(&servei);
+    main->CertificateItem_Click(accio::Copiar, tipus::Frigo);
+    auto* llista = dynamic_cast<frmListaProyectos*>(oberta("frmListaProyectos"));
+    ASSERT_NE(llista, nullptr);
+    ASSERT_TRUE(sessio::activar(llista));
+    ASSERT_TRUE(
+        sessio::esperar([&] { return llista->ListView1->topLevelItemCount() > 0; }, "the list filled"));
+    llista->ListView1->setCurrentItem(llista->ListView1->topLevelItem(0));
+    QStringList caixes;
+    QStringList urgentsAmbResultat;
+    QTimer espera;
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        QWidget* caixa = QApplication::activeModalWidget();
+        if (!caixa || !caixa->isActiveWindow() || caixes.contains(caixa->objectName() + caixa->windowTitle()))
+            return;
+        espera.stop();
+        caixes << caixa->objectName() + caixa->windowTitle();
+        if (qobject_cast<QMessageBox*>(caixa))
+            urgentsAmbResultat = urgents();
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
+        espera.start(50);
+    });
+    espera.start(50);
+    ASSERT_TRUE(sessio::premerAmbLletra(llista->cmdAceptar));
+    EXPECT_TRUE(sessio::esperar([&] { return !findOpenWindow(QStringLiteral("frmListaProyectos")); },
+                                "the list closed"));
+    espera.stop();
+    setDialogService(&dialogs);
+    EXPECT_EQ(caixes.size(), 2) << caixes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(urgentsAmbResultat, QStringList());
 }
 
 } // namespace

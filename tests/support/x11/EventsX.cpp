@@ -8,7 +8,10 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
+#include <poll.h>
 #include <sstream>
 
 #include <xcb/xcb.h>
@@ -77,14 +80,31 @@ bool teclaAvall(Display* d, KeyCode codi)
     return (estat[codi / 8] >> (codi % 8)) & 1;
 }
 
+// Asks the condition (a round trip to the server) until it holds. Between two
+// asks the test's own connection is waited on: an event the server sends it
+// (the window manager's answer to a window that selected it) ends the wait at
+// once. Fake input the server handles at its next turn, with no event to the
+// test: the wait starts at a tenth of a millisecond and doubles up to two.
 ::testing::AssertionResult esperarServidor(const std::function<bool()>& condicio, const char* que)
 {
+    Display* d = connexio();
     QElapsedTimer rellotge;
     rellotge.start();
+    int espera = 100;
     while (!condicio()) {
         if (rellotge.elapsed() > 30000)
             return ::testing::AssertionFailure() << "the X server did not handle " << que;
-        QThread::msleep(2);
+        if (d && XPending(d) == 0) {
+            pollfd connexioX{ConnectionNumber(d), POLLIN, 0};
+            const timespec temps{0, espera * 1000L};
+            ppoll(&connexioX, 1, &temps, nullptr);
+        }
+        // The events only wake the wait: the condition reads the server's state.
+        while (d && XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+        }
+        espera = std::min(2 * espera, 2000);
     }
     return ::testing::AssertionSuccess();
 }
@@ -162,6 +182,8 @@ bool ambFinestresAssentades(const std::function<bool()>& condicio)
     if (!suportat)
         return ::testing::AssertionSuccess();
     const Window w = XCreateSimpleWindow(d, arrel, 0, 0, 1, 1, 0, 0, 0);
+    // The answer sets a property of the window: its change wakes the wait.
+    XSelectInput(d, w, PropertyChangeMask);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = w;
@@ -322,13 +344,16 @@ void focusFora(Display* d)
 {
     QElapsedTimer rellotge;
     rellotge.start();
+    unsigned long espera = 500;
     for (;;) {
         sincronitzarX();
         if (condicio())
             return ::testing::AssertionSuccess();
         if (rellotge.elapsed() > ms)
             return ::testing::AssertionFailure() << "waited " << ms << " ms for " << que;
-        QThread::msleep(10);
+        // What the program waits for mostly comes within a millisecond or two.
+        QThread::usleep(espera);
+        espera = std::min(2 * espera, 10000UL);
     }
 }
 

@@ -4,18 +4,22 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "tests/support/sessio/Sessio.h"
 #include "widgets/EntradaText.h"
+#include "widgets/FiltreTecles.h"
 
 // The X program keeps the suite's first name; the Wayland program runs the
 // same cases under its own.
@@ -120,6 +124,74 @@ TEST(SUITE_ENTRADA, AClickLandsOnTheButtonAimedAtAndRaisesItsWindow)
     EXPECT_TRUE(
         sessio::esperar([&] { return QApplication::activeWindow() == &boto; }, "the button's window active"));
     EXPECT_TRUE(sessio::damunt(&boto, &baix.finestra)) << sessio::estat();
+}
+
+// The box's context menu by the Menu key, left by Escape or its Paste chosen by
+// Return (clipboard "7"), or another window activated and closed:
+// the focus comes back to the box, which takes "8" typed then. Entered by Tab,
+// the cursor then taken to its end.
+QString despresDeTornar(bool selecciona, const QString& pas)
+{
+    DuesCaixes w;
+    w.segona->setText(QStringLiteral("0123"));
+    if (selecciona) {
+        InstallarFiltreEnter(w.segona);
+        SeleccionarEnEntrar(w.segona);
+    }
+    QWidget altra;
+    altra.setObjectName(QStringLiteral("Altra"));
+    altra.resize(200, 100);
+    EXPECT_TRUE(sessio::activar(&w.finestra));
+    w.primera->setFocus();
+    EXPECT_TRUE(sessio::tecla(QStringLiteral("Tab")));
+    EXPECT_TRUE(sessio::esperar([&] { return w.segona->hasFocus(); }, "the focus on the box"));
+    EXPECT_TRUE(sessio::tecla(QStringLiteral("End")));
+    if (pas == QLatin1String("another window")) {
+        EXPECT_TRUE(sessio::activar(&altra));
+        altra.close();
+        EXPECT_TRUE(
+            sessio::esperar([&] { return w.finestra.isActiveWindow(); }, "the box's window active again"));
+    } else {
+        EXPECT_TRUE(sessio::tecla(QStringLiteral("Menu")));
+        EXPECT_TRUE(sessio::esperar([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                                    "the box's menu"));
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            menu && pas == QLatin1String("Paste")) {
+            const QString enganxar = QCoreApplication::translate("QLineEdit", "&Paste");
+            for (QAction* a : menu->actions())
+                if (a->text().startsWith(enganxar))
+                    menu->setActiveAction(a);
+            EXPECT_NE(menu->activeAction(), nullptr);
+            EXPECT_TRUE(
+                sessio::tecla(menu->activeAction() ? QStringLiteral("Return") : QStringLiteral("Escape")));
+        } else {
+            EXPECT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        }
+        EXPECT_TRUE(sessio::esperar([] { return !QApplication::activePopupWidget(); }, "the menu closed"));
+    }
+    EXPECT_TRUE(sessio::esperar([&] { return w.segona->hasFocus(); }, "the focus back on the box"))
+        << sessio::estat();
+    EXPECT_TRUE(sessio::escriure(QStringLiteral("8")));
+    EXPECT_TRUE(
+        sessio::esperar([&] { return w.segona->text().endsWith(QLatin1Char('8')); }, "the digit typed"));
+    return w.segona->text();
+}
+
+// Seen: "0123", the menu's Paste of "7", then "8" gave "8" in a box that selects
+// its text as the user enters it. The truth is a plain Qt box fed the same steps.
+TEST(SUITE_ENTRADA, TheFocusComingBackToABoxKeepsItsTextAsAPlainBoxDoes)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+    const bool ambPortaretalls = QGuiApplication::clipboard()->text() == QStringLiteral("7");
+    for (const QString& pas :
+         {QStringLiteral("Escape"), QStringLiteral("Paste"), QStringLiteral("another window")}) {
+        if (pas == QLatin1String("Paste") && !ambPortaretalls)
+            continue;
+        SCOPED_TRACE(pas.toStdString());
+        const QString pla = despresDeTornar(false, pas);
+        EXPECT_EQ(pla, pas == QLatin1String("Paste") ? QStringLiteral("012378") : QStringLiteral("01238"));
+        EXPECT_EQ(despresDeTornar(true, pas), pla);
+    }
 }
 
 // A value stored longer than its box's limit takes a typo's mend by real keys:

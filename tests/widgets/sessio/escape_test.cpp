@@ -184,6 +184,52 @@ TEST_F(SUITE_ESCAPE, AChoiceOrACheckOrAnEditedTextAsks)
     }
 }
 
+// Seen: after Ctrl+Z brought a box back to what it had, Escape still asked. A
+// change by keys taken back by keys leaves the window holding what it was given
+// (read from it before the change): Escape closes it at once.
+TEST_F(SUITE_ESCAPE, AChangeTakenBackLeavesNothingToAsk)
+{
+    const struct
+    {
+        const char* que;
+        std::function<QWidget*(FinestraDades&)> control;
+        QStringList tecles;
+    } casos[] = {
+        {"box", [](FinestraDades& f) -> QWidget* { return f.nom; }, {"x", "BackSpace"}},
+        {"box undone", [](FinestraDades& f) -> QWidget* { return f.nom; }, {"x", "y", "ctrl+z"}},
+        {"list box", [](FinestraDades& f) -> QWidget* { return f.via; }, {"Down", "Up"}},
+        {"check box", [](FinestraDades& f) -> QWidget* { return f.fisica; }, {"space", "space"}},
+        {"text undone", [](FinestraDades& f) -> QWidget* { return f.notes; }, {"x", "ctrl+z"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        FinestraDades f;
+        f.nom->setText(QStringLiteral("Puig"));
+        f.via->setCurrentIndex(1);
+        f.notes->setPlainText(QStringLiteral("Revisat"));
+        const auto valors = [&f] {
+            return QStringList{f.nom->text(), f.via->currentText(), f.fisica->isChecked() ? "1" : "0",
+                               f.notes->toPlainText()};
+        };
+        const QStringList donats = valors();
+        ASSERT_TRUE(sessio::activar(&f.w));
+        c.control(f)->setFocus();
+        ASSERT_TRUE(sessio::esperar([&] { return c.control(f)->hasFocus(); }, "the control's focus"));
+        if (auto* e = qobject_cast<QLineEdit*>(c.control(f)))
+            e->end(false);
+        for (const QString& t : c.tecles)
+            ASSERT_TRUE(sessio::tecla(t)) << t.toStdString();
+        sessio::sincronitzar();
+        ASSERT_EQ(valors(), donats);
+        RespostaTecles resposta({QStringLiteral("Return")});
+        ASSERT_TRUE(sessio::tecla(QStringLiteral("Escape")));
+        EXPECT_TRUE(sessio::esperar([&] { return f.cancellats == 1; }, "Cancel·lar pressed"))
+            << sessio::estat();
+        EXPECT_EQ(resposta.text, QString());
+        resposta.espera.stop();
+    }
+}
+
 // An Alt with a letter no caption marks types nothing in a box; Alt+A still
 // presses Acceptar.
 TEST_F(SUITE_ESCAPE, AnAltWithALetterThatPressesNothingTypesNothing)

@@ -1,0 +1,178 @@
+#include "platform/files/NewInFolder.h"
+
+#include <cerrno>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QStringList>
+#include <unistd.h>
+
+namespace vorlu {
+
+namespace {
+
+bool lookUp(const QString& path, struct stat& info)
+{
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// A folder, through a link to it too (a folder held by its handle is one).
+bool lookUpFolder(const QString& path, struct stat& info)
+{
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+}
+
+// The group, and for the administrator the owner, then the mode: a change of
+// owner or group clears the set-user and set-group bits. A group this user may
+// not give is only kept when mustKeep.
+bool giveAccess(const QString& path, mode_t mode, uid_t owner, gid_t group, bool mustKeep)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat now;
+    if (::lstat(name.constData(), &now) != 0)
+        return false;
+    const bool administrator = ::geteuid() == 0;
+    if ((administrator && (now.st_uid != owner || now.st_gid != group)) ||
+        (!administrator && now.st_gid != group)) {
+        if (::lchown(name.constData(), administrator ? owner : uid_t(-1), group) != 0 &&
+            (administrator || mustKeep))
+            return false;
+    }
+    return ::chmod(name.constData(), mode) == 0;
+}
+
+// The plain files (no links) of a folder: the read and write bits most of them
+// have (on a tie, those of the first by name), in model with the owner and group
+// of the first file that has them; false when it holds none.
+bool mostFilesBits(const QString& folder, struct stat& model, const QString& except)
+{
+    QList<struct stat> firsts; // the first file of each set of bits, by name
+    QList<int> counts;
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDir::Name);
+    for (const QString& name : names) {
+        struct stat info;
+        const QString path = folder + QLatin1Char('/') + name;
+        if (path == except || !lookUp(path, info) || !S_ISREG(info.st_mode))
+            continue;
+        qsizetype i = 0;
+        while (i < firsts.size() && (firsts[i].st_mode & 0666) != (info.st_mode & 0666))
+            ++i;
+        if (i == firsts.size()) {
+            firsts.append(info);
+            counts.append(0);
+        }
+        ++counts[i];
+    }
+    if (firsts.isEmpty())
+        return false;
+    qsizetype best = 0;
+    for (qsizetype i = 1; i < firsts.size(); ++i) {
+        if (counts[i] > counts[best])
+            best = i;
+    }
+    model = firsts[best];
+    return true;
+}
+
+} // namespace
+
+bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access,
+                   const QString& except)
+{
+    struct stat model;
+    bool found = false;
+    const QString own = QFileInfo(place).path();
+    for (QString folder = own; !found; folder = QFileInfo(folder).path()) {
+        found = mostFilesBits(folder, model, except);
+        if (folder == base || folder.size() <= base.size())
+            break;
+    }
+    if (!found && !lookUpFolder(base, model))
+        return false;
+    access.mode = model.st_mode & 0666;
+    if (executable)
+        access.mode |= (access.mode & 0444) >> 2;
+    access.owner = model.st_uid;
+    access.group = model.st_gid;
+    // A folder with the set-group-ID bit gives what is made in it its group; a
+    // folder not made yet will have its parent's.
+    struct stat folder;
+    QString nearest = own;
+    while (!lookUpFolder(nearest, folder)) {
+        if (errno != ENOENT || nearest.size() <= base.size())
+            return false;
+        nearest = QFileInfo(nearest).path();
+    }
+    if (folder.st_mode & S_ISGID)
+        access.group = folder.st_gid;
+    return true;
+}
+
+bool giveNewFileAccess(const QString& file, const NewFileAccess& access)
+{
+    return giveAccess(file, access.mode, access.owner, access.group, false);
+}
+
+bool giveFolderAccess(const QString& file, const QString& place, const QString& base)
+{
+    struct stat own;
+    if (!lookUp(file, own))
+        return false;
+    NewFileAccess access;
+    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access, file) &&
+           giveNewFileAccess(file, access);
+}
+
+bool giveAccessOf(const QString& file, const struct stat& replaced)
+{
+    return giveAccess(file, replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid, true);
+}
+
+bool makeFolderLikeParent(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name.constData(), 0700) != 0) {
+        struct stat there;
+        if (errno != EEXIST || ::stat(name.constData(), &there) != 0)
+            return false;
+        errno = S_ISDIR(there.st_mode) ? 0 : EEXIST;
+        return errno == 0;
+    }
+    return giveParentAccess(path);
+}
+
+bool giveParentAccess(const QString& path)
+{
+    struct stat parent;
+    if (!lookUpFolder(QFileInfo(path).path(), parent))
+        return false;
+    return giveAccess(path, parent.st_mode & 07777, parent.st_uid, parent.st_gid, false);
+}
+
+bool makeFolderPath(const QString& path)
+{
+    QString there = QDir::cleanPath(path);
+    struct stat info;
+    while (!lookUpFolder(there, info)) {
+        if (errno != ENOENT || there == QFileInfo(there).path())
+            return false;
+        there = QFileInfo(there).path();
+    }
+    return makeFoldersInside(there, QDir::cleanPath(path).mid(there.size()));
+}
+
+bool makeFoldersInside(const QString& base, const QString& relative)
+{
+    QString made = base;
+    for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        made += QLatin1Char('/') + part;
+        if (!makeFolderLikeParent(made))
+            return false;
+    }
+    errno = 0;
+    return QFileInfo(made).isDir();
+}
+
+} // namespace vorlu

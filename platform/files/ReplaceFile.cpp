@@ -1,0 +1,365 @@
+#include "platform/files/ReplaceFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <optional>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringList>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/error/ErrorWords.h"
+#include "platform/files/DiskSync.h"
+#include "platform/files/FileWriter.h"
+#include "platform/files/NewInFolder.h"
+#include "platform/files/ProgramFolder.h"
+
+namespace vorlu {
+
+namespace {
+
+// The copy's mark after the file's name, and so many random characters after it.
+const QString kCopyMark = QStringLiteral(".desant-");
+constexpr int kCopyRandom = 8;
+// The links in a row the system follows before it gives up (ELOOP).
+constexpr int kMostLinks = 40;
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).path();
+}
+
+// Whether the link (status link, in the folder folder) may be followed by this
+// process: the system's protected-links rule, and for the administrator only
+// the administrator's own links.
+bool mayFollow(const struct stat& link, const QString& folder)
+{
+    const uid_t self = ::geteuid();
+    if (self == 0)
+        return link.st_uid == 0;
+    struct stat place;
+    if (::stat(QFile::encodeName(folder).constData(), &place) != 0)
+        return false;
+    const bool sharedSticky = (place.st_mode & S_ISVTX) && (place.st_mode & S_IWOTH);
+    return !sharedSticky || link.st_uid == self || link.st_uid == place.st_uid;
+}
+
+bool fail(ReplaceFault* fault, FileStep step, int error, ReplaceRefusal refusal = ReplaceRefusal::None)
+{
+    if (fault)
+        *fault = {step, step == FileStep::Refused ? 0 : (error != 0 ? error : EIO), refusal};
+    return false;
+}
+
+bool refuse(ReplaceFault* fault, const ReplaceTarget& target)
+{
+    if (target.error != 0)
+        return fail(fault, FileStep::Lookup, target.error);
+    return fail(fault, FileStep::Refused, 0, target.refusal);
+}
+
+// The owner and group the copy is given (-1 keeps its own), and whether the group
+// must be had: a file replaced keeps its group; a new one takes the folder's
+// where this user may give it.
+struct Ownership
+{
+    uid_t owner = uid_t(-1);
+    gid_t group = gid_t(-1);
+    bool mustKeep = false;
+};
+
+// The program folder when path is in it or under it, else empty.
+QString programFolderOf(const QString& path)
+{
+    const QString folder = programFolder();
+    return QFileInfo(path).absoluteFilePath().startsWith(folder + QLatin1Char('/')) ? folder : QString();
+}
+
+} // namespace
+
+ReplaceTarget replaceTarget(const QString& path)
+{
+    ReplaceTarget target;
+    // The path walked a step at a time, as the system walks it: every link met,
+    // a folder's on the way as well as the file's, is looked at before it is
+    // followed, and what it leads to takes its place in the steps left.
+    QList<QByteArray> rest = QFile::encodeName(QFileInfo(path).absoluteFilePath()).split('/');
+    QByteArray at; // the steps walked, no link among them; empty: the root
+    int links = 0;
+    while (!rest.isEmpty()) {
+        const QByteArray step = rest.takeFirst();
+        if (step.isEmpty() || step == ".")
+            continue;
+        if (step == "..") {
+            at.truncate(std::max<qsizetype>(0, at.lastIndexOf('/')));
+            continue;
+        }
+        const QByteArray next = at + '/' + step;
+        struct stat info;
+        if (::lstat(next.constData(), &info) != 0) {
+            const int error = errno != 0 ? errno : EIO;
+            const QString whole = QFile::decodeName(rest.isEmpty() ? next : next + '/' + rest.join('/'));
+            if (links > 0 && error == ENOENT) {
+                target.refusal = ReplaceRefusal::DanglingLink;
+                target.link = whole;
+            } else if (links == 0 && (error == ENOENT || error == ENOTDIR)) {
+                // Made there, or refused by the system when the file is made.
+                target.path = whole;
+            } else {
+                target.error = error;
+            }
+            return target;
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (++links > kMostLinks) {
+                target.refusal = ReplaceRefusal::LinkLoop;
+                return target;
+            }
+            if (!mayFollow(info, at.isEmpty() ? QStringLiteral("/") : QFile::decodeName(at))) {
+                target.refusal = ReplaceRefusal::ForeignLink;
+                target.link = QFile::decodeName(next);
+                return target;
+            }
+            char text[PATH_MAX];
+            const ssize_t length = ::readlink(next.constData(), text, sizeof text);
+            if (length <= 0 || length >= ssize_t(sizeof text)) {
+                target.error = length < 0 && errno != 0 ? errno : ENAMETOOLONG;
+                return target;
+            }
+            const QByteArray leadsTo(text, length);
+            // Relative to the link's own folder, as the system reads it.
+            if (leadsTo.startsWith('/'))
+                at.clear();
+            rest = leadsTo.split('/') + rest;
+            continue;
+        }
+        at = next;
+        if (!rest.isEmpty())
+            continue;
+        target.path = QFile::decodeName(at);
+        if (S_ISREG(info.st_mode)) {
+            target.exists = true;
+            target.info = info;
+        } else {
+            target.refusal = S_ISDIR(info.st_mode) ? ReplaceRefusal::Folder : ReplaceRefusal::Special;
+        }
+        return target;
+    }
+    // The root, or a path of dots that leads back to a folder.
+    target.path = at.isEmpty() ? QStringLiteral("/") : QFile::decodeName(at);
+    target.refusal = ReplaceRefusal::Folder;
+    return target;
+}
+
+QString replaceRefusalWords(const ReplaceTarget& target, bool inSpanish)
+{
+    switch (target.refusal) {
+    case ReplaceRefusal::Special:
+        return inSpanish
+                   ? QStringLiteral("no es un archivo, sino un dispositivo, una tubería o un socket, y no se "
+                                    "sustituye")
+                   : QStringLiteral("no és un fitxer, sinó un dispositiu, una canonada o un sòcol, i no se "
+                                    "substitueix");
+    case ReplaceRefusal::Folder:
+        return inSpanish ? QStringLiteral("es una carpeta, no un archivo")
+                         : QStringLiteral("és una carpeta, no un fitxer");
+    case ReplaceRefusal::DanglingLink:
+        return inSpanish ? QStringLiteral("es un enlace simbólico a '%1', que no existe").arg(target.link)
+                         : QStringLiteral("és un enllaç simbòlic a '%1', que no hi és").arg(target.link);
+    case ReplaceRefusal::LinkLoop:
+        return inSpanish
+                   ? QStringLiteral("es un enlace simbólico que, de enlace en enlace, vuelve a sí mismo o no "
+                                    "termina, y no lleva a ningún archivo")
+                   : QStringLiteral("és un enllaç simbòlic que, d'enllaç en enllaç, torna a si mateix o no "
+                                    "s'acaba, i no porta a cap fitxer");
+    case ReplaceRefusal::ForeignLink:
+        return inSpanish
+                   ? QStringLiteral("pasa por el enlace simbólico '%1', de otro usuario, y el programa no lo "
+                                    "sigue")
+                         .arg(target.link)
+                   : QStringLiteral(
+                         "passa per l'enllaç simbòlic '%1', d'un altre usuari, i el programa no el "
+                         "segueix")
+                         .arg(target.link);
+    case ReplaceRefusal::GroupNotKept:
+        return inSpanish
+                   ? QStringLiteral("es de un grupo del que este usuario no forma parte, y guardado perdería "
+                                    "ese grupo")
+                   : QStringLiteral(
+                         "és d'un grup del qual aquest usuari no forma part, i desat perdria aquest "
+                         "grup");
+    case ReplaceRefusal::Link:
+        return inSpanish ? QStringLiteral("es un enlace simbólico, y no se sustituye a través de él")
+                         : QStringLiteral("és un enllaç simbòlic, i no se substitueix a través d'ell");
+    case ReplaceRefusal::None:
+        break;
+    }
+    return {};
+}
+
+bool replaceFile(const QString& path, const QByteArray& bytes, ReplaceFault* fault, const FileCalls& calls)
+{
+    ReplaceTarget target = replaceTarget(path);
+    if (!target.usable())
+        return refuse(fault, target);
+    const QString base = programFolderOf(target.path);
+    const bool administrator = ::geteuid() == 0;
+    std::optional<mode_t> mode;
+    Ownership ownership;
+    if (target.exists) {
+        // A rename would replace a file marked read-only, or another user's, all the same.
+        if ((target.info.st_mode & 0222) == 0)
+            return fail(fault, FileStep::Write, EACCES);
+        if (::access(QFile::encodeName(target.path).constData(), W_OK) != 0)
+            return fail(fault, FileStep::Write, errno);
+        mode = target.info.st_mode & 07777;
+        ownership.owner = administrator ? target.info.st_uid : uid_t(-1);
+        ownership.group = target.info.st_gid;
+        ownership.mustKeep = true;
+    } else if (!base.isEmpty()) {
+        NewFileAccess access;
+        if (!newFileAccess(target.path, base, false, access))
+            return fail(fault, FileStep::Lookup, errno);
+        mode = access.mode;
+        ownership.owner = administrator ? access.owner : uid_t(-1);
+        ownership.group = access.group;
+    }
+    const QFileInfo place(target.path);
+    QString copy = place.dir().filePath(QLatin1Char('.') + place.fileName() + kCopyMark);
+    static const char kRandom[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int i = 0; i < kCopyRandom; ++i)
+        copy += QLatin1Char(kRandom[QRandomGenerator::global()->bounded(int(sizeof kRandom) - 1)]);
+    FileWriter writer(calls);
+    // Never readable by more users than the file is, not even while it is written.
+    if (!writer.create(copy, mode))
+        return fail(fault, writer.failedStep(), writer.error());
+    struct stat made;
+    const QByteArray copyName = QFile::encodeName(copy);
+    if (mode && ::lstat(copyName.constData(), &made) == 0 &&
+        ((ownership.owner != uid_t(-1) && made.st_uid != ownership.owner) ||
+         (ownership.group != gid_t(-1) && made.st_gid != ownership.group)) &&
+        !writer.giveOwner(ownership.owner, ownership.group, *mode) && ownership.mustKeep) {
+        const int error = writer.error();
+        writer.discard();
+        if (error == EPERM && !administrator) {
+            target.refusal = ReplaceRefusal::GroupNotKept;
+            return refuse(fault, target);
+        }
+        return fail(fault, FileStep::Create, error);
+    }
+    if (!writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
+        writer.discard();
+        return fail(fault, writer.failedStep(), writer.error());
+    }
+    if (!syncToDisk(copy, calls)) {
+        const int error = errno;
+        writer.removeCommitted();
+        return fail(fault, FileStep::Sync, error);
+    }
+    if (::rename(copyName.constData(), QFile::encodeName(target.path).constData()) != 0) {
+        const int error = errno;
+        writer.removeCommitted();
+        return fail(fault, FileStep::Close, error);
+    }
+    syncToDisk(place.path(), calls);
+    return true;
+}
+
+QString replaceFaultWords(const ReplaceFault& fault, const QString& path)
+{
+    if (fault.step != FileStep::Refused)
+        return systemWords(fault.error);
+    ReplaceTarget target = replaceTarget(path);
+    // A refusal met at the copy (a group not kept) is not seen at the path.
+    if (target.usable())
+        target.refusal = fault.refusal;
+    return replaceRefusalWords(target);
+}
+
+bool giveReplacedAccess(const QString& source, const QString& path, const QString& base, ReplaceFault* fault)
+{
+    ReplaceTarget target;
+    struct stat there;
+    if (::lstat(QFile::encodeName(path).constData(), &there) != 0) {
+        if (errno != ENOENT)
+            return fail(fault, FileStep::Lookup, errno);
+        if (!base.isEmpty() && !giveFolderAccess(source, path, base))
+            return fail(fault, FileStep::Create, errno);
+        return true;
+    }
+    if (!S_ISREG(there.st_mode)) {
+        target.refusal = S_ISLNK(there.st_mode)   ? ReplaceRefusal::Link
+                         : S_ISDIR(there.st_mode) ? ReplaceRefusal::Folder
+                                                  : ReplaceRefusal::Special;
+        return refuse(fault, target);
+    }
+    if (giveAccessOf(source, there))
+        return true;
+    const int error = errno;
+    if (error == EPERM && ::geteuid() != 0) {
+        target.refusal = ReplaceRefusal::GroupNotKept;
+        return refuse(fault, target);
+    }
+    return fail(fault, FileStep::Create, error);
+}
+
+bool replaceWith(const QString& source, const QString& path, ReplaceFault* fault)
+{
+    const ReplaceTarget target = replaceTarget(path);
+    if (!target.usable())
+        return refuse(fault, target);
+    if (!giveReplacedAccess(source, target.path, programFolderOf(target.path), fault))
+        return false;
+    if (!syncToDisk(source))
+        return fail(fault, FileStep::Sync, errno);
+    if (::rename(QFile::encodeName(source).constData(), QFile::encodeName(target.path).constData()) != 0)
+        return fail(fault, FileStep::Close, errno);
+    syncToDisk(folderOf(target.path));
+    return true;
+}
+
+bool removePlainFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info;
+    return ::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(name.constData()) == 0;
+}
+
+QString replaceCopyPattern(const QString& fileName)
+{
+    // The whole name: "$" would match before a final line feed too.
+    return QRegularExpression::anchoredPattern(QStringLiteral("\\.") + QRegularExpression::escape(fileName) +
+                                               QRegularExpression::escape(kCopyMark) +
+                                               QStringLiteral("[a-z0-9]{%1}").arg(kCopyRandom));
+}
+
+void removeReplaceLeftovers(const QString& path)
+{
+    // Only replaceFile's own copies: a name of another form may be a copy a user made.
+    QStringList files = {path};
+    const ReplaceTarget target = replaceTarget(path);
+    if (target.usable() && target.path != path)
+        files << target.path;
+    for (const QString& each : std::as_const(files)) {
+        const QFileInfo file(each);
+        const QRegularExpression copy(replaceCopyPattern(file.fileName()));
+        const QDir folder = file.dir();
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!copy.match(name).hasMatch())
+                continue;
+            struct stat info;
+            const QString leftover = folder.filePath(name);
+            if (::lstat(QFile::encodeName(leftover).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                QFile::remove(leftover);
+        }
+    }
+}
+
+} // namespace vorlu
