@@ -42,12 +42,11 @@ QString carpetaDe(const QString& cami)
     return QFileInfo(cami).path();
 }
 
-// True when the path itself (not what it points to) is a symbolic link; errno
-// is ELOOP then.
-bool esEnllac(const QString& cami)
+// True when the path whose status is info (looked up by the caller, through the
+// update's calls) is a symbolic link; errno is ELOOP then.
+bool esEnllac(const struct stat& info)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(cami).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+    if (!S_ISLNK(info.st_mode))
         return false;
     errno = ELOOP;
     return true;
@@ -55,18 +54,21 @@ bool esEnllac(const QString& cami)
 
 // Makes the folders of the relative path cami inside base, each that is not
 // there, with its parent's access, but never base itself: a base gone from its
-// path is not made again. On failure errno says why.
-bool crearDins(const QString& base, const QString& cami)
+// path is not made again. Looked up through fitxer. On failure errno says why,
+// and pas is Lookup when the disk did not answer a look-up.
+bool crearDins(const FileCalls& fitxer, const QString& base, const QString& cami, FileStep& pas)
 {
-    return makeFoldersInside(base, cami);
+    pas = FileStep::None;
+    return makeFoldersInside(base, cami, fitxer, &pas);
 }
 
 // Replaces desti at once when it exists: at no moment is there no file of its
-// name. A link is never moved. Both folders are flushed to the disk before it
-// counts as done. On failure errno says why.
-bool reanomenar(const QString& origen, const QString& desti)
+// name. A link is never moved: origen is as the caller looked it up (info).
+// Both folders are flushed to the disk before it counts as done. On failure
+// errno says why.
+bool reanomenar(const QString& origen, const struct stat& info, const QString& desti)
 {
-    if (esEnllac(origen) ||
+    if (esEnllac(info) ||
         std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0)
         return false;
     syncToDisk(carpetaDe(origen));
@@ -74,12 +76,17 @@ bool reanomenar(const QString& origen, const QString& desti)
 }
 
 // A second name for the same file, or a copy where the file system has no links;
-// flushed with its folder. A link is never given one. On failure errno says why.
-bool enllacar(const QString& origen, const QString& desti)
+// flushed with its folder. A link is never given one: origen is as the caller
+// looked it up (info). The folder of desti is made, looked up through fitxer. On
+// failure errno says why, and pas is Lookup when the disk did not answer a look-up.
+bool enllacar(const QString& origen, const struct stat& info, const QString& desti, const FileCalls& fitxer,
+              FileStep& pas)
 {
-    if (esEnllac(origen))
+    pas = FileStep::None;
+    if (esEnllac(info))
         return false;
-    makeFolderPath(carpetaDe(desti));
+    if (!makeFolderPath(carpetaDe(desti), fitxer, &pas) && pas == FileStep::Lookup)
+        return false;
     if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
         (!QFile::copy(origen, desti) || !syncToDisk(desti)))
         return false;
@@ -417,9 +424,13 @@ bool Substitucio::completar(const Diari& diari)
         if (!alLloc())
             return false;
         errno = 0;
+        FileStep pas = FileStep::None;
         if (m.tipus == Tipus::Carpeta) {
-            if (!crearDins(m_carpeta, m.cami) || !syncToDisk(carpetaDe(desti)))
-                return fallar(QStringLiteral("crear la carpeta"), m.cami);
+            const QString crear = QStringLiteral("crear la carpeta");
+            if (!crearDins(m_fitxer, m_carpeta, m.cami, pas))
+                return pas == FileStep::Lookup ? noDiu(errno, crear, m.cami) : fallar(crear, m.cami);
+            if (!syncToDisk(carpetaDe(desti)))
+                return fallar(crear, m.cami);
             continue;
         }
         const QString nou = unirRuta(carpetaNou(), m.cami);
@@ -441,7 +452,9 @@ bool Substitucio::completar(const Diari& diari)
                 errno = S_ISDIR(lloc.st_mode) ? EISDIR : EEXIST;
                 return fallar(posar, m.cami);
             }
-            crearDins(m_carpeta, QFileInfo(m.cami).path());
+            // A folder not made is told by the move; one the disk does not tell of stops it.
+            if (!crearDins(m_fitxer, m_carpeta, QFileInfo(m.cami).path(), pas) && pas == FileStep::Lookup)
+                return noDiu(errno, posar, m.cami);
         } else {
             const QString apartat =
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
@@ -452,8 +465,8 @@ bool Substitucio::completar(const Diari& diari)
             if (aLloc != 0 && aLloc != ENOENT)
                 return noDiu(aLloc, apartar, m.cami);
             if (aApartat == ENOENT && aLloc == 0) {
-                if (!enllacar(desti, apartat))
-                    return fallar(apartar, m.cami);
+                if (!enllacar(desti, lloc, apartat, m_fitxer, pas))
+                    return pas == FileStep::Lookup ? noDiu(errno, apartar, m.cami) : fallar(apartar, m.cami);
                 puntDeControlActualitzacio(QStringLiteral("apartat ") + m.cami);
                 if (!alLloc())
                     return false;
@@ -463,7 +476,13 @@ bool Substitucio::completar(const Diari& diari)
         // a file replaced its access and group, a file added the folder's.
         errno = S_ISLNK(info.st_mode) ? ELOOP : 0;
         ReplaceFault acces;
-        if (S_ISLNK(info.st_mode) || !giveReplacedAccess(nou, desti, m_carpeta, &acces) || !reanomenar(nou, desti)) {
+        // Both files as looked up above: a look-up of theirs that the disk did not
+        // answer is never taken for a move that failed.
+        if (S_ISLNK(info.st_mode) ||
+            !giveReplacedAccess(nou, info, desti, aLloc == 0 ? &lloc : nullptr, m_carpeta, &acces, m_fitxer) ||
+            !reanomenar(nou, info, desti)) {
+            if (acces.step == FileStep::Lookup)
+                return noDiu(acces.error, posar, m.cami);
             // A folder in the place is told as the system tells it.
             if (acces.step == FileStep::Refused && acces.refusal == ReplaceRefusal::Folder) {
                 acces.step = FileStep::Create;
@@ -501,8 +520,8 @@ bool Substitucio::desfer(Diari diari)
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     // Whether a file is there; false, with errno, when the disk does not tell:
     // nothing more is undone on a guess, and the journal stays.
-    const auto hiEs = [this](const QString& cami, bool& hies) {
-        struct stat info;
+    struct stat info;
+    const auto hiEs = [this, &info](const QString& cami, bool& hies) {
         const int cerca = BuscarCami(m_fitxer, cami, info);
         errno = cerca;
         hies = cerca == 0;
@@ -539,12 +558,15 @@ bool Substitucio::desfer(Diari diari)
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             bool hiEsApartat = false;
             bool quedaNou = false;
-            if (!hiEs(apartat, hiEsApartat) || (hiEsApartat && !hiEs(nou, quedaNou)))
+            if (!hiEs(apartat, hiEsApartat))
                 return noDiu(errno, QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             if (!hiEsApartat)
                 break;
+            const struct stat vist = info;
+            if (!hiEs(nou, quedaNou))
+                return noDiu(errno, QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             // Not moved yet: the set-aside name is only a second name of the old file.
-            if (!(quedaNou ? QFile::remove(apartat) : reanomenar(apartat, desti)))
+            if (!(quedaNou ? QFile::remove(apartat) : reanomenar(apartat, vist, desti)))
                 tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             puntDeControlActualitzacio(QStringLiteral("tornat ") + m.cami);
             break;
@@ -607,7 +629,9 @@ QString Substitucio::apartarDiari()
     int cerca = 0;
     for (int i = 2; (cerca = BuscarCami(m_fitxer, apartat, info)) == 0; ++i)
         apartat = carpetaActualitzacio() + QLatin1Char('-') + data + QLatin1Char('-') + QString::number(i);
-    if (cerca != ENOENT || !reanomenar(carpetaActualitzacio(), apartat))
+    struct stat carpeta;
+    if (cerca != ENOENT || BuscarCami(m_fitxer, carpetaActualitzacio(), carpeta) != 0 ||
+        !reanomenar(carpetaActualitzacio(), carpeta, apartat))
         return {};
     return apartat;
 }

@@ -1524,15 +1524,16 @@ struct MeetingCalls
 MeetingCalls meetingFileCalls(const test::FileFailure& failure)
 {
     MeetingCalls meeting{test::failingFileCalls(failure)};
-    const auto lstat = meeting.calls.lstat;
     const QByteArray ending = QFile::encodeName(failure.ending);
-    meeting.calls.lstat = [lstat, met = meeting.met, ending, error = failure.error](const QByteArray& path,
-                                                                                    struct stat* info) {
-        const int result = lstat(path, info);
-        if (result != 0 && errno == error && path.endsWith(ending))
-            *met = true;
-        return result;
-    };
+    for (auto* call : {&meeting.calls.lstat, &meeting.calls.stat}) {
+        *call = [lookUp = *call, met = meeting.met, ending, error = failure.error](const QByteArray& path,
+                                                                                   struct stat* info) {
+            const int result = lookUp(path, info);
+            if (result != 0 && errno == error && path.endsWith(ending))
+                *met = true;
+            return result;
+        };
+    }
     return meeting;
 }
 
@@ -1708,8 +1709,9 @@ TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndThe
             << lookedUp.path;
 }
 
-// An update to which one lookup of a file it moves fails: at each lookup of the
-// path in turn once (EIO), and at every one (EACCES). The update never says it
+// An update to which one lookup of a file it moves, or of a folder it makes one
+// in or takes a new file's access from, fails: at each lookup of the path in
+// turn once (EIO), and at every one (EACCES). The update never says it
 // was undone, the old file is always kept (in place or set aside), and either
 // nothing moved (the disk named) or the journal stays with what it moved; a
 // start on a disk that answers then leaves one version whole, the new one when
@@ -1727,15 +1729,20 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
                                  "rpt/x.rpt",
                                  ".actualitzacio/nou/vorlu",
                                  "Backup.exe",
-                                 "vorlu"};
+                                 "vorlu",
+                                 "plantilles",
+                                 ".actualitzacio/antic/rpt"};
     const QString waits =
         QStringLiteral("No s'han pogut substituir tots els fitxers del programa, i no s'ha desfet res "
                        "perquè el disc no diu què hi ha a la carpeta; l'actualització s'acabarà en "
                        "tornar a iniciar el programa.\nNo s'ha pogut ");
     int waited = 0;
+    QSet<QString> waitedOn;
+    // More lookups than any of the paths meets.
+    constexpr int kOnce = 12;
     for (const char* path : paths) {
         for (int nth = 0;; ++nth) {
-            const bool lasting = nth == 4;
+            const bool lasting = nth == kOnce;
             SCOPED_TRACE(std::string(path) +
                          (lasting ? ", every lookup" : ", lookup " + std::to_string(nth)));
             TempProgramFolder f;
@@ -1757,6 +1764,7 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
                                               : QStringLiteral("el disc no s'ha pogut llegir o escriure");
                 if (journal) {
                     ++waited;
+                    waitedOn.insert(QString::fromLatin1(path));
                     EXPECT_TRUE(error.startsWith(waits)) << error.toStdString();
                 } else {
                     EXPECT_EQ(error, QStringLiteral("No s'ha pogut llegir el fitxer %1: %2.\nDetall: ")
@@ -1781,11 +1789,14 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
             if (lasting)
                 break;
             if (!*meeting.met)
-                nth = 3; // every lookup of the path was failed once; then one that lasts
+                nth = kOnce - 1; // every lookup of the path was failed once; then one that lasts
         }
     }
     // Some lookups are made once the journal is written: the journal then stays.
     EXPECT_GT(waited, 0);
+    // The folders' among them: where the update makes a folder, sets a file aside, or gives a new one its access.
+    EXPECT_TRUE(waitedOn.contains(QStringLiteral("plantilles")));
+    EXPECT_TRUE(waitedOn.contains(QStringLiteral(".actualitzacio/antic/rpt")));
 }
 
 // Whether the user (nobody) may write into the folder, as the system tells that user.
