@@ -479,7 +479,8 @@ bool Substitucio::completar(const Diari& diari)
         // Both files as looked up above: a look-up of theirs that the disk did not
         // answer is never taken for a move that failed.
         if (S_ISLNK(info.st_mode) ||
-            !giveReplacedAccess(nou, info, desti, aLloc == 0 ? &lloc : nullptr, m_carpeta, &acces, m_fitxer) ||
+            !giveReplacedAccess(nou, info, desti, aLloc == 0 ? &lloc : nullptr, m_carpeta, &acces,
+                                m_fitxer) ||
             !reanomenar(nou, info, desti)) {
             if (acces.step == FileStep::Lookup)
                 return noDiu(acces.error, posar, m.cami);

@@ -35,7 +35,8 @@ bool lookUpFolder(const QString& path, struct stat& info, const FileCalls& calls
 // The group, and for the administrator the owner, then the mode, of the path
 // whose status is now: a change of owner or group clears the set-user and
 // set-group bits. A group this user may not give is only kept when mustKeep.
-bool giveAccess(const QString& path, const struct stat& now, mode_t mode, uid_t owner, gid_t group, bool mustKeep)
+bool giveAccess(const QString& path, const struct stat& now, mode_t mode, uid_t owner, gid_t group,
+                bool mustKeep)
 {
     const QByteArray name = QFile::encodeName(path);
     const bool administrator = ::geteuid() == 0;
@@ -60,7 +61,8 @@ bool mostFilesBits(const QString& folder, struct stat& model, const QString& exc
     for (const QString& name : names) {
         struct stat info;
         const QString path = folder + QLatin1Char('/') + name;
-        if (path == except || ::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (path == except || ::lstat(QFile::encodeName(path).constData(), &info) != 0 ||
+            !S_ISREG(info.st_mode))
             continue;
         qsizetype i = 0;
         while (i < firsts.size() && (firsts[i].st_mode & 0666) != (info.st_mode & 0666))

@@ -66,12 +66,13 @@ bool makeFolderLikeParent(const QString& path, const FileCalls& calls = systemFi
 
 // Makes each folder of path that is missing, as makeFolderLikeParent (the
 // nearest folder there gives the first its access). False with errno.
-bool makeFolderPath(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* failed = nullptr);
+bool makeFolderPath(const QString& path, const FileCalls& calls = systemFileCalls(),
+                    FileStep* failed = nullptr);
 
 // Makes each folder of the relative path missing inside base, as
 // makeFolderLikeParent, but never base itself: a base gone from its path is not
 // made again. The last is looked up to be a folder. False with errno.
-bool makeFoldersInside(const QString& base, const QString& relative, const FileCalls& calls = systemFileCalls(),
-                       FileStep* failed = nullptr);
+bool makeFoldersInside(const QString& base, const QString& relative,
+                       const FileCalls& calls = systemFileCalls(), FileStep* failed = nullptr);
 
 } // namespace vorlu

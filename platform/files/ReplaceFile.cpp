@@ -296,7 +296,8 @@ bool giveReplacedAccess(const QString& source, const QString& path, const QStrin
 }
 
 bool giveReplacedAccess(const QString& source, const struct stat& sourceInfo, const QString& path,
-                        const struct stat* there, const QString& base, ReplaceFault* fault, const FileCalls& calls)
+                        const struct stat* there, const QString& base, ReplaceFault* fault,
+                        const FileCalls& calls)
 {
     ReplaceTarget target;
     if (!there) {

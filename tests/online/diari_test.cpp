@@ -1794,7 +1794,8 @@ TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStar
     }
     // Some lookups are made once the journal is written: the journal then stays.
     EXPECT_GT(waited, 0);
-    // The folders' among them: where the update makes a folder, sets a file aside, or gives a new one its access.
+    // The folders' among them: where the update makes a folder, sets a file aside
+    // or gives a new one its access.
     EXPECT_TRUE(waitedOn.contains(QStringLiteral("plantilles")));
     EXPECT_TRUE(waitedOn.contains(QStringLiteral(".actualitzacio/antic/rpt")));
 }
