@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "online/BuscarCami.h"
 #include "online/mActualitzar.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/QueTeCarpeta.h"
@@ -34,36 +36,17 @@ std::function<void(const QString&)>& puntDeControl()
     return punt;
 }
 
-// What the path itself names (a link not followed), asked through fitxer: 0
-// when it is there, with info; ENOENT when nothing of that name is there; else
-// the error that kept the disk from telling, never taken for either.
-int buscar(const FileCalls& fitxer, const QString& cami, struct stat& info)
-{
-    errno = 0;
-    if (fitxer.lstat(QFile::encodeName(cami), &info) == 0)
-        return 0;
-    return errno != 0 ? errno : EIO;
-}
-
-// A file, a folder or a link (even a broken one) of that name.
-bool existeix(const QString& cami)
-{
-    const QFileInfo info(cami);
-    return info.exists() || info.isSymLink();
-}
-
 // The folder a path is in.
 QString carpetaDe(const QString& cami)
 {
     return QFileInfo(cami).path();
 }
 
-// True when the path itself (not what it points to) is a symbolic link; errno
-// is ELOOP then.
-bool esEnllac(const QString& cami)
+// True when the path whose status is info (looked up by the caller, through the
+// update's calls) is a symbolic link; errno is ELOOP then.
+bool esEnllac(const struct stat& info)
 {
-    struct stat info;
-    if (::lstat(QFile::encodeName(cami).constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+    if (!S_ISLNK(info.st_mode))
         return false;
     errno = ELOOP;
     return true;
@@ -71,18 +54,21 @@ bool esEnllac(const QString& cami)
 
 // Makes the folders of the relative path cami inside base, each that is not
 // there, with its parent's access, but never base itself: a base gone from its
-// path is not made again. On failure errno says why.
-bool crearDins(const QString& base, const QString& cami)
+// path is not made again. Looked up through fitxer. On failure errno says why,
+// and pas is Lookup when the disk did not answer a look-up.
+bool crearDins(const FileCalls& fitxer, const QString& base, const QString& cami, FileStep& pas)
 {
-    return makeFoldersInside(base, cami);
+    pas = FileStep::None;
+    return makeFoldersInside(base, cami, fitxer, &pas);
 }
 
 // Replaces desti at once when it exists: at no moment is there no file of its
-// name. A link is never moved. Both folders are flushed to the disk before it
-// counts as done. On failure errno says why.
-bool reanomenar(const QString& origen, const QString& desti)
+// name. A link is never moved: origen is as the caller looked it up (info).
+// Both folders are flushed to the disk before it counts as done. On failure
+// errno says why.
+bool reanomenar(const QString& origen, const struct stat& info, const QString& desti)
 {
-    if (esEnllac(origen) ||
+    if (esEnllac(info) ||
         std::rename(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0)
         return false;
     syncToDisk(carpetaDe(origen));
@@ -90,12 +76,17 @@ bool reanomenar(const QString& origen, const QString& desti)
 }
 
 // A second name for the same file, or a copy where the file system has no links;
-// flushed with its folder. A link is never given one. On failure errno says why.
-bool enllacar(const QString& origen, const QString& desti)
+// flushed with its folder. A link is never given one: origen is as the caller
+// looked it up (info). The folder of desti is made, looked up through fitxer. On
+// failure errno says why, and pas is Lookup when the disk did not answer a look-up.
+bool enllacar(const QString& origen, const struct stat& info, const QString& desti, const FileCalls& fitxer,
+              FileStep& pas)
 {
-    if (esEnllac(origen))
+    pas = FileStep::None;
+    if (esEnllac(info))
         return false;
-    makeFolderPath(carpetaDe(desti));
+    if (!makeFolderPath(carpetaDe(desti), fitxer, &pas) && pas == FileStep::Lookup)
+        return false;
     if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
         (!QFile::copy(origen, desti) || !syncToDisk(desti)))
         return false;
@@ -110,12 +101,15 @@ bool esborrar(const QString& cami)
 }
 
 // A folder of the update that is anything but a folder (a link above all) is
-// removed, so that nothing is done through it.
-void treureSiNoEsCarpeta(const QString& cami)
+// removed, so that nothing is done through it. 0, or the error of a lookup the
+// disk did not answer (nothing removed then).
+int treureSiNoEsCarpeta(const FileCalls& fitxer, const QString& cami)
 {
-    const QFileInfo info(cami);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
+    struct stat info;
+    const int cerca = BuscarCami(fitxer, cami, info);
+    if (cerca == 0 && !S_ISDIR(info.st_mode))
         QFile::remove(cami);
+    return cerca == ENOENT ? 0 : cerca;
 }
 
 // A path as it can be shown, cut short after 200 characters.
@@ -126,22 +120,29 @@ QString nomCurt(const QString& cami)
 }
 
 // The first step of cami under base that is a link, the path itself included;
-// empty when none is.
-QString enllacEnElCami(const QString& base, const QString& cami)
+// empty when none is. A lookup the disk did not answer leaves its error in error.
+QString enllacEnElCami(const FileCalls& fitxer, const QString& base, const QString& cami, int& error)
 {
     const QStringList passos = cami.split(QLatin1Char('/'));
     QString parcial;
+    error = 0;
     for (qsizetype i = 0; i < passos.size(); ++i) {
         parcial += (i ? QStringLiteral("/") : QString()) + passos.at(i);
         struct stat info;
         // Nothing is deeper than a step that is not there.
-        if (::lstat(QFile::encodeName(unirRuta(base, parcial)).constData(), &info) != 0)
+        if (const int cerca = BuscarCami(fitxer, unirRuta(base, parcial), info); cerca != 0) {
+            error = cerca == ENOENT ? 0 : cerca;
             return {};
+        }
         if (S_ISLNK(info.st_mode))
             return parcial;
     }
     return {};
 }
+
+// The most bytes read to tell what the folder holds of a journal not acted on:
+// that is only told, and no reason to keep the user waiting before any window.
+constexpr qint64 kLlegitsJudici = 256 * 1024 * 1024;
 
 // The most a journal holds: a bigger file is no journal of this program.
 constexpr qint64 kMidaDiari = 16 * 1024 * 1024;
@@ -159,7 +160,7 @@ LecturaDiari llegirFitxerDiari(const QString& cami, const FileCalls& fitxer, QBy
                                int& error)
 {
     struct stat info;
-    error = buscar(fitxer, cami, info);
+    error = BuscarCami(fitxer, cami, info);
     if (error != 0) {
         pas = FileStep::Lookup;
         return LecturaDiari::NoLlegit;
@@ -195,7 +196,7 @@ QString quiLaPotAcabar(const Substitucio& substitucio, const QString& otherwise)
     if (!usuari || usuari->isEmpty())
         return otherwise;
     return QStringLiteral("L'actualització la va començar l'usuari %1: l'acabarà el programa quan l'iniciï aquest "
-                          "usuari, o un altre amb permís d'escriptura sobre la carpeta del programa.")
+                          "usuari o l'administrador (root).")
         .arg(*usuari);
 }
 
@@ -279,7 +280,7 @@ QString Substitucio::fitxerDiari() const
 int Substitucio::buscarDiari() const
 {
     struct stat info;
-    return buscar(m_fitxer, fitxerDiari(), info);
+    return BuscarCami(m_fitxer, fitxerDiari(), info);
 }
 
 bool Substitucio::escriureDiari(const Diari& diari)
@@ -328,11 +329,13 @@ bool Substitucio::escriureDiari(const Diari& diari)
     return true;
 }
 
-bool Substitucio::admet(const Diari& diari, QString& motiu) const
+bool Substitucio::admet(const Diari& diari, QString& motiu)
 {
+    m_noDiu = false;
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     const QString relatiuNou = unirRuta(kCarpetaActualitzacio, kSubcarpetaNou);
     const QString relatiuAntic = unirRuta(kCarpetaActualitzacio, kSubcarpetaAntic);
+    const QString comprovar = QStringLiteral("comprovar el camí");
     for (const MovimentDiari& m : diari.moviments) {
         const bool executable = m.tipus == MovimentDiari::Tipus::Executable;
         if (!CamiDeProgramaAdmes(m.cami) || (executable && m.cami.contains(QLatin1Char('/')))) {
@@ -346,7 +349,10 @@ bool Substitucio::admet(const Diari& diari, QString& motiu) const
             QString relatiu;
         } llocs[] = {{m_carpeta, QString()}, {carpetaNou(), relatiuNou}, {antic, relatiuAntic}};
         for (const auto& lloc : llocs) {
-            const QString enllac = enllacEnElCami(lloc.base, m.cami);
+            int error = 0;
+            const QString enllac = enllacEnElCami(m_fitxer, lloc.base, m.cami, error);
+            if (error != 0)
+                return noDiu(error, comprovar, m.cami);
             if (enllac.isEmpty())
                 continue;
             const QString on = lloc.relatiu.isEmpty() ? enllac : unirRuta(lloc.relatiu, enllac);
@@ -354,9 +360,15 @@ bool Substitucio::admet(const Diari& diari, QString& motiu) const
                                      : QStringLiteral("nomena «%1», que passa per l'enllaç «%2»").arg(m.cami, on);
             return false;
         }
-        if (executable && esEnllac(unirRuta(m_carpeta, kCopiaExecutable))) {
-            motiu = QStringLiteral("nomena «%1», i «%2» és un enllaç").arg(m.cami, kCopiaExecutable);
-            return false;
+        if (executable) {
+            struct stat info;
+            const int cerca = BuscarCami(m_fitxer, unirRuta(m_carpeta, kCopiaExecutable), info);
+            if (cerca != 0 && cerca != ENOENT)
+                return noDiu(cerca, comprovar, m.cami);
+            if (cerca == 0 && S_ISLNK(info.st_mode)) {
+                motiu = QStringLiteral("nomena «%1», i «%2» és un enllaç").arg(m.cami, kCopiaExecutable);
+                return false;
+            }
         }
     }
     return true;
@@ -391,10 +403,20 @@ bool Substitucio::alLloc()
     return true;
 }
 
+bool Substitucio::noDiu(int error, const QString& que, const QString& cami)
+{
+    m_noDiu = true;
+    errno = error;
+    return fallar(que, cami);
+}
+
 bool Substitucio::completar(const Diari& diari)
 {
     using Tipus = MovimentDiari::Tipus;
+    m_noDiu = false;
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
+    const QString posar = QStringLiteral("posar al seu lloc el fitxer nou");
+    const QString apartar = QStringLiteral("apartar el fitxer antic");
     for (const MovimentDiari& m : diari.moviments) {
         const QString desti = unirRuta(m_carpeta, m.cami);
         // Every move is made in the folder still at its path; what is not there
@@ -402,28 +424,49 @@ bool Substitucio::completar(const Diari& diari)
         if (!alLloc())
             return false;
         errno = 0;
+        FileStep pas = FileStep::None;
         if (m.tipus == Tipus::Carpeta) {
-            if (!crearDins(m_carpeta, m.cami) || !syncToDisk(carpetaDe(desti)))
-                return fallar(QStringLiteral("crear la carpeta"), m.cami);
+            const QString crear = QStringLiteral("crear la carpeta");
+            if (!crearDins(m_fitxer, m_carpeta, m.cami, pas))
+                return pas == FileStep::Lookup ? noDiu(errno, crear, m.cami) : fallar(crear, m.cami);
+            if (!syncToDisk(carpetaDe(desti)))
+                return fallar(crear, m.cami);
             continue;
         }
         const QString nou = unirRuta(carpetaNou(), m.cami);
         // Only a file the disk says is not there any more is in place already.
         struct stat info;
-        if (const int cerca = buscar(m_fitxer, nou, info); cerca == ENOENT) {
+        if (const int cerca = BuscarCami(m_fitxer, nou, info); cerca == ENOENT)
             continue;
-        } else if (cerca != 0) {
-            errno = cerca;
-            return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
-        }
+        else if (cerca != 0)
+            return noDiu(cerca, posar, m.cami);
+        // What the file's place holds is set aside before anything replaces it;
+        // a place the disk does not tell of is not taken as empty.
+        struct stat lloc;
+        const int aLloc = BuscarCami(m_fitxer, desti, lloc);
         if (m.tipus == Tipus::Afegeix) {
-            crearDins(m_carpeta, QFileInfo(m.cami).path());
+            if (aLloc != 0 && aLloc != ENOENT)
+                return noDiu(aLloc, posar, m.cami);
+            // An added file has nothing to be put back: it takes no place already taken.
+            if (aLloc == 0) {
+                errno = S_ISDIR(lloc.st_mode) ? EISDIR : EEXIST;
+                return fallar(posar, m.cami);
+            }
+            // A folder not made is told by the move; one the disk does not tell of stops it.
+            if (!crearDins(m_fitxer, m_carpeta, QFileInfo(m.cami).path(), pas) && pas == FileStep::Lookup)
+                return noDiu(errno, posar, m.cami);
         } else {
             const QString apartat =
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
-            if (!existeix(apartat) && existeix(desti)) {
-                if (!enllacar(desti, apartat))
-                    return fallar(QStringLiteral("apartar el fitxer antic"), m.cami);
+            struct stat vist;
+            const int aApartat = BuscarCami(m_fitxer, apartat, vist);
+            if (aApartat != 0 && aApartat != ENOENT)
+                return noDiu(aApartat, apartar, m.cami);
+            if (aLloc != 0 && aLloc != ENOENT)
+                return noDiu(aLloc, apartar, m.cami);
+            if (aApartat == ENOENT && aLloc == 0) {
+                if (!enllacar(desti, lloc, apartat, m_fitxer, pas))
+                    return pas == FileStep::Lookup ? noDiu(errno, apartar, m.cami) : fallar(apartar, m.cami);
                 puntDeControlActualitzacio(QStringLiteral("apartat ") + m.cami);
                 if (!alLloc())
                     return false;
@@ -431,9 +474,16 @@ bool Substitucio::completar(const Diari& diari)
         }
         // Every user of the folder keeps what it gave them, whatever this one's umask:
         // a file replaced its access and group, a file added the folder's.
-        errno = 0;
+        errno = S_ISLNK(info.st_mode) ? ELOOP : 0;
         ReplaceFault acces;
-        if (esEnllac(nou) || !giveReplacedAccess(nou, desti, m_carpeta, &acces) || !reanomenar(nou, desti)) {
+        // Both files as looked up above: a look-up of theirs that the disk did not
+        // answer is never taken for a move that failed.
+        if (S_ISLNK(info.st_mode) ||
+            !giveReplacedAccess(nou, info, desti, aLloc == 0 ? &lloc : nullptr, m_carpeta, &acces,
+                                m_fitxer) ||
+            !reanomenar(nou, info, desti)) {
+            if (acces.step == FileStep::Lookup)
+                return noDiu(acces.error, posar, m.cami);
             // A folder in the place is told as the system tells it.
             if (acces.step == FileStep::Refused && acces.refusal == ReplaceRefusal::Folder) {
                 acces.step = FileStep::Create;
@@ -449,7 +499,7 @@ bool Substitucio::completar(const Diari& diari)
             }
             if (acces.step != FileStep::None)
                 errno = acces.error;
-            return fallar(QStringLiteral("posar al seu lloc el fitxer nou"), m.cami);
+            return fallar(posar, m.cami);
         }
         puntDeControlActualitzacio(QStringLiteral("mogut ") + m.cami);
     }
@@ -459,6 +509,7 @@ bool Substitucio::completar(const Diari& diari)
 bool Substitucio::desfer(Diari diari)
 {
     using Tipus = MovimentDiari::Tipus;
+    m_noDiu = false;
     // From here on a start rolls back too: a move undone cannot be told from one
     // done by the files alone.
     if (diari.estat != Diari::Estat::Enrere) {
@@ -469,10 +520,10 @@ bool Substitucio::desfer(Diari diari)
     }
     const QString antic = unirRuta(carpetaActualitzacio(), kSubcarpetaAntic);
     // Whether a file is there; false, with errno, when the disk does not tell:
-    // nothing is undone on a guess, and the journal stays.
-    const auto hiEs = [this](const QString& cami, bool& hies) {
-        struct stat info;
-        const int cerca = buscar(m_fitxer, cami, info);
+    // nothing more is undone on a guess, and the journal stays.
+    struct stat info;
+    const auto hiEs = [this, &info](const QString& cami, bool& hies) {
+        const int cerca = BuscarCami(m_fitxer, cami, info);
         errno = cerca;
         hies = cerca == 0;
         return cerca == 0 || cerca == ENOENT;
@@ -493,10 +544,8 @@ bool Substitucio::desfer(Diari diari)
                 break;
             bool quedaNou = false;
             bool hiEsDesti = false;
-            if (!hiEs(nou, quedaNou) || !hiEs(desti, hiEsDesti)) {
-                tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
-                break;
-            }
+            if (!hiEs(nou, quedaNou) || !hiEs(desti, hiEsDesti))
+                return noDiu(errno, QStringLiteral("treure el fitxer afegit"), m.cami);
             if (!quedaNou && hiEsDesti) {
                 if (!QFile::remove(desti) || !syncToDisk(carpetaDe(desti)))
                     tornat = fallar(QStringLiteral("treure el fitxer afegit"), m.cami);
@@ -510,14 +559,15 @@ bool Substitucio::desfer(Diari diari)
                 m.tipus == Tipus::Executable ? unirRuta(m_carpeta, kCopiaExecutable) : unirRuta(antic, m.cami);
             bool hiEsApartat = false;
             bool quedaNou = false;
-            if (!hiEs(apartat, hiEsApartat) || (hiEsApartat && !hiEs(nou, quedaNou))) {
-                tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
-                break;
-            }
+            if (!hiEs(apartat, hiEsApartat))
+                return noDiu(errno, QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             if (!hiEsApartat)
                 break;
+            const struct stat vist = info;
+            if (!hiEs(nou, quedaNou))
+                return noDiu(errno, QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             // Not moved yet: the set-aside name is only a second name of the old file.
-            if (!(quedaNou ? QFile::remove(apartat) : reanomenar(apartat, desti)))
+            if (!(quedaNou ? QFile::remove(apartat) : reanomenar(apartat, vist, desti)))
                 tornat = fallar(QStringLiteral("tornar al seu lloc el fitxer antic"), m.cami);
             puntDeControlActualitzacio(QStringLiteral("tornat ") + m.cami);
             break;
@@ -575,11 +625,30 @@ QString Substitucio::apartarDiari()
 {
     const QString data = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString apartat = carpetaActualitzacio() + QLatin1Char('-') + data;
-    for (int i = 2; existeix(apartat); ++i)
+    // Only a name the disk says is free: nothing goes over what it did not tell of.
+    struct stat info;
+    int cerca = 0;
+    for (int i = 2; (cerca = BuscarCami(m_fitxer, apartat, info)) == 0; ++i)
         apartat = carpetaActualitzacio() + QLatin1Char('-') + data + QLatin1Char('-') + QString::number(i);
-    if (!reanomenar(carpetaActualitzacio(), apartat))
+    struct stat carpeta;
+    if (cerca != ENOENT || BuscarCami(m_fitxer, carpetaActualitzacio(), carpeta) != 0 ||
+        !reanomenar(carpetaActualitzacio(), carpeta, apartat))
         return {};
     return apartat;
+}
+
+void Substitucio::esborrarApartats()
+{
+    // Only the names apartarDiari gives: ".actualitzacio-YYYYMMDD-HHMMSS", "-2"...
+    static const QRegularExpression nom(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(kCarpetaActualitzacio) + QStringLiteral("-\\d{8}-\\d{6}(-\\d+)?")));
+    const QStringList apartats = QDir(m_carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                           QDir::NoDotAndDotDot);
+    for (const QString& apartat : apartats) {
+        if (nom.match(apartat).hasMatch())
+            removeTree(unirRuta(m_carpeta, apartat));
+    }
+    syncToDisk(m_carpeta);
 }
 
 namespace {
@@ -592,19 +661,21 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
     // Nothing is known of what moved while the disk does not tell: nothing is
     // done, and the journal waits for a start on a disk that gives it. Only a
     // lookup that finds no such name says there is none.
-    const auto noLlegit = [&](int error) {
-        MsgBox(QStringLiteral("No s'ha pogut llegir el diari d'una actualització que va quedar a mitges, %1: %2.\n"
-                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %3")
-                       .arg(substitucio.fitxerDiari(), CausaSistema(error),
-                            quiLaPotAcabar(substitucio,
-                                           QStringLiteral("El proper inici que pugui llegir el diari acabarà "
-                                                          "l'actualització."))) +
+    const auto noLlegit = [&](int error, const QString& part = {}) {
+        const QString que = part.isEmpty() ? QStringLiteral("el diari") : QStringLiteral("la carpeta");
+        MsgBox(QStringLiteral("No s'ha pogut llegir %1 d'una actualització que va quedar a mitges, %2: %3.\n"
+                              "El programa no s'inicia, perquè la seva carpeta pot tenir fitxers de dues versions. %4")
+                       .arg(que, part.isEmpty() ? substitucio.fitxerDiari() : part, CausaSistema(error),
+                            quiLaPotAcabar(substitucio, QStringLiteral("El proper inici que pugui llegir %1 acabarà "
+                                                                       "l'actualització.")
+                                                            .arg(part.isEmpty() ? QStringLiteral("el diari")
+                                                                                : QStringLiteral("la carpeta")))) +
                    detailLine(systemWords(error)),
                MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
         return EstatActualitzacio::Aturar;
     };
     struct stat info;
-    if (const int error = buscar(fitxer, carpeta, info); error == ENOENT)
+    if (const int error = BuscarCami(fitxer, carpeta, info); error == ENOENT)
         return EstatActualitzacio::Cap;
     else if (error != 0)
         return noLlegit(error);
@@ -613,9 +684,7 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         QFile::remove(carpeta);
         return EstatActualitzacio::Cap;
     }
-    treureSiNoEsCarpeta(substitucio.carpetaNou());
-    treureSiNoEsCarpeta(unirRuta(carpeta, kSubcarpetaAntic));
-    int error = buscar(fitxer, substitucio.fitxerDiari(), info);
+    int error = BuscarCami(fitxer, substitucio.fitxerDiari(), info);
     if (error != 0 && error != ENOENT)
         return noLlegit(error);
     if (error == 0 && S_ISLNK(info.st_mode) && QFile::remove(substitucio.fitxerDiari()))
@@ -624,6 +693,10 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         // An update stopped before its journal: nothing of the program moved.
         substitucio.netejar();
         return EstatActualitzacio::Cap;
+    }
+    for (const QString& part : {substitucio.carpetaNou(), unirRuta(carpeta, kSubcarpetaAntic)}) {
+        if (const int cerca = treureSiNoEsCarpeta(fitxer, part); cerca != 0)
+            return noLlegit(cerca, part);
     }
     QByteArray text;
     FileStep pas = FileStep::None;
@@ -635,10 +708,11 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
                     : DiariFormatAntic(text)
                         ? QStringLiteral("l'ha escrit una versió anterior del programa i no es pot comprovar")
                         : QStringLiteral("està incomplet o malmès");
-    if (!diari || !substitucio.admet(*diari, motiu)) {
+    const bool admes = diari && substitucio.admet(*diari, motiu);
+    if (!admes && !substitucio.discNoDiu()) {
         // What moved is not acted on: the journal goes aside with its folder, so
         // that the next update can run. What the folder holds is told from its files.
-        const QString queTe = queTeAmbDiariApartat(JutjarCarpeta(substitucio.carpeta(), diari));
+        const QString queTe = queTeAmbDiariApartat(JutjarCarpeta(substitucio.carpeta(), diari, fitxer, kLlegitsJudici));
         const QString apartat = substitucio.apartarDiari();
         QString avis =
             QStringLiteral("S'ha trobat el diari d'una actualització anterior que no es pot fer servir: %1.\n").arg(motiu) +
@@ -649,25 +723,38 @@ EstatActualitzacio assentarActualitzacio(const FileCalls& fitxer)
         MsgBox(avis, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Info"));
         return EstatActualitzacio::Pendent;
     }
-    const bool assentat = diari->estat == Diari::Estat::Acabat ||
-                          (diari->estat == Diari::Estat::Endavant && substitucio.completar(*diari)) ||
-                          substitucio.desfer(*diari);
+    // A move the disk does not tell of is neither done nor undone: the update waits.
+    bool endavant = diari->estat == Diari::Estat::Endavant;
+    bool assentat = admes && diari->estat == Diari::Estat::Acabat;
+    if (admes && !assentat && endavant)
+        assentat = substitucio.completar(*diari);
+    if (admes && !assentat && !substitucio.discNoDiu()) {
+        endavant = false;
+        assentat = substitucio.desfer(*diari);
+    }
     if (!assentat) {
-        // A folder this start may not change (read-only, another user's): the
-        // update waits, told with who can finish it; a folder of two versions is not run.
-        const QueTeLaCarpeta queTe = JutjarCarpeta(substitucio.carpeta(), diari);
+        // A folder this start may not change (read-only, another user's) or whose
+        // disk does not tell what it holds: the update waits, told with who can
+        // finish it; a folder of two versions is not run.
+        const QueTeLaCarpeta queTe = JutjarCarpeta(substitucio.carpeta(), diari, fitxer);
+        const QString quan = substitucio.discNoDiu()
+                                 ? QStringLiteral("L'acabarà el proper inici que pugui llegir els fitxers de "
+                                                  "l'actualització.")
+                                 : QStringLiteral("L'acabarà el programa quan s'iniciï amb permís d'escriptura "
+                                                  "sobre la seva carpeta.");
         MsgBox(QStringLiteral("Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no la pot "
                               "acabar ni desfer. %2 %3\n")
-                       .arg(programFolder(), queTeAmbDiariPendent(queTe),
-                            quiLaPotAcabar(substitucio,
-                                           QStringLiteral("L'acabarà el programa quan s'iniciï amb permís "
-                                                          "d'escriptura sobre la seva carpeta."))) +
+                       .arg(programFolder(), queTeAmbDiariPendent(queTe), quiLaPotAcabar(substitucio, quan)) +
                    substitucio.fallada(),
                MsgButtons::OK, queTe.sencera() ? MsgIcon::Exclamation : MsgIcon::Critical, QStringLiteral("Info"));
         return queTe.sencera() ? EstatActualitzacio::Pendent : EstatActualitzacio::Aturar;
     }
     // Every file is of one version: what is left to clean waits for a later start.
-    return substitucio.acabar(*diari) ? EstatActualitzacio::Cap : EstatActualitzacio::Pendent;
+    if (!substitucio.acabar(*diari))
+        return EstatActualitzacio::Pendent;
+    if (endavant)
+        substitucio.esborrarApartats();
+    return EstatActualitzacio::Cap;
 }
 
 } // namespace

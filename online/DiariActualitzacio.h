@@ -48,8 +48,10 @@ public:
     // True when every path of the journal is a file or folder the program folder
     // may hold (as a package's entries) and none is a link or passes through one
     // in the program folder, the unpacked package or the old files set aside, nor
-    // is the executable set aside a link. Otherwise the reason goes to motiu.
-    bool admet(const Diari& diari, QString& motiu) const;
+    // is the executable set aside a link. Otherwise the reason goes to motiu; or,
+    // when a lookup (through fitxer) was not answered, discNoDiu() holds and
+    // fallada says which: the journal is then neither taken nor refused.
+    bool admet(const Diari& diari, QString& motiu);
 
     // Before each move of completar and each step of acabar, alLloc says whether
     // the program folder is still at its path; when it is not, they stop there,
@@ -59,12 +61,18 @@ public:
     bool desapareguda() const { return m_desapareguda; }
 
     // Carries out every move the journal names that is not done yet; a link is
-    // never moved. False at the first that fails (fallada says which and why).
+    // never moved, and a file is set aside before anything takes its place. False
+    // at the first that fails (fallada says which and why).
     bool completar(const Diari& diari);
     // Marks the journal as rolled back and undoes every move done: old files back,
     // added ones and new folders removed. False when something could not be put
     // back (the journal stays for the next start; fallada says what).
     bool desfer(Diari diari);
+    // True when admet, completar or desfer stopped because the disk did not tell what a
+    // path holds (a lookup failing with anything but ENOENT): nothing was done on
+    // that path, and the update is neither rolled back nor carried on by a guess;
+    // the journal waits for a start whose disk tells.
+    bool discNoDiu() const { return m_noDiu; }
     // The last step escriureDiari, completar, desfer or netejar could not carry
     // out: what, the file and the cause, as one sentence (MotiuFallada), the
     // system's words on a "Detall: " line.
@@ -80,10 +88,17 @@ public:
     // Moves the update's folder, journal and all, aside under its name and the
     // date; the new path, or empty when it could not be moved.
     QString apartarDiari();
+    // Removes the update folders apartarDiari set aside, with what they hold
+    // (a link of such a name is removed, never entered): for use once an update
+    // has put every file of its version in place and removed its own old files,
+    // when theirs are of an older version still. What cannot go stays.
+    void esborrarApartats();
 
 private:
     // Keeps what failed on the file cami, with the reason errno gives; false.
     bool fallar(const QString& que, const QString& cami);
+    // fallar for a lookup of cami that failed with error: the step stops there.
+    bool noDiu(int error, const QString& que, const QString& cami);
     // False, with fallada saying so, once the folder has left its path.
     bool alLloc();
 
@@ -92,6 +107,7 @@ private:
     QString m_fallada;
     std::function<bool()> m_alLloc;
     bool m_desapareguda = false;
+    bool m_noDiu = false;
 };
 
 // At every start, before anything else: completes the replacement a journal in the

@@ -34,8 +34,9 @@ QString CausaConeguda(int error)
     case EPERM:
         return QStringLiteral("no hi ha permís");
     case ENOSPC:
-    case EDQUOT:
         return QStringLiteral("no hi ha prou espai al disc");
+    case EDQUOT:
+        return QStringLiteral("s'ha exhaurit la quota de disc d'aquest usuari");
     case EROFS:
         return QStringLiteral("el disc només és de lectura");
     case EBUSY:

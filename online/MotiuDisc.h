@@ -9,8 +9,9 @@
 namespace vorlu {
 
 // The cause of a failed file step from the system's error number, in Catalan:
-// "no hi ha prou espai al disc" for a full disk or a spent quota (ENOSPC,
-// EDQUOT), "no hi ha permís", "el disc no s'ha pogut llegir o escriure" (EIO)...
+// "no hi ha prou espai al disc" for a full disk (ENOSPC), "s'ha exhaurit la
+// quota de disc d'aquest usuari" (EDQUOT), "no hi ha permís", "el disc no s'ha
+// pogut llegir o escriure" (EIO)...
 QString CausaSistema(int error);
 
 // CausaSistema's own Catalan words for the number; empty for a number it tells

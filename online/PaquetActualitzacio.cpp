@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "core/mSystem.h"
+#include "online/BuscarCami.h"
 #include "online/DiariActualitzacio.h"
 #include "online/mActualitzar.h"
 #include "online/MotiuDisc.h"
@@ -108,9 +109,11 @@ bool entradesAdmeses(const QString& sExe, const QString& sPaquet, QList<EntradaP
 
 // The journal of the replacement: new folders first, parents before their
 // children; the files by name; the executable last. False when an
-// entry does not fit the program folder (a file where a folder is, or the reverse).
+// entry does not fit the program folder (a file where a folder is, or the
+// reverse), or when the disk does not tell what the folder holds at a path
+// (looked up through fitxer).
 bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPaquet>& entrades, Diari& diari,
-              QString& error)
+              QString& error, const FileCalls& fitxer)
 {
     using Tipus = MovimentDiari::Tipus;
     QStringList carpetes;
@@ -127,11 +130,23 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
         error = QStringLiteral("El paquet no encaixa amb la carpeta del programa: «%1».").arg(cami);
         return false;
     };
+    // What the program folder holds at cami: 0 (with info) or ENOENT; else the
+    // error, told, and the journal is not made.
+    struct stat info;
+    const auto mirar = [&](const QString& cami) {
+        const QString ruta = unirRuta(carpeta, cami);
+        const int cerca = BuscarCami(fitxer, ruta, info);
+        if (cerca != 0 && cerca != ENOENT)
+            error = MotiuFitxer(FileStep::Lookup, cerca, ruta);
+        return cerca;
+    };
     for (const QString& c : std::as_const(carpetes)) {
-        const QFileInfo info(unirRuta(carpeta, c));
-        if (info.isSymLink() || (info.exists() && !info.isDir()))
+        const int cerca = mirar(c);
+        if (cerca != 0 && cerca != ENOENT)
+            return false;
+        if (cerca == 0 && !S_ISDIR(info.st_mode))
             return noEncaixa(c);
-        if (!info.exists())
+        if (cerca == ENOENT)
             diari.moviments.append({Tipus::Carpeta, c});
     }
     QStringList fitxers;
@@ -140,17 +155,17 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
             fitxers << e.cami;
     }
     fitxers.sort();
+    fitxers << sExe;
     // A file replaced is kept to be put back: a link there would be put back too.
     for (const QString& cami : std::as_const(fitxers)) {
-        const QFileInfo info(unirRuta(carpeta, cami));
-        if (info.isSymLink() || info.isDir())
+        const int cerca = mirar(cami);
+        if (cerca != 0 && cerca != ENOENT)
+            return false;
+        if (cerca == 0 && (S_ISLNK(info.st_mode) || S_ISDIR(info.st_mode)))
             return noEncaixa(cami);
-        diari.moviments.append({info.exists() ? Tipus::Substitueix : Tipus::Afegeix, cami});
+        const Tipus substitueix = cami == sExe ? Tipus::Executable : Tipus::Substitueix;
+        diari.moviments.append({cerca == 0 ? substitueix : Tipus::Afegeix, cami});
     }
-    const QFileInfo executable(unirRuta(carpeta, sExe));
-    if (executable.isSymLink() || executable.isDir())
-        return noEncaixa(sExe);
-    diari.moviments.append({executable.exists() ? Tipus::Executable : Tipus::Afegeix, sExe});
     return true;
 }
 
@@ -443,7 +458,12 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
         error = substitucio.fallada();
         return FiInstallacio::Error;
     }
-    if ((QFileInfo(copia).isSymLink() || QFileInfo::exists(copia)) && !QFile::remove(copia)) {
+    // The executable set aside must be this one: one the disk does not tell of is not taken as gone.
+    struct stat infoCopia;
+    if (const int cerca = BuscarCami(fitxer, copia, infoCopia); cerca != 0 && cerca != ENOENT) {
+        error = MotiuFitxer(FileStep::Lookup, cerca, copia);
+        return FiInstallacio::Error;
+    } else if (cerca == 0 && !QFile::remove(copia)) {
         error = QStringLiteral("No s'ha pogut esborrar %1 d'una actualització anterior.").arg(kCopiaExecutable);
         return FiInstallacio::Error;
     }
@@ -540,7 +560,7 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (!comprovacio.isEmpty())
         return abandonar(FiInstallacio::Error, comprovacio);
     Diari diari;
-    if (!ferDiari(carpeta, sExe, entrades, diari, error))
+    if (!ferDiari(carpeta, sExe, entrades, diari, error, fitxer))
         return abandonar(FiInstallacio::Error, error);
     // What moves must be on the disk before the journal says it may move.
     if (!sincronitzarArbre(substitucio.carpetaNou(), fitxer) || !syncToDisk(carpeta, fitxer))
@@ -562,14 +582,23 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (substitucio.completar(diari)) {
         // A journal left is finished at the next start; once it is gone, the
         // update has wholly finished wherever the folder went.
-        if (!substitucio.acabar(diari) && (substitucio.desapareguda() || !retinguda.atItsPath()))
-            return perdudaAmbDiari();
+        if (!substitucio.acabar(diari))
+            return substitucio.desapareguda() || !retinguda.atItsPath() ? perdudaAmbDiari() : FiInstallacio::Feta;
+        substitucio.esborrarApartats();
         return FiInstallacio::Feta;
     }
     // Nothing is undone at a path that no longer leads to the folder.
     if (substitucio.desapareguda() || !retinguda.atItsPath())
         return perdudaAmbDiari();
     const QString perque = substitucio.fallada();
+    // Nor on a guess: a file the disk did not tell of waits, with every other, for a start whose disk tells.
+    if (substitucio.discNoDiu()) {
+        error = QStringLiteral("No s'han pogut substituir tots els fitxers del programa, i no s'ha desfet res perquè el "
+                               "disc no diu què hi ha a la carpeta; l'actualització s'acabarà en tornar a iniciar el "
+                               "programa.\n") +
+                perque;
+        return FiInstallacio::Error;
+    }
     if (substitucio.desfer(diari) && substitucio.acabar(diari)) {
         error = QStringLiteral("No s'han pogut substituir els fitxers del programa; s'ha desfet l'actualització.\n") +
                 perque;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "online/Diari.h"
+#include "platform/files/FileCalls.h"
 
 // What a program folder holds of an update left unsettled, judged from its
 // files: each file the journal names, compared (size and content) with the
@@ -32,7 +33,11 @@ struct QueTeLaCarpeta
 // only the executable can tell: set aside as Backup.exe and replaced by another
 // one, it was the last move, and no move was undone. A file reached through a
 // link, a path outside the folder, or one that is neither there nor known to
-// be absent makes it one that cannot be told.
-QueTeLaCarpeta JutjarCarpeta(const QString& carpeta, const std::optional<Diari>& diari);
+// be absent makes it one that cannot be told. Looked up and read through
+// fitxer: a file is read only when neither its identity nor its size tells it
+// from the one it is compared with, and once at most; with a limit (bytes), a
+// comparison that would read past it cannot be told either.
+QueTeLaCarpeta JutjarCarpeta(const QString& carpeta, const std::optional<Diari>& diari,
+                             const FileCalls& fitxer = systemFileCalls(), qint64 limit = -1);
 
 } // namespace vorlu

@@ -85,7 +85,13 @@ std::shared_ptr<DocumentoInforme> CargarDocumento(const VentanaInforme& v,
         return nullptr;
     }
     QString motivo;
-    std::optional<PlantillaInforme> plantilla = PlantillaInforme::leer(ruta, &motivo);
+    int errorLectura = 0;
+    std::optional<PlantillaInforme> plantilla = PlantillaInforme::leer(ruta, &motivo, &errorLectura);
+    // A template the disk would not give is told so, never as one not well formed.
+    if (!plantilla && errorLectura != 0) {
+        raiseError(errInforme::SinPlantilla, motivo);
+        return nullptr;
+    }
     if (!plantilla) {
         raiseError(errInforme::PlantillaMala,
                    QStringLiteral("La plantilla %1 no és vàlida: %2").arg(ruta, motivo));

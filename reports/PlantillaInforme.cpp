@@ -1,11 +1,15 @@
 #include "reports/PlantillaInforme.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <variant>
 
+#include "platform/error/ErrorWords.h"
+#include "platform/files/FileCalls.h"
+#include "platform/files/FileReader.h"
 #include "platform/text/ControlChars.h"
 #include "platform/vb/VbFormat.h"
 #include "reports/DocumentoInforme.h"
@@ -517,15 +521,21 @@ std::optional<PlantillaInforme> PlantillaInforme::analizar(const QString& textoO
     return p;
 }
 
-std::optional<PlantillaInforme> PlantillaInforme::leer(const QString& ruta, QString* error)
+std::optional<PlantillaInforme> PlantillaInforme::leer(const QString& ruta, QString* error, int* errorLectura)
 {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) {
+    // Far more than any template holds.
+    constexpr qint64 kMidaPlantilla = 64 * 1024 * 1024;
+    QByteArray texto;
+    FileStep paso = FileStep::None;
+    int lectura = 0;
+    if (!readWholeFile(ruta, systemFileCalls(), kMidaPlantilla, texto, paso, lectura)) {
         if (error)
-            *error = f.errorString();
+            *error = QStringLiteral("No s'ha pogut llegir la plantilla %1.").arg(ruta) + detailLine(systemWords(lectura));
+        if (errorLectura)
+            *errorLectura = lectura;
         return std::nullopt;
     }
-    return analizar(QString::fromUtf8(f.readAll()), error);
+    return analizar(QString::fromUtf8(texto), error);
 }
 
 int PlantillaInforme::paginas() const

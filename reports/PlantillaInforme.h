@@ -33,8 +33,10 @@ public:
     // Parses a template's text; nothing, with the reason in *error, when it is
     // not well formed (no page, an unknown filter, an unclosed section...).
     static std::optional<PlantillaInforme> analizar(const QString& texto, QString* error);
-    // Reads and parses a template file (UTF-8).
-    static std::optional<PlantillaInforme> leer(const QString& ruta, QString* error);
+    // Reads and parses a template file (UTF-8). A file the disk would not give
+    // is told in *error as one that cannot be read, with the system's words on
+    // a "Detall: " line, its error number in *errorLectura (left as it was otherwise).
+    static std::optional<PlantillaInforme> leer(const QString& ruta, QString* error, int* errorLectura = nullptr);
 
     int paginas() const;
     // The page's margin in millimetres (attribute margin of <page>, else 10).

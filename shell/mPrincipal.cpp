@@ -71,10 +71,12 @@ Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
                 motivo = noFreeEntriesWords(true);
                 break;
             }
-            [[fallthrough]];
-        case EDQUOT:
             causa = QStringLiteral("no hi ha prou espai al disc");
             motivo = QStringLiteral("no hay espacio suficiente en el disco");
+            break;
+        case EDQUOT:
+            causa = QStringLiteral("s'ha exhaurit la quota de disc d'aquest usuari");
+            motivo = QStringLiteral("se ha agotado la cuota de disco de este usuario");
             break;
         case EIO:
             causa = QStringLiteral("el disc no s'ha pogut llegir o escriure");

@@ -12,26 +12,33 @@ namespace vorlu {
 
 namespace {
 
-bool lookUp(const QString& path, struct stat& info)
+// What the path itself names, a link not followed; false with errno.
+bool lookUp(const QString& path, struct stat& info, const FileCalls& calls)
 {
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+    errno = 0;
+    if (calls.lstat(QFile::encodeName(path), &info) == 0)
+        return true;
+    errno = errno != 0 ? errno : EIO;
+    return false;
 }
 
 // A folder, through a link to it too (a folder held by its handle is one).
-bool lookUpFolder(const QString& path, struct stat& info)
+bool lookUpFolder(const QString& path, struct stat& info, const FileCalls& calls)
 {
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0;
+    errno = 0;
+    if (calls.stat(QFile::encodeName(path), &info) == 0)
+        return true;
+    errno = errno != 0 ? errno : EIO;
+    return false;
 }
 
-// The group, and for the administrator the owner, then the mode: a change of
-// owner or group clears the set-user and set-group bits. A group this user may
-// not give is only kept when mustKeep.
-bool giveAccess(const QString& path, mode_t mode, uid_t owner, gid_t group, bool mustKeep)
+// The group, and for the administrator the owner, then the mode, of the path
+// whose status is now: a change of owner or group clears the set-user and
+// set-group bits. A group this user may not give is only kept when mustKeep.
+bool giveAccess(const QString& path, const struct stat& now, mode_t mode, uid_t owner, gid_t group,
+                bool mustKeep)
 {
     const QByteArray name = QFile::encodeName(path);
-    struct stat now;
-    if (::lstat(name.constData(), &now) != 0)
-        return false;
     const bool administrator = ::geteuid() == 0;
     if ((administrator && (now.st_uid != owner || now.st_gid != group)) ||
         (!administrator && now.st_gid != group)) {
@@ -54,7 +61,8 @@ bool mostFilesBits(const QString& folder, struct stat& model, const QString& exc
     for (const QString& name : names) {
         struct stat info;
         const QString path = folder + QLatin1Char('/') + name;
-        if (path == except || !lookUp(path, info) || !S_ISREG(info.st_mode))
+        if (path == except || ::lstat(QFile::encodeName(path).constData(), &info) != 0 ||
+            !S_ISREG(info.st_mode))
             continue;
         qsizetype i = 0;
         while (i < firsts.size() && (firsts[i].st_mode & 0666) != (info.st_mode & 0666))
@@ -79,7 +87,7 @@ bool mostFilesBits(const QString& folder, struct stat& model, const QString& exc
 } // namespace
 
 bool newFileAccess(const QString& place, const QString& base, bool executable, NewFileAccess& access,
-                   const QString& except)
+                   const QString& except, const FileCalls& calls)
 {
     struct stat model;
     bool found = false;
@@ -89,7 +97,7 @@ bool newFileAccess(const QString& place, const QString& base, bool executable, N
         if (folder == base || folder.size() <= base.size())
             break;
     }
-    if (!found && !lookUpFolder(base, model))
+    if (!found && !lookUpFolder(base, model, calls))
         return false;
     access.mode = model.st_mode & 0666;
     if (executable)
@@ -100,7 +108,7 @@ bool newFileAccess(const QString& place, const QString& base, bool executable, N
     // folder not made yet will have its parent's.
     struct stat folder;
     QString nearest = own;
-    while (!lookUpFolder(nearest, folder)) {
+    while (!lookUpFolder(nearest, folder, calls)) {
         if (errno != ENOENT || nearest.size() <= base.size())
             return false;
         nearest = QFileInfo(nearest).path();
@@ -110,69 +118,97 @@ bool newFileAccess(const QString& place, const QString& base, bool executable, N
     return true;
 }
 
-bool giveNewFileAccess(const QString& file, const NewFileAccess& access)
+bool giveNewFileAccess(const QString& file, const struct stat& now, const NewFileAccess& access)
 {
-    return giveAccess(file, access.mode, access.owner, access.group, false);
+    return giveAccess(file, now, access.mode, access.owner, access.group, false);
 }
 
-bool giveFolderAccess(const QString& file, const QString& place, const QString& base)
+bool giveFolderAccess(const QString& file, const QString& place, const QString& base, const FileCalls& calls)
 {
     struct stat own;
-    if (!lookUp(file, own))
+    if (!lookUp(file, own, calls))
         return false;
     NewFileAccess access;
-    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access, file) &&
-           giveNewFileAccess(file, access);
+    return newFileAccess(place, base, (own.st_mode & 0111) != 0, access, file, calls) &&
+           giveNewFileAccess(file, own, access);
 }
 
-bool giveAccessOf(const QString& file, const struct stat& replaced)
+bool giveAccessOf(const QString& file, const struct stat& now, const struct stat& replaced)
 {
-    return giveAccess(file, replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid, true);
+    return giveAccess(file, now, replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid, true);
 }
 
-bool makeFolderLikeParent(const QString& path)
+namespace {
+
+// False with errno, the step that failed in failed.
+bool failAt(FileStep* failed, FileStep step)
+{
+    if (failed)
+        *failed = step;
+    return false;
+}
+
+// giveParentAccess, the step that failed in failed.
+bool giveParentAccessAt(const QString& path, const FileCalls& calls, FileStep* failed)
+{
+    struct stat parent;
+    struct stat now;
+    if (!lookUpFolder(QFileInfo(path).path(), parent, calls) || !lookUp(path, now, calls))
+        return failAt(failed, FileStep::Lookup);
+    if (!giveAccess(path, now, parent.st_mode & 07777, parent.st_uid, parent.st_gid, false))
+        return failAt(failed, FileStep::Create);
+    return true;
+}
+
+} // namespace
+
+bool makeFolderLikeParent(const QString& path, const FileCalls& calls, FileStep* failed)
 {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name.constData(), 0700) != 0) {
         struct stat there;
-        if (errno != EEXIST || ::stat(name.constData(), &there) != 0)
-            return false;
+        if (errno != EEXIST)
+            return failAt(failed, FileStep::Create);
+        if (!lookUpFolder(path, there, calls))
+            return failAt(failed, FileStep::Lookup);
         errno = S_ISDIR(there.st_mode) ? 0 : EEXIST;
-        return errno == 0;
+        return errno == 0 || failAt(failed, FileStep::Create);
     }
-    return giveParentAccess(path);
+    return giveParentAccessAt(path, calls, failed);
 }
 
-bool giveParentAccess(const QString& path)
+bool giveParentAccess(const QString& path, const FileCalls& calls)
 {
-    struct stat parent;
-    if (!lookUpFolder(QFileInfo(path).path(), parent))
-        return false;
-    return giveAccess(path, parent.st_mode & 07777, parent.st_uid, parent.st_gid, false);
+    return giveParentAccessAt(path, calls, nullptr);
 }
 
-bool makeFolderPath(const QString& path)
+bool makeFolderPath(const QString& path, const FileCalls& calls, FileStep* failed)
 {
     QString there = QDir::cleanPath(path);
     struct stat info;
-    while (!lookUpFolder(there, info)) {
-        if (errno != ENOENT || there == QFileInfo(there).path())
-            return false;
+    while (!lookUpFolder(there, info, calls)) {
+        if (errno != ENOENT)
+            return failAt(failed, FileStep::Lookup);
+        if (there == QFileInfo(there).path())
+            return failAt(failed, FileStep::Create);
         there = QFileInfo(there).path();
     }
-    return makeFoldersInside(there, QDir::cleanPath(path).mid(there.size()));
+    return makeFoldersInside(there, QDir::cleanPath(path).mid(there.size()), calls, failed);
 }
 
-bool makeFoldersInside(const QString& base, const QString& relative)
+bool makeFoldersInside(const QString& base, const QString& relative, const FileCalls& calls, FileStep* failed)
 {
     QString made = base;
     for (const QString& part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         made += QLatin1Char('/') + part;
-        if (!makeFolderLikeParent(made))
+        if (!makeFolderLikeParent(made, calls, failed))
             return false;
     }
-    errno = 0;
-    return QFileInfo(made).isDir();
+    struct stat info;
+    if (!lookUpFolder(made, info, calls))
+        return failAt(failed, errno == ENOENT ? FileStep::Create : FileStep::Lookup);
+    errno = S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    return errno == 0 || failAt(failed, FileStep::Create);
 }
 
 } // namespace vorlu

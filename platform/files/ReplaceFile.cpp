@@ -285,22 +285,38 @@ QString replaceFaultWords(const ReplaceFault& fault, const QString& path)
 
 bool giveReplacedAccess(const QString& source, const QString& path, const QString& base, ReplaceFault* fault)
 {
-    ReplaceTarget target;
     struct stat there;
-    if (::lstat(QFile::encodeName(path).constData(), &there) != 0) {
-        if (errno != ENOENT)
+    const bool isThere = ::lstat(QFile::encodeName(path).constData(), &there) == 0;
+    if (!isThere && errno != ENOENT)
+        return fail(fault, FileStep::Lookup, errno);
+    struct stat own;
+    if (::lstat(QFile::encodeName(source).constData(), &own) != 0)
+        return fail(fault, FileStep::Lookup, errno);
+    return giveReplacedAccess(source, own, path, isThere ? &there : nullptr, base, fault);
+}
+
+bool giveReplacedAccess(const QString& source, const struct stat& sourceInfo, const QString& path,
+                        const struct stat* there, const QString& base, ReplaceFault* fault,
+                        const FileCalls& calls)
+{
+    ReplaceTarget target;
+    if (!there) {
+        if (base.isEmpty())
+            return true;
+        NewFileAccess access;
+        if (!newFileAccess(path, base, (sourceInfo.st_mode & 0111) != 0, access, source, calls))
             return fail(fault, FileStep::Lookup, errno);
-        if (!base.isEmpty() && !giveFolderAccess(source, path, base))
+        if (!giveNewFileAccess(source, sourceInfo, access))
             return fail(fault, FileStep::Create, errno);
         return true;
     }
-    if (!S_ISREG(there.st_mode)) {
-        target.refusal = S_ISLNK(there.st_mode)   ? ReplaceRefusal::Link
-                         : S_ISDIR(there.st_mode) ? ReplaceRefusal::Folder
-                                                  : ReplaceRefusal::Special;
+    if (!S_ISREG(there->st_mode)) {
+        target.refusal = S_ISLNK(there->st_mode)   ? ReplaceRefusal::Link
+                         : S_ISDIR(there->st_mode) ? ReplaceRefusal::Folder
+                                                   : ReplaceRefusal::Special;
         return refuse(fault, target);
     }
-    if (giveAccessOf(source, there))
+    if (giveAccessOf(source, sourceInfo, *there))
         return true;
     const int error = errno;
     if (error == EPERM && ::geteuid() != 0) {

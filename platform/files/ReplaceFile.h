@@ -95,6 +95,14 @@ bool replaceWith(const QString& source, const QString& path, ReplaceFault* fault
 // Link for a link). False with fault when it cannot.
 bool giveReplacedAccess(const QString& source, const QString& path, const QString& base, ReplaceFault* fault);
 
+// giveReplacedAccess for a caller that has looked up both files already: source's
+// status sourceInfo, and path's own entry's there (nullptr: nothing is there).
+// The folders a new file's access comes from are looked up through calls; one
+// not answered fails with Lookup.
+bool giveReplacedAccess(const QString& source, const struct stat& sourceInfo, const QString& path,
+                        const struct stat* there, const QString& base, ReplaceFault* fault,
+                        const FileCalls& calls = systemFileCalls());
+
 // Removes the entry at path when it is a plain file itself (never a link, a
 // folder, a device or a pipe): a file of the program's that must not stay.
 // False when something else, or nothing, is there, or it cannot be removed.

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <functional>
 #include <grp.h>
+#include <iterator>
+#include <memory>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/sysmacros.h>
 #include <sys/stat.h>
@@ -17,6 +20,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QDate>
 
@@ -54,6 +59,7 @@ constexpr int kStoppedStatus = 77;
 const char* const kStopAt = "VORLU_PROVA_ATURAR";
 const char* const kObstacle = "VORLU_PROVA_OBSTACLE";
 const char* const kUmask = "VORLU_PROVA_UMASK";
+const char* const kUser = "VORLU_PROVA_USUARI";
 
 class NoMainWindow final : public MainWindowControl
 {
@@ -148,11 +154,14 @@ QProcessEnvironment childEnvironment()
 
 // Runs this test program as a child that installs the package of the program
 // folder and ends the process abruptly at the stopAt-th step (counted from the
-// obstacle's placing when obstacle is set), under the octal umask when one is given.
-ChildRun runChild(int stopAt, bool obstacle, const QString& umask = {})
+// obstacle's placing when obstacle is set), under the octal umask when one is
+// given, as the user (and that user's group) when one is given.
+ChildRun runChild(int stopAt, bool obstacle, const QString& umask = {}, uid_t user = 0)
 {
     QProcessEnvironment environment = childEnvironment();
     environment.insert(QString::fromLatin1(kStopAt), QString::number(stopAt));
+    if (user != 0)
+        environment.insert(QString::fromLatin1(kUser), QString::number(user));
     if (!umask.isEmpty())
         environment.insert(QString::fromLatin1(kUmask), umask);
     if (obstacle)
@@ -186,6 +195,12 @@ TEST(UpdateChild, DISABLED_InstallsAndStopsWhereItIsTold)
     ASSERT_GT(stopAt, 0);
     if (qEnvironmentVariableIsSet(kUmask))
         ::umask(mode_t(qEnvironmentVariable(kUmask).toUInt(nullptr, 8)));
+    if (qEnvironmentVariableIsSet(kUser)) {
+        const struct passwd* user = ::getpwuid(uid_t(qEnvironmentVariableIntValue(kUser)));
+        ASSERT_TRUE(user);
+        ASSERT_EQ(::setgid(user->pw_gid), 0);
+        ASSERT_EQ(::setuid(user->pw_uid), 0);
+    }
     int steps = 0;
     bool counting = !obstacle;
     setPuntDeControlActualitzacio([&](const QString& step) {
@@ -393,8 +408,9 @@ TEST_F(Journal, ARollBackWhoseLookupOfAnOldFileFailsWaitsForTheNextStart)
 
     bool started = true;
     const QStringList told = startProgramReadingTheJournalThrough(
+        // Its first lookup is the check for links, which passes.
         test::failingFileCalls({.ending = QStringLiteral(".actualitzacio/antic/a/vell.rpt"), .step = FileStep::Lookup,
-                                .error = EIO}),
+                                .error = EIO, .reads = 1, .once = true}),
         started);
 
     EXPECT_FALSE(started);
@@ -963,11 +979,11 @@ TEST(JournalReadOnlyChild, DISABLED_StoppedUpdates)
     qputenv("VORLU_HOME", savedHome);
 }
 
-// A start of the program folder's updates as another user (nobody), in a child
-// process: what CompletarActualitzacio gave and the boxes it showed, one line.
-QByteArray completeAsAnotherUser()
+// A start of the program folder's updates as another user (nobody, or the user
+// given with that user's group), in a child process: what CompletarActualitzacio
+// gave and the boxes it showed, one line.
+QByteArray completeAsAnotherUser(uid_t kOther = 65534, gid_t kOtherGroup = 65534)
 {
-    constexpr uid_t kOther = 65534; // nobody
     int pipe[2];
     if (::pipe(pipe) != 0)
         return "pipe";
@@ -976,7 +992,7 @@ QByteArray completeAsAnotherUser()
         return "fork";
     if (child == 0) {
         ::close(pipe[0]);
-        if (::setgid(kOther) != 0 || ::setuid(kOther) != 0)
+        if (::setgid(kOtherGroup) != 0 || ::setuid(kOther) != 0)
             ::_exit(2);
         test::ScriptedDialogs dialogs;
         const EstatActualitzacio estat = CompletarActualitzacio();
@@ -1008,8 +1024,7 @@ TEST_F(Journal, AStoppedUpdateMetByAnotherUserIsToldWithWhoCanFinishIt)
     placePackage(test::newVersion());
     const QByteArray package = test::readFile(folder.file(kPackage));
     const QString who = QStringLiteral("L'actualització la va començar l'usuari root: l'acabarà el programa quan "
-                                       "l'iniciï aquest usuari, o un altre amb permís d'escriptura sobre la carpeta "
-                                       "del programa.");
+                                       "l'iniciï aquest usuari o l'administrador (root).");
     // Whatever the umask of who started it, the update's folder and journal have
     // the program folder's access: the other user reads the journal.
     const QString told =
@@ -1495,6 +1510,521 @@ TEST_F(Journal, AStopDuringTheExtractionIsAnUpdateCancelled)
               FiInstallacio::Cancellada);
     EXPECT_EQ(error, QStringLiteral("Actualització cancel·lada."));
     EXPECT_EQ(test::snapshot(folder.path()), before);
+}
+
+
+// The system's file calls failing as failure says, and whether a lookup of the
+// path failed so (the failure was met).
+struct MeetingCalls
+{
+    FileCalls calls;
+    std::shared_ptr<bool> met = std::make_shared<bool>(false);
+};
+
+MeetingCalls meetingFileCalls(const test::FileFailure& failure)
+{
+    MeetingCalls meeting{test::failingFileCalls(failure)};
+    const QByteArray ending = QFile::encodeName(failure.ending);
+    for (auto* call : {&meeting.calls.lstat, &meeting.calls.stat}) {
+        *call = [lookUp = *call, met = meeting.met, ending, error = failure.error](const QByteArray& path,
+                                                                                   struct stat* info) {
+            const int result = lookUp(path, info);
+            if (result != 0 && errno == error && path.endsWith(ending))
+                *met = true;
+            return result;
+        };
+    }
+    return meeting;
+}
+
+// A copy of a folder into an empty one, second names of a file kept as such.
+void copyFolder(const QString& from, const QString& to)
+{
+    int status = -1;
+    test::run(QStringLiteral("cp"), {QStringLiteral("-a"), from + QStringLiteral("/."), to}, {}, &status);
+    ASSERT_EQ(status, 0);
+}
+
+// The files of the program folder the move of cami concerns: in its place, in
+// nou/, set aside; and the journal.
+QStringList movedWith(const QString& cami)
+{
+    return {cami, QStringLiteral(".actualitzacio/nou/") + cami,
+            cami == QLatin1String("vorlu") ? QStringLiteral("Backup.exe")
+                                           : QStringLiteral(".actualitzacio/antic/") + cami,
+            QStringLiteral(".actualitzacio/diari")};
+}
+
+// A file the update moves (cami, as the journal names it) looked up at path.
+struct LookedUp
+{
+    const char* path;
+    const char* cami; // none for a folder of the update's own
+    bool twice = false; // looked up for links before the move: its second lookup fails too
+};
+
+// An update stopped after its journal, and one stopped while rolling back, then a
+// start to which one lookup of a file the update moves fails (once with EIO, or
+// lasting with EACCES): where the start met it, it neither finishes nor undoes
+// the update on a guess, tells so with the file and the cause, and leaves that
+// file, its new and its old copy and the journal as they were; the next start on a disk that answers then
+// finishes the update (or its roll-back) and the program runs. Each such lookup is met somewhere.
+TEST_F(Journal, AStartWhoseLookupOfAFileTheUpdateMovesFailsLeavesTheFolderAndTheNextStartSettlesIt)
+{
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    ASSERT_TRUE(oldWithTwoReports(folder.path()));
+    Snapshot rolledBack = programFiles(folder);
+    rolledBack.insert(QStringLiteral("b/"), {});
+    rolledBack.insert(QStringLiteral("b/nou.rpt/"), {});
+    rolledBack.insert(QStringLiteral("b/nou.rpt/x"), QByteArrayLiteral("obstacle"));
+    const LookedUp forward[] = {
+        {".actualitzacio/nou", nullptr},
+        {".actualitzacio/antic", nullptr},
+        {"plantilles", "plantilles"},
+        {".actualitzacio/nou/plantilles", "plantilles"},
+        {"rpt", "rpt/x.rpt"},
+        {".actualitzacio/nou/rpt", "rpt/x.rpt"},
+        {".actualitzacio/antic/rpt", "rpt/x.rpt"},
+        {".actualitzacio/nou/plantilles/nova.rpt", "plantilles/nova.rpt", true},
+        {"plantilles/nova.rpt", "plantilles/nova.rpt", true},
+        {".actualitzacio/nou/rpt/x.rpt", "rpt/x.rpt", true},
+        {".actualitzacio/antic/rpt/x.rpt", "rpt/x.rpt", true},
+        {"rpt/x.rpt", "rpt/x.rpt", true},
+        {".actualitzacio/nou/vorlu", "vorlu", true},
+        {"Backup.exe", "vorlu", true},
+        {"vorlu", "vorlu", true},
+    };
+    const LookedUp backward[] = {
+        {".actualitzacio/antic/a", "a/vell.rpt"},
+        {"Backup.exe", "vorlu", true},
+        {".actualitzacio/nou/b/nou.rpt", "b/nou.rpt", true},
+        {"b/nou.rpt", "b/nou.rpt", true},
+        {".actualitzacio/antic/a/vell.rpt", "a/vell.rpt", true},
+        {".actualitzacio/nou/a/vell.rpt", "a/vell.rpt", true},
+    };
+    // Nothing moved; the new report set aside but not moved; moved; the program set aside; rolling back.
+    const struct
+    {
+        int stopAt;
+        bool obstacle;
+        const char* step;
+        bool lasting; // a lookup that fails at every try too
+    } stops[] = {{4, false, "diari", true},
+                 {6, false, "apartat rpt/x.rpt", false},
+                 {7, false, "mogut rpt/x.rpt", true},
+                 {8, false, "apartat vorlu", false},
+                 {1, true, "enrere", true}};
+    const test::FileFailure faults[] = {{.ending = {}, .step = FileStep::Lookup, .error = EIO, .reads = 0, .once = true},
+                                        {.ending = {}, .step = FileStep::Lookup, .error = EIO, .reads = 1, .once = true},
+                                        {.ending = {}, .step = FileStep::Lookup, .error = EACCES, .reads = 0}};
+    QSet<QString> met;
+    for (const auto& stop : stops) {
+        // The update stopped there, once.
+        TempProgramFolder stopped;
+        ASSERT_TRUE(stop.obstacle ? oldWithTwoReports(stopped.path())
+                                  : test::installOldVersion(stopped.path()));
+        ASSERT_TRUE(
+            test::writeFile(stopped.file(kPackage), stop.obstacle ? twoReportVersion() : test::newVersion()));
+        const ChildRun run = runChild(stop.stopAt, stop.obstacle);
+        ASSERT_EQ(run.step, QLatin1String(stop.step));
+        const Snapshot atStop = test::snapshot(stopped.path());
+        const Snapshot settled = stop.obstacle ? rolledBack : updated;
+        for (const LookedUp& lookedUp : stop.obstacle
+                                            ? QList<LookedUp>(std::begin(backward), std::end(backward))
+                                            : QList<LookedUp>(std::begin(forward), std::end(forward))) {
+            for (test::FileFailure fault : faults) {
+                if ((fault.reads == 1 && !lookedUp.twice) || (!fault.once && !stop.lasting))
+                    continue;
+                SCOPED_TRACE(std::string(stop.step) + ", " + lookedUp.path +
+                             (fault.once ? ", lookup " + std::to_string(fault.reads) : ", lasting"));
+                TempProgramFolder f;
+                copyFolder(stopped.path(), f.path());
+                ASSERT_EQ(test::snapshot(f.path()), atStop);
+                fault.ending = f.file(QString::fromLatin1(lookedUp.path));
+                const MeetingCalls meeting = meetingFileCalls(fault);
+                {
+                    test::ScriptedDialogs dialogs;
+                    const EstatActualitzacio estat = CompletarActualitzacio(meeting.calls);
+                    if (*meeting.met) {
+                        met.insert(QString::fromLatin1(stop.obstacle ? "enrere " : "endavant ") +
+                                   QString::fromLatin1(lookedUp.path));
+                        EXPECT_NE(estat, EstatActualitzacio::Cap);
+                        const QStringList told = dialogs.messageTexts();
+                        ASSERT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+                        const QString cause = fault.error == EIO
+                                                  ? QStringLiteral("el disc no s'ha pogut llegir o escriure")
+                                                  : QStringLiteral("no hi ha permís");
+                        if (!lookedUp.cami) {
+                            // A folder of the update's: nothing is known of what moved.
+                            EXPECT_EQ(estat, EstatActualitzacio::Aturar);
+                            EXPECT_EQ(told.first(),
+                                      QStringLiteral(
+                                          "No s'ha pogut llegir la carpeta d'una actualització que va "
+                                          "quedar a mitges, %1: %2.\nEl programa no s'inicia, perquè la seva "
+                                          "carpeta pot tenir fitxers de dues versions. El proper inici que "
+                                          "pugui llegir la carpeta acabarà l'actualització.\nDetall: ")
+                                              .arg(fault.ending, cause) +
+                                          test::paraulesSistema(fault.error));
+                            EXPECT_EQ(test::snapshot(f.path()), atStop);
+                        } else {
+                            EXPECT_TRUE(told.first().startsWith(
+                                QStringLiteral(
+                                    "Hi ha una actualització a mitges a la carpeta del programa %1, i aquest "
+                                    "inici no la pot acabar ni desfer. ")
+                                    .arg(f.path())))
+                                << told.first().toStdString();
+                            EXPECT_TRUE(told.first().contains(
+                                QStringLiteral(" L'acabarà el proper inici que pugui llegir els fitxers de "
+                                               "l'actualització.\n")))
+                                << told.first().toStdString();
+                            EXPECT_TRUE(
+                                told.first().endsWith(QStringLiteral("«%1»: %2.\nDetall: ")
+                                                          .arg(QString::fromLatin1(lookedUp.cami), cause) +
+                                                      test::paraulesSistema(fault.error)))
+                                << told.first().toStdString();
+                            // The moves before it may be done; of this one nothing is, and the journal stays.
+                            const Snapshot now = test::snapshot(f.path());
+                            for (const QString& name : movedWith(QString::fromLatin1(lookedUp.cami))) {
+                                for (const QString& key : {name, QString(name + QLatin1Char('*'))})
+                                    EXPECT_EQ(now.value(key, "-"), atStop.value(key, "-"))
+                                        << key.toStdString();
+                            }
+                        }
+                    }
+                }
+                // A disk that answers.
+                EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+                EXPECT_EQ(programFiles(f), settled);
+                EXPECT_TRUE(starts(f));
+            }
+        }
+    }
+    // Every lookup of a file the update moves is one a start makes.
+    for (const LookedUp& lookedUp : forward)
+        EXPECT_TRUE(met.contains(QStringLiteral("endavant ") + QString::fromLatin1(lookedUp.path)))
+            << lookedUp.path;
+    for (const LookedUp& lookedUp : backward)
+        EXPECT_TRUE(met.contains(QStringLiteral("enrere ") + QString::fromLatin1(lookedUp.path)))
+            << lookedUp.path;
+}
+
+// An update to which one lookup of a file it moves, or of a folder it makes one
+// in or takes a new file's access from, fails: at each lookup of the path in
+// turn once (EIO), and at every one (EACCES). The update never says it
+// was undone, the old file is always kept (in place or set aside), and either
+// nothing moved (the disk named) or the journal stays with what it moved; a
+// start on a disk that answers then leaves one version whole, the new one when
+// the journal stayed, and the program runs.
+TEST_F(Journal, AnUpdateWhoseLookupOfAFileItMovesFailsLosesNothingAndTheNextStartSettlesIt)
+{
+    const Snapshot old = programFiles(folder);
+    const Snapshot updated = test::withNewVersion(old);
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const char* const paths[] = {".actualitzacio/nou/plantilles/nova.rpt",
+                                 "plantilles/nova.rpt",
+                                 ".actualitzacio/nou/rpt/x.rpt",
+                                 ".actualitzacio/antic/rpt/x.rpt",
+                                 "rpt/x.rpt",
+                                 ".actualitzacio/nou/vorlu",
+                                 "Backup.exe",
+                                 "vorlu",
+                                 "plantilles",
+                                 ".actualitzacio/antic/rpt"};
+    const QString waits =
+        QStringLiteral("No s'han pogut substituir tots els fitxers del programa, i no s'ha desfet res "
+                       "perquè el disc no diu què hi ha a la carpeta; l'actualització s'acabarà en "
+                       "tornar a iniciar el programa.\nNo s'ha pogut ");
+    int waited = 0;
+    QSet<QString> waitedOn;
+    // More lookups than any of the paths meets.
+    constexpr int kOnce = 12;
+    for (const char* path : paths) {
+        for (int nth = 0;; ++nth) {
+            const bool lasting = nth == kOnce;
+            SCOPED_TRACE(std::string(path) +
+                         (lasting ? ", every lookup" : ", lookup " + std::to_string(nth)));
+            TempProgramFolder f;
+            ASSERT_TRUE(test::installOldVersion(f.path()));
+            ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+            const test::FileFailure fault{.ending = f.file(QString::fromLatin1(path)),
+                                          .step = FileStep::Lookup,
+                                          .error = lasting ? EACCES : EIO,
+                                          .reads = lasting ? 0 : nth,
+                                          .once = !lasting};
+            const MeetingCalls meeting = meetingFileCalls(fault);
+            QString error;
+            const FiInstallacio fi = InstallarPaquet(QStringLiteral("vorlu"), kPackage,
+                                                     test::kPackagePassword, {}, error, meeting.calls);
+            const bool journal = QFileInfo::exists(f.file(QStringLiteral(".actualitzacio/diari")));
+            if (*meeting.met) {
+                EXPECT_EQ(fi, FiInstallacio::Error);
+                const QString cause = lasting ? QStringLiteral("no hi ha permís")
+                                              : QStringLiteral("el disc no s'ha pogut llegir o escriure");
+                if (journal) {
+                    ++waited;
+                    waitedOn.insert(QString::fromLatin1(path));
+                    EXPECT_TRUE(error.startsWith(waits)) << error.toStdString();
+                } else {
+                    EXPECT_EQ(error, QStringLiteral("No s'ha pogut llegir el fitxer %1: %2.\nDetall: ")
+                                             .arg(fault.ending, cause) +
+                                         test::paraulesSistema(fault.error));
+                }
+                EXPECT_TRUE(error.endsWith(cause + QStringLiteral(".\nDetall: ") +
+                                           test::paraulesSistema(fault.error)))
+                    << error.toStdString();
+            } else {
+                EXPECT_EQ(fi, FiInstallacio::Feta) << error.toStdString();
+            }
+            // The old report, in place or set aside.
+            EXPECT_TRUE(test::readFile(f.file(QStringLiteral("rpt/x.rpt"))) == test::kOldReport ||
+                        test::readFile(f.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))) ==
+                            test::kOldReport ||
+                        fi == FiInstallacio::Feta);
+
+            EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+            EXPECT_EQ(programFiles(f), journal || fi == FiInstallacio::Feta ? updated : old);
+            EXPECT_TRUE(starts(f));
+            if (lasting)
+                break;
+            if (!*meeting.met)
+                nth = kOnce - 1; // every lookup of the path was failed once; then one that lasts
+        }
+    }
+    // Some lookups are made once the journal is written: the journal then stays.
+    EXPECT_GT(waited, 0);
+    // The folders' among them: where the update makes a folder, sets a file aside
+    // or gives a new one its access.
+    EXPECT_TRUE(waitedOn.contains(QStringLiteral("plantilles")));
+    EXPECT_TRUE(waitedOn.contains(QStringLiteral(".actualitzacio/antic/rpt")));
+}
+
+// Whether the user (nobody) may write into the folder, as the system tells that user.
+bool writableByNobody(const QString& folder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ::_exit(::access(QFile::encodeName(folder).constData(), W_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// An update a user (daemon) started and that stopped half-way. In the starter's
+// program folder, which other users may not write, another user (nobody) cannot
+// finish it and is told who can, the user who started it or the administrator;
+// each of those two then finishes it. In a folder every user may write, what the
+// update made there has the folder's access, and that other user settles it: as
+// the files it would replace are of a group that user is not of, it rolls it back.
+// Needs the administrator, to be the others.
+TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users need a test run by the administrator";
+    const struct passwd* starter = ::getpwnam("daemon");
+    ASSERT_TRUE(starter);
+    const uid_t starterId = starter->pw_uid;
+    const gid_t starterGroup = starter->pw_gid;
+    placePackage(test::newVersion());
+    const QByteArray package = test::readFile(folder.file(kPackage));
+    const struct
+    {
+        const char* trace;
+        bool sharedWithAll; // every user may write every folder and file
+        bool byAdministrator;
+    } cases[] = {{"the starter's folder; the user who started it finishes it", false, false},
+                 {"the starter's folder; the administrator finishes it", false, true},
+                 {"a folder every user may write; the other user rolls it back", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trace);
+        TempProgramFolder f;
+        ASSERT_TRUE(test::installOldVersion(f.path()));
+        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
+        int status = -1;
+        test::run(QStringLiteral("chown"),
+                  {QStringLiteral("-R"), QStringLiteral("%1:%2").arg(starterId).arg(starterGroup), f.path()}, {},
+                  &status);
+        ASSERT_EQ(status, 0);
+        test::run(QStringLiteral("chmod"),
+                  {QStringLiteral("-R"), c.sharedWithAll ? QStringLiteral("a+rwX") : QStringLiteral("go-w,a+rX"), f.path()},
+                  {}, &status);
+        ASSERT_EQ(status, 0);
+        const ChildRun run = runChild(7, false, {}, starterId);
+        ASSERT_EQ(run.step, QStringLiteral("mogut rpt/x.rpt"));
+        struct stat journal;
+        ASSERT_EQ(
+            ::lstat(QFile::encodeName(f.file(QStringLiteral(".actualitzacio/diari"))).constData(), &journal),
+            0);
+        ASSERT_EQ(journal.st_uid, starterId);
+        ASSERT_EQ(writableByNobody(f.path()), c.sharedWithAll);
+        const Snapshot stopped = test::snapshot(f.path());
+
+        const QByteArray told = completeAsAnotherUser();
+        if (c.sharedWithAll) {
+            EXPECT_EQ(told, QByteArray::number(int(EstatActualitzacio::Cap)) + '\n') << told.toStdString();
+        } else {
+            // The other user cannot finish the update.
+            EXPECT_EQ(told,
+                      QByteArray::number(int(EstatActualitzacio::Aturar)) + '\n' +
+                          QStringLiteral(
+                              "Hi ha una actualització a mitges a la carpeta del programa %1, i aquest inici no "
+                              "la pot acabar ni desfer. La carpeta té fitxers de les dues versions (ja són al "
+                              "seu lloc plantilles/nova.rpt, rpt/x.rpt, i la resta no): el programa no s'inicia "
+                              "fins que l'actualització s'acabi. L'actualització la va començar l'usuari "
+                              "daemon: l'acabarà el programa quan l'iniciï aquest usuari o l'administrador "
+                              "(root).\nNo s'ha pogut escriure el diari de l'actualització "
+                              "«.actualitzacio/diari»: no hi ha permís.\nDetall: ")
+                              .arg(f.path())
+                              .toUtf8() +
+                          test::paraulesSistema(EACCES).toUtf8());
+            // Its start may only have set the old program aside before it found it could not move the new one.
+            Snapshot now = test::snapshot(f.path());
+            const QByteArray setAside = now.take(QStringLiteral("Backup.exe*"));
+            EXPECT_TRUE(setAside.isNull() || setAside == test::oldProgram());
+            EXPECT_EQ(now, stopped);
+
+            // Each one named finishes it.
+            if (c.byAdministrator) {
+                test::ScriptedDialogs dialogs;
+                EXPECT_EQ(CompletarActualitzacio(), EstatActualitzacio::Cap);
+                EXPECT_TRUE(dialogs.messageTexts().isEmpty()) << dialogs.messageTexts().join(u'|').toStdString();
+            } else {
+                EXPECT_EQ(completeAsAnotherUser(starterId, starterGroup),
+                          QByteArray::number(int(EstatActualitzacio::Cap)) + '\n');
+            }
+        }
+        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))),
+                  c.sharedWithAll ? test::oldProgram() : test::newProgram());
+        EXPECT_EQ(QFileInfo::exists(f.file(QStringLiteral("plantilles/nova.rpt"))), !c.sharedWithAll);
+        EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral(".actualitzacio"))));
+    }
+}
+
+// An update folder set aside with its journal (a user's folder of a like name
+// beside it) stays while no update has finished whole, after an update rolled
+// back and at starts that find nothing to finish, and goes once one has: a
+// stopped one finished by a start, or one finished by the update itself. The
+// user's folder stays.
+TEST_F(Journal, AnUpdateFolderSetAsideGoesOnlyOnceAnUpdateHasFinishedWhole)
+{
+    ASSERT_TRUE(oldWithTwoReports(folder.path()));
+    const QString mine = folder.file(QStringLiteral(".actualitzacio-notes/meu.txt"));
+    ASSERT_TRUE(test::writeFile(mine, "mine"));
+    // A damaged journal, set aside by a start.
+    const auto setAsideByAStart = [&] {
+        EXPECT_TRUE(
+            test::writeFile(folder.file(QStringLiteral(".actualitzacio/diari")), "VORLU-ACTUALITZACIO\t2\t"));
+        EXPECT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/antic/a/vell.rpt")),
+                                    test::kOldReport));
+        startProgram();
+        const QStringList aside =
+            setAside(folder).filter(QRegularExpression(QStringLiteral("-\\d{8}-\\d{6}")));
+        EXPECT_EQ(aside.size(), 1);
+        return aside.isEmpty() ? QString() : folder.file(aside.first() + QStringLiteral("/diari"));
+    };
+    const QString first = setAsideByAStart();
+    ASSERT_TRUE(QFileInfo::exists(first));
+
+    // An update rolled back, then a start with nothing to finish.
+    placePackage(twoReportVersion());
+    setPuntDeControlActualitzacio([&](const QString& step) {
+        if (step == QLatin1String("mogut a/vell.rpt"))
+            placeObstacle(folder.path());
+    });
+    QString error;
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+              FiInstallacio::Error);
+    setPuntDeControlActualitzacio({});
+    EXPECT_TRUE(QFileInfo::exists(first));
+    startProgram();
+    EXPECT_TRUE(QFileInfo::exists(first));
+
+    // An update stopped once its journal was written, finished by a start.
+    ASSERT_TRUE(QDir(folder.file(QStringLiteral("b/nou.rpt"))).removeRecursively());
+    placePackage(twoReportVersion());
+    ASSERT_EQ(runChild(5, false).step, QStringLiteral("apartat a/vell.rpt"));
+    EXPECT_TRUE(QFileInfo::exists(first));
+    EXPECT_TRUE(startProgram().filter(QStringLiteral("actualització")).isEmpty());
+    EXPECT_EQ(test::readFile(folder.file(QStringLiteral("b/nou.rpt"))), QByteArrayLiteral("new b"));
+    EXPECT_FALSE(QFileInfo::exists(first));
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(first).path()));
+
+    // An update that finishes whole itself.
+    const QString second = setAsideByAStart();
+    ASSERT_TRUE(QFileInfo::exists(second));
+    placePackage(test::newVersion());
+    EXPECT_EQ(InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error),
+              FiInstallacio::Feta)
+        << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(second).path()));
+    EXPECT_EQ(test::readFile(mine), QByteArrayLiteral("mine"));
+}
+
+// The bytes this process has read so far, as the system counts them.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// A folder whose replaced file was set aside and not moved yet: the file in
+// place, the same file under antic/ (a second name), and its new copy of the
+// same size in nou/.
+class JournalJudge : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("rpt/x.rpt")), QByteArray(kSize, 'o')));
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral(".actualitzacio/nou/rpt/x.rpt")),
+                                    QByteArray(kSize, 'n')));
+        ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral(".actualitzacio/antic/rpt"))));
+        ASSERT_EQ(
+            ::link(
+                QFile::encodeName(folder.file(QStringLiteral("rpt/x.rpt"))).constData(),
+                QFile::encodeName(folder.file(QStringLiteral(".actualitzacio/antic/rpt/x.rpt"))).constData()),
+            0);
+        diari.moviments = {{MovimentDiari::Tipus::Substitueix, QStringLiteral("rpt/x.rpt")}};
+    }
+
+    static constexpr qsizetype kSize = 8 * 1024 * 1024;
+    // What else the process may read meanwhile.
+    static constexpr qint64 kOther = 256 * 1024;
+    TempProgramFolder folder;
+    Diari diari;
+};
+
+// Each file is read once at most, and a second name of a file not at all.
+TEST_F(JournalJudge, EachFileIsReadOnceAtMost)
+{
+    const qint64 before = bytesReadByThisProcess();
+    ASSERT_GE(before, 0);
+    EXPECT_EQ(JutjarCarpeta(folder.path(), diari).versio, QueTeLaCarpeta::Versio::Abans);
+    EXPECT_LE(bytesReadByThisProcess() - before, 2 * kSize + kOther);
+}
+
+// With a budget of bytes, a comparison that would read past it cannot be told,
+// and nothing past it is read; one within it is told.
+TEST_F(JournalJudge, WhatWouldReadPastTheBudgetCannotBeTold)
+{
+    qint64 before = bytesReadByThisProcess();
+    EXPECT_EQ(JutjarCarpeta(folder.path(), diari, systemFileCalls(), 2 * kSize - 1).versio,
+              QueTeLaCarpeta::Versio::NoSeSap);
+    EXPECT_LE(bytesReadByThisProcess() - before, kOther);
+    before = bytesReadByThisProcess();
+    EXPECT_EQ(JutjarCarpeta(folder.path(), diari, systemFileCalls(), 2 * kSize).versio,
+              QueTeLaCarpeta::Versio::Abans);
+    EXPECT_LE(bytesReadByThisProcess() - before, 2 * kSize + kOther);
 }
 
 } // namespace

@@ -303,7 +303,8 @@ TEST_F(Driver, ASettingsFileTheDiskRefusesIsNamedAndEndsTheStart)
     const DiskRefusal cases[] = {
         kDiskFull,
         {FileStep::Sync, EDQUOT,
-         QStringLiteral("No s'ha pogut desar el fitxer %1: no hi ha prou espai al disc.\nDetall: S'ha exhaurit la quota de disc")},
+         QStringLiteral("No s'ha pogut desar el fitxer %1: s'ha exhaurit la quota de disc d'aquest usuari.\nDetall: "
+                        "S'ha exhaurit la quota de disc")},
         kReadOnlyDisk,
     };
     shipDriver();
@@ -432,17 +433,22 @@ TEST_F(Driver, ADatabasePathTheDiskRefusesIsNamedAndTheFileKeptWhole)
     const QByteArray before = settingsOfAnInstallation(ini);
     OnlineStartup online = onlineStartup();
     online.IniciarPrograma = [](const QString&, MainWindowControl& main) { main.Mostrar(); };
-    {
+    // A spent quota is named so.
+    for (const auto& [error, cause] :
+         {std::pair{ENOSPC, "no hay espacio suficiente en el disco.\nDetalle: No queda espacio en el dispositivo"},
+          std::pair{EDQUOT, "se ha agotado la cuota de disco de este usuario.\nDetalle: Se ha agotado la cuota de "
+                            "disco"}}) {
+        SCOPED_TRACE(error);
         test::ScriptedDialogs dialogs;
         NoWindow main;
         ProfileFileCalls disk(test::failingFileCalls(
-            {.ending = QStringLiteral("vorlu.ini"), .step = FileStep::Write, .error = ENOSPC, .beside = true}));
+            {.ending = QStringLiteral("vorlu.ini"), .step = FileStep::Write, .error = error, .beside = true}));
         CarregaSistema(online, main);
         ASSERT_EQ(dialogs.messages().size(), 1);
         EXPECT_EQ(dialogs.lastMessage().text,
-                  QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido guardar el archivo %1: "
-                                 "no hay espacio suficiente en el disco.\nDetalle: No queda espacio en el dispositivo")
-                      .arg(ini));
+                  QStringLiteral("Se ha producido el siguiente error:\r\n75, No se ha podido guardar el archivo %1: ")
+                          .arg(ini) +
+                      QString::fromUtf8(cause));
         EXPECT_EQ(dialogs.lastMessage().title, kTitolCarrega);
         EXPECT_EQ(contents(ini), before);
         EXPECT_FALSE(gConexion.isOpen());

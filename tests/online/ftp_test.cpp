@@ -503,7 +503,7 @@ TEST_F(FtpClient, LocalFileThatCannotBeWrittenGivesFalseAndReportsTheFailure)
 
 // A local file whose creation, write or close fails, or that leaves its path (the
 // check after each write fails as on an unmounted disk): what could not be done
-// and the cause, a full disk or a spent quota told one way; the system's words on
+// and the cause, a full disk and a spent quota each by its name; the system's words on
 // a line of their own, without a number; whatever was written goes.
 TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
 {
@@ -513,6 +513,7 @@ TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
     const QString saving = QStringLiteral("No s'ha pogut desar el fitxer %1: ").arg(path);
     const QString creating = QStringLiteral("No s'ha pogut crear el fitxer %1: ").arg(path);
     const QString full = QStringLiteral("no hi ha prou espai al disc.");
+    const QString quota = QStringLiteral("s'ha exhaurit la quota de disc d'aquest usuari.");
     const QString failing = QStringLiteral("el disc no s'ha pogut llegir o escriure.");
     const QString gone = QStringLiteral("ha desaparegut de la seva carpeta mentre s'escrivia (la carpeta s'ha mogut, "
                                         "esborrat o desmuntat).");
@@ -528,8 +529,8 @@ TEST_F(FtpClient, ALocalFileThatCannotBeWrittenIsToldByItsCauseAndLeavesNothing)
     };
     const Case cases[] = {
         {"disk full on a write", Step::Write, ENOSPC, 3, saving + full, 61},
-        {"quota spent on a write", Step::Write, EDQUOT, 1, saving + full, 61},
-        {"quota spent on the close", Step::Close, EDQUOT, 0, saving + full, 61},
+        {"quota spent on a write", Step::Write, EDQUOT, 1, saving + quota, 61},
+        {"quota spent on the close", Step::Close, EDQUOT, 0, saving + quota, 61},
         {"no room for a new file", Step::Create, ENOSPC, 0, creating + full, 61},
         {"a failing disk on a write", Step::Write, EIO, 2, saving + failing, 75},
         {"a failing disk on the close", Step::Close, EIO, 0, saving + failing, 75},

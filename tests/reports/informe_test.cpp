@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 
 #include "core/mVariables.h"
@@ -6,6 +12,7 @@
 #include "reports/Informe.h"
 #include "reports/signing/FirmarPDF.h"
 #include "tests/reports/InformesFixture.h"
+#include "tests/support/ParaulesSistema.h"
 
 using namespace vorlu;
 using vorlu::test::InformesTest;
@@ -105,6 +112,69 @@ TEST_F(CargaInforme, FailuresGiveNoDocument)
             EXPECT_EQ(scope.failure().number, c.error) << c.descripcion;
         }
     }
+}
+
+// The failure a load of the document met, in a child process as another user
+// (nobody): its number and description, one line after the other.
+QByteArray cargaComoOtroUsuario(const std::function<void()>& cargar)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return "pipe";
+    const pid_t hijo = ::fork();
+    if (hijo < 0)
+        return "fork";
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        ErrorScope scope;
+        cargar();
+        const QByteArray dicho = QByteArray::number(scope.failure().number) + '\n' + scope.failure().description.toUtf8();
+        scope.clear();
+        ::_exit(::write(tubo[1], dicho.constData(), size_t(dicho.size())) == dicho.size() ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    QByteArray dicho;
+    char bloque[4096];
+    for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;)
+        dicho.append(bloque, n);
+    ::close(tubo[0]);
+    int estado = 0;
+    if (::waitpid(hijo, &estado, 0) != hijo || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0)
+        return "child " + QByteArray::number(estado);
+    return dicho;
+}
+
+// A template the disk will not give, a folder in its place or one the user may
+// not read (as another user: the administrator reads every file), is told as one
+// that cannot be read, with the system's words on the detail line; never as a
+// template not well formed.
+TEST_F(CargaInforme, ATemplateThatCannotBeReadIsToldSo)
+{
+    const QString carpeta = folder.file(QStringLiteral("rpt/") + ventana("frmRptRiteES2").plantilla);
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    {
+        ErrorScope scope;
+        EXPECT_FALSE(cargar("frmRptRiteES2", 1));
+        ASSERT_TRUE(scope.pending());
+        EXPECT_EQ(scope.failure().number, errInforme::SinPlantilla);
+        EXPECT_EQ(scope.failure().description,
+                  QStringLiteral("No s'ha pogut llegir la plantilla %1.\nDetall: ").arg(carpeta) +
+                      test::paraulesSistema(EISDIR));
+        scope.clear();
+    }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user needs a test run by the administrator";
+    const QString plantilla = folder.file(QStringLiteral("rpt/rptRiteES1.rpt"));
+    for (const QString& paso : {folder.path(), folder.file(QStringLiteral("rpt"))})
+        ASSERT_TRUE(QFile::setPermissions(paso, QFileDevice::Permissions(0x7755)));
+    ASSERT_TRUE(QFile::setPermissions(plantilla, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(cargaComoOtroUsuario([this] { cargar("frmRptRiteES", 1); }),
+              QByteArray::number(errInforme::SinPlantilla) + '\n' +
+                  (QStringLiteral("No s'ha pogut llegir la plantilla %1.\nDetall: ").arg(plantilla) +
+                   test::paraulesSistema(EACCES))
+                      .toUtf8());
 }
 
 TEST_F(CargaInforme, FailedConnectionGivesNoDocument)
