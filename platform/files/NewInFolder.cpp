@@ -40,12 +40,16 @@ bool giveAccess(const QString& path, const struct stat& now, mode_t mode, uid_t 
 {
     const QByteArray name = QFile::encodeName(path);
     const bool administrator = ::geteuid() == 0;
+    bool givenOwner = false;
     if ((administrator && (now.st_uid != owner || now.st_gid != group)) ||
         (!administrator && now.st_gid != group)) {
-        if (::lchown(name.constData(), administrator ? owner : uid_t(-1), group) != 0 &&
-            (administrator || mustKeep))
+        givenOwner = ::lchown(name.constData(), administrator ? owner : uid_t(-1), group) == 0;
+        if (!givenOwner && (administrator || mustKeep))
             return false;
     }
+    // Another user's file that has the mode already is left as it is: only its owner may change it.
+    if (!givenOwner && (now.st_mode & 07777) == mode)
+        return true;
     return ::chmod(name.constData(), mode) == 0;
 }
 
@@ -133,9 +137,15 @@ bool giveFolderAccess(const QString& file, const QString& place, const QString& 
            giveNewFileAccess(file, own, access);
 }
 
+bool groupMustStay(mode_t mode)
+{
+    return ((mode >> 3) & 07 & ~mode) != 0;
+}
+
 bool giveAccessOf(const QString& file, const struct stat& now, const struct stat& replaced)
 {
-    return giveAccess(file, now, replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid, true);
+    return giveAccess(file, now, replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid,
+                      groupMustStay(replaced.st_mode));
 }
 
 namespace {

@@ -44,10 +44,15 @@ bool giveNewFileAccess(const QString& file, const struct stat& now, const NewFil
 bool giveFolderAccess(const QString& file, const QString& place, const QString& base,
                       const FileCalls& calls = systemFileCalls());
 
+// Whether a replaced file's group must stay for nobody to lose access: its group
+// bits give something the others' bits do not (0660, 0664). Where they give
+// nothing more (0666, 0644), a user not of the group may give the file its own.
+bool groupMustStay(mode_t mode);
+
 // Gives the file file (whose status is now), about to take the place of a file
 // whose status is replaced, that file's mode and group (and, for the
 // administrator, its owner). False with errno; EPERM when this user may not give
-// that group (a user not of it): the file would take the group's users' access away.
+// that group (a user not of it) and the group must stay (groupMustStay).
 bool giveAccessOf(const QString& file, const struct stat& now, const struct stat& replaced);
 
 // Gives the folder path (made by another program, or by this one) its parent's

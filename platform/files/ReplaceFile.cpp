@@ -222,7 +222,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes, ReplaceFault* fau
         mode = target.info.st_mode & 07777;
         ownership.owner = administrator ? target.info.st_uid : uid_t(-1);
         ownership.group = target.info.st_gid;
-        ownership.mustKeep = true;
+        ownership.mustKeep = groupMustStay(target.info.st_mode);
     } else if (!base.isEmpty()) {
         NewFileAccess access;
         if (!newFileAccess(target.path, base, false, access))

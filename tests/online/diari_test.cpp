@@ -1818,8 +1818,8 @@ bool writableByNobody(const QString& folder)
 // program folder, which other users may not write, another user (nobody) cannot
 // finish it and is told who can, the user who started it or the administrator;
 // each of those two then finishes it. In a folder every user may write, what the
-// update made there has the folder's access, and that other user settles it: as
-// the files it would replace are of a group that user is not of, it rolls it back.
+// update made there has the folder's access, and that other user finishes it: the
+// files it replaces give their group nothing the others lack, so they take its own.
 // Needs the administrator, to be the others.
 TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
 {
@@ -1838,7 +1838,7 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
         bool byAdministrator;
     } cases[] = {{"the starter's folder; the user who started it finishes it", false, false},
                  {"the starter's folder; the administrator finishes it", false, true},
-                 {"a folder every user may write; the other user rolls it back", true, false}};
+                 {"a folder every user may write; the other user finishes it", true, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.trace);
         TempProgramFolder f;
@@ -1897,9 +1897,8 @@ TEST_F(Journal, AnotherUsersStoppedUpdateNamesWhoCanFinishItAndEachOfThemDoes)
                           QByteArray::number(int(EstatActualitzacio::Cap)) + '\n');
             }
         }
-        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))),
-                  c.sharedWithAll ? test::oldProgram() : test::newProgram());
-        EXPECT_EQ(QFileInfo::exists(f.file(QStringLiteral("plantilles/nova.rpt"))), !c.sharedWithAll);
+        EXPECT_EQ(test::readFile(f.file(QStringLiteral("vorlu"))), test::newProgram());
+        EXPECT_TRUE(QFileInfo::exists(f.file(QStringLiteral("plantilles/nova.rpt"))));
         EXPECT_FALSE(QFileInfo::exists(f.file(QStringLiteral(".actualitzacio"))));
     }
 }

@@ -398,22 +398,34 @@ TEST(ReplaceFile, AFolderSharedThroughAGroupStaysEveryMembers)
                         }),
                   0);
 
-        // A user not of the group, though the file lets every user write it.
+        // A user not of the group, where the file lets every user write it: the
+        // group must stay where its bits give more than the others' (0662), and
+        // may become the user's where they give nothing more (0666).
         ASSERT_EQ(::chmod(encoded(top).constData(), 0777), 0);
-        ASSERT_EQ(::chmod(encoded(ini).constData(), 0666), 0);
-        const Entry before = entryOf(ini);
-        const QByteArray held = contents(ini);
-        EXPECT_EQ(runAs(kMember, {kPrivateGroup}, 022,
-                        [ini] {
-                            FileStep step = FileStep::None;
-                            int error = 0;
-                            return !writeProfileString(ini, QStringLiteral("FTP"), QStringLiteral("Nou"),
-                                                       QStringLiteral("3"), systemFileCalls(), &step,
-                                                       &error) &&
-                                   step == FileStep::Refused;
-                        }),
-                  0);
-        EXPECT_EQ(entryOf(ini), before);
-        EXPECT_EQ(contents(ini), held);
+        for (const mode_t fileMode : {mode_t(0662), mode_t(0666)}) {
+            SCOPED_TRACE(fileMode);
+            ASSERT_EQ(::chown(encoded(ini).constData(), 0, kOffice), 0);
+            ASSERT_EQ(::chmod(encoded(ini).constData(), fileMode), 0);
+            const Entry before = entryOf(ini);
+            const QByteArray held = contents(ini);
+            const bool groupGivesMore = fileMode == 0662;
+            EXPECT_EQ(runAs(kMember, {kPrivateGroup}, 022,
+                            [ini, groupGivesMore] {
+                                ReplaceFault fault;
+                                const bool replaced = replaceFile(ini, "[FTP]\r\nNou=3\r\n", &fault);
+                                return groupGivesMore ? !replaced && fault.step == FileStep::Refused
+                                                      : replaced;
+                            }),
+                      0);
+            const Entry after = entryOf(ini);
+            if (groupGivesMore) {
+                EXPECT_EQ(after, before);
+                EXPECT_EQ(contents(ini), held);
+            } else {
+                EXPECT_EQ(after.mode, S_IFREG | 0666);
+                EXPECT_EQ(after.group, kPrivateGroup);
+                EXPECT_EQ(contents(ini), QByteArray("[FTP]\r\nNou=3\r\n"));
+            }
+        }
     }
 }
