@@ -20,6 +20,7 @@
 #include <QVariant>
 
 #include "platform/dialogs/DialogService.h"
+#include "platform/dialogs/qt/FinestraDamunt.h"
 #include "widgets/CanvisFinestra.h"
 
 namespace vorlu {
@@ -62,8 +63,9 @@ QList<QPushButton*> botonsAmb(QWidget* window, const QStringList& captions)
 // Qt's own dialogs keep their own Escape.
 bool dialegDeQt(const QWidget* window)
 {
-    for (const char* classe : {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog",
-                               "QFontDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
+    for (const char* classe :
+         {"QMessageBox", "QFileDialog", "QInputDialog", "QProgressDialog", "QColorDialog", "QFontDialog",
+          "QAbstractPrintDialog", "QPageSetupDialog", "QPrintPreviewDialog"})
         if (window->inherits(classe))
             return true;
     return false;
@@ -118,6 +120,8 @@ protected:
             SeguirCanvis(w);
             return false;
         }
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && mostradaDeNou(w))
+            return false;
         if (event->type() == QEvent::Show && w->isWindow()) {
             if (!event->spontaneous()) {
                 OblidarCanvis(w);

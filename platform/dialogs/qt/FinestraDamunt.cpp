@@ -1,14 +1,18 @@
 #include "platform/dialogs/qt/FinestraDamunt.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 namespace vorlu {
 
 namespace {
+
+constexpr const char* kMostradaDeNou = "vorlu_mostradaDeNou";
 
 void ferDialeg(QWidget* window)
 {
@@ -50,7 +54,8 @@ QWidget* finestraDamunt(const QWidget* sota)
         for (auto it = finestres.crbegin(); it != finestres.crend(); ++it) {
             QWidget* w = *it;
             const QWindow* handle = w->windowHandle();
-            if (w == nivell || !w->isVisible() || !handle || handle->transientParent() != nivell->windowHandle())
+            if (w == nivell || !w->isVisible() || !handle ||
+                handle->transientParent() != nivell->windowHandle())
                 continue;
             if (!senseEntrada(w))
                 return w;
@@ -81,12 +86,32 @@ protected:
             return false;
         if (QPointer<QWidget> damunt = finestraDamunt(sota))
             QTimer::singleShot(0, damunt, [damunt] {
-                if (damunt && damunt->isVisible() && !damunt->isActiveWindow()) {
-                    damunt->raise();
-                    damunt->activateWindow();
-                }
+                if (damunt && damunt->isVisible() && !damunt->isActiveWindow())
+                    tornarActivacio(damunt);
             });
         return false;
+    }
+
+private:
+    // An X window manager activates the window as the program asks. A Wayland
+    // compositor gives the keys only where the user puts them and to a window it
+    // maps (sway marks the program's request as asking for attention instead):
+    // there a window that runs no modal loop of its own (hiding would end it) is
+    // mapped again, where it was, with its focus.
+    static void tornarActivacio(QWidget* damunt)
+    {
+        damunt->raise();
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || damunt->isModal()) {
+            damunt->activateWindow();
+            return;
+        }
+        const QPointer<QWidget> focus = damunt->focusWidget();
+        damunt->setProperty(kMostradaDeNou, true);
+        damunt->hide();
+        damunt->show();
+        damunt->setProperty(kMostradaDeNou, QVariant());
+        if (focus)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 };
 
@@ -100,6 +125,11 @@ void retornarActivacio()
 }
 
 } // namespace
+
+bool mostradaDeNou(const QWidget* window)
+{
+    return window && window->property(kMostradaDeNou).toBool();
+}
 
 void mantenirDamunt(QWidget* window, QWidget* owner)
 {

@@ -15,4 +15,9 @@ namespace vorlu {
 // child widget, is left alone.
 void mantenirDamunt(QWidget* window, QWidget* owner);
 
+// True while the window is hidden and shown again only for the window system to
+// give it the keys (a Wayland compositor focuses a window it maps): the program's
+// window neither closes nor opens then.
+bool mostradaDeNou(const QWidget* window);
+
 } // namespace vorlu

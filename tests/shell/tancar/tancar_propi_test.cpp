@@ -4,12 +4,15 @@
 // close request (Alt+F4, a compositor's close) is refused where the window has no
 // close button, and closes the one that keeps it.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 
 #include "certificates/ite7/gui/frmSiete.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
@@ -32,8 +35,9 @@ namespace {
 
 using namespace sessio;
 
-const QString kPreguntaHub = QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
-const char* const kFinestresReals[] = {"frmTecnicos", "frmEmpresa", "frmClientes", "frmRiteES",
+const QString kPreguntaHub =
+    QStringLiteral("Està segur que vol tancar el Projecte Actual, sense guardar les dades?");
+const char* const kFinestresReals[] = {"frmTecnicos",    "frmEmpresa",  "frmClientes",    "frmRiteES",
                                        "frmManteniment", "frmPetrolis", "frmFrigorifica", "frmSiete"};
 
 bool tancada(const char* nom)
@@ -51,6 +55,21 @@ bool tancada(const char* nom)
     return premerAmbLletra(b);
 }
 
+struct Cas
+{
+    const char* nom;
+    // Opens the window to close.
+    std::function<QWidget*()> obrir;
+    // The key that closes it, or the button whose letter does; whether it asks
+    // first (answered Sí).
+    const char* tecla;
+    const char* boto;
+    bool pregunta;
+    // The windows gone then; the owner that gets the keyboard back (nullptr: the main window).
+    QList<const char*> tancades;
+    const char* propietari;
+};
+
 class TancarPropi : public ShellFixture
 {
 protected:
@@ -58,8 +77,8 @@ protected:
     {
         ShellFixture::SetUp();
         openBaseDatabase();
-        ASSERT_TRUE(gConexion.execute(
-            QStringLiteral("INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (1, 'Joan', 'Roca', '1A')")));
+        ASSERT_TRUE(gConexion.execute(QStringLiteral(
+            "INSERT INTO Tecnicos (IdTecnico, Nombre, Apellidos, Dni) VALUES (1, 'Joan', 'Roca', '1A')")));
         registrarFrmTecnicos();
         registrarFrmEmpresa();
         registrarFrmClientes();
@@ -83,7 +102,8 @@ protected:
 
     QWidget* oberta(const char* nom)
     {
-        EXPECT_TRUE(esperar([&] { return findOpenWindow(QLatin1String(nom)) != nullptr; }, std::string(nom) + " open"));
+        EXPECT_TRUE(esperar([&] { return findOpenWindow(QLatin1String(nom)) != nullptr; },
+                            std::string(nom) + " open"));
         return findOpenWindow(QLatin1String(nom));
     }
 
@@ -127,6 +147,122 @@ protected:
         return esperar([&] { return dialogs.messageTexts().contains(kPreguntaHub); }, "the hub's question");
     }
 
+    // Each window that closes back to an owner, and how it closes.
+    std::vector<Cas> casos()
+    {
+        return {
+            {"Empresa by Cancel·lar",
+             [this] {
+                 EXPECT_TRUE(tecla(QStringLiteral("alt+g")));
+                 EXPECT_TRUE(esperar([this] { return QApplication::activePopupWidget() == main->gestion; },
+                                     "Gestió"));
+                 EXPECT_TRUE(tecla(QStringLiteral("e")));
+                 return oberta("frmEmpresa");
+             },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {"frmEmpresa"},
+             nullptr},
+            {"Clients by Escape",
+             [this] {
+                 main->Clientes_Click();
+                 return oberta("frmClientes");
+             },
+             "Escape",
+             nullptr,
+             false,
+             {"frmClientes"},
+             nullptr},
+            {"Clients by Cancel·lar",
+             [this] {
+                 main->Clientes_Click();
+                 return oberta("frmClientes");
+             },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {"frmClientes"},
+             nullptr},
+            {"the chooser by Acceptar",
+             [this] { return hubAmbTriador("frmRiteES", tipus::ITE); },
+             nullptr,
+             "cmdAceptar",
+             false,
+             {"frmTecnicos"},
+             "frmRiteES"},
+            {"the chooser by Cancel·lar",
+             [this] { return hubAmbTriador("frmRiteES", tipus::ITE); },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {"frmTecnicos", "frmRiteES"},
+             nullptr},
+            {"the ITE hub by Cancel·lar",
+             [this] { return hub("frmRiteES", tipus::ITE); },
+             nullptr,
+             "cmdCancelar",
+             true,
+             {"frmRiteES"},
+             nullptr},
+            {"the maintenance hub by Cancel·lar",
+             [this] { return hub("frmManteniment", tipus::Manteniment); },
+             nullptr,
+             "cmdCancelar",
+             true,
+             {"frmManteniment"},
+             nullptr},
+            {"the petroleum hub by Cancel·lar",
+             [this] { return hub("frmPetrolis", tipus::Petrolis); },
+             nullptr,
+             "cmdCancelar",
+             true,
+             {"frmPetrolis"},
+             nullptr},
+            {"the ITE-7 hub by Cancel·lar",
+             [this] { return hub("frmSiete", tipus::Siete); },
+             nullptr,
+             "cmdCancelar",
+             true,
+             {"frmSiete"},
+             nullptr},
+        };
+    }
+
+    // The window closed by its own key or button, from the window made active
+    // again; the owner that is to get the keys back.
+    QWidget* tancar(const Cas& c, QWidget* w)
+    {
+        EXPECT_TRUE(activar(w));
+        if (c.pregunta)
+            dialogs.answer(MsgResult::Yes);
+        EXPECT_TRUE(c.tecla ? tecla(QLatin1String(c.tecla)) : premer(w, c.boto));
+        for (const char* nom : c.tancades)
+            EXPECT_TRUE(esperar([&] { return tancada(nom); }, std::string(nom) + " gone"));
+        return c.propietari ? findOpenWindow(QLatin1String(c.propietari)) : main.get();
+    }
+
+    // The program's windows the session marks as asking for attention, once it
+    // has handled what the program asked before a key's round trip.
+    QStringList urgents()
+    {
+        EXPECT_TRUE(tecla(QStringLiteral("shift")));
+        QStringList noms;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowType() != Qt::Popup && urgent(w))
+                noms << w->objectName();
+        return noms;
+    }
+
+    // Every window but the main one gone, the main window enabled and active.
+    void netejar()
+    {
+        for (QWidget* other : otherOpenWindows())
+            delete other;
+        setMainWindowEnabled(true);
+        ASSERT_TRUE(activar(main.get()));
+    }
+
     // The session's close request refused: the window stays, active; a key typed
     // after the request shows it was answered.
     void refusa(QWidget* w)
@@ -136,64 +272,19 @@ protected:
         const QWidget* abans = QApplication::focusWidget();
         ASSERT_TRUE(demanarTancar(w)) << nom;
         ASSERT_TRUE(tecla(QStringLiteral("Tab"))) << nom;
-        EXPECT_TRUE(esperar([&] { return !w->isVisible() || QApplication::focusWidget() != abans; }, "Tab answered"))
+        EXPECT_TRUE(
+            esperar([&] { return !w->isVisible() || QApplication::focusWidget() != abans; }, "Tab answered"))
             << nom;
         EXPECT_TRUE(w->isVisible()) << nom << ": closed by the session's request";
         EXPECT_EQ(QApplication::activeWindow(), w) << nom;
     }
 };
 
-struct Cas
-{
-    const char* nom;
-    // Opens the window to close.
-    std::function<QWidget*()> obrir;
-    // The key that closes it, or the button whose letter does; whether it asks
-    // first (answered Sí).
-    const char* tecla;
-    const char* boto;
-    bool pregunta;
-    // The windows gone then; the owner that gets the keyboard back (nullptr: the main window).
-    QList<const char*> tancades;
-    const char* propietari;
-};
-
 // Seen under Wayland: Empresa, the client register, the technician chooser and the
 // hubs stayed on screen after their own buttons closed them, holding the keyboard.
 TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
 {
-    const Cas casos[] = {
-        {"Empresa by Cancel·lar",
-         [this] {
-             EXPECT_TRUE(tecla(QStringLiteral("alt+g")));
-             EXPECT_TRUE(esperar([this] { return QApplication::activePopupWidget() == main->gestion; }, "Gestió"));
-             EXPECT_TRUE(tecla(QStringLiteral("e")));
-             return oberta("frmEmpresa");
-         },
-         nullptr, "cmdCancelar", false, {"frmEmpresa"}, nullptr},
-        {"Clients by Escape", [this] { main->Clientes_Click(); return oberta("frmClientes"); },
-         "Escape", nullptr, false, {"frmClientes"}, nullptr},
-        {"Clients by Cancel·lar", [this] { main->Clientes_Click(); return oberta("frmClientes"); },
-         nullptr, "cmdCancelar", false, {"frmClientes"}, nullptr},
-        {"the chooser by Acceptar",
-         [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }, nullptr,
-         "cmdAceptar", false, {"frmTecnicos"}, "frmRiteES"},
-        {"the chooser by Cancel·lar",
-         [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }, nullptr,
-         "cmdCancelar", false, {"frmTecnicos", "frmRiteES"}, nullptr},
-        {"the ITE hub by Cancel·lar",
-         [this] { return hub("frmRiteES", tipus::ITE); }, nullptr,
-         "cmdCancelar", true, {"frmRiteES"}, nullptr},
-        {"the maintenance hub by Cancel·lar",
-         [this] { return hub("frmManteniment", tipus::Manteniment); }, nullptr,
-         "cmdCancelar", true, {"frmManteniment"}, nullptr},
-        {"the petroleum hub by Cancel·lar",
-         [this] { return hub("frmPetrolis", tipus::Petrolis); }, nullptr,
-         "cmdCancelar", true, {"frmPetrolis"}, nullptr},
-        {"the ITE-7 hub by Cancel·lar", [this] { return hub("frmSiete", tipus::Siete); },
-         nullptr, "cmdCancelar", true, {"frmSiete"}, nullptr},
-    };
-    for (const Cas& c : casos) {
+    for (const Cas& c : casos()) {
         SCOPED_TRACE(c.nom + (" on " + sessio::nom()));
         dialogs.clear();
         QPointer<QWidget> w = c.obrir();
@@ -201,23 +292,54 @@ TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
         ASSERT_FALSE(main->isEnabled());
         refusa(w);
 
-        ASSERT_TRUE(activar(w));
-        if (c.pregunta)
-            dialogs.answer(MsgResult::Yes);
-        ASSERT_TRUE(c.tecla ? tecla(QLatin1String(c.tecla)) : premer(w, c.boto));
-        for (const char* nom : c.tancades)
-            EXPECT_TRUE(esperar([&] { return tancada(nom); }, std::string(nom) + " gone"));
-
-        QWidget* propietari = c.propietari ? findOpenWindow(QLatin1String(c.propietari)) : main.get();
+        QWidget* propietari = tancar(c, w);
         ASSERT_NE(propietari, nullptr);
-        EXPECT_TRUE(esperar([&] { return propietari->isEnabled() && QApplication::activeWindow() == propietari; },
-                            "the owner enabled and active"));
+        EXPECT_TRUE(
+            esperar([&] { return propietari->isEnabled() && QApplication::activeWindow() == propietari; },
+                    "the owner enabled and active"));
         EXPECT_TRUE(c.propietari ? hubPren(propietari) : principalPren());
+        netejar();
+    }
+}
 
-        for (QWidget* other : otherOpenWindows())
-            delete other;
-        setMainWindowEnabled(true);
-        ASSERT_TRUE(activar(main.get()));
+// Seen on sway: after the user picked the greyed main window (or asked it to
+// close, refused), the chooser or the window closed by its own button left the
+// keys in the greyed main window; the owner behind took them only when the main
+// window had never been picked.
+TEST_F(TancarPropi, TheOwnerTakesTheKeysBackWhateverTheGreyedMainWindowWasAskedBefore)
+{
+    const struct
+    {
+        const char* nom;
+        std::function<::testing::AssertionResult()> fer;
+    } abans[] = {
+        {"the main window never picked", [] { return ::testing::AssertionSuccess(); }},
+        {"the main window picked", [this] { return triar(main.get()); }},
+        {"the main window's close refused", [this] { return tancamentDemanat(main.get()); }},
+    };
+    for (const auto& a : abans) {
+        for (const Cas& c : casos()) {
+            SCOPED_TRACE(std::string(c.nom) + ", " + a.nom + " before, on " + sessio::nom());
+            dialogs.clear();
+            QPointer<QWidget> w = c.obrir();
+            ASSERT_FALSE(w.isNull());
+            ASSERT_TRUE(activar(w));
+            ASSERT_TRUE(a.fer());
+            ASSERT_FALSE(main->isEnabled());
+
+            QWidget* propietari = tancar(c, w);
+            ASSERT_NE(propietari, nullptr);
+            EXPECT_TRUE(esperar(
+                [&] {
+                    return propietari->isEnabled() && teclat(propietari) &&
+                           QApplication::activeWindow() == propietari;
+                },
+                "the keys with " + propietari->objectName().toStdString()))
+                << estat();
+            EXPECT_EQ(urgents(), QStringList());
+            EXPECT_TRUE(c.propietari ? hubPren(propietari) : principalPren());
+            netejar();
+        }
     }
 }
 
@@ -250,7 +372,8 @@ TEST_F(TancarPropi, TheMainWindowsCloseDoesNothingWhileAnotherWindowGreysIt)
         std::function<QWidget*()> obrir;
     } casos[] = {
         {"the ITE hub", [this] { return hub("frmRiteES", tipus::ITE); }},
-        {"the ITE hub under its technician chooser", [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }},
+        {"the ITE hub under its technician chooser",
+         [this] { return hubAmbTriador("frmRiteES", tipus::ITE); }},
         {"the maintenance hub", [this] { return hub("frmManteniment", tipus::Manteniment); }},
         {"the petroleum hub", [this] { return hub("frmPetrolis", tipus::Petrolis); }},
         {"the refrigeration hub", [this] { return hub("frmFrigorifica", tipus::Frigo); }},
@@ -260,8 +383,16 @@ TEST_F(TancarPropi, TheMainWindowsCloseDoesNothingWhileAnotherWindowGreysIt)
              main->CertificateItem_Click(accio::Modificar, tipus::ITE);
              return oberta("frmListaProyectos");
          }},
-        {"the client register", [this] { main->Clientes_Click(); return oberta("frmClientes"); }},
-        {"the company window", [this] { main->Empresa_Click(); return oberta("frmEmpresa"); }},
+        {"the client register",
+         [this] {
+             main->Clientes_Click();
+             return oberta("frmClientes");
+         }},
+        {"the company window",
+         [this] {
+             main->Empresa_Click();
+             return oberta("frmEmpresa");
+         }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nom + (" on " + sessio::nom()));

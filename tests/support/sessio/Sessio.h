@@ -59,6 +59,20 @@ QString motiuSenseClics();
 // compositor's kill, the headless compositor having no pointer).
 ::testing::AssertionResult botoTancarDelTitol(QWidget* window);
 
+// The user's pick of a window, made whatever the program does with it (the
+// greyed main window under a chooser): X: a click on its title bar, which the
+// window manager focuses; Wayland: the compositor's focus (the headless
+// compositor has no pointer). Done once the session has handled it.
+::testing::AssertionResult triar(const QWidget* window);
+
+// True when the session gives the keys to w's window (X: the input focus;
+// Wayland: the compositor's focused window).
+bool teclat(const QWidget* w);
+
+// True when the session marks w's window as asking for the user's attention
+// (X: demands attention or the urgency hint; Wayland: sway's urgent mark).
+bool urgent(const QWidget* w);
+
 // True when the session stacks window a above window b (both shown).
 bool damunt(const QWidget* a, const QWidget* b);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -289,6 +290,35 @@ QString motiuSenseClics()
     return tancarPerCompositor(window);
 }
 
+::testing::AssertionResult triar(const QWidget* window)
+{
+    // The keyboard's entry into the window, which the compositor sends the
+    // program, handled (the program may hand the keys on at once).
+    bool entrat = false;
+    const QMetaObject::Connection connexio =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [&entrat, window](QWindow* focus) {
+            entrat = entrat || (focus && focus == window->windowHandle());
+        });
+    ::testing::AssertionResult r = enfocarPerCompositor(window);
+    if (r)
+        r = esperar([&entrat] { return entrat; }, window->objectName().toStdString() + " given the keys");
+    QObject::disconnect(connexio);
+    if (!r)
+        return r << " (" << estat() << ")";
+    buidarCua();
+    return r;
+}
+
+bool teclat(const QWidget* w)
+{
+    return nodeDe(w).value(QLatin1String("focused")).toBool();
+}
+
+bool urgent(const QWidget* w)
+{
+    return nodeDe(w).value(QLatin1String("urgent")).toBool();
+}
+
 bool damunt(const QWidget* a, const QWidget* b)
 {
     QList<QJsonObject> llista;
@@ -340,7 +370,7 @@ namespace vorlu::test {
 
 bool urgentAlCompositor(const QWidget* window)
 {
-    return sessio::nodeDe(window).value(QLatin1String("urgent")).toBool();
+    return sessio::urgent(window);
 }
 
 } // namespace vorlu::test

@@ -1,5 +1,6 @@
 #include "tests/support/x11/EventsX.h"
 
+#include <cstdlib>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
@@ -9,7 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <poll.h>
 #include <sstream>
@@ -17,11 +17,12 @@
 #include <xcb/xcb.h>
 
 // After Qt's headers: X's define Bool and Status.
-#include <X11/XKBlib.h>
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <X11/Xatom.h>
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace vorlu::test {
 
@@ -52,7 +53,8 @@ KeySym simbolModificador(const QString& nom)
     return NoSymbol;
 }
 
-::testing::AssertionResult llegirPropietat(Window w, const char* nom, Atom tipus, QList<unsigned long>* valors)
+::testing::AssertionResult llegirPropietat(Window w, const char* nom, Atom tipus,
+                                           QList<unsigned long>* valors)
 {
     Display* d = connexio();
     const Atom atom = XInternAtom(d, nom, False);
@@ -247,9 +249,9 @@ private:
 // program: none of this one's is active.
 ::testing::AssertionResult focusAUnAltrePrograma()
 {
-    ::testing::AssertionResult r = esperarX(
-        [] { return !QApplication::activeWindow() && actiuX() != 0 && focusX() == actiuX(); },
-        "the X focus on another program's active window");
+    ::testing::AssertionResult r =
+        esperarX([] { return !QApplication::activeWindow() && actiuX() != 0 && focusX() == actiuX(); },
+                 "the X focus on another program's active window");
     if (!r)
         r << " (" << estatX() << ")";
     return r;
@@ -257,7 +259,8 @@ private:
 
 // Presses (in order) and releases (in reverse) the keys of these symbols, for
 // this program's active window or, with altrePrograma, another program's.
-::testing::AssertionResult premer(const QList<KeySym>& simbols, const QString& nom, bool altrePrograma = false)
+::testing::AssertionResult premer(const QList<KeySym>& simbols, const QString& nom,
+                                  bool altrePrograma = false)
 {
     Display* d = connexio();
     if (!d)
@@ -408,8 +411,8 @@ namespace {
         return ::testing::AssertionFailure() << "no X display";
     for (const QChar c : text) {
         if (c.unicode() < 0x20 || c.unicode() > 0x7e)
-            return ::testing::AssertionFailure() << "only printable ASCII is typed, not U+" << std::hex
-                                                 << int(c.unicode());
+            return ::testing::AssertionFailure()
+                   << "only printable ASCII is typed, not U+" << std::hex << int(c.unicode());
         const KeySym s = c.unicode();
         const KeyCode codi = XKeysymToKeycode(d, s);
         if (codi == 0)
@@ -540,6 +543,30 @@ WId transitoriaX(const QWidget* w)
     if (!d || !XGetTransientForHint(d, Window(idX(w)), &pare))
         return 0;
     return WId(pare);
+}
+
+bool teclatX(const QWidget* w)
+{
+    sincronitzarX();
+    return idX(w) != 0 && focusX() == idX(w);
+}
+
+bool urgentX(const QWidget* w)
+{
+    Display* d = connexio();
+    const Window id = Window(idX(w));
+    if (!d || !id)
+        return false;
+    sincronitzarX();
+    QList<unsigned long> estat;
+    llegirPropietat(id, "_NET_WM_STATE", XA_ATOM, &estat);
+    if (estat.contains(XInternAtom(d, "_NET_WM_STATE_DEMANDS_ATTENTION", False)))
+        return true;
+    XWMHints* hints = XGetWMHints(d, id);
+    const bool urgencia = hints && (hints->flags & XUrgencyHint);
+    if (hints)
+        XFree(hints);
+    return urgencia;
 }
 
 } // namespace vorlu::test

@@ -60,6 +60,13 @@ WId transitoriaX(const QWidget* w);
 // and the active window, for a failure's message.
 std::string estatX();
 
+// True when w's window has the X input focus (the keys go to it).
+bool teclatX(const QWidget* w);
+
+// True when w's window asks for the user's attention: the window manager's
+// demands-attention state, or the urgency hint.
+bool urgentX(const QWidget* w);
+
 // The X id of a widget's top-level window.
 WId idX(const QWidget* w);
 

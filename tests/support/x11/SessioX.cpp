@@ -71,6 +71,26 @@ QString motiuSenseClics()
     return clicX(QPoint(marc.right() - titol / 2, marc.top() + titol / 2));
 }
 
+::testing::AssertionResult triar(const QWidget* window)
+{
+    const QRect marc = window->frameGeometry();
+    const int titol = window->geometry().top() - marc.top();
+    if (titol <= 0)
+        return ::testing::AssertionFailure() << window->objectName().toStdString() << " has no title bar";
+    // The title bar's middle, away from its buttons.
+    return clicX(QPoint(marc.center().x(), marc.top() + titol / 2));
+}
+
+bool teclat(const QWidget* w)
+{
+    return teclatX(w);
+}
+
+bool urgent(const QWidget* w)
+{
+    return urgentX(w);
+}
+
 bool damunt(const QWidget* a, const QWidget* b)
 {
     return damuntX(a, b);
