@@ -290,6 +290,7 @@ void frmClientes::MSHFlexGrid1_Click()
     const int row = MSHFlexGrid1->currentRow();
     // The closing row stands for no client: nothing to modify, copy, delete or share.
     if (row >= 0 && row == MSHFlexGrid1->rowCount() - 1) {
+        gTitular.IdCliente = 0;
         txtIdCliente->clear();
         activarBotonesFila(false);
     } else if (row >= 0) {

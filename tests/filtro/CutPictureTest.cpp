@@ -546,7 +546,7 @@ INSTANTIATE_TEST_SUITE_P(
 // complete script opens (the others cannot be told from a file cut at a scan's end); cut in its first
 // scan's data each is told cut. (Cut in the last row of blocks of the scan that completes the picture
 // it cannot be told: the coder reads zeros past its data by design.)
-TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEndWhereTheirScansCompleteThePicture)
+TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("foto.jpg"));

@@ -354,17 +354,21 @@ TEST_F(FrmClientesTest, ModifyFallsBackToCarrerOrTheFirstStreetType)
     EXPECT_EQ(w->cboVia->currentIndex(), 0);
 }
 
-// Seen: Eliminar on the closing row asked about a client with a blank name, then
-// said "Client Eliminat" with nothing deleted. The row stands for no client.
-TEST_F(FrmClientesTest, TheClosingRowChoosesNoClient)
+// The closing row stands for no client: the chosen key is 0 and no action finds
+// one (seen: Eliminar there asked about a client with a blank name, then said
+// "Client Eliminat" with nothing deleted).
+TEST_F(FrmClientesTest, ClosingRowChoosesKeyZeroAndModifyFindsNothing)
 {
     addClient(1, QStringLiteral("ANNA"));
     open();
     clickRow(gridRow(QStringLiteral("1")));
     ASSERT_TRUE(rowButtonsEnabled());
+    ASSERT_EQ(gTitular.IdCliente, 1);
     clickRow(w->MSHFlexGrid1->rowCount() - 1);
+    EXPECT_EQ(gTitular.IdCliente, 0);
     EXPECT_FALSE(rowButtonsEnabled());
     EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
     for (QPushButton* b : {w->cmdModificar, w->cmdCopiar, w->cmdEliminar}) {
         dialogs.clear();
         b->setEnabled(true); // reached without the row enabling it

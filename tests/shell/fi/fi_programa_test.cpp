@@ -26,7 +26,7 @@ class FiDelPrograma : public ::testing::TestWithParam<ManeraDAcabar>
 {
 };
 
-TEST_P(FiDelPrograma, EndsKeepingWhatItSaved)
+TEST_P(FiDelPrograma, EndsWithItsWindowsClosedFirst)
 {
     for (int vegada = 1; vegada <= kVegades && !HasFatalFailure(); ++vegada)
         acabarUnCop(GetParam(), vegada);

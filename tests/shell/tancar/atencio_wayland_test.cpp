@@ -111,10 +111,7 @@ TEST_F(AtencioWayland, ARefrigerationCertificateOpenedFromTheListMarksNoWindowUr
 
 // Seen on sway: after Projectes > Copiar Projecte the list's title bar was red
 // while the result box was up. The program's own boxes, answered by their keys.
-// Left out of the runs while the list still is marked now and then under load
-// (about one run in six beside five others); run it with
-// --gtest_also_run_disabled_tests.
-TEST_F(AtencioWayland, DISABLED_ACopyFromTheListMarksNoWindowUrgent)
+TEST_F(AtencioWayland, ACopyFromTheListMarksNoWindowUrgent)
 {
     QtDialogService servei;
     setDialogService(&servei);

@@ -29,7 +29,7 @@ using namespace filtro;
 namespace special_files {
 
 // A folder with a picture, a link to it, a named pipe, a link to the pipe and a listening socket.
-class SpecialFileTest : public testing::Test
+class NotAFileTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -75,19 +75,19 @@ protected:
     int m_socket = -1;
 };
 
-struct SpecialCase
+struct NotAFileCase
 {
     const char* name; // in the folder, or an absolute path
     PathKind kind;
     const char* words;
 };
 
-void PrintTo(const SpecialCase& c, std::ostream* os)
+void PrintTo(const NotAFileCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class SpecialPath : public SpecialFileTest, public testing::WithParamInterface<SpecialCase>
+class NotAFilePath : public NotAFileTest, public testing::WithParamInterface<NotAFileCase>
 {
 };
 
@@ -98,9 +98,9 @@ using namespace special_files;
 // Seen: Filtro given a named pipe waited for a writer for ever; a socket or a device was told "no es
 // una imagen" with a stale "No such file or directory". Anything but a regular file is refused at
 // once with what it is, never opened for reading, and left as it was; the window says so.
-TEST_P(SpecialPath, IsRefusedAtOnceWithWhatItIs)
+TEST_P(NotAFilePath, IsRefusedAtOnceWithWhatItIs)
 {
-    const SpecialCase& c = GetParam();
+    const NotAFileCase& c = GetParam();
     const QString file = c.name[0] == '/' ? QString::fromUtf8(c.name) : path(c.name);
     QFileInfo before(file);
     const LoadedPicture loaded = loadWithoutWaiting(file);
@@ -122,15 +122,16 @@ TEST_P(SpecialPath, IsRefusedAtOnceWithWhatItIs)
     EXPECT_EQ(after.lastModified(), before.lastModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpecialPath,
-                         testing::Values(SpecialCase{"tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
-                                         SpecialCase{"enlace-tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
-                                         SpecialCase{"socket.jpg", PathKind::Socket, "un socket"},
-                                         SpecialCase{"/dev/zero", PathKind::Device, "un dispositivo"},
-                                         SpecialCase{".", PathKind::Folder, "una carpeta"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAFilePath,
+    testing::Values(NotAFileCase{"tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
+                    NotAFileCase{"enlace-tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
+                    NotAFileCase{"socket.jpg", PathKind::Socket, "un socket"},
+                    NotAFileCase{"/dev/zero", PathKind::Device, "un dispositivo"},
+                    NotAFileCase{".", PathKind::Folder, "una carpeta"}));
 
 // A link to a picture opens the picture, and Aceptar's bitmap goes to the picture, the link kept.
-TEST_F(SpecialFileTest, ALinkToAPictureOpensItAndTheSaveWritesThePicture)
+TEST_F(NotAFileTest, ALinkToAPictureOpensItAndTheSaveWritesThePicture)
 {
     const LoadedPicture loaded = loadPicture(path("enlace.bmp"));
     ASSERT_EQ(loaded.failure, LoadFailure::None);
@@ -143,7 +144,7 @@ TEST_F(SpecialFileTest, ALinkToAPictureOpensItAndTheSaveWritesThePicture)
 }
 
 // A pipe that took the picture's place before Aceptar is not written over, nor waited on.
-TEST_F(SpecialFileTest, TheSaveWritesNothingOverAPipe)
+TEST_F(NotAFileTest, TheSaveWritesNothingOverAPipe)
 {
     for (const char* name : {"tuberia.jpg", "enlace-tuberia.jpg"}) {
         QString error;
