@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include "platform/dialogs/qt/ActivacioDemanada.h"
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
@@ -36,6 +37,7 @@ bool IniciarVorlu(MainWindowHost& host, const OnlineStartup& online)
     loadFonts();
     InstalarEstilFinestres();
     InstalarTeclesFinestres();
+    InstalarActivacioDemanada();
     return CarregaSistema(online, host);
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 
+#include "platform/dialogs/qt/ActivacioDemanada.h"
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "widgets/TeclesFinestres.h"
 #include "widgets/WindowStyle.h"
@@ -21,6 +22,7 @@ int provesAmbFinestres(int& argc, char** argv, const QString& lletra)
     InstalarIdiomaCatala();
     InstalarEstilFinestres();
     InstalarTeclesFinestres();
+    InstalarActivacioDemanada();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

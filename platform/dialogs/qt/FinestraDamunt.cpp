@@ -13,6 +13,7 @@ namespace vorlu {
 namespace {
 
 constexpr const char* kMostradaDeNou = "vorlu_mostradaDeNou";
+constexpr const char* kExecucioPropia = "vorlu_execucioModalPropia";
 
 void ferDialeg(QWidget* window)
 {
@@ -96,12 +97,13 @@ private:
     // An X window manager activates the window as the program asks. A Wayland
     // compositor gives the keys only where the user puts them and to a window it
     // maps (sway marks the program's request as asking for attention instead):
-    // there a window that runs no modal loop of its own (hiding would end it) is
-    // mapped again, where it was, with its focus.
+    // there a window is mapped again, where it was, with its focus, unless it
+    // runs a modal loop that hiding would end (a dialog's exec).
     static void tornarActivacio(QWidget* damunt)
     {
         damunt->raise();
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || damunt->isModal()) {
+        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+            (damunt->isModal() && !damunt->property(kExecucioPropia).toBool())) {
             damunt->activateWindow();
             return;
         }
@@ -129,6 +131,18 @@ void retornarActivacio()
 bool mostradaDeNou(const QWidget* window)
 {
     return window && window->property(kMostradaDeNou).toBool();
+}
+
+ExecucioModalPropia::ExecucioModalPropia(QWidget* window) : m_window(window)
+{
+    if (m_window)
+        m_window->setProperty(kExecucioPropia, true);
+}
+
+ExecucioModalPropia::~ExecucioModalPropia()
+{
+    if (m_window)
+        m_window->setProperty(kExecucioPropia, QVariant());
 }
 
 void mantenirDamunt(QWidget* window, QWidget* owner)

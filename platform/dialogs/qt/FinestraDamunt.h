@@ -1,6 +1,7 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 namespace vorlu {
 
@@ -19,5 +20,20 @@ void mantenirDamunt(QWidget* window, QWidget* owner);
 // give it the keys (a Wayland compositor focuses a window it maps): the program's
 // window neither closes nor opens then.
 bool mostradaDeNou(const QWidget* window);
+
+// While it lives, marks a window run modally by a loop that a hide and show in
+// one step does not end (it stops once the window stays hidden): on Wayland the
+// activation handed back to it maps it again, as for a window of no modal run.
+class ExecucioModalPropia
+{
+public:
+    explicit ExecucioModalPropia(QWidget* window);
+    ~ExecucioModalPropia();
+    ExecucioModalPropia(const ExecucioModalPropia&) = delete;
+    ExecucioModalPropia& operator=(const ExecucioModalPropia&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
 
 } // namespace vorlu

@@ -327,6 +327,18 @@ QString triar(const QString& title, const QString& dir, const QString& filter, Q
     return dialog.selectedFiles().value(0);
 }
 
+// Qt's own dialogs, which the platform may show natively and which set
+// themselves up in their exec: run by it.
+bool dialegDeQt(const QDialog* dialog)
+{
+    for (const char* classe : {"QFileDialog", "QColorDialog", "QFontDialog", "QMessageBox", "QInputDialog",
+                               "QAbstractPrintDialog", "QPageSetupDialog", "QProgressDialog", "QErrorMessage",
+                               "QWizard"})
+        if (dialog->inherits(classe))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString QtDialogService::openFile(const FileRequest& r)
@@ -351,16 +363,39 @@ int QtDialogService::runModal(QWidget* window)
         mantenirDamunt(window, finestraActiva());
     else if (window->windowType() == Qt::Window && window->parentWidget())
         mantenirDamunt(window, window->parentWidget());
-    if (auto* dialog = qobject_cast<QDialog*>(window))
+    auto* dialog = qobject_cast<QDialog*>(window);
+    if (dialog && dialegDeQt(dialog))
         return dialog->exec();
-    // A plain window: block the rest of the program until it is hidden.
+    // The rest of the program blocked until the window is hidden. Unlike a
+    // dialog's exec, a hide and show in one step (the window mapped again for
+    // the compositor's keys) does not end the run.
+    const ExecucioModalPropia propia(window);
     QPointer<QWidget> guard(window);
-    window->setWindowModality(Qt::ApplicationModal);
+    bool esborrar = false;
+    bool eraModal = false;
+    if (dialog) {
+        // As exec: the dialog outlives its close, its result read then.
+        esborrar = dialog->testAttribute(Qt::WA_DeleteOnClose);
+        dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+        eraModal = dialog->testAttribute(Qt::WA_ShowModal);
+        dialog->setAttribute(Qt::WA_ShowModal, true);
+        dialog->setResult(0);
+    } else {
+        window->setWindowModality(Qt::ApplicationModal);
+    }
     window->show();
     QEventLoop loop;
     while (guard && guard->isVisible())
         loop.processEvents(QEventLoop::WaitForMoreEvents);
-    return 0;
+    if (!dialog)
+        return 0;
+    if (!guard)
+        return QDialog::Rejected;
+    dialog->setAttribute(Qt::WA_ShowModal, eraModal);
+    const int resultat = dialog->result();
+    if (esborrar)
+        delete dialog;
+    return resultat;
 }
 
 } // namespace vorlu

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QTimer>
 
 #include "certificates/ite7/gui/frmSiete.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
@@ -24,10 +25,12 @@
 #include "masterdata/gui/frmClientes.h"
 #include "masterdata/gui/frmEmpresa.h"
 #include "masterdata/gui/frmTecnicos.h"
+#include "platform/dialogs/qt/QtDialogService.h"
 #include "projects/gui/frmListaProyectos.h"
 #include "tests/shell/ShellFixture.h"
 #include "tests/support/sessio/Recorregut.h"
 #include "tests/support/sessio/Sessio.h"
+#include "widgets/hub/HubWindow.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -68,6 +71,42 @@ struct Cas
     // The windows gone then; the owner that gets the keyboard back (nullptr: the main window).
     QList<const char*> tancades;
     const char* propietari;
+    // A page of the hub obrir opens, run modally as the program runs it: the
+    // window to close (0: obrir's window itself).
+    int pagina = 0;
+    // Whether the window keeps its close button (the session's close is then not refused).
+    bool ambBotoTancar = false;
+};
+
+// The program's own modal run of a page, the rest of the boxes answered by the
+// test's service: once the page shows, dins is done to it, inside its run.
+class PaginaModal final : public DialogService
+{
+public:
+    PaginaModal(DialogService& altres, std::function<void(QWidget*)> dins)
+        : m_altres(altres), m_dins(std::move(dins))
+    {
+    }
+    MsgResult message(const MessageRequest& request) override { return m_altres.message(request); }
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override
+    {
+        return m_altres.inputBox(prompt, title, defaultText);
+    }
+    QString openFile(const FileRequest& request) override { return m_altres.openFile(request); }
+    QString browseFolder(const QString& title, const QString& root) override
+    {
+        return m_altres.browseFolder(title, root);
+    }
+    int runModal(QWidget* window) override
+    {
+        QTimer::singleShot(0, window, [this, window] { m_dins(window); });
+        return m_qt.runModal(window);
+    }
+
+private:
+    DialogService& m_altres;
+    std::function<void(QWidget*)> m_dins;
+    QtDialogService m_qt;
 };
 
 class TancarPropi : public ShellFixture
@@ -226,6 +265,47 @@ protected:
              true,
              {"frmSiete"},
              nullptr},
+            {"the ITE hub's page 1 by Cancel·lar",
+             [this] { return hub("frmRiteES", tipus::ITE); },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {},
+             "frmRiteES",
+             1},
+            {"the maintenance hub's page 1 by Cancel·lar",
+             [this] { return hub("frmManteniment", tipus::Manteniment); },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {},
+             "frmManteniment",
+             1},
+            {"the petroleum hub's page 1 by Cancel·lar",
+             [this] { return hub("frmPetrolis", tipus::Petrolis); },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {},
+             "frmPetrolis",
+             1},
+            {"the refrigeration hub's page 1 by Cancel·lar",
+             [this] { return hub("frmFrigorifica", tipus::Frigo); },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {},
+             "frmFrigorifica",
+             1,
+             true},
+            {"the ITE-7 hub's page 1 by Cancel·lar",
+             [this] { return hub("frmSiete", tipus::Siete); },
+             nullptr,
+             "cmdCancelar",
+             false,
+             {},
+             "frmSiete",
+             1},
         };
     }
 
@@ -239,7 +319,34 @@ protected:
         EXPECT_TRUE(c.tecla ? tecla(QLatin1String(c.tecla)) : premer(w, c.boto));
         for (const char* nom : c.tancades)
             EXPECT_TRUE(esperar([&] { return tancada(nom); }, std::string(nom) + " gone"));
+        if (c.pagina) {
+            EXPECT_TRUE(esperar([&] { return !w->isVisible(); }, w->objectName().toStdString() + " gone"));
+        }
         return c.propietari ? findOpenWindow(QLatin1String(c.propietari)) : main.get();
+    }
+
+    // fer done to the window to close: obrir's own, or the page it names, opened
+    // from the hub by its button and run modally; fer has ended with its run.
+    void ambFinestra(const Cas& c, QWidget* w, const std::function<void(QWidget*)>& fer)
+    {
+        auto* hub = dynamic_cast<HubWindow*>(w);
+        if (!c.pagina || !hub) {
+            EXPECT_EQ(c.pagina, 0) << "no hub";
+            fer(w);
+            return;
+        }
+        bool fet = false;
+        PaginaModal servei(dialogs, [&](QWidget* pagina) {
+            fer(pagina);
+            fet = true;
+            // A page the steps left open ends its run all the same.
+            if (pagina->isVisible())
+                pagina->hide();
+        });
+        setDialogService(&servei);
+        hub->pageButton(c.pagina)->click();
+        setDialogService(&dialogs);
+        EXPECT_TRUE(fet) << "page " << c.pagina << " never run";
     }
 
     // The program's windows the session marks as asking for attention, once it
@@ -290,9 +397,12 @@ TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
         QPointer<QWidget> w = c.obrir();
         ASSERT_FALSE(w.isNull());
         ASSERT_FALSE(main->isEnabled());
-        refusa(w);
-
-        QWidget* propietari = tancar(c, w);
+        QWidget* propietari = nullptr;
+        ambFinestra(c, w, [&](QWidget* finestra) {
+            if (!c.ambBotoTancar)
+                refusa(finestra);
+            propietari = tancar(c, finestra);
+        });
         ASSERT_NE(propietari, nullptr);
         EXPECT_TRUE(
             esperar([&] { return propietari->isEnabled() && QApplication::activeWindow() == propietari; },
@@ -305,29 +415,43 @@ TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
 // Seen on sway: after the user picked the greyed main window (or asked it to
 // close, refused), the chooser or the window closed by its own button left the
 // keys in the greyed main window; the owner behind took them only when the main
-// window had never been picked.
+// window had never been picked. A hub's page, run modally, was left marked urgent
+// after the pick, the keys in the main window.
 TEST_F(TancarPropi, TheOwnerTakesTheKeysBackWhateverTheGreyedMainWindowWasAskedBefore)
 {
     const struct
     {
         const char* nom;
         std::function<::testing::AssertionResult()> fer;
+        // Whether it can be asked while a page's modal run blocks the main window
+        // (Qt drops a blocked window's close request before the program sees it).
+        bool ambPagina;
     } abans[] = {
-        {"the main window never picked", [] { return ::testing::AssertionSuccess(); }},
-        {"the main window picked", [this] { return triar(main.get()); }},
-        {"the main window's close refused", [this] { return tancamentDemanat(main.get()); }},
+        {"the main window never picked", [] { return ::testing::AssertionSuccess(); }, true},
+        {"the main window picked", [this] { return triar(main.get()); }, true},
+        {"the main window's close refused", [this] { return tancamentDemanat(main.get()); }, false},
     };
     for (const auto& a : abans) {
         for (const Cas& c : casos()) {
+            if (c.pagina && !a.ambPagina)
+                continue;
             SCOPED_TRACE(std::string(c.nom) + ", " + a.nom + " before, on " + sessio::nom());
             dialogs.clear();
             QPointer<QWidget> w = c.obrir();
             ASSERT_FALSE(w.isNull());
-            ASSERT_TRUE(activar(w));
-            ASSERT_TRUE(a.fer());
-            ASSERT_FALSE(main->isEnabled());
-
-            QWidget* propietari = tancar(c, w);
+            QWidget* propietari = nullptr;
+            ambFinestra(c, w, [&](QWidget* finestra) {
+                ASSERT_TRUE(activar(finestra));
+                ASSERT_TRUE(a.fer());
+                ASSERT_FALSE(main->isEnabled());
+                // Whatever the main window was asked, the keys are back where they were.
+                EXPECT_TRUE(esperar(
+                    [&] { return teclat(finestra) && QApplication::activeWindow() == finestra; },
+                    "the keys back with " + finestra->objectName().toStdString()))
+                    << estat();
+                EXPECT_EQ(urgents(), QStringList());
+                propietari = tancar(c, finestra);
+            });
             ASSERT_NE(propietari, nullptr);
             EXPECT_TRUE(esperar(
                 [&] {

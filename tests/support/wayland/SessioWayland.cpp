@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <QThread>
 #include <QWidget>
@@ -91,15 +92,25 @@ void finestres(const QJsonObject& node, QList<QJsonObject>* llista)
             finestres(fill.toObject(), llista);
 }
 
-// The node of the compositor's tree that shows this process's window with w's title.
+// The node of the compositor's tree that shows this process's window with w's
+// title; of several with that title (a hub's page bears its hub's), the one of
+// w's size.
 int indexDe(const QList<QJsonObject>& llista, const QWidget* w)
 {
     const QString titol = titolAlCompositor(w);
-    for (qsizetype i = 0; i < llista.size(); ++i)
-        if (llista[i].value(QLatin1String("pid")).toInteger() == QCoreApplication::applicationPid() &&
-            llista[i].value(QLatin1String("name")).toString() == titol)
+    int trobat = -1;
+    for (qsizetype i = 0; i < llista.size(); ++i) {
+        if (llista[i].value(QLatin1String("pid")).toInteger() != QCoreApplication::applicationPid() ||
+            llista[i].value(QLatin1String("name")).toString() != titol)
+            continue;
+        const QJsonObject mida = llista[i].value(QLatin1String("geometry")).toObject();
+        if (QSize(mida.value(QLatin1String("width")).toInt(), mida.value(QLatin1String("height")).toInt()) ==
+            w->window()->size())
             return int(i);
-    return -1;
+        if (trobat < 0)
+            trobat = int(i);
+    }
+    return trobat;
 }
 
 // The node of w's window, empty when the compositor shows none.

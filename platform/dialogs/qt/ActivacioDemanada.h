@@ -1,0 +1,14 @@
+#pragma once
+
+namespace vorlu {
+
+// Under Wayland, the program asks the compositor to activate a window only where
+// it means to (activateWindow), not at every change of the focused control.
+// Qt's wayland platform asks again for the focused window each time its focus
+// moves, with a token it first has to fetch: when a new box is mapped meanwhile,
+// the late request reaches the compositor after the box took the keys, and sway
+// marks the older window urgent. Call once a QApplication exists; elsewhere, or
+// called again, it does nothing.
+void InstalarActivacioDemanada();
+
+} // namespace vorlu
