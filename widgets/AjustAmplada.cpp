@@ -364,7 +364,8 @@ bool apropar(const QList<QPair<QWidget*, QRect>>& abans, int limit, const QList<
     std::sort(perEsquerra.begin(), perEsquerra.end(),
               [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
     bool canvi = false;
-    for (const auto& [c, lloc] : std::as_const(perEsquerra)) {
+    for (const auto& [control, lloc] : std::as_const(perEsquerra)) {
+        QWidget* const c = control; // a name the lambda below can capture
         if (esSostenidor(c))
             continue;
         int sobra = c->geometry().right() + 1 - finsDins(lloc, limit, marcs);

@@ -27,7 +27,6 @@ using namespace vorlu;
 namespace {
 
 constexpr int kCanvis = 1000;
-const int kJuliol = 7;
 
 const QString& baseFile()
 {

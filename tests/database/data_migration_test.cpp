@@ -40,13 +40,13 @@ TEST_F(DataMigrationTest, Step9CopiesEveryProjectInAscendingNumber)
               QVariantList({QStringLiteral("ANNA VIDAL"), QString(), QStringLiteral("JOAN ROCA")}));
     EXPECT_EQ(column("SELECT DniRepre FROM RiteES3 ORDER BY _rowid_"),
               QVariantList({QStringLiteral("40000001A"), QVariant(), QStringLiteral("40000003C")}));
-    EXPECT_EQ(column("SELECT DISTINCT EsTitulat FROM RiteES3"), QVariantList({qint64(0)}));
-    EXPECT_EQ(column("SELECT DISTINCT Calor2 + Fred5 + NombreCentrals10 FROM RiteES3"), QVariantList({0.0}));
+    EXPECT_EQ(column("SELECT DISTINCT EsTitulat FROM RiteES3"), QVariantList{qint64(0)});
+    EXPECT_EQ(column("SELECT DISTINCT Calor2 + Fred5 + NombreCentrals10 FROM RiteES3"), QVariantList{0.0});
     EXPECT_EQ(column("SELECT COUNT(*) FROM RiteES3 WHERE Identificacio2 IS NOT NULL OR Model IS NOT NULL "
                      "OR Bloque IS NOT NULL OR DescVia IS NOT NULL"),
-              QVariantList({qint64(0)}));
+              QVariantList{qint64(0)});
 
-    EXPECT_EQ(column("SELECT IdProyecto FROM Rite2"), QVariantList({qint64(8)}));
+    EXPECT_EQ(column("SELECT IdProyecto FROM Rite2"), QVariantList{qint64(8)});
     EXPECT_EQ(column("SELECT NomRepre FROM Rite2"), QVariantList({QStringLiteral("PERE COLL")}));
     EXPECT_TRUE(column("SELECT IdProyecto FROM Calefaccion2").isEmpty());
 }
@@ -202,9 +202,9 @@ TEST_F(DataMigrationTest, Step11LinksEachProjectToTheClientOfExactlyItsName)
     for (const Case& c : cases)
         expected.append(c.expected);
     EXPECT_EQ(column("SELECT IdCliente FROM Rite ORDER BY IdProyecto"), expected);
-    EXPECT_EQ(column("SELECT IdCliente FROM RiteES"), QVariantList({qint64(7)}));
-    EXPECT_EQ(column("SELECT IdCliente FROM Mante"), QVariantList({qint64(1)}));
-    EXPECT_EQ(column("SELECT IdCliente FROM Petroleos"), QVariantList({qint64(2)}));
+    EXPECT_EQ(column("SELECT IdCliente FROM RiteES"), QVariantList{qint64(7)});
+    EXPECT_EQ(column("SELECT IdCliente FROM Mante"), QVariantList{qint64(1)});
+    EXPECT_EQ(column("SELECT IdCliente FROM Petroleos"), QVariantList{qint64(2)});
     EXPECT_EQ(column("SELECT IdCliente FROM Siete"), QVariantList({QVariant()}));
 }
 
@@ -237,7 +237,7 @@ TEST_F(DataMigrationTest, Step11RunAgainKeepsTheClientsChosenSince)
     run("INSERT INTO Clientes (IdCliente, titular) VALUES (1, 'FONTANET SL')");
     run("INSERT INTO RiteES (IdProyecto, Cliente) VALUES (1, 'FONTANET SL')");
     ActualizarBaseDatos(cn);
-    ASSERT_EQ(column("SELECT IdCliente FROM RiteES"), QVariantList({qint64(1)}));
+    ASSERT_EQ(column("SELECT IdCliente FROM RiteES"), QVariantList{qint64(1)});
 
     // The user picks another client for the project, and a project is saved without one.
     run("INSERT INTO Clientes (IdCliente, titular) VALUES (9, 'FONTANET NOU SL')");
@@ -261,8 +261,8 @@ TEST_F(DataMigrationTest, Step10RunAgainKeepsTheValuesSavedSince)
     run("INSERT INTO Rite2 (IdProyecto) VALUES (2)");
     run("INSERT INTO Mante3 (IdProyecto) VALUES (3)");
     ActualizarBaseDatos(cn);
-    ASSERT_EQ(column("SELECT CliePersonaFisica FROM Rite2"), QVariantList({qint64(-1)}));
-    ASSERT_EQ(column("SELECT Certifica3 FROM Mante3"), QVariantList({qint64(0)}));
+    ASSERT_EQ(column("SELECT CliePersonaFisica FROM Rite2"), QVariantList{qint64(-1)});
+    ASSERT_EQ(column("SELECT Certifica3 FROM Mante3"), QVariantList{qint64(0)});
 
     run("UPDATE Rite2 SET CliePersonaFisica = 0, EmprePersonaFisica = -1, PotEquivalent = '12,5', "
         "NumCaptadors = '4'");
@@ -282,7 +282,7 @@ TEST_F(DataMigrationTest, Step10RunAgainKeepsTheValuesSavedSince)
     EXPECT_EQ(mante3.value("Certifica1"), QVariant(qint64(0)));
     EXPECT_EQ(mante3.value("Certifica3"), QVariant(qint64(-1)));
     EXPECT_EQ(column("SELECT COUNT(*) FROM Captadores WHERE Modelo = 'GHCLASS20V'"),
-              QVariantList({qint64(1)}));
+              QVariantList{qint64(1)});
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(FullUpgradeTest, CarriesTheProjectsIntoTheNewTables)
     // Step 13 leaves the rows that exist without a charge; only rows added later start at 0.
     EXPECT_EQ(test::firstColumn(cn, QStringLiteral("SELECT Refrigerant1 FROM Rite2")),
               QVariantList({QVariant()}));
-    EXPECT_EQ(test::firstColumn(cn, QStringLiteral("SELECT IdCliente FROM Rite")), QVariantList({qint64(1)}));
+    EXPECT_EQ(test::firstColumn(cn, QStringLiteral("SELECT IdCliente FROM Rite")), QVariantList{qint64(1)});
     EXPECT_EQ(test::firstColumn(cn, QStringLiteral("SELECT Nombre FROM Poblaciones")),
               QVariantList({QStringLiteral("Salt")}));
     EXPECT_EQ(test::firstColumn(cn, QStringLiteral("SELECT Nombre FROM Vias ORDER BY Nombre")),
@@ -85,7 +85,7 @@ TEST_F(FullUpgradeTest, CarriesTheProjectsIntoTheNewTables)
 
     run("INSERT INTO Rite2 (IdProyecto) VALUES (9)");
     EXPECT_EQ(test::firstColumn(cn, QStringLiteral("SELECT Refrigerant5 FROM Rite2 WHERE IdProyecto = 9")),
-              QVariantList({0.0}));
+              QVariantList{0.0});
 }
 
 } // namespace

@@ -175,12 +175,12 @@ TEST_F(ShippedSeedTest, EveryLineIsStored)
     ASSERT_TRUE(towns.has_value());
     ASSERT_GT(towns->size(), 4000);
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Poblaciones")),
-              QVariantList({qint64(towns->size())}));
+              QVariantList{qint64(towns->size())});
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Poblaciones WHERE IdCodigoPostal IS NULL OR "
                                     "Nombre IS NULL OR Poblacion <> UCase(Nombre) || '-' || IdCodigoPostal")),
-              QVariantList({qint64(0)}));
+              QVariantList{qint64(0)});
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Vias")),
-              QVariantList({qint64(readSeedFile(folder.file(QStringLiteral("TipusVia.txt")))->size())}));
+              QVariantList{qint64(readSeedFile(folder.file(QStringLiteral("TipusVia.txt")))->size())});
     EXPECT_EQ(column(QStringLiteral("SELECT Nombre FROM Vias WHERE Id = 'PL'")),
               QVariantList({QStringLiteral("Plaça")}));
 }

@@ -249,9 +249,9 @@ TEST_F(UpgradeSpaceTest, TheRowsOfStepsNineToElevenAfterAStoppedRun)
               QVariantList({QStringLiteral("FONTANET SL")}));
     EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT CliePersonaFisica FROM RiteES3")),
               QVariantList({qint64(-1), qint64(-1)}));
-    EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT Certifica1 FROM Mante3")), QVariantList({qint64(-1)}));
-    EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT IdCliente FROM Rite")), QVariantList({qint64(1)}));
-    EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT IdCliente FROM Siete")), QVariantList({qint64(2)}));
+    EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT Certifica1 FROM Mante3")), QVariantList{qint64(-1)});
+    EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT IdCliente FROM Rite")), QVariantList{qint64(1)});
+    EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT IdCliente FROM Siete")), QVariantList{qint64(2)});
     EXPECT_EQ(test::firstColumn(c, QStringLiteral("SELECT IdCliente FROM RiteES ORDER BY IdProyecto")),
               QVariantList({qint64(1), qint64(2)}));
 }

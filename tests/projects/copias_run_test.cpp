@@ -146,7 +146,7 @@ TEST_F(CopiasTest, RefrigerationCopiesTakeNewSystemIds)
     exec(QStringLiteral("INSERT INTO Frigo (IdProyecto) VALUES (9)"));
     exec(QStringLiteral("INSERT INTO FrigoProves (Id, IdProyectoF, Nom_SF) VALUES (20, 9, 'SF2')"));
     const QStringList frigo = row(QStringLiteral("Frigo"), 3);
-    const auto systems = [this](int project) {
+    const auto systems = [](int project) {
         QStringList out;
         db::Recordset rs = gConexion.openRecordset(
             QStringLiteral("SELECT * FROM FrigoProves WHERE IdProyectoF = ? ORDER BY Nom_SF"), {project});
@@ -229,7 +229,7 @@ TEST_F(CopiasTest, NumbersAnotherProgramTakesDuringTheRunAreLeftToIt)
 
     ASSERT_TRUE(CrearCopiasFrigo(gConexion, 3, 2, otherSaves));
 
-    const auto ids = [this](int project) {
+    const auto ids = [](int project) {
         QList<int> out;
         db::Recordset rs = gConexion.openRecordset(
             QStringLiteral("SELECT Id FROM FrigoProves WHERE IdProyectoF = ? ORDER BY Id"), {project});

@@ -68,7 +68,7 @@ int cedeixPagina(const QWidget* pagina)
 frmGeneradors::frmGeneradors(QWidget* menu, BotonsCalcul& botons, db::Connection& cn)
     : QDialog(menu, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_botons(botons), m_cn(cn), m_consultes(std::make_unique<calc::ConsultesGeneradorsSql>(cn)),
+      m_botons(botons), m_consultes(std::make_unique<calc::ConsultesGeneradorsSql>(cn)),
       m_model(std::make_unique<calc::ModelGeneradors>(*m_consultes)),
       m_enllac(std::make_unique<EnllacGeneradors>(*m_model))
 {

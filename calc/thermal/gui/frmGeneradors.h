@@ -78,7 +78,6 @@ public:
 
 private:
     BotonsCalcul& m_botons;
-    db::Connection& m_cn;
     std::unique_ptr<calc::ConsultesGeneradorsSql> m_consultes;
     std::unique_ptr<calc::ModelGeneradors> m_model;
     std::unique_ptr<EnllacGeneradors> m_enllac;

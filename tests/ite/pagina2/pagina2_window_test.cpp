@@ -84,7 +84,7 @@ TEST_F(Pagina2Window, NewCertificateShowsTheDefaults)
 {
     frmRiteES* hub = openHub();
     gCalculGeneradores = -1; // the defaults do not look at the calculations
-    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         EXPECT_EQ(page->windowTitle(), kPageCaption);
         EXPECT_TRUE(ticked(page).isEmpty()) << ticked(page).join(QLatin1Char(' ')).toStdString();
         // Every box empty but the two numbers; the refrigerant's "." shows empty.
@@ -116,7 +116,7 @@ TEST_F(Pagina2Window, AcceptingDecidesTheKindAndTheHubFollows)
     EXPECT_EQ(hub->windowTitle(), QStringLiteral("CERTIFICAT DE LA INSTAL·LACIO SENSE ENERGIA SOLAR"));
 
     // Reopened: filled from the records, the "No" boxes ticked for the unset pairs.
-    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         EXPECT_EQ(ticked(page), (QStringList{QStringLiteral("chk5No"), QStringLiteral("chkNoAfectada"),
                                              QStringLiteral("chkNoNova")}));
         EXPECT_TRUE(page->chkNoNova->isChecked());
@@ -159,7 +159,7 @@ TEST_F(Pagina2Window, StoredCertificateIsShownAsStored)
     gITE.Procediment = QStringLiteral("Mètode Estandard Calefacció");
     gProyecto.ObjAcs = -1;
     gCalculCalefaccion = -1;
-    onPage<frmRiteESP2>(hub, 2, [this](frmRiteESP2* page) {
+    onPage<frmRiteESP2>(hub, 2, [](frmRiteESP2* page) {
         EXPECT_EQ(page->txtCalor[0]->text(), QStringLiteral("12,5"));
         EXPECT_EQ(page->txtNombreCentrals[0]->text(), QString());
         EXPECT_EQ(page->txtFred[0]->text(), QStringLiteral("3"));

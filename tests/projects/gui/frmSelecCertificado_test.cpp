@@ -125,7 +125,7 @@ TEST_F(SelecCertificadoTest, FirmarWithoutARowSaysSoAndChangesNothing)
 
 TEST_F(SelecCertificadoTest, FirmarLeavesTheRowAndTheTypedTexts)
 {
-    dialogs.onModal([this](QWidget* window) {
+    dialogs.onModal([](QWidget* window) {
         auto* w = static_cast<frmSelecCertificado*>(window);
         w->ListView1->setCurrentItem(filaDe(*w, QStringLiteral("josep")));
         w->txtAssumpte->setText(QStringLiteral(" Fred i Calor SCP "));

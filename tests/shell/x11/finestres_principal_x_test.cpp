@@ -121,7 +121,8 @@ TEST_F(FinestresPrincipalX, EveryWindowTheMainWindowOpensIsTransientForIt)
     };
     for (const Cas& c : casos) {
         c.obrir();
-        for (const auto& [nom, sota] : c.finestres) {
+        for (const auto& [finestra, sota] : c.finestres) {
+            const QString& nom = finestra; // a name the lambda below can capture
             ASSERT_TRUE(esperarX([&] { return window(nom) != nullptr; }, nom.toStdString() + " open")) << c.nom;
             QWidget* propietaria = sota.isEmpty() ? main.get() : window(sota);
             ASSERT_NE(propietaria, nullptr) << c.nom;
