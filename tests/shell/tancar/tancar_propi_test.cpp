@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
@@ -15,6 +16,9 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "calc/thermal/gui/frmCalcul.h"
+#include "calc/thermal/gui/ObridorsCalcul.h"
+#include "calc/thermal/MenuCalcul.h"
 #include "certificates/ite7/gui/frmSiete.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
 #include "certificates/petroleum/gui/frmPetrolis.h"
@@ -76,14 +80,18 @@ struct Cas
     int pagina = 0;
     // Whether the window keeps its close button (the session's close is then not refused).
     bool ambBotoTancar = false;
+    // The page's button that opens the window to close, run modally from the page
+    // (nullptr: the page itself); the page is then the owner.
+    const char* obridor = nullptr;
 };
 
-// The program's own modal run of a page, the rest of the boxes answered by the
-// test's service: once the page shows, dins is done to it, inside its run.
+// The program's own modal runs of a page and of the windows opened from it, the
+// rest of the boxes answered by the test's service: once the window of each run
+// in turn shows, the next of dins is done to it, inside its run.
 class PaginaModal final : public DialogService
 {
 public:
-    PaginaModal(DialogService& altres, std::function<void(QWidget*)> dins)
+    PaginaModal(DialogService& altres, QList<std::function<void(QWidget*)>> dins)
         : m_altres(altres), m_dins(std::move(dins))
     {
     }
@@ -99,13 +107,14 @@ public:
     }
     int runModal(QWidget* window) override
     {
-        QTimer::singleShot(0, window, [this, window] { m_dins(window); });
+        if (!m_dins.isEmpty())
+            QTimer::singleShot(0, window, [fer = m_dins.takeFirst(), window] { fer(window); });
         return m_qt.runModal(window);
     }
 
 private:
     DialogService& m_altres;
-    std::function<void(QWidget*)> m_dins;
+    QList<std::function<void(QWidget*)>> m_dins;
     QtDialogService m_qt;
 };
 
@@ -127,6 +136,7 @@ protected:
         registrarFrmFrigorifica();
         registrarFrmSiete();
         registrarFrmListaProyectos();
+        registrarFrmCalcul();
         makeMainWindow();
         main->showMaximized();
         ASSERT_TRUE(activar(main.get()));
@@ -136,6 +146,8 @@ protected:
         for (const char* nom : kFinestresReals)
             setWindowFactory(QLatin1String(nom), {});
         setWindowFactory(QStringLiteral("frmListaProyectos"), {});
+        setMenuCalcul({});
+        setObridorCalcul(QStringLiteral("frmMmax"), {});
         ShellFixture::TearDown();
     }
 
@@ -306,12 +318,37 @@ protected:
              {},
              "frmSiete",
              1},
+            {"the client register opened from the ITE hub's page 1, by Escape",
+             [this] { return hub("frmRiteES", tipus::ITE); },
+             "Escape",
+             nullptr,
+             false,
+             {"frmClientes"},
+             "frmRiteESP1",
+             1,
+             false,
+             "cmdAddTitular"},
+            {"the calculation menu opened from the ITE hub's page 2, by Escape",
+             [this] {
+                 QWidget* w = hub("frmRiteES", tipus::ITE);
+                 // As once page 1 was accepted.
+                 if (auto* h = dynamic_cast<HubWindow*>(w))
+                     h->pageButton(2)->setEnabled(true);
+                 return w;
+             },
+             "Escape",
+             nullptr,
+             false,
+             {"frmCalcul"},
+             "frmRiteESP2",
+             2,
+             true,
+             "cmdCalcul"},
         };
     }
 
-    // The window closed by its own key or button, from the window made active
-    // again; the owner that is to get the keys back.
-    QWidget* tancar(const Cas& c, QWidget* w)
+    // The window closed by its own key or button, from the window made active again.
+    void tancar(const Cas& c, QWidget* w)
     {
         EXPECT_TRUE(activar(w));
         if (c.pregunta)
@@ -319,34 +356,94 @@ protected:
         EXPECT_TRUE(c.tecla ? tecla(QLatin1String(c.tecla)) : premer(w, c.boto));
         for (const char* nom : c.tancades)
             EXPECT_TRUE(esperar([&] { return tancada(nom); }, std::string(nom) + " gone"));
-        if (c.pagina) {
+        // A page closes hidden, its run over (a window the page opens may be deleted).
+        if (c.pagina && !c.obridor) {
             EXPECT_TRUE(esperar([&] { return !w->isVisible(); }, w->objectName().toStdString() + " gone"));
         }
+    }
+
+    // The owner that is to get the keys back once the window is closed.
+    QWidget* propietariDe(const Cas& c)
+    {
         return c.propietari ? findOpenWindow(QLatin1String(c.propietari)) : main.get();
     }
 
-    // fer done to the window to close: obrir's own, or the page it names, opened
-    // from the hub by its button and run modally; fer has ended with its run.
-    void ambFinestra(const Cas& c, QWidget* w, const std::function<void(QWidget*)>& fer)
+    // The owner takes its next key: the hub's Cancel·lar asks its question, the
+    // main window's Alt opens its menu, a page's Cancel·lar closes it.
+    ::testing::AssertionResult propietariPren(const Cas& c, QWidget* propietari)
+    {
+        if (!c.obridor)
+            return c.propietari ? hubPren(propietari) : principalPren();
+        if (auto r = premer(propietari, "cmdCancelar"); !r)
+            return r;
+        return esperar([&] { return !propietari->isVisible(); }, "the page closed by its Cancel·lar");
+    }
+
+    // The window opened from the page by the keys on its button (the opener's
+    // own steps, ended once fet is set, run inside).
+    ::testing::AssertionResult obrirDesDe(QWidget* pagina, const char* obridor, const bool& fet)
+    {
+        auto* boto = pagina->findChild<QAbstractButton*>(QLatin1String(obridor));
+        if (!boto)
+            return ::testing::AssertionFailure() << "no " << obridor;
+        if (auto r = activar(pagina); !r)
+            return r;
+        if (auto r = anarA(boto); !r)
+            return r;
+        if (auto r = tecla(QStringLiteral("space")); !r)
+            return r;
+        return esperar([&] { return fet; }, std::string("the window of ") + obridor + " run and closed");
+    }
+
+    // fer done to the window to close, which it closes: obrir's own; the page
+    // it names, opened from the hub by its button and run modally; or the window
+    // the page's button opens, run modally from the page. Then despres done to
+    // the owner: after the page's run, or inside it when the page is the owner.
+    void ambFinestra(const Cas& c, QWidget* w, const std::function<void(QWidget*)>& fer,
+                     const std::function<void(QWidget*)>& despres)
     {
         auto* hub = dynamic_cast<HubWindow*>(w);
         if (!c.pagina || !hub) {
             EXPECT_EQ(c.pagina, 0) << "no hub";
             fer(w);
+            ambPropietari(c, despres);
             return;
         }
         bool fet = false;
-        PaginaModal servei(dialogs, [&](QWidget* pagina) {
-            fer(pagina);
+        bool filla = false;
+        QList<std::function<void(QWidget*)>> dins{[&](QWidget* pagina) {
+            if (!c.obridor) {
+                fer(pagina);
+            } else {
+                EXPECT_TRUE(obrirDesDe(pagina, c.obridor, filla));
+                if (filla)
+                    ambPropietari(c, despres);
+            }
             fet = true;
             // A page the steps left open ends its run all the same.
             if (pagina->isVisible())
                 pagina->hide();
-        });
+        }};
+        if (c.obridor)
+            dins << [&](QWidget* finestra) {
+                fer(finestra);
+                filla = true;
+            };
+        PaginaModal servei(dialogs, dins);
         setDialogService(&servei);
         hub->pageButton(c.pagina)->click();
         setDialogService(&dialogs);
         EXPECT_TRUE(fet) << "page " << c.pagina << " never run";
+        if (!c.obridor)
+            ambPropietari(c, despres);
+    }
+
+    void ambPropietari(const Cas& c, const std::function<void(QWidget*)>& despres)
+    {
+        QWidget* propietari = propietariDe(c);
+        EXPECT_NE(propietari, nullptr) << "no " << (c.propietari ? c.propietari : "main window");
+        if (propietari)
+            despres(propietari);
     }
 
     // The program's windows the session marks as asking for attention, once it
@@ -397,17 +494,19 @@ TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
         QPointer<QWidget> w = c.obrir();
         ASSERT_FALSE(w.isNull());
         ASSERT_FALSE(main->isEnabled());
-        QWidget* propietari = nullptr;
-        ambFinestra(c, w, [&](QWidget* finestra) {
-            if (!c.ambBotoTancar)
-                refusa(finestra);
-            propietari = tancar(c, finestra);
-        });
-        ASSERT_NE(propietari, nullptr);
-        EXPECT_TRUE(
-            esperar([&] { return propietari->isEnabled() && QApplication::activeWindow() == propietari; },
+        ambFinestra(
+            c, w,
+            [&](QWidget* finestra) {
+                if (!c.ambBotoTancar)
+                    refusa(finestra);
+                tancar(c, finestra);
+            },
+            [&](QWidget* propietari) {
+                EXPECT_TRUE(esperar(
+                    [&] { return propietari->isEnabled() && QApplication::activeWindow() == propietari; },
                     "the owner enabled and active"));
-        EXPECT_TRUE(c.propietari ? hubPren(propietari) : principalPren());
+                EXPECT_TRUE(propietariPren(c, propietari));
+            });
         netejar();
     }
 }
@@ -416,7 +515,8 @@ TEST_F(TancarPropi, EachWindowClosesByItsOwnButtonsAndRefusesTheSessionsClose)
 // close, refused), the chooser or the window closed by its own button left the
 // keys in the greyed main window; the owner behind took them only when the main
 // window had never been picked. A hub's page, run modally, was left marked urgent
-// after the pick, the keys in the main window.
+// after the pick, the keys in the main window. A window a page runs modally
+// (the client register, the calculation menu) gives the keys back to the page.
 TEST_F(TancarPropi, TheOwnerTakesTheKeysBackWhateverTheGreyedMainWindowWasAskedBefore)
 {
     const struct
@@ -439,29 +539,31 @@ TEST_F(TancarPropi, TheOwnerTakesTheKeysBackWhateverTheGreyedMainWindowWasAskedB
             dialogs.clear();
             QPointer<QWidget> w = c.obrir();
             ASSERT_FALSE(w.isNull());
-            QWidget* propietari = nullptr;
-            ambFinestra(c, w, [&](QWidget* finestra) {
-                ASSERT_TRUE(activar(finestra));
-                ASSERT_TRUE(a.fer());
-                ASSERT_FALSE(main->isEnabled());
-                // Whatever the main window was asked, the keys are back where they were.
-                EXPECT_TRUE(esperar(
-                    [&] { return teclat(finestra) && QApplication::activeWindow() == finestra; },
-                    "the keys back with " + finestra->objectName().toStdString()))
-                    << estat();
-                EXPECT_EQ(urgents(), QStringList());
-                propietari = tancar(c, finestra);
-            });
-            ASSERT_NE(propietari, nullptr);
-            EXPECT_TRUE(esperar(
-                [&] {
-                    return propietari->isEnabled() && teclat(propietari) &&
-                           QApplication::activeWindow() == propietari;
+            ambFinestra(
+                c, w,
+                [&](QWidget* finestra) {
+                    ASSERT_TRUE(activar(finestra));
+                    ASSERT_TRUE(a.fer());
+                    ASSERT_FALSE(main->isEnabled());
+                    // Whatever the main window was asked, the keys are back where they were.
+                    EXPECT_TRUE(esperar(
+                        [&] { return teclat(finestra) && QApplication::activeWindow() == finestra; },
+                        "the keys back with " + finestra->objectName().toStdString()))
+                        << estat();
+                    EXPECT_EQ(urgents(), QStringList());
+                    tancar(c, finestra);
                 },
-                "the keys with " + propietari->objectName().toStdString()))
-                << estat();
-            EXPECT_EQ(urgents(), QStringList());
-            EXPECT_TRUE(c.propietari ? hubPren(propietari) : principalPren());
+                [&](QWidget* propietari) {
+                    EXPECT_TRUE(esperar(
+                        [&] {
+                            return propietari->isEnabled() && teclat(propietari) &&
+                                   QApplication::activeWindow() == propietari;
+                        },
+                        "the keys with " + propietari->objectName().toStdString()))
+                        << estat();
+                    EXPECT_EQ(urgents(), QStringList());
+                    EXPECT_TRUE(propietariPren(c, propietari));
+                });
             netejar();
         }
     }
