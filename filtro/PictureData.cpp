@@ -628,8 +628,14 @@ PictureData gifData(const FileBytes& b)
         skipSubBlocks(b, pos + 1, &data.dataBytes);
         const qint64 pixels = qint64(data.coded.width()) * data.coded.height();
         data.holdsPixels = pixels == 0 || pixels <= lzwMaxPixels(data.dataBytes, minCodeSize);
-        if (!data.holdsPixels || pixels == 0)
+        if (!data.holdsPixels)
             return data;
+        if (pixels == 0) { // a frame of no pixels: cut where the file ends inside its sub-blocks
+            qint64 missing = 0;
+            if (endsInSubBlocks(b, pos + 1, missing))
+                cut(missing + 2);
+            return data;
+        }
         // Fewer pixels than the frame holds: cut where the file ends inside its sub-blocks, and
         // where they end early too (the rest of the file, if any, tells nothing of what is missing).
         if (lzwPixels(b, pos + 1, minCodeSize, pixels) < pixels) {

@@ -327,6 +327,18 @@ TEST_F(PictureDataTest, AJpegInACodingTheDecoderDoesNotReadIsNamed)
     }
 }
 
+// Found by the cut fuzzing: a GIF whose frame is 0 pixels wide, its data ending inside a sub-block
+// that claims more bytes than the file holds, opened as whole. It is cut; the whole file is not.
+TEST_F(PictureDataTest, AGifFrameOfNoPixelsWhoseFileEndsInsideItsDataIsCut)
+{
+    const QByteArray whole = gifFile({32, 24}, {0, 24}, lzwCoded(varyingIndices(32).left(32 * 24), 8), 8);
+    writeFile(path("buida.gif"), whole);
+    EXPECT_NE(loadPicture(path("buida.gif")).failure, LoadFailure::Cut);
+    // Without its trailer, its terminator and three bytes of data.
+    writeFile(path("buida-tallada.gif"), whole.chopped(5));
+    EXPECT_EQ(loadPicture(path("buida-tallada.gif")).failure, LoadFailure::Cut);
+}
+
 // Seen: a GIF whose image data stops early in a file of its full length opened with the missing rows
 // made up. A frame whose codes end (by their end code, and the sub-blocks by their terminator) after
 // half its pixels is cut, at least its trailer's byte missing where it ends after its sub-blocks; the
