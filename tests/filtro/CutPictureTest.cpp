@@ -541,39 +541,65 @@ INSTANTIATE_TEST_SUITE_P(
         Writer{"GifsicleDosCuadros", Kind::Gif, [] { return testPicture("gifsicle-two-frames.gif"); }}),
     [](const testing::TestParamInfo<Writer>& info) { return std::string(info.param.name); });
 
-// Arithmetic coding with scripts that leave coefficients unrefined and one that refines them all:
-// each whole file opens with every pixel its decoder makes; without its end-of-image marker only the
-// complete script opens (the others cannot be told from a file cut at a scan's end); cut in its first
-// scan's data each is told cut. (Cut in the last row of blocks of the scan that completes the picture
-// it cannot be told: the coder reads zeros past its data by design.)
+// Arithmetic coding with scripts that leave coefficients unrefined and one that refines them all,
+// and whether the script completes the picture.
+namespace {
+
+struct ScriptAritmetic
+{
+    QList<JpegScan> script;
+    bool complete;
+};
+
+QList<ScriptAritmetic> scriptsAritmetics()
+{
+    return {{partialRefinement(), false}, {bandsOnly(), false}, {customScript(), true}};
+}
+
+QByteArray fotoAritmetica(const QList<JpegScan>& script)
+{
+    JpegSettings s = scripted(script);
+    s.arithmetic = true;
+    return libjpegBytes(grainyPhoto({120, 96}), s);
+}
+
+} // namespace
+
+// Each whole file opens with every pixel its decoder makes; cut in its first scan's data each is
+// told cut. (Cut in the last row of blocks of the scan that completes the picture it cannot be told:
+// the coder reads zeros past its data by design.)
 TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEnd)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("foto.jpg"));
-    const struct
-    {
-        QList<JpegScan> script;
-        bool complete;
-    } cases[] = {{partialRefinement(), false}, {bandsOnly(), false}, {customScript(), true}};
-    for (const auto& c : cases) {
-        JpegSettings s = scripted(c.script);
-        s.arithmetic = true;
-        const QByteArray whole = libjpegBytes(grainyPhoto({120, 96}), s);
+    for (const auto& c : scriptsAritmetics()) {
+        const QByteArray whole = fotoAritmetica(c.script);
         ASSERT_FALSE(whole.isEmpty());
-        const QImage picture = decoded(whole);
         writeFile(file, whole);
-        LoadedPicture loaded = loadPicture(file);
+        const LoadedPicture loaded = loadPicture(file);
         ASSERT_EQ(loaded.failure, LoadFailure::None) << whole.size();
-        EXPECT_EQ(loaded.image, picture);
-        writeFile(file, whole.chopped(2));
-        loaded = loadPicture(file);
-        EXPECT_EQ(loaded.failure, c.complete ? LoadFailure::None : LoadFailure::Cut) << whole.size();
-        if (c.complete) {
-            EXPECT_EQ(loaded.image, picture);
-        }
+        EXPECT_EQ(loaded.image, decoded(whole));
         const qsizetype firstScan = whole.indexOf(QByteArray("\xff\xda", 2));
         writeFile(file, whole.left(firstScan + 40));
         EXPECT_EQ(loadPicture(file).failure, LoadFailure::Cut);
+    }
+}
+
+// Without its end-of-image marker only the complete script opens, with every pixel of the whole
+// file; the others cannot be told from a file cut at a scan's end.
+TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEndWhereTheirScansCompleteThePicture)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    for (const auto& c : scriptsAritmetics()) {
+        const QByteArray whole = fotoAritmetica(c.script);
+        ASSERT_FALSE(whole.isEmpty());
+        writeFile(file, whole.chopped(2));
+        const LoadedPicture loaded = loadPicture(file);
+        EXPECT_EQ(loaded.failure, c.complete ? LoadFailure::None : LoadFailure::Cut) << whole.size();
+        if (c.complete) {
+            EXPECT_EQ(loaded.image, decoded(whole));
+        }
     }
 }
 

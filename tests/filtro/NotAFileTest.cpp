@@ -29,7 +29,7 @@ using namespace filtro;
 namespace special_files {
 
 // A folder with a picture, a link to it, a named pipe, a link to the pipe and a listening socket.
-class NotAFileTest : public testing::Test
+class SpecialFileTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -57,9 +57,10 @@ protected:
 
     QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
 
+public:
     // Loads path; a load that waits (for a pipe's writer) is ended by opening the pipe for writing,
     // and failed.
-    LoadedPicture loadWithoutWaiting(const QString& file)
+    static LoadedPicture loadWithoutWaiting(const QString& file)
     {
         auto load = std::async(std::launch::async, [file] { return loadPicture(file); });
         if (load.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
@@ -71,6 +72,7 @@ protected:
         return load.get();
     }
 
+protected:
     QTemporaryDir m_dir;
     int m_socket = -1;
 };
@@ -87,23 +89,26 @@ void PrintTo(const NotAFileCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class NotAFilePath : public NotAFileTest, public testing::WithParamInterface<NotAFileCase>
+// The same folder; the tests of paths that lead to no file at all, or through links.
+class NotAFileTest : public SpecialFileTest
 {
 };
 
-} // namespace special_files
+class SpecialPath : public SpecialFileTest, public testing::WithParamInterface<NotAFileCase>
+{
+};
 
-using namespace special_files;
+class NotAFilePath : public SpecialFileTest, public testing::WithParamInterface<NotAFileCase>
+{
+};
 
 // Seen: Filtro given a named pipe waited for a writer for ever; a socket or a device was told "no es
 // una imagen" with a stale "No such file or directory". Anything but a regular file is refused at
 // once with what it is, never opened for reading, and left as it was; the window says so.
-TEST_P(NotAFilePath, IsRefusedAtOnceWithWhatItIs)
+void isRefusedAtOnce(const NotAFileCase& c, const QString& file)
 {
-    const NotAFileCase& c = GetParam();
-    const QString file = c.name[0] == '/' ? QString::fromUtf8(c.name) : path(c.name);
     QFileInfo before(file);
-    const LoadedPicture loaded = loadWithoutWaiting(file);
+    const LoadedPicture loaded = SpecialFileTest::loadWithoutWaiting(file);
     EXPECT_EQ(loaded.failure, LoadFailure::NotAFile);
     EXPECT_EQ(loaded.kind, c.kind);
     EXPECT_TRUE(loaded.image.isNull());
@@ -122,35 +127,74 @@ TEST_P(NotAFilePath, IsRefusedAtOnceWithWhatItIs)
     EXPECT_EQ(after.lastModified(), before.lastModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NotAFilePath,
-    testing::Values(NotAFileCase{"tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
-                    NotAFileCase{"enlace-tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
-                    NotAFileCase{"socket.jpg", PathKind::Socket, "un socket"},
-                    NotAFileCase{"/dev/zero", PathKind::Device, "un dispositivo"},
-                    NotAFileCase{".", PathKind::Folder, "una carpeta"}));
-
 // A link to a picture opens the picture, and Aceptar's bitmap goes to the picture, the link kept.
-TEST_F(NotAFileTest, ALinkToAPictureOpensItAndTheSaveWritesThePicture)
+void opensAndWritesThroughLink(const QString& link, const QString& picture)
 {
-    const LoadedPicture loaded = loadPicture(path("enlace.bmp"));
+    const LoadedPicture loaded = loadPicture(link);
     ASSERT_EQ(loaded.failure, LoadFailure::None);
     EXPECT_EQ(loaded.image, codedPicture(30, 20));
 
     QString error;
-    ASSERT_TRUE(saveBitmap(codedPicture(12, 10), path("enlace.bmp"), error)) << error.toStdString();
-    EXPECT_TRUE(QFileInfo(path("enlace.bmp")).isSymLink());
-    EXPECT_EQ(QImage(path("foto.bmp")).convertToFormat(QImage::Format_RGB32), codedPicture(12, 10));
+    ASSERT_TRUE(saveBitmap(codedPicture(12, 10), link, error)) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QImage(picture).convertToFormat(QImage::Format_RGB32), codedPicture(12, 10));
 }
 
 // A pipe that took the picture's place before Aceptar is not written over, nor waited on.
+void writesNothingOverPipe(const QString& file, const QString& pipe)
+{
+    QString error;
+    EXPECT_FALSE(saveBitmap(codedPicture(12, 10), file, error));
+    EXPECT_EQ(error, QStringLiteral("La ruta lleva ahora a una tubería con nombre, no a un archivo."));
+    EXPECT_TRUE(QFileInfo(pipe).exists());
+    EXPECT_FALSE(QFileInfo(pipe).isFile());
+}
+
+} // namespace special_files
+
+using namespace special_files;
+
+TEST_P(SpecialPath, IsRefusedAtOnceWithWhatItIs)
+{
+    isRefusedAtOnce(GetParam(), path(GetParam().name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpecialPath,
+    testing::Values(NotAFileCase{"tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
+                    NotAFileCase{"enlace-tuberia.jpg", PathKind::Pipe, "una tubería con nombre"},
+                    NotAFileCase{"socket.jpg", PathKind::Socket, "un socket"}));
+
+// Paths outside the folder, and a folder.
+TEST_P(NotAFilePath, IsRefusedAtOnceWithWhatItIs)
+{
+    const NotAFileCase& c = GetParam();
+    isRefusedAtOnce(c, c.name[0] == '/' ? QString::fromUtf8(c.name) : path(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotAFilePath,
+                         testing::Values(NotAFileCase{"/dev/zero", PathKind::Device, "un dispositivo"},
+                                         NotAFileCase{".", PathKind::Folder, "una carpeta"}));
+
+TEST_F(SpecialFileTest, ALinkToAPictureOpensItAndTheSaveWritesThePicture)
+{
+    opensAndWritesThroughLink(path("enlace.bmp"), path("foto.bmp"));
+}
+
+// The same through a chain of two links.
+TEST_F(NotAFileTest, ALinkToAPictureOpensItAndTheSaveWritesThePicture)
+{
+    ASSERT_TRUE(QFile::link(path("enlace.bmp"), path("enlace-enlace.bmp")));
+    opensAndWritesThroughLink(path("enlace-enlace.bmp"), path("foto.bmp"));
+}
+
+TEST_F(SpecialFileTest, TheSaveWritesNothingOverAPipe)
+{
+    writesNothingOverPipe(path("tuberia.jpg"), path("tuberia.jpg"));
+}
+
+// The same through a link to the pipe.
 TEST_F(NotAFileTest, TheSaveWritesNothingOverAPipe)
 {
-    for (const char* name : {"tuberia.jpg", "enlace-tuberia.jpg"}) {
-        QString error;
-        EXPECT_FALSE(saveBitmap(codedPicture(12, 10), path(name), error)) << name;
-        EXPECT_EQ(error, QStringLiteral("La ruta lleva ahora a una tubería con nombre, no a un archivo.")) << name;
-        EXPECT_TRUE(QFileInfo(path("tuberia.jpg")).exists());
-        EXPECT_FALSE(QFileInfo(path("tuberia.jpg")).isFile()) << name;
-    }
+    writesNothingOverPipe(path("enlace-tuberia.jpg"), path("tuberia.jpg"));
 }

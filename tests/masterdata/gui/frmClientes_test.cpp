@@ -354,21 +354,17 @@ TEST_F(FrmClientesTest, ModifyFallsBackToCarrerOrTheFirstStreetType)
     EXPECT_EQ(w->cboVia->currentIndex(), 0);
 }
 
-// The closing row stands for no client: the chosen key is 0 and no action finds
-// one (seen: Eliminar there asked about a client with a blank name, then said
-// "Client Eliminat" with nothing deleted).
-TEST_F(FrmClientesTest, ClosingRowChoosesKeyZeroAndModifyFindsNothing)
+// Seen: Eliminar on the closing row asked about a client with a blank name, then
+// said "Client Eliminat" with nothing deleted. The row stands for no client.
+TEST_F(FrmClientesTest, TheClosingRowChoosesNoClient)
 {
     addClient(1, QStringLiteral("ANNA"));
     open();
     clickRow(gridRow(QStringLiteral("1")));
     ASSERT_TRUE(rowButtonsEnabled());
-    ASSERT_EQ(gTitular.IdCliente, 1);
     clickRow(w->MSHFlexGrid1->rowCount() - 1);
-    EXPECT_EQ(gTitular.IdCliente, 0);
     EXPECT_FALSE(rowButtonsEnabled());
     EXPECT_TRUE(w->txtIdCliente->text().isEmpty());
-    EXPECT_TRUE(dialogs.calls().isEmpty());
     for (QPushButton* b : {w->cmdModificar, w->cmdCopiar, w->cmdEliminar}) {
         dialogs.clear();
         b->setEnabled(true); // reached without the row enabling it
@@ -379,6 +375,24 @@ TEST_F(FrmClientesTest, ClosingRowChoosesKeyZeroAndModifyFindsNothing)
     EXPECT_FALSE(editMode());
     EXPECT_EQ(clients(), 1);
     EXPECT_EQ(stored(1, "titular"), QStringLiteral("ANNA"));
+}
+
+// The closing row chooses key 0, without a word, and Modificar reached there
+// finds no client to edit.
+TEST_F(FrmClientesTest, ClosingRowChoosesKeyZeroAndModifyFindsNothing)
+{
+    addClient(1, QStringLiteral("ANNA"));
+    open();
+    clickRow(gridRow(QStringLiteral("1")));
+    ASSERT_EQ(gTitular.IdCliente, 1);
+    dialogs.clear();
+    clickRow(w->MSHFlexGrid1->rowCount() - 1);
+    EXPECT_EQ(gTitular.IdCliente, 0);
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    w->cmdModificar->setEnabled(true);
+    w->cmdModificar->click();
+    EXPECT_EQ(dialogs.messageTexts(), QStringList{QStringLiteral("No ha seleccionat cap Client")});
+    EXPECT_FALSE(editMode());
 }
 
 TEST_F(FrmClientesTest, NullColumnsShowAsEmpty)

@@ -19,17 +19,20 @@
 namespace vorlu::test {
 namespace {
 
-// A few ends of each way; the long run is FiSotaCarrega.
-constexpr int kVegades = 2;
-
+// Two ends of each way, one in each test (every end checks both: what was saved
+// read back, no window left); the long run is FiSotaCarrega.
 class FiDelPrograma : public ::testing::TestWithParam<ManeraDAcabar>
 {
 };
 
+TEST_P(FiDelPrograma, EndsKeepingWhatItSaved)
+{
+    acabarUnCop(GetParam(), 1);
+}
+
 TEST_P(FiDelPrograma, EndsWithItsWindowsClosedFirst)
 {
-    for (int vegada = 1; vegada <= kVegades && !HasFatalFailure(); ++vegada)
-        acabarUnCop(GetParam(), vegada);
+    acabarUnCop(GetParam(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaManera, FiDelPrograma, ::testing::ValuesIn(kManeres), nomDeManera);

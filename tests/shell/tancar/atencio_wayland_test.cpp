@@ -6,9 +6,16 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "certificates/refrigeration/gui/frmFrigorifica.h"
 #include "core/CertificateTypes.h"
@@ -83,6 +90,43 @@ protected:
                 noms << w->objectName();
         return noms;
     }
+
+    // Projectes > Copiar Projecte from the list, its two boxes answered by Return:
+    // no window marked urgent while the result box is up.
+    void copiaDeLaLlista()
+    {
+        QtDialogService servei;
+        setDialogService(&servei);
+        main->CertificateItem_Click(accio::Copiar, tipus::Frigo);
+        auto* llista = dynamic_cast<frmListaProyectos*>(oberta("frmListaProyectos"));
+        ASSERT_NE(llista, nullptr);
+        ASSERT_TRUE(sessio::activar(llista));
+        ASSERT_TRUE(
+            sessio::esperar([&] { return llista->ListView1->topLevelItemCount() > 0; }, "the list filled"));
+        llista->ListView1->setCurrentItem(llista->ListView1->topLevelItem(0));
+        QStringList caixes;
+        QStringList urgentsAmbResultat;
+        QTimer espera;
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            QWidget* caixa = QApplication::activeModalWidget();
+            if (!caixa || !caixa->isActiveWindow() || caixes.contains(caixa->objectName() + caixa->windowTitle()))
+                return;
+            espera.stop();
+            caixes << caixa->objectName() + caixa->windowTitle();
+            if (qobject_cast<QMessageBox*>(caixa))
+                urgentsAmbResultat = urgents();
+            EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
+            espera.start(50);
+        });
+        espera.start(50);
+        ASSERT_TRUE(sessio::premerAmbLletra(llista->cmdAceptar));
+        EXPECT_TRUE(sessio::esperar([&] { return !findOpenWindow(QStringLiteral("frmListaProyectos")); },
+                                    "the list closed"));
+        espera.stop();
+        setDialogService(&dialogs);
+        EXPECT_EQ(caixes.size(), 2) << caixes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(urgentsAmbResultat, QStringList());
+    }
 };
 
 TEST_F(AtencioWayland, ARefrigerationCertificateCreatedMarksNoWindowUrgent)
@@ -113,37 +157,25 @@ TEST_F(AtencioWayland, ARefrigerationCertificateOpenedFromTheListMarksNoWindowUr
 // while the result box was up. The program's own boxes, answered by their keys.
 TEST_F(AtencioWayland, ACopyFromTheListMarksNoWindowUrgent)
 {
-    QtDialogService servei;
-    setDialogService(&servei);
-    main->CertificateItem_Click(accio::Copiar, tipus::Frigo);
-    auto* llista = dynamic_cast<frmListaProyectos*>(oberta("frmListaProyectos"));
-    ASSERT_NE(llista, nullptr);
-    ASSERT_TRUE(sessio::activar(llista));
-    ASSERT_TRUE(
-        sessio::esperar([&] { return llista->ListView1->topLevelItemCount() > 0; }, "the list filled"));
-    llista->ListView1->setCurrentItem(llista->ListView1->topLevelItem(0));
-    QStringList caixes;
-    QStringList urgentsAmbResultat;
-    QTimer espera;
-    QObject::connect(&espera, &QTimer::timeout, [&] {
-        QWidget* caixa = QApplication::activeModalWidget();
-        if (!caixa || !caixa->isActiveWindow() || caixes.contains(caixa->objectName() + caixa->windowTitle()))
-            return;
-        espera.stop();
-        caixes << caixa->objectName() + caixa->windowTitle();
-        if (qobject_cast<QMessageBox*>(caixa))
-            urgentsAmbResultat = urgents();
-        EXPECT_TRUE(sessio::tecla(QStringLiteral("Return")));
-        espera.start(50);
-    });
-    espera.start(50);
-    ASSERT_TRUE(sessio::premerAmbLletra(llista->cmdAceptar));
-    EXPECT_TRUE(sessio::esperar([&] { return !findOpenWindow(QStringLiteral("frmListaProyectos")); },
-                                "the list closed"));
-    espera.stop();
-    setDialogService(&dialogs);
-    EXPECT_EQ(caixes.size(), 2) << caixes.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(urgentsAmbResultat, QStringList());
+    copiaDeLaLlista();
+}
+
+// The same copy ten times beside two busy loops a core, where the race was seen
+// (a late activation request reaching the compositor after the result box took
+// the keys). Long, so out of the default run: the label soak runs it.
+TEST_F(AtencioWayland, DISABLED_ACopyFromTheListMarksNoWindowUrgent)
+{
+    std::vector<std::unique_ptr<QProcess>> bucles;
+    for (int i = 0; i < 2 * std::max(1, QThread::idealThreadCount()); ++i) {
+        auto bucle = std::make_unique<QProcess>();
+        bucle->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+        ASSERT_TRUE(bucle->waitForStarted());
+        bucles.push_back(std::move(bucle));
+    }
+    for (int vegada = 1; vegada <= 10 && !HasFailure(); ++vegada) {
+        SCOPED_TRACE("copy " + std::to_string(vegada));
+        copiaDeLaLlista();
+    }
 }
 
 } // namespace

@@ -465,6 +465,17 @@ protected:
             delete other;
         setMainWindowEnabled(true);
         ASSERT_TRUE(activar(main.get()));
+        // On sway, after a page's run is deleted, Qt may take the main window for
+        // active while the compositor gives the keys to none: shown anew, the
+        // compositor focuses it as a new window.
+        if (sessio::nom() == "Wayland" &&
+            !esperar([this] { return teclat(main.get()); }, "the main window given the keys", 2000)) {
+            main->hide();
+            main->show();
+            ASSERT_TRUE(activar(main.get()));
+            ASSERT_TRUE(esperar([this] { return teclat(main.get()); }, "the main window given the keys"))
+                << estat();
+        }
     }
 
     // The session's close request refused: the window stays, active; a key typed
