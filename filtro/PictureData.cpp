@@ -608,7 +608,13 @@ PictureData gifData(const FileBytes& b)
     while (b.has(pos, 1)) {
         const uint block = b.at(pos);
         if (block == 0x21) { // an extension: its label, then sub-blocks
-            pos = skipSubBlocks(b, pos + 2);
+            // The reader takes a graphic control or application extension's first sub-block whole,
+            // even one of no bytes, before the run of sub-blocks that follows it.
+            const uint label = b.has(pos + 1, 1) ? b.at(pos + 1) : 0;
+            pos += 2;
+            if ((label == 0xF9 || label == 0xFF) && b.has(pos, 1))
+                pos += 1 + b.at(pos);
+            pos = skipSubBlocks(b, pos);
             continue;
         }
         if (block != 0x2C) // the trailer before any frame, or no GIF block: the reader tells

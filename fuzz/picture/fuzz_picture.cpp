@@ -5,7 +5,9 @@
 // choose a place in it: where the whole JPEG, PNG or GIF opens, the file cut there, or with its
 // bytes from there zero (a download that stopped in a file made at its full length), must open
 // with the whole file's pixels or be refused. (An arithmetic-coded JPEG may differ in its last row
-// of blocks: its coder reads zeros past its data by design.)
+// of blocks, wherever the file's orientation turns it: its coder reads zeros past its data by
+// design.)
+#include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureFile.h"
 
@@ -16,6 +18,7 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -104,8 +107,9 @@ JpegFrame jpegFrame(const QByteArray& jpeg)
     qsizetype pos = 2;
     while (pos + 4 <= jpeg.size()) {
         const uint marker = at(pos + 1);
-        // Bytes between segments and fill bytes are passed over, as the decoder does.
-        if (at(pos) != 0xFF || marker == 0xFF || marker == 0 || (marker >= 0xD0 && marker <= 0xD8)) {
+        // Bytes between segments, fill bytes and markers without a length are passed over, as the
+        // decoder does.
+        if (at(pos) != 0xFF || marker == 0xFF || marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
             ++pos;
             continue;
         }
@@ -127,13 +131,32 @@ JpegFrame jpegFrame(const QByteArray& jpeg)
 }
 
 // Whether the pictures differ only in their last row of blocks of rows pixels, and the pixel row
-// above it, whose colours are smoothed from it.
-bool differOnlyInLastBlockRow(const QImage& a, const QImage& b, int rows)
+// above it, whose colours are smoothed from it. The rows are the decoder's: the pictures are shown
+// turned as the file's orientation says, and so is the part of them compared.
+bool differOnlyInLastBlockRow(const QImage& a, const QImage& b, int rows, const QByteArray& whole)
 {
     if (rows <= 0 || a.size() != b.size())
         return false;
-    const int top = (a.height() - 1) / rows * rows - 1;
-    return top <= 0 || a.copy(0, 0, a.width(), top) == b.copy(0, 0, b.width(), top);
+    QBuffer buffer;
+    buffer.setData(whole);
+    buffer.open(QIODevice::ReadOnly);
+    const QImageIOHandler::Transformations turn = QImageReader(&buffer).transformation();
+    const QSize decoded = (turn & QImageIOHandler::TransformationRotate90) ? a.size().transposed() : a.size();
+    const int top = (decoded.height() - 1) / rows * rows - 1;
+    if (top <= 0)
+        return true;
+    QImage compared(decoded, QImage::Format_RGB32);
+    compared.fill(Qt::black);
+    for (int y = 0; y < top; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(compared.scanLine(y)), decoded.width(), qRgb(255, 255, 255));
+    compared = filtro::orientedPicture(compared, turn);
+    if (compared.size() != a.size())
+        fail("the part compared turned to another size than the picture");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qRed(compared.pixel(x, y)) != 0 && a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
 }
 
 // The cut mode: the input's last 3 bytes choose the variant (the first even: cut, odd: zero from
@@ -162,7 +185,7 @@ void checkCut(const QByteArray& input, const QString& path)
         return;
     if (jpeg) {
         const JpegFrame frame = jpegFrame(whole);
-        if (frame.arithmetic && differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows))
+        if (frame.arithmetic && differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows, whole))
             return;
     }
     fail(zero ? "a file zero from a place opened with other pixels than the whole file's"
