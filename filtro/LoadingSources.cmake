@@ -6,7 +6,7 @@
 # their pixels; zlib inflates a PNG's embedded profile and its image data, whose rows it counts.
 set(FILTRO_LOADING_SOURCES PictureFile.cpp PictureFile.h PictureData.cpp PictureData.h PictureMemory.cpp
     PictureMemory.h ForeignFormat.cpp ForeignFormat.h ColourProfile.cpp ColourProfile.h CmykJpeg.cpp CmykJpeg.h
-    JpegDecoding.cpp JpegDecoding.h Orientation.cpp Orientation.h WholeFile.cpp WholeFile.h)
+    JpegDecoding.cpp JpegDecoding.h Orientation.cpp Orientation.h SaturatedCount.h WholeFile.cpp WholeFile.h)
 find_package(JPEG REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)

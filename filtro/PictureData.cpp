@@ -1,10 +1,11 @@
 #include "filtro/PictureData.h"
 
+#include "filtro/SaturatedCount.h"
+
 #include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstring>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -13,21 +14,6 @@
 namespace filtro {
 
 namespace {
-
-constexpr qint64 kMost = std::numeric_limits<qint64>::max();
-
-// Products and sums of counts that stop at the largest value instead of overflowing.
-qint64 product(qint64 a, qint64 b)
-{
-    qint64 result = 0;
-    return __builtin_mul_overflow(a, b, &result) ? kMost : result;
-}
-
-qint64 sum(qint64 a, qint64 b)
-{
-    qint64 result = 0;
-    return __builtin_add_overflow(a, b, &result) ? kMost : result;
-}
 
 qint64 ceilDiv(qint64 a, qint64 b)
 {
@@ -228,7 +214,7 @@ PictureData jpegData(const FileBytes& b)
     data.size = QSize(int(b.be16(frameAt + 3)), int(b.be16(frameAt + 1)));
     data.coded = data.size;
     data.dataBytes = scanBytes;
-    data.holdsPixels = product(scanBytes, 8) >= frameBits(b, frame, frameAt, frameLength);
+    data.holdsPixels = saturatedProduct(scanBytes, 8) >= frameBits(b, frame, frameAt, frameLength);
     data.turnedQuarter = orientation >= 5 && orientation <= 8;
     return data;
 }
@@ -241,7 +227,7 @@ qint64 pngRowBytes(qint64 width, qint64 height, qint64 bits)
 {
     if (width == 0 || height == 0)
         return 0;
-    return product(height, sum(1, ceilDiv(product(width, bits), 8)));
+    return saturatedProduct(height, saturatedSum(1, ceilDiv(saturatedProduct(width, bits), 8)));
 }
 
 // How the image data's zlib stream, fed the parts of the file the image data chunks hold (place
@@ -344,14 +330,14 @@ PictureData pngData(const FileBytes& b)
         static constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
         for (const auto& p : kPasses)
-            rowBytes = sum(rowBytes, pngRowBytes(width > p[0] ? ceilDiv(width - p[0], p[2]) : 0,
+            rowBytes = saturatedSum(rowBytes, pngRowBytes(width > p[0] ? ceilDiv(width - p[0], p[2]) : 0,
                                                  height > p[1] ? ceilDiv(height - p[1], p[3]) : 0, bits));
     } else {
         rowBytes = pngRowBytes(width, height, bits);
     }
     // Deflate codes at most 258 bytes in two bits (a match of the longest length, both its length
     // and its distance one-bit codes): 1,032 bytes a byte.
-    data.holdsPixels = rowBytes <= product(imageBytes, 1032);
+    data.holdsPixels = rowBytes <= saturatedProduct(imageBytes, 1032);
     if (!data.holdsPixels)
         return data;
     // The rows the image data makes. Where the file ends inside it (its bytes run out, or what follows
@@ -464,7 +450,7 @@ PictureData bmpData(const FileBytes& b)
     case 3:
     case 6: {
         const qint64 rowBytes = ceilDiv(width * bits, 32) * 4;
-        data.holdsPixels = data.dataBytes >= sum(product(rowBytes, rows - 1), ceilDiv(width * bits, 8));
+        data.holdsPixels = data.dataBytes >= saturatedSum(saturatedProduct(rowBytes, rows - 1), ceilDiv(width * bits, 8));
         break;
     }
     case 1:
@@ -491,11 +477,11 @@ qint64 colourTableBytes(uint flags)
 qint64 lzwMaxPixels(qint64 bytes, uint minCodeSize)
 {
     if (minCodeSize < 1 || minCodeSize > 11)
-        return kMost;
+        return kMostCount;
     constexpr qint64 kTable = 4096;
     const qint64 first = (qint64(1) << minCodeSize) + 2;
     const qint64 longest = kTable - first + 1;
-    qint64 bits = product(bytes, 8);
+    qint64 bits = saturatedProduct(bytes, 8);
     qint64 pixels = 0;
     for (qint64 i = 1; first + i - 2 < kTable; ++i) {
         // One bit narrower than the next entry needs, for decoders that widen a code late.
@@ -506,7 +492,7 @@ qint64 lzwMaxPixels(qint64 bytes, uint minCodeSize)
         bits -= width;
         pixels += std::min(i, longest);
     }
-    return sum(pixels, product(bits / 12, longest));
+    return saturatedSum(pixels, saturatedProduct(bits / 12, longest));
 }
 
 // Passes over a run of data sub-blocks from pos; the bytes they carry go to carried.
@@ -608,7 +594,13 @@ PictureData gifData(const FileBytes& b)
     while (b.has(pos, 1)) {
         const uint block = b.at(pos);
         if (block == 0x21) { // an extension: its label, then sub-blocks
-            pos = skipSubBlocks(b, pos + 2);
+            // The reader takes a graphic control or application extension's first sub-block whole,
+            // even one of no bytes, before the run of sub-blocks that follows it.
+            const uint label = b.has(pos + 1, 1) ? b.at(pos + 1) : 0;
+            pos += 2;
+            if ((label == 0xF9 || label == 0xFF) && b.has(pos, 1))
+                pos += 1 + b.at(pos);
+            pos = skipSubBlocks(b, pos);
             continue;
         }
         if (block != 0x2C) // the trailer before any frame, or no GIF block: the reader tells

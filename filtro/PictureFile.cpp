@@ -7,6 +7,7 @@
 #include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureMemory.h"
+#include "filtro/SaturatedCount.h"
 #include "filtro/WholeFile.h"
 
 #include <QBuffer>
@@ -245,7 +246,7 @@ LoadedPicture loadPicture(const QString& path)
     if (size.isValid()) {
         // The reader's format where it read the header; the widest otherwise.
         const QImage::Format format = headerRead ? reader.imageFormat() : QImage::Format_Invalid;
-        const qint64 needed = workBytes(size, format) + fileBytes;
+        const qint64 needed = saturatedSum(workBytes(size, format), fileBytes);
         if (needed > available) {
             tooLarge(loaded, size, needed, available);
             return loaded;
@@ -277,7 +278,7 @@ LoadedPicture loadPicture(const QString& path)
             return loaded;
         }
         if (jpeg.noMemory) {
-            tooLarge(loaded, size, workBytes(size, QImage::Format_RGB32) + fileBytes, availableMemory());
+            tooLarge(loaded, size, saturatedSum(workBytes(size, QImage::Format_RGB32), fileBytes), availableMemory());
             return loaded;
         }
         image = std::move(jpeg.image);

@@ -1,5 +1,7 @@
 #include "filtro/PictureMemory.h"
 
+#include "filtro/SaturatedCount.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -107,7 +109,7 @@ qint64 pictureBytes(QSize size, QImage::Format format)
     const int bits = known ? QImage::toPixelFormat(format).bitsPerPixel() : 64;
     // Lines are whole 32-bit words.
     const qint64 line = (qint64(size.width()) * bits + 31) / 32 * 4;
-    return line * size.height();
+    return saturatedProduct(line, size.height());
 }
 
 qint64 workBytes(QSize size, QImage::Format readFormat)
@@ -115,8 +117,8 @@ qint64 workBytes(QSize size, QImage::Format readFormat)
     const qint64 read = pictureBytes(size, readFormat);
     const qint64 rgb = pictureBytes(size, QImage::Format_RGB32);
     const qint64 mask = (qint64(size.width()) + 1) * (qint64(size.height()) + 1) / 8 + 8;
-    const qint64 loading = read + rgb + (readFormat == QImage::Format_RGB32 ? 0 : rgb);
-    const qint64 swirling = 2 * rgb + mask;
+    const qint64 loading = saturatedSum(saturatedSum(read, rgb), readFormat == QImage::Format_RGB32 ? 0 : rgb);
+    const qint64 swirling = saturatedSum(saturatedProduct(2, rgb), mask);
     return std::max(loading, swirling);
 }
 

@@ -4,8 +4,11 @@
 // Built with FILTRO_FUZZ_CUTS (fuzz_picture_cut), each input is a whole picture and 3 bytes that
 // choose a place in it: where the whole JPEG, PNG or GIF opens, the file cut there, or with its
 // bytes from there zero (a download that stopped in a file made at its full length), must open
-// with the whole file's pixels or be refused. (An arithmetic-coded JPEG may differ in its last row
-// of blocks: its coder reads zeros past its data by design.)
+// with the whole file's pixels or be refused; a JPEG whose later scans send again what the scans
+// before them completed may open, cut after them, with the scans it holds. (An arithmetic-coded JPEG may differ in its last row
+// of blocks, wherever the file's orientation turns it: its coder reads zeros past its data by
+// design.)
+#include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureFile.h"
 
@@ -16,9 +19,12 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -104,8 +110,9 @@ JpegFrame jpegFrame(const QByteArray& jpeg)
     qsizetype pos = 2;
     while (pos + 4 <= jpeg.size()) {
         const uint marker = at(pos + 1);
-        // Bytes between segments and fill bytes are passed over, as the decoder does.
-        if (at(pos) != 0xFF || marker == 0xFF || marker == 0 || (marker >= 0xD0 && marker <= 0xD8)) {
+        // Bytes between segments, fill bytes and markers without a length are passed over, as the
+        // decoder does.
+        if (at(pos) != 0xFF || marker == 0xFF || marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
             ++pos;
             continue;
         }
@@ -126,14 +133,103 @@ JpegFrame jpegFrame(const QByteArray& jpeg)
     return {};
 }
 
+// Where the data of the scan that completes a JPEG's picture starts, where a scan follows that one:
+// after it every component of the frame has had each coefficient sent to its last bit, as the
+// decoder reads the scan headers (a sequential scan sends all of its components' coefficients). No
+// writer puts a scan after that one; one that does sends again what was sent, and the file cut
+// after the completing scan's data (where that data ends only its decoder knows) is a whole file of
+// fewer scans that no decoder can tell. 0 where no scan completes the picture or none follows it.
+qsizetype resentAfterCompletingScan(const QByteArray& jpeg)
+{
+    const auto at = [&](qsizetype i) { return uint(quint8(jpeg[i])); };
+    std::vector<int> components;
+    std::vector<std::array<int, 64>> bits;
+    bool progressive = false;
+    qsizetype completedAt = 0;
+    qsizetype pos = 2;
+    while (pos + 4 <= jpeg.size()) {
+        const uint marker = at(pos + 1);
+        if (at(pos) != 0xFF || marker == 0xFF || marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            ++pos;
+            continue;
+        }
+        const qsizetype length = qsizetype(at(pos + 2) << 8 | at(pos + 3));
+        const qsizetype next = pos + 2 + length;
+        if (marker == 0xD9 || next > jpeg.size())
+            return 0;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC &&
+            components.empty() && length >= 8) {
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            for (qsizetype c = pos + 10; c + 2 < next && int(components.size()) < int(at(pos + 9)); c += 3)
+                components.push_back(int(at(c)));
+            bits.assign(components.size(), {});
+            for (auto& component : bits)
+                component.fill(-1);
+        } else if (marker == 0xDA && completedAt > 0) {
+            return completedAt;
+        } else if (marker == 0xDA && length >= 6) {
+            const int count = int(at(pos + 4));
+            const qsizetype spectral = pos + 5 + 2 * qsizetype(count);
+            if (spectral + 2 >= next)
+                return 0;
+            const int first = progressive ? std::min(int(at(spectral)), 63) : 0;
+            const int last = progressive ? std::min(int(at(spectral + 1)), 63) : 63;
+            const int bit = progressive ? int(at(spectral + 2) & 15) : 0;
+            for (int i = 0; i < count; ++i) {
+                const auto found = std::find(components.begin(), components.end(), int(at(pos + 5 + 2 * i)));
+                if (found == components.end())
+                    continue;
+                auto& component = bits[std::size_t(found - components.begin())];
+                for (int k = first; k <= last; ++k)
+                    if (component[std::size_t(k)] < 0 || component[std::size_t(k)] > bit)
+                        component[std::size_t(k)] = bit;
+            }
+            // The scan's data runs to the first marker other than a restart marker or a stuffed zero.
+            qsizetype end = next;
+            while (end + 1 < jpeg.size() &&
+                   !(at(end) == 0xFF && at(end + 1) != 0 && at(end + 1) != 0xFF &&
+                     (at(end + 1) < 0xD0 || at(end + 1) > 0xD7)))
+                ++end;
+            const bool complete = !bits.empty() && std::all_of(bits.begin(), bits.end(), [](const auto& component) {
+                return std::all_of(component.begin(), component.end(), [](int b) { return b == 0; });
+            });
+            if (complete)
+                completedAt = next;
+            pos = end;
+            continue;
+        }
+        pos = next;
+    }
+    return 0;
+}
+
 // Whether the pictures differ only in their last row of blocks of rows pixels, and the pixel row
-// above it, whose colours are smoothed from it.
-bool differOnlyInLastBlockRow(const QImage& a, const QImage& b, int rows)
+// above it, whose colours are smoothed from it. The rows are the decoder's: the pictures are shown
+// turned as the file's orientation says, and so is the part of them compared.
+bool differOnlyInLastBlockRow(const QImage& a, const QImage& b, int rows, const QByteArray& whole)
 {
     if (rows <= 0 || a.size() != b.size())
         return false;
-    const int top = (a.height() - 1) / rows * rows - 1;
-    return top <= 0 || a.copy(0, 0, a.width(), top) == b.copy(0, 0, b.width(), top);
+    QBuffer buffer;
+    buffer.setData(whole);
+    buffer.open(QIODevice::ReadOnly);
+    const QImageIOHandler::Transformations turn = QImageReader(&buffer).transformation();
+    const QSize decoded = (turn & QImageIOHandler::TransformationRotate90) ? a.size().transposed() : a.size();
+    const int top = (decoded.height() - 1) / rows * rows - 1;
+    if (top <= 0)
+        return true;
+    QImage compared(decoded, QImage::Format_RGB32);
+    compared.fill(Qt::black);
+    for (int y = 0; y < top; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(compared.scanLine(y)), decoded.width(), qRgb(255, 255, 255));
+    compared = filtro::orientedPicture(compared, turn);
+    if (compared.size() != a.size())
+        fail("the part compared turned to another size than the picture");
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qRed(compared.pixel(x, y)) != 0 && a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
 }
 
 // The cut mode: the input's last 3 bytes choose the variant (the first even: cut, odd: zero from
@@ -161,8 +257,11 @@ void checkCut(const QByteArray& input, const QString& path)
     if (loaded.failure != filtro::LoadFailure::None || loaded.image == reference.image)
         return;
     if (jpeg) {
+        const qsizetype completed = resentAfterCompletingScan(whole);
+        if (completed > 0 && at >= completed)
+            return;
         const JpegFrame frame = jpegFrame(whole);
-        if (frame.arithmetic && differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows))
+        if (frame.arithmetic && differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows, whole))
             return;
     }
     fail(zero ? "a file zero from a place opened with other pixels than the whole file's"

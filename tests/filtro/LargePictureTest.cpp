@@ -1,4 +1,5 @@
 #include "filtro/PictureFile.h"
+#include "filtro/PictureMemory.h"
 #include "filtro/frmSpinn.h"
 #include "TestPictures.h"
 
@@ -10,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <ostream>
 
 // Photos as phones take them: larger than the image library's default allocation limit lets in.
@@ -95,4 +98,38 @@ TEST(FiltroPictureTooLarge, IsToldAsAMemoryFailureAndLeftAsItWas)
     EXPECT_EQ(w.exitCode(), 1);
     EXPECT_EQ(fileBytes(file), bytes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"enorme.bmp"});
+}
+
+// Found by the fuzzing: a header stating the largest sizes its format allows made the count of the
+// work's bytes overflow, and the picture went on to be read. Around the edge where that count leaves
+// 64 bits (taken in 128 bits here) it stops at the largest count: the picture is too large, told
+// with a need no smaller than its pixels' bytes.
+TEST(FiltroPictureTooLarge, AtTheLargestSizesAHeaderStatesTheNeedStopsAtTheLargestCount)
+{
+    constexpr qint64 kLargest = std::numeric_limits<qint64>::max();
+    // The work's least: the picture and its working copy, 4 bytes a pixel each.
+    const auto least = [](QSize size) {
+        const __int128 bytes = __int128(2) * 4 * size.width() * size.height();
+        return bytes > kLargest ? kLargest : qint64(bytes);
+    };
+    const QSize sizes[] = {{1 << 30, 1 << 29}, {1 << 30, (1 << 30) - 1}, {1 << 30, 1 << 30},
+                           {INT_MAX, INT_MAX}};
+    for (const QSize size : sizes) {
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGBA64}) {
+            const qint64 need = filtro::workBytes(size, format);
+            EXPECT_GE(need, least(size)) << size.width() << " x " << size.height() << ", format " << format;
+            EXPECT_GE(filtro::pictureBytes(size, format), 0) << size.width() << " x " << size.height();
+        }
+    }
+    EXPECT_LT(filtro::workBytes({1 << 30, 1 << 29}, QImage::Format_RGB32), kLargest);
+    EXPECT_EQ(filtro::workBytes({INT_MAX, INT_MAX}, QImage::Format_RGBA64), kLargest);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("maxima.bmp");
+    const QByteArray bytes = bmpFile(INT_MAX, INT_MAX, 8, QByteArray("\0\1", 2), 1, QByteArray(8, '\0'));
+    writeFile(file, bytes);
+    const filtro::LoadedPicture loaded = filtro::loadPicture(file);
+    EXPECT_EQ(loaded.failure, filtro::LoadFailure::TooLarge);
+    EXPECT_GE(loaded.needed, least({INT_MAX, INT_MAX}));
+    EXPECT_EQ(fileBytes(file), bytes);
 }

@@ -339,6 +339,26 @@ TEST_F(PictureDataTest, AGifFrameOfNoPixelsWhoseFileEndsInsideItsDataIsCut)
     EXPECT_EQ(loadPicture(path("buida-tallada.gif")).failure, LoadFailure::Cut);
 }
 
+// Found by the cut fuzzing: a graphic control or application extension whose first sub-block holds
+// no bytes, a terminator after it. The reader takes that sub-block and goes on to the frame; the
+// frame's data zero from half of it (the rest of the file zero) is cut, as without the extensions.
+TEST_F(PictureDataTest, AGifWhoseExtensionOpensWithAnEmptySubBlockIsCutWhereItsDataTurnsToZeros)
+{
+    const QByteArray plain = gifFile({32, 24}, {32, 24}, lzwCoded(varyingIndices(32).left(32 * 24), 8), 8);
+    const qsizetype screenEnd = 13 + 3 * 256;
+    for (const char* extension : {"\x21\xff\x00\x00", "\x21\xf9\x00\x00"}) {
+        const QByteArray whole = plain.left(screenEnd) + QByteArray(extension, 4) + plain.mid(screenEnd);
+        writeFile(path("extensio.gif"), whole);
+        const LoadedPicture loaded = loadPicture(path("extensio.gif"));
+        ASSERT_EQ(loaded.failure, LoadFailure::None) << QByteArray(extension, 2).toHex().constData();
+        EXPECT_EQ(loaded.image, QImage::fromData(plain).convertToFormat(QImage::Format_RGB32));
+        const qsizetype half = (screenEnd + 4 + whole.size()) / 2;
+        writeFile(path("extensio-zeros.gif"), whole.left(half) + QByteArray(whole.size() - half, '\0'));
+        EXPECT_EQ(loadPicture(path("extensio-zeros.gif")).failure, LoadFailure::Cut)
+            << QByteArray(extension, 2).toHex().constData();
+    }
+}
+
 // Seen: a GIF whose image data stops early in a file of its full length opened with the missing rows
 // made up. A frame whose codes end (by their end code, and the sub-blocks by their terminator) after
 // half its pixels is cut, at least its trailer's byte missing where it ends after its sub-blocks; the
