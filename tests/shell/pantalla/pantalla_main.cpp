@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -6,6 +7,7 @@
 #include <QtMath>
 
 #include "tests/shell/pantalla/Pantalles.h"
+#include "tests/shell/pantalla/SenseExposar.h"
 #include "tests/support/ProvesAmbFinestres.h"
 
 namespace vorlu::test {
@@ -49,6 +51,13 @@ QByteArray configuracio(const Pantalla& p)
         .toUtf8();
 }
 
+// The windows unexposed from the first test on, once the application is made.
+class FinestresSenseExposar : public ::testing::Environment
+{
+public:
+    void SetUp() override { noExposarFinestres(); }
+};
+
 } // namespace
 
 const Pantalla* pantallaDeLaProva()
@@ -72,7 +81,8 @@ QRect areaLliure(const Pantalla& p)
 // The windows' tests on the screen VORLU_PANTALLA names (Pantalles.h): the
 // offscreen platform with that screen, scaled as the desktop scales it; the
 // application as the start-up sets it, with the program folder's Tahoma (a
-// window of text is a hundred pixels taller in the system's fallback font).
+// window of text is a hundred pixels taller in the system's fallback font); on
+// the offscreen platform, its windows never exposed (SenseExposar.h).
 int main(int argc, char** argv)
 {
     const vorlu::test::Pantalla* pantalla = vorlu::test::pantallaDeLaProva();
@@ -89,6 +99,7 @@ int main(int argc, char** argv)
             return 2;
         config.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
+        ::testing::AddGlobalTestEnvironment(new vorlu::test::FinestresSenseExposar);
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(pantalla->escala));
     return vorlu::test::provesAmbFinestres(argc, argv, QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf"));
