@@ -97,7 +97,7 @@ struct KeyPair
     QByteArray sign(const QByteArray& bytes, const QString& folder) const
     {
         static QMap<QByteArray, QByteArray> made;
-        const QByteArray key = privateKey.toUtf8() + '\0' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        const QByteArray key = publicHex.toLatin1() + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         if (const auto found = made.constFind(key); found != made.cend())
             return *found;
         const QString in = folder + QStringLiteral("/to-sign");
