@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -56,9 +58,35 @@ QByteArray newProgram()
     return nativeProgram("new");
 }
 
+namespace {
+
+// What makes a package without extra: its entries, password and listing.
+QByteArray packageKey(const QList<PackageEntry>& entries, const QString& password, bool folderEntries)
+{
+    QCryptographicHash key(QCryptographicHash::Sha256);
+    const auto add = [&](const QByteArray& part) {
+        key.addData(QByteArray::number(part.size()).append(':'));
+        key.addData(part);
+    };
+    add(password.toUtf8());
+    add(folderEntries ? "folders" : "files");
+    for (const PackageEntry& e : entries) {
+        add(e.path.toUtf8());
+        add(e.bytes);
+        add(e.executable ? "x" : "-");
+    }
+    return key.result();
+}
+
+} // namespace
+
 QByteArray makePackage(const QList<PackageEntry>& entries, const QString& password,
                        const std::function<void(const QString&)>& extra, bool folderEntries)
 {
+    static QMap<QByteArray, QByteArray> made;
+    const QByteArray key = extra ? QByteArray() : packageKey(entries, password, folderEntries);
+    if (const auto found = made.constFind(key); !key.isEmpty() && found != made.cend())
+        return *found;
     QTemporaryDir staging;
     QTemporaryDir output;
     QStringList files;
@@ -80,7 +108,10 @@ QByteArray makePackage(const QList<PackageEntry>& entries, const QString& passwo
             top,
         staging.path(), &status);
     EXPECT_EQ(status, 0);
-    return readFile(out);
+    const QByteArray package = readFile(out);
+    if (!key.isEmpty() && status == 0 && !package.isEmpty())
+        made.insert(key, package);
+    return package;
 }
 
 QByteArray newVersion()

@@ -35,7 +35,9 @@ struct PackageEntry
 
 // A 7z package (under its ".exe" name) holding the entries, made with 7z itself;
 // extra may add to the folder it is made from. Without folder entries the archive
-// names only the files, each by its whole path.
+// names only the files, each by its whole path. Without extra, a package of the
+// same entries and password is made once and given again, the same bytes (7z derives
+// its key anew for each package: about 0.15 s of processor time).
 QByteArray makePackage(const QList<PackageEntry>& entries, const QString& password = kPackagePassword,
                        const std::function<void(const QString&)>& extra = {}, bool folderEntries = true);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QEvent>
@@ -92,8 +93,13 @@ struct KeyPair
         publicHex = QString::fromLatin1(der.right(32).toHex());
     }
 
+    // An Ed25519 signature is the same for the same bytes: each is made once.
     QByteArray sign(const QByteArray& bytes, const QString& folder) const
     {
+        static QMap<QByteArray, QByteArray> made;
+        const QByteArray key = publicHex.toLatin1() + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        if (const auto found = made.constFind(key); found != made.cend())
+            return *found;
         const QString in = folder + QStringLiteral("/to-sign");
         const QString out = folder + QStringLiteral("/to-sign.sig");
         writeFile(in, bytes);
@@ -103,12 +109,18 @@ struct KeyPair
              privateKey, QStringLiteral("-in"), in, QStringLiteral("-out"), out},
             {}, &status);
         EXPECT_EQ(status, 0);
-        return readFile(out);
+        const QByteArray signature = readFile(out);
+        if (status == 0)
+            made.insert(key, signature);
+        return signature;
     }
 };
 
-// What the environment makes once: the server, the maker's key and another one.
+// What the environment makes once: the maker's key and another one; and the
+// server, started by the first test that asks for it (the journal's tests and
+// their children need none).
 FtpServer* gServer = nullptr;
+bool gServerTried = false;
 QTemporaryDir* gKeys = nullptr;
 KeyPair gMaker;
 KeyPair gOther;
@@ -118,19 +130,18 @@ class UpdateEnvironment final : public ::testing::Environment
 public:
     void SetUp() override
     {
-        // A child of the journal's tests needs neither keys nor server.
+        // A child of the journal's tests needs no keys.
         if (qEnvironmentVariableIsSet("VORLU_PROVA_ATURAR"))
             return;
         gKeys = new QTemporaryDir;
         gMaker.make(gKeys->path(), QStringLiteral("maker"));
         gOther.make(gKeys->path(), QStringLiteral("other"));
-        gServer = new FtpServer;
-        ASSERT_TRUE(gServer->start()) << "The FTP test server did not start: " << gServer->error().toStdString();
     }
     void TearDown() override
     {
         delete gServer;
         gServer = nullptr;
+        gServerTried = false;
         delete gKeys;
         gKeys = nullptr;
     }
@@ -138,8 +149,16 @@ public:
 [[maybe_unused]] ::testing::Environment* const gEnvironment =
     ::testing::AddGlobalTestEnvironment(new UpdateEnvironment);
 
+// The one server of the program; a start that fails is told once, and leaves
+// its port 0 for every test that needs it.
 FtpServer& server()
 {
+    if (!gServerTried) {
+        gServerTried = true;
+        gServer = new FtpServer;
+        if (!gServer->start())
+            ADD_FAILURE() << "The FTP test server did not start: " << gServer->error().toStdString();
+    }
     return *gServer;
 }
 

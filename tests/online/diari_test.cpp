@@ -135,6 +135,14 @@ void placeObstacle(const QString& folder)
     test::writeFile(folder + QStringLiteral("/b/nou.rpt/x"), "obstacle");
 }
 
+// A copy of a folder into an empty one, second names of a file kept as such.
+void copyFolder(const QString& from, const QString& to)
+{
+    int status = -1;
+    test::run(QStringLiteral("cp"), {QStringLiteral("-a"), from + QStringLiteral("/."), to}, {}, &status);
+    ASSERT_EQ(status, 0);
+}
+
 struct ChildRun
 {
     bool stopped = false; // by the seam, else it ran to its end
@@ -563,13 +571,18 @@ TEST_F(Journal, AJournalTheDiskCannotReadEndsTheStartAndTheNextStartFinishesTheU
          QStringLiteral("el disc no s'ha pogut llegir o escriure")},
     };
     for (const auto& [stopAt, step] : stops) {
+        // The update stopped there, once.
+        TempProgramFolder once;
+        ASSERT_TRUE(test::installOldVersion(once.path()));
+        ASSERT_TRUE(test::writeFile(once.file(kPackage), package));
+        const ChildRun run = runChild(stopAt, false);
+        ASSERT_EQ(run.step, QLatin1String(step));
+        const Snapshot atStop = test::snapshot(once.path());
         for (const auto& fault : faults) {
             SCOPED_TRACE(std::string(step) + ", " + fault.name);
             TempProgramFolder f;
-            ASSERT_TRUE(test::installOldVersion(f.path()));
-            ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
-            const ChildRun run = runChild(stopAt, false);
-            ASSERT_EQ(run.step, QLatin1String(step));
+            copyFolder(once.path(), f.path());
+            ASSERT_EQ(test::snapshot(f.path()), atStop);
             const QString journal = f.file(journalEnd);
             const Snapshot stopped = test::snapshot(f.path());
 
@@ -730,13 +743,24 @@ TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
         {9, "mogut vorlu", 117, nova, true},
         {10, "acabat", 40, nova, true},
     };
+    // The update stopped once for the cases of one step, which follow each other.
+    std::unique_ptr<TempProgramFolder> once;
+    int onceAt = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.kept));
+        if (c.stopAt != onceAt) {
+            once.reset(); // the program folder it took the place of comes back first
+            onceAt = c.stopAt;
+            once = std::make_unique<TempProgramFolder>();
+            ASSERT_TRUE(test::installOldVersion(once->path()));
+            ASSERT_TRUE(test::writeFile(once->file(kPackage), package));
+            const ChildRun run = runChild(c.stopAt, false);
+            ASSERT_EQ(run.step, QLatin1String(c.step));
+        }
+        const Snapshot atStop = test::snapshot(once->path());
         TempProgramFolder f;
-        ASSERT_TRUE(test::installOldVersion(f.path()));
-        ASSERT_TRUE(test::writeFile(f.file(kPackage), package));
-        const ChildRun run = runChild(c.stopAt, false);
-        ASSERT_EQ(run.step, QLatin1String(c.step));
+        copyFolder(once->path(), f.path());
+        ASSERT_EQ(test::snapshot(f.path()), atStop);
         const QString journal = f.file(QStringLiteral(".actualitzacio/diari"));
         ASSERT_TRUE(test::writeFile(journal, test::readFile(journal).left(c.kept)));
         const Snapshot stopped = withoutUpdateFolder(programFiles(f));
@@ -1535,14 +1559,6 @@ MeetingCalls meetingFileCalls(const test::FileFailure& failure)
         };
     }
     return meeting;
-}
-
-// A copy of a folder into an empty one, second names of a file kept as such.
-void copyFolder(const QString& from, const QString& to)
-{
-    int status = -1;
-    test::run(QStringLiteral("cp"), {QStringLiteral("-a"), from + QStringLiteral("/."), to}, {}, &status);
-    ASSERT_EQ(status, 0);
 }
 
 // The files of the program folder the move of cami concerns: in its place, in

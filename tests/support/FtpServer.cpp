@@ -14,6 +14,10 @@ namespace {
 // pyftpdlib and OpenSSL modules.
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
+// The keys of the authority and of the server: P-256, which openssl makes at
+// once (a 2048-bit RSA key takes it up to a second).
+const QString kCurve = QStringLiteral("ec_paramgen_curve:prime256v1");
+
 bool openssl(const QStringList& args, const QString& folder, QString* error)
 {
     QProcess process;
@@ -41,8 +45,8 @@ bool makeServerCertificate(const QString& folder, const QString& authority, QStr
                      "keyUsage=digitalSignature,keyEncipherment\n"
                      "extendedKeyUsage=serverAuth\n");
     extensions.close();
-    return openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                    QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("server.key"),
+    return openssl({QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                    kCurve, QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("server.key"),
                     QStringLiteral("-out"), QStringLiteral("server.csr"), QStringLiteral("-subj"),
                     QStringLiteral("/CN=127.0.0.1")},
                    folder, error) &&
@@ -59,8 +63,8 @@ bool makeServerCertificate(const QString& folder, const QString& authority, QStr
 
 bool makeCertificateAuthority(const QString& folder, const QString& name, QString* error)
 {
-    return openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                    QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+    return openssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                    QStringLiteral("-pkeyopt"), kCurve, QStringLiteral("-nodes"), QStringLiteral("-keyout"),
                     name + QStringLiteral(".key"), QStringLiteral("-out"), name + QStringLiteral(".pem"),
                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
                     QStringLiteral("/CN=Vorlu prova ") + name},
