@@ -3,9 +3,11 @@
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -63,6 +65,48 @@ QString BaseDatabaseTest::baseFile()
         return p;
     }();
     return file;
+}
+
+QString BaseDatabaseTest::fileAfterStep(int lastStep)
+{
+    static QTemporaryDir dir;
+    static QMap<int, QString> files;
+    if (lastStep <= 0)
+        return baseFile();
+    if (files.contains(lastStep))
+        return files.value(lastStep);
+    const QString from = fileAfterStep(lastStep - 1);
+    const QString file = dir.filePath(QStringLiteral("step%1.mdb").arg(lastStep));
+    if (!QFile::copy(from, file)) {
+        ADD_FAILURE() << "cannot copy " << from.toStdString();
+        return {};
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        // No seed files: the towns' step finds none.
+        const TempProgramFolder empty;
+        const ErrorScope scope;
+        db::Connection c;
+        if (!c.open(file)) {
+            ADD_FAILURE() << "cannot open " << file.toStdString();
+            return {};
+        }
+        upgradeSteps()[size_t(lastStep - 1)].run(c);
+        if (scope.pending())
+            ADD_FAILURE() << "step " << lastStep << ": " << scope.failure().description.toStdString();
+    }
+    files.insert(lastStep, file);
+    return file;
+}
+
+void BaseDatabaseTest::startAfterStep(int lastStep)
+{
+    cn.close();
+    const QString file = fileAfterStep(lastStep);
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(file, path)) << file.toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(cn.open(path));
 }
 
 QString dumpTable(db::Connection& cn, const QString& table)
