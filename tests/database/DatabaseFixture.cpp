@@ -3,10 +3,13 @@
 #include "database/BaseDatabase.h"
 #include "database/modBDvorlu.h"
 #include "platform/db/Recordset.h"
+#include "platform/error/ErrorScope.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace vorlu::test {
@@ -36,6 +39,43 @@ QList<QStringList> rows(db::Connection& cn, const QString& sql)
     return out;
 }
 
+// A SHA-1 digest fed through a block: the reference tables' thousands of rows
+// reach the hash a block at a time, not a call per value.
+class RowDigest
+{
+public:
+    void add(const void* data, size_t n)
+    {
+        if (m_used + n > sizeof m_block) {
+            flush();
+            if (n > sizeof m_block) {
+                m_hash.addData(QByteArrayView(static_cast<const char*>(data), qsizetype(n)));
+                return;
+            }
+        }
+        if (n > 0)
+            std::memcpy(m_block + m_used, data, n);
+        m_used += n;
+    }
+
+    QByteArray result()
+    {
+        flush();
+        return m_hash.result();
+    }
+
+private:
+    void flush()
+    {
+        m_hash.addData(QByteArrayView(m_block, qsizetype(m_used)));
+        m_used = 0;
+    }
+
+    QCryptographicHash m_hash{QCryptographicHash::Sha1};
+    char m_block[1 << 16];
+    size_t m_used = 0;
+};
+
 QString literal(const QString& name)
 {
     return QLatin1Char('\'') + QString(name).replace(QLatin1Char('\''), QLatin1String("''")) +
@@ -63,6 +103,48 @@ QString BaseDatabaseTest::baseFile()
         return p;
     }();
     return file;
+}
+
+QString BaseDatabaseTest::fileAfterStep(int lastStep)
+{
+    static QTemporaryDir dir;
+    static QMap<int, QString> files;
+    if (lastStep <= 0)
+        return baseFile();
+    if (files.contains(lastStep))
+        return files.value(lastStep);
+    const QString from = fileAfterStep(lastStep - 1);
+    const QString file = dir.filePath(QStringLiteral("step%1.mdb").arg(lastStep));
+    if (!QFile::copy(from, file)) {
+        ADD_FAILURE() << "cannot copy " << from.toStdString();
+        return {};
+    }
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        // No seed files: the towns' step finds none.
+        const TempProgramFolder empty;
+        const ErrorScope scope;
+        db::Connection c;
+        if (!c.open(file)) {
+            ADD_FAILURE() << "cannot open " << file.toStdString();
+            return {};
+        }
+        upgradeSteps()[size_t(lastStep - 1)].run(c);
+        if (scope.pending())
+            ADD_FAILURE() << "step " << lastStep << ": " << scope.failure().description.toStdString();
+    }
+    files.insert(lastStep, file);
+    return file;
+}
+
+void BaseDatabaseTest::startAfterStep(int lastStep)
+{
+    cn.close();
+    const QString file = fileAfterStep(lastStep);
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::copy(file, path)) << file.toStdString();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(cn.open(path));
 }
 
 QString dumpTable(db::Connection& cn, const QString& table)
@@ -136,23 +218,23 @@ QString dumpContents(db::Connection& cn)
             continue;
         }
         // Each value's type and its bytes as stored, without turning numbers into text.
-        QCryptographicHash digest(QCryptographicHash::Sha1);
+        RowDigest digest;
+        const int columns = sqlite3_column_count(stmt);
         int count = 0;
         for (; sqlite3_step(stmt) == SQLITE_ROW; ++count) {
-            for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+            for (int i = 0; i < columns; ++i) {
                 const char type = char(sqlite3_column_type(stmt, i));
-                digest.addData(QByteArrayView(&type, 1));
+                digest.add(&type, 1);
                 if (type == SQLITE_INTEGER) {
                     const sqlite3_int64 v = sqlite3_column_int64(stmt, i);
-                    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+                    digest.add(&v, sizeof v);
                 } else if (type == SQLITE_FLOAT) {
                     const double v = sqlite3_column_double(stmt, i);
-                    digest.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+                    digest.add(&v, sizeof v);
                 } else if (type != SQLITE_NULL) {
                     const void* bytes = sqlite3_column_blob(stmt, i);
-                    const int n = sqlite3_column_bytes(stmt, i);
-                    digest.addData(QByteArrayView(static_cast<const char*>(bytes), n));
-                    digest.addData(QByteArrayView("\0", 1));
+                    digest.add(bytes, size_t(sqlite3_column_bytes(stmt, i)));
+                    digest.add("\0", 1);
                 }
             }
         }

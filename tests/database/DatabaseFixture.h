@@ -17,6 +17,18 @@ protected:
     // The base database file, built once per test program.
     static QString baseFile();
 
+    // Replaces the fixture's database with the base database brought through
+    // upgrade steps 1 to lastStep in an empty program folder, opened: what
+    // upgradeThrough(cn, lastStep) makes of a fresh copy. For tests that start
+    // there; the test program runs each step once for all of them (see
+    // fileAfterStep). A test whose check is the steps themselves runs them.
+    void startAfterStep(int lastStep);
+
+    // The base database brought through upgrade steps 1 to lastStep in an empty
+    // program folder, made once per test program from the one a step short of
+    // it. Never open it: copy it.
+    static QString fileAfterStep(int lastStep);
+
     TempProgramFolder folder;
     db::Connection cn;
     QString path;

@@ -24,7 +24,7 @@ protected:
 
 TEST_F(DataMigrationTest, Step9CopiesEveryProjectInAscendingNumber)
 {
-    test::upgradeThrough(cn, 8);
+    startAfterStep(8);
     run("INSERT INTO RiteES (IdProyecto, Cliente, Dni) VALUES (3, 'JOAN ROCA', '40000003C')");
     run("INSERT INTO RiteES (IdProyecto, Cliente, Dni) VALUES (1, 'ANNA VIDAL', '40000001A')");
     run("INSERT INTO RiteES (IdProyecto, Cliente, Dni) VALUES (2, '', NULL)");
@@ -53,7 +53,7 @@ TEST_F(DataMigrationTest, Step9CopiesEveryProjectInAscendingNumber)
 
 TEST_F(DataMigrationTest, Step9IsSkippedWholeOnceRite2HasItsKey)
 {
-    test::upgradeThrough(cn, 8);
+    startAfterStep(8);
     run("CREATE TABLE Rite2");
     run("ALTER TABLE Rite2 ADD COLUMN IdProyecto LONG PRIMARY KEY UNIQUE DEFAULT 0");
     run("INSERT INTO RiteES (IdProyecto, Cliente) VALUES (1, 'ANNA VIDAL')");
@@ -69,7 +69,7 @@ TEST_F(DataMigrationTest, Step9IsSkippedWholeOnceRite2HasItsKey)
 TEST_F(DataMigrationTest, Step9CopiesOnlyTheMissingNumbersWhenItRunsAgain)
 {
     // A Rite2 left without its key by an interrupted run, with RiteES3 complete.
-    test::upgradeThrough(cn, 8);
+    startAfterStep(8);
     run("INSERT INTO RiteES (IdProyecto, Cliente) VALUES (1, 'ANNA VIDAL')");
     run("INSERT INTO RiteES (IdProyecto, Cliente) VALUES (2, 'JOAN ROCA')");
     CrearTablasRite2RiteES3(cn);
@@ -90,7 +90,7 @@ TEST_F(DataMigrationTest, Step9CopiesOnlyTheMissingNumbersWhenItRunsAgain)
 
 TEST_F(DataMigrationTest, Step10FillsTheRowsThatExist)
 {
-    test::upgradeThrough(cn, 9);
+    startAfterStep(9);
     run("INSERT INTO RiteES3 (IdProyecto) VALUES (1)");
     run("INSERT INTO Rite2 (IdProyecto) VALUES (2)");
     run("INSERT INTO Mante3 (IdProyecto) VALUES (3)");
@@ -124,7 +124,7 @@ TEST_F(DataMigrationTest, Step10FillsTheRowsThatExist)
 
 TEST_F(DataMigrationTest, Step10AddsTheCollectorOnce)
 {
-    test::upgradeThrough(cn, 9);
+    startAfterStep(9);
     ActualizarBD_PersonaFisica(cn);
 
     db::Recordset rs;
@@ -138,7 +138,7 @@ TEST_F(DataMigrationTest, Step10AddsTheCollectorOnce)
 
 TEST_F(DataMigrationTest, Step10KeepsACollectorOfThatModelAlreadyThere)
 {
-    test::upgradeThrough(cn, 9);
+    startAfterStep(9);
     run("INSERT INTO Captadores (Modelo, Marca, ganancia, optico, superficie) "
         "VALUES ('GHCLASS20V', 'Una altra', 0.7, 4, 2)");
     ActualizarBD_PersonaFisica(cn);
@@ -148,7 +148,7 @@ TEST_F(DataMigrationTest, Step10KeepsACollectorOfThatModelAlreadyThere)
 
 TEST_F(DataMigrationTest, Step10IsSkippedWholeOnceRiteES3HasFontBiomassa)
 {
-    test::upgradeThrough(cn, 9);
+    startAfterStep(9);
     run("ALTER TABLE RiteES3 ADD COLUMN FontBiomassa LOGICAL");
     const int version = test::schemaVersion(cn);
     ActualizarBD_PersonaFisica(cn);
@@ -162,7 +162,7 @@ TEST_F(DataMigrationTest, Step10IsSkippedWholeOnceRiteES3HasFontBiomassa)
 
 TEST_F(DataMigrationTest, Step11LinksEachProjectToTheClientOfExactlyItsName)
 {
-    test::upgradeThrough(cn, 10);
+    startAfterStep(10);
     // Clients in the order the unsorted query gives them: 7 before 3.
     run("INSERT INTO Clientes (IdCliente, titular) VALUES (1, 'FONTANET SL')");
     run("INSERT INTO Clientes (IdCliente, titular) VALUES (2, 'MARIA PUIG ')");
@@ -210,7 +210,7 @@ TEST_F(DataMigrationTest, Step11LinksEachProjectToTheClientOfExactlyItsName)
 
 TEST_F(DataMigrationTest, Step11WithoutClientsLeavesEveryKeyEmpty)
 {
-    test::upgradeThrough(cn, 10);
+    startAfterStep(10);
     run("INSERT INTO Rite (IdProyecto, Cliente) VALUES (1, 'FONTANET SL')");
     run("INSERT INTO RiteES (IdProyecto, Cliente) VALUES (1, '')");
     ActualizarBD_IdCliente(cn);
@@ -220,7 +220,7 @@ TEST_F(DataMigrationTest, Step11WithoutClientsLeavesEveryKeyEmpty)
 
 TEST_F(DataMigrationTest, Step11IsSkippedWholeOnceRiteHasIdCliente)
 {
-    test::upgradeThrough(cn, 10);
+    startAfterStep(10);
     run("ALTER TABLE Rite ADD COLUMN IdCliente SMALLINT");
     ActualizarBD_IdCliente(cn);
     EXPECT_FALSE(test::columnNames(cn, QStringLiteral("Siete")).contains(QStringLiteral("IdCliente")));
@@ -255,7 +255,7 @@ TEST_F(DataMigrationTest, Step10RunAgainKeepsTheValuesSavedSince)
 {
     // A Rite2 keyed before step 9 ran: step 9 is skipped, RiteES3 never exists,
     // and the probe column of step 10 stays missing at every start.
-    test::upgradeThrough(cn, 8);
+    startAfterStep(8);
     run("CREATE TABLE Rite2");
     run("ALTER TABLE Rite2 ADD COLUMN IdProyecto LONG PRIMARY KEY UNIQUE DEFAULT 0");
     run("INSERT INTO Rite2 (IdProyecto) VALUES (2)");

@@ -64,7 +64,7 @@ protected:
     void SetUp() override
     {
         test::BaseDatabaseTest::SetUp();
-        test::upgradeThrough(cn, 5);
+        startAfterStep(5);
     }
 
     void write(const char* name, const QString& text)

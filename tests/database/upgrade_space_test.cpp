@@ -8,6 +8,7 @@
 #include "tests/database/DatabaseFixture.h"
 #include "tests/support/FailingStorage.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/UpgradedDatabase.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -284,9 +285,8 @@ TEST_F(UpgradeSpaceTest, AReadOnlyDatabaseStopsTheRunUntouched)
     EXPECT_TRUE(after.readAll() == bytes);
     after.close();
 
-    ASSERT_TRUE(cn.open(path));
-    ASSERT_TRUE(ActualizarBaseDatos(cn));
-    cn.close();
+    // The database a run made of the base file.
+    ASSERT_TRUE(test::copyUpgradedDatabase(path));
     test::FailingStorage storage;
     storage.readOnly(true);
     ASSERT_TRUE(cn.open(path));

@@ -4,6 +4,7 @@
 #include "tests/database/DatabaseFixture.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/UpgradedDatabase.h"
 
 #include <chrono>
 #include <thread>
@@ -35,7 +36,10 @@ TEST_F(UpgradeTest, StepsOneToFiveBringTheBaseFileToTheExpectedSchema)
 
 TEST_F(UpgradeTest, ASecondRunChangesNothing)
 {
-    ActualizarBaseDatos(cn);
+    // The database a first run made of the base file in an empty program folder.
+    cn.close();
+    ASSERT_TRUE(test::copyUpgradedDatabase(path));
+    ASSERT_TRUE(cn.open(path));
     const QString schema = test::dumpSchema(cn);
     const int version = test::schemaVersion(cn);
     ActualizarBaseDatos(cn);
