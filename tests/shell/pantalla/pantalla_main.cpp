@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -7,7 +6,6 @@
 #include <QtMath>
 
 #include "tests/shell/pantalla/Pantalles.h"
-#include "tests/shell/pantalla/SenseExposar.h"
 #include "tests/support/ProvesAmbFinestres.h"
 
 namespace vorlu::test {
@@ -51,13 +49,6 @@ QByteArray configuracio(const Pantalla& p)
         .toUtf8();
 }
 
-// The windows unexposed from the first test on, once the application is made.
-class FinestresSenseExposar : public ::testing::Environment
-{
-public:
-    void SetUp() override { noExposarFinestres(); }
-};
-
 } // namespace
 
 const Pantalla* pantallaDeLaProva()
@@ -82,7 +73,8 @@ QRect areaLliure(const Pantalla& p)
 // offscreen platform with that screen, scaled as the desktop scales it; the
 // application as the start-up sets it, with the program folder's Tahoma (a
 // window of text is a hundred pixels taller in the system's fallback font); on
-// the offscreen platform, its windows never exposed (SenseExposar.h).
+// the offscreen platform, its windows never exposed (tests/support/SenseExposar.h,
+// linked in).
 int main(int argc, char** argv)
 {
     const vorlu::test::Pantalla* pantalla = vorlu::test::pantallaDeLaProva();
@@ -99,7 +91,6 @@ int main(int argc, char** argv)
             return 2;
         config.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-        ::testing::AddGlobalTestEnvironment(new vorlu::test::FinestresSenseExposar);
     }
     qputenv("QT_SCALE_FACTOR", QByteArray::number(pantalla->escala));
     return vorlu::test::provesAmbFinestres(argc, argv, QStringLiteral(VORLU_PROGRAM_DIR "/Tahoma.ttf"));

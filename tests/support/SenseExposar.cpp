@@ -1,4 +1,4 @@
-#include "tests/shell/pantalla/SenseExposar.h"
+#include "tests/support/SenseExposar.h"
 
 #include <QCoreApplication>
 #include <QEvent>
