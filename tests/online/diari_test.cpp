@@ -746,6 +746,7 @@ TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
     // The update stopped once for the cases of one step, which follow each other.
     std::unique_ptr<TempProgramFolder> once;
     int onceAt = 0;
+    Snapshot atStop;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.step) + " " + std::to_string(c.kept));
         if (c.stopAt != onceAt) {
@@ -756,8 +757,8 @@ TEST_F(Journal, ADamagedJournalIsToldWithWhatTheFolderHolds)
             ASSERT_TRUE(test::writeFile(once->file(kPackage), package));
             const ChildRun run = runChild(c.stopAt, false);
             ASSERT_EQ(run.step, QLatin1String(c.step));
+            atStop = test::snapshot(once->path());
         }
-        const Snapshot atStop = test::snapshot(once->path());
         TempProgramFolder f;
         copyFolder(once->path(), f.path());
         ASSERT_EQ(test::snapshot(f.path()), atStop);
