@@ -609,6 +609,7 @@ PictureData gifData(const FileBytes& b)
             cut(pos + 10 - b.length() + 3);
             return data;
         }
+        data.codedAt = QPoint(int(b.le16(pos + 1)), int(b.le16(pos + 3)));
         data.coded = QSize(int(b.le16(pos + 5)), int(b.le16(pos + 7)));
         pos += 10 + colourTableBytes(b.at(pos + 9));
         if (!b.has(pos, 1)) {

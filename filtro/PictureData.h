@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QSize>
 #include <QtGlobal>
 
@@ -14,6 +15,7 @@ struct PictureData
     bool known = false;      // a JPEG, PNG, BMP or GIF file whose header was made out
     QSize size;              // the picture's size as stated, whichever way its rows are stored
     QSize coded;             // what the data codes: the picture, or a GIF's first frame on its screen
+    QPoint codedAt;          // where on its screen a GIF's first frame stands; 0, 0 otherwise
     qint64 dataBytes = 0;    // the bytes that carry the coded pixels
     bool holdsPixels = true; // dataBytes can code them at the format's densest legal coding
     bool turnedQuarter = false; // a JPEG's EXIF orientation shows it turned a quarter (5 to 8)

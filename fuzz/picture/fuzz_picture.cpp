@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -96,6 +97,29 @@ filtro::LoadedPicture checkedLoad(const QString& path, const QByteArray& bytes)
 }
 
 #ifdef FILTRO_FUZZ_CUTS
+// Walks a JPEG's segments from pos as the decoder meets them, passing over bytes between segments,
+// fill bytes and markers without a length: visit(pos, marker, length) is called at each marker with
+// a length and gives where to go on from, or -1 to stop.
+template<typename Visit>
+void walkSegments(const QByteArray& jpeg, qsizetype pos, Visit visit)
+{
+    const auto at = [&](qsizetype i) { return uint(quint8(jpeg[i])); };
+    while (pos >= 0 && pos + 4 <= jpeg.size()) {
+        const uint marker = at(pos + 1);
+        if (at(pos) != 0xFF || marker == 0xFF || marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            ++pos;
+            continue;
+        }
+        pos = visit(pos, marker, qsizetype(at(pos + 2) << 8 | at(pos + 3)));
+    }
+}
+
+// A start-of-frame marker (not a table's).
+bool isFrameMarker(uint marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
 // The rows of blocks a JPEG's frame states its pixels in (8 times its largest vertical sampling
 // factor), and whether it is arithmetic-coded; 0 where no frame header is found.
 struct JpegFrame
@@ -107,30 +131,19 @@ struct JpegFrame
 JpegFrame jpegFrame(const QByteArray& jpeg)
 {
     const auto at = [&](qsizetype i) { return uint(quint8(jpeg[i])); };
-    qsizetype pos = 2;
-    while (pos + 4 <= jpeg.size()) {
-        const uint marker = at(pos + 1);
-        // Bytes between segments, fill bytes and markers without a length are passed over, as the
-        // decoder does.
-        if (at(pos) != 0xFF || marker == 0xFF || marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
-            ++pos;
-            continue;
-        }
-        const qsizetype length = qsizetype(at(pos + 2) << 8 | at(pos + 3));
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-            JpegFrame frame;
+    JpegFrame frame;
+    walkSegments(jpeg, 2, [&](qsizetype pos, uint marker, qsizetype length) -> qsizetype {
+        if (isFrameMarker(marker)) {
             frame.arithmetic = marker >= 0xC9;
             int most = 1;
             for (qsizetype c = pos + 10; c + 1 < pos + 2 + length && c + 1 < jpeg.size(); c += 3)
                 most = qMax(most, int(at(c + 1) & 15));
             frame.blockRows = 8 * most;
-            return frame;
+            return -1;
         }
-        if (marker == 0xDA || marker == 0xD9)
-            break;
-        pos += 2 + length;
-    }
-    return {};
+        return marker == 0xDA || marker == 0xD9 ? -1 : pos + 2 + length;
+    });
+    return frame;
 }
 
 // Where the data of the scan that completes a JPEG's picture starts, where a scan follows that one:
@@ -146,18 +159,12 @@ qsizetype resentAfterCompletingScan(const QByteArray& jpeg)
     std::vector<std::array<int, 64>> bits;
     bool progressive = false;
     qsizetype completedAt = 0;
-    qsizetype pos = 2;
-    while (pos + 4 <= jpeg.size()) {
-        const uint marker = at(pos + 1);
-        if (at(pos) != 0xFF || marker == 0xFF || marker <= 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
-            ++pos;
-            continue;
-        }
-        const qsizetype length = qsizetype(at(pos + 2) << 8 | at(pos + 3));
+    qsizetype resent = 0;
+    walkSegments(jpeg, 2, [&](qsizetype pos, uint marker, qsizetype length) -> qsizetype {
         const qsizetype next = pos + 2 + length;
         if (marker == 0xD9 || next > jpeg.size())
-            return 0;
-        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC &&
+            return -1;
+        if (isFrameMarker(marker) &&
             components.empty() && length >= 8) {
             progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
             for (qsizetype c = pos + 10; c + 2 < next && int(components.size()) < int(at(pos + 9)); c += 3)
@@ -165,42 +172,45 @@ qsizetype resentAfterCompletingScan(const QByteArray& jpeg)
             bits.assign(components.size(), {});
             for (auto& component : bits)
                 component.fill(-1);
-        } else if (marker == 0xDA && completedAt > 0) {
-            return completedAt;
-        } else if (marker == 0xDA && length >= 6) {
-            const int count = int(at(pos + 4));
-            const qsizetype spectral = pos + 5 + 2 * qsizetype(count);
-            if (spectral + 2 >= next)
-                return 0;
-            const int first = progressive ? std::min(int(at(spectral)), 63) : 0;
-            const int last = progressive ? std::min(int(at(spectral + 1)), 63) : 63;
-            const int bit = progressive ? int(at(spectral + 2) & 15) : 0;
-            for (int i = 0; i < count; ++i) {
-                const auto found = std::find(components.begin(), components.end(), int(at(pos + 5 + 2 * i)));
-                if (found == components.end())
-                    continue;
-                auto& component = bits[std::size_t(found - components.begin())];
-                for (int k = first; k <= last; ++k)
-                    if (component[std::size_t(k)] < 0 || component[std::size_t(k)] > bit)
-                        component[std::size_t(k)] = bit;
-            }
-            // The scan's data runs to the first marker other than a restart marker or a stuffed zero.
-            qsizetype end = next;
-            while (end + 1 < jpeg.size() &&
-                   !(at(end) == 0xFF && at(end + 1) != 0 && at(end + 1) != 0xFF &&
-                     (at(end + 1) < 0xD0 || at(end + 1) > 0xD7)))
-                ++end;
-            const bool complete = !bits.empty() && std::all_of(bits.begin(), bits.end(), [](const auto& component) {
-                return std::all_of(component.begin(), component.end(), [](int b) { return b == 0; });
-            });
-            if (complete)
-                completedAt = next;
-            pos = end;
-            continue;
+            return next;
         }
-        pos = next;
-    }
-    return 0;
+        if (marker != 0xDA)
+            return next;
+        if (completedAt > 0) {
+            resent = completedAt;
+            return -1;
+        }
+        if (length < 6)
+            return next;
+        const int count = int(at(pos + 4));
+        const qsizetype spectral = pos + 5 + 2 * qsizetype(count);
+        if (spectral + 2 >= next)
+            return -1;
+        const int first = progressive ? std::min(int(at(spectral)), 63) : 0;
+        const int last = progressive ? std::min(int(at(spectral + 1)), 63) : 63;
+        const int bit = progressive ? int(at(spectral + 2) & 15) : 0;
+        for (int i = 0; i < count; ++i) {
+            const auto found = std::find(components.begin(), components.end(), int(at(pos + 5 + 2 * i)));
+            if (found == components.end())
+                continue;
+            auto& component = bits[std::size_t(found - components.begin())];
+            for (int k = first; k <= last; ++k)
+                if (component[std::size_t(k)] < 0 || component[std::size_t(k)] > bit)
+                    component[std::size_t(k)] = bit;
+        }
+        const bool complete = !bits.empty() && std::all_of(bits.begin(), bits.end(), [](const auto& component) {
+            return std::all_of(component.begin(), component.end(), [](int b) { return b == 0; });
+        });
+        if (complete)
+            completedAt = next;
+        // The scan's data runs to the first marker other than a restart marker or a stuffed zero.
+        qsizetype end = next;
+        while (end + 1 < jpeg.size() && !(at(end) == 0xFF && at(end + 1) != 0 && at(end + 1) != 0xFF &&
+                                          (at(end + 1) < 0xD0 || at(end + 1) > 0xD7)))
+            ++end;
+        return end;
+    });
+    return resent;
 }
 
 // Whether the pictures differ only in their last row of blocks of rows pixels, and the pixel row
@@ -232,6 +242,15 @@ bool differOnlyInLastBlockRow(const QImage& a, const QImage& b, int rows, const 
     return true;
 }
 
+// Whether the pictures are the same down to the foot of a GIF's first frame. The image reader draws
+// the codes its frame's data holds past the frame's last pixel on below the frame, to the screen's
+// foot: a cut that keeps the whole frame may keep fewer of them, which no decoder can tell.
+bool sameAboveFrameFoot(const QImage& a, const QImage& b, const QRect& frame)
+{
+    const QRect area = QRect(0, 0, a.width(), frame.bottom() + 1) & a.rect();
+    return a.size() == b.size() && a.copy(area) == b.copy(area);
+}
+
 // The cut mode: the input's last 3 bytes choose the variant (the first even: cut, odd: zero from
 // there), the rest is the whole picture.
 void checkCut(const QByteArray& input, const QString& path)
@@ -256,6 +275,12 @@ void checkCut(const QByteArray& input, const QString& path)
     const filtro::LoadedPicture loaded = checkedLoad(path, variant);
     if (loaded.failure != filtro::LoadFailure::None || loaded.image == reference.image)
         return;
+    if (whole.startsWith("GIF8")) {
+        const filtro::PictureData data =
+            filtro::readPictureData(reinterpret_cast<const uchar*>(whole.constData()), whole.size());
+        if (sameAboveFrameFoot(loaded.image, reference.image, QRect(data.codedAt, data.coded)))
+            return;
+    }
     if (jpeg) {
         const qsizetype completed = resentAfterCompletingScan(whole);
         if (completed > 0 && at >= completed)
