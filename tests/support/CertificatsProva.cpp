@@ -31,12 +31,19 @@ bool escriure(const QString& ruta, const QByteArray& text, QString* error)
     return false;
 }
 
-// openssl req's options for a new key.
-QStringList clau(bool ec)
+// openssl req's options for the key written to `keyout`, the `n`th RSA key of a
+// database: one of the build's RSA keys (tests/support/CMakeLists.txt), copied
+// there, where the build made that many; otherwise a new one. Elliptic-curve
+// keys are always new (they take no time to make).
+QStringList clau(bool ec, int n, const QString& keyout)
 {
-    return ec ? QStringList{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                            QStringLiteral("ec_paramgen_curve:P-256")}
-              : QStringList{QStringLiteral("-newkey"), QStringLiteral("rsa:2048")};
+    if (ec)
+        return {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                QStringLiteral("ec_paramgen_curve:P-256"), QStringLiteral("-keyout"), keyout};
+    const QString made = QStringLiteral(VORLU_TEST_RSA_KEYS "/rsa-%1.pem").arg(n);
+    if (n < VORLU_TEST_RSA_KEY_COUNT && QFile::exists(made) && QFile::copy(made, keyout))
+        return {QStringLiteral("-new"), QStringLiteral("-key"), keyout};
+    return {QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-keyout"), keyout};
 }
 
 // The user's certificate from its request, signed by the authority of the
@@ -108,24 +115,25 @@ bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& 
                                      : QStringList{QStringLiteral("-f"), f(QStringLiteral("pw.txt"))};
 
     if (!run(QStringLiteral("openssl"),
-             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-              QStringLiteral("-nodes"), QStringLiteral("-keyout"), f(QStringLiteral("ca.key")), QStringLiteral("-out"),
-              f(QStringLiteral("ca.crt")), QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-utf8"),
-              QStringLiteral("-subj"), QStringLiteral("/CN=") + kEmissorProva},
+             QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + clau(false, 0, f(QStringLiteral("ca.key"))) +
+                 QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), f(QStringLiteral("ca.crt")),
+                             QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-utf8"),
+                             QStringLiteral("-subj"), QStringLiteral("/CN=") + kEmissorProva},
              error))
         return false;
     if (!run(QStringLiteral("certutil"), QStringList{QStringLiteral("-N"), QStringLiteral("-d"), db} + password, error))
         return false;
 
+    int clauN = 1;
     for (const CertificatProva& u : usuaris) {
         const QString key = f(u.nickname + QStringLiteral(".key"));
         const QString csr = f(u.nickname + QStringLiteral(".csr"));
         const QString crt = f(u.nickname + QStringLiteral(".crt"));
         const QString p12 = f(u.nickname + QStringLiteral(".p12"));
         if (!run(QStringLiteral("openssl"),
-                 QStringList{QStringLiteral("req")} + clau(u.clauEc) +
-                     QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), csr,
-                                 QStringLiteral("-utf8"), QStringLiteral("-subj"), u.subject},
+                 QStringList{QStringLiteral("req")} + clau(u.clauEc, clauN++, key) +
+                     QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), csr, QStringLiteral("-utf8"),
+                                 QStringLiteral("-subj"), u.subject},
                  error) ||
             !signarCertificat(treball, u, csr, crt, error) ||
             !run(QStringLiteral("openssl"),
@@ -159,12 +167,13 @@ bool crearBaseAmbCadena(const QString& carpeta, const QList<CertificatProva>& us
     if (!escriure(autoritat, "basicConstraints=critical,CA:TRUE\nkeyUsage=critical,keyCertSign,cRLSign\n", error) ||
         !escriure(signant, "basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature,nonRepudiation\n", error))
         return false;
+    // The root's key is the first, the intermediate's the second, then the users'.
+    int clauN = 1;
     const auto peticio = [&](const QString& nom, const QString& subject, bool ec) {
         return run(QStringLiteral("openssl"),
-                   QStringList{QStringLiteral("req")} + clau(ec) +
-                       QStringList{QStringLiteral("-nodes"), QStringLiteral("-keyout"), f(nom + QStringLiteral(".key")),
-                                   QStringLiteral("-out"), f(nom + QStringLiteral(".csr")), QStringLiteral("-utf8"),
-                                   QStringLiteral("-subj"), subject},
+                   QStringList{QStringLiteral("req")} + clau(ec, clauN++, f(nom + QStringLiteral(".key"))) +
+                       QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), f(nom + QStringLiteral(".csr")),
+                                   QStringLiteral("-utf8"), QStringLiteral("-subj"), subject},
                    error);
     };
     const auto emetre = [&](const QString& nom, const QString& emissor, const QString& ext) {
@@ -191,12 +200,13 @@ bool crearBaseAmbCadena(const QString& carpeta, const QList<CertificatProva>& us
     };
     // The authorities' names in the database stand apart from the users'.
     if (!run(QStringLiteral("openssl"),
-             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-              QStringLiteral("-nodes"), QStringLiteral("-keyout"), f(QStringLiteral("ca-arrel.key")),
-              QStringLiteral("-out"), f(QStringLiteral("ca-arrel.crt")), QStringLiteral("-days"), QStringLiteral("30"),
-              QStringLiteral("-subj"), QStringLiteral("/CN=Vorlu Proves Arrel"), QStringLiteral("-addext"),
-              QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
-              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+             QStringList{QStringLiteral("req"), QStringLiteral("-x509")} +
+                 clau(false, 0, f(QStringLiteral("ca-arrel.key"))) +
+                 QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), f(QStringLiteral("ca-arrel.crt")),
+                             QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
+                             QStringLiteral("/CN=Vorlu Proves Arrel"), QStringLiteral("-addext"),
+                             QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                             QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
              error) ||
         !peticio(QStringLiteral("ca-intermedia"), QStringLiteral("/O=Vorlu Proves/CN=Vorlu Proves Intermèdia"), false) ||
         !emetre(QStringLiteral("ca-intermedia"), QStringLiteral("ca-arrel"), autoritat) ||

@@ -7,7 +7,9 @@
 
 // Throwaway certificates for the signing tests, made at test time: a certificate
 // authority and user certificates signed by it (openssl), with their keys in an
-// NSS database (certutil, pk12util). Nothing of it is kept in the repository.
+// NSS database (certutil, pk12util). Nothing of it is kept in the repository: the
+// RSA keys are the build's own, made once for every test (the n-th key of each
+// database the same), and any key a database needs beyond them is made new.
 namespace vorlu::test {
 
 // The authority's common name, the issuer of every user certificate.
