@@ -8,14 +8,16 @@ endfunction()
 # window libraries: the Qt headers in everyday use, built once and reused by
 # every library of that kind. (Whole Qt modules would make each one hundreds of
 # megabytes to load per source file.)
+# <QVariantList> brings Qt's JSON and CBOR headers, a quarter of a second of each
+# source that includes it (more than a hundred do).
 set(VORLU_PCH_CORE
-  <QString> <QStringList> <QVariant> <QList> <QHash> <QMap> <QSet> <QObject> <QDate>
-  <QDir> <QFile> <QFileInfo> <QColor> <QImage> <QRegularExpression>
+  <QString> <QStringList> <QVariant> <QVariantList> <QList> <QHash> <QMap> <QSet> <QObject> <QDate>
+  <QDir> <QFile> <QFileInfo> <QTemporaryDir> <QProcess> <QTimer> <QColor> <QImage> <QRegularExpression>
   <functional> <memory> <optional> <vector>)
 set(VORLU_PCH_GUI ${VORLU_PCH_CORE}
-  <QWidget> <QDialog> <QMainWindow> <QLabel> <QLineEdit> <QPushButton> <QComboBox> <QCheckBox>
-  <QRadioButton> <QGroupBox> <QFrame> <QBoxLayout> <QGridLayout> <QMenu> <QMenuBar> <QToolBar>
-  <QAction> <QTableWidget> <QHeaderView> <QPainter> <QEvent> <QKeyEvent> <QApplication>)
+  <QWidget> <QDialog> <QMainWindow> <QLabel> <QLineEdit> <QPlainTextEdit> <QPushButton> <QComboBox>
+  <QCheckBox> <QRadioButton> <QGroupBox> <QFrame> <QBoxLayout> <QGridLayout> <QMenu> <QMenuBar>
+  <QToolBar> <QAction> <QTableWidget> <QHeaderView> <QPainter> <QEvent> <QKeyEvent> <QApplication>)
 
 file(WRITE ${CMAKE_BINARY_DIR}/vorlu_pch_anchor.cpp "// anchor for the shared precompiled headers\n")
 add_library(vorlu_pch_core STATIC ${CMAKE_BINARY_DIR}/vorlu_pch_anchor.cpp)
