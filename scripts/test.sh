@@ -13,7 +13,8 @@ tmp_root=""
 if [ "$(stat -f -c %T "$shm" 2>/dev/null)" = tmpfs ] && [ -w "$shm" ] &&
    [ "$(df -P -k "$shm" | awk 'NR == 2 {print $4}')" -ge $((1024 * 1024)) ]; then
   tmp_root=$(mktemp -d "$shm/vorlu-tests.XXXXXX")
-  trap 'rm -rf "$tmp_root"' EXIT
+  # A file left there that the run cannot remove does not change the tests' verdict.
+  trap 'rm -rf "$tmp_root" 2>/dev/null || true' EXIT
   printf '#!/bin/sh\nexit 0\n' > "$tmp_root/prova" && chmod +x "$tmp_root/prova"
   if "$tmp_root/prova" 2>/dev/null; then
     rm -f "$tmp_root/prova"
