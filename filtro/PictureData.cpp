@@ -330,8 +330,9 @@ PictureData pngData(const FileBytes& b)
         static constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
         for (const auto& p : kPasses)
-            rowBytes = saturatedSum(rowBytes, pngRowBytes(width > p[0] ? ceilDiv(width - p[0], p[2]) : 0,
-                                                 height > p[1] ? ceilDiv(height - p[1], p[3]) : 0, bits));
+            rowBytes =
+                saturatedSum(rowBytes, pngRowBytes(width > p[0] ? ceilDiv(width - p[0], p[2]) : 0,
+                                                   height > p[1] ? ceilDiv(height - p[1], p[3]) : 0, bits));
     } else {
         rowBytes = pngRowBytes(width, height, bits);
     }
@@ -450,7 +451,8 @@ PictureData bmpData(const FileBytes& b)
     case 3:
     case 6: {
         const qint64 rowBytes = ceilDiv(width * bits, 32) * 4;
-        data.holdsPixels = data.dataBytes >= saturatedSum(saturatedProduct(rowBytes, rows - 1), ceilDiv(width * bits, 8));
+        data.holdsPixels =
+            data.dataBytes >= saturatedSum(saturatedProduct(rowBytes, rows - 1), ceilDiv(width * bits, 8));
         break;
     }
     case 1:

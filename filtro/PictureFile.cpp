@@ -278,7 +278,8 @@ LoadedPicture loadPicture(const QString& path)
             return loaded;
         }
         if (jpeg.noMemory) {
-            tooLarge(loaded, size, saturatedSum(workBytes(size, QImage::Format_RGB32), fileBytes), availableMemory());
+            tooLarge(loaded, size, saturatedSum(workBytes(size, QImage::Format_RGB32), fileBytes),
+                     availableMemory());
             return loaded;
         }
         image = std::move(jpeg.image);

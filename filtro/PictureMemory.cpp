@@ -117,7 +117,8 @@ qint64 workBytes(QSize size, QImage::Format readFormat)
     const qint64 read = pictureBytes(size, readFormat);
     const qint64 rgb = pictureBytes(size, QImage::Format_RGB32);
     const qint64 mask = (qint64(size.width()) + 1) * (qint64(size.height()) + 1) / 8 + 8;
-    const qint64 loading = saturatedSum(saturatedSum(read, rgb), readFormat == QImage::Format_RGB32 ? 0 : rgb);
+    const qint64 loading =
+        saturatedSum(saturatedSum(read, rgb), readFormat == QImage::Format_RGB32 ? 0 : rgb);
     const qint64 swirling = saturatedSum(saturatedProduct(2, rgb), mask);
     return std::max(loading, swirling);
 }

@@ -5,9 +5,9 @@
 // choose a place in it: where the whole JPEG, PNG or GIF opens, the file cut there, or with its
 // bytes from there zero (a download that stopped in a file made at its full length), must open
 // with the whole file's pixels or be refused; a JPEG whose later scans send again what the scans
-// before them completed may open, cut after them, with the scans it holds. (An arithmetic-coded JPEG may differ in its last row
-// of blocks, wherever the file's orientation turns it: its coder reads zeros past its data by
-// design.)
+// before them completed may open, cut after them, with the scans it holds. (An arithmetic-coded JPEG may
+// differ in its last row of blocks, wherever the file's orientation turns it: its coder reads zeros past its
+// data by design.)
 #include "filtro/Orientation.h"
 #include "filtro/PictureData.h"
 #include "filtro/PictureFile.h"
@@ -100,8 +100,7 @@ filtro::LoadedPicture checkedLoad(const QString& path, const QByteArray& bytes)
 // Walks a JPEG's segments from pos as the decoder meets them, passing over bytes between segments,
 // fill bytes and markers without a length: visit(pos, marker, length) is called at each marker with
 // a length and gives where to go on from, or -1 to stop.
-template<typename Visit>
-void walkSegments(const QByteArray& jpeg, qsizetype pos, Visit visit)
+template <typename Visit> void walkSegments(const QByteArray& jpeg, qsizetype pos, Visit visit)
 {
     const auto at = [&](qsizetype i) { return uint(quint8(jpeg[i])); };
     while (pos >= 0 && pos + 4 <= jpeg.size()) {
@@ -164,8 +163,7 @@ qsizetype resentAfterCompletingScan(const QByteArray& jpeg)
         const qsizetype next = pos + 2 + length;
         if (marker == 0xD9 || next > jpeg.size())
             return -1;
-        if (isFrameMarker(marker) &&
-            components.empty() && length >= 8) {
+        if (isFrameMarker(marker) && components.empty() && length >= 8) {
             progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
             for (qsizetype c = pos + 10; c + 2 < next && int(components.size()) < int(at(pos + 9)); c += 3)
                 components.push_back(int(at(c)));
@@ -198,9 +196,10 @@ qsizetype resentAfterCompletingScan(const QByteArray& jpeg)
                 if (component[std::size_t(k)] < 0 || component[std::size_t(k)] > bit)
                     component[std::size_t(k)] = bit;
         }
-        const bool complete = !bits.empty() && std::all_of(bits.begin(), bits.end(), [](const auto& component) {
-            return std::all_of(component.begin(), component.end(), [](int b) { return b == 0; });
-        });
+        const bool complete =
+            !bits.empty() && std::all_of(bits.begin(), bits.end(), [](const auto& component) {
+                return std::all_of(component.begin(), component.end(), [](int b) { return b == 0; });
+            });
         if (complete)
             completedAt = next;
         // The scan's data runs to the first marker other than a restart marker or a stuffed zero.
@@ -286,7 +285,8 @@ void checkCut(const QByteArray& input, const QString& path)
         if (completed > 0 && at >= completed)
             return;
         const JpegFrame frame = jpegFrame(whole);
-        if (frame.arithmetic && differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows, whole))
+        if (frame.arithmetic &&
+            differOnlyInLastBlockRow(loaded.image, reference.image, frame.blockRows, whole))
             return;
     }
     fail(zero ? "a file zero from a place opened with other pixels than the whole file's"

@@ -5,11 +5,11 @@
 #include "platform/db/Recordset.h"
 #include "platform/error/ErrorScope.h"
 
+#include <cstring>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace vorlu::test {

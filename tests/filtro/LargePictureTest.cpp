@@ -1,6 +1,6 @@
+#include "filtro/frmSpinn.h"
 #include "filtro/PictureFile.h"
 #include "filtro/PictureMemory.h"
-#include "filtro/frmSpinn.h"
 #include "TestPictures.h"
 
 #include <QDir>
@@ -112,8 +112,8 @@ TEST(FiltroPictureTooLarge, AtTheLargestSizesAHeaderStatesTheNeedStopsAtTheLarge
         const __int128 bytes = __int128(2) * 4 * size.width() * size.height();
         return bytes > kLargest ? kLargest : qint64(bytes);
     };
-    const QSize sizes[] = {{1 << 30, 1 << 29}, {1 << 30, (1 << 30) - 1}, {1 << 30, 1 << 30},
-                           {INT_MAX, INT_MAX}};
+    const QSize sizes[] = {
+        {1 << 30, 1 << 29}, {1 << 30, (1 << 30) - 1}, {1 << 30, 1 << 30}, {INT_MAX, INT_MAX}};
     for (const QSize size : sizes) {
         for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_RGBA64}) {
             const qint64 need = filtro::workBytes(size, format);

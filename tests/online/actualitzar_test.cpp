@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,14 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -97,7 +97,8 @@ struct KeyPair
     QByteArray sign(const QByteArray& bytes, const QString& folder) const
     {
         static QMap<QByteArray, QByteArray> made;
-        const QByteArray key = publicHex.toLatin1() + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+        const QByteArray key =
+            publicHex.toLatin1() + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
         if (const auto found = made.constFind(key); found != made.cend())
             return *found;
         const QString in = folder + QStringLiteral("/to-sign");

@@ -38,8 +38,9 @@ bool escriure(const QString& ruta, const QByteArray& text, QString* error)
 QStringList clau(bool ec, int n, const QString& keyout)
 {
     if (ec)
-        return {QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                QStringLiteral("ec_paramgen_curve:P-256"), QStringLiteral("-keyout"), keyout};
+        return {QStringLiteral("-newkey"),  QStringLiteral("ec"),
+                QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:P-256"),
+                QStringLiteral("-keyout"),  keyout};
     const QString made = QStringLiteral(VORLU_TEST_RSA_KEYS "/rsa-%1.pem").arg(n);
     if (n < VORLU_TEST_RSA_KEY_COUNT && QFile::exists(made) && QFile::copy(made, keyout))
         return {QStringLiteral("-new"), QStringLiteral("-key"), keyout};
@@ -115,7 +116,8 @@ bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& 
                                      : QStringList{QStringLiteral("-f"), f(QStringLiteral("pw.txt"))};
 
     if (!run(QStringLiteral("openssl"),
-             QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + clau(false, 0, f(QStringLiteral("ca.key"))) +
+             QStringList{QStringLiteral("req"), QStringLiteral("-x509")} +
+                 clau(false, 0, f(QStringLiteral("ca.key"))) +
                  QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), f(QStringLiteral("ca.crt")),
                              QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-utf8"),
                              QStringLiteral("-subj"), QStringLiteral("/CN=") + kEmissorProva},
@@ -132,14 +134,14 @@ bool crearBaseCertificats(const QString& carpeta, const QList<CertificatProva>& 
         const QString p12 = f(u.nickname + QStringLiteral(".p12"));
         if (!run(QStringLiteral("openssl"),
                  QStringList{QStringLiteral("req")} + clau(u.clauEc, clauN++, key) +
-                     QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), csr, QStringLiteral("-utf8"),
-                                 QStringLiteral("-subj"), u.subject},
+                     QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), csr,
+                                 QStringLiteral("-utf8"), QStringLiteral("-subj"), u.subject},
                  error) ||
             !signarCertificat(treball, u, csr, crt, error) ||
             !run(QStringLiteral("openssl"),
                  {QStringLiteral("pkcs12"), QStringLiteral("-export"), QStringLiteral("-in"), crt,
-                  QStringLiteral("-inkey"), key, QStringLiteral("-name"), u.nickname, QStringLiteral("-passout"),
-                  p12Password, QStringLiteral("-out"), p12},
+                  QStringLiteral("-inkey"), key, QStringLiteral("-name"), u.nickname,
+                  QStringLiteral("-passout"), p12Password, QStringLiteral("-out"), p12},
                  error))
             return false;
         QStringList import{QStringLiteral("-i"), p12, QStringLiteral("-d"), db, QStringLiteral("-W"),
@@ -172,8 +174,9 @@ bool crearBaseAmbCadena(const QString& carpeta, const QList<CertificatProva>& us
     const auto peticio = [&](const QString& nom, const QString& subject, bool ec) {
         return run(QStringLiteral("openssl"),
                    QStringList{QStringLiteral("req")} + clau(ec, clauN++, f(nom + QStringLiteral(".key"))) +
-                       QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), f(nom + QStringLiteral(".csr")),
-                                   QStringLiteral("-utf8"), QStringLiteral("-subj"), subject},
+                       QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"),
+                                   f(nom + QStringLiteral(".csr")), QStringLiteral("-utf8"),
+                                   QStringLiteral("-subj"), subject},
                    error);
     };
     const auto emetre = [&](const QString& nom, const QString& emissor, const QString& ext) {
@@ -202,19 +205,22 @@ bool crearBaseAmbCadena(const QString& carpeta, const QList<CertificatProva>& us
     if (!run(QStringLiteral("openssl"),
              QStringList{QStringLiteral("req"), QStringLiteral("-x509")} +
                  clau(false, 0, f(QStringLiteral("ca-arrel.key"))) +
-                 QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"), f(QStringLiteral("ca-arrel.crt")),
-                             QStringLiteral("-days"), QStringLiteral("30"), QStringLiteral("-subj"),
-                             QStringLiteral("/CN=Vorlu Proves Arrel"), QStringLiteral("-addext"),
-                             QStringLiteral("basicConstraints=critical,CA:TRUE"), QStringLiteral("-addext"),
+                 QStringList{QStringLiteral("-nodes"), QStringLiteral("-out"),
+                             f(QStringLiteral("ca-arrel.crt")), QStringLiteral("-days"), QStringLiteral("30"),
+                             QStringLiteral("-subj"), QStringLiteral("/CN=Vorlu Proves Arrel"),
+                             QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                             QStringLiteral("-addext"),
                              QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
              error) ||
-        !peticio(QStringLiteral("ca-intermedia"), QStringLiteral("/O=Vorlu Proves/CN=Vorlu Proves Intermèdia"), false) ||
+        !peticio(QStringLiteral("ca-intermedia"),
+                 QStringLiteral("/O=Vorlu Proves/CN=Vorlu Proves Intermèdia"), false) ||
         !emetre(QStringLiteral("ca-intermedia"), QStringLiteral("ca-arrel"), autoritat) ||
-        !run(QStringLiteral("certutil"), {QStringLiteral("-N"), QStringLiteral("-d"), db, QStringLiteral("--empty-password")},
-             error) ||
+        !run(QStringLiteral("certutil"),
+             {QStringLiteral("-N"), QStringLiteral("-d"), db, QStringLiteral("--empty-password")}, error) ||
         !afegir(QStringLiteral("ca-arrel"), QStringLiteral("CT,C,C")) ||
         !afegir(QStringLiteral("ca-intermedia"), QStringLiteral(",,")) ||
-        !der(QStringLiteral("ca-intermedia"), &cadena->intermedia) || !der(QStringLiteral("ca-arrel"), &cadena->arrel))
+        !der(QStringLiteral("ca-intermedia"), &cadena->intermedia) ||
+        !der(QStringLiteral("ca-arrel"), &cadena->arrel))
         return false;
     for (const CertificatProva& u : usuaris) {
         const QString p12 = f(u.nickname + QStringLiteral(".p12"));
