@@ -1,5 +1,6 @@
 #include "ite/wizard/gui/frmRiteESP1.h"
 
+#include <tuple>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/mCombos.h"
@@ -143,6 +145,7 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
 
     buildLayout();
     QuitarBotonCerrar(this);
+    RegistreFinestraDe(this, [this] { return std::tuple(dades(), picker->IdTitular, picker->nomClient()); });
 }
 
 void frmRiteESP1::buildLayout()
