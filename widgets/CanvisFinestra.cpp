@@ -301,7 +301,8 @@ QWidget* obridorDe(const QWidget* finestra)
 constexpr char kRegistre[] = "vorluRegistreFinestra";
 
 // A window's record: how to read it, and its reading before the user's first
-// change since the window was last given its values (none yet when empty).
+// change since the window was last given its values (read again at each key or
+// click while the user changed nothing, as the program's own writes come in).
 class RegistreDeFinestra final : public QObject
 {
 public:
@@ -423,7 +424,7 @@ void AbansEntradaUsuari(QWidget* control)
     while (finestra->windowType() == Qt::Popup && finestra->parentWidget())
         finestra = finestra->parentWidget()->window();
     RegistreDeFinestra* registre = RegistreDeFinestra::de(finestra);
-    if (registre && !registre->mateix && registre->llegir && !algunTocat(finestra))
+    if (registre && registre->llegir && !algunTocat(finestra))
         registre->mateix = registre->llegir();
 }
 
@@ -435,8 +436,8 @@ void OblidarCanvis(QWidget* window)
     for (QWidget* f : fills)
         if (f->window() == window && f->property(kDonat).isValid())
             f->setProperty(kDonat, QVariant());
-    if (RegistreDeFinestra* registre = RegistreDeFinestra::de(window))
-        registre->mateix = nullptr;
+    if (RegistreDeFinestra* registre = RegistreDeFinestra::de(window); registre && registre->llegir)
+        registre->mateix = registre->llegir();
     if (EscritsObridor* escrits = EscritsObridor::de(window))
         escrits->oblidar();
 }

@@ -50,7 +50,7 @@ template <class Llegir> void RegistreFinestraDe(QWidget* finestra, Llegir regist
 }
 
 // A key, click or wheel of the user's reaches control: the window's record, when
-// it has one and no change is pending, is read as it stands before it
+// it has one and the user changed nothing yet, is read as it stands before it
 // (InstalarTeclesFinestres calls it for every such event).
 void AbansEntradaUsuari(QWidget* control);
 
