@@ -1,15 +1,16 @@
 #include "widgets/CanvisFinestra.h"
 
+#include <optional>
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
@@ -23,7 +24,6 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <optional>
 
 #include "platform/vb/VbNumber.h"
 #include "widgets/CaixaNumero.h"
@@ -306,7 +306,8 @@ constexpr char kRegistre[] = "vorluRegistreFinestra";
 class RegistreDeFinestra final : public QObject
 {
 public:
-    RegistreDeFinestra(QWidget* finestra, LecturaRegistre lectura) : QObject(finestra), llegir(std::move(lectura))
+    RegistreDeFinestra(QWidget* finestra, LecturaRegistre lectura)
+        : QObject(finestra), llegir(std::move(lectura))
     {
         setObjectName(QLatin1String(kRegistre));
     }

@@ -1,6 +1,5 @@
 #include "ite/wizard/gui/frmRiteESP1.h"
 
-#include <tuple>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <tuple>
 
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"

@@ -4,7 +4,6 @@
 // Every case reads the window's record (what its Acceptar stores) before and
 // after, so the question is checked against the record, not the controls.
 #include <functional>
-#include <tuple>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +15,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWidget>
+#include <tuple>
 
 #include "calc/solar_heating/CalculoACSSolar.h"
 #include "calc/solar_heating/gui/frmACSSolar.h"
@@ -124,17 +124,24 @@ const CasPregunta kCasosPregunta[] = {
          tecles(de<frmEmpresa>(w)->txtTelefono, {Qt::Key_Home});
          escriure(de<frmEmpresa>(w)->txtTelefono, QStringLiteral("0"));
      },
-     [](QWidget* w) { tecles(de<frmEmpresa>(w)->txtTelefono, {Qt::Key_Home, Qt::Key_Delete}); }, kEmpresa},
+     [](QWidget* w) {
+         tecles(de<frmEmpresa>(w)->txtTelefono, {Qt::Key_Home, Qt::Key_Delete});
+     },
+     kEmpresa},
     {"Empresa_CodiPostalSenseZero", "frmEmpresa",
      [](QWidget* w) { de<frmEmpresa>(w)->txtCp->setText(QStringLiteral("08173")); },
-     [](QWidget* w) { tecles(de<frmEmpresa>(w)->txtCp, {Qt::Key_Home, Qt::Key_Delete}); },
+     [](QWidget* w) {
+         tecles(de<frmEmpresa>(w)->txtCp, {Qt::Key_Home, Qt::Key_Delete});
+     },
      [](QWidget* w) {
          tecles(de<frmEmpresa>(w)->txtCp, {Qt::Key_Home});
          escriure(de<frmEmpresa>(w)->txtCp, QStringLiteral("0"));
      },
      kEmpresa},
     {"Clients_CodiPostalSenseZero", "frmClientes", obrirClient,
-     [](QWidget* w) { tecles(de<frmClientes>(w)->txtCp, {Qt::Key_Home, Qt::Key_Delete}); },
+     [](QWidget* w) {
+         tecles(de<frmClientes>(w)->txtCp, {Qt::Key_Home, Qt::Key_Delete});
+     },
      [](QWidget* w) {
          tecles(de<frmClientes>(w)->txtCp, {Qt::Key_Home});
          escriure(de<frmClientes>(w)->txtCp, QStringLiteral("0"));
@@ -142,14 +149,18 @@ const CasPregunta kCasosPregunta[] = {
      kClients, kPanellTancat},
     {"Clients_Telefon", "frmClientes", obrirClient,
      [](QWidget* w) { escriure(de<frmClientes>(w)->txtTelefono, QStringLiteral("5")); },
-     [](QWidget* w) { tecles(de<frmClientes>(w)->txtTelefono, {Qt::Key_Backspace}); }, kClients, kPanellTancat},
+     [](QWidget* w) { tecles(de<frmClientes>(w)->txtTelefono, {Qt::Key_Backspace}); }, kClients,
+     kPanellTancat},
     {"Mante2_TelefonZeroDavant", "frmMante2",
      [](QWidget* w) { de<frmMante2>(w)->txtTelefono->setText(QStringLiteral("935890011")); },
      [](QWidget* w) {
          tecles(de<frmMante2>(w)->txtTelefono, {Qt::Key_Home});
          escriure(de<frmMante2>(w)->txtTelefono, QStringLiteral("0"));
      },
-     [](QWidget* w) { tecles(de<frmMante2>(w)->txtTelefono, {Qt::Key_Home, Qt::Key_Delete}); }, kMante2},
+     [](QWidget* w) {
+         tecles(de<frmMante2>(w)->txtTelefono, {Qt::Key_Home, Qt::Key_Delete});
+     },
+     kMante2},
     {"Mante2_CasellaTecnic", "frmMante2", [](QWidget*) {},
      [](QWidget* w) { clicar(de<frmMante2>(w)->chkEsTecnic); },
      [](QWidget* w) { tecles(de<frmMante2>(w)->chkEsTecnic, {Qt::Key_Space}); }, kMante2},
@@ -164,7 +175,8 @@ const CasPregunta kCasosPregunta[] = {
     {"ACS_PrimeraMarca", "frmACSSolar", [](QWidget*) {},
      [](QWidget* w) { tecles(de<frmACSSolar>(w)->cboMarca, {Qt::Key_Down}); }, nullptr, kACS},
     // A number box.
-    {"ACS_Captadors", "frmACSSolar", [](QWidget* w) { de<frmACSSolar>(w)->txtCaptadors->setText(QStringLiteral("2")); },
+    {"ACS_Captadors", "frmACSSolar",
+     [](QWidget* w) { de<frmACSSolar>(w)->txtCaptadors->setText(QStringLiteral("2")); },
      [](QWidget* w) { escriure(de<frmACSSolar>(w)->txtCaptadors, QStringLiteral("5")); },
      [](QWidget* w) { tecles(de<frmACSSolar>(w)->txtCaptadors, {Qt::Key_Backspace}); }, kACS},
     // Option groups: the other button, and back.
@@ -247,7 +259,9 @@ TEST_P(PreguntaRegistre, TheChangeTakenBackAsksNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Totes, PreguntaRegistre, ::testing::ValuesIn(kCasosPregunta),
-                         [](const ::testing::TestParamInfo<CasPregunta>& i) { return std::string(i.param.nom); });
+                         [](const ::testing::TestParamInfo<CasPregunta>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 // The program's own writes after the window is shown (a lookup after a postcode,
 // a list set as a load sets it, a calculation's results) ask nothing, and a change
