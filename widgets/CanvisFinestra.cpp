@@ -189,15 +189,16 @@ QString valorControl(const QWidget* c)
     return QString();
 }
 
-// Whether a control shows the same value: the same text, or in a number box the
-// same number written another way ("0" and "0,00"); a box of digits that is no
-// number box (a postcode, a telephone) keeps its leading zeros.
+// Whether a control shows the same value: the same text, or in a number box or
+// a box of the program's figures (read-only) the same number written another way
+// ("0" and "0,00"); a box of digits the user types as text (a postcode, a
+// telephone) keeps its leading zeros.
 bool mateixValor(const QWidget* control, const QString& abans, const QString& ara)
 {
     if (abans == ara)
         return true;
     const auto* caixa = qobject_cast<const QLineEdit*>(control);
-    if (!caixa || !esCaixaNumero(caixa))
+    if (!caixa || !(esCaixaNumero(caixa) || caixa->isReadOnly()))
         return false;
     const std::optional<double> a = vb::llegirNumero(abans);
     const std::optional<double> b = vb::llegirNumero(ara);
