@@ -137,7 +137,8 @@ qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
                 // The last level again, for the system's reason.
                 const int error =
                     inside || ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 ? errno : 0;
-                motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error);
+                motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error,
+                                     inside ? program : QString());
             }
             for (const QString& file : fitxersDriverODBC()) {
                 const QString source = inProgramFolder(QStringLiteral("\\System\\") + file);

@@ -76,9 +76,16 @@ QString fetFitxer(FileStep pas, const QString& fitxer)
 
 } // namespace
 
-QString MotiuFallada(const QString& fer, int error)
+QString CausaDisc(int error, const QString& carpeta)
 {
-    QString motiu = QStringLiteral("No s'ha pogut %1: %2.").arg(fer, CausaSistema(error));
+    if (error == ENOSPC && !carpeta.isEmpty() && noFreeEntries(carpeta))
+        return noFreeEntriesWords();
+    return CausaSistema(error);
+}
+
+QString MotiuFallada(const QString& fer, int error, const QString& carpeta)
+{
+    QString motiu = QStringLiteral("No s'ha pogut %1: %2.").arg(fer, CausaDisc(error, carpeta));
     if (error != 0)
         motiu += detailLine(systemWords(error));
     return motiu;

@@ -20,8 +20,14 @@ QString CausaSistema(int error);
 QString CausaConeguda(int error);
 
 // "No s'ha pogut " fer ": " the cause ".", then the system's words for the
-// number (no number) on a "Detall: " line.
-QString MotiuFallada(const QString& fer, int error);
+// number (no number) on a "Detall: " line. A full disk (ENOSPC) whose file
+// system, that of the folder carpeta when given, has room but no entry left for
+// a new file is told so.
+QString MotiuFallada(const QString& fer, int error, const QString& carpeta = QString());
+
+// CausaSistema, but a full disk (ENOSPC) whose file system, that of the folder
+// carpeta, has room and no entry left for a new file is told so.
+QString CausaDisc(int error, const QString& carpeta);
 
 // Why the file fitxer could not be created (Create), written, closed or kept in
 // place (Lost, the folder moved, removed or unmounted meanwhile), or read back

@@ -262,7 +262,9 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
     if (estat == kCrashed)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
-        motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.").arg(CausaSistema(ENOSPC));
+        // The extractor writes in the program folder, its current folder.
+        motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.")
+                    .arg(CausaDisc(ENOSPC, QFileInfo(paquet).absolutePath()));
     else if (!causa.isEmpty() && enObrir)
         motiu = QStringLiteral("No s'ha pogut llegir el paquet %1: %2.").arg(paquet, causa);
     else if (!causa.isEmpty())
@@ -522,9 +524,12 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     // Made in the folder held, as the extractor writes there.
     // With the program folder's access: its set-group-ID bit and group above all,
     // which what the extractor writes in them takes.
-    if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou)))
-        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut crear la carpeta %1.")
-                                                    .arg(substitucio.carpetaNou()));
+    if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou))) {
+        const int perque = errno;
+        return abandonar(FiInstallacio::Error,
+                         MotiuFallada(QStringLiteral("crear la carpeta %1").arg(substitucio.carpetaNou()), perque,
+                                      carpeta));
+    }
     QByteArray informe; // the extractor's report, not shown
     opcions.output = &informe;
     const int estat = runProgramAndWait(
