@@ -90,7 +90,8 @@ bool enllacar(const QString& origen, const struct stat& info, const QString& des
         // without its access still takes the file.
         const int error = errno;
         struct stat carpeta;
-        if (pas == FileStep::Lookup || ::stat(QFile::encodeName(carpetaDe(desti)).constData(), &carpeta) != 0 ||
+        if (pas == FileStep::Lookup ||
+            ::stat(QFile::encodeName(carpetaDe(desti)).constData(), &carpeta) != 0 ||
             !S_ISDIR(carpeta.st_mode)) {
             errno = error;
             return false;

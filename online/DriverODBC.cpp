@@ -73,9 +73,10 @@ qint16 executarInstallador(const QString& commandLine, QString& causa)
     if (status != 0) {
         causa = QString::fromUtf8(errors).trimmed();
         if (causa.isEmpty())
-            causa = status == kCrashed ? QStringLiteral("L'instal·lador de controladors s'ha aturat de cop.")
-                                       : QStringLiteral("L'instal·lador de controladors ha acabat amb un error sense "
-                                                        "dir-ne la causa.");
+            causa = status == kCrashed
+                        ? QStringLiteral("L'instal·lador de controladors s'ha aturat de cop.")
+                        : QStringLiteral("L'instal·lador de controladors ha acabat amb un error sense "
+                                         "dir-ne la causa.");
     }
     return 0;
 }
@@ -160,7 +161,8 @@ qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
         raiseError(err::PathFileAccess, *motiu);
     else if (result == 0 && !refus.isEmpty())
         raiseError(err::PathFileAccess,
-                   QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n") + refus);
+                   QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n") +
+                       refus);
     return result;
 }
 

@@ -98,7 +98,8 @@ QString MotiuFitxer(FileStep pas, int error, const QString& fitxer, ReplaceRefus
         ReplaceTarget target = replaceTarget(fitxer);
         if (target.usable())
             target.refusal = refusal;
-        return QStringLiteral("No s'ha pogut %1: %2.").arg(fetFitxer(pas, fitxer), replaceRefusalWords(target));
+        return QStringLiteral("No s'ha pogut %1: %2.")
+            .arg(fetFitxer(pas, fitxer), replaceRefusalWords(target));
     }
     // A name that is there but is no file is the cause, whatever the step met.
     const PathState state = pathState(fitxer);

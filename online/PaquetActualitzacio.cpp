@@ -131,13 +131,15 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
     const auto noEncaixa = [&](const QString& cami, const struct stat& info, bool carpetaAlPaquet) {
         QString perque;
         if (S_ISLNK(info.st_mode))
-            perque = carpetaAlPaquet ? QStringLiteral("és un enllaç simbòlic, i el paquet no hi escriu a través d'ell")
-                                     : QStringLiteral("és un enllaç simbòlic, i no se substitueix a través d'ell");
+            perque = carpetaAlPaquet
+                         ? QStringLiteral("és un enllaç simbòlic, i el paquet no hi escriu a través d'ell")
+                         : QStringLiteral("és un enllaç simbòlic, i no se substitueix a través d'ell");
         else if (S_ISDIR(info.st_mode))
             perque = QStringLiteral("és una carpeta, i el paquet hi porta un fitxer");
         else
             perque = QStringLiteral("no és una carpeta, i el paquet hi porta una carpeta");
-        error = QStringLiteral("El paquet no encaixa amb la carpeta del programa: «%1» %2.").arg(cami, perque);
+        error =
+            QStringLiteral("El paquet no encaixa amb la carpeta del programa: «%1» %2.").arg(cami, perque);
         return false;
     };
     // What the program folder holds at cami: 0 (with info) or ENOENT; else the
@@ -527,8 +529,8 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou))) {
         const int perque = errno;
         return abandonar(FiInstallacio::Error,
-                         MotiuFallada(QStringLiteral("crear la carpeta %1").arg(substitucio.carpetaNou()), perque,
-                                      carpeta));
+                         MotiuFallada(QStringLiteral("crear la carpeta %1").arg(substitucio.carpetaNou()),
+                                      perque, carpeta));
     }
     QByteArray informe; // the extractor's report, not shown
     opcions.output = &informe;

@@ -72,7 +72,8 @@ bool CanviarRegistreODBC(const QString& path, const CanviRegistre& canvi, QStrin
 
     const CarpetaPrivada carpeta;
     if (carpeta.path().isEmpty()) {
-        causa = MotiuFallada(QStringLiteral("crear una carpeta temporal a %1").arg(QDir::tempPath()), carpeta.error());
+        causa = MotiuFallada(QStringLiteral("crear una carpeta temporal a %1").arg(QDir::tempPath()),
+                             carpeta.error());
         return false;
     }
     const QString copia = carpeta.path() + QLatin1Char('/') + QFileInfo(path).fileName();

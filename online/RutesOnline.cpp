@@ -66,7 +66,8 @@ std::optional<QString> llegir(const QString& section, const QString& key, const 
     ProfileFault fault;
     const QString value = readProfileString(gRutaIni, section, key, defaultValue, &fault, calls);
     if (fault.failed()) {
-        raiseError(err::PathFileAccess, MotiuFitxer(fault.step, fault.error, nativePath(gRutaIni), fault.refusal));
+        raiseError(err::PathFileAccess,
+                   MotiuFitxer(fault.step, fault.error, nativePath(gRutaIni), fault.refusal));
         return std::nullopt;
     }
     return value.isEmpty() ? defaultValue : value;
@@ -91,7 +92,8 @@ bool prepararValor(const ValorProtegit& valor, const QString& clau, const FileCa
     const std::optional<QString> escrit = ajust(valor.ajust, valor.perDefecte, calls);
     if (!escrit)
         return false;
-    const bool desat = writeProfileString(gRutaIni, valor.seccio, valor.clau, *escrit, calls, &pas, &error, &refus);
+    const bool desat =
+        writeProfileString(gRutaIni, valor.seccio, valor.clau, *escrit, calls, &pas, &error, &refus);
     // A file that could not be read was not written: its disk is the cause.
     if (!desat && (pas == FileStep::Open || pas == FileStep::Read)) {
         raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));

@@ -197,7 +197,8 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
     ProfileFault lectura;
     options.caFile = m_certificats ? *m_certificats : CertificatsFtp(lectura);
     if (lectura.unread())
-        return fallar(MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")), lectura.refusal));
+        return fallar(MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")),
+                                  lectura.refusal));
     // A file the setting names that is not there is no fault of the server's.
     if (!options.caFile.isEmpty()) {
         const QString motiu = motiuCertificats(options.caFile, m_fitxer);

@@ -47,7 +47,8 @@ QString llegirDescarregat(const cFTP& ftp, const QString& fitxer, const QString&
 // The settings file the disk would not give while a key of the update was read.
 QString iniActualitzacioNoLlegit(const ProfileFault& lectura)
 {
-    return MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")), lectura.refusal);
+    return MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")),
+                       lectura.refusal);
 }
 
 } // namespace

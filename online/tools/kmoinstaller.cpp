@@ -113,12 +113,13 @@ int main(int argc, char** argv)
         if (remove)
             return SQLRemoveDriver(name.c_str(), 0, &usage)
                        ? QString()
-                       : refused(QStringLiteral("treure el registre del controlador %1").arg(QString::fromStdString(name)));
+                       : refused(QStringLiteral("treure el registre del controlador %1")
+                                     .arg(QString::fromStdString(name)));
         const std::vector<char> description = driverDescription(name, attributes);
         char path[1024] = {};
         WORD pathLength = 0;
-        if (!SQLInstallDriverEx(description.data(), nullptr, path, sizeof path, &pathLength, ODBC_INSTALL_COMPLETE,
-                                &usage))
+        if (!SQLInstallDriverEx(description.data(), nullptr, path, sizeof path, &pathLength,
+                                ODBC_INSTALL_COMPLETE, &usage))
             return refused(QStringLiteral("registrar el controlador %1").arg(QString::fromStdString(name)));
         return {};
     };

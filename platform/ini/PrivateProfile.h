@@ -67,8 +67,8 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 // read to its end is never written (Open or Read, the file left as it was). The
 // file is read and written through calls. A file not replaced (Refused) gives
 // why in refusal, when given.
-bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value, const FileCalls& calls = profileFileCalls(),
-                        FileStep* step = nullptr, int* error = nullptr, ReplaceRefusal* refusal = nullptr);
+bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+                        const FileCalls& calls = profileFileCalls(), FileStep* step = nullptr,
+                        int* error = nullptr, ReplaceRefusal* refusal = nullptr);
 
 } // namespace vorlu

@@ -11,8 +11,8 @@
 
 #include "platform/error/ErrorScope.h"
 #include "platform/files/PathKind.h"
-#include "platform/files/ReplaceFile.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/pdf/PdfMerge.h"
 #include "platform/pdf/PdfSignature.h"
 #include "platform/pdf/PdfStamp.h"
@@ -90,8 +90,9 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
     // Only a file is read: a pipe would hold the signing for good.
     if (const PathState estat = pathState(RutaPDF);
         estat.kind != PathKind::File && estat.kind != PathKind::Missing) {
-        raiseError(err::PathFileAccess,
-                   QStringLiteral("No s'ha pogut signar el document %1: %2.").arg(RutaPDF, pathKindWords(estat)));
+        raiseError(
+            err::PathFileAccess,
+            QStringLiteral("No s'ha pogut signar el document %1: %2.").arg(RutaPDF, pathKindWords(estat)));
         return 1;
     }
     // Refused as merging refuses it: a file that reads only with mending or with

@@ -329,8 +329,7 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
              return signedNewVersion();
          }},
         {"no remote folder", [](const TempProgramFolder&) { return QStringLiteral("NoExisteix"); }},
-        {"no package",
-         [&](const TempProgramFolder&) { return published({}, sign(newVersion())); }},
+        {"no package", [&](const TempProgramFolder&) { return published({}, sign(newVersion())); }},
         {"no signature", [&](const TempProgramFolder&) { return published(newVersion(), {}); }},
         {"signature of another key",
          [&](const TempProgramFolder&) {
@@ -406,7 +405,9 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
                                    {QStringLiteral("rpt/b\a.rpt"), QByteArrayLiteral("x")}});
          }},
         {"a new executable without its execute bit",
-         [&](const TempProgramFolder&) { return signedPackage({{QStringLiteral("vorlu"), kNewProgram, false}}); }},
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, false}});
+         }},
         {"a new executable for another machine",
          [&](const TempProgramFolder&) {
              QByteArray other = kNewProgram;
@@ -427,31 +428,35 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
              return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
                                    {QStringLiteral("kmodcomp/x"), QByteArrayLiteral("x")}});
          },
-         QStringLiteral("El paquet no encaixa amb la carpeta del programa: «kmodcomp» no és una carpeta, i el paquet "
-                        "hi porta una carpeta.")},
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «kmodcomp» no és una carpeta, i el paquet "
+             "hi porta una carpeta.")},
         {"a link where the program has a file of the package",
          [&](const TempProgramFolder& f) {
              QFile::remove(f.file(QStringLiteral("rpt/x.rpt")));
              QFile::link(f.file(QStringLiteral("kmodcomp")), f.file(QStringLiteral("rpt/x.rpt")));
              return signedNewVersion();
          },
-         QStringLiteral("El paquet no encaixa amb la carpeta del programa: «rpt/x.rpt» és un enllaç simbòlic, i no "
-                        "se substitueix a través d'ell.")},
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «rpt/x.rpt» és un enllaç simbòlic, i no "
+             "se substitueix a través d'ell.")},
         {"a link where the program has a folder of the package",
          [&](const TempProgramFolder& f) {
              QDir().mkpath(f.file(QStringLiteral("altres/plantilles")));
              QFile::link(f.file(QStringLiteral("altres/plantilles")), f.file(QStringLiteral("plantilles")));
              return signedNewVersion();
          },
-         QStringLiteral("El paquet no encaixa amb la carpeta del programa: «plantilles» és un enllaç simbòlic, i el "
-                        "paquet no hi escriu a través d'ell.")},
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «plantilles» és un enllaç simbòlic, i el "
+             "paquet no hi escriu a través d'ell.")},
         {"a folder where the package has a file",
          [&](const TempProgramFolder& f) {
              QDir().mkpath(f.file(QStringLiteral("plantilles/nova.rpt")));
              return signedNewVersion();
          },
-         QStringLiteral("El paquet no encaixa amb la carpeta del programa: «plantilles/nova.rpt» és una carpeta, i el "
-                        "paquet hi porta un fitxer.")},
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «plantilles/nova.rpt» és una carpeta, i el "
+             "paquet hi porta un fitxer.")},
         {"the executable cannot be set aside",
          [&](const TempProgramFolder& f) {
              writeFile(f.file(QStringLiteral("Backup.exe/dins.txt")), "kept");
@@ -466,7 +471,9 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
              return published(package, sign(package));
          }},
         {"a new executable that is a shared library",
-         [&](const TempProgramFolder&) { return signedPackage({{QStringLiteral("vorlu"), sharedLibrary(), true}}); }},
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), sharedLibrary(), true}});
+         }},
         {"a new executable that fails its start check",
          [&](const TempProgramFolder&) {
              return signedPackage({{QStringLiteral("vorlu"), readFile(QStringLiteral("/bin/false")) + "new", true}});
@@ -617,9 +624,10 @@ TEST_F(Update, TheAdministratorsUpdateReadsNoKeyThroughAnotherUsersLink)
     InformeActualitzacio informe;
     EXPECT_EQ(update(remote, &informe), -1);
     EXPECT_EQ(informe.fi, FiActualitzacio::Error);
-    EXPECT_EQ(informe.error, QStringLiteral("No s'ha pogut llegir el fitxer %1: passa per l'enllaç simbòlic '%1', "
-                                            "d'un altre usuari, i el programa no el segueix.")
-                                 .arg(ini));
+    EXPECT_EQ(informe.error,
+              QStringLiteral("No s'ha pogut llegir el fitxer %1: passa per l'enllaç simbòlic '%1', "
+                             "d'un altre usuari, i el programa no el segueix.")
+                  .arg(ini));
     EXPECT_EQ(server().commands().size(), commands);
     EXPECT_EQ(snapshot(folder.path()), before);
 }
@@ -1509,9 +1517,10 @@ TEST_F(UpdateWindow, AFailureThatKeepsTheJournalAsksForTheProgramToStartAgain)
     EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" ERROR! "));
     ASSERT_EQ(dialogs.messages().size(), 1);
     EXPECT_EQ(dialogs.lastMessage().text,
-              QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a iniciar el programa: en iniciar-se acabarà "
-                             "o desfarà l'actualització ...\n\nUna actualització anterior no s'ha pogut acabar ni "
-                             "desfer (%1).")
+              QStringLiteral(
+                  "Hi ha hagut errors en el procés ...\nTorni a iniciar el programa: en iniciar-se acabarà "
+                  "o desfarà l'actualització ...\n\nUna actualització anterior no s'ha pogut acabar ni "
+                  "desfer (%1).")
                   .arg(journal));
     EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
     EXPECT_EQ(ends, 0);

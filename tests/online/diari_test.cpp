@@ -974,7 +974,8 @@ TEST(JournalNoEntriesChild, DISABLED_FreeEntriesOneByOne)
         SCOPED_TRACE(free);
         const QString folder = QFile::decodeName(punt) + QStringLiteral("/%1").arg(free);
         ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64m,nr_inodes=64"),
+        ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                          "size=64m,nr_inodes=64"),
                   0)
             << std::strerror(errno);
         qputenv("VORLU_HOME", QFile::encodeName(folder));

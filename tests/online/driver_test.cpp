@@ -3,11 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <fcntl.h>
-#include <functional>
-#include <thread>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <QDir>
 #include <QFile>
@@ -18,6 +17,7 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -242,7 +242,8 @@ public:
 TEST_F(Driver, ARegistrationTheInstallerRefusesIsToldAndTheStartGoesOn)
 {
     shipDriver();
-    const QString lead = QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
+    const QString lead =
+        QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
     const struct
     {
         const char* said;
@@ -250,13 +251,16 @@ TEST_F(Driver, ARegistrationTheInstallerRefusesIsToldAndTheStartGoesOn)
     } cases[] = {
         {"No s'ha pogut desar el fitxer x: no hi ha permís.\nDetall: Permís denegat",
          lead + QStringLiteral("No s'ha pogut desar el fitxer x: no hi ha permís.\nDetall: Permís denegat")},
-        {"", lead + QStringLiteral("L'instal·lador de controladors ha acabat amb un error sense dir-ne la causa.")},
+        {"", lead + QStringLiteral(
+                        "L'instal·lador de controladors ha acabat amb un error sense dir-ne la causa.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.said);
-        const QString path = folder.write(
-            QStringLiteral("kmoinstaller"),
-            QStringLiteral("#!/bin/sh\necho >> '%1'\nprintf '%s' \"%2\" >&2\nexit 1\n").arg(log(), QString::fromUtf8(c.said)).toUtf8());
+        const QString path =
+            folder.write(QStringLiteral("kmoinstaller"),
+                         QStringLiteral("#!/bin/sh\necho >> '%1'\nprintf '%s' \"%2\" >&2\nexit 1\n")
+                             .arg(log(), QString::fromUtf8(c.said))
+                             .toUtf8());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         {
             ErrorScope scope;
@@ -788,7 +792,8 @@ TEST_F(Driver, AStartReplacesNoSettingsThatLeadToNoPlainFile)
 // installer of the program folder: 0 when no box was shown and the driver
 // manager's file names the driver copy, 1 when not, 2 when it could not become
 // the member.
-int startAsMember(uid_t member, gid_t office, mode_t umask, const QString& driver, const QString& registration)
+int startAsMember(uid_t member, gid_t office, mode_t umask, const QString& driver,
+                  const QString& registration)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -806,7 +811,8 @@ int startAsMember(uid_t member, gid_t office, mode_t umask, const QString& drive
         const bool boxed = !boxes.filter(QStringLiteral("controlador")).isEmpty();
         if (boxed)
             std::fprintf(stderr, "%s\n", boxes.join(QLatin1Char('\n')).toUtf8().constData());
-        ::_exit(!boxed && LlegirIni(registration, kNomDriverODBC, QStringLiteral("DRIVER")) == driver ? 0 : 1);
+        ::_exit(!boxed && LlegirIni(registration, kNomDriverODBC, QStringLiteral("DRIVER")) == driver ? 0
+                                                                                                      : 1);
     }
     int status = 0;
     if (child <= 0 || ::waitpid(child, &status, 0) != child)
@@ -833,8 +839,9 @@ TEST_F(Driver, EveryMemberOfASharedFolderRegistersTheDriver)
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, kOffice), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(),
-                          info.isDir() ? 02770 : info.isExecutable() ? 0770 : 0660),
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), info.isDir()          ? 02770
+                                                               : info.isExecutable() ? 0770
+                                                                                     : 0660),
                   0);
     }
     const QString registration = system() + QStringLiteral("/odbcinst.ini");
@@ -871,7 +878,8 @@ TEST_F(Driver, TheInstallerWritesNoRegistrationThatIsNoFile)
     ASSERT_TRUE(outside.isValid());
     const QString nowhere = outside.filePath(QStringLiteral("odbcinst.ini"));
     const QString registration = system() + QStringLiteral("/odbcinst.ini");
-    const QString lead = QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
+    const QString lead =
+        QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
     const struct
     {
         const char* name;
@@ -879,12 +887,14 @@ TEST_F(Driver, TheInstallerWritesNoRegistrationThatIsNoFile)
         QString box;
     } cases[] = {
         {"a pipe", [&] { return ::mkfifo(QFile::encodeName(registration).constData(), 0666) == 0; },
-         lead + QStringLiteral("No s'ha pogut desar el fitxer %1: no és un fitxer, sinó un dispositiu, una canonada o "
-                               "un sòcol, i no se substitueix.")
+         lead + QStringLiteral(
+                    "No s'ha pogut desar el fitxer %1: no és un fitxer, sinó un dispositiu, una canonada o "
+                    "un sòcol, i no se substitueix.")
                     .arg(registration)},
         {"a link to nothing outside", [&] { return QFile::link(nowhere, registration); },
-         lead + QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
-                    .arg(registration, nowhere)},
+         lead +
+             QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
+                 .arg(registration, nowhere)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -944,7 +954,8 @@ TEST_F(Driver, ASettingsFileWhoseGroupASaveWouldLoseIsToldWhy)
     constexpr gid_t kOffice = 4245;
     shipDriver();
     recordingInstaller();
-    const QString ini = folder.write(QStringLiteral("vorlu.ini"), "[CONFIGURACION]\r\nTelefono=972 11 22 33\r\n");
+    const QString ini =
+        folder.write(QStringLiteral("vorlu.ini"), "[CONFIGURACION]\r\nTelefono=972 11 22 33\r\n");
     for (const QString& path : {folder.path(), ini})
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOwner, kOffice), 0);
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0775), 0);
@@ -976,8 +987,9 @@ TEST_F(Driver, ASettingsFileWhoseGroupASaveWouldLoseIsToldWhy)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(QString::fromUtf8(said),
-              QStringLiteral("S\u00B4ha produït el següent error:\r\n75, No s'ha pogut desar el fitxer %1: és d'un grup "
-                             "del qual aquest usuari no forma part, i desat perdria aquest grup.")
+              QStringLiteral(
+                  "S\u00B4ha produït el següent error:\r\n75, No s'ha pogut desar el fitxer %1: és d'un grup "
+                  "del qual aquest usuari no forma part, i desat perdria aquest grup.")
                   .arg(ini));
     EXPECT_EQ(contents(ini), before);
     struct stat info;

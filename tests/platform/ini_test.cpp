@@ -235,8 +235,8 @@ TEST(PrivateProfile, TheAdministratorReadsNoSettingsThroughAnotherUsersLink)
         bool read;
     } cases[] = {
         {"a link of its own", dir.filePath(QStringLiteral("own.ini")), QString(), true},
-        {"another user's link", dir.filePath(QStringLiteral("other.ini")), dir.filePath(QStringLiteral("other.ini")),
-         false},
+        {"another user's link", dir.filePath(QStringLiteral("other.ini")),
+         dir.filePath(QStringLiteral("other.ini")), false},
         {"another user's link to a folder on the way", dir.filePath(QStringLiteral("through/real.ini")),
          dir.filePath(QStringLiteral("through")), false},
         {"another user's file, no link", real, QString(), true},
@@ -245,12 +245,13 @@ TEST(PrivateProfile, TheAdministratorReadsNoSettingsThroughAnotherUsersLink)
     ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("other.ini"))));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), c.read && c.linkOwned.isEmpty() ? kOther : 0, 0), 0);
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(real).constData(), c.read && c.linkOwned.isEmpty() ? kOther : 0, 0), 0);
         if (!c.linkOwned.isEmpty())
             ASSERT_EQ(::lchown(QFile::encodeName(c.linkOwned).constData(), kOther, kOther), 0);
         ProfileFault fault;
-        const QString value =
-            readProfileString(c.path, QStringLiteral("CONFIGURACION"), QStringLiteral("ClavePublica"), {}, &fault);
+        const QString value = readProfileString(c.path, QStringLiteral("CONFIGURACION"),
+                                                QStringLiteral("ClavePublica"), {}, &fault);
         if (!c.linkOwned.isEmpty())
             ASSERT_EQ(::lchown(QFile::encodeName(c.linkOwned).constData(), 0, 0), 0);
         EXPECT_EQ(value, c.read ? QStringLiteral("abc") : QString());

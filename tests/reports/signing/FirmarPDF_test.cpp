@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
@@ -8,10 +12,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <atomic>
-#include <chrono>
-#include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -435,8 +435,9 @@ TEST_F(FirmarPDFTest, SigningInPlaceWaitsOnNoPipe)
     EXPECT_FALSE(signat);
     EXPECT_FALSE(retinguda);
     EXPECT_EQ(scope.failure().description,
-              QStringLiteral("No s'ha pogut signar el document %1: no és un fitxer, sinó un dispositiu, una canonada "
-                             "o un sòcol.")
+              QStringLiteral(
+                  "No s'ha pogut signar el document %1: no és un fitxer, sinó un dispositiu, una canonada "
+                  "o un sòcol.")
                   .arg(canonada));
     scope.clear();
     struct stat info;
