@@ -91,9 +91,10 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
     ProfileFault met;
     std::optional<IniDocument> doc = loadProfile(path, calls, met);
     if (!doc) {
-        // What could not be read is never written over.
+        // What could not be read is never written over; a link not followed would
+        // refuse the save the same.
         if (step)
-            *step = met.step;
+            *step = met.refusal != ReplaceRefusal::None ? FileStep::Refused : met.step;
         if (error)
             *error = met.error;
         if (refusal)
