@@ -98,10 +98,10 @@ bool enllacar(const QString& origen, const struct stat& info, const QString& des
         }
     }
     if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0) {
-        // Copied only where the file system gives no second name; a disk that
-        // failed (full, without free entries) is the cause, not the copy's.
+        // A disk that failed (full, without free entries, read-only) is the cause,
+        // not what a copy then met; elsewhere (no second names there) a copy serves.
         const int error = errno;
-        if (error != EXDEV && error != EPERM && error != EMLINK && error != ENOTSUP && error != EOPNOTSUPP) {
+        if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
             errno = error;
             return false;
         }

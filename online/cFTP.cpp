@@ -59,7 +59,8 @@ QString motiuCertificats(const QString& fitxer, const FileCalls& calls)
     // Trusted as the settings are: reached through links only as a save would go.
     if (const ReplaceTarget desti = replaceTarget(fitxer);
         desti.error == 0 && desti.refusal == ReplaceRefusal::ForeignLink)
-        return QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: %2.")
+        return QStringLiteral(
+                   "No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: %2.")
             .arg(fitxer, replaceRefusalWords(desti));
     const QByteArray cami = QFile::encodeName(fitxer);
     struct stat info;

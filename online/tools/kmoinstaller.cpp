@@ -11,7 +11,6 @@
 // Catalan on the error output, 2 for a command line it does not understand.
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <odbcinst.h>
 #include <QCoreApplication>
