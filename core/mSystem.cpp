@@ -37,7 +37,8 @@ bool EscriureIni(const QString& file, const QString& section, const QString& key
                  ProfileFault& fault)
 {
     fault = {};
-    return writeProfileString(file, section, key, value, profileFileCalls(), &fault.step, &fault.error);
+    return writeProfileString(file, section, key, value, profileFileCalls(), &fault.step, &fault.error,
+                              &fault.refusal);
 }
 
 bool HiHaInternet(QString& address)

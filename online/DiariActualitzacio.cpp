@@ -85,11 +85,32 @@ bool enllacar(const QString& origen, const struct stat& info, const QString& des
     pas = FileStep::None;
     if (esEnllac(info))
         return false;
-    if (!makeFolderPath(carpetaDe(desti), fitxer, &pas) && pas == FileStep::Lookup)
-        return false;
-    if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0 &&
-        (!QFile::copy(origen, desti) || !syncToDisk(desti)))
-        return false;
+    if (!makeFolderPath(carpetaDe(desti), fitxer, &pas)) {
+        // A folder not made is the cause (a disk without free entries); one made
+        // without its access still takes the file.
+        const int error = errno;
+        struct stat carpeta;
+        if (pas == FileStep::Lookup ||
+            ::stat(QFile::encodeName(carpetaDe(desti)).constData(), &carpeta) != 0 ||
+            !S_ISDIR(carpeta.st_mode)) {
+            errno = error;
+            return false;
+        }
+    }
+    if (::link(QFile::encodeName(origen).constData(), QFile::encodeName(desti).constData()) != 0) {
+        // A disk that failed (full, without free entries, read-only) is the cause,
+        // not what a copy then met; elsewhere (no second names there) a copy serves.
+        const int error = errno;
+        if (error == ENOSPC || error == EDQUOT || error == EIO || error == EROFS) {
+            errno = error;
+            return false;
+        }
+        if (!QFile::copy(origen, desti) || !syncToDisk(desti)) {
+            if (errno == 0)
+                errno = error;
+            return false;
+        }
+    }
     return syncToDisk(carpetaDe(desti));
 }
 
@@ -382,7 +403,7 @@ QString Substitucio::fallada() const
 bool Substitucio::fallar(const QString& que, const QString& cami)
 {
     const int error = errno;
-    m_fallada = MotiuFallada(QStringLiteral("%1 «%2»").arg(que, cami), error);
+    m_fallada = MotiuFallada(QStringLiteral("%1 «%2»").arg(que, cami), error, m_carpeta);
     return false;
 }
 

@@ -16,6 +16,8 @@
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/odbc/OdbcConfig.h"
+#include "platform/process/CommandLine.h"
+#include "platform/process/Process.h"
 
 namespace vorlu {
 
@@ -53,10 +55,40 @@ QString ordreDesregistrarDriver()
     return QStringLiteral("kmoinstaller -d -r -n ") + quoted(kNomDriverODBC);
 }
 
+namespace {
+
+// Runs the installer's command line hidden and waits for its end: 0 when it
+// ran, -1 when it could not start. When it ran and did not do it, the cause
+// is in causa: what it wrote on its error output, or that it said none.
+qint16 executarInstallador(const QString& commandLine, QString& causa)
+{
+    const QStringList parts = splitCommandLine(commandLine);
+    QByteArray errors;
+    RunOptions options;
+    options.errors = &errors;
+    options.keepLast = 16 * 1024;
+    const int status = runProgramAndWait(parts.value(0), parts.mid(1), options);
+    if (status == kNotStarted)
+        return -1;
+    if (status != 0) {
+        causa = QString::fromUtf8(errors).trimmed();
+        if (causa.isEmpty())
+            causa = status == kCrashed
+                        ? QStringLiteral("L'instal·lador de controladors s'ha aturat de cop.")
+                        : QStringLiteral("L'instal·lador de controladors ha acabat amb un error sense "
+                                         "dir-ne la causa.");
+    }
+    return 0;
+}
+
+} // namespace
+
 qint16 DesinstallarDriverODBC(const QString& systemFolder)
 {
     ErrorScope scope;
-    const qint16 result = ExecutarIEsperar(ordreDesregistrarDriver(), kFinestraOculta);
+    // A removal refused leaves the registration to the one that follows, which says why.
+    QString causa;
+    const qint16 result = executarInstallador(ordreDesregistrarDriver(), causa);
     for (const QString& file : fitxersDriverODBC())
         QFile::remove(inFolder(systemFolder, file));
     scope.clear();
@@ -80,7 +112,7 @@ std::optional<QString> copiar(const QString& source, const QString& target, cons
     ReplaceFault fault;
     if (replaceFile(target, bytes, &fault, calls))
         return std::nullopt;
-    return MotiuFitxer(fault.step, fault.error, target);
+    return MotiuFitxer(fault.step, fault.error, target, fault.refusal);
 }
 
 } // namespace
@@ -88,6 +120,7 @@ std::optional<QString> copiar(const QString& source, const QString& target, cons
 qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
 {
     std::optional<QString> motiu;
+    QString refus;
     qint16 result = 0;
     {
         ErrorScope scope;
@@ -105,7 +138,8 @@ qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
                 // The last level again, for the system's reason.
                 const int error =
                     inside || ::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 ? errno : 0;
-                motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error);
+                motiu = MotiuFallada(QStringLiteral("crear la carpeta %1").arg(folder), error,
+                                     inside ? program : QString());
             }
             for (const QString& file : fitxersDriverODBC()) {
                 const QString source = inProgramFolder(QStringLiteral("\\System\\") + file);
@@ -118,13 +152,17 @@ qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls)
                 if (!ExisteixFitxer(inFolder(systemFolder, file)))
                     result = -1;
             if (result == 0)
-                result = ExecutarIEsperar(ordreRegistrarDriver(systemFolder), kFinestraOculta);
+                result = executarInstallador(ordreRegistrarDriver(systemFolder), refus);
         }
         scope.clear();
     }
     // A file that could not be written is the cause the start-up names.
     if (motiu && result == -1)
         raiseError(err::PathFileAccess, *motiu);
+    else if (result == 0 && !refus.isEmpty())
+        raiseError(err::PathFileAccess,
+                   QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n") +
+                       refus);
     return result;
 }
 

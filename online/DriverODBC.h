@@ -25,11 +25,13 @@ QString ordreDesregistrarDriver();
 // the installer (or the earlier removal) could not start. Shows nothing; when
 // it gives -1 because the folder or a file could not be written (a full disk,
 // a read-only folder), it leaves that cause pending, in one Catalan sentence
-// with the system's words on a detail line.
+// with the system's words on a detail line. When the installer ran but could not
+// register the driver, it gives 0 and leaves pending what the installer said.
 qint16 InstallarDriverODBC(const QString& systemFolder, const FileCalls& calls = systemFileCalls());
 
 // Runs the installer's removal and deletes the driver's files from the system
-// folder. The installer's result: 0 when it ran, -1 when it could not start.
+// folder. The installer's result: 0 when it ran (whether it could remove the
+// registration or not), -1 when it could not start.
 qint16 DesinstallarDriverODBC(const QString& systemFolder);
 
 } // namespace vorlu

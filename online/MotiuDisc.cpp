@@ -76,20 +76,31 @@ QString fetFitxer(FileStep pas, const QString& fitxer)
 
 } // namespace
 
-QString MotiuFallada(const QString& fer, int error)
+QString CausaDisc(int error, const QString& carpeta)
 {
-    QString motiu = QStringLiteral("No s'ha pogut %1: %2.").arg(fer, CausaSistema(error));
+    if (error == ENOSPC && !carpeta.isEmpty() && noFreeEntries(carpeta))
+        return noFreeEntriesWords();
+    return CausaSistema(error);
+}
+
+QString MotiuFallada(const QString& fer, int error, const QString& carpeta)
+{
+    QString motiu = QStringLiteral("No s'ha pogut %1: %2.").arg(fer, CausaDisc(error, carpeta));
     if (error != 0)
         motiu += detailLine(systemWords(error));
     return motiu;
 }
 
-QString MotiuFitxer(FileStep pas, int error, const QString& fitxer)
+QString MotiuFitxer(FileStep pas, int error, const QString& fitxer, ReplaceRefusal refusal)
 {
     // A path that leads to no file the program replaces.
-    if (pas == FileStep::Refused)
-        return QStringLiteral("No s'ha pogut desar el fitxer %1: %2.")
-            .arg(fitxer, replaceRefusalWords(replaceTarget(fitxer)));
+    if (pas == FileStep::Refused || refusal != ReplaceRefusal::None) {
+        ReplaceTarget target = replaceTarget(fitxer);
+        if (target.usable())
+            target.refusal = refusal;
+        return QStringLiteral("No s'ha pogut %1: %2.")
+            .arg(fetFitxer(pas, fitxer), replaceRefusalWords(target));
+    }
     // A name that is there but is no file is the cause, whatever the step met.
     const PathState state = pathState(fitxer);
     if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink || state.kind == PathKind::LinkLoop)

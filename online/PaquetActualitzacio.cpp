@@ -126,8 +126,20 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
     std::stable_sort(carpetes.begin(), carpetes.end(), [](const QString& a, const QString& b) {
         return a.count(QLatin1Char('/')) < b.count(QLatin1Char('/'));
     });
-    const auto noEncaixa = [&](const QString& cami) {
-        error = QStringLiteral("El paquet no encaixa amb la carpeta del programa: «%1».").arg(cami);
+    // What the program folder holds at cami (status info) where the package has a
+    // folder, or a file, and why it does not take it.
+    const auto noEncaixa = [&](const QString& cami, const struct stat& info, bool carpetaAlPaquet) {
+        QString perque;
+        if (S_ISLNK(info.st_mode))
+            perque = carpetaAlPaquet
+                         ? QStringLiteral("és un enllaç simbòlic, i el paquet no hi escriu a través d'ell")
+                         : QStringLiteral("és un enllaç simbòlic, i no se substitueix a través d'ell");
+        else if (S_ISDIR(info.st_mode))
+            perque = QStringLiteral("és una carpeta, i el paquet hi porta un fitxer");
+        else
+            perque = QStringLiteral("no és una carpeta, i el paquet hi porta una carpeta");
+        error =
+            QStringLiteral("El paquet no encaixa amb la carpeta del programa: «%1» %2.").arg(cami, perque);
         return false;
     };
     // What the program folder holds at cami: 0 (with info) or ENOENT; else the
@@ -145,7 +157,7 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
         if (cerca != 0 && cerca != ENOENT)
             return false;
         if (cerca == 0 && !S_ISDIR(info.st_mode))
-            return noEncaixa(c);
+            return noEncaixa(c, info, true);
         if (cerca == ENOENT)
             diari.moviments.append({Tipus::Carpeta, c});
     }
@@ -162,7 +174,7 @@ bool ferDiari(const QString& carpeta, const QString& sExe, const QList<EntradaPa
         if (cerca != 0 && cerca != ENOENT)
             return false;
         if (cerca == 0 && (S_ISLNK(info.st_mode) || S_ISDIR(info.st_mode)))
-            return noEncaixa(cami);
+            return noEncaixa(cami, info, false);
         const Tipus substitueix = cami == sExe ? Tipus::Executable : Tipus::Substitueix;
         diari.moviments.append({cerca == 0 ? substitueix : Tipus::Afegeix, cami});
     }
@@ -252,7 +264,9 @@ QString MotiuExtractor(int estat, const QByteArray& errors, const QString& paque
     if (estat == kCrashed)
         motiu = QStringLiteral("L'extractor s'ha aturat abans d'acabar.");
     else if (diu("No space left") || diu("not enough space") || diu("disk is full") || diu("Disk full"))
-        motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.").arg(CausaSistema(ENOSPC));
+        // The extractor writes in the program folder, its current folder.
+        motiu = QStringLiteral("No s'ha pogut desempaquetar el paquet: %1.")
+                    .arg(CausaDisc(ENOSPC, QFileInfo(paquet).absolutePath()));
     else if (!causa.isEmpty() && enObrir)
         motiu = QStringLiteral("No s'ha pogut llegir el paquet %1: %2.").arg(paquet, causa);
     else if (!causa.isEmpty())
@@ -512,9 +526,12 @@ FiInstallacio InstallarPaquet(const QString& sExe, const QString& sPaquet, const
     // Made in the folder held, as the extractor writes there.
     // With the program folder's access: its set-group-ID bit and group above all,
     // which what the extractor writes in them takes.
-    if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou)))
-        return abandonar(FiInstallacio::Error, QStringLiteral("No s'ha pogut crear la carpeta %1.")
-                                                    .arg(substitucio.carpetaNou()));
+    if (!makeFoldersInside(retinguda.throughHandle(), unirRuta(kCarpetaActualitzacio, kSubcarpetaNou))) {
+        const int perque = errno;
+        return abandonar(FiInstallacio::Error,
+                         MotiuFallada(QStringLiteral("crear la carpeta %1").arg(substitucio.carpetaNou()),
+                                      perque, carpeta));
+    }
     QByteArray informe; // the extractor's report, not shown
     opcions.output = &informe;
     const int estat = runProgramAndWait(

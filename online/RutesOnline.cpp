@@ -66,7 +66,8 @@ std::optional<QString> llegir(const QString& section, const QString& key, const 
     ProfileFault fault;
     const QString value = readProfileString(gRutaIni, section, key, defaultValue, &fault, calls);
     if (fault.failed()) {
-        raiseError(err::PathFileAccess, MotiuFitxer(fault.step, fault.error, nativePath(gRutaIni)));
+        raiseError(err::PathFileAccess,
+                   MotiuFitxer(fault.step, fault.error, nativePath(gRutaIni), fault.refusal));
         return std::nullopt;
     }
     return value.isEmpty() ? defaultValue : value;
@@ -87,10 +88,12 @@ bool prepararValor(const ValorProtegit& valor, const QString& clau, const FileCa
     *valor.global = {};
     FileStep pas = FileStep::None;
     int error = 0;
+    ReplaceRefusal refus = ReplaceRefusal::None;
     const std::optional<QString> escrit = ajust(valor.ajust, valor.perDefecte, calls);
     if (!escrit)
         return false;
-    const bool desat = writeProfileString(gRutaIni, valor.seccio, valor.clau, *escrit, calls, &pas, &error);
+    const bool desat =
+        writeProfileString(gRutaIni, valor.seccio, valor.clau, *escrit, calls, &pas, &error, &refus);
     // A file that could not be read was not written: its disk is the cause.
     if (!desat && (pas == FileStep::Open || pas == FileStep::Read)) {
         raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));
@@ -103,7 +106,7 @@ bool prepararValor(const ValorProtegit& valor, const QString& clau, const FileCa
     // A file that already holds the value serves, written or not (a read-only
     // folder); otherwise what could not be written is the cause.
     if (!desat && llegit != *escrit) {
-        raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni)));
+        raiseError(err::PathFileAccess, MotiuFitxer(pas, error, nativePath(gRutaIni), refus));
         return false;
     }
 

@@ -13,6 +13,7 @@
 #include "platform/error/ErrorWords.h"
 #include "platform/files/FileReader.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/ftp/CaFile.h"
 #include "platform/vb/VbText.h"
 
@@ -55,6 +56,12 @@ constexpr qint64 kMidaMaximaCertificats = qint64(16) << 20;
 // read it is told as such, never as a file without certificates.
 QString motiuCertificats(const QString& fitxer, const FileCalls& calls)
 {
+    // Trusted as the settings are: reached through links only as a save would go.
+    if (const ReplaceTarget desti = replaceTarget(fitxer);
+        desti.error == 0 && desti.refusal == ReplaceRefusal::ForeignLink)
+        return QStringLiteral(
+                   "No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: %2.")
+            .arg(fitxer, replaceRefusalWords(desti));
     const QByteArray cami = QFile::encodeName(fitxer);
     struct stat info;
     if (::stat(cami.constData(), &info) != 0) {
@@ -197,12 +204,16 @@ bool cFTP::OpenConnection(const QString& sServer, const QString& sUser, const QS
     ProfileFault lectura;
     options.caFile = m_certificats ? *m_certificats : CertificatsFtp(lectura);
     if (lectura.unread())
-        return fallar(MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini"))));
+        return fallar(MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")),
+                                  lectura.refusal));
     // A file the setting names that is not there is no fault of the server's.
     if (!options.caFile.isEmpty()) {
         const QString motiu = motiuCertificats(options.caFile, m_fitxer);
         if (!motiu.isEmpty())
             return fallar(motiu);
+        // The file checked, not what a link put in its place since.
+        if (const ReplaceTarget desti = replaceTarget(options.caFile); desti.usable() && desti.exists)
+            options.caFile = desti.path;
     }
     return m_session.open(sServer, sUser, sPassword, options) || fallar();
 }

@@ -47,7 +47,8 @@ QString llegirDescarregat(const cFTP& ftp, const QString& fitxer, const QString&
 // The settings file the disk would not give while a key of the update was read.
 QString iniActualitzacioNoLlegit(const ProfileFault& lectura)
 {
-    return MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")));
+    return MotiuFitxer(lectura.step, lectura.error, inProgramFolder(QStringLiteral("\\vorlu.ini")),
+                       lectura.refusal);
 }
 
 } // namespace
@@ -205,6 +206,8 @@ qint16 ActualitzarPrograma(const QString& sExe, const QString& sPaquet, const QS
     case FiInstallacio::Error:
         break;
     }
+    // What the next start finishes keeps the update from running again before it.
+    resultat.reiniciar = !retinguda.atItsPath() || Substitucio(carpeta, ftp.fitxer()).hiHaDiari();
     return acabar(FiActualitzacio::Error, error);
 }
 

@@ -67,6 +67,9 @@ struct InformeActualitzacio
     FiActualitzacio fi = FiActualitzacio::Error;
     // Why it did not end well; never empty then.
     QString error;
+    // Error: a journal stays for the next start of the program to finish or undo
+    // (or the program folder is gone from its path); no update runs before it.
+    bool reiniciar = false;
 };
 
 // The message of an installation without a public key for the packages.

@@ -54,9 +54,12 @@ Failure fallaFitxerIni(const ProfileFault& fault, const QString& path)
     QString causa;
     QString motivo;
     const PathState state = pathState(path);
-    if (fault.step == FileStep::Refused) {
+    if (fault.step == FileStep::Refused || fault.refusal != ReplaceRefusal::None) {
         // What the settings lead to is no file the program replaces.
-        const ReplaceTarget target = replaceTarget(path);
+        ReplaceTarget target = replaceTarget(path);
+        // A refusal met at the copy (the group the file would lose) is not seen at the path.
+        if (target.usable())
+            target.refusal = fault.refusal;
         causa = replaceRefusalWords(target);
         motivo = replaceRefusalWords(target, true);
     } else if (state.kind == PathKind::Folder || state.kind == PathKind::DanglingLink ||
@@ -148,6 +151,9 @@ bool CarregaSistema(const OnlineStartup& online, MainWindowControl& main)
                    MsgIcon::Critical, QStringLiteral("Info"));
             return false;
         }
+        // A registration the installer could not make is told; the start goes on.
+        if (!motiu.isEmpty())
+            MsgBox(motiu, MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Info"));
     }
 
     gRutaIni = inProgramFolder(QStringLiteral("\\vorlu.ini"));

@@ -127,7 +127,11 @@ void frmActualizar::cmdIniciar_Click()
         break;
     }
     txtPanel->setText(QStringLiteral(" ERROR! "));
-    MsgBox(QStringLiteral("Hi ha hagut errors en el procés ...\nTorni a executar l'actualització ...\n\n") +
+    MsgBox(QStringLiteral("Hi ha hagut errors en el procés ...\n") +
+               (informe.reiniciar
+                    ? QStringLiteral("Torni a iniciar el programa: en iniciar-se acabarà o desfarà "
+                                     "l'actualització ...\n\n")
+                    : QStringLiteral("Torni a executar l'actualització ...\n\n")) +
                informe.error,
            MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Info"));
 }

@@ -175,7 +175,8 @@ QString IniDocument::text() const
     return out;
 }
 
-bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* step, int* error) const
+bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* step, int* error,
+                       ReplaceRefusal* refusal) const
 {
     const QByteArray bytes = m_utf8 ? kUtf8Bom + text().toUtf8() : encodeCp1252(text());
     ReplaceFault fault;
@@ -185,6 +186,8 @@ bool IniDocument::save(const QString& file, const FileCalls& calls, FileStep* st
         *step = fault.step;
     if (error)
         *error = fault.error;
+    if (refusal)
+        *refusal = fault.refusal;
     return false;
 }
 

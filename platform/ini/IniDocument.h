@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/files/FileCalls.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
@@ -45,9 +46,10 @@ public:
     // read-only or that this user may not write is left as it is (Write fails);
     // a path that leads to anything but a plain file too (Refused). False when it
     // cannot be, with the step that failed and the system's error number in step
-    // and error when given (the temporary copy is then removed).
+    // and error when given, and for Refused why in refusal (the temporary copy is
+    // then removed).
     bool save(const QString& path, const FileCalls& calls = systemFileCalls(), FileStep* step = nullptr,
-              int* error = nullptr) const;
+              int* error = nullptr, ReplaceRefusal* refusal = nullptr) const;
     // Removes what saves of the file stopped dead left beside it (and beside the
     // file it leads to, when it is a link): regular files under the name save()
     // writes its copy under (saveCopyPattern). Nothing else of the folder is

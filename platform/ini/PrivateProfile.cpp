@@ -30,10 +30,20 @@ std::optional<FileCalls>& profileCallsInPlace()
 
 // The file's lines, nullopt when it cannot be read; a file that is not there
 // (nor a link that leads nowhere) reads as an empty file with nothing failed.
+// The settings are trusted: reached through links only as a save would reach
+// them (replaceTarget), a link the program does not follow refused (Open, its
+// refusal in fault).
 std::optional<IniDocument> loadProfile(const QString& path, const FileCalls& calls, ProfileFault& fault)
 {
     fault = {};
-    std::optional<IniDocument> doc = IniDocument::load(path, calls, fault.step, fault.error);
+    const ReplaceTarget target = replaceTarget(path);
+    if (target.error == 0 && target.refusal == ReplaceRefusal::ForeignLink) {
+        fault.step = FileStep::Open;
+        fault.refusal = target.refusal;
+        return std::nullopt;
+    }
+    const QString read = target.usable() && target.exists ? target.path : path;
+    std::optional<IniDocument> doc = IniDocument::load(read, calls, fault.step, fault.error);
     if (!doc && fault.step == FileStep::Open && fault.error == ENOENT) {
         fault = {};
         return IniDocument();
@@ -75,17 +85,20 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 }
 
 bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
-                        const FileCalls& calls, FileStep* step, int* error)
+                        const FileCalls& calls, FileStep* step, int* error, ReplaceRefusal* refusal)
 {
     const QString path = nativePath(file);
     ProfileFault met;
     std::optional<IniDocument> doc = loadProfile(path, calls, met);
     if (!doc) {
-        // What could not be read is never written over.
+        // What could not be read is never written over; a link not followed would
+        // refuse the save the same.
         if (step)
-            *step = met.step;
+            *step = met.refusal != ReplaceRefusal::None ? FileStep::Refused : met.step;
         if (error)
             *error = met.error;
+        if (refusal)
+            *refusal = met.refusal;
         return false;
     }
     // A key that already reads as the value is not written again: the file, its
@@ -94,7 +107,7 @@ bool writeProfileString(const QString& file, const QString& section, const QStri
     doc->setValue(section, key, value);
     if (before && *before == doc->value(section, key))
         return true;
-    return doc->save(path, calls, step, error);
+    return doc->save(path, calls, step, error, refusal);
 }
 
 } // namespace vorlu

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "platform/files/FileCalls.h"
+#include "platform/files/ReplaceFile.h"
 
 namespace vorlu {
 
@@ -16,6 +17,9 @@ struct ProfileFault
 {
     FileStep step = FileStep::None;
     int error = 0;
+    // Refused: why the file is not replaced; Open: a link the program does not
+    // follow to read it (ForeignLink), error then 0.
+    ReplaceRefusal refusal = ReplaceRefusal::None;
 
     bool failed() const { return step != FileStep::None; }
     // The file is there but could not be opened or read to its end.
@@ -44,7 +48,10 @@ public:
 // cut likewise. A key whose value is empty gives the empty text (the caller
 // decides what an empty answer means). file may use Windows separators.
 // A file that is there but cannot be read also gives the default; fault, when
-// given, then says why (Open or Read and the system's error number).
+// given, then says why (Open or Read and the system's error number). The file
+// is reached through links only as writeProfileString would reach it: a link the
+// program does not follow (another user's, for the administrator) is not read
+// (Open, with the refusal).
 QString readProfileString(const QString& file, const QString& section, const QString& key,
                           const QString& defaultValue, ProfileFault* fault = nullptr,
                           const FileCalls& calls = profileFileCalls());
@@ -58,9 +65,10 @@ QString readProfileString(const QString& file, const QString& section, const QSt
 // False when the file cannot be written: step and error, when given, then say
 // which step failed and the system's error number. A file there that cannot be
 // read to its end is never written (Open or Read, the file left as it was). The
-// file is read and written through calls.
-bool writeProfileString(const QString& file, const QString& section, const QString& key,
-                        const QString& value, const FileCalls& calls = profileFileCalls(),
-                        FileStep* step = nullptr, int* error = nullptr);
+// file is read and written through calls. A file not replaced (Refused) gives
+// why in refusal, when given.
+bool writeProfileString(const QString& file, const QString& section, const QString& key, const QString& value,
+                        const FileCalls& calls = profileFileCalls(), FileStep* step = nullptr,
+                        int* error = nullptr, ReplaceRefusal* refusal = nullptr);
 
 } // namespace vorlu

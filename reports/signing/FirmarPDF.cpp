@@ -6,10 +6,13 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/error/ErrorScope.h"
-#include "platform/files/ReplaceFile.h"
+#include "platform/files/PathKind.h"
 #include "platform/files/ProgramFolder.h"
+#include "platform/files/ReplaceFile.h"
 #include "platform/pdf/PdfMerge.h"
 #include "platform/pdf/PdfSignature.h"
 #include "platform/pdf/PdfStamp.h"
@@ -39,6 +42,15 @@ QFont lletraSegell()
     QFont font(family.isEmpty() ? QStringLiteral("Tahoma") : family);
     font.setStyleHint(QFont::SansSerif);
     return font;
+}
+
+// A plain file (not a link) that some user may write and this user may.
+bool esborrable(const QString& ruta)
+{
+    struct stat info;
+    const QByteArray nom = QFile::encodeName(ruta);
+    return ::lstat(nom.constData(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) != 0 &&
+           ::access(nom.constData(), W_OK) == 0;
 }
 
 } // namespace
@@ -75,6 +87,14 @@ qint16 FirmarPDF(const QString& CertIdentificador, const QString& CertSubjecte, 
         return 1;
     }
     QFile::remove(signat);
+    // Only a file is read: a pipe would hold the signing for good.
+    if (const PathState estat = pathState(RutaPDF);
+        estat.kind != PathKind::File && estat.kind != PathKind::Missing) {
+        raiseError(
+            err::PathFileAccess,
+            QStringLiteral("No s'ha pogut signar el document %1: %2.").arg(RutaPDF, pathKindWords(estat)));
+        return 1;
+    }
     // Refused as merging refuses it: a file that reads only with mending or with
     // a warning is a damaged one.
     if (pdf::soundPageCount(RutaPDF) < 0)
@@ -129,8 +149,9 @@ bool PosarSignat(const QString& RutaPDF, qint16 resultat)
     }
     if (!signat.isEmpty())
         QFile::remove(signat);
-    // The document unsigned does not stay to pass for a signed one.
-    if (!ok)
+    // The document unsigned does not stay to pass for a signed one; one marked
+    // read-only, or that this user may not write, is the user's and stays.
+    if (!ok && esborrable(RutaPDF))
         removePlainFile(RutaPDF);
     return ok;
 }

@@ -329,8 +329,7 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
              return signedNewVersion();
          }},
         {"no remote folder", [](const TempProgramFolder&) { return QStringLiteral("NoExisteix"); }},
-        {"no package",
-         [&](const TempProgramFolder&) { return published({}, sign(newVersion())); }},
+        {"no package", [&](const TempProgramFolder&) { return published({}, sign(newVersion())); }},
         {"no signature", [&](const TempProgramFolder&) { return published(newVersion(), {}); }},
         {"signature of another key",
          [&](const TempProgramFolder&) {
@@ -406,7 +405,9 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
                                    {QStringLiteral("rpt/b\a.rpt"), QByteArrayLiteral("x")}});
          }},
         {"a new executable without its execute bit",
-         [&](const TempProgramFolder&) { return signedPackage({{QStringLiteral("vorlu"), kNewProgram, false}}); }},
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), kNewProgram, false}});
+         }},
         {"a new executable for another machine",
          [&](const TempProgramFolder&) {
              QByteArray other = kNewProgram;
@@ -426,7 +427,36 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
          [&](const TempProgramFolder&) {
              return signedPackage({{QStringLiteral("vorlu"), kNewProgram, true},
                                    {QStringLiteral("kmodcomp/x"), QByteArrayLiteral("x")}});
-         }},
+         },
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «kmodcomp» no és una carpeta, i el paquet "
+             "hi porta una carpeta.")},
+        {"a link where the program has a file of the package",
+         [&](const TempProgramFolder& f) {
+             QFile::remove(f.file(QStringLiteral("rpt/x.rpt")));
+             QFile::link(f.file(QStringLiteral("kmodcomp")), f.file(QStringLiteral("rpt/x.rpt")));
+             return signedNewVersion();
+         },
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «rpt/x.rpt» és un enllaç simbòlic, i no "
+             "se substitueix a través d'ell.")},
+        {"a link where the program has a folder of the package",
+         [&](const TempProgramFolder& f) {
+             QDir().mkpath(f.file(QStringLiteral("altres/plantilles")));
+             QFile::link(f.file(QStringLiteral("altres/plantilles")), f.file(QStringLiteral("plantilles")));
+             return signedNewVersion();
+         },
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «plantilles» és un enllaç simbòlic, i el "
+             "paquet no hi escriu a través d'ell.")},
+        {"a folder where the package has a file",
+         [&](const TempProgramFolder& f) {
+             QDir().mkpath(f.file(QStringLiteral("plantilles/nova.rpt")));
+             return signedNewVersion();
+         },
+         QStringLiteral(
+             "El paquet no encaixa amb la carpeta del programa: «plantilles/nova.rpt» és una carpeta, i el "
+             "paquet hi porta un fitxer.")},
         {"the executable cannot be set aside",
          [&](const TempProgramFolder& f) {
              writeFile(f.file(QStringLiteral("Backup.exe/dins.txt")), "kept");
@@ -441,7 +471,9 @@ TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
              return published(package, sign(package));
          }},
         {"a new executable that is a shared library",
-         [&](const TempProgramFolder&) { return signedPackage({{QStringLiteral("vorlu"), sharedLibrary(), true}}); }},
+         [&](const TempProgramFolder&) {
+             return signedPackage({{QStringLiteral("vorlu"), sharedLibrary(), true}});
+         }},
         {"a new executable that fails its start check",
          [&](const TempProgramFolder&) {
              return signedPackage({{QStringLiteral("vorlu"), readFile(QStringLiteral("/bin/false")) + "new", true}});
@@ -568,6 +600,36 @@ TEST_F(Update, AFileOfTheUpdateThatFailsIsToldByItsCauseAndLeavesEveryFileAsItWa
         EXPECT_FALSE(informe.error.contains(QStringLiteral("signatura del paquet")));
         EXPECT_EQ(snapshot(folder.path()), before);
     }
+}
+
+// The administrator's update reads the key of the packages as a save of the
+// settings would reach them: through another user's link at the settings'
+// place, nothing is read (that user's key would pass that user's package), the
+// update says why, and nothing is downloaded or changed.
+TEST_F(Update, TheAdministratorsUpdateReadsNoKeyThroughAnotherUsersLink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need a test run by the administrator";
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+    const QString ini = folder.file(QStringLiteral("vorlu.ini"));
+    const QString elsewhere = folder.file(QStringLiteral("altre.ini"));
+    ASSERT_TRUE(QFile::rename(ini, elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, ini));
+    ASSERT_EQ(::lchown(QFile::encodeName(ini).constData(), 65534, 65534), 0);
+    const auto before = snapshot(folder.path());
+    const int commands = server().commands().size();
+
+    InformeActualitzacio informe;
+    EXPECT_EQ(update(remote, &informe), -1);
+    EXPECT_EQ(informe.fi, FiActualitzacio::Error);
+    EXPECT_EQ(informe.error,
+              QStringLiteral("No s'ha pogut llegir el fitxer %1: passa per l'enllaç simbòlic '%1', "
+                             "d'un altre usuari, i el programa no el segueix.")
+                  .arg(ini));
+    EXPECT_EQ(server().commands().size(), commands);
+    EXPECT_EQ(snapshot(folder.path()), before);
 }
 
 // The program folder renamed away while the package arrives, or moved where no
@@ -1437,6 +1499,32 @@ TEST_F(UpdateWindow, FailureTellsTheUserAndLeavesTheWindowReadyAgain)
     // Closing works again once nothing runs.
     EXPECT_TRUE(window->close());
     window = nullptr; // deleted on close
+}
+
+// A failure that leaves the journal for the next start (here an earlier update's,
+// which could not end): the box asks for the program to start again, which
+// finishes or undoes it, not for the update to run again, which stops at it.
+TEST_F(UpdateWindow, AFailureThatKeepsTheJournalAsksForTheProgramToStartAgain)
+{
+    const QByteArray package = newVersion();
+    publish(QStringLiteral("VorluCat"), QStringLiteral("actVorluCat.exe"), package, sign(package));
+    gEsBal = QStringLiteral("0");
+    const QString journal = folder.file(QStringLiteral(".actualitzacio/diari"));
+    writeFile(journal, "a journal");
+
+    window->cmdIniciar->click();
+
+    EXPECT_EQ(window->txtPanel->text(), QStringLiteral(" ERROR! "));
+    ASSERT_EQ(dialogs.messages().size(), 1);
+    EXPECT_EQ(dialogs.lastMessage().text,
+              QStringLiteral(
+                  "Hi ha hagut errors en el procés ...\nTorni a iniciar el programa: en iniciar-se acabarà "
+                  "o desfarà l'actualització ...\n\nUna actualització anterior no s'ha pogut acabar ni "
+                  "desfer (%1).")
+                  .arg(journal));
+    EXPECT_EQ(dialogs.lastMessage().icon, MsgIcon::Critical);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(readFile(folder.file(QStringLiteral("vorlu"))), kOldProgram);
 }
 
 TEST_F(UpdateWindow, WithoutAPublicKeyTellsThatUpdatesAreNotConfigured)

@@ -29,6 +29,7 @@
 #include "online/DiariActualitzacio.h"
 #include "online/PaquetActualitzacio.h"
 #include "online/QueTeCarpeta.h"
+#include "platform/files/DiskEntries.h"
 #include "shell/mPrincipal.h"
 #include "tests/online/PaquetsProva.h"
 #include "tests/support/EspaiPropi.h"
@@ -943,6 +944,66 @@ TEST(JournalReadOnly, AStoppedUpdateOnAReadOnlyFolderIsToldAndWaits)
     ASSERT_TRUE(point.isValid());
     EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("JournalReadOnlyChild.DISABLED_StoppedUpdates"), point.path(),
                                         300000));
+}
+
+// An update on a disk with room but few free entries (inodes) for new files,
+// one more free at each try: whatever step runs out of them (the unpacking
+// folder, the extractor, the journal, setting the old files aside) is told as
+// the disk without free entries, never as a full disk, a missing file or the
+// package's fault; once there are enough, the update goes through. On real
+// tmpfs mounts, in a mount namespace of the test's own where the system allows one.
+TEST(JournalNoEntries, AnUpdateOnADiskWithoutFreeEntriesIsToldSoAtEveryStep)
+{
+    if (const QString motiu = test::motiuSenseEspaiPropi(); !motiu.isEmpty())
+        GTEST_SKIP() << motiu.toStdString();
+    QTemporaryDir point;
+    ASSERT_TRUE(point.isValid());
+    EXPECT_TRUE(test::provaEnEspaiPropi(QStringLiteral("JournalNoEntriesChild.DISABLED_FreeEntriesOneByOne"),
+                                        point.path(), 300000));
+}
+
+// The child's side, as root of its own namespaces.
+TEST(JournalNoEntriesChild, DISABLED_FreeEntriesOneByOne)
+{
+    const QByteArray punt = qgetenv("VORLU_PROVA_MUNTATGE");
+    ASSERT_FALSE(punt.isEmpty());
+    const QByteArray package = test::newVersion();
+    bool done = false;
+    int told = 0;
+    for (int free = 0; free < 60 && !done; ++free) {
+        SCOPED_TRACE(free);
+        const QString folder = QFile::decodeName(punt) + QStringLiteral("/%1").arg(free);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::mount("vorlu-prova", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                          "size=64m,nr_inodes=64"),
+                  0)
+            << std::strerror(errno);
+        qputenv("VORLU_HOME", QFile::encodeName(folder));
+        ASSERT_TRUE(test::installOldVersion(folder));
+        ASSERT_TRUE(test::writeFile(folder + QLatin1Char('/') + kPackage, package));
+        // Every entry taken, then as many given back as this try has free.
+        QStringList filled;
+        for (int i = 0; i < 64; ++i) {
+            const QString name = folder + QStringLiteral("/ple%1").arg(i);
+            QFile f(name);
+            if (!f.open(QIODevice::WriteOnly))
+                break;
+            filled << name;
+        }
+        for (int i = 0; i < free && i < filled.size(); ++i)
+            ASSERT_TRUE(QFile::remove(filled.at(i)));
+        QString error;
+        done = InstallarPaquet(QStringLiteral("vorlu"), kPackage, test::kPackagePassword, {}, error) ==
+               FiInstallacio::Feta;
+        if (done)
+            break;
+        ++told;
+        EXPECT_TRUE(error.contains(noFreeEntriesWords())) << error.toStdString();
+        for (const char* wrong : {"prou espai", "no hi és", "dispositius", "malmès", "El paquet"})
+            EXPECT_FALSE(error.contains(QString::fromUtf8(wrong))) << error.toStdString();
+    }
+    EXPECT_TRUE(done);
+    EXPECT_GT(told, 5);
 }
 
 // The child's side, as root of its own namespaces.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <grp.h>
 #include <QDir>
 #include <QFile>
@@ -13,6 +17,7 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -205,14 +210,6 @@ TEST_F(Driver, AMissingInstallerFailsEveryStartUntilItIsBack)
     EXPECT_EQ(InstallarDriverODBC(system()), 0);
 }
 
-TEST_F(Driver, ARegistrationTheInstallerRefusesGoesUnnoticed)
-{
-    shipDriver();
-    recordingInstaller(1);
-    EXPECT_EQ(InstallarDriverODBC(system()), 0);
-    EXPECT_EQ(runs().size(), 1);
-}
-
 // A file the disk refuses: where (the step) and why (the system's error), and the
 // sentence the box says, %1 the file.
 struct DiskRefusal
@@ -238,6 +235,56 @@ public:
     void NomesActualitzar() override {}
     bool shown = false;
 };
+
+// An installer that ran and could not register the driver: what it said on its
+// error output is told in a box after the start's own words, and the start goes
+// on; one that said nothing is told so.
+TEST_F(Driver, ARegistrationTheInstallerRefusesIsToldAndTheStartGoesOn)
+{
+    shipDriver();
+    const QString lead =
+        QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
+    const struct
+    {
+        const char* said;
+        QString box;
+    } cases[] = {
+        {"No s'ha pogut desar el fitxer x: no hi ha permís.\nDetall: Permís denegat",
+         lead + QStringLiteral("No s'ha pogut desar el fitxer x: no hi ha permís.\nDetall: Permís denegat")},
+        {"", lead + QStringLiteral(
+                        "L'instal·lador de controladors ha acabat amb un error sense dir-ne la causa.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        const QString path =
+            folder.write(QStringLiteral("kmoinstaller"),
+                         QStringLiteral("#!/bin/sh\necho >> '%1'\nprintf '%s' \"%2\" >&2\nexit 1\n")
+                             .arg(log(), QString::fromUtf8(c.said))
+                             .toUtf8());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        {
+            ErrorScope scope;
+            EXPECT_EQ(InstallarDriverODBC(system()), 0);
+            ASSERT_TRUE(scope.pending());
+            EXPECT_EQ(scope.failure().description, c.box);
+            scope.clear();
+        }
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.IniciarPrograma = [](const QString&, MainWindowControl& shown) { shown.Mostrar(); };
+        EXPECT_TRUE(CarregaSistema(online, main));
+        EXPECT_TRUE(main.shown);
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().first().text, c.box);
+        EXPECT_EQ(dialogs.messages().first().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(dialogs.messages().first().title, QStringLiteral("Info"));
+        gConexion.close();
+    }
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
+}
 
 TEST_F(Driver, AFailedInstallationEndsTheStartUpBeforeTheSettingsFile)
 {
@@ -739,6 +786,215 @@ TEST_F(Driver, AStartReplacesNoSettingsThatLeadToNoPlainFile)
     gFechaVersion.clear();
     gVersion.clear();
     gRutaIni.clear();
+}
+
+// A start of a member of the office's group, with its umask, from the driver
+// installer of the program folder: 0 when no box was shown and the driver
+// manager's file names the driver copy, 1 when not, 2 when it could not become
+// the member.
+int startAsMember(uid_t member, gid_t office, mode_t umask, const QString& driver,
+                  const QString& registration)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const gid_t groups[] = {member, office};
+        if (::setgroups(2, groups) != 0 || ::setgid(member) != 0 || ::setuid(member) != 0)
+            ::_exit(2);
+        ::umask(umask);
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.IniciarPrograma = [](const QString&, MainWindowControl& shown) { shown.Mostrar(); };
+        CarregaSistema(online, main);
+        gConexion.close();
+        const QStringList boxes = dialogs.messageTexts();
+        const bool boxed = !boxes.filter(QStringLiteral("controlador")).isEmpty();
+        if (boxed)
+            std::fprintf(stderr, "%s\n", boxes.join(QLatin1Char('\n')).toUtf8().constData());
+        ::_exit(!boxed && LlegirIni(registration, kNomDriverODBC, QStringLiteral("DRIVER")) == driver ? 0
+                                                                                                      : 1);
+    }
+    int status = 0;
+    if (child <= 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A folder shared through a group (set-group-ID, 02770, its files 0660), started
+// in turn by three members whose umasks are 077, 022 and 027, with the real
+// installer: the driver manager's file and the driver copy made again at every
+// start take the folder's access whoever starts, so every member's start
+// registers the driver, and nothing is private to whoever started last.
+TEST_F(Driver, EveryMemberOfASharedFolderRegistersTheDriver)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users and groups need a test run by the administrator";
+    constexpr gid_t kOffice = 4243;
+    shipDriver();
+    shipInstaller();
+    QStringList paths = {folder.path(), folder.file(QStringLiteral("System")), shipped(),
+                         folder.file(QStringLiteral("kmoinstaller"))};
+    for (const char* name : {"vorlu.mdb", "config.ini"})
+        paths << folder.write(QString::fromLatin1(name), name);
+    for (const QString& path : std::as_const(paths)) {
+        const QFileInfo info(path);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 0, kOffice), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), info.isDir()          ? 02770
+                                                               : info.isExecutable() ? 0770
+                                                                                     : 0660),
+                  0);
+    }
+    const QString registration = system() + QStringLiteral("/odbcinst.ini");
+    const struct
+    {
+        uid_t member;
+        mode_t umask;
+    } starts[] = {{65534, 077}, {65533, 022}, {65532, 027}, {65534, 077}};
+    for (const auto& start : starts) {
+        SCOPED_TRACE(start.member);
+        EXPECT_EQ(startAsMember(start.member, kOffice, start.umask, installed(), registration), 0);
+        for (const QString& made : {registration, installed()}) {
+            SCOPED_TRACE(made.toStdString());
+            struct stat info;
+            ASSERT_EQ(::lstat(QFile::encodeName(made).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode, mode_t(S_IFREG | 0660));
+            EXPECT_EQ(info.st_gid, kOffice);
+        }
+    }
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
+}
+
+// What stands at the driver manager's file and is no file it may write: a pipe
+// (never waited on: the start would hang for good) and a link to nothing outside
+// the program folder (nothing made there). The real installer refuses it, the
+// start tells why in a box and goes on, and the pipe and the link stay.
+TEST_F(Driver, TheInstallerWritesNoRegistrationThatIsNoFile)
+{
+    shipDriver();
+    shipInstaller();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString nowhere = outside.filePath(QStringLiteral("odbcinst.ini"));
+    const QString registration = system() + QStringLiteral("/odbcinst.ini");
+    const QString lead =
+        QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
+    const struct
+    {
+        const char* name;
+        std::function<bool()> make;
+        QString box;
+    } cases[] = {
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(registration).constData(), 0666) == 0; },
+         lead + QStringLiteral(
+                    "No s'ha pogut desar el fitxer %1: no és un fitxer, sinó un dispositiu, una canonada o "
+                    "un sòcol, i no se substitueix.")
+                    .arg(registration)},
+        {"a link to nothing outside", [&] { return QFile::link(nowhere, registration); },
+         lead +
+             QStringLiteral("No s'ha pogut desar el fitxer %1: és un enllaç simbòlic a '%2', que no hi és.")
+                 .arg(registration, nowhere)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(system()));
+        QFile::remove(registration);
+        ASSERT_TRUE(c.make());
+        struct stat before;
+        ASSERT_EQ(::lstat(QFile::encodeName(registration).constData(), &before), 0);
+        // A start held by the pipe is let go (a reader and a writer come and go),
+        // and fails.
+        std::atomic<bool> done = false;
+        std::atomic<bool> held = false;
+        std::thread release([&] {
+            for (int i = 0; i < 600 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            while (!done) {
+                held = true;
+                const int fd = ::open(QFile::encodeName(registration).constData(), O_RDWR | O_NONBLOCK);
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        OnlineStartup online = onlineStartup();
+        online.IniciarPrograma = [](const QString&, MainWindowControl& shown) { shown.Mostrar(); };
+        EXPECT_TRUE(CarregaSistema(online, main));
+        done = true;
+        release.join();
+        EXPECT_FALSE(held);
+        EXPECT_TRUE(main.shown);
+        ASSERT_FALSE(dialogs.messages().isEmpty());
+        EXPECT_EQ(dialogs.messages().first().text, c.box);
+        EXPECT_EQ(dialogs.messages().first().icon, MsgIcon::Exclamation);
+        struct stat after;
+        ASSERT_EQ(::lstat(QFile::encodeName(registration).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        EXPECT_TRUE(QDir(outside.path()).isEmpty());
+        gConexion.close();
+    }
+    gFechaVersion.clear();
+    gVersion.clear();
+    gRutaIni.clear();
+}
+
+// The settings of a user who owns them but is not of their group (0660, the
+// office's): a start that must write them refuses to lose the group, and the
+// box says so, never with an empty cause.
+TEST_F(Driver, ASettingsFileWhoseGroupASaveWouldLoseIsToldWhy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "other users and groups need a test run by the administrator";
+    constexpr uid_t kOwner = 65531;
+    constexpr gid_t kOffice = 4245;
+    shipDriver();
+    recordingInstaller();
+    const QString ini =
+        folder.write(QStringLiteral("vorlu.ini"), "[CONFIGURACION]\r\nTelefono=972 11 22 33\r\n");
+    for (const QString& path : {folder.path(), ini})
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kOwner, kOffice), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0775), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(ini).constData(), 0660), 0);
+    for (const char* name : {"System", "System/kmoodbc5.so", "kmoinstaller", "installer.log"})
+        ::chown(QFile::encodeName(folder.file(QString::fromLatin1(name))).constData(), kOwner, kOwner);
+    const QByteArray before = contents(ini);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const gid_t groups[] = {kOwner};
+        if (::setgroups(1, groups) != 0 || ::setgid(kOwner) != 0 || ::setuid(kOwner) != 0)
+            ::_exit(2);
+        test::ScriptedDialogs dialogs;
+        NoWindow main;
+        CarregaSistema(onlineStartup(), main);
+        const QByteArray said = dialogs.messageTexts().join(QLatin1Char('|')).toUtf8();
+        ::_exit(::write(pipe[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    QByteArray said;
+    char block[4096];
+    for (ssize_t n; (n = ::read(pipe[0], block, sizeof block)) > 0;)
+        said.append(block, n);
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(QString::fromUtf8(said),
+              QStringLiteral(
+                  "S\u00B4ha produït el següent error:\r\n75, No s'ha pogut desar el fitxer %1: és d'un grup "
+                  "del qual aquest usuari no forma part, i desat perdria aquest grup.")
+                  .arg(ini));
+    EXPECT_EQ(contents(ini), before);
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(ini).constData(), &info), 0);
+    EXPECT_EQ(info.st_gid, kOffice);
 }
 
 } // namespace

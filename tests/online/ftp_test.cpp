@@ -4,12 +4,16 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <random>
+#include <iterator>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <random>
+#include <type_traits>
+#include <unistd.h>
+#include <vector>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
@@ -733,7 +737,22 @@ TEST_F(FtpClient, ACertificatesFileThatIsMissingUnreadableOrHoldsNoCertificateIs
          QStringLiteral("no certificate or crl found")},
         {malmes, fitxer.arg(malmes) + QStringLiteral("té un certificat malmès."), QStringLiteral("base64")},
     };
-    for (const auto& c : cases) {
+    // Another user's link to a sound file: the administrator does not follow it.
+    const QString lligam = folder.file(QStringLiteral("lligam.pem"));
+    ASSERT_TRUE(QFile::link(server().caFile(), lligam));
+    std::vector<std::remove_const_t<std::remove_reference_t<decltype(cases[0])>>> all(std::begin(cases),
+                                                                                      std::end(cases));
+    if (root) {
+        ASSERT_EQ(::lchown(QFile::encodeName(lligam).constData(), 65534, 65534), 0);
+        all.push_back(
+            {lligam,
+             QStringLiteral("No s'ha pogut llegir el fitxer de certificats %1 que nomena FtpCertificados: "
+                            "passa per l'enllaç simbòlic '%1', d'un altre usuari, i el programa no el "
+                            "segueix.")
+                 .arg(lligam),
+             {}});
+    }
+    for (const auto& c : all) {
         if (root && c.setting == unreadable)
             continue;
         SCOPED_TRACE(c.setting.toStdString());

@@ -208,6 +208,58 @@ TEST(PrivateProfile, AFileThisUserMayNotWriteIsLeftAsItIsAndRead)
     }
 }
 
+// The settings are trusted: the administrator reads them through links only as
+// a save of them would go, so never through another user's link (the key of
+// the update's packages would come from that user's file); its own links are
+// followed, and a file another user owns but reached without their links is read.
+TEST(PrivateProfile, TheAdministratorReadsNoSettingsThroughAnotherUsersLink)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user need a test run by the administrator";
+    constexpr uid_t kOther = 65534;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString real = dir.filePath(QStringLiteral("real.ini"));
+    {
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[CONFIGURACION]\r\nClavePublica=abc\r\n");
+    }
+    ASSERT_TRUE(QDir().mkdir(dir.filePath(QStringLiteral("folder"))));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath(QStringLiteral("through"))));
+    const struct
+    {
+        const char* name;
+        QString path;
+        QString linkOwned; // the link made another user's
+        bool read;
+    } cases[] = {
+        {"a link of its own", dir.filePath(QStringLiteral("own.ini")), QString(), true},
+        {"another user's link", dir.filePath(QStringLiteral("other.ini")),
+         dir.filePath(QStringLiteral("other.ini")), false},
+        {"another user's link to a folder on the way", dir.filePath(QStringLiteral("through/real.ini")),
+         dir.filePath(QStringLiteral("through")), false},
+        {"another user's file, no link", real, QString(), true},
+    };
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("own.ini"))));
+    ASSERT_TRUE(QFile::link(real, dir.filePath(QStringLiteral("other.ini"))));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(
+            ::chown(QFile::encodeName(real).constData(), c.read && c.linkOwned.isEmpty() ? kOther : 0, 0), 0);
+        if (!c.linkOwned.isEmpty())
+            ASSERT_EQ(::lchown(QFile::encodeName(c.linkOwned).constData(), kOther, kOther), 0);
+        ProfileFault fault;
+        const QString value = readProfileString(c.path, QStringLiteral("CONFIGURACION"),
+                                                QStringLiteral("ClavePublica"), {}, &fault);
+        if (!c.linkOwned.isEmpty())
+            ASSERT_EQ(::lchown(QFile::encodeName(c.linkOwned).constData(), 0, 0), 0);
+        EXPECT_EQ(value, c.read ? QStringLiteral("abc") : QString());
+        EXPECT_EQ(fault.unread(), !c.read);
+        EXPECT_EQ(fault.refusal, c.read ? ReplaceRefusal::None : ReplaceRefusal::ForeignLink);
+    }
+}
+
 TEST(Cp1252, UndefinedBytesRoundTripAndForeignCharactersBecomeQuestionMarks)
 {
     const QByteArray bytes("\x81\x8D\x8F\x90\x9D\xA0\xFF", 7);

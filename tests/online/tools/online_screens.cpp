@@ -5,15 +5,20 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QScreen>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "core/mSystem.h"
 #include "core/mVariables.h"
 #include "core/Settings.h"
 #include "online/AvisInici.h"
+#include "online/DriverODBC.h"
 #include "online/mXifrar.h"
 #include "online/RutesOnline.h"
+#include "platform/dialogs/DialogService.h"
+#include "platform/error/ErrorScope.h"
 #include "shell/gui/MainWindowHost.h"
 #include "tests/support/Screens.h"
 
@@ -66,5 +71,23 @@ int main(int argc, char** argv)
         vorlu::TexteAHex(vorlu::Desxifrar(QStringLiteral(";"), vorlu::config::kClauPerDefecte)));
     grabNextBox(out + QStringLiteral("/rutes.png"));
     vorlu::CrearRutesOnline();
+
+    // A pipe where the driver manager's file is: the start's box, from the real installer.
+    const QString odbc = QDir(program.home()).filePath(QStringLiteral("odbc"));
+    QDir().mkpath(odbc);
+    const QString registre = odbc + QStringLiteral("/odbcinst.ini");
+    QFile::remove(registre);
+    ::mkfifo(QFile::encodeName(registre).constData(), 0666);
+    QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/kmoinstaller"),
+                program.home() + QStringLiteral("/kmoinstaller"));
+    QDir().mkpath(program.home() + QStringLiteral("/System"));
+    QFile::copy(QStringLiteral(VORLU_PROGRAM_DIR "/System/kmoodbc5.so"),
+                program.home() + QStringLiteral("/System/kmoodbc5.so"));
+    vorlu::ErrorScope scope;
+    vorlu::InstallarDriverODBC(odbc);
+    grabNextBox(out + QStringLiteral("/registre_driver.png"));
+    vorlu::MsgBox(scope.failure().description, vorlu::MsgButtons::OK, vorlu::MsgIcon::Exclamation,
+                  QStringLiteral("Info"));
+    scope.clear();
     return 0;
 }

@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDir>
@@ -8,7 +12,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <cstdio>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/error/ErrorScope.h"
@@ -371,6 +376,75 @@ TEST_F(FirmarPDFTest, TheSignedCopyTakesTheFilesPlaceOnlyWhenItValidated)
         }
         EXPECT_FALSE(QFile::exists(signat));
     }
+}
+
+// Signing in place a document marked read-only: it is not replaced, and the
+// signature that could not take its place never deletes it, whether it was
+// signed or refused; the signed copy does not stay.
+TEST_F(FirmarPDFTest, SigningInPlaceKeepsADocumentMarkedReadOnly)
+{
+    const QString identificadors[] = {QStringLiteral("anna"), QStringLiteral("ningu")};
+    for (const QString& identificador : identificadors) {
+        SCOPED_TRACE(identificador.toStdString());
+        QFile::setPermissions(document, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(escriurePDF(document, {QStringLiteral("Original")}));
+        ASSERT_TRUE(QFile::setPermissions(document, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray abans = bytes(document);
+        gCertIdentificador = identificador;
+        gCertSubjecte = QStringLiteral("Anna Puig Soler");
+        ErrorScope scope;
+        EXPECT_FALSE(FirmarEnLloc(document));
+        EXPECT_EQ(bytes(document), abans);
+        struct stat info;
+        ASSERT_EQ(::stat(QFile::encodeName(document).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode_t(0444));
+        EXPECT_FALSE(QFile::exists(RutaPDFSignat(document)));
+        EXPECT_TRUE(scope.pending());
+        scope.clear();
+    }
+    gCertIdentificador.clear();
+    gCertSubjecte.clear();
+}
+
+// A pipe in a document's place: signing it in place reads nothing from it (it
+// would hold the program for good), says why and leaves it there.
+TEST_F(FirmarPDFTest, SigningInPlaceWaitsOnNoPipe)
+{
+    const QString canonada = folder.file(QStringLiteral("pdf/14_Canonada.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(canonada).constData(), 0666), 0);
+    // A signing held by the pipe is let go (a writer comes and goes), and fails.
+    std::atomic<bool> fet = false;
+    std::atomic<bool> retinguda = false;
+    std::thread alliberar([&] {
+        for (int i = 0; i < 600 && !fet; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (!fet) {
+            retinguda = true;
+            const int fd = ::open(QFile::encodeName(canonada).constData(), O_RDWR | O_NONBLOCK);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    gCertIdentificador = QStringLiteral("anna");
+    gCertSubjecte = QStringLiteral("Anna Puig Soler");
+    ErrorScope scope;
+    const bool signat = FirmarEnLloc(canonada);
+    fet = true;
+    alliberar.join();
+    EXPECT_FALSE(signat);
+    EXPECT_FALSE(retinguda);
+    EXPECT_EQ(scope.failure().description,
+              QStringLiteral(
+                  "No s'ha pogut signar el document %1: no és un fitxer, sinó un dispositiu, una canonada "
+                  "o un sòcol.")
+                  .arg(canonada));
+    scope.clear();
+    struct stat info;
+    ASSERT_EQ(::lstat(QFile::encodeName(canonada).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    gCertIdentificador.clear();
+    gCertSubjecte.clear();
 }
 
 TEST_F(FirmarPDFTest, ADamagedInputIsRefusedAsMergingRefusesItAndNothingReachesStandardError)
