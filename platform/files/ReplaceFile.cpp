@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <optional>
 #include <QByteArray>
 #include <QDir>
@@ -158,6 +159,56 @@ bool copyAttributes(const QByteArray& from, int to, const QByteArray& toPath = {
         if (given != 0)
             return false;
     }
+    return true;
+}
+
+// Whether the file at path has an extended attribute name.
+bool hasAttribute(const QByteArray& path, const char* name)
+{
+    return ::lgetxattr(path.constData(), name, nullptr, 0) >= 0;
+}
+
+// Writes bytes over the content of the plain file target in place: for a file
+// whose ACL entries or attributes a copy would not keep. The file must still be
+// the one looked up. False with the step and the system's error number.
+bool writeInPlace(const ReplaceTarget& target, const QByteArray& bytes, ReplaceFault* fault,
+                  const FileCalls& calls)
+{
+    errno = 0;
+    const int fd = calls.open(QFile::encodeName(target.path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return fail(fault, FileStep::Create, errno);
+    const auto closing = [&](FileStep step, int error) {
+        calls.close(fd);
+        return fail(fault, step, error);
+    };
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return closing(FileStep::Create, errno);
+    // Replaced or moved since it was looked up: the path names another file now.
+    if (!S_ISREG(now.st_mode) || now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino)
+        return closing(FileStep::Lost, ENOENT);
+    if (::ftruncate(fd, 0) != 0)
+        return closing(FileStep::Write, errno);
+    for (qsizetype done = 0; done < bytes.size();) {
+        errno = 0;
+        const ssize_t written = calls.write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return closing(FileStep::Write, errno);
+        done += written;
+    }
+    // The writing took the set-user-ID and set-group-ID bits away: given again where this user may.
+    if (::fstat(fd, &now) == 0 && (now.st_mode & 07777) != (target.info.st_mode & 07777) &&
+        now.st_uid == ::geteuid())
+        ::fchmod(fd, target.info.st_mode & 07777);
+    errno = 0;
+    if (calls.fsync(fd) != 0)
+        return closing(FileStep::Sync, errno);
+    errno = 0;
+    if (calls.close(fd) != 0)
+        return fail(fault, FileStep::Close, errno);
     return true;
 }
 
@@ -333,6 +384,11 @@ bool replaceFile(const QString& path, const QByteArray& bytes, ReplaceFault* fau
             return fail(fault, FileStep::Write, EACCES);
         if (::access(QFile::encodeName(target.path).constData(), W_OK) != 0)
             return fail(fault, FileStep::Write, errno);
+        // Another user's file with ACL entries: a copy would be this user's, the
+        // entries of its owner and group given to this user and this user's group.
+        if (!administrator && target.info.st_uid != ::geteuid() &&
+            hasAttribute(QFile::encodeName(target.path), "system.posix_acl_access"))
+            return writeInPlace(target, bytes, fault, calls);
         mode = target.info.st_mode & 07777;
         ownership.owner = administrator ? target.info.st_uid : uid_t(-1);
         ownership.group = target.info.st_gid;
@@ -377,6 +433,10 @@ bool replaceFile(const QString& path, const QByteArray& bytes, ReplaceFault* fau
     if (target.exists && !copyAttributes(QFile::encodeName(target.path), writer.descriptor())) {
         const int error = errno;
         writer.discard();
+        // Written in place they stay, but for a file capability, which the writing takes away.
+        if ((error == EPERM || error == EACCES || error == ENOTSUP) &&
+            !hasAttribute(QFile::encodeName(target.path), "security.capability"))
+            return writeInPlace(target, bytes, fault, calls);
         return attributesNotGiven(fault, error);
     }
     // The writing took the set-user-ID and set-group-ID bits away.

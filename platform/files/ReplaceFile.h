@@ -70,12 +70,15 @@ struct ReplaceFault
 // Writes bytes as the whole new content of the file at path: into a copy beside
 // the file written (replaceTarget), with the file's mode (and group, and for the
 // administrator its owner) before anything is written to it, its access ACL and
-// extended attributes (AttributesNotKept when they cannot be given, the file
-// left as it is), its set-user-ID and set-group-ID bits again after the writing
-// (where the copy has the file's owner and group), flushed to the disk
+// extended attributes, its set-user-ID and set-group-ID bits again after the
+// writing (where the copy has the file's owner and group), flushed to the disk
 // and renamed over it, its folder flushed. A file that is not there is made: in
 // the program folder (programFolder()) or under it with the access the folder
-// gives a new file (newFileAccess), elsewhere as the umask makes it. A file marked read-only (no write
+// gives a new file (newFileAccess), elsewhere as the umask makes it. A file
+// whose ACL entries or attributes a copy would not keep (another user's file
+// with ACL entries, an attribute this user may not give) is written in place;
+// one with a file capability, which that writing takes away, is left as it is
+// (AttributesNotKept). A file marked read-only (no write
 // permission for anyone), or that this user may not write, is left as it is
 // (Write, EACCES). A path replaceTarget refuses is left as it is (Refused). On
 // failure nothing is replaced and the copy is removed.
