@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -772,4 +773,25 @@ TEST(ReplaceFile, AReplacedFileKeepsItsSetGroupIdBit)
         EXPECT_EQ(e.mode, S_IFREG | f.mode);
         EXPECT_EQ(e.group, kOffice);
     }
+}
+
+// The folders of a path are made where the system's own path goes: ".." after a
+// link leads out of where the link led.
+TEST(NewInFolder, FoldersAreMadeWhereTheSystemsPathGoes)
+{
+    QTemporaryDir tree;
+    const QString root = tree.path();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/other/sub")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/docs")));
+    ASSERT_TRUE(makeLink(QStringLiteral("../other/sub"), root + QStringLiteral("/docs/lnk")));
+    ASSERT_TRUE(makeFolderPath(root + QStringLiteral("/docs/lnk/../new/deep")));
+    EXPECT_TRUE(S_ISDIR(entryOf(root + QStringLiteral("/other/new/deep")).mode));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/docs/new")));
+    // From the current folder, a first folder missing as well.
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(root));
+    const bool made = makeFolderPath(QStringLiteral("fresh/inner"));
+    QDir::setCurrent(current);
+    EXPECT_TRUE(made);
+    EXPECT_TRUE(S_ISDIR(entryOf(root + QStringLiteral("/fresh/inner")).mode));
 }
