@@ -28,6 +28,7 @@
 
 #include "platform/files/FileCalls.h"
 #include "platform/files/NewInFolder.h"
+#include "platform/files/PathKind.h"
 #include "platform/files/ProgramFolder.h"
 #include "platform/files/ReplaceFile.h"
 #include "platform/ini/PrivateProfile.h"
@@ -794,4 +795,23 @@ TEST(NewInFolder, FoldersAreMadeWhereTheSystemsPathGoes)
     QDir::setCurrent(current);
     EXPECT_TRUE(made);
     EXPECT_TRUE(S_ISDIR(entryOf(root + QStringLiteral("/fresh/inner")).mode));
+}
+
+// A link to nothing is told with the place the system's path leads to: its
+// folder reached through a link, ".." after it.
+TEST(PathKind, ALinkToNothingNamesWhereTheSystemLooks)
+{
+    QTemporaryDir tree;
+    const QString root = tree.path();
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/real/docs")));
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/real/gone")));
+    ASSERT_TRUE(makeLink(QStringLiteral("real/docs"), root + QStringLiteral("/docs")));
+    ASSERT_TRUE(makeLink(QStringLiteral("../gone/x.pdf"), root + QStringLiteral("/real/docs/x.pdf")));
+    ASSERT_TRUE(makeLink(QStringLiteral("x.pdf"), root + QStringLiteral("/real/docs/y.pdf")));
+    for (const char* name : {"docs/x.pdf", "docs/y.pdf"}) {
+        SCOPED_TRACE(name);
+        const PathState state = pathState(root + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_EQ(state.kind, PathKind::DanglingLink);
+        EXPECT_EQ(state.target, QFileInfo(root).canonicalFilePath() + QStringLiteral("/real/gone/x.pdf"));
+    }
 }
