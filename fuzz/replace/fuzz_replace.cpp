@@ -93,7 +93,8 @@ Outcome kernelOutcome(const std::string& path)
     Outcome o = {Outcome::Fail, "not a file " + in};
     struct stat info;
     if (::fstatat(dir, last.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        o = errno == ENOENT ? Outcome{Outcome::New, in} : Outcome{Outcome::Fail, "error " + std::to_string(errno)};
+        o = errno == ENOENT ? Outcome{Outcome::New, in}
+                            : Outcome{Outcome::Fail, "error " + std::to_string(errno)};
     } else if (S_ISREG(info.st_mode)) {
         o = {Outcome::Written, in};
     } else if (S_ISLNK(info.st_mode)) {
@@ -206,7 +207,8 @@ struct Run
                  "%s\npath: %s\ntree:\n%ssystem: kind %d at %s\nreplaced: step %d error %d refusal %d "
                  "(target %s, link %s)\n",
                  what, run.path.c_str(), run.description.c_str(), int(kernel.kind), kernel.where.c_str(),
-                 int(got.step), got.error, int(got.refusal), qPrintable(target.path), qPrintable(target.link));
+                 int(got.step), got.error, int(got.refusal), qPrintable(target.path),
+                 qPrintable(target.link));
     std::abort();
 }
 
@@ -217,7 +219,8 @@ bool mayReplace(const Outcome& o, uid_t user)
         return true;
     const std::string folder = o.where.substr(0, o.where.rfind('/'));
     struct stat place;
-    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 || ::stat(folder.c_str(), &place) != 0)
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0 ||
+        ::stat(folder.c_str(), &place) != 0)
         return false;
     if (o.kind == Outcome::New)
         return true;
@@ -267,7 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     ::chmod(run.base.c_str(), 0755);
     root += "/t";
-    if (::mkdir(root.c_str(), (choices & 8) ? 01777 : 0777) != 0 || ::chmod(root.c_str(), (choices & 8) ? 01777 : 0777) != 0)
+    if (::mkdir(root.c_str(), (choices & 8) ? 01777 : 0777) != 0 ||
+        ::chmod(root.c_str(), (choices & 8) ? 01777 : 0777) != 0)
         std::abort();
     // The program folder: the tree's own, or one elsewhere.
     run.home = (choices & 4) ? root : run.base + "/elsewhere";
@@ -371,7 +375,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     const Outcome kernel = kernelOutcome(run.path);
     // The system's path leaves the folder looked at: not tried.
-    if ((kernel.kind == Outcome::Written || kernel.kind == Outcome::New) && kernel.where.rfind(run.base + "/", 0) != 0) {
+    if ((kernel.kind == Outcome::Written || kernel.kind == Outcome::New) &&
+        kernel.where.rfind(run.base + "/", 0) != 0) {
         ::seteuid(0);
         QDir::setCurrent(current);
         return 0;
@@ -394,7 +399,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             changed = changed || !(kernelOutcome(run.path) == kernel);
             ::seteuid(0);
-            if ((asLoop && ::unlink(link.c_str()) != 0) || ::symlink(std::string(text, size_t(n)).c_str(), link.c_str()) != 0 ||
+            if ((asLoop && ::unlink(link.c_str()) != 0) ||
+                ::symlink(std::string(text, size_t(n)).c_str(), link.c_str()) != 0 ||
                 ::lchown(link.c_str(), l.st_uid, l.st_gid) != 0)
                 std::abort();
         }
@@ -410,7 +416,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ReplaceFault got;
     const bool replaced = replaceFile(QString::fromStdString(run.path), kBytes, &got);
     const ReplaceTarget target = replaceTarget(QString::fromStdString(run.path));
-    const bool may = (kernel.kind == Outcome::Written || kernel.kind == Outcome::New) && mayReplace(kernel, user);
+    const bool may =
+        (kernel.kind == Outcome::Written || kernel.kind == Outcome::New) && mayReplace(kernel, user);
     ::seteuid(0);
     QDir::setCurrent(current);
     auto after = snapshot(run.base);

@@ -94,7 +94,8 @@ QString programFolderOf(const QString& path)
     const QString folder = programFolder();
     const QString real = QFileInfo(folder).canonicalFilePath();
     for (const QString& each : {real, folder}) {
-        if (!each.isEmpty() && path.startsWith((each == QStringLiteral("/") ? QString() : each) + QLatin1Char('/')))
+        if (!each.isEmpty() &&
+            path.startsWith((each == QStringLiteral("/") ? QString() : each) + QLatin1Char('/')))
             return each;
     }
     return {};
@@ -153,9 +154,10 @@ bool copyAttributes(const QByteArray& from, int to, const QByteArray& toPath = {
         QByteArray has;
         if (valueOf(name.constData(), true, has) && has == value)
             continue;
-        const int given = to >= 0 ? ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0)
-                                  : ::lsetxattr(toPath.constData(), name.constData(), value.constData(),
-                                                size_t(value.size()), 0);
+        const int given = to >= 0
+                              ? ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0)
+                              : ::lsetxattr(toPath.constData(), name.constData(), value.constData(),
+                                            size_t(value.size()), 0);
         if (given != 0)
             return false;
     }
@@ -175,7 +177,8 @@ bool writeInPlace(const ReplaceTarget& target, const QByteArray& bytes, ReplaceF
                   const FileCalls& calls)
 {
     errno = 0;
-    const int fd = calls.open(QFile::encodeName(target.path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    const int fd =
+        calls.open(QFile::encodeName(target.path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
     if (fd < 0)
         return fail(fault, FileStep::Create, errno);
     const auto closing = [&](FileStep step, int error) {

@@ -189,7 +189,8 @@ TEST_F(Driver, AProgramFolderNamedThroughALink)
     qputenv("VORLU_HOME", home.toLocal8Bit());
     ASSERT_TRUE(QFile::copy(kBuiltFolder + QStringLiteral("/System/kmoodbc5.so"),
                             home + QStringLiteral("/System/kmoodbc5.so")));
-    ASSERT_TRUE(QFile::copy(kBuiltFolder + QStringLiteral("/kmoinstaller"), home + QStringLiteral("/kmoinstaller")));
+    ASSERT_TRUE(
+        QFile::copy(kBuiltFolder + QStringLiteral("/kmoinstaller"), home + QStringLiteral("/kmoinstaller")));
 
     EXPECT_EQ(InstallarDriverODBC(system()), 0);
     EXPECT_EQ(InstallarDriverODBC(system()), 0);

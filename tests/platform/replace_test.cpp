@@ -148,7 +148,8 @@ QByteArray aclOf(const QString& path)
 {
     QByteArray entries;
     run(QStringLiteral("getfacl"),
-        {QStringLiteral("-n"), QStringLiteral("--omit-header"), QStringLiteral("--absolute-names"), path}, &entries);
+        {QStringLiteral("-n"), QStringLiteral("--omit-header"), QStringLiteral("--absolute-names"), path},
+        &entries);
     return entries;
 }
 
@@ -546,8 +547,8 @@ TEST(ReplaceFile, APathIsWrittenWhereTheSystemsOwnOpenOfItLeads)
         {"a name ending in '/'", [](const QString&) { return true; }, "new.pdf/", false, "", FileStep::Create,
          ENOENT, ReplaceRefusal::None},
         {"a folder's link to nothing",
-         [&](const QString& r) { return folders(r, {"real"}) && link(r, "real/gone", "docs"); }, "docs/new.pdf",
-         false, "", FileStep::Create, ENOENT, ReplaceRefusal::None},
+         [&](const QString& r) { return folders(r, {"real"}) && link(r, "real/gone", "docs"); },
+         "docs/new.pdf", false, "", FileStep::Create, ENOENT, ReplaceRefusal::None},
         {"a last link to nothing in a folder reached through a link",
          [&](const QString& r) {
              return folders(r, {"real/docs"}) && link(r, "real/docs", "docs") &&
@@ -568,7 +569,8 @@ TEST(ReplaceFile, APathIsWrittenWhereTheSystemsOwnOpenOfItLeads)
         const QString current = QDir::currentPath();
         ASSERT_TRUE(!c.relative || QDir::setCurrent(root));
         ReplaceFault fault;
-        const bool written = replaceFile(c.relative ? c.path : root + QLatin1Char('/') + c.path, bytes, &fault);
+        const bool written =
+            replaceFile(c.relative ? c.path : root + QLatin1Char('/') + c.path, bytes, &fault);
         const QByteArray throughPath = contents(root + QLatin1Char('/') + c.path);
         QDir::setCurrent(current);
         auto after = treeOf(root);
@@ -625,12 +627,14 @@ TEST(ReplaceFile, AProgramFolderReachedThroughALinkMakesItsFiles)
     ASSERT_TRUE(makeLink(home.path(), named));
     qputenv("VORLU_HOME", encoded(named));
     const mode_t mask = ::umask(077);
-    const bool made = replaceFile(inProgramFolder(QStringLiteral("\\odbc\\kmoodbc5.so")), "\x7f" "ELF");
+    const bool made = replaceFile(inProgramFolder(QStringLiteral("\\odbc\\kmoodbc5.so")), "\x7f"
+                                                                                          "ELF");
     ::umask(mask);
     qputenv("VORLU_HOME", encoded(home.path()));
     ASSERT_TRUE(made);
     const QString library = home.file(QStringLiteral("odbc/kmoodbc5.so"));
-    EXPECT_EQ(contents(library), QByteArray("\x7f" "ELF"));
+    EXPECT_EQ(contents(library), QByteArray("\x7f"
+                                            "ELF"));
     EXPECT_EQ(entryOf(library).mode, S_IFREG | 0664);
     EXPECT_TRUE(S_ISLNK(entryOf(named).mode));
 }
@@ -645,7 +649,8 @@ TEST(ReplaceFile, AReplacedFileKeepsItsAclEntriesAndExtendedAttributes)
     test::TempProgramFolder home;
     const QString ini = home.write(QStringLiteral("vorlu.ini"), kSettings);
     ASSERT_EQ(::chmod(encoded(ini).constData(), 0640), 0);
-    ASSERT_TRUE(run(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kMember), ini}));
+    ASSERT_TRUE(
+        run(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kMember), ini}));
     const QByteArray acl = aclOf(ini);
     ASSERT_TRUE(acl.contains("user:65534:rw-")) << acl.constData();
     const bool attributes = ::setxattr(encoded(ini).constData(), "user.vorlu.nota", "compartit", 9, 0) == 0;
@@ -658,8 +663,8 @@ TEST(ReplaceFile, AReplacedFileKeepsItsAclEntriesAndExtendedAttributes)
         EXPECT_EQ(attributeOf(ini, "user.vorlu.nota"), QByteArray("compartit"));
     if (::geteuid() == 0) {
         // The user of the entry, given the folder by an entry too, reads and saves the settings in turn.
-        ASSERT_TRUE(
-            run(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:%1:rwx").arg(kMember), home.path()}));
+        ASSERT_TRUE(run(QStringLiteral("setfacl"),
+                        {QStringLiteral("-m"), QStringLiteral("u:%1:rwx").arg(kMember), home.path()}));
         EXPECT_EQ(runAs(kMember, {kPrivateGroup}, 022,
                         [ini] {
                             return contents(ini).contains("Nou=1") &&
@@ -681,8 +686,8 @@ TEST(ReplaceFile, AReplacedFileKeepsItsAclEntriesAndExtendedAttributes)
     // A new file of a folder with a default ACL takes its entries.
     const QString folder = home.file(QStringLiteral("plantilles"));
     ASSERT_TRUE(QDir().mkdir(folder));
-    ASSERT_TRUE(run(QStringLiteral("setfacl"),
-                    {QStringLiteral("-d"), QStringLiteral("-m"), QStringLiteral("u:%1:rw").arg(kMember), folder}));
+    ASSERT_TRUE(run(QStringLiteral("setfacl"), {QStringLiteral("-d"), QStringLiteral("-m"),
+                                                QStringLiteral("u:%1:rw").arg(kMember), folder}));
     const QString made = folder + QStringLiteral("/nou.ini");
     ASSERT_TRUE(writeNewValue(made));
     EXPECT_TRUE(aclOf(made).contains("user:65534:rw-")) << aclOf(made).constData();
@@ -716,7 +721,8 @@ TEST(ReplaceFile, AttributesACopyCannotBeGivenAreKeptInPlaceOrRefused)
         const QString ini = home.write(QStringLiteral("vorlu.ini"), kSettings);
         ASSERT_EQ(::chmod(encoded(home.path()).constData(), 0777), 0);
         ASSERT_EQ(::chmod(encoded(ini).constData(), c.mode), 0);
-        if (::setxattr(encoded(ini).constData(), c.attribute, c.value.constData(), size_t(c.value.size()), 0) != 0) {
+        if (::setxattr(encoded(ini).constData(), c.attribute, c.value.constData(), size_t(c.value.size()),
+                       0) != 0) {
             std::printf("not run, the file system holds no %s: %s\n", c.attribute, c.name);
             continue;
         }
@@ -730,9 +736,10 @@ TEST(ReplaceFile, AttributesACopyCannotBeGivenAreKeptInPlaceOrRefused)
                                            : !written && fault.step == FileStep::Refused &&
                                                  fault.refusal == ReplaceRefusal::AttributesNotKept &&
                                                  replaceFaultWords(fault, ini) ==
-                                                     QStringLiteral("té entrades d'accés (ACL) o atributs estesos "
-                                                                    "que aquest usuari no pot donar a la còpia "
-                                                                    "nova, i es perdrien");
+                                                     QStringLiteral(
+                                                         "té entrades d'accés (ACL) o atributs estesos "
+                                                         "que aquest usuari no pot donar a la còpia "
+                                                         "nova, i es perdrien");
                         }),
                   0);
         const Entry after = entryOf(ini);
