@@ -310,14 +310,16 @@ TEST_F(Update, TheFilesPutInPlaceKeepTheirAclEntries)
         GTEST_SKIP() << "setfacl and getfacl (package acl) are not installed";
     const auto acl = [](const QString& path) {
         QProcess p;
-        p.start(QStringLiteral("getfacl"),
-                {QStringLiteral("-n"), QStringLiteral("--omit-header"), QStringLiteral("--absolute-names"), path});
+        p.start(QStringLiteral("getfacl"), {QStringLiteral("-n"), QStringLiteral("--omit-header"),
+                                            QStringLiteral("--absolute-names"), path});
         p.waitForFinished(30000);
         return p.readAllStandardOutput();
     };
-    const QStringList shared = {folder.file(QStringLiteral("vorlu")), folder.file(QStringLiteral("rpt/x.rpt"))};
+    const QStringList shared = {folder.file(QStringLiteral("vorlu")),
+                                folder.file(QStringLiteral("rpt/x.rpt"))};
     for (const QString& file : shared)
-        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"), {QStringLiteral("-m"), QStringLiteral("u:65534:rx"), file}),
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"),
+                                    {QStringLiteral("-m"), QStringLiteral("u:65534:rx"), file}),
                   0);
     const QByteArray program = acl(shared[0]);
     const QByteArray report = acl(shared[1]);
