@@ -243,8 +243,13 @@ ReplaceTarget replaceTarget(const QString& path)
     // is taken away beforehand: ".." after a link leads out of where it led.
     const QByteArray name = QFile::encodeName(path);
     QList<QByteArray> rest = name.split('/');
-    // The steps walked, no link among them; empty: the root.
+    // The steps walked, no link among them; empty: the root. A relative path
+    // from the current folder, none when the system names none (it was removed).
     QByteArray at = name.startsWith('/') ? QByteArray() : QFile::encodeName(QDir::currentPath());
+    if (!name.startsWith('/') && !at.startsWith('/')) {
+        target.error = ENOENT;
+        return target;
+    }
     if (at == "/")
         at.clear();
     int links = 0;
