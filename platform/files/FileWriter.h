@@ -31,6 +31,8 @@ public:
     // mode, the file has exactly that mode before anything is written to it.
     bool create(const QString& path, std::optional<mode_t> mode = std::nullopt);
     bool isOpen() const { return m_fd >= 0; }
+    // The open file's descriptor; -1 when none is open.
+    int descriptor() const { return m_fd; }
 
     // Gives the open file an owner and a group (-1 keeps one), then the mode again
     // (a change of owner clears the set-user and set-group bits). False with the

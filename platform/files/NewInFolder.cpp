@@ -1,5 +1,6 @@
 #include "platform/files/NewInFolder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <QDir>
 #include <QFile>
@@ -194,16 +195,22 @@ bool giveParentAccess(const QString& path, const FileCalls& calls)
 
 bool makeFolderPath(const QString& path, const FileCalls& calls, FileStep* failed)
 {
-    QString there = QDir::cleanPath(path);
+    // The path as the system takes it, never cleaned as text: ".." after a link
+    // leads out of where the link led. The nearest folder there is the path up
+    // to cut (the current folder for 0).
+    qsizetype cut = path.size();
     struct stat info;
-    while (!lookUpFolder(there, info, calls)) {
+    while (!lookUpFolder(cut == 0 ? QStringLiteral(".") : path.left(cut), info, calls)) {
         if (errno != ENOENT)
             return failAt(failed, FileStep::Lookup);
-        if (there == QFileInfo(there).path())
+        while (cut > 1 && path[cut - 1] == QLatin1Char('/'))
+            --cut;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'), cut - 1);
+        if (cut == 0 || (slash == 0 && cut == 1))
             return failAt(failed, FileStep::Create);
-        there = QFileInfo(there).path();
+        cut = slash < 0 ? 0 : std::max<qsizetype>(slash, 1);
     }
-    return makeFoldersInside(there, QDir::cleanPath(path).mid(there.size()), calls, failed);
+    return makeFoldersInside(cut == 0 ? QStringLiteral(".") : path.left(cut), path.mid(cut), calls, failed);
 }
 
 bool makeFoldersInside(const QString& base, const QString& relative, const FileCalls& calls, FileStep* failed)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <optional>
 #include <QByteArray>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStringList>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -65,6 +67,15 @@ bool refuse(ReplaceFault* fault, const ReplaceTarget& target)
     return fail(fault, FileStep::Refused, 0, target.refusal);
 }
 
+// Attributes of a file its copy could not be given (error): refused where this
+// user may not give them, else the system's error.
+bool attributesNotGiven(ReplaceFault* fault, int error)
+{
+    if (error == EPERM || error == EACCES || error == ENOTSUP)
+        return fail(fault, FileStep::Refused, 0, ReplaceRefusal::AttributesNotKept);
+    return fail(fault, FileStep::Create, error);
+}
+
 // The owner and group the copy is given (-1 keeps its own), and whether the group
 // must be had: a file replaced keeps its group; a new one takes the folder's
 // where this user may give it.
@@ -75,11 +86,146 @@ struct Ownership
     bool mustKeep = false;
 };
 
-// The program folder when path is in it or under it, else empty.
+// The program folder when path (without links, as replaceTarget gives it) is in
+// it or under it, else empty: as the system names it, without links, where it is
+// reached through one.
 QString programFolderOf(const QString& path)
 {
     const QString folder = programFolder();
-    return QFileInfo(path).absoluteFilePath().startsWith(folder + QLatin1Char('/')) ? folder : QString();
+    const QString real = QFileInfo(folder).canonicalFilePath();
+    for (const QString& each : {real, folder}) {
+        if (!each.isEmpty() &&
+            path.startsWith((each == QStringLiteral("/") ? QString() : each) + QLatin1Char('/')))
+            return each;
+    }
+    return {};
+}
+
+// Gives the file to (an open descriptor, or else the path toPath) every
+// extended attribute of the file at from, its access ACL among them; one to has
+// with the same value already is left. False with errno when one cannot be read
+// or given.
+bool copyAttributes(const QByteArray& from, int to, const QByteArray& toPath = {})
+{
+    QByteArray names;
+    for (;;) {
+        const ssize_t size = ::llistxattr(from.constData(), nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP; // a file system without them: none to keep
+        names.resize(size);
+        const ssize_t listed = size == 0 ? 0 : ::llistxattr(from.constData(), names.data(), size_t(size));
+        if (listed >= 0) {
+            names.truncate(listed);
+            break;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    const auto valueOf = [&](const char* name, bool ofCopy, QByteArray& value) {
+        for (;;) {
+            const ssize_t size = ofCopy ? (to >= 0 ? ::fgetxattr(to, name, nullptr, 0)
+                                                   : ::lgetxattr(toPath.constData(), name, nullptr, 0))
+                                        : ::lgetxattr(from.constData(), name, nullptr, 0);
+            if (size < 0)
+                return false;
+            value.resize(size);
+            const ssize_t got =
+                size == 0 ? 0
+                : ofCopy  ? (to >= 0 ? ::fgetxattr(to, name, value.data(), size_t(size))
+                                     : ::lgetxattr(toPath.constData(), name, value.data(), size_t(size)))
+                          : ::lgetxattr(from.constData(), name, value.data(), size_t(size));
+            if (got >= 0) {
+                value.truncate(got);
+                return true;
+            }
+            if (errno != ERANGE)
+                return false;
+        }
+    };
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        QByteArray value;
+        if (!valueOf(name.constData(), false, value)) {
+            if (errno == ENODATA)
+                continue; // gone since it was listed
+            return false;
+        }
+        QByteArray has;
+        if (valueOf(name.constData(), true, has) && has == value)
+            continue;
+        const int given = to >= 0
+                              ? ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0)
+                              : ::lsetxattr(toPath.constData(), name.constData(), value.constData(),
+                                            size_t(value.size()), 0);
+        if (given != 0)
+            return false;
+    }
+    return true;
+}
+
+// Whether the file at path has an extended attribute name.
+bool hasAttribute(const QByteArray& path, const char* name)
+{
+    return ::lgetxattr(path.constData(), name, nullptr, 0) >= 0;
+}
+
+// Writes bytes over the content of the plain file target in place: for a file
+// whose ACL entries or attributes a copy would not keep. The file must still be
+// the one looked up. False with the step and the system's error number.
+bool writeInPlace(const ReplaceTarget& target, const QByteArray& bytes, ReplaceFault* fault,
+                  const FileCalls& calls)
+{
+    errno = 0;
+    const int fd =
+        calls.open(QFile::encodeName(target.path), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0);
+    if (fd < 0)
+        return fail(fault, FileStep::Create, errno);
+    const auto closing = [&](FileStep step, int error) {
+        calls.close(fd);
+        return fail(fault, step, error);
+    };
+    struct stat now;
+    if (::fstat(fd, &now) != 0)
+        return closing(FileStep::Create, errno);
+    // Replaced or moved since it was looked up: the path names another file now.
+    if (!S_ISREG(now.st_mode) || now.st_dev != target.info.st_dev || now.st_ino != target.info.st_ino)
+        return closing(FileStep::Lost, ENOENT);
+    if (::ftruncate(fd, 0) != 0)
+        return closing(FileStep::Write, errno);
+    for (qsizetype done = 0; done < bytes.size();) {
+        errno = 0;
+        const ssize_t written = calls.write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return closing(FileStep::Write, errno);
+        done += written;
+    }
+    // The writing took the set-user-ID and set-group-ID bits away: given again where this user may.
+    if (::fstat(fd, &now) == 0 && (now.st_mode & 07777) != (target.info.st_mode & 07777) &&
+        now.st_uid == ::geteuid())
+        ::fchmod(fd, target.info.st_mode & 07777);
+    errno = 0;
+    if (calls.fsync(fd) != 0)
+        return closing(FileStep::Sync, errno);
+    errno = 0;
+    if (calls.close(fd) != 0)
+        return fail(fault, FileStep::Close, errno);
+    return true;
+}
+
+// The mode bits a copy (status copy) of a file of mode mode keeps after it was
+// written (a write by a user clears the set-user-ID and set-group-ID bits): the
+// set-user-ID bit only with the file's owner, the set-group-ID bit only with
+// its group.
+mode_t modeAfterWriting(mode_t mode, const struct stat& copy, const struct stat& replaced)
+{
+    if (copy.st_uid != replaced.st_uid)
+        mode &= ~mode_t(S_ISUID);
+    if (copy.st_gid != replaced.st_gid)
+        mode &= ~mode_t(S_ISGID);
+    return mode;
 }
 
 } // namespace
@@ -87,12 +233,28 @@ QString programFolderOf(const QString& path)
 ReplaceTarget replaceTarget(const QString& path)
 {
     ReplaceTarget target;
+    if (path.isEmpty()) {
+        target.error = ENOENT;
+        return target;
+    }
     // The path walked a step at a time, as the system walks it: every link met,
     // a folder's on the way as well as the file's, is looked at before it is
-    // followed, and what it leads to takes its place in the steps left.
-    QList<QByteArray> rest = QFile::encodeName(QFileInfo(path).absoluteFilePath()).split('/');
-    QByteArray at; // the steps walked, no link among them; empty: the root
+    // followed, and what it leads to takes its place in the steps left. No step
+    // is taken away beforehand: ".." after a link leads out of where it led.
+    const QByteArray name = QFile::encodeName(path);
+    QList<QByteArray> rest = name.split('/');
+    // The steps walked, no link among them; empty: the root. A relative path
+    // from the current folder, none when the system names none (it was removed).
+    QByteArray at = name.startsWith('/') ? QByteArray() : QFile::encodeName(QDir::currentPath());
+    if (!name.startsWith('/') && !at.startsWith('/')) {
+        target.error = ENOENT;
+        return target;
+    }
+    if (at == "/")
+        at.clear();
     int links = 0;
+    // The steps left are what the path's last link leads to: nothing there is a link to nothing.
+    bool inLastLink = false;
     while (!rest.isEmpty()) {
         const QByteArray step = rest.takeFirst();
         if (step.isEmpty() || step == ".")
@@ -103,13 +265,17 @@ ReplaceTarget replaceTarget(const QString& path)
         }
         const QByteArray next = at + '/' + step;
         struct stat info;
-        if (::lstat(next.constData(), &info) != 0) {
-            const int error = errno != 0 ? errno : EIO;
+        int error = 0;
+        if (::lstat(next.constData(), &info) != 0)
+            error = errno != 0 ? errno : EIO;
+        else if (!S_ISLNK(info.st_mode) && !S_ISDIR(info.st_mode) && !rest.isEmpty())
+            error = ENOTDIR; // a file, with steps after it
+        if (error != 0) {
             const QString whole = QFile::decodeName(rest.isEmpty() ? next : next + '/' + rest.join('/'));
-            if (links > 0 && error == ENOENT) {
+            if (inLastLink && (error == ENOENT || error == ENOTDIR)) {
                 target.refusal = ReplaceRefusal::DanglingLink;
                 target.link = whole;
-            } else if (links == 0 && (error == ENOENT || error == ENOTDIR)) {
+            } else if (error == ENOENT || error == ENOTDIR) {
                 // Made there, or refused by the system when the file is made.
                 target.path = whole;
             } else {
@@ -134,6 +300,7 @@ ReplaceTarget replaceTarget(const QString& path)
                 return target;
             }
             const QByteArray leadsTo(text, length);
+            inLastLink = inLastLink || rest.isEmpty();
             // Relative to the link's own folder, as the system reads it.
             if (leadsTo.startsWith('/'))
                 at.clear();
@@ -152,7 +319,8 @@ ReplaceTarget replaceTarget(const QString& path)
         }
         return target;
     }
-    // The root, or a path of dots that leads back to a folder.
+    // The root, a path of dots that leads back to a folder, or a folder's path
+    // ending in "/".
     target.path = at.isEmpty() ? QStringLiteral("/") : QFile::decodeName(at);
     target.refusal = ReplaceRefusal::Folder;
     return target;
@@ -198,6 +366,11 @@ QString replaceRefusalWords(const ReplaceTarget& target, bool inSpanish)
     case ReplaceRefusal::Link:
         return inSpanish ? QStringLiteral("es un enlace simbólico, y no se sustituye a través de él")
                          : QStringLiteral("és un enllaç simbòlic, i no se substitueix a través d'ell");
+    case ReplaceRefusal::AttributesNotKept:
+        return inSpanish ? QStringLiteral("tiene entradas de acceso (ACL) o atributos extendidos que este "
+                                          "usuario no puede dar a la copia nueva, y se perderían")
+                         : QStringLiteral("té entrades d'accés (ACL) o atributs estesos que aquest usuari no "
+                                          "pot donar a la còpia nova, i es perdrien");
     case ReplaceRefusal::None:
         break;
     }
@@ -219,6 +392,11 @@ bool replaceFile(const QString& path, const QByteArray& bytes, ReplaceFault* fau
             return fail(fault, FileStep::Write, EACCES);
         if (::access(QFile::encodeName(target.path).constData(), W_OK) != 0)
             return fail(fault, FileStep::Write, errno);
+        // Another user's file with ACL entries: a copy would be this user's, the
+        // entries of its owner and group given to this user and this user's group.
+        if (!administrator && target.info.st_uid != ::geteuid() &&
+            hasAttribute(QFile::encodeName(target.path), "system.posix_acl_access"))
+            return writeInPlace(target, bytes, fault, calls);
         mode = target.info.st_mode & 07777;
         ownership.owner = administrator ? target.info.st_uid : uid_t(-1);
         ownership.group = target.info.st_gid;
@@ -254,7 +432,32 @@ bool replaceFile(const QString& path, const QByteArray& bytes, ReplaceFault* fau
         }
         return fail(fault, FileStep::Create, error);
     }
-    if (!writer.write(bytes.constData(), bytes.size()) || !writer.commit()) {
+    if (!writer.write(bytes.constData(), bytes.size())) {
+        writer.discard();
+        return fail(fault, writer.failedStep(), writer.error());
+    }
+    // What the file gives through ACL entries and extended attributes: after the
+    // writing, which would take a file capability away.
+    if (target.exists && !copyAttributes(QFile::encodeName(target.path), writer.descriptor())) {
+        const int error = errno;
+        writer.discard();
+        // Written in place they stay, but for a file capability, which the writing takes away.
+        if ((error == EPERM || error == EACCES || error == ENOTSUP) &&
+            !hasAttribute(QFile::encodeName(target.path), "security.capability"))
+            return writeInPlace(target, bytes, fault, calls);
+        return attributesNotGiven(fault, error);
+    }
+    // The writing took the set-user-ID and set-group-ID bits away.
+    struct stat written;
+    if (target.exists && ::fstat(writer.descriptor(), &written) == 0) {
+        const mode_t kept = modeAfterWriting(*mode, written, target.info);
+        if ((written.st_mode & 07777) != kept && ::fchmod(writer.descriptor(), kept) != 0) {
+            const int error = errno;
+            writer.discard();
+            return fail(fault, FileStep::Create, error);
+        }
+    }
+    if (!writer.commit()) {
         writer.discard();
         return fail(fault, writer.failedStep(), writer.error());
     }
@@ -316,8 +519,10 @@ bool giveReplacedAccess(const QString& source, const struct stat& sourceInfo, co
                                                    : ReplaceRefusal::Special;
         return refuse(fault, target);
     }
-    if (giveAccessOf(source, sourceInfo, *there))
-        return true;
+    if (giveAccessOf(source, sourceInfo, *there)) {
+        return copyAttributes(QFile::encodeName(path), -1, QFile::encodeName(source)) ||
+               attributesNotGiven(fault, errno);
+    }
     const int error = errno;
     if (error == EPERM && ::geteuid() != 0) {
         target.refusal = ReplaceRefusal::GroupNotKept;

@@ -22,6 +22,8 @@ enum class ReplaceRefusal
     ForeignLink,  // a link the program does not follow for this user (see replaceTarget)
     GroupNotKept, // a file of a group this user is not of
     Link,         // a link, where no link is followed
+    // ACL entries or extended attributes of the file that this user cannot give its new copy
+    AttributesNotKept,
 };
 
 // What replacing the file at a path would replace.
@@ -67,10 +69,16 @@ struct ReplaceFault
 
 // Writes bytes as the whole new content of the file at path: into a copy beside
 // the file written (replaceTarget), with the file's mode (and group, and for the
-// administrator its owner) before anything is written to it, flushed to the disk
+// administrator its owner) before anything is written to it, its access ACL and
+// extended attributes, its set-user-ID and set-group-ID bits again after the
+// writing (where the copy has the file's owner and group), flushed to the disk
 // and renamed over it, its folder flushed. A file that is not there is made: in
 // the program folder (programFolder()) or under it with the access the folder
-// gives a new file (newFileAccess), elsewhere as the umask makes it. A file marked read-only (no write
+// gives a new file (newFileAccess), elsewhere as the umask makes it. A file
+// whose ACL entries or attributes a copy would not keep (another user's file
+// with ACL entries, an attribute this user may not give) is written in place;
+// one with a file capability, which that writing takes away, is left as it is
+// (AttributesNotKept). A file marked read-only (no write
 // permission for anyone), or that this user may not write, is left as it is
 // (Write, EACCES). A path replaceTarget refuses is left as it is (Refused). On
 // failure nothing is replaced and the copy is removed.
@@ -89,7 +97,8 @@ bool replaceWith(const QString& source, const QString& path, ReplaceFault* fault
 
 // Gives source (a plain file of this user's, about to be renamed over the entry
 // at path) the access replaceFile gives its copy: that of the plain file at path
-// (mode, group, the administrator its owner), or for nothing there, base's for a
+// (mode, group, the administrator its owner, its access ACL and extended
+// attributes: AttributesNotKept when they cannot be given), or for nothing there, base's for a
 // new file (nothing when base is empty). path's own entry is looked at, a link
 // there not followed: anything but a plain file or nothing is refused (Refused;
 // Link for a link). False with fault when it cannot.

@@ -20,6 +20,7 @@
 #include <QProcessEnvironment>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <sys/mount.h>
@@ -300,6 +301,40 @@ TEST_F(Update, GoesOnThroughTheSecondAlternativeWhenTheFirstIsRefused)
 }
 
 // Every failure leaves the program folder exactly as it was.
+// A program folder shared through ACL entries: the program and the reports an
+// update puts in place keep every entry, so the user of one still runs the
+// program and reads the reports.
+TEST_F(Update, TheFilesPutInPlaceKeepTheirAclEntries)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
+        GTEST_SKIP() << "setfacl and getfacl (package acl) are not installed";
+    const auto acl = [](const QString& path) {
+        QProcess p;
+        p.start(QStringLiteral("getfacl"), {QStringLiteral("-n"), QStringLiteral("--omit-header"),
+                                            QStringLiteral("--absolute-names"), path});
+        p.waitForFinished(30000);
+        return p.readAllStandardOutput();
+    };
+    const QStringList shared = {folder.file(QStringLiteral("vorlu")),
+                                folder.file(QStringLiteral("rpt/x.rpt"))};
+    for (const QString& file : shared)
+        ASSERT_EQ(QProcess::execute(QStringLiteral("setfacl"),
+                                    {QStringLiteral("-m"), QStringLiteral("u:65534:rx"), file}),
+                  0);
+    const QByteArray program = acl(shared[0]);
+    const QByteArray report = acl(shared[1]);
+    ASSERT_TRUE(program.contains("user:65534:r-x")) << program.constData();
+    const QString remote = uniqueFolder();
+    const QByteArray package = newVersion();
+    publish(remote, QStringLiteral("actVorluCat.exe"), package, sign(package));
+
+    EXPECT_EQ(update(remote), 0);
+    EXPECT_EQ(readFile(shared[0]), kNewProgram);
+    EXPECT_EQ(acl(shared[0]), program);
+    EXPECT_EQ(readFile(shared[1]), QByteArrayLiteral("new report"));
+    EXPECT_EQ(acl(shared[1]), report);
+}
+
 TEST_F(Update, AFailedUpdateLeavesEveryFileAsItWas)
 {
     struct Case

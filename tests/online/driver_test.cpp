@@ -182,6 +182,29 @@ TEST_F(Driver, AProgramFolderWithBlanksInItsPath)
     EXPECT_EQ(registered(QStringLiteral("DRIVER")), home + QStringLiteral("/odbc/kmoodbc5.so"));
 }
 
+// A program folder named through a link (on a second disk): the first start and
+// every later one, which removes the driver's copy, make it again.
+TEST_F(Driver, AProgramFolderNamedThroughALink)
+{
+    QTemporaryDir parent;
+    const QString real = parent.filePath(QStringLiteral("disc2/Vorlu"));
+    const QString home = parent.filePath(QStringLiteral("Vorlu"));
+    ASSERT_TRUE(QDir().mkpath(real + QStringLiteral("/System")));
+    ASSERT_TRUE(QFile::link(real, home));
+    qputenv("VORLU_HOME", home.toLocal8Bit());
+    ASSERT_TRUE(QFile::copy(kBuiltFolder + QStringLiteral("/System/kmoodbc5.so"),
+                            home + QStringLiteral("/System/kmoodbc5.so")));
+    ASSERT_TRUE(
+        QFile::copy(kBuiltFolder + QStringLiteral("/kmoinstaller"), home + QStringLiteral("/kmoinstaller")));
+
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_FALSE(ErrorScope::current().pending());
+    EXPECT_EQ(contents(real + QStringLiteral("/odbc/kmoodbc5.so")),
+              contents(kBuiltFolder + QStringLiteral("/System/kmoodbc5.so")));
+    EXPECT_EQ(registered(QStringLiteral("DRIVER")), home + QStringLiteral("/odbc/kmoodbc5.so"));
+}
+
 TEST_F(Driver, AFileMissingFromTheSystemFolderFailsWithoutRunningTheInstaller)
 {
     recordingInstaller();
