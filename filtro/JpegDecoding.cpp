@@ -134,10 +134,7 @@ void noteWarning(j_common_ptr info, int level)
     JpegReading& r = reading(info);
     const int code = info->err->msg_code;
     if (code == JWRN_EXTRANEOUS_DATA) {
-        if (!r.scanning)
-            return;
-        r.result.strayBytes = std::max(r.result.strayBytes, info->err->msg_parm.i[0]);
-        if (r.result.strayBytes < kHoleBytes)
+        if (!r.scanning || info->err->msg_parm.i[0] < kHoleBytes)
             return;
         r.result.damaged = true;
         std::longjmp(r.left, 1);

@@ -26,9 +26,6 @@ struct JpegPicture
     // code no table holds, a restart marker out of its order, or a scan's data that ends kHoleBytes or
     // more before the marker after it (a hole the decoder read as data).
     bool damaged = false;
-    // The most stray bytes met before a marker after a scan's data (fewer than kHoleBytes, or the
-    // file is damaged): a writer's, or the zeros a file ends in read past its picture's data.
-    int strayBytes = 0;
     bool noMemory = false; // no memory for the picture
     QString error;         // libjpeg's words where it failed
 };

@@ -674,8 +674,8 @@ PictureData readPictureData(const uchar* bytes, qint64 length)
     const FileBytes data(bytes, end);
     PictureData result = jpeg ? jpegData(data) : png ? pngData(data) : gifData(data);
     result.zeroBytes = length - end;
-    // A JPEG's zeros may be its data, and its segments' (its decoder tells): its pixels and
-    // segments need not fit before them.
+    // A JPEG whose segments or pixels do not fit before the zeros it ends in is told by its decoder,
+    // which reads up to them: cut where its data stops there, with its zeros told.
     if (jpeg && result.zeroBytes > 0 && (result.cut || !result.holdsPixels)) {
         const PictureData withZeros = jpegData(b);
         result.cut = withZeros.cut;

@@ -266,19 +266,8 @@ LoadedPicture loadPicture(const QString& path)
         // at the file's end its end-of-image marker is missing at least; where the file ends with
         // one, at least a byte of the data, or the scan of the components no scan sent. The zeros
         // the file ends in are not its data.
-        qint64 dataEnd = fileBytes - start.data.zeroBytes;
+        const qint64 dataEnd = fileBytes - start.data.zeroBytes;
         JpegPicture jpeg = decodeJpeg(bytes, dataEnd, start.profile);
-        // Where the data needed them, the zeros the file ends in are its data if they complete the
-        // picture to the file's last bytes, or to the 2 of its end-of-image marker (a flat picture's
-        // codes may be all zero bits); read as data after a cut they make up pixels, which end
-        // elsewhere.
-        if (jpeg.cut && jpeg.ranOut && start.data.zeroBytes > 0) {
-            JpegPicture withZeros = decodeJpeg(bytes, fileBytes, start.profile);
-            if (!withZeros.cut && !withZeros.damaged && withZeros.strayBytes <= 2) {
-                jpeg = std::move(withZeros);
-                dataEnd = fileBytes;
-            }
-        }
         // A scan that needed more where the file ends with its own marker, after a run of zeros
         // in the scans' data: a hole the decoder read as data, in a file of its full length. A
         // tool's marker after a cut follows the data as it was.
