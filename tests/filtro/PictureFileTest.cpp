@@ -235,8 +235,9 @@ class DamagedPicture : public PictureFileTest, public testing::WithParamInterfac
 {
 };
 
-// A file too short for the pixels its header states is damaged, and refused before it is decoded:
-// the JPEG reader would fill 900 million missing pixels with grey.
+// A file whose picture data ends, followed by the format's end, too short for the pixels its header
+// states is damaged, and refused before it is decoded: the JPEG reader would fill 900 million
+// missing pixels with grey.
 TEST_P(DamagedPicture, IsRefusedUnreadAndLeftAsItWas)
 {
     const DamagedCase& c = GetParam();
@@ -252,10 +253,10 @@ TEST_P(DamagedPicture, IsRefusedUnreadAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPicture,
-    testing::Values(DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024), QSize(30000, 30000)},
+    testing::Values(DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9", QSize(30000, 30000)},
                     // 12 million pixels in 700 bytes
-                    DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700), QSize(4000, 3000)},
-                    DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024), 6),
+                    DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700) + "\xff\xd9", QSize(4000, 3000)},
+                    DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024) + "\xff\xd9", 6),
                                 QSize(20000, 30000)},
                     DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
 
@@ -302,17 +303,22 @@ protected:
 };
 
 // What real pictures hold in a byte stays within the bound: the densest files load. A photo whose
-// download was cut off is told cut while its data could hold its pixels, and damaged below that: a
-// tenth of a 4000 x 3000 photo holds about 20 KB of its data, where 281,250 blocks of 8 x 8 (4:2:0)
-// need at least 2 bits each, about 70 KB. Cut in its data, it lacks at least its end marker.
+// download was cut off is told cut, and so is one cut below that bound (seen told damaged): a tenth
+// of a 4000 x 3000 photo holds about 20 KB of its data, where 281,250 blocks of 8 x 8 (4:2:0) need
+// at least 2 bits each, about 70 KB, so some 50 KB are missing at least, never more than are.
+// Cut in its data, it lacks at least its end marker.
 TEST_F(CutPhotoTest, ACutOffPhotoIsToldCutOrDamagedAndTheDensestPicturesLoad)
 {
     writeFile(path("mitad.jpg"), m_photo.left(m_photo.size() / 2));
     writeFile(path("decima.jpg"), m_photo.left(m_photo.size() / 10));
     expectLoads({{"mitad.jpg", {4000, 3000}, LoadFailure::Cut, 2},
-                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged, 0},
                  {"blanca.png", {4000, 4000}, LoadFailure::None, 0},
                  {"gris.jpg", {4000, 3000}, LoadFailure::None, 0}});
+    const LoadedPicture tenth = loadPicture(path("decima.jpg"));
+    EXPECT_EQ(tenth.failure, LoadFailure::Cut);
+    EXPECT_EQ(tenth.size, QSize(4000, 3000));
+    EXPECT_GT(tenth.missingBytes, 40000);
+    EXPECT_LE(tenth.missingBytes, m_photo.size() - m_photo.size() / 10);
 }
 
 // A photo loads while its data holds its pixels, whatever its end: the whole photo without its

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
                          testing::Values(LoadFailureCase{"nota.bmp", "Esto no es una imagen.\n",
                                                          "El archivo no es una imagen"},
                                          LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"},
-                                         LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024),
+                                         LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9",
                                                          "La imagen está dañada"},
                                          LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000),
                                                          "La imagen está dañada"},
@@ -291,7 +291,8 @@ qsizetype scanStart(const QByteArray& jpeg)
 // same with a 60 KB comment. The box names the bytes that carry the picture.
 TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeAnyWindow)
 {
-    const QByteArray cut = jpegStating(30000, 30000, 1024);
+    // closed by a tool: its data ends within the file
+    const QByteArray cut = jpegStating(30000, 30000, 1024) + "\xff\xd9";
     const QByteArray padded = withComment(withFrameSize(jpegBytes(codedPicture(64, 64)), 30000, 30000), 60000);
     const QLocale spanish(QLocale::Spanish, QLocale::Spain);
     const struct
@@ -300,7 +301,7 @@ TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeA
         QByteArray bytes;
         QString held;
     } cases[] = {
-        {"cortada.jpg", cut, QStringLiteral("de los 1024 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
+        {"cortada.jpg", cut, QStringLiteral("de los 1026 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
         // the scan's data ends before the end-of-image marker's 2 bytes
         {"relleno.jpg", padded,
          QStringLiteral("de los %1 bytes del archivo solo %2 son datos")
