@@ -356,13 +356,13 @@ PictureData pngData(const FileBytes& b)
     // in the file breaks it) before its last row the file was cut: at least the rest of the chunk it
     // ends in (or of the chunk's header, then its check) and the final chunk are missing, 1 byte
     // where a final chunk stands after the data or ends the file (a tool closed it). So is one that
-    // ends in image data too short for its rows.
+    // ends in or before image data too short for its rows.
     Inflated inflated = Inflated::RanOut;
     if (data.holdsPixels) {
         inflated = inflateImageData(b, imageParts, rowBytes);
         if (inflated == Inflated::Ended && endsInData && !sawEnd)
             inflated = Inflated::RanOut;
-    } else if (!endsInData || sawEnd) {
+    } else if (sawEnd || !(endsInData || imageParts.empty())) {
         return data;
     }
     if (inflated == Inflated::Whole) {
