@@ -154,10 +154,13 @@ LoadedPicture loadPicture(const QString& path)
         loaded.failure = LoadFailure::NotAFile;
         loaded.kind = file.kind;
         return loaded;
-    case WholeFile::Outcome::Missing:
-        loaded.failure = QFileInfo::exists(path) ? LoadFailure::NotPicture : LoadFailure::NotFound;
+    case WholeFile::Outcome::Missing: {
+        const QFileInfo info(path);
+        loaded.failure = info.exists() ? LoadFailure::Unreadable : LoadFailure::NotFound;
+        loaded.noReadPermission = info.exists() && !info.isReadable();
         loaded.detail = file.error;
         return loaded;
+    }
     case WholeFile::Outcome::TooLarge:
         tooLarge(loaded, QSize(), file.length, available);
         return loaded;

@@ -11,10 +11,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -427,10 +429,40 @@ TEST_P(frmSpinnForeign, APhotoInAFormatNotReadIsNamedWithTheFormatsRead)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(c.format) +
                                file +
-                               QString::fromUtf8("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a "
-                                                 "JPEG y podrá abrirla.\nEl archivo no se ha modificado."));
+                               QString::fromUtf8("\nFiltro lee imágenes JPEG, BMP, GIF, PNG, ICO, PPM, PGM, PBM, XPM "
+                                                 "y XBM. Conviértala a JPEG y podrá abrirla.\nEl archivo no se ha "
+                                                 "modificado."));
     EXPECT_EQ(w->exitCode(), 1);
     EXPECT_EQ(fileBytes(file), content);
+}
+
+// Seen: "Filtro lee imágenes BMP, JPEG, GIF, PNG e ICO" while PPM, PGM, PBM, XPM and XBM files open
+// too. A picture written in each format the box names opens, and the box names each format that
+// opens of those Qt writes.
+TEST_F(frmSpinnTest, TheFormatsTheBoxNamesAreTheFormatsThatOpen)
+{
+    const QString heic = path(QStringLiteral("foto.heic"));
+    writeFile(heic, QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) + QByteArray(400, '\x55'));
+    auto refused = window(heic);
+    ASSERT_FALSE(refused->Form_Load());
+    ASSERT_EQ(messages.size(), 1);
+    const QString sentence = messages[0].section(QLatin1Char('\n'), 2, 2);
+    ASSERT_TRUE(sentence.startsWith(QStringLiteral("Filtro lee imágenes "))) << sentence.toStdString();
+    const QImage picture = grainyPhoto({40, 30});
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        const QString file = path(QStringLiteral("foto.") + QString::fromLatin1(format));
+        if (!picture.save(file, format.constData()))
+            continue;
+        const QString name = QString::fromLatin1(format).toUpper();
+        const bool opens = loadPicture(file).failure == LoadFailure::None;
+        if (name == QLatin1String("JPG") || name == QLatin1String("CUR"))
+            continue; // named as JPEG and ICO
+        EXPECT_EQ(sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))), opens)
+            << name.toStdString() << " opens: " << opens << "; " << sentence.toStdString();
+    }
+    writeFile(path(QStringLiteral("foto.gif")), testPicture("netpbm.gif"));
+    EXPECT_EQ(loadPicture(path(QStringLiteral("foto.gif"))).failure, LoadFailure::None);
+    EXPECT_TRUE(sentence.contains(QStringLiteral("GIF")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
