@@ -20,9 +20,6 @@ enum class LoadFailure
     NotFound,    // no such file
     NotAFile,    // the path names something other than a regular file (kind says what)
     NotPicture,  // the file is no picture the loader reads
-    // The file cannot be opened or read (detail: the system's words); noReadPermission where the
-    // user may not read it.
-    Unreadable,
     // A picture in a format the loader does not read (format names it; a JPEG's coding is in
     // jpegBits, jpegLossless and jpegHierarchical).
     Unsupported,
@@ -32,6 +29,9 @@ enum class LoadFailure
     DamagedData, // the picture's data breaks off inside the file: some pixels cannot be read
     Changed,     // the file ended early or changed while it was read: another program is writing it
     BeyondReader, // larger than the reader of its format makes (format names it, mostPixels its most)
+    // The file cannot be opened or read (detail: the system's words); noReadPermission where the
+    // user may not read it.
+    Unreadable,
 };
 
 struct LoadedPicture

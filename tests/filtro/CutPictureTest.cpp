@@ -642,3 +642,108 @@ TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEndWhereTheirScansCompleteTh
     }
 }
 
+
+namespace {
+
+QImage flatPicture(QSize size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+} // namespace
+
+// Seen: a whole JPEG that lost only its end-of-image marker refused ("le faltan al menos 2 bytes")
+// where its last data byte is a zero, or the stuffed zero after a data byte 0xFF: every zero the
+// file ended in was taken from its decoder. Fewer than 16 zeros are its data, and a longer tail
+// after a stuffed zero leaves that zero to it: each opens with the whole file's pixels.
+TEST(JpegEnd, AWholeJpegThatLostOnlyItsEndOpensWhateverItsLastDataByte)
+{
+    JpegSettings baseline;
+    baseline.quality = 96;
+    JpegSettings progressive;
+    progressive.quality = 86;
+    progressive.progressive = true;
+    const struct
+    {
+        const char* name;
+        QByteArray whole;
+        QByteArray lastData;
+    } cases[] = {
+        {"llana", libjpegBytes(flatPicture({16, 48}, qRgb(128, 128, 128)), {}), QByteArray(1, '\0')},
+        {"secuencial", libjpegBytes(grainyPhoto({16, 12}), baseline), QByteArray("\xff\0", 2)},
+        {"progresiva", libjpegBytes(grainyPhoto({136, 102}), progressive), QByteArray("\xff\0", 2)},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.whole.endsWith("\xff\xd9")) << c.name;
+        const QByteArray data = c.whole.chopped(2);
+        ASSERT_TRUE(data.endsWith(c.lastData)) << c.name;
+        const QImage picture = decoded(c.whole);
+        // Its end-of-image marker's 2 bytes zero, and a tail of 15 zeros with its own: fewer than
+        // the 16 a copy or download that stopped is taken to leave.
+        QList<QByteArray> variants{data, data + QByteArray(2, '\0'), data + QByteArray(14, '\0')};
+        if (c.lastData.size() == 2)
+            variants << data + QByteArray(20, '\0');
+        for (const QByteArray& bytes : variants) {
+            writeFile(file, bytes);
+            const LoadedPicture loaded = loadPicture(file);
+            EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name << " " << bytes.size() << " of " << c.whole.size();
+            EXPECT_EQ(loaded.image, picture) << c.name << " " << bytes.size();
+        }
+    }
+}
+
+// Seen: a sequential JPEG of one scan a component (Y; Cb; Cr), or a progressive one whose first scans
+// send the DC of one component each, cut between scans and closed by a tool with its end-of-image
+// marker, opened grey, and Aceptar wrote it over the colour photo. No writer leaves a component out
+// (libjpeg refuses such a script): where the scans never send one the file is cut, whatever its end,
+// with no more bytes counted missing than are. Cut where every component was sent, a file of fewer
+// scans opens as decoded. The truth: the components its scan headers name.
+TEST(JpegComponents, AFileWhoseScansNeverSendAComponentIsCut)
+{
+    JpegSettings perComponent;
+    perComponent.scanPerComponent = true;
+    const QList<JpegScan> dcPerComponent{{{0}, 0, 0}, {{1}, 0, 0}, {{2}, 0, 0},
+                                         {{0}, 1, 63}, {{1}, 1, 63}, {{2}, 1, 63}};
+    const QByteArray wholes[] = {libjpegPhoto(perComponent), libjpegPhoto(scripted(dcPerComponent))};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    int cut = 0;
+    int opened = 0;
+    for (const QByteArray& whole : wholes) {
+        ASSERT_FALSE(whole.isEmpty());
+        writeFile(file, whole);
+        ASSERT_EQ(loadPicture(file).failure, LoadFailure::None);
+        for (const qsizetype end : scanEnds(whole)) {
+            for (const bool closed : {false, true}) {
+                const QByteArray bytes = whole.left(end) + (closed ? QByteArray("\xff\xd9", 2) : QByteArray());
+                writeFile(file, bytes);
+                const LoadedPicture loaded = loadPicture(file);
+                const QString seen = QStringLiteral("%1 de %2 bytes").arg(bytes.size()).arg(whole.size());
+                if (sendsEveryComponent(bytes)) {
+                    if (closed) {
+                        EXPECT_EQ(loaded.failure, LoadFailure::None) << seen.toStdString();
+                        EXPECT_EQ(loaded.image, decoded(bytes)) << seen.toStdString();
+                        ++opened;
+                    }
+                    continue;
+                }
+                // What the file would open as: a picture, all but its first component made up.
+                if (closed) {
+                    EXPECT_FALSE(decoded(bytes).isNull());
+                    EXPECT_NE(decoded(bytes), decoded(whole));
+                }
+                EXPECT_EQ(loaded.failure, LoadFailure::Cut) << seen.toStdString();
+                EXPECT_TRUE(loaded.image.isNull());
+                EXPECT_GE(loaded.missingBytes, 1) << seen.toStdString();
+                EXPECT_LE(loaded.missingBytes, whole.size() - bytes.size()) << seen.toStdString();
+                ++cut;
+            }
+        }
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(opened, 0);
+}
