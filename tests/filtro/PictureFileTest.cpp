@@ -469,6 +469,69 @@ INSTANTIATE_TEST_SUITE_P(
                 {40, 30},
                 5 + 1 + 1}));
 
+namespace {
+
+QByteArray qtBytes(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, format) ? bytes : QByteArray();
+}
+
+// A plain (text) grey map of 4 x 3 samples.
+QByteArray plainGreyMap()
+{
+    return QByteArray("P2\n# gris\n4 3\n255\n0 20 40 60\n80 100 120 140\n160 180 200 255\n");
+}
+
+} // namespace
+
+// Seen: cut PPM, PGM, PBM and ICO files told "no es una imagen", and GIF and PNG files cut early in
+// their data told damaged, "no pueden contenerlos", though each file just ends early. Each is told
+// cut, with no more bytes counted missing than were cut off; where the format's data has a size of
+// its own (a binary map's samples, an icon's picture) exactly those.
+TEST_F(PictureFileTest, APictureThatEndsInsideItsDataIsToldCutWhateverItsFormat)
+{
+    const QImage photo = grainyPhoto({60, 40});
+    QByteArray indices;
+    for (int i = 0; i < 200 * 150; ++i)
+        indices += char((i * 7 + (i / 200) * 13) & 0xff);
+    const struct
+    {
+        const char* name;
+        QByteArray whole;
+        qsizetype cutOff;
+        bool exact;
+    } cases[] = {
+        {"foto.ppm", qtBytes(photo, "ppm"), 1000, true},
+        {"foto.pgm", qtBytes(photo, "pgm"), 500, true},
+        {"foto.pbm", qtBytes(photo, "pbm"), 50, true},
+        {"texto.pgm", plainGreyMap(), 20, false},
+        {"icono.ico", qtBytes(photo.scaled(48, 48), "ico"), 300, true},
+        {"temprana.gif", gifFile({200, 150}, {200, 150}, lzwCoded(indices, 8), 8), 0, false},
+        {"temprana.png", qtBytes(photo.convertToFormat(QImage::Format_Indexed8), "png"), 0, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.whole.isEmpty()) << c.name;
+        writeFile(path(c.name), c.whole);
+        ASSERT_EQ(loadPicture(path(c.name)).failure, LoadFailure::None) << c.name;
+        // Early in its data where no count is given: a twentieth of it.
+        const qsizetype cutOff = c.cutOff > 0 ? c.cutOff : c.whole.size() - c.whole.size() / 20;
+        const QByteArray bytes = c.whole.chopped(cutOff);
+        writeFile(path(c.name), bytes);
+        const LoadedPicture loaded = loadPicture(path(c.name));
+        EXPECT_EQ(loaded.failure, LoadFailure::Cut) << c.name;
+        EXPECT_TRUE(loaded.image.isNull()) << c.name;
+        EXPECT_EQ(loaded.fileBytes, bytes.size()) << c.name;
+        EXPECT_GE(loaded.missingBytes, 1) << c.name;
+        EXPECT_LE(loaded.missingBytes, cutOff) << c.name;
+        if (c.exact)
+            EXPECT_EQ(loaded.missingBytes, cutOff) << c.name;
+        EXPECT_EQ(fileBytes(path(c.name)), bytes) << c.name;
+    }
+}
+
 // A sound picture with bytes after its end (a phone's motion photo keeps its video there) still opens.
 TEST_F(PictureFileTest, ASoundPictureWithBytesAfterItsEndOpens)
 {

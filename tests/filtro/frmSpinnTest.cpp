@@ -23,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
+
+#include <unistd.h>
 
 class frmSpinnTest : public testing::Test
 {
@@ -216,6 +219,15 @@ QByteArray wrongRestart()
     return jpeg;
 }
 
+// A photo of its full length whose bytes from 20 to 60 % are zero.
+QByteArray zeroedPhoto()
+{
+    const QByteArray jpeg = jpegBytes(grainyPhoto({640, 480}));
+    const qsizetype from = jpeg.size() / 5;
+    const qsizetype to = jpeg.size() * 3 / 5;
+    return jpeg.left(from) + QByteArray(to - from, '\0') + jpeg.mid(to);
+}
+
 class frmSpinnLoad : public frmSpinnTest, public testing::WithParamInterface<LoadFailureCase>
 {
 };
@@ -248,7 +260,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
                                                          "La imagen está dañada"},
                                          // Seen told "el archivo se acaba…": a restart marker out of its
                                          // order in a file of its full length
-                                         LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"}));
+                                         LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"},
+                                         // Seen told "le falta al menos 1 byte": a photo of its full
+                                         // length zeroed from 20 to 60 %, its end marker kept
+                                         LoadFailureCase{"hueco.jpg", zeroedPhoto(), "La imagen está dañada"}));
+
+namespace {
+
+// While alive, the process runs as a user without privileges, where it runs as root (whom no file's
+// permissions stop); root again after.
+class UnprivilegedUser
+{
+public:
+    UnprivilegedUser() : m_dropped(::geteuid() == 0 && ::setresuid(65534, 65534, 0) == 0) {}
+    ~UnprivilegedUser()
+    {
+        if (m_dropped && ::setresuid(0, 0, 0) != 0)
+            std::abort();
+    }
+    UnprivilegedUser(const UnprivilegedUser&) = delete;
+    UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+    bool canBeStopped() const { return m_dropped || ::geteuid() != 0; }
+
+private:
+    bool m_dropped;
+};
+
+} // namespace
+
+// Seen: a picture the user may not read told "El archivo no es una imagen que se pueda abrir". The
+// box says that the permission is missing, and the file is left as it was.
+TEST_F(frmSpinnTest, APictureTheUserMayNotReadIsToldSo)
+{
+    const QString file = path(QStringLiteral("privada.jpg"));
+    const QByteArray jpeg = jpegBytes(grainyPhoto({64, 48}));
+    writeFile(file, jpeg);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    // Its folder open to every user, as a shared folder is.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther));
+    {
+        const UnprivilegedUser user;
+        ASSERT_TRUE(user.canBeStopped());
+        auto w = window(file);
+        EXPECT_FALSE(w->Form_Load());
+        EXPECT_EQ(w->exitCode(), 1);
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QString::fromUtf8("No tiene permiso para leer la imagen:\n") + file +
+                               QString::fromUtf8("\nPida permiso de lectura sobre el archivo a quien administra el "
+                                                 "equipo y vuelva a abrirla.\nEl archivo no se ha modificado."));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(fileBytes(file), jpeg);
+}
 
 // Seen told "El archivo no es una imagen que se pueda abrir": GIF files of 16384 x 16384 and 20000 x
 // 20000 pixels, which Qt's GIF reader does not make (14600 x 14600 opens). The box names the cause;
