@@ -17,17 +17,17 @@ QString pathFromArguments(const QStringList& arguments);
 enum class LoadFailure
 {
     None,
-    NotFound,    // no such file
-    NotAFile,    // the path names something other than a regular file (kind says what)
-    NotPicture,  // the file is no picture the loader reads
+    NotFound,   // no such file
+    NotAFile,   // the path names something other than a regular file (kind says what)
+    NotPicture, // the file is no picture the loader reads
     // A picture in a format the loader does not read (format names it; a JPEG's coding is in
     // jpegBits, jpegLossless and jpegHierarchical).
     Unsupported,
-    TooLarge,    // the memory cannot hold the picture and the work on it
-    Damaged,     // the bytes that carry the picture cannot hold the pixels its header states
-    Cut,         // the file ends before the picture's data does: it was cut short
-    DamagedData, // the picture's data breaks off inside the file: some pixels cannot be read
-    Changed,     // the file ended early or changed while it was read: another program is writing it
+    TooLarge,     // the memory cannot hold the picture and the work on it
+    Damaged,      // the bytes that carry the picture cannot hold the pixels its header states
+    Cut,          // the file ends before the picture's data does: it was cut short
+    DamagedData,  // the picture's data breaks off inside the file: some pixels cannot be read
+    Changed,      // the file ended early or changed while it was read: another program is writing it
     BeyondReader, // larger than the reader of its format makes (format names it, mostPixels its most)
     // The file cannot be opened or read (detail: the system's words); noReadPermission where the
     // user may not read it.

@@ -246,7 +246,8 @@ bool sendsEveryComponent(const QByteArray& bytes)
         pos += 2 + length;
         if (marker != 0xda)
             continue;
-        while (pos + 1 < bytes.size() && !(at(pos) == 0xff && at(pos + 1) != 0 && (at(pos + 1) < 0xd0 || at(pos + 1) > 0xd7)))
+        while (pos + 1 < bytes.size() &&
+               !(at(pos) == 0xff && at(pos + 1) != 0 && (at(pos + 1) < 0xd0 || at(pos + 1) > 0xd7)))
             ++pos;
     }
     for (const int component : frame)
@@ -642,7 +643,6 @@ TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEndWhereTheirScansCompleteTh
     }
 }
 
-
 namespace {
 
 QImage flatPicture(QSize size, QRgb colour)
@@ -690,7 +690,8 @@ TEST(JpegEnd, AWholeJpegThatLostOnlyItsEndOpensWhateverItsLastDataByte)
         for (const QByteArray& bytes : variants) {
             writeFile(file, bytes);
             const LoadedPicture loaded = loadPicture(file);
-            EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name << " " << bytes.size() << " of " << c.whole.size();
+            EXPECT_EQ(loaded.failure, LoadFailure::None)
+                << c.name << " " << bytes.size() << " of " << c.whole.size();
             EXPECT_EQ(loaded.image, picture) << c.name << " " << bytes.size();
         }
     }
@@ -706,7 +707,7 @@ TEST(JpegComponents, AFileWhoseScansNeverSendAComponentIsCut)
 {
     JpegSettings perComponent;
     perComponent.scanPerComponent = true;
-    const QList<JpegScan> dcPerComponent{{{0}, 0, 0}, {{1}, 0, 0}, {{2}, 0, 0},
+    const QList<JpegScan> dcPerComponent{{{0}, 0, 0},  {{1}, 0, 0},  {{2}, 0, 0},
                                          {{0}, 1, 63}, {{1}, 1, 63}, {{2}, 1, 63}};
     const QByteArray wholes[] = {libjpegPhoto(perComponent), libjpegPhoto(scripted(dcPerComponent))};
     QTemporaryDir dir;
@@ -719,7 +720,8 @@ TEST(JpegComponents, AFileWhoseScansNeverSendAComponentIsCut)
         ASSERT_EQ(loadPicture(file).failure, LoadFailure::None);
         for (const qsizetype end : scanEnds(whole)) {
             for (const bool closed : {false, true}) {
-                const QByteArray bytes = whole.left(end) + (closed ? QByteArray("\xff\xd9", 2) : QByteArray());
+                const QByteArray bytes =
+                    whole.left(end) + (closed ? QByteArray("\xff\xd9", 2) : QByteArray());
                 writeFile(file, bytes);
                 const LoadedPicture loaded = loadPicture(file);
                 const QString seen = QStringLiteral("%1 de %2 bytes").arg(bytes.size()).arg(whole.size());
@@ -828,7 +830,8 @@ TEST(JpegHoles, WhatWritersLeaveAfterAScansDataOpens)
     JpegSettings flatProgressive = flatOptimized;
     flatProgressive.progressive = true;
     const QImage flat = flatPicture({640, 480}, qRgb(30, 60, 200));
-    const QByteArray stray = QByteArray("\x12\x34\x00\x56\x78\x9a\xbc\xde\x01\x02\x03\x04\x05\x06\x07\x08", 16).repeated(2);
+    const QByteArray stray =
+        QByteArray("\x12\x34\x00\x56\x78\x9a\xbc\xde\x01\x02\x03\x04\x05\x06\x07\x08", 16).repeated(2);
     const auto beforeEnd = [](const QByteArray& whole, const QByteArray& bytes) -> QByteArray {
         return whole.chopped(2) + bytes + whole.right(2);
     };

@@ -253,12 +253,13 @@ TEST_P(DamagedPicture, IsRefusedUnreadAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPicture,
-    testing::Values(DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9", QSize(30000, 30000)},
-                    // 12 million pixels in 700 bytes
-                    DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700) + "\xff\xd9", QSize(4000, 3000)},
-                    DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024) + "\xff\xd9", 6),
-                                QSize(20000, 30000)},
-                    DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
+    testing::Values(
+        DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9", QSize(30000, 30000)},
+        // 12 million pixels in 700 bytes
+        DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700) + "\xff\xd9", QSize(4000, 3000)},
+        DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024) + "\xff\xd9", 6),
+                    QSize(20000, 30000)},
+        DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
 
 // A 4000 x 3000 photo cut off as a download may leave it, with the densest real pictures beside it
 // (a blank one-bit PNG, a JPEG of one colour), which load. Each case is loaded and its file left as

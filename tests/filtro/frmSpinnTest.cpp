@@ -250,20 +250,19 @@ TEST_P(frmSpinnLoad, APictureThatCannotBeLoadedIsToldAndLeftAsItWas)
         EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
-                         testing::Values(LoadFailureCase{"nota.bmp", "Esto no es una imagen.\n",
-                                                         "El archivo no es una imagen"},
-                                         LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"},
-                                         LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9",
-                                                         "La imagen está dañada"},
-                                         LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000),
-                                                         "La imagen está dañada"},
-                                         // Seen told "el archivo se acaba…": a restart marker out of its
-                                         // order in a file of its full length
-                                         LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"},
-                                         // Seen told "le falta al menos 1 byte": a photo of its full
-                                         // length zeroed from 20 to 60 %, its end marker kept
-                                         LoadFailureCase{"hueco.jpg", zeroedPhoto(), "La imagen está dañada"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, frmSpinnLoad,
+    testing::Values(LoadFailureCase{"nota.bmp", "Esto no es una imagen.\n", "El archivo no es una imagen"},
+                    LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"},
+                    LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9",
+                                    "La imagen está dañada"},
+                    LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000), "La imagen está dañada"},
+                    // Seen told "el archivo se acaba…": a restart marker out of its
+                    // order in a file of its full length
+                    LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"},
+                    // Seen told "le falta al menos 1 byte": a photo of its full
+                    // length zeroed from 20 to 60 %, its end marker kept
+                    LoadFailureCase{"hueco.jpg", zeroedPhoto(), "La imagen está dañada"}));
 
 namespace {
 
@@ -299,9 +298,9 @@ TEST_F(frmSpinnTest, APictureTheUserMayNotReadIsToldSo)
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
     // Its folder open to every user, as a shared folder is.
     ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                         QFileDevice::ExeOther));
+                                                        QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                        QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                        QFileDevice::ExeOther));
     {
         const UnprivilegedUser user;
         ASSERT_TRUE(user.canBeStopped());
@@ -310,9 +309,10 @@ TEST_F(frmSpinnTest, APictureTheUserMayNotReadIsToldSo)
         EXPECT_EQ(w->exitCode(), 1);
     }
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QString::fromUtf8("No tiene permiso para leer la imagen:\n") + file +
-                               QString::fromUtf8("\nPida permiso de lectura sobre el archivo a quien administra el "
-                                                 "equipo y vuelva a abrirla.\nEl archivo no se ha modificado."));
+    EXPECT_EQ(messages[0],
+              QString::fromUtf8("No tiene permiso para leer la imagen:\n") + file +
+                  QString::fromUtf8("\nPida permiso de lectura sobre el archivo a quien administra el "
+                                    "equipo y vuelva a abrirla.\nEl archivo no se ha modificado."));
     ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     EXPECT_EQ(fileBytes(file), jpeg);
 }
@@ -370,7 +370,8 @@ TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeA
         QByteArray bytes;
         QString held;
     } cases[] = {
-        {"cortada.jpg", cut, QStringLiteral("de los 1026 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
+        {"cortada.jpg", cut,
+         QStringLiteral("de los 1026 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
         // the scan's data ends before the end-of-image marker's 2 bytes
         {"relleno.jpg", padded,
          QStringLiteral("de los %1 bytes del archivo solo %2 son datos")
@@ -494,11 +495,12 @@ TEST_P(frmSpinnForeign, APhotoInAFormatNotReadIsNamedWithTheFormatsRead)
 
     EXPECT_FALSE(w->Form_Load());
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(c.format) +
-                               file +
-                               QString::fromUtf8("\nFiltro lee imágenes JPEG, BMP, GIF, PNG, ICO, PPM, PGM, PBM, XPM "
-                                                 "y XBM. Conviértala a JPEG y podrá abrirla.\nEl archivo no se ha "
-                                                 "modificado."));
+    EXPECT_EQ(messages[0],
+              QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(c.format) +
+                  file +
+                  QString::fromUtf8("\nFiltro lee imágenes JPEG, BMP, GIF, PNG, ICO, PPM, PGM, PBM, XPM "
+                                    "y XBM. Conviértala a JPEG y podrá abrirla.\nEl archivo no se ha "
+                                    "modificado."));
     EXPECT_EQ(w->exitCode(), 1);
     EXPECT_EQ(fileBytes(file), content);
 }
@@ -509,7 +511,10 @@ TEST_P(frmSpinnForeign, APhotoInAFormatNotReadIsNamedWithTheFormatsRead)
 TEST_F(frmSpinnTest, TheFormatsTheBoxNamesAreTheFormatsThatOpen)
 {
     const QString heic = path(QStringLiteral("foto.heic"));
-    writeFile(heic, QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) + QByteArray(400, '\x55'));
+    writeFile(heic, QByteArray("\0\0\0\x18"
+                               "ftypheic\0\0\0\0mif1heic",
+                               24) +
+                        QByteArray(400, '\x55'));
     auto refused = window(heic);
     ASSERT_FALSE(refused->Form_Load());
     ASSERT_EQ(messages.size(), 1);
