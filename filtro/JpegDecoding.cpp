@@ -260,7 +260,8 @@ bool decodeAll(JpegReading& r, const QByteArray& cmykProfile)
     // component, a band of coefficients or their last bits are missing: it was cut at a scan's end,
     // or it goes on in zeros. Where it ends with its own marker a script may leave coefficients
     // unrefined, but not a component unsent: no writer leaves one out, its colour would be missing.
-    // A file of one scan has read its header here, and that scan sends the picture's components.
+    // Where its first scan sends every component the decoder reads on as it makes the rows;
+    // otherwise it has read every scan here.
     jpeg_start_decompress(&r.info);
     r.result.unsentComponents = unsentComponents(r);
     if (r.result.unsentComponents > 0 || (r.result.ranOut && !scansComplete(r))) {
