@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -526,14 +527,14 @@ TEST_F(frmSpinnTest, TheFormatsTheBoxNamesAreTheFormatsThatOpen)
         if (!picture.save(file, format.constData()))
             continue;
         const QString name = QString::fromLatin1(format).toUpper();
-        const bool opens = loadPicture(file).failure == LoadFailure::None;
+        const bool opens = filtro::loadPicture(file).failure == filtro::LoadFailure::None;
         if (name == QLatin1String("JPG") || name == QLatin1String("CUR"))
             continue; // named as JPEG and ICO
         EXPECT_EQ(sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))), opens)
             << name.toStdString() << " opens: " << opens << "; " << sentence.toStdString();
     }
     writeFile(path(QStringLiteral("foto.gif")), testPicture("netpbm.gif"));
-    EXPECT_EQ(loadPicture(path(QStringLiteral("foto.gif"))).failure, LoadFailure::None);
+    EXPECT_EQ(filtro::loadPicture(path(QStringLiteral("foto.gif"))).failure, filtro::LoadFailure::None);
     EXPECT_TRUE(sentence.contains(QStringLiteral("GIF")));
 }
 
