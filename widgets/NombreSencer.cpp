@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -17,7 +18,6 @@
 #include <QPaintDevice>
 #include <QRect>
 #include <QString>
-#include <QStringView>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -32,9 +32,9 @@ namespace {
 constexpr int kMargeText = 2;
 // The step the text's size goes down by, in points.
 constexpr qreal kPas = 0.25;
-// No text is drawn smaller than this, in points: past it the box has no room
-// for any reading.
-constexpr qreal kMidaMinima = 1;
+// No text is drawn smaller than this share of the box's own size: smaller
+// still is hard to read. Past it the box grows instead.
+constexpr qreal kMidaLlegible = 0.75;
 
 QString textDe(const QWidget* caixa)
 {
@@ -57,12 +57,45 @@ int espaiDe(const QWidget* caixa)
     return espaiDelText(qobject_cast<const QLineEdit*>(caixa));
 }
 
-// Keeps the box's text in a size that fits, at every drawing.
+Qt::Alignment alineacioDe(const QWidget* caixa)
+{
+    if (const auto* l = qobject_cast<const QLabel*>(caixa))
+        return l->alignment();
+    return qobject_cast<const QLineEdit*>(caixa)->alignment();
+}
+
+// The box's own place widened by `mes`, from the side its text is not aligned
+// to (both sides for a centred text), inside what holds it.
+QRect lloc(const QWidget* caixa, QRect propi, int mes)
+{
+    const Qt::Alignment a = QStyle::visualAlignment(caixa->layoutDirection(), alineacioDe(caixa));
+    if (a & Qt::AlignRight)
+        propi.setLeft(propi.left() - mes);
+    else if (a & Qt::AlignHCenter)
+        propi.adjust(-mes / 2, 0, mes - mes / 2, 0);
+    else
+        propi.setRight(propi.right() + mes);
+    if (const QWidget* pare = caixa->parentWidget()) {
+        propi.setWidth(std::min(propi.width(), pare->width()));
+        if (propi.right() >= pare->width())
+            propi.moveRight(pare->width() - 1);
+        if (propi.left() < 0)
+            propi.moveLeft(0);
+    }
+    return propi;
+}
+
+// Keeps the box's text in a size that fits, at every drawing: smaller down to
+// a readable size, then the box wider over its neighbours, its whole text on
+// hover and selectable to copy; its own size and place back when it fits.
 class AjustarNombre final : public QObject
 {
 public:
-    explicit AjustarNombre(QWidget* caixa) : QObject(caixa), m_propia(caixa->font())
+    explicit AjustarNombre(QWidget* caixa)
+        : QObject(caixa), m_propia(caixa->font()), m_lloc(caixa->geometry()), m_posat(m_lloc)
     {
+        if (const auto* l = qobject_cast<const QLabel*>(caixa))
+            m_interaccio = l->textInteractionFlags();
         caixa->installEventFilter(this);
     }
 
@@ -71,6 +104,8 @@ public:
         auto* caixa = static_cast<QWidget*>(o);
         if (e->type() == QEvent::FontChange && !m_posant)
             m_propia = caixa->font();
+        else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && caixa->geometry() != m_posat)
+            m_lloc = m_posat = caixa->geometry(); // placed by the window, not grown here
         else if (e->type() == QEvent::Paint)
             ajustar(caixa);
         return false;
@@ -80,46 +115,60 @@ private:
     void ajustar(QWidget* caixa)
     {
         const QString text = textDe(caixa);
-        const int espai = espaiDe(caixa);
+        // The room the text has in the box at its own width.
+        const int espai = espaiDe(caixa) - caixa->width() + m_lloc.width();
         QFont f = m_propia;
-        while (f.pointSizeF() - kPas >= kMidaMinima && QFontMetrics(f, caixa).horizontalAdvance(text) > espai)
+        const qreal minima = m_propia.pointSizeF() * kMidaLlegible;
+        while (f.pointSizeF() - kPas >= minima && QFontMetrics(f, caixa).horizontalAdvance(text) > espai)
             f.setPointSizeF(f.pointSizeF() - kPas);
-        if (f == caixa->font())
-            return;
+        const int falta = QFontMetrics(f, caixa).horizontalAdvance(text) - espai;
+        // A line box keeps a pixel past its text for the cursor.
+        const QRect on = falta > 0 ? lloc(caixa, m_lloc, falta + 1) : m_lloc;
+        const bool gran = f == m_propia && on == m_lloc;
         m_posant = true;
-        caixa->setFont(f);
+        if (f != caixa->font())
+            caixa->setFont(f);
+        if (on != caixa->geometry()) {
+            m_posat = on;
+            caixa->setGeometry(on);
+            if (on != m_lloc)
+                caixa->raise();
+        }
         m_posant = false;
+        // Drawn smaller or over its neighbours: the whole text on hover, and to copy.
+        const QString consell = gran ? QString() : text;
+        if (caixa->toolTip() != consell && (caixa->toolTip() == m_consell))
+            caixa->setToolTip(consell);
+        m_consell = consell;
+        if (auto* l = qobject_cast<QLabel*>(caixa))
+            l->setTextInteractionFlags(gran ? m_interaccio : m_interaccio | Qt::TextSelectableByMouse);
     }
 
     QFont m_propia;
+    // The box's own place, and the one last given it here.
+    QRect m_lloc;
+    QRect m_posat;
+    Qt::TextInteractionFlags m_interaccio = Qt::NoTextInteraction;
+    QString m_consell;
     bool m_posant = false;
 };
 
-// The widths of the characters a number is written with, in one font, each
-// measured once: a long list's numbers are weighed without laying out each text.
-class AmpladesDeXifres
+// The widths of the characters of a text in one font, each measured once: a
+// long list's numbers are weighed without laying out each text.
+class AmpladesDeCaracters
 {
 public:
-    AmpladesDeXifres(const QFont& lletra, const QPaintDevice* dispositiu) : m_mesura(lletra, dispositiu)
+    AmpladesDeCaracters(const QFont& lletra, const QPaintDevice* dispositiu) : m_mesura(lletra, dispositiu)
     {
         m_ascii.fill(-1);
     }
 
-    // The sum of a cell's characters' widths when its text is a number (digits,
-    // with thousands points, a decimal comma, a sign, a percent or blanks
-    // between them); -1 for any other text.
     qreal de(const QString& text)
     {
         qreal suma = 0;
-        bool xifra = false;
-        for (const QChar c : text) {
-            if (c.isDigit())
-                xifra = true;
-            else if (!QStringView(u"+-.,% ").contains(c))
-                return -1;
+        for (const QChar c : text)
             suma += amplada(c);
-        }
-        return xifra ? suma : -1;
+        return suma;
     }
 
 private:
@@ -166,40 +215,56 @@ int espaiDelText(const QLineEdit* caixa)
     return dins.width() - marges.left() - marges.right() - 2 * kMargeText;
 }
 
-void columnesAmbNombresSencers(QAbstractItemView* vista)
+struct NombresMesAmples::Dades
+{
+    struct MesAmple
+    {
+        qreal amplada = -1;
+        int fila = -1;
+    };
+
+    AmpladesDeCaracters mesura;
+    std::vector<MesAmple> columnes;
+};
+
+NombresMesAmples::NombresMesAmples(const QAbstractItemView* vista)
+    : d(new Dades{AmpladesDeCaracters(vista->font(), vista->viewport()), {}})
+{
+}
+
+NombresMesAmples::~NombresMesAmples() = default;
+
+void NombresMesAmples::afegir(int fila, int columna, const QString& text)
+{
+    if (columna >= int(d->columnes.size()))
+        d->columnes.resize(size_t(columna) + 1);
+    Dades::MesAmple& m = d->columnes[size_t(columna)];
+    if (const qreal a = d->mesura.de(text); a > m.amplada)
+        m = {a, fila};
+}
+
+int NombresMesAmples::filaMesAmpla(int columna) const
+{
+    return columna >= 0 && columna < int(d->columnes.size()) ? d->columnes[size_t(columna)].fila : -1;
+}
+
+void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples& nombres, int columnaDeTria)
 {
     QHeaderView* capcalera = capcaleraDeColumnes(vista);
     const QAbstractItemModel* model = vista->model();
     if (!capcalera || !model)
         return;
     const QModelIndex arrel = vista->rootIndex();
-    const int files = model->rowCount(arrel);
-    AmpladesDeXifres deLaVista(vista->font(), vista->viewport());
+    const int columnes = model->columnCount(arrel);
     int creixement = 0;
-    int perCedir = -1;
-    for (int columna = 0; columna < model->columnCount(arrel); ++columna) {
-        // The widest number of the column in the font it is drawn in.
-        QModelIndex mesAmple;
-        qreal amplada = -1;
-        for (int fila = 0; fila < files; ++fila) {
-            const QModelIndex cella = model->index(fila, columna, arrel);
-            const QString text = cella.data(Qt::DisplayRole).toString();
-            const QVariant lletra = cella.data(Qt::FontRole);
-            const qreal a = lletra.isValid() ? AmpladesDeXifres(lletra.value<QFont>(), vista->viewport()).de(text)
-                                             : deLaVista.de(text);
-            if (a > amplada) {
-                amplada = a;
-                mesAmple = cella;
-            }
-        }
-        if (!mesAmple.isValid()) {
-            if (perCedir < 0 || capcalera->sectionSize(columna) > capcalera->sectionSize(perCedir))
-                perCedir = columna;
+    for (int columna = 0; columna < columnes; ++columna) {
+        const int fila = nombres.filaMesAmpla(columna);
+        if (fila < 0 || fila >= model->rowCount(arrel))
             continue;
-        }
         // That cell's need as the view draws it, margins included, and what the
         // view keeps of the column besides the cell (a grid's line, a tree's
         // indentation).
+        const QModelIndex mesAmple = model->index(fila, columna, arrel);
         const int te = capcalera->sectionSize(columna);
         const int cal = vista->sizeHintForIndex(mesAmple).width() + te - vista->visualRect(mesAmple).width();
         if (cal > te) {
@@ -207,11 +272,27 @@ void columnesAmbNombresSencers(QAbstractItemView* vista)
             creixement += cal - te;
         }
     }
-    // The widest column of other text gives that room back, down to its
-    // heading's width: the list keeps the width it had.
-    if (creixement > 0 && perCedir >= 0)
-        capcalera->resizeSection(perCedir, std::max(capcalera->sectionSize(perCedir) - creixement,
-                                                    capcalera->sectionSizeHint(perCedir)));
+    // The widest columns of other text give that room back, each down to its
+    // heading's width; the column a row is picked by keeps its width.
+    while (creixement > 0) {
+        int cedeix = -1;
+        int pot = 0;
+        for (int columna = 0; columna < columnes; ++columna) {
+            const int sobra = capcalera->sectionSize(columna) - capcalera->sectionSizeHint(columna);
+            if (columna == columnaDeTria || nombres.filaMesAmpla(columna) >= 0 || capcalera->isSectionHidden(columna) ||
+                sobra <= 0)
+                continue;
+            if (cedeix < 0 || capcalera->sectionSize(columna) > capcalera->sectionSize(cedeix)) {
+                cedeix = columna;
+                pot = sobra;
+            }
+        }
+        if (cedeix < 0)
+            break;
+        const int dona = std::min(creixement, pot);
+        capcalera->resizeSection(cedeix, capcalera->sectionSize(cedeix) - dona);
+        creixement -= dona;
+    }
 }
 
 } // namespace vorlu

@@ -56,6 +56,9 @@ QPushButton* boton(QWidget* parent, const char* name, const QString& caption, co
     return b;
 }
 
+// The list's column of the client, the one a project is picked by.
+constexpr int kColumnaClient = 1;
+
 // Red, as the hint line is drawn.
 void rojo(QLabel* label)
 {
@@ -236,7 +239,8 @@ void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& 
     lista->setColumnCount(0);
     lista->setHeaderHidden(true);
     QList<FilaLista> filas;
-    if (!LeerListaProyectos(cn, consulta, filas))
+    ColumnesNombre nombres{};
+    if (!LeerListaProyectos(cn, consulta, filas, &nombres))
         return;
 
     const auto& columnas = columnasLista();
@@ -250,12 +254,16 @@ void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& 
 
     QList<QTreeWidgetItem*> items;
     items.reserve(filas.size());
+    NombresMesAmples mesAmples(lista);
     for (const FilaLista& f : filas) {
+        for (int i = 0; i < int(f.size()); ++i)
+            if (nombres[size_t(i)] && !f[size_t(i)].isEmpty())
+                mesAmples.afegir(int(items.size()), i, f[size_t(i)]);
         auto* item = new QTreeWidgetItem(QStringList(f.begin(), f.end()));
         items.append(item);
     }
     lista->addTopLevelItems(items);
-    columnesAmbNombresSencers(lista);
+    columnesAmbNombresSencers(lista, mesAmples, kColumnaClient);
     // No row stays selected after a fill; none is current either (the clearing
     // left none), so Tab into the list makes the first row current.
     lista->clearSelection();
