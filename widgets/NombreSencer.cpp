@@ -9,9 +9,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMargins>
 #include <QModelIndex>
 #include <QObject>
@@ -28,6 +30,8 @@ namespace vorlu {
 
 namespace {
 
+// On a list: the columns its last fill found numbers in.
+const char* const kColumnesDeNombres = "vorlu_columnesDeNombres";
 // What a box keeps on either side of its text, inside its contents.
 constexpr int kMargeText = 2;
 // The step the text's size goes down by, in points.
@@ -66,23 +70,33 @@ Qt::Alignment alineacioDe(const QWidget* caixa)
 
 // The box's own place widened by `mes`, from the side its text is not aligned
 // to (both sides for a centred text), inside what holds it.
-QRect lloc(const QWidget* caixa, QRect propi, int mes)
+QRect lloc(const QWidget* caixa, const QRect& propi, int mes)
 {
+    QRect on = propi;
     const Qt::Alignment a = QStyle::visualAlignment(caixa->layoutDirection(), alineacioDe(caixa));
     if (a & Qt::AlignRight)
-        propi.setLeft(propi.left() - mes);
+        on.setLeft(on.left() - mes);
     else if (a & Qt::AlignHCenter)
-        propi.adjust(-mes / 2, 0, mes - mes / 2, 0);
+        on.adjust(-mes / 2, 0, mes - mes / 2, 0);
     else
-        propi.setRight(propi.right() + mes);
+        on.setRight(on.right() + mes);
     if (const QWidget* pare = caixa->parentWidget()) {
-        propi.setWidth(std::min(propi.width(), pare->width()));
-        if (propi.right() >= pare->width())
-            propi.moveRight(pare->width() - 1);
-        if (propi.left() < 0)
-            propi.moveLeft(0);
+        // Inside its holder's frame: a framed box's contents, a group box's line.
+        QRect dins = pare->contentsRect();
+        if (qobject_cast<const QGroupBox*>(pare)) {
+            const int vora = pare->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pare) + 1;
+            dins.adjust(vora, 0, -vora, 0);
+        }
+        // Its own place is its own, wherever it stands.
+        dins.setLeft(std::min(dins.left(), propi.left()));
+        dins.setRight(std::max(dins.right(), propi.right()));
+        on.setWidth(std::min(on.width(), dins.width()));
+        if (on.right() > dins.right())
+            on.moveRight(dins.right());
+        if (on.left() < dins.left())
+            on.moveLeft(dins.left());
     }
-    return propi;
+    return on;
 }
 
 // Keeps the box's text in a size that fits, at every drawing: smaller down to
@@ -256,6 +270,11 @@ void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples&
         return;
     const QModelIndex arrel = vista->rootIndex();
     const int columnes = model->columnCount(arrel);
+    QList<int> deNombres;
+    for (int columna = 0; columna < columnes; ++columna)
+        if (nombres.filaMesAmpla(columna) >= 0)
+            deNombres.append(columna);
+    vista->setProperty(kColumnesDeNombres, QVariant::fromValue(deNombres));
     int creixement = 0;
     for (int columna = 0; columna < columnes; ++columna) {
         const int fila = nombres.filaMesAmpla(columna);
@@ -293,6 +312,12 @@ void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples&
         capcalera->resizeSection(cedeix, capcalera->sectionSize(cedeix) - dona);
         creixement -= dona;
     }
+}
+
+bool columnaDeNombres(const QAbstractItemView* vista, int columna, bool sinoPelText)
+{
+    const QVariant columnes = vista->property(kColumnesDeNombres);
+    return columnes.isValid() ? columnes.value<QList<int>>().contains(columna) : sinoPelText;
 }
 
 } // namespace vorlu

@@ -50,4 +50,9 @@ private:
 // sideways room than before unless those columns cannot give enough.
 void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples& nombres, int columnaDeTria = -1);
 
+// Whether the column holds numbers by its values, as its last fill found
+// them; a view whose fill did not tell holds numbers wherever its text reads
+// as one (sinoPelText).
+bool columnaDeNombres(const QAbstractItemView* vista, int columna, bool sinoPelText);
+
 } // namespace vorlu
