@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -18,8 +19,12 @@
 #include <QModelIndex>
 #include <QObject>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QPalette>
 #include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -54,6 +59,12 @@ int espaiDeLEtiqueta(const QLabel* l)
     return l->contentsRect().width() - 2 * l->margin() - sagnat;
 }
 
+// The height a label leaves its text: its contents less its margin.
+int espaiAltDeLEtiqueta(const QLabel* l)
+{
+    return l->contentsRect().height() - 2 * l->margin();
+}
+
 int espaiDe(const QWidget* caixa)
 {
     if (const auto* l = qobject_cast<const QLabel*>(caixa))
@@ -69,10 +80,11 @@ Qt::Alignment alineacioDe(const QWidget* caixa)
 }
 
 // The box's own place widened by `mes`, from the side its text is not aligned
-// to (both sides for a centred text), inside what holds it.
-QRect lloc(const QWidget* caixa, const QRect& propi, int mes)
+// to (both sides for a centred text), and made taller by `mesAlt`, half above
+// and half below, inside what holds it.
+QRect lloc(const QWidget* caixa, const QRect& propi, int mes, int mesAlt = 0)
 {
-    QRect on = propi;
+    QRect on = propi.adjusted(0, -mesAlt / 2, 0, mesAlt - mesAlt / 2);
     const Qt::Alignment a = QStyle::visualAlignment(caixa->layoutDirection(), alineacioDe(caixa));
     if (a & Qt::AlignRight)
         on.setLeft(on.left() - mes);
@@ -88,15 +100,36 @@ QRect lloc(const QWidget* caixa, const QRect& propi, int mes)
             dins.adjust(vora, 0, -vora, 0);
         }
         // Its own place is its own, wherever it stands.
-        dins.setLeft(std::min(dins.left(), propi.left()));
-        dins.setRight(std::max(dins.right(), propi.right()));
+        dins = dins.united(propi);
         on.setWidth(std::min(on.width(), dins.width()));
+        on.setHeight(std::min(on.height(), dins.height()));
         if (on.right() > dins.right())
             on.moveRight(dins.right());
         if (on.left() < dins.left())
             on.moveLeft(dins.left());
+        if (on.bottom() > dins.bottom())
+            on.moveBottom(dins.bottom());
+        if (on.top() < dins.top())
+            on.moveTop(dins.top());
     }
     return on;
+}
+
+// Where a number breaks into two lines: after the point, comma or blank
+// nearest its middle (its middle without any).
+qsizetype tall(const QString& text)
+{
+    qsizetype millor = text.size() / 2;
+    bool separador = false;
+    for (qsizetype i = 1; i < text.size(); ++i) {
+        const QChar c = text.at(i - 1);
+        if (c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char(' '))
+            continue;
+        if (!separador || std::abs(2 * i - text.size()) < std::abs(2 * millor - text.size()))
+            millor = i;
+        separador = true;
+    }
+    return millor;
 }
 
 // Keeps the box's text in a size that fits, at every drawing: smaller down to
@@ -120,8 +153,11 @@ public:
             m_propia = caixa->font();
         else if ((e->type() == QEvent::Move || e->type() == QEvent::Resize) && caixa->geometry() != m_posat)
             m_lloc = m_posat = caixa->geometry(); // placed by the window, not grown here
-        else if (e->type() == QEvent::Paint)
+        else if (e->type() == QEvent::Paint) {
             ajustar(caixa);
+            if (!m_linies.isEmpty())
+                return dibuixarLinies(static_cast<QLabel*>(caixa));
+        }
         return false;
     }
 
@@ -135,9 +171,20 @@ private:
         const qreal minima = m_propia.pointSizeF() * kMidaLlegible;
         while (f.pointSizeF() - kPas >= minima && QFontMetrics(f, caixa).horizontalAdvance(text) > espai)
             f.setPointSizeF(f.pointSizeF() - kPas);
-        const int falta = QFontMetrics(f, caixa).horizontalAdvance(text) - espai;
+        const QFontMetrics mesura(f, caixa);
+        const int falta = mesura.horizontalAdvance(text) - espai;
         // A line box keeps a pixel past its text for the cursor.
-        const QRect on = falta > 0 ? lloc(caixa, m_lloc, falta + 1) : m_lloc;
+        QRect on = falta > 0 ? lloc(caixa, m_lloc, falta + 1) : m_lloc;
+        // A label wider than all its holder's room: two lines, as tall as they need.
+        m_linies.clear();
+        if (qobject_cast<const QLabel*>(caixa) && falta > 0 && falta + 1 > on.width() - m_lloc.width()) {
+            const qsizetype i = tall(text);
+            m_linies = {text.left(i), text.mid(i)};
+            const int ample = std::max(mesura.horizontalAdvance(m_linies[0]), mesura.horizontalAdvance(m_linies[1]));
+            const int voraAlt = caixa->height() - espaiAltDeLEtiqueta(static_cast<const QLabel*>(caixa));
+            const int alt = 2 * mesura.lineSpacing() + voraAlt;
+            on = lloc(caixa, m_lloc, std::max(0, ample + 1 - espai), std::max(0, alt - m_lloc.height()));
+        }
         const bool gran = f == m_propia && on == m_lloc;
         m_posant = true;
         if (f != caixa->font())
@@ -158,7 +205,28 @@ private:
             l->setTextInteractionFlags(gran ? m_interaccio : m_interaccio | Qt::TextSelectableByMouse);
     }
 
+    // Draws the label's number in its two lines, in its font and colour,
+    // aligned as the label aligns its text, the lines centred in its height.
+    bool dibuixarLinies(QLabel* l) const
+    {
+        QPainter pintor(l);
+        pintor.setFont(l->font());
+        pintor.setPen(l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, l->foregroundRole()));
+        const int sagnat = l->indent() > 0 ? l->indent() : 0;
+        const QRect dins = l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
+        const int alt = pintor.fontMetrics().lineSpacing();
+        const QRect linies(dins.left(), dins.center().y() - alt + 1, dins.width(), 2 * alt);
+        const Qt::Alignment horitzontal = l->alignment() & Qt::AlignHorizontal_Mask;
+        pintor.drawText(QRect(linies.topLeft(), QSize(linies.width(), alt)), int(horitzontal | Qt::AlignVCenter),
+                        m_linies[0]);
+        pintor.drawText(QRect(linies.left(), linies.top() + alt, linies.width(), alt),
+                        int(horitzontal | Qt::AlignVCenter), m_linies[1]);
+        return true;
+    }
+
     QFont m_propia;
+    // A label's number in two lines, or none.
+    QStringList m_linies;
     // The box's own place, and the one last given it here.
     QRect m_lloc;
     QRect m_posat;
