@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <vector>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
@@ -37,6 +36,8 @@ namespace {
 
 // On a list: the columns its last fill found numbers in.
 const char* const kColumnesDeNombres = "vorlu_columnesDeNombres";
+// On a label: the lines its number is drawn in, when more than one.
+const char* const kLinies = "vorlu_liniesDelNombre";
 // What a box keeps on either side of its text, inside its contents.
 constexpr int kMargeText = 2;
 // The step the text's size goes down by, in points.
@@ -115,21 +116,39 @@ QRect lloc(const QWidget* caixa, const QRect& propi, int mes, int mesAlt = 0)
     return on;
 }
 
-// Where a number breaks into two lines: after the point, comma or blank
-// nearest its middle (its middle without any).
-qsizetype tall(const QString& text)
+// A number in lines no wider than `ample`: each line as many of its groups
+// (up to a point, comma or blank) as fit; a group wider than that cut where
+// the room ends.
+QStringList enLinies(const QString& text, const QFontMetrics& mesura, int ample)
 {
-    qsizetype millor = text.size() / 2;
-    bool separador = false;
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const QChar c = text.at(i - 1);
-        if (c != QLatin1Char('.') && c != QLatin1Char(',') && c != QLatin1Char(' '))
-            continue;
-        if (!separador || std::abs(2 * i - text.size()) < std::abs(2 * millor - text.size()))
-            millor = i;
-        separador = true;
+    QStringList trossos;
+    qsizetype inici = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char(' ')) {
+            trossos << text.mid(inici, i + 1 - inici);
+            inici = i + 1;
+        }
+    if (inici < text.size())
+        trossos << text.mid(inici);
+    QStringList linies;
+    QString linia;
+    for (const QString& t : trossos) {
+        if (!linia.isEmpty() && mesura.horizontalAdvance(linia + t) > ample) {
+            linies << linia;
+            linia.clear();
+        }
+        linia += t;
+        while (linia.size() > 1 && mesura.horizontalAdvance(linia) > ample) {
+            qsizetype cap = 1;
+            while (cap + 1 < linia.size() && mesura.horizontalAdvance(linia.left(cap + 1)) <= ample)
+                ++cap;
+            linies << linia.left(cap);
+            linia.remove(0, cap);
+        }
     }
-    return millor;
+    if (!linia.isEmpty())
+        linies << linia;
+    return linies;
 }
 
 // Keeps the box's text in a size that fits, at every drawing: smaller down to
@@ -175,17 +194,20 @@ private:
         const int falta = mesura.horizontalAdvance(text) - espai;
         // A line box keeps a pixel past its text for the cursor.
         QRect on = falta > 0 ? lloc(caixa, m_lloc, falta + 1) : m_lloc;
-        // A label wider than all its holder's room: two lines, as tall as they need.
+        // A label wider than all its holder's room: in lines, as tall as they need.
         m_linies.clear();
         if (qobject_cast<const QLabel*>(caixa) && falta > 0 && falta + 1 > on.width() - m_lloc.width()) {
-            const qsizetype i = tall(text);
-            m_linies = {text.left(i), text.mid(i)};
-            const int ample = std::max(mesura.horizontalAdvance(m_linies[0]), mesura.horizontalAdvance(m_linies[1]));
+            m_linies = enLinies(text, mesura, espai + on.width() - m_lloc.width() - 1);
+            int ample = 0;
+            for (const QString& l : std::as_const(m_linies))
+                ample = std::max(ample, mesura.horizontalAdvance(l));
             const int voraAlt = caixa->height() - espaiAltDeLEtiqueta(static_cast<const QLabel*>(caixa));
-            const int alt = 2 * mesura.lineSpacing() + voraAlt;
+            const int alt = int(m_linies.size()) * mesura.lineSpacing() + voraAlt;
             on = lloc(caixa, m_lloc, std::max(0, ample + 1 - espai), std::max(0, alt - m_lloc.height()));
         }
         const bool gran = f == m_propia && on == m_lloc;
+        if (caixa->property(kLinies).toStringList() != m_linies)
+            caixa->setProperty(kLinies, m_linies);
         m_posant = true;
         if (f != caixa->font())
             caixa->setFont(f);
@@ -205,8 +227,8 @@ private:
             l->setTextInteractionFlags(gran ? m_interaccio : m_interaccio | Qt::TextSelectableByMouse);
     }
 
-    // Draws the label's number in its two lines, in its font and colour,
-    // aligned as the label aligns its text, the lines centred in its height.
+    // Draws the label's number in its lines, in its font and colour, aligned
+    // as the label aligns its text, the lines centred in its height.
     bool dibuixarLinies(QLabel* l) const
     {
         QPainter pintor(l);
@@ -215,17 +237,17 @@ private:
         const int sagnat = l->indent() > 0 ? l->indent() : 0;
         const QRect dins = l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
         const int alt = pintor.fontMetrics().lineSpacing();
-        const QRect linies(dins.left(), dins.center().y() - alt + 1, dins.width(), 2 * alt);
-        const Qt::Alignment horitzontal = l->alignment() & Qt::AlignHorizontal_Mask;
-        pintor.drawText(QRect(linies.topLeft(), QSize(linies.width(), alt)), int(horitzontal | Qt::AlignVCenter),
-                        m_linies[0]);
-        pintor.drawText(QRect(linies.left(), linies.top() + alt, linies.width(), alt),
-                        int(horitzontal | Qt::AlignVCenter), m_linies[1]);
+        const int flags = int((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        int y = dins.center().y() + 1 - int(m_linies.size()) * alt / 2;
+        for (const QString& linia : m_linies) {
+            pintor.drawText(QRect(dins.left(), y, dins.width(), alt), flags, linia);
+            y += alt;
+        }
         return true;
     }
 
     QFont m_propia;
-    // A label's number in two lines, or none.
+    // A label's number in lines, or none.
     QStringList m_linies;
     // The box's own place, and the one last given it here.
     QRect m_lloc;
@@ -282,6 +304,11 @@ QHeaderView* capcaleraDeColumnes(const QAbstractItemView* vista)
 void nombreSencer(QWidget* caixa)
 {
     new AjustarNombre(caixa);
+}
+
+QStringList liniesDelNombre(const QWidget* caixa)
+{
+    return caixa->property(kLinies).toStringList();
 }
 
 int espaiDelText(const QLineEdit* caixa)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <QStringList>
 
 class QAbstractItemView;
 class QLineEdit;
+
 class QWidget;
 
 // A number the window shows (a total, a result) never loses a digit: where its
@@ -16,6 +18,10 @@ namespace vorlu {
 // screen). The size the box has when this is called, or is set later, is the
 // largest.
 void nombreSencer(QWidget* caixa);
+
+// The lines a label's number is drawn in where one line has no room: none
+// while it is drawn as the label draws its text.
+QStringList liniesDelNombre(const QWidget* caixa);
 
 // The room a line box leaves its text, in its pixels: its contents less its
 // text margins and the two pixels it keeps on either side of the text.

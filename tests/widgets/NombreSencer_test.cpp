@@ -193,13 +193,59 @@ TEST_P(NombreMoltAmple, IsDrawnReadableAndWholeAndTheBoxComesBack)
     EXPECT_TRUE(caixa->toolTip().isEmpty());
 }
 
-// Wider than all the room its holder has: the box takes that room, no more.
+// Wider than all the room its holder has: a label draws it in whole lines; a
+// line box takes all that room and no more, its whole text on hover.
 TEST_P(NombreMoltAmple, GrowsNoFurtherThanItsHolder)
 {
-    posar(QString(200, QLatin1Char('9')));
-    EXPECT_EQ(caixa->geometry().left(), 0);
-    EXPECT_EQ(caixa->geometry().width(), finestra.width());
+    const QString llarg(200, QLatin1Char('9'));
+    posar(llarg);
+    EXPECT_TRUE(finestra.rect().contains(caixa->geometry()));
     EXPECT_GE(caixa->font().pointSizeF(), 12 * 0.75);
+    EXPECT_EQ(caixa->toolTip(), llarg);
+    if (GetParam().etiqueta) {
+        const QStringList linies = liniesDelNombre(caixa);
+        EXPECT_EQ(linies.join(QString()), llarg);
+        for (const QString& l : linies)
+            EXPECT_LE(caixa->fontMetrics().horizontalAdvance(l), espai());
+    } else {
+        EXPECT_EQ(caixa->geometry().width(), finestra.width());
+    }
+}
+
+// A total wider than all its holder's room even at three quarters of its size:
+// lines, each whole, broken after a thousands point, the label as tall as
+// they are; one line again once the number fits.
+TEST(EtiquetaEstreta, ANumberWiderThanItsHolderIsDrawnInWholeLines)
+{
+    QWidget finestra;
+    finestra.resize(160, 200);
+    QLabel etiqueta(&finestra);
+    QFont f = etiqueta.font();
+    f.setPointSizeF(21.75);
+    f.setBold(true);
+    etiqueta.setFont(f);
+    etiqueta.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    etiqueta.setGeometry(10, 80, 130, 40);
+    nombreSencer(&etiqueta);
+    const QString llarg = QStringLiteral("17.444.999.965.110.000,00");
+    etiqueta.setText(llarg);
+    etiqueta.grab();
+    etiqueta.grab();
+    const QStringList linies = liniesDelNombre(&etiqueta);
+    ASSERT_GE(linies.size(), 2);
+    EXPECT_EQ(linies.join(QString()), llarg);
+    for (qsizetype i = 0; i + 1 < linies.size(); ++i)
+        EXPECT_TRUE(linies[i].endsWith(QLatin1Char('.'))) << linies[i].toStdString();
+    EXPECT_GE(etiqueta.font().pointSizeF(), 21.75 * 0.75);
+    for (const QString& l : linies)
+        EXPECT_LE(etiqueta.fontMetrics().horizontalAdvance(l), etiqueta.contentsRect().width());
+    EXPECT_GE(etiqueta.contentsRect().height(), int(linies.size()) * etiqueta.fontMetrics().height());
+    EXPECT_TRUE(finestra.rect().contains(etiqueta.geometry()));
+
+    etiqueta.setText(QStringLiteral("1.500"));
+    etiqueta.grab();
+    EXPECT_TRUE(liniesDelNombre(&etiqueta).isEmpty());
+    EXPECT_EQ(etiqueta.geometry(), QRect(10, 80, 130, 40));
 }
 
 INSTANTIATE_TEST_SUITE_P(Caixes, NombreMoltAmple,

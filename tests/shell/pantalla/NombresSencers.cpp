@@ -61,12 +61,27 @@ QString nombreTallat(const QWidget* c, const QString& text, int cal, int te)
 }
 
 // The text's width in the label's font, as drawn, against the room its contents leave and
-// what of it the holders show.
+// what of it the holders show; a number drawn in lines: each line's width and the lines' height.
 void mirarEtiqueta(const QLabel* l, QStringList& faltes)
 {
     const QString text = l->text();
     const int sagnat = l->indent() > 0 ? l->indent() : 0;
     const QRect dins = l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
+    const QStringList linies = liniesDelNombre(l);
+    if (!linies.isEmpty()) {
+        if (linies.join(QString()) != text)
+            faltes << QStringLiteral("%1 draws \"%2\" as \"%3\"").arg(l->objectName(), text, linies.join(u'|'));
+        if (linies.size() * l->fontMetrics().height() > partVisible(l, dins).height())
+            faltes << QStringLiteral("%1 draws \"%2\" in %3 lines in %4 px of height")
+                          .arg(l->objectName(), text)
+                          .arg(linies.size())
+                          .arg(partVisible(l, dins).height());
+        for (const QString& linia : linies)
+            if (l->fontMetrics().horizontalAdvance(linia) > partVisible(l, dins).width())
+                faltes << nombreTallat(l, linia, l->fontMetrics().horizontalAdvance(linia),
+                                       partVisible(l, dins).width());
+        return;
+    }
     const int cal = l->fontMetrics().horizontalAdvance(text);
     const QRect text0 = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(cal, dins.height()), dins);
     const int te = std::min(dins.width(), partVisible(l, text0).width());
