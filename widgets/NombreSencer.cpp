@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -29,6 +28,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVariant>
+#include <vector>
 
 namespace vorlu {
 
@@ -124,7 +124,8 @@ QStringList enLinies(const QString& text, const QFontMetrics& mesura, int ample)
     QStringList trossos;
     qsizetype inici = 0;
     for (qsizetype i = 0; i < text.size(); ++i)
-        if (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(',') || text.at(i) == QLatin1Char(' ')) {
+        if (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(',') ||
+            text.at(i) == QLatin1Char(' ')) {
             trossos << text.mid(inici, i + 1 - inici);
             inici = i + 1;
         }
@@ -233,9 +234,11 @@ private:
     {
         QPainter pintor(l);
         pintor.setFont(l->font());
-        pintor.setPen(l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, l->foregroundRole()));
+        pintor.setPen(
+            l->palette().color(l->isEnabled() ? QPalette::Active : QPalette::Disabled, l->foregroundRole()));
         const int sagnat = l->indent() > 0 ? l->indent() : 0;
-        const QRect dins = l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
+        const QRect dins =
+            l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
         const int alt = pintor.fontMetrics().lineSpacing();
         const int flags = int((l->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
         int y = dins.center().y() + 1 - int(m_linies.size()) * alt / 2;
@@ -393,8 +396,8 @@ void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples&
         int pot = 0;
         for (int columna = 0; columna < columnes; ++columna) {
             const int sobra = capcalera->sectionSize(columna) - capcalera->sectionSizeHint(columna);
-            if (columna == columnaDeTria || nombres.filaMesAmpla(columna) >= 0 || capcalera->isSectionHidden(columna) ||
-                sobra <= 0)
+            if (columna == columnaDeTria || nombres.filaMesAmpla(columna) >= 0 ||
+                capcalera->isSectionHidden(columna) || sobra <= 0)
                 continue;
             if (cedeix < 0 || capcalera->sectionSize(columna) > capcalera->sectionSize(cedeix)) {
                 cedeix = columna;

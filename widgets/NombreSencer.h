@@ -54,7 +54,8 @@ private:
 // number, other than columnaDeTria (the one a user picks a row by, which keeps
 // its width), each down to its heading's width: the list needs no more
 // sideways room than before unless those columns cannot give enough.
-void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples& nombres, int columnaDeTria = -1);
+void columnesAmbNombresSencers(QAbstractItemView* vista, const NombresMesAmples& nombres,
+                               int columnaDeTria = -1);
 
 // Whether the column holds numbers by its values, as its last fill found
 // them; a view whose fill did not tell holds numbers wherever its text reads

@@ -61,8 +61,8 @@ public:
 
     void txtBusqueda_Change();
     // Fills the list from the query, each column at least as wide as its
-    // widest number, the client's column keeping its width; a query that cannot run leaves the list without headers
-    // and rows and its failure in the caller's scope.
+    // widest number, the client's column keeping its width; a query that cannot run leaves the list without
+    // headers and rows and its failure in the caller's scope.
     static void CargarListView(db::Connection& cn, const ConsultaLista& consulta, QTreeWidget* lista);
     void OptSolar_Click();
     void OptNOSolar_Click();

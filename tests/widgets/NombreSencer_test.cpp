@@ -253,14 +253,17 @@ INSTANTIATE_TEST_SUITE_P(Caixes, NombreMoltAmple,
                                            CasCaixa{"EtiquetaEsquerra", true, Qt::AlignLeft},
                                            CasCaixa{"CaixaDreta", false, Qt::AlignRight},
                                            CasCaixa{"CaixaEsquerra", false, Qt::AlignLeft}),
-                         [](const ::testing::TestParamInfo<CasCaixa>& info) { return std::string(info.param.nom); });
+                         [](const ::testing::TestParamInfo<CasCaixa>& info) {
+                             return std::string(info.param.nom);
+                         });
 
 // A list's or grid's columns as a search fills them, narrower than its numbers:
 // after the fill each number cell draws as the same cell with all the room it
 // wants, cut to the cell's width (no "…" in place of digits). A text of digits
 // (a telephone) is no number and keeps its width; the column a row is picked by
 // keeps its width; the widest other column gives the room back.
-const QStringList kFila = {QStringLiteral("32767"), QStringLiteral("COMUNITAT DE PROPIETARIS DEL CARRER MAJOR"),
+const QStringList kFila = {QStringLiteral("32767"),
+                           QStringLiteral("COMUNITAT DE PROPIETARIS DEL CARRER MAJOR"),
                            QStringLiteral("12345"), QStringLiteral("+123456789012345"),
                            QStringLiteral("AVINGUDA DEL PARC TECNOLÒGIC")};
 // Which cells the fill read as numbers.

@@ -634,12 +634,14 @@ class ColumnesRegistre : public FrmClientesTest, public ::testing::WithParamInte
 
 TEST_P(ColumnesRegistre, TheNameAndTheTelephoneKeepTheirWidthsAndTheKeyShowsWhole)
 {
-    const char* const noms[] = {"COMUNITAT DE PROPIETARIS GRAN VIA 5", "COMUNITAT DE PROPIETARIS DEL CARRER MAJOR 12",
-                                "ANNA PUIG FERRER", "HOTEL MIRADOR DE L'ESTANY SA"};
+    const char* const noms[] = {"COMUNITAT DE PROPIETARIS GRAN VIA 5",
+                                "COMUNITAT DE PROPIETARIS DEL CARRER MAJOR 12", "ANNA PUIG FERRER",
+                                "HOTEL MIRADOR DE L'ESTANY SA"};
     for (int i = 0; i < 4; ++i)
-        exec(QStringLiteral("INSERT INTO Clientes (IdCliente, titular, dni, direccion, numero, piso, puerta, "
-                            "poblacion, codigopostal, telefono) VALUES (?, ?, ?, 'de la Riera', '12', '2', '1a', "
-                            "'GIRONA', '17001', ?)"),
+        exec(QStringLiteral(
+                 "INSERT INTO Clientes (IdCliente, titular, dni, direccion, numero, piso, puerta, "
+                 "poblacion, codigopostal, telefono) VALUES (?, ?, ?, 'de la Riera', '12', '2', '1a', "
+                 "'GIRONA', '17001', ?)"),
              {i == 0 ? 32767 : i, QString::fromUtf8(noms[i]), QStringLiteral("B1234567%1").arg(i),
               i == 1 ? QString::fromUtf8(GetParam().telefon) : QStringLiteral("972 20 30 40")});
     main.resize(1366, 768);

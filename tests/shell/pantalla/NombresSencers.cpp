@@ -17,8 +17,8 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
-#include <QtGlobal>
 #include <QStyle>
+#include <QtGlobal>
 #include <QVariant>
 #include <QWidget>
 
@@ -70,7 +70,8 @@ void mirarEtiqueta(const QLabel* l, QStringList& faltes)
     const QStringList linies = liniesDelNombre(l);
     if (!linies.isEmpty()) {
         if (linies.join(QString()) != text)
-            faltes << QStringLiteral("%1 draws \"%2\" as \"%3\"").arg(l->objectName(), text, linies.join(u'|'));
+            faltes
+                << QStringLiteral("%1 draws \"%2\" as \"%3\"").arg(l->objectName(), text, linies.join(u'|'));
         if (linies.size() * l->fontMetrics().height() > partVisible(l, dins).height())
             faltes << QStringLiteral("%1 draws \"%2\" in %3 lines in %4 px of height")
                           .arg(l->objectName(), text)

@@ -51,8 +51,9 @@ int main(int argc, char** argv)
         w.cboUbicacio->setEditText(QStringLiteral("Girona"));
         w.cboMarca->setEditText(w.cboMarca->itemText(0));
         w.cboModel->setEditText(w.cboModel->itemText(0));
-        for (QLineEdit* e : {w.txtTempAmbient, w.txtUnitats, w.txtConsumACS, w.txtTempACS, w.txtAcumSolar,
-                             w.txtCaptadors, w.txtSuperficie, w.txtRadiacio, w.txtFactorGuany, w.txtFactorEficiencia})
+        for (QLineEdit* e :
+             {w.txtTempAmbient, w.txtUnitats, w.txtConsumACS, w.txtTempACS, w.txtAcumSolar, w.txtCaptadors,
+              w.txtSuperficie, w.txtRadiacio, w.txtFactorGuany, w.txtFactorEficiencia})
             e->setText(QStringLiteral("999999999"));
         run.save(&w, QStringLiteral("acs_maxim"));
     }

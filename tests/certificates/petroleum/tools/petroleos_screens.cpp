@@ -1,7 +1,6 @@
 // Writes pictures of the petroleum-products hub, for looking at them: the hub of
-// a new certificate, its six pages filled (the fourth also at its largest total), the hub with every page complete and
-// the hub of a stored certificate.
-// Usage: petroleos_screens <output folder>
+// a new certificate, its six pages filled (the fourth also at its largest total), the hub with every page
+// complete and the hub of a stored certificate. Usage: petroleos_screens <output folder>
 
 #include <QApplication>
 #include <QCheckBox>
