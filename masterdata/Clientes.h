@@ -41,6 +41,8 @@ struct CamposCliente
     QString telefono;
     QString fax;
     QString movil;
+
+    bool operator==(const CamposCliente&) const = default;
 };
 
 // The grid query of a search: every client whose titular or identity number

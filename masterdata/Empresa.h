@@ -23,6 +23,8 @@ struct FichaTecnico
     QString expedit1;
     QString identificador;
     QString expedit2;
+
+    bool operator==(const FichaTecnico&) const = default;
 };
 
 // The company and its technicians as the window's controls hold them.
@@ -47,6 +49,8 @@ struct FichaEmpresa
     QString inscrita;
     QString email;
     std::array<FichaTecnico, kSlotsTecnico> tecnicos;
+
+    bool operator==(const FichaEmpresa&) const = default;
 };
 
 // Reads the company row (IdEmpresa 1) into ficha: texts as stored (Null as empty),

@@ -1,12 +1,16 @@
 #include "widgets/CanvisFinestra.h"
 
+#include <optional>
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QPair>
@@ -20,9 +24,9 @@
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <optional>
 
 #include "platform/vb/VbNumber.h"
+#include "widgets/CaixaNumero.h"
 
 namespace vorlu {
 
@@ -71,6 +75,73 @@ void posarRepos(QWidget* control)
     control->setProperty(kRepos, valorControl(control));
 }
 
+// A key, click or wheel the user gives a control comes before any change it
+// makes: what the control holds then is what it held before the user's change,
+// whatever the program wrote into it with its signals blocked (a list set at
+// load). An editable list passes its keys to its own box.
+class AbansEntrada final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            if (auto* control = qobject_cast<QWidget*>(watched)) {
+                reposAbansEntrada(control);
+                if (auto* llista = qobject_cast<QComboBox*>(control); llista && llista->lineEdit())
+                    reposAbansEntrada(llista->lineEdit());
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void reposAbansEntrada(QWidget* control)
+    {
+        if (!control->property(kDonat).isValid())
+            posarRepos(control);
+    }
+};
+
+QObject* abansEntrada()
+{
+    static QPointer<AbansEntrada> filtre;
+    if (!filtre)
+        filtre = new AbansEntrada(QCoreApplication::instance());
+    return filtre;
+}
+
+// The option buttons a click on button may check or uncheck: those of its group,
+// or its parent's other exclusive option buttons; itself alone when none.
+QList<QAbstractButton*> opcionsDe(QAbstractButton* boto)
+{
+    if (!qobject_cast<QRadioButton*>(boto))
+        return {boto};
+    if (const QButtonGroup* grup = boto->group())
+        return grup->exclusive() ? grup->buttons() : QList<QAbstractButton*>{boto};
+    if (!boto->autoExclusive() || !boto->parentWidget())
+        return {boto};
+    QList<QAbstractButton*> opcions;
+    const QList<QRadioButton*> germans =
+        boto->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* g : germans)
+        if (g->autoExclusive() && !g->group())
+            opcions.append(g);
+    return opcions;
+}
+
 // A text document: the program's setPlainText puts its text in with undo off and
 // leaves it unmodified; the user's edit modifies it, and undoing back to where
 // it was leaves it unmodified again.
@@ -95,8 +166,10 @@ QString valorControl(const QWidget* c)
 {
     if (const auto* e = qobject_cast<const QLineEdit*>(c))
         return e->text();
+    // A list that takes typed text holds its text, whichever entry it came from.
     if (const auto* b = qobject_cast<const QComboBox*>(c))
-        return QString::number(b->currentIndex()) + QLatin1Char('\n') + b->currentText();
+        return b->isEditable() ? b->currentText()
+                               : QString::number(b->currentIndex()) + QLatin1Char('\n') + b->currentText();
     if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))
         return static_cast<const QAbstractButton*>(c)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     if (const auto* p = qobject_cast<const QPlainTextEdit*>(c))
@@ -116,13 +189,16 @@ QString valorControl(const QWidget* c)
     return QString();
 }
 
-// Whether a control shows the same value: the same text, or in a box the same
-// number written another way ("0" and "0,00").
+// Whether a control shows the same value: the same text, or in a number box or
+// a box of the program's figures (read-only) the same number written another way
+// ("0" and "0,00"); a box of digits the user types as text (a postcode, a
+// telephone) keeps its leading zeros.
 bool mateixValor(const QWidget* control, const QString& abans, const QString& ara)
 {
     if (abans == ara)
         return true;
-    if (!qobject_cast<const QLineEdit*>(control))
+    const auto* caixa = qobject_cast<const QLineEdit*>(control);
+    if (!caixa || !(esCaixaNumero(caixa) || caixa->isReadOnly()))
         return false;
     const std::optional<double> a = vb::llegirNumero(abans);
     const std::optional<double> b = vb::llegirNumero(ara);
@@ -223,6 +299,53 @@ QWidget* obridorDe(const QWidget* finestra)
     return obridor != finestra ? obridor : nullptr;
 }
 
+constexpr char kRegistre[] = "vorluRegistreFinestra";
+
+// A window's record: how to read it, and its reading before the user's first
+// change since the window was last given its values (read again at each key or
+// click while the user changed nothing, as the program's own writes come in).
+class RegistreDeFinestra final : public QObject
+{
+public:
+    RegistreDeFinestra(QWidget* finestra, LecturaRegistre lectura)
+        : QObject(finestra), llegir(std::move(lectura))
+    {
+        setObjectName(QLatin1String(kRegistre));
+    }
+
+    static RegistreDeFinestra* de(const QWidget* finestra)
+    {
+        return finestra ? finestra->findChild<RegistreDeFinestra*>(QLatin1String(kRegistre),
+                                                                   Qt::FindDirectChildrenOnly)
+                        : nullptr;
+    }
+
+    LecturaRegistre llegir;
+    std::function<bool()> mateix;
+};
+
+// Whether the user changed a control of the window that now holds another value.
+bool controlsCanviats(const QWidget* window)
+{
+    const QList<QWidget*> fills = window->findChildren<QWidget*>();
+    for (const QWidget* f : fills) {
+        const QVariant donat = f->property(kDonat);
+        if (donat.isValid() && f->window() == window && !exclos(f) &&
+            !mateixValor(f, donat.toString(), valorControl(f)))
+            return true;
+    }
+    return false;
+}
+
+bool algunTocat(const QWidget* window)
+{
+    const QList<QWidget*> fills = window->findChildren<QWidget*>();
+    for (const QWidget* f : fills)
+        if (f->window() == window && f->property(kDonat).isValid())
+            return true;
+    return false;
+}
+
 } // namespace
 
 void SeguirCanvis(QWidget* control)
@@ -231,6 +354,9 @@ void SeguirCanvis(QWidget* control)
         return;
     control->setProperty(kSeguit, true);
     posarRepos(control);
+    if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+        qobject_cast<QPlainTextEdit*>(control) || qobject_cast<QTextEdit*>(control))
+        control->installEventFilter(abansEntrada());
     if (auto* e = qobject_cast<QLineEdit*>(control)) {
         // setText leaves the box unmodified, and so does undoing back to it.
         QObject::connect(e, &QLineEdit::textChanged, control, [e] {
@@ -251,9 +377,17 @@ void SeguirCanvis(QWidget* control)
             tocar(c, c->property(kRecent).toBool() ? c->property(kAbans).toString() : repos(c));
         });
     } else if (qobject_cast<QCheckBox*>(control) || qobject_cast<QRadioButton*>(control)) {
+        // An option button checked unchecks the one checked before: both changed.
         auto* b = static_cast<QAbstractButton*>(control);
-        QObject::connect(b, &QAbstractButton::pressed, control, [b] { posarRepos(b); });
-        QObject::connect(b, &QAbstractButton::clicked, control, [b] { tocar(b, repos(b)); });
+        QObject::connect(b, &QAbstractButton::pressed, control, [b] {
+            for (QAbstractButton* o : opcionsDe(b))
+                if (!o->property(kDonat).isValid())
+                    posarRepos(o);
+        });
+        QObject::connect(b, &QAbstractButton::clicked, control, [b] {
+            for (QAbstractButton* o : opcionsDe(b))
+                tocar(o, repos(o));
+        });
     } else if (auto* p = qobject_cast<QPlainTextEdit*>(control)) {
         seguirDocument(control, p->document());
     } else if (auto* t = qobject_cast<QTextEdit*>(control)) {
@@ -267,16 +401,33 @@ void SeguirCanvis(QWidget* control)
 
 bool HiHaCanvis(const QWidget* window)
 {
-    if (!window)
+    if (!window || !controlsCanviats(window))
         return false;
-    const QList<QWidget*> fills = window->findChildren<QWidget*>();
-    for (const QWidget* f : fills) {
-        const QVariant donat = f->property(kDonat);
-        if (donat.isValid() && f->window() == window && !exclos(f) &&
-            !mateixValor(f, donat.toString(), valorControl(f)))
-            return true;
-    }
-    return false;
+    // The record read before the change says whether Acceptar would store another.
+    const RegistreDeFinestra* registre = RegistreDeFinestra::de(window);
+    return !registre || !registre->mateix || !registre->mateix();
+}
+
+void RegistreFinestra(QWidget* finestra, LecturaRegistre lectura)
+{
+    if (!finestra)
+        return;
+    if (RegistreDeFinestra* abans = RegistreDeFinestra::de(finestra))
+        delete abans;
+    new RegistreDeFinestra(finestra, std::move(lectura));
+}
+
+void AbansEntradaUsuari(QWidget* control)
+{
+    if (!control)
+        return;
+    // A list's open list stands for the list.
+    QWidget* finestra = control->window();
+    while (finestra->windowType() == Qt::Popup && finestra->parentWidget())
+        finestra = finestra->parentWidget()->window();
+    RegistreDeFinestra* registre = RegistreDeFinestra::de(finestra);
+    if (registre && registre->llegir && !algunTocat(finestra))
+        registre->mateix = registre->llegir();
 }
 
 void OblidarCanvis(QWidget* window)
@@ -287,6 +438,8 @@ void OblidarCanvis(QWidget* window)
     for (QWidget* f : fills)
         if (f->window() == window && f->property(kDonat).isValid())
             f->setProperty(kDonat, QVariant());
+    if (RegistreDeFinestra* registre = RegistreDeFinestra::de(window); registre && registre->llegir)
+        registre->mateix = registre->llegir();
     if (EscritsObridor* escrits = EscritsObridor::de(window))
         escrits->oblidar();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 class QWidget;
 
 // What the user changed in a window since it was shown: a text typed or deleted
@@ -26,6 +29,30 @@ void OblidarCanvis(QWidget* window);
 // The control's changes are no data of the window (a search box); for a window,
 // none of its controls' (a chooser, a list of projects).
 void ExcloureDeCanvis(QWidget* control);
+
+// What Acceptar would store, for a window that builds it in one function: a
+// reading of it now, which then tells whether the window would still store the
+// same.
+using LecturaRegistre = std::function<std::function<bool()>()>;
+
+// The window's changes are those the record shows: HiHaCanvis is true only when
+// the record differs from what it was before the user's first key or click since
+// the window was shown (or OblidarCanvis), so a change taken back by another
+// path, or one that stores nothing else, is none.
+void RegistreFinestra(QWidget* finestra, LecturaRegistre lectura);
+
+// The same for registre, a function giving a record that compares with ==.
+template <class Llegir> void RegistreFinestraDe(QWidget* finestra, Llegir registre)
+{
+    RegistreFinestra(finestra, [registre] {
+        return std::function<bool()>([registre, abans = registre()] { return registre() == abans; });
+    });
+}
+
+// A key, click or wheel of the user's reaches control: the window's record, when
+// it has one and the user changed nothing yet, is read as it stands before it
+// (InstalarTeclesFinestres calls it for every such event).
+void AbansEntradaUsuari(QWidget* control);
 
 // A window shown over another window of the program, its opener (its parent's
 // window, or the window the window system keeps it above): once it has closed

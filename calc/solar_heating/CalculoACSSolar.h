@@ -41,6 +41,8 @@ struct CalculoACSSolar
     double K2 = 0;
     double Fraccion = 0; // 1 = 100 %
     double Produccion = 0;
+
+    bool operator==(const CalculoACSSolar&) const = default;
 };
 
 extern CalculoACSSolar gACSSolar;

@@ -23,6 +23,8 @@ struct DadesPagina1 : DadesTitular
     QString Pais;
     QString NomRepre;
     QString DniRepre;
+
+    bool operator==(const DadesPagina1&) const = default;
 };
 
 // The records as the page shows them; the street type by name (NombreVia of

@@ -32,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 namespace vorlu {
 
@@ -227,6 +228,7 @@ frmClientes::frmClientes(QWidget* owner)
     connect(cmdCancelar, &QPushButton::clicked, this, [this] { cmdCancelar_Click(); });
 
     QuitarBotonCerrar(this);
+    RegistreFinestraDe(this, [this] { return std::pair(txtIdCliente->text(), campos()); });
     setFixedSize(sizeHint());
     ordenarTabulacio(this);
 }
@@ -425,6 +427,24 @@ void frmClientes::cmdCompartir_Click()
 void frmClientes::cmdAceptar_Click()
 {
     ErrorScope scope;
+    const Aceptacion a = AceptarCliente(Modo, txtIdCliente->text(), campos());
+    txtIdCliente->setText(a.idCliente);
+    if (a.refusat == &CamposCliente::dni)
+        enfocarCaixa(txtDniCif);
+    if (a.refusat == &CamposCliente::titular)
+        enfocarCaixa(txtTitular);
+    if (a.resultado != ResultadoAceptar::Rechazado) {
+        LimpiarDatos();
+        Modo = modo::Modificar;
+        ModoEdicion(false);
+        activarBotonesFila(false);
+        txtBusqueda_Change();
+    }
+    MostrarError(Wording::Spanish, kTituloClientes);
+}
+
+CamposCliente frmClientes::campos() const
+{
     CamposCliente c;
     c.titular = txtTitular->text();
     c.dni = txtDniCif->text();
@@ -439,20 +459,7 @@ void frmClientes::cmdAceptar_Click()
     c.telefono = txtTelefono->text();
     c.fax = txtFax->text();
     c.movil = txtMovil->text();
-    const Aceptacion a = AceptarCliente(Modo, txtIdCliente->text(), c);
-    txtIdCliente->setText(a.idCliente);
-    if (a.refusat == &CamposCliente::dni)
-        enfocarCaixa(txtDniCif);
-    if (a.refusat == &CamposCliente::titular)
-        enfocarCaixa(txtTitular);
-    if (a.resultado != ResultadoAceptar::Rechazado) {
-        LimpiarDatos();
-        Modo = modo::Modificar;
-        ModoEdicion(false);
-        activarBotonesFila(false);
-        txtBusqueda_Change();
-    }
-    MostrarError(Wording::Spanish, kTituloClientes);
+    return c;
 }
 
 void frmClientes::txtCp_Change()

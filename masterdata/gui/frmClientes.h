@@ -11,6 +11,7 @@ class QTableWidget;
 
 namespace vorlu {
 
+struct CamposCliente;
 struct ClienteLeido;
 
 // The client register: searches, adds, modifies, copies and deletes the clients
@@ -33,6 +34,8 @@ public:
     void cmdEliminar_Click();
     void cmdCompartir_Click();
     void cmdAceptar_Click();
+    // The client's fields as Acceptar stores them.
+    CamposCliente campos() const;
     void cmdDescartar_Click();
     void cmdCancelar_Click();
     void txtCp_Change();

@@ -8,6 +8,7 @@
 #include "platform/vb/VbColor.h"
 #include "platform/vb/VbText.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/EntradaText.h"
 #include "widgets/FiPrograma.h"
 #include "widgets/hub/SelectorSubpagines.h"
@@ -143,6 +144,7 @@ frmEmpresa::frmEmpresa(Finalizar finalizar, QWidget* parent)
     for (QPushButton* b : cmdTecnico)
         tecnic.append(b);
     ordenarTabulacio(this, tecnic);
+    RegistreFinestraDe(this, [this] { return ficha(); });
 }
 
 void frmEmpresa::buildCompany(QWidget* group)

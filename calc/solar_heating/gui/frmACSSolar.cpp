@@ -145,6 +145,10 @@ frmACSSolar::frmACSSolar(QWidget* menu, BotonsCalcul& botons, db::Connection& cn
     centreOnScreen(this);
     setDestiUbicacio(2, [this](const QString& ubicacio) { PosarTextCombo(cboUbicacio, ubicacio); });
     ordenarTabulacio(this);
+    RegistreFinestraDe(this, [this] {
+        ErrorScope lectura; // a reading, not Acceptar: no box
+        return registre();
+    });
 }
 
 frmACSSolar::~frmACSSolar()
@@ -691,18 +695,10 @@ void frmACSSolar::cmdSelProvincia_Click()
     cboUbicacio_Click();
 }
 
-void frmACSSolar::cmdAceptar_Click()
+CalculoACSSolar frmACSSolar::registre() const
 {
-    // A refused box: one message naming it, the window stays open, nothing copied.
-    if (!NumerosAcceptats(this, windowTitle()))
-        return;
-    if (!comprovaDades()) {
-        MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());
-        return; // the record keeps the calculation it held
-    }
-    ErrorScope scope;
-    CalculoACSSolar& r = gACSSolar;
-    // Every box reads (checked above): the value as shown.
+    CalculoACSSolar r = gACSSolar;
+    // A box that reads gives its value as shown; one that does not keeps the stored value.
     const auto doble = [](QLineEdit* box, double& member) {
         if (const std::optional<double> v = valorCaixa(box))
             member = *v;
@@ -739,6 +735,20 @@ void frmACSSolar::cmdAceptar_Click()
     r.K2 = mResultat.k2;
     r.Fraccion = mResultat.fraccio;
     r.Produccion = mResultat.produccio;
+    return r;
+}
+
+void frmACSSolar::cmdAceptar_Click()
+{
+    // A refused box: one message naming it, the window stays open, nothing copied.
+    if (!NumerosAcceptats(this, windowTitle()))
+        return;
+    if (!comprovaDades()) {
+        MsgBox(lblDadesQueFalten->text(), MsgButtons::OK, MsgIcon::Exclamation, windowTitle());
+        return; // the record keeps the calculation it held
+    }
+    ErrorScope scope;
+    gACSSolar = registre();
     gCalculACSSolar = -1;
     m_botons.setColorBoto(BotoCalcul::cmd2, kBotoAmbCalcul);
     accept();

@@ -20,6 +20,8 @@ class Connection;
 
 namespace vorlu {
 
+struct CalculoACSSolar;
+
 // The solar hot-water calculation: needs, location and collectors in, the
 // monthly f-chart's results out, recomputed after every change. Acceptar copies
 // it into gACSSolar and sets its flag; nothing is written to the database.
@@ -81,6 +83,8 @@ public:
     void Form_Load();
     void LlenarACSSolar();
     void cmdAceptar_Click();
+    // The calculation as Acceptar stores it: the stored record with the boxes and the results.
+    CalculoACSSolar registre() const;
     void cmdCancelar_Click();
     void cmdSelProvincia_Click();
     void cboMarca_Click();

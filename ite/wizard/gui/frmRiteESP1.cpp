@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <tuple>
 
 #include "core/mVariables.h"
 #include "ite/store/Registros.h"
@@ -21,6 +22,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "platform/vb/VbColor.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/mCombos.h"
@@ -143,6 +145,7 @@ frmRiteESP1::frmRiteESP1(HubWindow& hub) : HubPage(hub, 1)
 
     buildLayout();
     QuitarBotonCerrar(this);
+    RegistreFinestraDe(this, [this] { return std::tuple(dades(), picker->IdTitular, picker->nomClient()); });
 }
 
 void frmRiteESP1::buildLayout()

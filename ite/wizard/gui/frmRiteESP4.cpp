@@ -22,6 +22,7 @@
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/CanvisFinestra.h"
 #include "widgets/EntradaText.h"
 #include "widgets/hub/ControlsPagina.h"
 #include "widgets/QuitarBotonCerrar.h"
@@ -99,6 +100,7 @@ frmRiteESP4::frmRiteESP4(HubWindow& hub) : HubPage(hub, 4)
 
     buildLayout();
     QuitarBotonCerrar(this);
+    RegistreFinestraDe(this, [this] { return dades(); });
 }
 
 void frmRiteESP4::buildLayout()

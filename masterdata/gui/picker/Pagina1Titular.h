@@ -25,6 +25,8 @@ struct DadesTitular
     QString Email;
     QString Croquis;
     QString Emplaza;
+
+    bool operator==(const DadesTitular&) const = default;
 };
 
 // The records as the block shows them; the street type by name (NombreVia of

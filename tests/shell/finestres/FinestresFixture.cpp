@@ -10,6 +10,7 @@
 #include "calc/thermal/gui/frmGeneradors.h"
 #include "calc/thermal/gui/frmMmax.h"
 #include "certificates/maintenance/gui/frmMante1.h"
+#include "certificates/maintenance/gui/frmMante2.h"
 #include "certificates/maintenance/gui/frmMante3.h"
 #include "certificates/maintenance/gui/frmMante4.h"
 #include "certificates/maintenance/gui/frmManteniment.h"
@@ -107,6 +108,7 @@ const QHash<QString, ObrirFinestra>& finestres()
         {QStringLiteral("frmRiteESP5"), pagina<frmRiteESP5, frmRiteES>(tipus::ITE)},
         {QStringLiteral("frmRiteESP6"), pagina<frmRiteESP6, frmRiteES>(tipus::ITE)},
         {QStringLiteral("frmMante1"), pagina<frmMante1, frmManteniment>(tipus::Manteniment)},
+        {QStringLiteral("frmMante2"), pagina<frmMante2, frmManteniment>(tipus::Manteniment)},
         {QStringLiteral("frmMante3"), pagina<frmMante3, frmManteniment>(tipus::Manteniment)},
         {QStringLiteral("frmMante4"), pagina<frmMante4, frmManteniment>(tipus::Manteniment)},
         {QStringLiteral("frmPetro1"), pagina<frmPetro1, frmPetrolis>(tipus::Petrolis)},

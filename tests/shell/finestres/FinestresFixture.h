@@ -18,7 +18,7 @@ namespace vorlu::test {
 using ObrirFinestra = std::function<QWidget*()>;
 
 // The windows by name: frmEmpresa, frmClientes, frmTecnicos, the hubs and pages
-// of the certificates (frmRiteES, frmRiteESP1 .. 6, frmMante3, frmPetro2,
+// of the certificates (frmRiteES, frmRiteESP1 .. 6, frmMante2, frmMante3, frmPetro2,
 // frmFrigo2 ...), the calculation windows (frmGeneradors, frmACSSolar,
 // frmCalefaccio, frmMmax). Fails the test for another name.
 QWidget* obrirFinestra(const QString& nom);
