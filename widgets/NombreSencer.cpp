@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
