@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -29,6 +28,7 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 namespace vorlu {

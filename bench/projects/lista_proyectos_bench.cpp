@@ -44,9 +44,8 @@ constexpr double kGoalKeyMs = 100;
 void afegirProjectes(int from, int to)
 {
     const char* const noms[] = {"ANNA", "JORDI", "MONTSERRAT", "JOAN", "NÚRIA", "PERE", "MERCÈ", "XAVIER"};
-    const char* const cognoms[] = {"PUIG",  "VIDAL", "FERRER", "SOLER", "ROCA", "SERRA",
-                                   "CASAS", "MARTÍ", "FONT",   "PUJOL", "VILÀ", "BOSCH",
-                                   "RIERA", "COMAS", "CORTÈS", "SALA"};
+    const char* const cognoms[] = {"PUIG", "VIDAL", "FERRER", "SOLER", "ROCA",  "SERRA", "CASAS",  "MARTÍ",
+                                   "FONT", "PUJOL", "VILÀ",   "BOSCH", "RIERA", "COMAS", "CORTÈS", "SALA"};
     gConexion.BeginTrans();
     for (int i = from; i <= to; ++i) {
         const QString cliente = QString::fromUtf8(noms[i % 8]) + QLatin1Char(' ') +

@@ -245,7 +245,8 @@ void frmListaProyectos::aplicarControles()
 
 bool frmListaProyectos::llegirTotes()
 {
-    const ConsultaLista totes = ConsultaListaProyectos(gTipoCertificado, QString(), OptDescendent->isChecked());
+    const ConsultaLista totes =
+        ConsultaListaProyectos(gTipoCertificado, QString(), OptDescendent->isChecked());
     if (m_totesLlegides && totes.sql == m_sqlTotes)
         return true;
     m_totesLlegides = LeerListaProyectos(gConexion, totes, m_totes, &m_nombresTotes);
@@ -283,9 +284,10 @@ void frmListaProyectos::comprovarLlista()
     ErrorScope scope;
     QList<FilaLista> filas;
     ColumnesNombre nombres{};
-    if (LeerListaProyectos(gConexion,
-                           ConsultaListaProyectos(gTipoCertificado, txtBusqueda->text(), OptDescendent->isChecked()),
-                           filas, &nombres) &&
+    if (LeerListaProyectos(
+            gConexion,
+            ConsultaListaProyectos(gTipoCertificado, txtBusqueda->text(), OptDescendent->isChecked()), filas,
+            &nombres) &&
         filas != m_mostrades) {
         m_totesLlegides = false;
         llegirTotes();

@@ -95,7 +95,8 @@ protected:
 
 private:
     // The list's headers and rows, as CargarListView shows them.
-    static void OmplirListView(QTreeWidget* lista, const QList<FilaLista>& filas, const ColumnesNombre& nombres);
+    static void OmplirListView(QTreeWidget* lista, const QList<FilaLista>& filas,
+                               const ColumnesNombre& nombres);
     // Reads the rows of the kind and order for the empty search, unless read;
     // false when the query cannot run.
     bool llegirTotes();

@@ -266,7 +266,8 @@ TEST_F(ListaWindowTest, EachKeyOfASearchShowsTheQuerysRows)
                        list->ListView1->topLevelItem(i)->text(1);
         return out;
     };
-    for (const QString& typed : {QString::fromUtf8("núria puig_"), QStringLiteral("100%"), QStringLiteral("Pe")}) {
+    for (const QString& typed :
+         {QString::fromUtf8("núria puig_"), QStringLiteral("100%"), QStringLiteral("Pe")}) {
         list->txtBusqueda->clear();
         for (qsizetype n = 1; n <= typed.size(); ++n) {
             list->txtBusqueda->insert(typed.mid(n - 1, 1));
