@@ -75,9 +75,12 @@ ConsultaLista ConsultaListaProyectos(qint16 tipo, const QString& busqueda, bool 
     return {sql, {db::likeContains(busqueda)}};
 }
 
-bool LeerListaProyectos(db::Connection& cn, const ConsultaLista& consulta, QList<FilaLista>& filas)
+bool LeerListaProyectos(db::Connection& cn, const ConsultaLista& consulta, QList<FilaLista>& filas,
+                        ColumnesNombre* nombres)
 {
     filas.clear();
+    if (nombres)
+        nombres->fill(false);
     if (consulta.sql.isEmpty())
         return true;
     db::Recordset rs;
@@ -88,8 +91,11 @@ bool LeerListaProyectos(db::Connection& cn, const ConsultaLista& consulta, QList
         FilaLista fila;
         for (int i = 0; i < int(fila.size()); ++i) {
             const QVariant v = rs.valueAt(i);
-            if (!db::isNullValue(v))
-                db::reportConversion(db::toText(v, fila[i]));
+            if (db::isNullValue(v))
+                continue;
+            db::reportConversion(db::toText(v, fila[i]));
+            if (nombres && db::isNumberValue(v))
+                (*nombres)[size_t(i)] = true;
         }
         filas.append(std::move(fila));
     }

@@ -40,8 +40,13 @@ ConsultaLista ConsultaListaProyectos(qint16 tipo, const QString& busqueda, bool 
 // One row of the list: the seven columns as text, Null as empty.
 using FilaLista = std::array<QString, 7>;
 
-// Runs the query and reads its rows. false, with the failure left in the
-// caller's scope, when it could not run.
-bool LeerListaProyectos(db::Connection& cn, const ConsultaLista& consulta, QList<FilaLista>& filas);
+// Which of the seven columns held a number (the project's number), not text.
+using ColumnesNombre = std::array<bool, 7>;
+
+// Runs the query and reads its rows, and into nombres, when given, which
+// columns held numbers. false, with the failure left in the caller's scope,
+// when it could not run.
+bool LeerListaProyectos(db::Connection& cn, const ConsultaLista& consulta, QList<FilaLista>& filas,
+                        ColumnesNombre* nombres = nullptr);
 
 } // namespace vorlu

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QVariant>
 
 #include "platform/db/FieldValue.h"
 #include "platform/db/Recordset.h"
@@ -44,11 +45,11 @@ private:
     QTableWidgetItem m_prototype;
 };
 
-// The field as text; a Null value reports 94 and reads as the empty text.
-QString cellText(const db::Recordset& rs, int index)
+// The value as text; a Null value reports 94 and reads as the empty text.
+QString cellText(const QVariant& value)
 {
     QString text;
-    if (const db::Conversion c = db::toText(rs.valueAt(index), text); c != db::Conversion::Ok) {
+    if (const db::Conversion c = db::toText(value, text); c != db::Conversion::Ok) {
         db::reportConversion(c);
         return QString();
     }
@@ -62,7 +63,8 @@ int twipsToPixels(int twips, const QTableWidget* grid)
     return qRound(twips * grid->logicalDpiX() / 1440.0);
 }
 
-void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& params, QTableWidget* grid)
+void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& params, QTableWidget* grid,
+                 int pickColumn)
 {
     std::optional<Failure> leftForCaller;
     {
@@ -106,11 +108,17 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
             QAbstractItemModel* model = grid->model();
             const bool quiet = !grid->isSortingEnabled();
             int r = 0;
+            NombresMesAmples numbers(grid);
             {
                 const QSignalBlocker blocker(quiet ? model : nullptr);
                 for (; !rs.IsEOF(); rs.MoveNext(), ++r) {
-                    for (int i = 0; i < f; ++i)
-                        cells.set(grid, r, i, cellText(rs, i));
+                    for (int i = 0; i < f; ++i) {
+                        const QVariant value = rs.valueAt(i);
+                        const QString text = cellText(value);
+                        cells.set(grid, r, i, text);
+                        if (db::isNumberValue(value))
+                            numbers.afegir(r, i, text);
+                    }
                 }
                 cells.set(grid, r, 0, QStringLiteral("0"));
             }
@@ -122,7 +130,7 @@ void CargarDatos(db::Connection& cn, const QString& query, const QVariantList& p
             // The current row ends on the last record, as if set record by record.
             grid->setCurrentCell(r - 1, 0);
             grid->setUpdatesEnabled(true);
-            columnesAmbNombresSencers(grid);
+            columnesAmbNombresSencers(grid, numbers, pickColumn);
             MostrarError(Wording::Spanish, QStringLiteral("CargarDatos"));
         }
     }

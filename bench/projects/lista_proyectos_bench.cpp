@@ -5,6 +5,8 @@
 // pattern stepped on the SQLite C API of the same connection, every cell read as
 // text, in one run. Goal: the list at most 4 times the bare statement; the last
 // lines printed give the ratios (thread processor time, best of alternating runs).
+// Then typing a search into the window's box with 50,000 projects, key by key
+// through "montserrat puig" and back: goal, every key within 100 ms.
 #include "bench/support/BenchSupport.h"
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
@@ -17,8 +19,11 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <vector>
 
 using namespace vorlu;
 using bench::CountingDialogs;
@@ -31,6 +36,30 @@ using bench::boxesShown;
 namespace {
 
 constexpr int kProjects = 5000;
+constexpr int kTypingProjects = 50000;
+constexpr double kGoalKeyMs = 100;
+
+// ITE projects from..to, two in three with solar collectors, their clients
+// made of common names (one in eight "puig").
+void afegirProjectes(int from, int to)
+{
+    const char* const noms[] = {"ANNA", "JORDI", "MONTSERRAT", "JOAN", "NÚRIA", "PERE", "MERCÈ", "XAVIER"};
+    const char* const cognoms[] = {"PUIG", "VIDAL", "FERRER", "SOLER", "ROCA",  "SERRA", "CASAS",  "MARTÍ",
+                                   "FONT", "PUJOL", "VILÀ",   "BOSCH", "RIERA", "COMAS", "CORTÈS", "SALA"};
+    gConexion.BeginTrans();
+    for (int i = from; i <= to; ++i) {
+        const QString cliente = QString::fromUtf8(noms[i % 8]) + QLatin1Char(' ') +
+                                QString::fromUtf8(cognoms[i * 7 % 16]) + QLatin1Char(' ') +
+                                QString::fromUtf8(cognoms[i % 16]);
+        gConexion.execute(QStringLiteral("INSERT INTO RiteES (IdProyecto, Cliente, Direccion, Num, Piso, "
+                                         "Puerta, Poblacion) VALUES (?, ?, 'de la Riera', ?, '2', '1a', "
+                                         "'GIRONA')"),
+                          {i, cliente, QString::number(i % 120)});
+        gConexion.execute(QStringLiteral("INSERT INTO RiteES3 (IdProyecto, GeneradorCaptador) VALUES (?, ?)"),
+                          {i, i % 3 != 0});
+    }
+    gConexion.CommitTrans();
+}
 
 struct Fixture
 {
@@ -45,23 +74,7 @@ struct Fixture
         gConexion.open(path);
         ActualizarBaseDatos(gConexion);
         setDialogService(&dialogs);
-        const char* const noms[] = {"ANNA", "JORDI", "MONTSERRAT", "JOAN", "NÚRIA", "PERE", "MERCÈ", "XAVIER"};
-        const char* const cognoms[] = {"PUIG",  "VIDAL", "FERRER", "SOLER", "ROCA", "SERRA",
-                                       "CASAS", "MARTÍ", "FONT",   "PUJOL", "VILÀ", "BOSCH",
-                                       "RIERA", "COMAS", "CORTÈS", "SALA"};
-        gConexion.BeginTrans();
-        for (int i = 1; i <= kProjects; ++i) {
-            const QString cliente = QString::fromUtf8(noms[i % 8]) + QLatin1Char(' ') +
-                                    QString::fromUtf8(cognoms[i * 7 % 16]) + QLatin1Char(' ') +
-                                    QString::fromUtf8(cognoms[i % 16]);
-            gConexion.execute(QStringLiteral("INSERT INTO RiteES (IdProyecto, Cliente, Direccion, Num, Piso, "
-                                             "Puerta, Poblacion) VALUES (?, ?, 'de la Riera', ?, '2', '1a', "
-                                             "'GIRONA')"),
-                              {i, cliente, QString::number(i % 120)});
-            gConexion.execute(QStringLiteral("INSERT INTO RiteES3 (IdProyecto, GeneradorCaptador) VALUES (?, ?)"),
-                              {i, i % 3 != 0});
-        }
-        gConexion.CommitTrans();
+        afegirProjectes(1, kProjects);
         list = new QTreeWidget;
     }
 };
@@ -122,6 +135,54 @@ void compare(const char* name, const QString& text)
     compareRows(name, "list", throughList, "bare statement", bareStatement, text, 4);
 }
 
+// The searches a user types key by key, then takes back to the empty one.
+QStringList keys()
+{
+    const QString typed = QStringLiteral("montserrat puig");
+    QStringList texts;
+    for (qsizetype n = 1; n <= typed.size(); ++n)
+        texts << typed.left(n);
+    for (qsizetype n = typed.size() - 1; n >= 0; --n)
+        texts << typed.left(n);
+    return texts;
+}
+
+// Typing into the window's search box with kTypingProjects projects: each
+// key's processor time (best of three typings), the slowest and the median
+// printed, and the check of the rows against the query after a pause.
+void typing()
+{
+    afegirProjectes(kProjects + 1, kTypingProjects);
+    gTipoAccion = accio::Modificar;
+    gTipoCertificado = tipus::ITE;
+    auto* window = new frmListaProyectos;
+    const QStringList texts = keys();
+    std::vector<double> best(size_t(texts.size()), 1e300);
+    std::vector<int> rows(size_t(texts.size()), 0);
+    for (int run = 0; run < 3; ++run)
+        for (qsizetype k = 0; k < texts.size(); ++k) {
+            const double start = bench::cpuMilliseconds();
+            window->txtBusqueda->setText(texts[k]);
+            best[size_t(k)] = std::min(best[size_t(k)], bench::cpuMilliseconds() - start);
+            rows[size_t(k)] = window->ListView1->topLevelItemCount();
+        }
+    size_t slowest = 0;
+    for (size_t k = 0; k < best.size(); ++k)
+        if (best[k] > best[slowest])
+            slowest = k;
+    double check = 1e300;
+    for (int run = 0; run < 3; ++run) {
+        const double start = bench::cpuMilliseconds();
+        window->comprovarLlista();
+        check = std::min(check, bench::cpuMilliseconds() - start);
+    }
+    std::printf("typing with %d projects: slowest key \"%s\" %.1f ms (%d rows), median key %.1f ms "
+                "(goal <= %.0f ms a key); the check after a pause %.1f ms\n",
+                kTypingProjects, qPrintable(texts[qsizetype(slowest)]), best[slowest], rows[slowest],
+                bench::median(best), kGoalKeyMs, check);
+    delete window;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,5 +193,6 @@ int main(int argc, char** argv)
         return 1;
     compare("every project", kTots);
     compare("search \"puig\"", kPuig);
+    typing();
     return boxesShown(fixture().dialogs, "the list");
 }

@@ -38,6 +38,9 @@ namespace vorlu {
 
 namespace {
 
+// The grid's column of the client's name, the one a client is picked by.
+constexpr int kColumnaTitular = 2;
+
 QPushButton* boto(const QString& name, const QString& caption, QWidget* parent)
 {
     auto* b = new QPushButton(caption, parent);
@@ -278,7 +281,7 @@ void frmClientes::txtBusqueda_Change()
     activarBotonesFila(false);
     const ConsultaClientes consulta = ConsultaBusqueda(txtBusqueda->text());
     m_cercant = true;
-    CargarDatos(gConexion, consulta.sql, consulta.params, MSHFlexGrid1);
+    CargarDatos(gConexion, consulta.sql, consulta.params, MSHFlexGrid1, kColumnaTitular);
     // The list shows from its first client, with none highlighted until one is chosen.
     MSHFlexGrid1->selectionModel()->clear();
     m_cercant = false;
@@ -304,7 +307,7 @@ void frmClientes::MSHFlexGrid1_Click()
         if (const auto clave = ClaveCliente(id))
             gTitular.IdCliente = *clave;
         txtIdCliente->setText(id);
-        txtTitular->setText(text(2));
+        txtTitular->setText(text(kColumnaTitular));
         activarBotonesFila(true);
     }
     MostrarError(Wording::Spanish, kTituloClientes);

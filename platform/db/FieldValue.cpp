@@ -139,6 +139,14 @@ bool isNullValue(const QVariant& v)
     return v.typeId() == QMetaType::UnknownType || v.typeId() == QMetaType::Nullptr;
 }
 
+bool isNumberValue(const QVariant& v)
+{
+    qint64 whole = 0;
+    double real = 0;
+    const ValueKind k = kindOf(v, whole, real);
+    return (k == ValueKind::Whole && v.typeId() != QMetaType::Bool) || k == ValueKind::Real;
+}
+
 Conversion toText(const QVariant& v, QString& out)
 {
     qint64 whole = 0;

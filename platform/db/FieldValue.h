@@ -44,5 +44,8 @@ Conversion toColumnValue(const QVariant& v, JetType type, QVariant& out);
 // A stored value in the form the layer hands out: Null as an invalid QVariant,
 // whole numbers as qint64, reals as double.
 bool isNullValue(const QVariant& v);
+// A number, whole or real (a Yes/No flag is none); a text is no number even
+// when it is all digits (a telephone, a NIF, a postcode).
+bool isNumberValue(const QVariant& v);
 
 } // namespace vorlu::db

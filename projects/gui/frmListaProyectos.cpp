@@ -1,6 +1,7 @@
 #include "projects/gui/frmListaProyectos.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,12 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "core/CertificateTypes.h"
 #include "core/mVariables.h"
 #include "masterdata/Cargar.h"
 #include "platform/db/FieldValue.h"
+#include "platform/db/TextCompare.h"
 #include "platform/error/ErrorScope.h"
 #include "platform/error/MostrarError.h"
 #include "projects/ControlesLista.h"
@@ -54,6 +57,21 @@ QPushButton* boton(QWidget* parent, const char* name, const QString& caption, co
     b->setFont(tahoma(12, true));
     b->setIconSize(QSize(28, 28));
     return b;
+}
+
+// The list's column of the client, the one a project is picked by.
+constexpr int kColumnaClient = 1;
+
+// The pause after the last key of a search before its rows are checked
+// against the query, in milliseconds.
+constexpr int kPausaComprovar = 400;
+
+// The list without headers or rows.
+void buidarLlista(QTreeWidget* lista)
+{
+    lista->clear();
+    lista->setColumnCount(0);
+    lista->setHeaderHidden(true);
 }
 
 // Red, as the hint line is drawn.
@@ -174,6 +192,10 @@ void frmListaProyectos::construir()
                                                       Label2, pgbCopia})
         w->hide();
 
+    m_comprovar = new QTimer(this);
+    m_comprovar->setSingleShot(true);
+    m_comprovar->setInterval(kPausaComprovar);
+    connect(m_comprovar, &QTimer::timeout, this, [this] { comprovarLlista(); });
     connect(txtBusqueda, &QLineEdit::textChanged, this, [this] { txtBusqueda_Change(); });
     connect(OptSolar, &QRadioButton::clicked, this, [this] { OptSolar_Click(); });
     connect(OptNOSolar, &QRadioButton::clicked, this, [this] { OptNOSolar_Click(); });
@@ -221,24 +243,75 @@ void frmListaProyectos::aplicarControles()
     FraTipus->setVisible(c.tipus);
 }
 
+bool frmListaProyectos::llegirTotes()
+{
+    const ConsultaLista totes =
+        ConsultaListaProyectos(gTipoCertificado, QString(), OptDescendent->isChecked());
+    if (m_totesLlegides && totes.sql == m_sqlTotes)
+        return true;
+    m_totesLlegides = LeerListaProyectos(gConexion, totes, m_totes, &m_nombresTotes);
+    m_sqlTotes = totes.sql;
+    return m_totesLlegides;
+}
+
 void frmListaProyectos::txtBusqueda_Change()
 {
     ErrorScope scope;
-    CargarListView(gConexion,
-                   ConsultaListaProyectos(gTipoCertificado, txtBusqueda->text(), OptDescendent->isChecked()),
-                   ListView1);
+    m_comprovar->stop();
+    if (llegirTotes()) {
+        // The query's own match: the client, Null as empty, holds the text.
+        const QString text = txtBusqueda->text();
+        const QString patro = db::likeContains(text);
+        QList<FilaLista> filas;
+        if (text.isEmpty())
+            filas = m_totes;
+        else
+            for (const FilaLista& f : std::as_const(m_totes))
+                if (db::likeMatch(f[1], patro, QLatin1Char(db::kLikeEscape)))
+                    filas.append(f);
+        m_mostrades = filas;
+        OmplirListView(ListView1, m_mostrades, m_nombresTotes);
+        m_comprovar->start();
+    } else {
+        m_mostrades.clear();
+        buidarLlista(ListView1);
+    }
+    MostrarError(Wording::Catalan, windowTitle());
+}
+
+void frmListaProyectos::comprovarLlista()
+{
+    ErrorScope scope;
+    QList<FilaLista> filas;
+    ColumnesNombre nombres{};
+    if (LeerListaProyectos(
+            gConexion,
+            ConsultaListaProyectos(gTipoCertificado, txtBusqueda->text(), OptDescendent->isChecked()), filas,
+            &nombres) &&
+        filas != m_mostrades) {
+        m_totesLlegides = false;
+        llegirTotes();
+        m_mostrades = filas;
+        OmplirListView(ListView1, m_mostrades, nombres);
+    }
     MostrarError(Wording::Catalan, windowTitle());
 }
 
 void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& consulta, QTreeWidget* lista)
 {
-    lista->clear();
-    lista->setColumnCount(0);
-    lista->setHeaderHidden(true);
     QList<FilaLista> filas;
-    if (!LeerListaProyectos(cn, consulta, filas))
+    ColumnesNombre nombres{};
+    if (!LeerListaProyectos(cn, consulta, filas, &nombres)) {
+        buidarLlista(lista);
         return;
+    }
+    OmplirListView(lista, filas, nombres);
+}
 
+void frmListaProyectos::OmplirListView(QTreeWidget* lista, const QList<FilaLista>& filas,
+                                       const ColumnesNombre& nombres)
+{
+    buidarLlista(lista);
     const auto& columnas = columnasLista();
     QStringList cabeceras;
     for (const ColumnaLista& c : columnas)
@@ -250,12 +323,16 @@ void frmListaProyectos::CargarListView(db::Connection& cn, const ConsultaLista& 
 
     QList<QTreeWidgetItem*> items;
     items.reserve(filas.size());
+    NombresMesAmples mesAmples(lista);
     for (const FilaLista& f : filas) {
+        for (int i = 0; i < int(f.size()); ++i)
+            if (nombres[size_t(i)] && !f[size_t(i)].isEmpty())
+                mesAmples.afegir(int(items.size()), i, f[size_t(i)]);
         auto* item = new QTreeWidgetItem(QStringList(f.begin(), f.end()));
         items.append(item);
     }
     lista->addTopLevelItems(items);
-    columnesAmbNombresSencers(lista);
+    columnesAmbNombresSencers(lista, mesAmples, kColumnaClient);
     // No row stays selected after a fill; none is current either (the clearing
     // left none), so Tab into the list makes the first row current.
     lista->clearSelection();

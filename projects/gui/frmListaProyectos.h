@@ -13,6 +13,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QTreeWidget;
 
 namespace vorlu::db {
@@ -59,10 +60,17 @@ public:
     QLabel* Label2 = nullptr;
     QProgressBar* pgbCopia = nullptr;
 
+    // Shows the projects whose client holds the search text: the rows of the
+    // kind and order, read once, searched in memory key by key; a short pause
+    // after the last key checks them against the query (comprovarLlista).
     void txtBusqueda_Change();
+    // Runs the search's query and, where its rows differ from those shown
+    // (another copy of the program changed them), reads the rows again and
+    // shows the query's.
+    void comprovarLlista();
     // Fills the list from the query, each column at least as wide as its
-    // widest number; a query that cannot run leaves the list without headers
-    // and rows and its failure in the caller's scope.
+    // widest number, the client's column keeping its width; a query that cannot run leaves the list without
+    // headers and rows and its failure in the caller's scope.
     static void CargarListView(db::Connection& cn, const ConsultaLista& consulta, QTreeWidget* lista);
     void OptSolar_Click();
     void OptNOSolar_Click();
@@ -86,6 +94,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list's headers and rows, as CargarListView shows them.
+    static void OmplirListView(QTreeWidget* lista, const QList<FilaLista>& filas,
+                               const ColumnesNombre& nombres);
+    // Reads the rows of the kind and order for the empty search, unless read;
+    // false when the query cannot run.
+    bool llegirTotes();
+
+    // The rows of the kind and order for the empty search, and that query.
+    bool m_totesLlegides = false;
+    QString m_sqlTotes;
+    QList<FilaLista> m_totes;
+    ColumnesNombre m_nombresTotes{};
+    // The rows shown, and the check after the last key.
+    QList<FilaLista> m_mostrades;
+    QTimer* m_comprovar = nullptr;
+
     void Form_Load();
     void construir();
     void aplicarControles();

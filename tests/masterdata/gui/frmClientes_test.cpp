@@ -11,6 +11,7 @@
 #include "widgets/QuitarBotonCerrar.h"
 #include "widgets/Windows.h"
 
+#include <string>
 #include <vector>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QWheelEvent>
@@ -615,6 +617,57 @@ TEST_F(FrmClientesTest, OpensWhereTheOtherWindowsOpen)
     centreOnMainWindow(&altra);
     EXPECT_EQ(w->pos(), altra.pos());
 }
+
+// The register's columns with realistic clients and the longest telephone the
+// box takes: a telephone is text, so no telephone widens its column; the name
+// keeps its width (2940 twips) and so does the telephone (1100 twips); the
+// largest key shows whole and the grid needs no sideways scrolling.
+struct CasTelefon
+{
+    const char* nom;
+    const char* telefon;
+};
+
+class ColumnesRegistre : public FrmClientesTest, public ::testing::WithParamInterface<CasTelefon>
+{
+};
+
+TEST_P(ColumnesRegistre, TheNameAndTheTelephoneKeepTheirWidthsAndTheKeyShowsWhole)
+{
+    const char* const noms[] = {"COMUNITAT DE PROPIETARIS GRAN VIA 5",
+                                "COMUNITAT DE PROPIETARIS DEL CARRER MAJOR 12", "ANNA PUIG FERRER",
+                                "HOTEL MIRADOR DE L'ESTANY SA"};
+    for (int i = 0; i < 4; ++i)
+        exec(QStringLiteral(
+                 "INSERT INTO Clientes (IdCliente, titular, dni, direccion, numero, piso, puerta, "
+                 "poblacion, codigopostal, telefono) VALUES (?, ?, ?, 'de la Riera', '12', '2', '1a', "
+                 "'GIRONA', '17001', ?)"),
+             {i == 0 ? 32767 : i, QString::fromUtf8(noms[i]), QStringLiteral("B1234567%1").arg(i),
+              i == 1 ? QString::fromUtf8(GetParam().telefon) : QStringLiteral("972 20 30 40")});
+    main.resize(1366, 768);
+    open();
+    QCoreApplication::processEvents();
+    QTableWidget* g = w->MSHFlexGrid1;
+    const auto twips = [g](int t) { return qRound(t * g->logicalDpiX() / 1440.0); };
+    EXPECT_EQ(g->columnWidth(2), twips(2940)) << "Titular";
+    EXPECT_EQ(g->columnWidth(8), twips(1100)) << "Telèfon";
+    int suma = 0;
+    for (int c = 0; c < g->columnCount(); ++c)
+        suma += g->columnWidth(c);
+    EXPECT_LE(suma, g->viewport()->width());
+    EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0);
+    const int marge = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    const int fila = gridRow(QStringLiteral("32767"));
+    ASSERT_GE(fila, 0);
+    EXPECT_LE(g->fontMetrics().horizontalAdvance(QStringLiteral("32767")) + 2 * marge,
+              g->visualRect(g->model()->index(fila, 0)).width());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Telefons, ColumnesRegistre,
+    ::testing::Values(CasTelefon{"Un", "93 589 12 34"}, CasTelefon{"Dos", "93 589 12 34 - 636 12 34 56"},
+                      CasTelefon{"Cinquanta", "93 589 12 34 - 636 12 34 56 - 972 20 30 40 - 61234"}),
+    [](const ::testing::TestParamInfo<CasTelefon>& info) { return std::string(info.param.nom); });
 
 } // namespace
 } // namespace vorlu::test

@@ -22,6 +22,7 @@
 #include "masterdata/gui/frmTecnicos.h"
 #include "masterdata/Registros.h"
 #include "projects/gui/frmListaProyectos.h"
+#include "projects/ListaProyectos.h"
 #include "reports/CatalogoInformes.h"
 #include "reports/gui/frmRpt.h"
 #include "tests/projects/ProyectosFixture.h"
@@ -233,6 +234,61 @@ TEST_F(ListaWindowTest, SearchOptionsAndOrderRefillWithNoRowSelected)
     // The kind chosen stays in force after the list closes.
     list->close();
     EXPECT_EQ(gTipoCertificado, tipus::ITEAntic);
+}
+
+// Typing a search key by key, then taking keys back: after each key the list
+// holds the rows the query gives for that text, in its order (wildcards typed
+// as themselves, case, accents, a client never named); a project another copy
+// of the program adds meanwhile shows once the check after the pause runs.
+TEST_F(ListaWindowTest, EachKeyOfASearchShowsTheQuerysRows)
+{
+    addITE(4, QStringLiteral("CAL PERE"), true);
+    addITE(8, QStringLiteral("1000 SOLAR"), true);
+    addITE(9, QStringLiteral("100% SOLAR"), true);
+    addITE(10, QString::fromUtf8("Núria Puig_Vidal"), true);
+    addITE(11, QString::fromUtf8("NÚRIA PUIGVERT"), true);
+    addITE(12, QString(), true);
+    addITE(13, QStringLiteral("JOAN PUIG"), false);
+    open(accio::Modificar, tipus::ITE);
+    const auto queryRows = [this](const QString& text) {
+        QList<FilaLista> rows;
+        EXPECT_TRUE(LeerListaProyectos(
+            gConexion, ConsultaListaProyectos(tipus::ITE, text, list->OptDescendent->isChecked()), rows));
+        QStringList out;
+        for (const FilaLista& r : rows)
+            out << r[0] + QLatin1Char(' ') + r[1];
+        return out;
+    };
+    const auto shownRows = [this] {
+        QStringList out;
+        for (int i = 0; i < list->ListView1->topLevelItemCount(); ++i)
+            out << list->ListView1->topLevelItem(i)->text(0) + QLatin1Char(' ') +
+                       list->ListView1->topLevelItem(i)->text(1);
+        return out;
+    };
+    for (const QString& typed :
+         {QString::fromUtf8("núria puig_"), QStringLiteral("100%"), QStringLiteral("Pe")}) {
+        list->txtBusqueda->clear();
+        for (qsizetype n = 1; n <= typed.size(); ++n) {
+            list->txtBusqueda->insert(typed.mid(n - 1, 1));
+            EXPECT_EQ(shownRows(), queryRows(typed.left(n))) << typed.left(n).toStdString();
+        }
+        for (qsizetype n = typed.size() - 1; n >= 0; --n) {
+            list->txtBusqueda->backspace();
+            EXPECT_EQ(shownRows(), queryRows(typed.left(n))) << typed.left(n).toStdString();
+        }
+    }
+    list->OptAscendent->click();
+    list->txtBusqueda->setText(QStringLiteral("puig"));
+    EXPECT_EQ(shownRows(), queryRows(QStringLiteral("puig")));
+
+    addITE(14, QStringLiteral("PERE PUIG"), true);
+    list->comprovarLlista();
+    EXPECT_EQ(shownRows(), queryRows(QStringLiteral("puig")));
+    EXPECT_TRUE(shownRows().contains(QStringLiteral("14 PERE PUIG")));
+    list->txtBusqueda->setText(QStringLiteral("pere"));
+    EXPECT_EQ(shownRows(), queryRows(QStringLiteral("pere")));
+    EXPECT_TRUE(dialogs.messages().isEmpty());
 }
 
 TEST_F(ListaWindowTest, AFailedQueryLeavesNoHeadersAndShowsTheBox)

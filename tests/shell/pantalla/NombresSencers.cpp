@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QModelIndex>
@@ -16,13 +17,14 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QString>
-#include <QtGlobal>
 #include <QStyle>
+#include <QtGlobal>
 #include <QVariant>
 #include <QWidget>
 
 #include "tests/shell/pantalla/LecturaVista.h"
 #include "widgets/CaixaNumero.h"
+#include "widgets/NombreSencer.h"
 #include "widgets/Windows.h"
 
 namespace vorlu::test {
@@ -59,12 +61,28 @@ QString nombreTallat(const QWidget* c, const QString& text, int cal, int te)
 }
 
 // The text's width in the label's font, as drawn, against the room its contents leave and
-// what of it the holders show.
+// what of it the holders show; a number drawn in lines: each line's width and the lines' height.
 void mirarEtiqueta(const QLabel* l, QStringList& faltes)
 {
     const QString text = l->text();
     const int sagnat = l->indent() > 0 ? l->indent() : 0;
     const QRect dins = l->contentsRect().adjusted(l->margin() + sagnat, l->margin(), -l->margin(), -l->margin());
+    const QStringList linies = liniesDelNombre(l);
+    if (!linies.isEmpty()) {
+        if (linies.join(QString()) != text)
+            faltes
+                << QStringLiteral("%1 draws \"%2\" as \"%3\"").arg(l->objectName(), text, linies.join(u'|'));
+        if (linies.size() * l->fontMetrics().height() > partVisible(l, dins).height())
+            faltes << QStringLiteral("%1 draws \"%2\" in %3 lines in %4 px of height")
+                          .arg(l->objectName(), text)
+                          .arg(linies.size())
+                          .arg(partVisible(l, dins).height());
+        for (const QString& linia : linies)
+            if (l->fontMetrics().horizontalAdvance(linia) > partVisible(l, dins).width())
+                faltes << nombreTallat(l, linia, l->fontMetrics().horizontalAdvance(linia),
+                                       partVisible(l, dins).width());
+        return;
+    }
     const int cal = l->fontMetrics().horizontalAdvance(text);
     const QRect text0 = QStyle::alignedRect(l->layoutDirection(), l->alignment(), QSize(cal, dins.height()), dins);
     const int te = std::min(dins.width(), partVisible(l, text0).width());
@@ -94,7 +112,7 @@ void mirarCelles(const QAbstractItemView* v, QStringList& faltes)
             const QModelIndex i = m->index(fila, col, v->rootIndex());
             const QString text = i.data(Qt::DisplayRole).toString();
             const QRect r = v->visualRect(i);
-            if (!esNombre(text) || !r.intersects(v->viewport()->rect()))
+            if (!columnaDeNombres(v, col, esNombre(text)) || !r.intersects(v->viewport()->rect()))
                 continue;
             const QVariant lletra = i.data(Qt::FontRole);
             const QFontMetrics fm(lletra.isValid() ? lletra.value<QFont>() : v->font(), v->viewport());
@@ -165,8 +183,26 @@ QStringList nombresTallats(QWidget* finestra)
 
 QStringList nombresAlMaxim(QWidget* finestra)
 {
+    // Each box's size with the window's usual values: a number at its largest
+    // is drawn at three quarters of it at least, else it is hard to read.
+    QHash<const QWidget*, qreal> mides;
+    for (const QWidget* c : finestra->findChildren<QWidget*>())
+        if (qobject_cast<const QLabel*>(c) || qobject_cast<const QLineEdit*>(c))
+            mides.insert(c, c->font().pointSizeF());
     valorsMaxims(finestra);
     QStringList faltes = nombresTallats(finestra);
+    for (const QWidget* c : finestra->findChildren<QWidget*>()) {
+        const auto* l = qobject_cast<const QLabel*>(c);
+        const auto* e = qobject_cast<const QLineEdit*>(c);
+        if (c->window() != finestra || !c->isVisible() || !mides.contains(c) || !(l || e) ||
+            !esNombre(l ? l->text() : e->text()))
+            continue;
+        if (c->font().pointSizeF() < 0.75 * mides.value(c))
+            faltes << QStringLiteral("%1 draws \"%2\" at %3 pt where its own size is %4 pt")
+                          .arg(c->objectName(), l ? l->text() : e->text())
+                          .arg(c->font().pointSizeF())
+                          .arg(mides.value(c));
+    }
     // With VORLU_PANTALLA_FOTOS naming a folder, the window at its largest values, for looking at it.
     if (const QString carpeta = qEnvironmentVariable("VORLU_PANTALLA_FOTOS"); !carpeta.isEmpty())
         (fittingScrollArea(finestra) ? fittingScrollArea(finestra)->widget() : finestra)

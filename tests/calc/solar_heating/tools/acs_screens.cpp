@@ -1,4 +1,5 @@
-// Writes pictures of the solar hot-water window, for looking at it: empty, with
+// Writes pictures of the solar hot-water window, for looking at it: empty, every
+// box at its most digits, with
 // the worked example's system at Girona in January, and for the whole year; then
 // that calculation's document as PDF. Usage: acs_screens <output folder>
 
@@ -42,6 +43,19 @@ int main(int argc, char** argv)
         frmACSSolar w(run.program.main(), botons, gConexion);
         w.Form_Load();
         run.save(&w, QStringLiteral("acs_empty"));
+    }
+    {
+        // Every box at the most digits it takes: the results at their largest.
+        frmACSSolar w(run.program.main(), botons, gConexion);
+        w.Form_Load();
+        w.cboUbicacio->setEditText(QStringLiteral("Girona"));
+        w.cboMarca->setEditText(w.cboMarca->itemText(0));
+        w.cboModel->setEditText(w.cboModel->itemText(0));
+        for (QLineEdit* e :
+             {w.txtTempAmbient, w.txtUnitats, w.txtConsumACS, w.txtTempACS, w.txtAcumSolar, w.txtCaptadors,
+              w.txtSuperficie, w.txtRadiacio, w.txtFactorGuany, w.txtFactorEficiencia})
+            e->setText(QStringLiteral("999999999"));
+        run.save(&w, QStringLiteral("acs_maxim"));
     }
     frmACSSolar w(run.program.main(), botons, gConexion);
     w.Form_Load();

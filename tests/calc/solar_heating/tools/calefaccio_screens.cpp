@@ -1,5 +1,5 @@
-// Writes pictures of the heating window, for looking at it: empty, and with
-// fifteen rooms; then that calculation's document as PDF.
+// Writes pictures of the heating window, for looking at it: empty, every room
+// at the most digits its boxes take, and with fifteen rooms; then that calculation's document as PDF.
 // Usage: calefaccio_screens <output folder>
 
 #include <QApplication>
@@ -48,6 +48,18 @@ int main(int argc, char** argv)
         frmCalefaccio w(run.program.main(), botons, gConexion);
         w.Form_Load();
         run.save(&w, QStringLiteral("calefaccio_empty"));
+    }
+    {
+        // Every room at the most digits its boxes take: the totals at their largest.
+        frmCalefaccio w(run.program.main(), botons, gConexion);
+        w.Form_Load();
+        for (int i = 0; i < 15; ++i) {
+            w.txtDescrip[size_t(i)]->setText(QStringLiteral("Estança %1").arg(i + 1));
+            tria(w.cboTipus2[size_t(i)], QStringLiteral("Menjador/Estar"));
+            w.txtNecess[size_t(i)]->setText(QStringLiteral("999999999"));
+            w.txtSuperf[size_t(i)]->setText(QStringLiteral("999999999"));
+        }
+        run.save(&w, QStringLiteral("calefaccio_maxim"));
     }
     frmCalefaccio w(run.program.main(), botons, gConexion);
     w.Form_Load();

@@ -1,7 +1,6 @@
 // Writes pictures of the petroleum-products hub, for looking at them: the hub of
-// a new certificate, its six pages filled, the hub with every page complete and
-// the hub of a stored certificate.
-// Usage: petroleos_screens <output folder>
+// a new certificate, its six pages filled (the fourth also at its largest total), the hub with every page
+// complete and the hub of a stored certificate. Usage: petroleos_screens <output folder>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -71,6 +70,12 @@ int main(int argc, char** argv)
     p4->txtLitresDiposit->setText(QStringLiteral("50.000"));
     p4->txtDiposits->setText(QStringLiteral("20"));
     run.save(p4, QStringLiteral("page4_characteristics"));
+    // The most digits each box takes: the total at its largest.
+    p4->txtLitresDiposit->setText(QStringLiteral("9999999999"));
+    p4->txtDiposits->setText(QStringLiteral("9999999999"));
+    run.save(p4, QStringLiteral("page4_maxim"));
+    p4->txtLitresDiposit->setText(QStringLiteral("50.000"));
+    p4->txtDiposits->setText(QStringLiteral("20"));
     p4->cmdAceptar_Click();
 
     auto* p5 = test::openPage<frmPetro5>(hub);
