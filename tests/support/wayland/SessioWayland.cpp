@@ -320,6 +320,22 @@ QString motiuSenseClics()
     return r;
 }
 
+::testing::AssertionResult enfocarEnActivar(bool enfocar)
+{
+    const QString politica = enfocar ? QStringLiteral("focus") : QStringLiteral("urgent");
+    if (!ordreSway({QStringLiteral("focus_on_window_activation"), politica}))
+        return ::testing::AssertionFailure() << "sway took no focus_on_window_activation " << politica.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult moure(const QWidget* window, QPoint lloc)
+{
+    if (auto r = moureAlCompositor(window, lloc); !r)
+        return r;
+    return esperar([&] { return marc(window).topLeft() == lloc; },
+                   window->objectName().toStdString() + " shown where it was moved");
+}
+
 bool teclat(const QWidget* w)
 {
     return nodeDe(w).value(QLatin1String("focused")).toBool();
