@@ -14,8 +14,8 @@ namespace vorlu {
 // window manager gives it the keys; a Wayland compositor follows its own policy,
 // which may mark it urgent instead and leave the keys in the greyed window (which
 // takes none). Every window above alike, the program's and Qt's own boxes; none
-// is hidden and shown again, so none moves. A null window or owner, the same window twice, or a
-// child widget, is left alone.
+// is hidden and shown again, so none moves. A null window or owner, the same
+// window twice, or a child widget, is left alone.
 void mantenirDamunt(QWidget* window, QWidget* owner);
 
 } // namespace vorlu

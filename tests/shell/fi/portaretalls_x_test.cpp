@@ -10,8 +10,8 @@
 #include <QString>
 
 #include "tests/shell/fi/AcabarUnCop.h"
-#include "tests/support/x11/GestorPortaretalls.h"
 #include "tests/support/x11/EventsX.h"
+#include "tests/support/x11/GestorPortaretalls.h"
 
 namespace vorlu::test {
 namespace {

@@ -28,8 +28,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
-#include <QTimer>
 #include <QtGlobal>
+#include <QTimer>
 #include <QWindow>
 
 #include "certificates/maintenance/CertificatMante.h"

@@ -606,7 +606,8 @@ TEST_F(TancarPropi, AfterAPickOfTheGreyedMainWindowTheWindowAboveStaysWhereTheUs
         ASSERT_TRUE(tecla(QStringLiteral("Shift_L")));
         ASSERT_TRUE(triar(main.get()));
         if (enfocar) {
-            EXPECT_TRUE(esperar([&] { return teclat(w) && QApplication::activeWindow() == w; }, "the keys back"))
+            EXPECT_TRUE(
+                esperar([&] { return teclat(w) && QApplication::activeWindow() == w; }, "the keys back"))
                 << estat();
         } else {
             EXPECT_TRUE(esperar([&] { return urgent(w); }, "the window marked urgent")) << estat();
@@ -652,7 +653,9 @@ TEST_F(TancarPropi, AfterAPickOfTheGreyedMainWindowTheWindowAboveStaysWhereTheUs
          }},
         {"a message box",
          [&](bool enfocar) {
-             dinsModal(enfocar, [&] { servei.message({QStringLiteral("Dades desades."), {}, MsgIcon::Information}); });
+             dinsModal(enfocar, [&] {
+                 servei.message({QStringLiteral("Dades desades."), {}, MsgIcon::Information});
+             });
          }},
         {"the file dialog",
          [&](bool enfocar) {

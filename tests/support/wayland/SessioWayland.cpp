@@ -324,7 +324,8 @@ QString motiuSenseClics()
 {
     const QString politica = enfocar ? QStringLiteral("focus") : QStringLiteral("urgent");
     if (!ordreSway({QStringLiteral("focus_on_window_activation"), politica}))
-        return ::testing::AssertionFailure() << "sway took no focus_on_window_activation " << politica.toStdString();
+        return ::testing::AssertionFailure()
+               << "sway took no focus_on_window_activation " << politica.toStdString();
     return ::testing::AssertionSuccess();
 }
 

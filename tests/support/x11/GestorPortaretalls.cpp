@@ -53,9 +53,10 @@ QString GestorPortaretalls::iniciar()
     while (!QFile::exists(m_carpeta + QStringLiteral("/bus")) && Rellotge::now() < limit && fillViu(m_bus))
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     // Its settings and caches in the folder, no accessibility bus.
-    m_gestor = engegarFill({"xfsettingsd", "--disable-wm-check", "--sm-client-disable"},
-                           {"DBUS_SESSION_BUS_ADDRESS=" + bus, "HOME=" + carpeta, "XDG_CONFIG_HOME=" + carpeta,
-                            "XDG_CACHE_HOME=" + carpeta, "XDG_DATA_HOME=" + carpeta, "NO_AT_BRIDGE=1"});
+    m_gestor =
+        engegarFill({"xfsettingsd", "--disable-wm-check", "--sm-client-disable"},
+                    {"DBUS_SESSION_BUS_ADDRESS=" + bus, "HOME=" + carpeta, "XDG_CONFIG_HOME=" + carpeta,
+                     "XDG_CACHE_HOME=" + carpeta, "XDG_DATA_HOME=" + carpeta, "NO_AT_BRIDGE=1"});
     bool present = false;
     while (!(present = gestorPresent(d)) && Rellotge::now() < limit && fillViu(m_gestor))
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
