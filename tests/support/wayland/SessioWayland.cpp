@@ -311,8 +311,21 @@ QString motiuSenseClics()
             entrat = entrat || (focus && focus == window->windowHandle());
         });
     ::testing::AssertionResult r = enfocarPerCompositor(window);
+    // Asked again now and then, as a user clicks again a window that did not
+    // take the click: on a busy machine the program may see no entry of the
+    // first (another window it asked for focused at once).
+    QElapsedTimer darrera;
+    darrera.start();
     if (r)
-        r = esperar([&entrat] { return entrat; }, window->objectName().toStdString() + " given the keys");
+        r = esperar(
+            [&] {
+                if (!entrat && darrera.elapsed() > 2000) {
+                    enfocarPerCompositor(window);
+                    darrera.start();
+                }
+                return entrat;
+            },
+            window->objectName().toStdString() + " given the keys");
     QObject::disconnect(connexio);
     if (!r)
         return r << " (" << estat() << ")";
