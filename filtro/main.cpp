@@ -3,6 +3,9 @@
 #include "filtro/Spanish.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -12,9 +15,16 @@ namespace {
 
 // Everything Filtro writes is written and closed before its event loop ends, so
 // the process ends here without the window system's teardown, which on Wayland
-// (Qt 6.4) can wait for ever on a read it reserved for one of its threads.
+// (Qt 6.4) can wait for ever on a read it reserved for one of its threads. On X
+// a copied text lives in the program that copied it: while Filtro holds the
+// clipboard the teardown runs, which hands it to the desktop's clipboard manager
+// where one runs. The application, on main's stack, is destroyed here.
 [[noreturn]] void endProcess(int code)
 {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app && QGuiApplication::platformName() == QLatin1String("xcb") &&
+        QGuiApplication::clipboard()->ownsClipboard())
+        app->~QGuiApplication();
     std::fflush(nullptr);
     std::_Exit(code);
 }

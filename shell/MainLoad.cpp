@@ -1,7 +1,5 @@
 #include "shell/MainLoad.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <QDir>
 
 #include "core/mVariables.h"
@@ -71,13 +69,6 @@ void TancarConnexio()
     ErrorScope scope;
     gConexion.close();
     scope.clear();
-}
-
-void AcabarProces(int codi)
-{
-    TancarConnexio();
-    std::fflush(nullptr);
-    std::_Exit(codi);
 }
 
 } // namespace vorlu

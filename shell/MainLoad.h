@@ -27,14 +27,4 @@ void CrearCarpetesTreball(const QString& folder);
 // The exit's last step: closes the shared connection. Reports nothing.
 void TancarConnexio();
 
-// Ends the process with codi once the program is done with it (its event loop
-// has ended, or its start has failed): the shared connection closed, the
-// standard streams flushed, then the process ends at once. The window system's
-// teardown is not run: Qt 6.4's Wayland one can wait forever for an event thread
-// of its own that stopped with a read prepared for it. Nothing is lost by that:
-// every file the program writes is written and closed when it is saved (the
-// database and the settings synced too), and its windows are closed before the
-// event loop ends.
-[[noreturn]] void AcabarProces(int codi);
-
 } // namespace vorlu

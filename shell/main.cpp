@@ -22,7 +22,6 @@
 #include "projects/gui/frmListaProyectos.h"
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/Programa.h"
-#include "shell/MainLoad.h"
 
 int main(int argc, char* argv[])
 {

@@ -20,7 +20,6 @@
 #include <QVariant>
 
 #include "platform/dialogs/DialogService.h"
-#include "platform/dialogs/qt/FinestraDamunt.h"
 #include "widgets/CanvisFinestra.h"
 
 namespace vorlu {
@@ -120,8 +119,6 @@ protected:
             SeguirCanvis(w);
             return false;
         }
-        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && mostradaDeNou(w))
-            return false;
         if (event->type() == QEvent::Show && w->isWindow()) {
             if (!event->spontaneous()) {
                 OblidarCanvis(w);

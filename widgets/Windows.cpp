@@ -109,8 +109,6 @@ public:
     {
         if (watched != m_window)
             return false;
-        if (mostradaDeNou(m_window))
-            return false;
         if (event->type() == QEvent::Show && !event->spontaneous()) {
             QPoint centre;
             const QRect area = areaDe(m_window, m_owner, &centre);
@@ -254,10 +252,8 @@ public:
     }
     ~TancarEnActivar() override { tancar(); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide && mostradaDeNou(static_cast<QWidget*>(watched)))
-            return false;
         if (event->type() == QEvent::WindowActivate || event->type() == QEvent::Hide)
             QTimer::singleShot(0, this, [this] { deleteLater(); });
         return false;

@@ -1,14 +1,20 @@
 #include "shell/gui/Programa.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 #include "platform/dialogs/qt/ActivacioDemanada.h"
 #include "platform/dialogs/qt/IdiomaCatala.h"
 #include "platform/files/ProgramFolder.h"
 #include "shell/gui/MainWindowHost.h"
+#include "shell/MainLoad.h"
 #include "widgets/Pictures.h"
 #include "widgets/TeclesFinestres.h"
 #include "widgets/WindowStyle.h"
@@ -25,6 +31,20 @@ void loadFonts()
         QFontDatabase::addApplicationFont(path);
 }
 
+// On X a copied text lives in the program that copied it; a clipboard manager
+// keeps it past the program's end when the toolkit's teardown hands it over
+// (the manager takes every format of it, within a few seconds at most). The
+// application object, on main's stack, is destroyed here, the process ends
+// right after.
+void lliurarPortaretalls()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        !QGuiApplication::clipboard()->ownsClipboard())
+        return;
+    app->~QGuiApplication();
+}
+
 } // namespace
 
 bool IniciarVorlu(MainWindowHost& host, const OnlineStartup& online)
@@ -39,6 +59,14 @@ bool IniciarVorlu(MainWindowHost& host, const OnlineStartup& online)
     InstalarTeclesFinestres();
     InstalarActivacioDemanada();
     return CarregaSistema(online, host);
+}
+
+void AcabarProces(int codi)
+{
+    TancarConnexio();
+    lliurarPortaretalls();
+    std::fflush(nullptr);
+    std::_Exit(codi);
 }
 
 } // namespace vorlu

@@ -1,19 +1,14 @@
 #include "platform/dialogs/qt/FinestraDamunt.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
 namespace vorlu {
 
 namespace {
-
-constexpr const char* kMostradaDeNou = "vorlu_mostradaDeNou";
-constexpr const char* kExecucioPropia = "vorlu_execucioModalPropia";
 
 void ferDialeg(QWidget* window)
 {
@@ -85,35 +80,22 @@ protected:
         auto* sota = qobject_cast<QWidget*>(watched);
         if (!sota || !sota->isWindow() || !senseEntrada(sota))
             return false;
+        // Asked as the user's own request would be: an X window manager
+        // activates the window; a Wayland compositor applies its own policy
+        // (sway's focus_on_window_activation: focus it, or mark it urgent and
+        // leave the keys where they are). The window is never mapped again,
+        // which would move it.
         if (QPointer<QWidget> damunt = finestraDamunt(sota))
             QTimer::singleShot(0, damunt, [damunt] {
-                if (damunt && damunt->isVisible() && !damunt->isActiveWindow())
-                    tornarActivacio(damunt);
+                if (!damunt || !damunt->isVisible() || damunt->isActiveWindow())
+                    return;
+                damunt->raise();
+                // Asked of the window itself: Qt counts a window held transient for
+                // the active one as active, and activateWindow then asks nothing.
+                if (QWindow* handle = damunt->windowHandle())
+                    handle->requestActivate();
             });
         return false;
-    }
-
-private:
-    // An X window manager activates the window as the program asks. A Wayland
-    // compositor gives the keys only where the user puts them and to a window it
-    // maps (sway marks the program's request as asking for attention instead):
-    // there a window is mapped again, where it was, with its focus, unless it
-    // runs a modal loop that hiding would end (a dialog's exec).
-    static void tornarActivacio(QWidget* damunt)
-    {
-        damunt->raise();
-        if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
-            (damunt->isModal() && !damunt->property(kExecucioPropia).toBool())) {
-            damunt->activateWindow();
-            return;
-        }
-        const QPointer<QWidget> focus = damunt->focusWidget();
-        damunt->setProperty(kMostradaDeNou, true);
-        damunt->hide();
-        damunt->show();
-        damunt->setProperty(kMostradaDeNou, QVariant());
-        if (focus)
-            focus->setFocus(Qt::ActiveWindowFocusReason);
     }
 };
 
@@ -127,23 +109,6 @@ void retornarActivacio()
 }
 
 } // namespace
-
-bool mostradaDeNou(const QWidget* window)
-{
-    return window && window->property(kMostradaDeNou).toBool();
-}
-
-ExecucioModalPropia::ExecucioModalPropia(QWidget* window) : m_window(window)
-{
-    if (m_window)
-        m_window->setProperty(kExecucioPropia, true);
-}
-
-ExecucioModalPropia::~ExecucioModalPropia()
-{
-    if (m_window)
-        m_window->setProperty(kExecucioPropia, QVariant());
-}
 
 void mantenirDamunt(QWidget* window, QWidget* owner)
 {

@@ -366,10 +366,7 @@ int QtDialogService::runModal(QWidget* window)
     auto* dialog = qobject_cast<QDialog*>(window);
     if (dialog && dialegDeQt(dialog))
         return dialog->exec();
-    // The rest of the program blocked until the window is hidden. Unlike a
-    // dialog's exec, a hide and show in one step (the window mapped again for
-    // the compositor's keys) does not end the run.
-    const ExecucioModalPropia propia(window);
+    // The rest of the program blocked until the window is hidden.
     QPointer<QWidget> guard(window);
     bool esborrar = false;
     bool eraModal = false;

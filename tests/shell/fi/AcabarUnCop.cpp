@@ -93,6 +93,11 @@ std::string nomDeManera(const ::testing::TestParamInfo<ManeraDAcabar>& info)
     return info.param.nom;
 }
 
+QString textDeLaFi(const ManeraDAcabar& manera, int vegada)
+{
+    return QStringLiteral("%1 %2").arg(QLatin1String(manera.nom)).arg(vegada);
+}
+
 void acabarUnCop(const ManeraDAcabar& manera, int vegada, const QStringList& entorn, qint64* ms)
 {
     SCOPED_TRACE(std::string(manera.que) + ", end " + std::to_string(vegada));
@@ -102,7 +107,7 @@ void acabarUnCop(const ManeraDAcabar& manera, int vegada, const QStringList& ent
     QTemporaryDir carpeta;
     for (const char* nom : {"vorlu.mdb", "Tahoma.ttf"})
         ASSERT_TRUE(QFile::copy(origen + QLatin1String(nom), carpeta.filePath(QLatin1String(nom)))) << nom;
-    const QString text = QStringLiteral("%1 %2").arg(QLatin1String(manera.nom)).arg(vegada);
+    const QString text = textDeLaFi(manera, vegada);
 
     QProcess programa;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

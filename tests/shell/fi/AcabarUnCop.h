@@ -29,6 +29,10 @@ inline constexpr ManeraDAcabar kManeres[] = {
 void PrintTo(const ManeraDAcabar& manera, std::ostream* os);
 std::string nomDeManera(const ::testing::TestParamInfo<ManeraDAcabar>& info);
 
+// The text the end of that number saves ("sortir 2"); the company's name is
+// "Clima Vall " and it.
+QString textDeLaFi(const ManeraDAcabar& manera, int vegada);
+
 // Starts the program in a program folder of its own (a copy of the built one's
 // database and font), with entorn's "NAME=value" added to its environment, and
 // ends it by the way; the end's number makes the text it saves. Fails (googletest

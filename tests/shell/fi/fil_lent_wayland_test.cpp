@@ -4,7 +4,9 @@
 // other event thread, reading the same connection, then waits for it for ever;
 // the toolkit's teardown waits for that thread. vorlu_fil_lent, preloaded into the
 // program, makes the event threads wake late every time, so the program meets
-// that end at once rather than once in hundreds of ends on a busy machine.
+// that end at once rather than once in hundreds of ends on a busy machine. The
+// program holds the clipboard then (a copy just before the end), which on X has
+// the toolkit's teardown run.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -20,7 +22,7 @@ class FiAmbFilLent : public ::testing::TestWithParam<ManeraDAcabar>
 
 TEST_P(FiAmbFilLent, EndsThoughTheEventThreadWakesLate)
 {
-    acabarUnCop(GetParam(), 1, {QStringLiteral("LD_PRELOAD=" FIL_LENT)});
+    acabarUnCop(GetParam(), 1, {QStringLiteral("LD_PRELOAD=" FIL_LENT), QStringLiteral("VORLU_FI_COPIAR=1")});
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaManera, FiAmbFilLent, ::testing::ValuesIn(kManeres), nomDeManera);

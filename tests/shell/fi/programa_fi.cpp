@@ -10,7 +10,9 @@
 // Just before that step it saves, as the user's last work, the text of its second
 // argument in the company's name ("Clima Vall " and the text; in the company
 // window itself for empresa), as a new maintenance certificate's titular and as
-// the settings' support telephone.
+// the settings' support telephone. With VORLU_FI_COPIAR set in its environment
+// it also copies the company's name to the clipboard then (from the company
+// window's box for empresa).
 // Every box the program shows is answered by its button (Sí where it asks). When
 // the event loop ends, the windows still shown are written out and the status is
 // 3; else it is the event loop's.
@@ -21,10 +23,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QtGlobal>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,7 +45,6 @@
 #include "shell/gui/MainWindowHost.h"
 #include "shell/gui/MDIfrmMain.h"
 #include "shell/gui/Programa.h"
-#include "shell/MainLoad.h"
 #include "tests/support/LoopbackListener.h"
 #include "widgets/Windows.h"
 
@@ -57,8 +60,14 @@ bool aPantalla(const QWidget* w)
 const QString kNomEmpresa = QStringLiteral("Clima Vall ");
 const QString kDniEmpresa = QStringLiteral("B12345674");
 
+bool copiar()
+{
+    return qEnvironmentVariableIsSet("VORLU_FI_COPIAR");
+}
+
 // The user's last work before the end: a new maintenance certificate and the
-// support telephone, and the company unless its window saves it.
+// support telephone, and the company unless its window saves it (its name
+// copied then, when asked).
 void desarFeina(const QString& text, bool tambeEmpresa)
 {
     IniciarProyectoMante();
@@ -72,6 +81,8 @@ void desarFeina(const QString& text, bool tambeEmpresa)
     ficha.nombre = kNomEmpresa + text;
     ficha.dni = kDniEmpresa;
     GrabarEmpresa(ficha, DocumentosEmpresa{kDniEmpresa, {}});
+    if (copiar())
+        QApplication::clipboard()->setText(ficha.nombre);
 }
 
 // Answers the program's boxes and takes the way's steps, each once the window it
@@ -120,6 +131,10 @@ private:
                 ferApart([empresa, text = m_text] {
                     empresa->txtEmpresa->setText(kNomEmpresa + text);
                     empresa->txtDniCif->setText(kDniEmpresa);
+                    if (copiar()) {
+                        empresa->txtEmpresa->selectAll();
+                        empresa->txtEmpresa->copy();
+                    }
                     empresa->cmdAceptar->click();
                 });
         } else if (m_manera == QLatin1String("actualitzar")) {

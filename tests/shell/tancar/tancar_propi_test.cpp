@@ -10,7 +10,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QMenu>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QStringList>
@@ -140,9 +142,14 @@ protected:
         makeMainWindow();
         main->showMaximized();
         ASSERT_TRUE(activar(main.get()));
+        // The session focuses a window the program activates (sway's
+        // focus_on_window_activation focus; its default is tried apart).
+        ASSERT_TRUE(enfocarEnActivar(true));
     }
     void TearDown() override
     {
+        // Sway's default again for the program's other tests (X has only one way).
+        static_cast<void>(enfocarEnActivar(false));
         for (const char* nom : kFinestresReals)
             setWindowFactory(QLatin1String(nom), {});
         setWindowFactory(QStringLiteral("frmListaProyectos"), {});
@@ -576,6 +583,96 @@ TEST_F(TancarPropi, TheOwnerTakesTheKeysBackWhateverTheGreyedMainWindowWasAskedB
                     EXPECT_TRUE(propietariPren(c, propietari));
                 });
             netejar();
+        }
+    }
+}
+
+// Seen on sway: after a click on the greyed main window the window above it, which
+// the user had moved, came back centred (hidden and shown again for the keys),
+// while Qt's own boxes were left marked urgent. Every window above the greyed
+// main window alike, the program's and Qt's: after the pick it stays where the
+// user put it; where the session focuses a window the program activates, it
+// takes the keys; where the session marks it urgent instead (sway's default),
+// the keys stay in the greyed main window, which takes none.
+TEST_F(TancarPropi, AfterAPickOfTheGreyedMainWindowTheWindowAboveStaysWhereTheUserPutIt)
+{
+    const QPoint lloc(40, 165);
+    const auto comprovar = [&](QWidget* w, bool enfocar) {
+        ASSERT_TRUE(activar(w));
+        ASSERT_TRUE(moure(w, lloc));
+        // A key typed in the window: the user's last input, which an activation
+        // request names on Wayland (the headless compositor has no pointer for
+        // the click on the main window itself).
+        ASSERT_TRUE(tecla(QStringLiteral("Shift_L")));
+        ASSERT_TRUE(triar(main.get()));
+        if (enfocar) {
+            EXPECT_TRUE(
+                esperar([&] { return teclat(w) && QApplication::activeWindow() == w; }, "the keys back"))
+                << estat();
+        } else {
+            EXPECT_TRUE(esperar([&] { return urgent(w); }, "the window marked urgent")) << estat();
+            // The keys where the user sees them: in the greyed main window, which takes none.
+            EXPECT_TRUE(teclat(main.get())) << estat();
+            EXPECT_NE(QApplication::activeWindow(), w);
+            EXPECT_TRUE(w->isVisible());
+        }
+        EXPECT_EQ(marc(w).topLeft(), lloc);
+    };
+    // Runs comprovar on the modal box or dialog that obrir opens, inside its run.
+    const auto dinsModal = [&](bool enfocar, const std::function<void()>& obrir) {
+        bool fet = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* caixa = nullptr;
+            EXPECT_TRUE(esperar(
+                [&] {
+                    caixa = QApplication::activeModalWidget();
+                    return caixa && caixa->isVisible();
+                },
+                "the box shown"));
+            if (caixa) {
+                comprovar(caixa, enfocar);
+                if (auto* d = qobject_cast<QDialog*>(caixa))
+                    d->done(0);
+            }
+            fet = true;
+        });
+        obrir();
+        EXPECT_TRUE(fet);
+    };
+    QtDialogService servei;
+    const struct
+    {
+        const char* nom;
+        std::function<void(bool)> fer;
+    } casos[] = {
+        {"the company window",
+         [&](bool enfocar) {
+             main->Empresa_Click();
+             if (QWidget* w = oberta("frmEmpresa"))
+                 comprovar(w, enfocar);
+         }},
+        {"a message box",
+         [&](bool enfocar) {
+             dinsModal(enfocar, [&] {
+                 servei.message({QStringLiteral("Dades desades."), {}, MsgIcon::Information});
+             });
+         }},
+        {"the file dialog",
+         [&](bool enfocar) {
+             dinsModal(enfocar, [&] {
+                 servei.openFile({QStringLiteral("Obrir"), QStringLiteral("Imatges (*.jpg)"), folder.path()});
+             });
+         }},
+    };
+    for (const bool enfocar : {true, false}) {
+        if (!enfocarEnActivar(enfocar))
+            continue;
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.nom) + (enfocar ? ", focused" : ", marked urgent") + " on " +
+                         sessio::nom());
+            c.fer(enfocar);
+            netejar();
+            ASSERT_TRUE(activar(main.get()));
         }
     }
 }

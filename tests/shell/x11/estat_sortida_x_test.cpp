@@ -1,8 +1,11 @@
 // The program's exit status as a launcher sees it: a start that ends on a
 // failure exits with a status other than 0.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -31,12 +34,18 @@ void iniciar(QProcess& program, const QString& home)
 TEST(EstatSortida, UnIniciQueAcabaEnUnaFalladaSortAmbUnEstatQueNoEsZero)
 {
     QTemporaryDir home;
-    const qsizetype abans = test::apilamentX().size();
+    const QList<WId> abans = test::apilamentX();
     QProcess program;
     iniciar(program, home.path());
     ASSERT_TRUE(program.waitForStarted(60000));
     // The start's box, the only window it shows, takes the focus; Return closes it.
-    ASSERT_TRUE(test::esperarX([&] { return test::apilamentX().size() > abans; }, "the start's box", 60000));
+    // A window the server did not stack before: on a busy machine the earlier
+    // tests' windows may still leave the stack meanwhile, which a count misses.
+    const auto nova = [&] {
+        const QList<WId> ara = test::apilamentX();
+        return std::any_of(ara.cbegin(), ara.cend(), [&](WId w) { return !abans.contains(w); });
+    };
+    ASSERT_TRUE(test::esperarX(nova, "the start's box", 60000));
     ASSERT_TRUE(test::teclaAltreProgramaX(QStringLiteral("Return")));
     // waitForFinished is false for a program that has already ended.
     if (program.state() != QProcess::NotRunning && !program.waitForFinished(30000)) {

@@ -65,6 +65,18 @@ QString motiuSenseClics();
 // compositor has no pointer). Done once the session has handled it.
 ::testing::AssertionResult triar(const QWidget* window);
 
+// The session's answer to the program's request to activate one of its windows
+// while another of them has the keys: focus it (enfocar), or only mark it as
+// asking for attention. X: openbox focuses it (false is refused); Wayland:
+// sway's focus_on_window_activation, focus or urgent (sway's default), which the
+// user sets.
+::testing::AssertionResult enfocarEnActivar(bool enfocar);
+
+// The window moved by the user to a point of the screen (its frame's top left
+// corner), as a drag of its title bar leaves it; true once the session shows it
+// there. X: the window manager's move; Wayland: the compositor's move.
+::testing::AssertionResult moure(const QWidget* window, QPoint lloc);
+
 // True when the session gives the keys to w's window (X: the input focus;
 // Wayland: the compositor's focused window).
 bool teclat(const QWidget* w);

@@ -250,4 +250,9 @@ bool wtype(const QStringList& arguments, const QString& entrada)
     return ordreSobre(window, QStringLiteral("focus"));
 }
 
+::testing::AssertionResult moureAlCompositor(const QWidget* window, QPoint lloc)
+{
+    return ordreSobre(window, QStringLiteral("move position %1 %2").arg(lloc.x()).arg(lloc.y()));
+}
+
 } // namespace vorlu::test

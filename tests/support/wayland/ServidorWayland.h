@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -73,5 +74,8 @@ bool wtype(const QStringList& arguments, const QString& entrada = {});
 // its title.
 ::testing::AssertionResult tancarPerCompositor(const QWidget* window);
 ::testing::AssertionResult enfocarPerCompositor(const QWidget* window);
+// The compositor asked to move the window's frame (its title bar's top left
+// corner) to a point of the output, as the user's drag does.
+::testing::AssertionResult moureAlCompositor(const QWidget* window, QPoint lloc);
 
 } // namespace vorlu::test

@@ -311,13 +311,43 @@ QString motiuSenseClics()
             entrat = entrat || (focus && focus == window->windowHandle());
         });
     ::testing::AssertionResult r = enfocarPerCompositor(window);
+    // Asked again now and then, as a user clicks again a window that did not
+    // take the click: on a busy machine the program may see no entry of the
+    // first (another window it asked for focused at once).
+    QElapsedTimer darrera;
+    darrera.start();
     if (r)
-        r = esperar([&entrat] { return entrat; }, window->objectName().toStdString() + " given the keys");
+        r = esperar(
+            [&] {
+                if (!entrat && darrera.elapsed() > 2000) {
+                    enfocarPerCompositor(window);
+                    darrera.start();
+                }
+                return entrat;
+            },
+            window->objectName().toStdString() + " given the keys");
     QObject::disconnect(connexio);
     if (!r)
         return r << " (" << estat() << ")";
     buidarCua();
     return r;
+}
+
+::testing::AssertionResult enfocarEnActivar(bool enfocar)
+{
+    const QString politica = enfocar ? QStringLiteral("focus") : QStringLiteral("urgent");
+    if (!ordreSway({QStringLiteral("focus_on_window_activation"), politica}))
+        return ::testing::AssertionFailure()
+               << "sway took no focus_on_window_activation " << politica.toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult moure(const QWidget* window, QPoint lloc)
+{
+    if (auto r = moureAlCompositor(window, lloc); !r)
+        return r;
+    return esperar([&] { return marc(window).topLeft() == lloc; },
+                   window->objectName().toStdString() + " shown where it was moved");
 }
 
 bool teclat(const QWidget* w)

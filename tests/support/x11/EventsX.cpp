@@ -463,6 +463,25 @@ namespace {
     return sincronitzarPrograma(d);
 }
 
+::testing::AssertionResult moureX(const QWidget* window, QPoint lloc)
+{
+    Display* d = connexio();
+    if (!d)
+        return ::testing::AssertionFailure() << "no X display";
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = Window(idX(window));
+    e.xclient.message_type = XInternAtom(d, "_NET_MOVERESIZE_WINDOW", False);
+    e.xclient.format = 32;
+    // North-west gravity (the frame's corner), x and y given, asked by the user's tools.
+    e.xclient.data.l[0] = NorthWestGravity | (1L << 8) | (1L << 9) | (2L << 12);
+    e.xclient.data.l[1] = lloc.x();
+    e.xclient.data.l[2] = lloc.y();
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(d);
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult activarX(QWidget* window)
 {
     window->show();

@@ -47,6 +47,10 @@ void sincronitzarX();
 // once Qt has it as the active window.
 ::testing::AssertionResult activarX(QWidget* window);
 
+// The window's frame moved to a point of the screen (its top left corner) through
+// the window manager, as a pager or the user's drag asks (_NET_MOVERESIZE_WINDOW).
+::testing::AssertionResult moureX(const QWidget* window, QPoint lloc);
+
 // The top-level windows (X ids) as the window manager stacks them, the lowest first.
 QList<WId> apilamentX();
 

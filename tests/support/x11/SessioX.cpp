@@ -81,6 +81,21 @@ QString motiuSenseClics()
     return clicX(QPoint(marc.center().x(), marc.top() + titol / 2));
 }
 
+::testing::AssertionResult enfocarEnActivar(bool enfocar)
+{
+    if (!enfocar)
+        return ::testing::AssertionFailure() << "openbox focuses a window the program activates";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult moure(const QWidget* window, QPoint lloc)
+{
+    if (auto r = moureX(window, lloc); !r)
+        return r;
+    return esperar([&] { return marc(window).topLeft() == lloc; },
+                   window->objectName().toStdString() + " shown where it was moved");
+}
+
 bool teclat(const QWidget* w)
 {
     return teclatX(w);
