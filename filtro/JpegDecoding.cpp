@@ -1,6 +1,7 @@
 #include "filtro/JpegDecoding.h"
 
 #include "filtro/CmykJpeg.h"
+#include "filtro/PictureData.h"
 #include "filtro/PictureMemory.h"
 
 #include <algorithm>
@@ -123,14 +124,22 @@ bool metFileEnd(const JpegReading& r)
 }
 
 // A warning that a scan's data lacks: where the marker met is the file's end the file was cut,
-// elsewhere its data is damaged.
+// elsewhere its data is damaged. A scan's data that ends well before the marker after it has a
+// hole the decoder read as data: the bytes are in the file, so it is damaged wherever it stands. A
+// few stray bytes there are a writer's; those between the segments before the first scan too.
 void noteWarning(j_common_ptr info, int level)
 {
     if (level >= 0) // a trace message
         return;
     JpegReading& r = reading(info);
     const int code = info->err->msg_code;
-    if (code != JWRN_HIT_MARKER && code != JWRN_MUST_RESYNC)
+    if (code == JWRN_EXTRANEOUS_DATA) {
+        if (!r.scanning || info->err->msg_parm.i[0] < kHoleBytes)
+            return;
+        r.result.damaged = true;
+        std::longjmp(r.left, 1);
+    }
+    if (code != JWRN_HIT_MARKER && code != JWRN_MUST_RESYNC && code != JWRN_HUFF_BAD_CODE)
         return;
     if (metFileEnd(r))
         r.result.cut = true;
@@ -175,6 +184,17 @@ bool scansComplete(const JpegReading& r)
             if (bit != 0)
                 return false;
     return true;
+}
+
+// The components no scan read sends a coefficient of.
+int unsentComponents(const JpegReading& r)
+{
+    int unsent = 0;
+    for (int c = 0; c < r.info.num_components && c < MAX_COMPONENTS; ++c) {
+        const auto& bits = r.lastBit[std::size_t(c)];
+        unsent += std::all_of(bits.begin(), bits.end(), [](signed char bit) { return bit < 0; });
+    }
+    return unsent;
 }
 
 void setDensity(QImage& image, const jpeg_decompress_struct& info)
@@ -239,9 +259,11 @@ bool decodeAll(JpegReading& r, const QByteArray& cmykProfile)
     // end-of-image marker, or with bytes that are no marker) before its scans complete the picture, a
     // component, a band of coefficients or their last bits are missing: it was cut at a scan's end,
     // or it goes on in zeros. Where it ends with its own marker a script may leave coefficients
-    // unrefined.
+    // unrefined, but not a component unsent: no writer leaves one out, its colour would be missing.
+    // A file of one scan has read its header here, and that scan sends the picture's components.
     jpeg_start_decompress(&r.info);
-    if (r.result.ranOut && !scansComplete(r)) {
+    r.result.unsentComponents = unsentComponents(r);
+    if (r.result.unsentComponents > 0 || (r.result.ranOut && !scansComplete(r))) {
         r.result.cut = true;
         return false;
     }

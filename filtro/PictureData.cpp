@@ -155,6 +155,7 @@ PictureData jpegData(const FileBytes& b)
     qint64 frameAt = 0;
     qint64 frameLength = 0;
     qint64 scanBytes = 0;
+    qint64 scanStart = 0;
     qint64 segmentEnd = 0; // where the last segment's stated length ends
     qint64 lengthAt = 0;   // and where its length stands
     bool hierarchical = false; // a hierarchy of frames defined
@@ -190,11 +191,14 @@ PictureData jpegData(const FileBytes& b)
         segmentEnd = pos;
         if (marker == 0xDA) { // start of scan: its coded data follows the header
             const qint64 start = std::min(pos, b.length());
+            if (scanStart == 0)
+                scanStart = start;
             pos = scanEnd(b, start);
             scanBytes += pos - start;
         }
     }
     PictureData data;
+    data.scanStart = scanStart;
     // A segment that runs past the file's end: the file was cut inside it. There and where the
     // decoder runs out of data at the file's end, at least the end-of-image marker is missing, led
     // by the rest of that segment (a length the file ends on may be a tool's end-of-image marker).
@@ -663,9 +667,20 @@ PictureData readPictureData(const uchar* bytes, qint64 length)
     qint64 end = length;
     while (end > 0 && bytes[end - 1] == 0)
         --end;
+    if (length - end < kHoleBytes)
+        end = length;
+    else if (jpeg && end > 0 && bytes[end - 1] == 0xFF)
+        ++end;
     const FileBytes data(bytes, end);
     PictureData result = jpeg ? jpegData(data) : png ? pngData(data) : gifData(data);
     result.zeroBytes = length - end;
+    // A JPEG whose segments or pixels do not fit before the zeros it ends in is told by its decoder,
+    // which reads up to them: cut where its data stops there, with its zeros told.
+    if (jpeg && result.zeroBytes > 0 && (result.cut || !result.holdsPixels)) {
+        const PictureData withZeros = jpegData(b);
+        result.cut = withZeros.cut;
+        result.holdsPixels = withZeros.holdsPixels;
+    }
     return result;
 }
 

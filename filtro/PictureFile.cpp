@@ -35,9 +35,6 @@ namespace {
 // (icons, portable maps): above what they reach, so a file whose header states more is damaged.
 constexpr qint64 kMaxPixelsPerFileByte = 16384;
 
-// The fewest zeros a cut file ends in that are told as its tail left zero.
-constexpr qint64 kZeroTail = 16;
-
 // Qt's GIF reader makes no picture of this many pixels or more (1 GiB in RGB32).
 constexpr qint64 kGifMostPixels = qint64(1) << 28;
 
@@ -87,27 +84,29 @@ void tooLarge(LoadedPicture& loaded, QSize size, qint64 needed, qint64 available
     loaded.available = available;
 }
 
-// The bytes of a format's end (a JPEG's end-of-image marker, a PNG's final chunk, a GIF's trailer),
-// none of them zero.
-qint64 formatEndBytes(const QByteArray& head)
-{
-    return head.startsWith("\xFF\xD8") ? 2 : head.startsWith("\x89PNG") ? 12 : 1;
-}
-
-void cut(LoadedPicture& loaded, const PictureData& data, const QByteArray& head, qint64 fileBytes,
-         qint64 missingBytes)
+void cut(LoadedPicture& loaded, const PictureData& data, qint64 fileBytes, qint64 missingBytes)
 {
     loaded.failure = LoadFailure::Cut;
     if (data.known)
         loaded.size = data.turnedQuarter ? data.size.transposed() : data.size;
     loaded.fileBytes = fileBytes;
-    // A file of its full length whose tail is zeros: nothing is missing from its length. Fewer zeros
-    // end many a cut of compressed data: they may stand in the place of as many missing bytes, but
-    // not of the format's end.
-    if (data.zeroBytes >= kZeroTail)
+    // A file of its full length whose tail is zeros: nothing is missing from its length.
+    if (data.zeroBytes > 0)
         loaded.zeroBytes = data.zeroBytes;
     else
-        loaded.missingBytes = std::max(missingBytes - data.zeroBytes, std::min(missingBytes, formatEndBytes(head)));
+        loaded.missingBytes = missingBytes;
+}
+
+// Whether the bytes from from to to hold a run of kHoleBytes zeros.
+bool holdsZeroRun(const uchar* bytes, qint64 from, qint64 to)
+{
+    qint64 run = 0;
+    for (qint64 at = std::max<qint64>(from, 0); at < to; ++at) {
+        run = bytes[at] == 0 ? run + 1 : 0;
+        if (run >= kHoleBytes)
+            return true;
+    }
+    return false;
 }
 
 void damaged(LoadedPicture& loaded, QSize size, qint64 fileBytes, qint64 dataBytes)
@@ -197,7 +196,7 @@ LoadedPicture loadPicture(const QString& path)
 
     // A file that ends before its picture data does: the readers would make up what it lacks.
     if (start.data.cut) {
-        cut(loaded, start.data, start.head, fileBytes, start.data.missingBytes);
+        cut(loaded, start.data, fileBytes, start.data.missingBytes);
         return loaded;
     }
 
@@ -265,10 +264,24 @@ LoadedPicture loadPicture(const QString& path)
     if (isJpeg) {
         // The decode that makes the pixels tells whether the data holds them: where the data runs out
         // at the file's end its end-of-image marker is missing at least; where the file ends with
-        // one, at least a byte of the data. The zeros the file ends in are not its data.
-        JpegPicture jpeg = decodeJpeg(bytes, fileBytes - start.data.zeroBytes, start.profile);
+        // one, at least a byte of the data, or the scan of the components no scan sent. The zeros
+        // the file ends in are not its data.
+        const qint64 dataEnd = fileBytes - start.data.zeroBytes;
+        JpegPicture jpeg = decodeJpeg(bytes, dataEnd, start.profile);
+        // A scan that needed more where the file ends with its own marker, after a run of zeros
+        // in the scans' data: a hole the decoder read as data, in a file of its full length. A
+        // tool's marker after a cut follows the data as it was.
+        if (jpeg.cut && !jpeg.ranOut && jpeg.unsentComponents == 0 &&
+            holdsZeroRun(bytes, start.data.scanStart, dataEnd - 2)) {
+            jpeg.cut = false;
+            jpeg.damaged = true;
+        }
         if (jpeg.cut) {
-            cut(loaded, start.data, start.head, fileBytes, jpeg.ranOut ? start.data.missingBytes : 1);
+            // The header of a scan that sends them (its marker and length, their count, 2 bytes each,
+            // its band and bits) and a byte of its data at least.
+            const qint64 unsentScan = jpeg.unsentComponents > 0 ? 9 + 2 * qint64(jpeg.unsentComponents) : 0;
+            cut(loaded, start.data, fileBytes,
+                jpeg.ranOut ? start.data.missingBytes + unsentScan : std::max<qint64>(unsentScan, 1));
             return loaded;
         }
         if (jpeg.damaged) {

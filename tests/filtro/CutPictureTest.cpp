@@ -218,6 +218,43 @@ QList<qsizetype> scanEnds(const QByteArray& whole)
     return ends;
 }
 
+// Whether the scans the JPEG file's bytes hold send every component of its frame: the components
+// its scan headers name, its segments walked from its start.
+bool sendsEveryComponent(const QByteArray& bytes)
+{
+    const auto at = [&](qsizetype i) { return quint8(bytes[i]); };
+    QList<int> frame;
+    QList<int> sent;
+    qsizetype pos = 2;
+    while (pos + 4 <= bytes.size() && at(pos) == 0xff) {
+        const uint marker = at(pos + 1);
+        if (marker == 0xff) {
+            ++pos;
+            continue;
+        }
+        if (marker == 0xd9)
+            break;
+        const qsizetype length = at(pos + 2) << 8 | at(pos + 3);
+        if (pos + 2 + length > bytes.size())
+            break;
+        if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
+            for (int i = 0; i < at(pos + 9); ++i)
+                frame << at(pos + 10 + 3 * i);
+        if (marker == 0xda)
+            for (int i = 0; i < at(pos + 4); ++i)
+                sent << at(pos + 5 + 2 * i);
+        pos += 2 + length;
+        if (marker != 0xda)
+            continue;
+        while (pos + 1 < bytes.size() && !(at(pos) == 0xff && at(pos + 1) != 0 && (at(pos + 1) < 0xd0 || at(pos + 1) > 0xd7)))
+            ++pos;
+    }
+    for (const int component : frame)
+        if (!sent.contains(component))
+            return false;
+    return !frame.isEmpty();
+}
+
 // Whether length is at one of the whole JPEG file's scan ends (scanEnds), or after the leading 0xFF
 // bytes of the marker there (fill bytes, as a tool's end-of-image marker may follow).
 bool endsAtAMarker(const QByteArray& whole, const QList<qsizetype>& ends, qsizetype length)
@@ -390,8 +427,10 @@ TEST_P(CutPictureTable, OpensWhatItsDataHoldsWholeAndRefusesTheRest)
             continue;
         }
         // A JPEG a tool closed where the whole file has a marker, after its first scan, is a picture of
-        // fewer scans whole as it stands to any decoder: it opens as decoded.
-        if (w.kind == Kind::Jpeg && v.closed && endsAtAMarker(whole, scans, v.bytes.size() - end.size())) {
+        // fewer scans whole as it stands to any decoder: it opens as decoded, where its scans send
+        // every component (no writer leaves one out: the decoder would make its colour up).
+        if (w.kind == Kind::Jpeg && v.closed && endsAtAMarker(whole, scans, v.bytes.size() - end.size()) &&
+            sendsEveryComponent(v.bytes)) {
             if (loaded.failure != LoadFailure::None)
                 wrong << seen + QStringLiteral("menos barridos, rechazada (%1)").arg(int(loaded.failure));
             else if (loaded.image != data.picture)
