@@ -461,6 +461,17 @@ void judgeVariant(const Whole& whole, Variant kind, qsizetype at, const QString&
         if (frame.arithmetic &&
             differOnlyInLastBlockRow(loaded.image, whole.reference, frame.blockRows, whole.bytes))
             return;
+        // Fewer than 16 zeros that end a file are its data: where libjpeg finds nothing missing in
+        // them, the file cannot be told from a whole one whose data ends in zeros and that lost its
+        // marker.
+        qsizetype zeros = 0;
+        while (zeros < 16 && zeros < variant.size() && variant[variant.size() - 1 - zeros] == 0)
+            ++zeros;
+        if (kind == Variant::Zero && zeros < 16) {
+            const QImage asData = plainDecode(variant + formatEnd(variant), true);
+            if (!asData.isNull() && samePixels(loaded.image, asData))
+                return;
+        }
         // A cut a tool closed with its marker where libjpeg finds nothing amiss is a whole file of
         // fewer scans, which opens as libjpeg decodes it, where its scans send every component.
         // Where libjpeg finds the whole file amiss (bytes between a scan and a marker) the file of
@@ -477,6 +488,24 @@ void judgeVariant(const Whole& whole, Variant kind, qsizetype at, const QString&
          : kind == Variant::Closed
              ? "a file cut short and closed opened with other pixels than the whole file's"
              : "a file cut short opened with other pixels than the whole file's");
+}
+
+// Whether the JPEG is sequential and Huffman-coded, ends with its end-of-image marker and its data
+// before it ends in fewer than 16 zeros.
+bool lacksOnlyItsMarkerOpens(const QByteArray& jpeg)
+{
+    if (!jpeg.startsWith("\xFF\xD8") || !jpeg.endsWith("\xFF\xD9"))
+        return false;
+    uint frame = 0;
+    walkSegments(jpeg, 2, [&](qsizetype pos, uint marker, qsizetype length) -> qsizetype {
+        if (isFrameMarker(marker))
+            frame = marker;
+        return isFrameMarker(marker) || marker == 0xDA || marker == 0xD9 ? -1 : pos + 2 + length;
+    });
+    qsizetype zeros = 0;
+    while (zeros < 16 && jpeg.size() - 3 - zeros >= 0 && jpeg[jpeg.size() - 3 - zeros] == 0)
+        ++zeros;
+    return (frame == 0xC0 || frame == 0xC1) && zeros < 16;
 }
 
 // The cut mode: the input's last 3 bytes choose a variant, the rest is the whole picture. The first
@@ -503,6 +532,16 @@ void checkCut(const QByteArray& input, const QString& path)
         whole.reference = mine.image;
     else if (!samePixels(mine.image, whole.reference))
         fail("a whole file opened with other pixels than an independent decode's");
+
+    // The other edge: a sound sequential JPEG that lost only its end-of-image marker opens, whatever its
+    // last data byte, where its data does not end in 16 zeros or more.
+    if (whole.decoded && lacksOnlyItsMarkerOpens(whole.bytes)) {
+        const QByteArray unmarked = whole.bytes.chopped(2);
+        writeInput(path, unmarked);
+        const filtro::LoadedPicture loaded = checkedLoad(path, unmarked);
+        if (loaded.failure != filtro::LoadFailure::None || !samePixels(loaded.image, whole.reference))
+            fail("a whole JPEG that lost only its end-of-image marker did not open with its pixels");
+    }
 
     const uint selector = quint8(input[input.size() - 3]);
     const uint value = uint(quint8(input[input.size() - 2]) << 8 | quint8(input[input.size() - 1]));

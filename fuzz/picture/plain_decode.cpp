@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstdio>
 
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace {
@@ -17,6 +18,7 @@ struct PlainErrors
 {
     jpeg_error_mgr errors;
     std::jmp_buf left;
+    bool strayBytes = false; // let be
     bool warned = false;
 };
 
@@ -27,8 +29,9 @@ struct PlainErrors
 
 void note(j_common_ptr info, int level)
 {
-    if (level < 0)
-        reinterpret_cast<PlainErrors*>(info->err)->warned = true;
+    PlainErrors& errors = *reinterpret_cast<PlainErrors*>(info->err);
+    if (level < 0 && !(errors.strayBytes && info->err->msg_code == JWRN_EXTRANEOUS_DATA))
+        errors.warned = true;
 }
 
 // Out of the frame that setjmp returns to: no object with a destructor lives here.
@@ -63,10 +66,11 @@ bool decodeInto(jpeg_decompress_struct& info, PlainErrors& errors, const QByteAr
     return !errors.warned;
 }
 
-QImage plainJpeg(const QByteArray& jpeg, bool& inks)
+QImage plainJpeg(const QByteArray& jpeg, bool strayBytes, bool& inks)
 {
     jpeg_decompress_struct info;
     PlainErrors errors;
+    errors.strayBytes = strayBytes;
     info.err = jpeg_std_error(&errors.errors);
     errors.errors.error_exit = leave;
     errors.errors.emit_message = note;
@@ -90,7 +94,7 @@ QImage turned(const QImage& image, QImageIOHandler::Transformations turn)
 
 } // namespace
 
-QImage plainDecode(const QByteArray& whole)
+QImage plainDecode(const QByteArray& whole, bool strayBytes)
 {
     QBuffer buffer;
     buffer.setData(whole);
@@ -103,8 +107,8 @@ QImage plainDecode(const QByteArray& whole)
         return QImage();
     const QColorSpace space = read.colorSpace();
     bool inks = false;
-    QImage image =
-        whole.startsWith("\xFF\xD8") ? plainJpeg(whole, inks) : read.convertToFormat(QImage::Format_RGB32);
+    QImage image = whole.startsWith("\xFF\xD8") ? plainJpeg(whole, strayBytes, inks)
+                                                : read.convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
     // A profile Qt's colour spaces do not read, or a grey picture's or inks' profile (converted by
