@@ -156,6 +156,7 @@ PictureData jpegData(const FileBytes& b)
     qint64 frameLength = 0;
     qint64 scanBytes = 0;
     qint64 scanStart = 0;
+    bool endsInScan = false; // the file ends in a scan's coded data
     qint64 segmentEnd = 0; // where the last segment's stated length ends
     qint64 lengthAt = 0;   // and where its length stands
     bool hierarchical = false; // a hierarchy of frames defined
@@ -195,6 +196,7 @@ PictureData jpegData(const FileBytes& b)
                 scanStart = start;
             pos = scanEnd(b, start);
             scanBytes += pos - start;
+            endsInScan = pos == b.length();
         }
     }
     PictureData data;
@@ -218,8 +220,15 @@ PictureData jpegData(const FileBytes& b)
     data.size = QSize(int(b.be16(frameAt + 3)), int(b.be16(frameAt + 1)));
     data.coded = data.size;
     data.dataBytes = scanBytes;
-    data.holdsPixels = saturatedProduct(scanBytes, 8) >= frameBits(b, frame, frameAt, frameLength);
+    const qint64 bits = frameBits(b, frame, frameAt, frameLength);
+    data.holdsPixels = saturatedProduct(scanBytes, 8) >= bits;
     data.turnedQuarter = orientation >= 5 && orientation <= 8;
+    // A file that ends in its scans' data, too short for its pixels, was cut there: at least the
+    // rest of the data they need and the end-of-image marker are missing.
+    if (!data.holdsPixels && endsInScan && !data.cut) {
+        data.cut = true;
+        data.missingBytes = 2 + ceilDiv(bits, 8) - scanBytes;
+    }
     return data;
 }
 
@@ -343,15 +352,19 @@ PictureData pngData(const FileBytes& b)
     // Deflate codes at most 258 bytes in two bits (a match of the longest length, both its length
     // and its distance one-bit codes): 1,032 bytes a byte.
     data.holdsPixels = rowBytes <= saturatedProduct(imageBytes, 1032);
-    if (!data.holdsPixels)
-        return data;
     // The rows the image data makes. Where the file ends inside it (its bytes run out, or what follows
     // in the file breaks it) before its last row the file was cut: at least the rest of the chunk it
     // ends in (or of the chunk's header, then its check) and the final chunk are missing, 1 byte
-    // where a final chunk stands after the data or ends the file (a tool closed it).
-    Inflated inflated = inflateImageData(b, imageParts, rowBytes);
-    if (inflated == Inflated::Ended && endsInData && !sawEnd)
-        inflated = Inflated::RanOut;
+    // where a final chunk stands after the data or ends the file (a tool closed it). So is one that
+    // ends in or before image data too short for its rows.
+    Inflated inflated = Inflated::RanOut;
+    if (data.holdsPixels) {
+        inflated = inflateImageData(b, imageParts, rowBytes);
+        if (inflated == Inflated::Ended && endsInData && !sawEnd)
+            inflated = Inflated::RanOut;
+    } else if (sawEnd || !(endsInData || imageParts.empty())) {
+        return data;
+    }
     if (inflated == Inflated::Whole) {
         data.endMissing = !ended;
     } else if (inflated == Inflated::RanOut) {
@@ -627,8 +640,12 @@ PictureData gifData(const FileBytes& b)
         skipSubBlocks(b, pos + 1, &data.dataBytes);
         const qint64 pixels = qint64(data.coded.width()) * data.coded.height();
         data.holdsPixels = pixels == 0 || pixels <= lzwMaxPixels(data.dataBytes, minCodeSize);
-        if (!data.holdsPixels)
+        if (!data.holdsPixels) { // cut where the file ends inside its sub-blocks
+            qint64 missing = 0;
+            if (endsInSubBlocks(b, pos + 1, missing))
+                cut(missing + 2);
             return data;
+        }
         if (pixels == 0) { // a frame of no pixels: cut where the file ends inside its sub-blocks
             qint64 missing = 0;
             if (endsInSubBlocks(b, pos + 1, missing))
@@ -652,6 +669,120 @@ PictureData gifData(const FileBytes& b)
     return data;
 }
 
+// --- Portable maps (PBM, PGM, PPM) ---
+
+bool isPnmSpace(uint c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Passes over whitespace and comments (from '#' to the end of the line) from pos.
+qint64 skipPnmSpace(const FileBytes& b, qint64 pos)
+{
+    while (b.has(pos, 1)) {
+        if (b.at(pos) == '#') {
+            while (b.has(pos, 1) && b.at(pos) != '\n' && b.at(pos) != '\r')
+                ++pos;
+        } else if (isPnmSpace(b.at(pos))) {
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    return pos;
+}
+
+// The number at pos, or -1 where there is none; pos goes past it.
+qint64 pnmNumber(const FileBytes& b, qint64& pos)
+{
+    qint64 value = -1;
+    for (; b.has(pos, 1) && b.at(pos) >= '0' && b.at(pos) <= '9'; ++pos)
+        value = saturatedSum(saturatedProduct(std::max<qint64>(value, 0), 10), b.at(pos) - '0');
+    return value;
+}
+
+// Its header (width, height and the greatest sample but for a bitmap), then its samples: as bytes
+// after one whitespace byte in the binary kinds (P4 to P6), as numbers (digits in a bitmap) in the
+// plain ones. The file is cut where it ends before its header or its last sample; each sample
+// missing is at least a byte.
+PictureData pnmData(const FileBytes& b)
+{
+    PictureData data;
+    const uint kind = b.at(1) - '0';
+    const bool bitmap = kind == 1 || kind == 4;
+    qint64 header[3] = {0, 0, 1};
+    qint64 pos = 2;
+    for (int i = 0; i < (bitmap ? 2 : 3); ++i) {
+        pos = skipPnmSpace(b, pos);
+        header[i] = pnmNumber(b, pos);
+        if (!b.has(pos, 1)) { // ends inside its header: at least a byte of it and a sample
+            data.cut = true;
+            data.missingBytes = 2;
+            return data;
+        }
+        if (header[i] <= 0)
+            return data;
+    }
+    const qint64 width = header[0];
+    const qint64 height = header[1];
+    if (width > INT_MAX || height > INT_MAX)
+        return data;
+    data.size = QSize(int(width), int(height));
+    data.coded = data.size;
+    const qint64 samples = saturatedProduct(saturatedProduct(width, height), kind == 3 || kind == 6 ? 3 : 1);
+    if (kind >= 4) {
+        const qint64 start = pos + 1;
+        const qint64 needed = kind == 4 ? saturatedProduct(ceilDiv(width, 8), height)
+                                        : saturatedProduct(samples, header[2] > 255 ? 2 : 1);
+        data.dataBytes = std::max<qint64>(b.length() - start, 0);
+        if (data.dataBytes < needed) {
+            data.cut = true;
+            data.missingBytes = needed - data.dataBytes;
+        }
+        return data;
+    }
+    qint64 read = 0;
+    while (read < samples) {
+        pos = skipPnmSpace(b, pos);
+        if (!b.has(pos, 1))
+            break;
+        if (bitmap && (b.at(pos) == '0' || b.at(pos) == '1'))
+            ++pos;
+        else if (pnmNumber(b, pos) < 0)
+            return data; // no sample: the reader tells
+        ++read;
+    }
+    if (read < samples) {
+        data.cut = true;
+        data.missingBytes = samples - read;
+    }
+    return data;
+}
+
+// --- ICO, CUR ---
+
+// Its directory of pictures, each at its place for its length: the file is cut where it ends
+// before the directory or the end of a picture.
+PictureData icoData(const FileBytes& b)
+{
+    PictureData data;
+    const qint64 count = b.le16(4);
+    const qint64 directoryEnd = 6 + 16 * count;
+    qint64 end = directoryEnd;
+    for (qint64 i = 0; i < count && b.has(6 + 16 * i, 16); ++i) {
+        const qint64 bytes = b.le32(6 + 16 * i + 8);
+        const qint64 at = b.le32(6 + 16 * i + 12);
+        if (bytes == 0 || at < directoryEnd) // no icon's directory: the reader tells
+            return data;
+        end = std::max(end, at + bytes);
+    }
+    if (end > b.length()) {
+        data.cut = true;
+        data.missingBytes = end - b.length();
+    }
+    return data;
+}
+
 } // namespace
 
 PictureData readPictureData(const uchar* bytes, qint64 length)
@@ -659,6 +790,10 @@ PictureData readPictureData(const uchar* bytes, qint64 length)
     const FileBytes b(bytes, length);
     if (b.holds(0, "BM"))
         return bmpData(b);
+    if (b.has(0, 3) && b.at(0) == 'P' && b.at(1) >= '1' && b.at(1) <= '6' && isPnmSpace(b.at(2)))
+        return pnmData(b);
+    if (b.has(0, 6) && b.le16(0) == 0 && (b.le16(2) == 1 || b.le16(2) == 2) && b.le16(4) > 0)
+        return icoData(b);
     const bool jpeg = b.holds(0, "\xFF\xD8");
     const bool png = b.holds(0, "\x89PNG\r\n\x1a\n");
     const bool gif = b.holds(0, "GIF87a") || b.holds(0, "GIF89a");

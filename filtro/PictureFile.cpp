@@ -87,7 +87,7 @@ void tooLarge(LoadedPicture& loaded, QSize size, qint64 needed, qint64 available
 void cut(LoadedPicture& loaded, const PictureData& data, qint64 fileBytes, qint64 missingBytes)
 {
     loaded.failure = LoadFailure::Cut;
-    if (data.known)
+    if (data.size.isValid())
         loaded.size = data.turnedQuarter ? data.size.transposed() : data.size;
     loaded.fileBytes = fileBytes;
     // A file of its full length whose tail is zeros: nothing is missing from its length.
@@ -154,10 +154,13 @@ LoadedPicture loadPicture(const QString& path)
         loaded.failure = LoadFailure::NotAFile;
         loaded.kind = file.kind;
         return loaded;
-    case WholeFile::Outcome::Missing:
-        loaded.failure = QFileInfo::exists(path) ? LoadFailure::NotPicture : LoadFailure::NotFound;
+    case WholeFile::Outcome::Missing: {
+        const QFileInfo info(path);
+        loaded.failure = info.exists() ? LoadFailure::Unreadable : LoadFailure::NotFound;
+        loaded.noReadPermission = info.exists() && !info.isReadable();
         loaded.detail = file.error;
         return loaded;
+    }
     case WholeFile::Outcome::TooLarge:
         tooLarge(loaded, QSize(), file.length, available);
         return loaded;
@@ -187,16 +190,16 @@ LoadedPicture loadPicture(const QString& path)
     }
 
     // Told from the file's structure alone, before any reader reads its headers: a reader may take
-    // long over what pads a file (the JPEG reader turns every comment into text).
+    // long over what pads a file (the JPEG reader turns every comment into text). A file that ends
+    // before its picture data does is cut (the readers would make up what it lacks); one whose data
+    // ends within it too short for the pixels its header states is damaged.
+    if (start.data.cut) {
+        cut(loaded, start.data, fileBytes, start.data.missingBytes);
+        return loaded;
+    }
     if (start.data.known && !start.data.holdsPixels) {
         damaged(loaded, start.data.turnedQuarter ? start.data.coded.transposed() : start.data.coded,
                 fileBytes, start.data.dataBytes);
-        return loaded;
-    }
-
-    // A file that ends before its picture data does: the readers would make up what it lacks.
-    if (start.data.cut) {
-        cut(loaded, start.data, fileBytes, start.data.missingBytes);
         return loaded;
     }
 

@@ -25,10 +25,13 @@ enum class LoadFailure
     Unsupported,
     TooLarge,    // the memory cannot hold the picture and the work on it
     Damaged,     // the bytes that carry the picture cannot hold the pixels its header states
-    Cut,         // the picture's data ends before its pixels do: the file was cut short
+    Cut,         // the file ends before the picture's data does: it was cut short
     DamagedData, // the picture's data breaks off inside the file: some pixels cannot be read
     Changed,     // the file ended early or changed while it was read: another program is writing it
     BeyondReader, // larger than the reader of its format makes (format names it, mostPixels its most)
+    // The file cannot be opened or read (detail: the system's words); noReadPermission where the
+    // user may not read it.
+    Unreadable,
 };
 
 struct LoadedPicture
@@ -43,13 +46,14 @@ struct LoadedPicture
     qint64 dataBytes = 0; // Damaged: the bytes that carry the picture, the whole file where unknown
     QString format;       // Unsupported, BeyondReader: the format's name, from the file's content
     qint64 mostPixels = 0; // BeyondReader: the most pixels its reader makes
-    // Cut: at least this many bytes are missing; 0 where the format does not tell, or the file ends
-    // in zeros (zeroBytes) where its data stops.
+    // Cut: at least this many bytes are missing, never more than are; 0 where the format does not
+    // tell, or the file ends in zeros (zeroBytes) where its data stops.
     qint64 missingBytes = 0;
-    // Cut: the zero bytes the file ends in, where its data stops before them and they are too many
-    // to be the end of a cut's data (a copy or download that stopped left them); 0 otherwise.
+    // Cut: the zero bytes the file ends in (kHoleBytes or more: a copy or download that stopped
+    // left them), where its data stops before them; 0 otherwise.
     qint64 zeroBytes = 0;
     PathKind kind = PathKind::File; // NotAFile: what the path names
+    bool noReadPermission = false;  // Unreadable: the user may not read the file
     int jpegBits = 0;               // Unsupported JPEG: its samples' bits
     bool jpegLossless = false;      // Unsupported JPEG: coded without loss
     bool jpegHierarchical = false;  // Unsupported JPEG: a hierarchy of frames
@@ -58,20 +62,27 @@ struct LoadedPicture
 // What a path names, in words to tell the user: "una carpeta", "una tubería con nombre"...
 QString pathKindWords(PathKind kind);
 
-// Reads the picture at path in any format the platform's image readers know (BMP, JPEG, GIF, PNG,
-// ICO...), turned and mirrored as its file's orientation says, so it is the picture the user
-// sees, its colours converted from the file's colour profile to sRGB, so the pixels show what the
-// picture shows. Transparency is dropped. A file whose picture data cannot hold the pixels its
-// header states at the format's densest coding is Damaged, unread; one whose data lacks pixels by
-// its decoder's account (a copy or download cut short, even where a tool closed it with the
-// format's end) is Cut, and one that lacks only its end opens; a JPEG whose data lacks pixels
-// inside a file that does not end early is DamagedData. A picture is read when the memory the
-// process may still take holds its file and the whole work on it (workBytes), however large;
-// otherwise it is TooLarge, unread. The file is read once, whole, into memory: where another
-// program shortens or writes it meanwhile the load is Changed. A path that names anything but a
-// regular file (a folder, a named pipe, a device...) is NotAFile, never opened for reading; a link
-// to a picture opens it. A JPEG, PNG or GIF that ends in zeros is read up to them: its data
-// stopping there is Cut. A JPEG of 12 bits, lossless or hierarchical is Unsupported.
+// Reads the picture at path in any format the platform's image readers know (JPEG, BMP, GIF, PNG,
+// ICO, PPM, PGM, PBM, XPM, XBM...), turned and mirrored as its file's orientation says, so it is the
+// picture the user sees, its colours converted from the file's colour profile to sRGB, so the pixels
+// show what the picture shows. Transparency is dropped. A file that ends inside its picture data or
+// before it (a copy or download cut short) is Cut, unread; so is one whose data lacks pixels by its
+// decoder's account where the data runs out at the file's end, even where a tool closed it with the
+// format's end; a file that lacks only its end opens where its data holds every pixel. A JPEG's data
+// holds every pixel where its scans send every component and, without its own end-of-image marker,
+// bring every coefficient to its last bit: one whose script never refines some coefficients opens
+// with its marker and is Cut without it (no decoder tells it from a file cut at a scan's end). A
+// file whose picture data ends within it too short for the pixels its header states (at the
+// format's densest coding) is Damaged, unread; a JPEG whose data lacks pixels inside a file of its
+// full length (a marker or a code where data should be, data that ends well before its marker, a
+// run of zeros where the data ran out at its own marker) is DamagedData. A picture is read when the
+// memory the process may still take holds its file and the whole work on it (workBytes), however
+// large; otherwise it is TooLarge, unread. The file is read once, whole, into memory: where another
+// program shortens or writes it meanwhile the load is Changed; where it cannot be read it is
+// Unreadable. A path that names anything but a regular file (a folder, a named pipe, a device...)
+// is NotAFile, never opened for reading; a link to a picture opens it. A JPEG, PNG or GIF that ends
+// in kHoleBytes zeros or more is read up to them: its data stopping there is Cut; fewer zeros are
+// its data. A JPEG of 12 bits, lossless or hierarchical is Unsupported.
 LoadedPicture loadPicture(const QString& path);
 
 // Writes image over path as a Windows bitmap, whatever the name's extension (over a link's file).

@@ -153,6 +153,14 @@ bool frmSpinn::Form_Load()
     case filtro::LoadFailure::NotPicture:
         fail(QStringLiteral("El archivo no es una imagen que se pueda abrir:\n") + m_picturePath);
         return false;
+    case filtro::LoadFailure::Unreadable:
+        fail(loaded.noReadPermission
+                 ? QStringLiteral("No tiene permiso para leer la imagen:\n") + m_picturePath +
+                       QStringLiteral("\nPida permiso de lectura sobre el archivo a quien administra el equipo y "
+                                      "vuelva a abrirla.\nEl archivo no se ha modificado.")
+                 : QStringLiteral("No se puede leer la imagen:\n") + m_picturePath + QStringLiteral("\n") +
+                       loaded.detail + QStringLiteral("\nEl archivo no se ha modificado."));
+        return false;
     case filtro::LoadFailure::TooLarge:
         failNoMemory(loaded);
         return false;
@@ -308,10 +316,13 @@ void frmSpinn::failUnsupported(const filtro::LoadedPicture& loaded)
                            : loaded.jpegLossless     ? QStringLiteral("JPEG sin pérdida")
                            : loaded.jpegHierarchical ? QStringLiteral("JPEG jerárquica")
                                                      : QStringLiteral("JPEG de %1 bits").arg(loaded.jpegBits);
-    const QString read = jpeg ? QStringLiteral("\nFiltro lee imágenes JPEG de 8 bits con pérdida, BMP, GIF, PNG e ICO. "
+    // The formats Qt's own readers read, every one Filtro opens.
+    const QString others = QStringLiteral("BMP, GIF, PNG, ICO, PPM, PGM, PBM, XPM y XBM");
+    const QString read = jpeg ? QStringLiteral("\nFiltro lee imágenes JPEG de 8 bits con pérdida, %1. "
                                                "Conviértala a un JPEG de 8 bits y podrá abrirla.\n")
-                              : QStringLiteral("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a JPEG y "
-                                               "podrá abrirla.\n");
+                                    .arg(others)
+                              : QStringLiteral("\nFiltro lee imágenes JPEG, %1. Conviértala a JPEG y podrá abrirla.\n")
+                                    .arg(others);
     fail(QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(format) + m_picturePath +
          read + QStringLiteral("El archivo no se ha modificado."));
 }
@@ -325,13 +336,9 @@ void frmSpinn::failCut(const filtro::LoadedPicture& loaded)
                                : QStringLiteral("\nEl ");
     // A file of its full length whose tail is zeros (a copy or download that stopped) ends early
     // in its content, not in its length.
-    const QString zeros =
-        loaded.zeroBytes == 1
-            ? QStringLiteral("archivo de %1 bytes acaba en un byte a cero donde deberían seguir los datos de la imagen.")
-                  .arg(spanishCount(loaded.fileBytes))
-            : QStringLiteral("archivo de %1 bytes acaba en %2 bytes a cero donde deberían seguir los datos de la "
-                             "imagen: la copia o la descarga no terminó.")
-                  .arg(spanishCount(loaded.fileBytes), spanishCount(loaded.zeroBytes));
+    const QString zeros = QStringLiteral("archivo de %1 bytes acaba en %2 bytes a cero donde deberían seguir los "
+                                         "datos de la imagen: la copia o la descarga no terminó.")
+                              .arg(spanishCount(loaded.fileBytes), spanishCount(loaded.zeroBytes));
     const QString ends =
         QStringLiteral("archivo se acaba a los %1 bytes, antes del final de los datos de la imagen: ")
             .arg(spanishCount(loaded.fileBytes));

@@ -642,3 +642,224 @@ TEST(ArithmeticScanScripts, OpenWholeAndWithoutTheirEndWhereTheirScansCompleteTh
     }
 }
 
+
+namespace {
+
+QImage flatPicture(QSize size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+} // namespace
+
+// Seen: a whole JPEG that lost only its end-of-image marker refused ("le faltan al menos 2 bytes")
+// where its last data byte is a zero, or the stuffed zero after a data byte 0xFF: every zero the
+// file ended in was taken from its decoder. Fewer than 16 zeros are its data, and a longer tail
+// after a stuffed zero leaves that zero to it: each opens with the whole file's pixels.
+TEST(JpegEnd, AWholeJpegThatLostOnlyItsEndOpensWhateverItsLastDataByte)
+{
+    JpegSettings baseline;
+    baseline.quality = 96;
+    JpegSettings progressive;
+    progressive.quality = 86;
+    progressive.progressive = true;
+    const struct
+    {
+        const char* name;
+        QByteArray whole;
+        QByteArray lastData;
+    } cases[] = {
+        {"llana", libjpegBytes(flatPicture({16, 48}, qRgb(128, 128, 128)), {}), QByteArray(1, '\0')},
+        {"secuencial", libjpegBytes(grainyPhoto({16, 12}), baseline), QByteArray("\xff\0", 2)},
+        {"progresiva", libjpegBytes(grainyPhoto({136, 102}), progressive), QByteArray("\xff\0", 2)},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.whole.endsWith("\xff\xd9")) << c.name;
+        const QByteArray data = c.whole.chopped(2);
+        ASSERT_TRUE(data.endsWith(c.lastData)) << c.name;
+        const QImage picture = decoded(c.whole);
+        // Its end-of-image marker's 2 bytes zero, and a tail of 15 zeros with its own: fewer than
+        // the 16 a copy or download that stopped is taken to leave.
+        QList<QByteArray> variants{data, data + QByteArray(2, '\0'), data + QByteArray(14, '\0')};
+        if (c.lastData.size() == 2)
+            variants << data + QByteArray(20, '\0');
+        for (const QByteArray& bytes : variants) {
+            writeFile(file, bytes);
+            const LoadedPicture loaded = loadPicture(file);
+            EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name << " " << bytes.size() << " of " << c.whole.size();
+            EXPECT_EQ(loaded.image, picture) << c.name << " " << bytes.size();
+        }
+    }
+}
+
+// Seen: a sequential JPEG of one scan a component (Y; Cb; Cr), or a progressive one whose first scans
+// send the DC of one component each, cut between scans and closed by a tool with its end-of-image
+// marker, opened grey, and Aceptar wrote it over the colour photo. No writer leaves a component out
+// (libjpeg refuses such a script): where the scans never send one the file is cut, whatever its end,
+// with no more bytes counted missing than are. Cut where every component was sent, a file of fewer
+// scans opens as decoded. The truth: the components its scan headers name.
+TEST(JpegComponents, AFileWhoseScansNeverSendAComponentIsCut)
+{
+    JpegSettings perComponent;
+    perComponent.scanPerComponent = true;
+    const QList<JpegScan> dcPerComponent{{{0}, 0, 0}, {{1}, 0, 0}, {{2}, 0, 0},
+                                         {{0}, 1, 63}, {{1}, 1, 63}, {{2}, 1, 63}};
+    const QByteArray wholes[] = {libjpegPhoto(perComponent), libjpegPhoto(scripted(dcPerComponent))};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    int cut = 0;
+    int opened = 0;
+    for (const QByteArray& whole : wholes) {
+        ASSERT_FALSE(whole.isEmpty());
+        writeFile(file, whole);
+        ASSERT_EQ(loadPicture(file).failure, LoadFailure::None);
+        for (const qsizetype end : scanEnds(whole)) {
+            for (const bool closed : {false, true}) {
+                const QByteArray bytes = whole.left(end) + (closed ? QByteArray("\xff\xd9", 2) : QByteArray());
+                writeFile(file, bytes);
+                const LoadedPicture loaded = loadPicture(file);
+                const QString seen = QStringLiteral("%1 de %2 bytes").arg(bytes.size()).arg(whole.size());
+                if (sendsEveryComponent(bytes)) {
+                    if (closed) {
+                        EXPECT_EQ(loaded.failure, LoadFailure::None) << seen.toStdString();
+                        EXPECT_EQ(loaded.image, decoded(bytes)) << seen.toStdString();
+                        ++opened;
+                    }
+                    continue;
+                }
+                // What the file would open as: a picture, all but its first component made up.
+                if (closed) {
+                    EXPECT_FALSE(decoded(bytes).isNull());
+                    EXPECT_NE(decoded(bytes), decoded(whole));
+                }
+                EXPECT_EQ(loaded.failure, LoadFailure::Cut) << seen.toStdString();
+                EXPECT_TRUE(loaded.image.isNull());
+                EXPECT_GE(loaded.missingBytes, 1) << seen.toStdString();
+                EXPECT_LE(loaded.missingBytes, whole.size() - bytes.size()) << seen.toStdString();
+                ++cut;
+            }
+        }
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(opened, 0);
+}
+
+namespace {
+
+QByteArray zeroed(const QByteArray& whole, int fromPercent, int toPercent)
+{
+    const qsizetype from = whole.size() * fromPercent / 100;
+    const qsizetype to = whole.size() * toPercent / 100;
+    return whole.left(from) + QByteArray(to - from, '\0') + whole.mid(to);
+}
+
+} // namespace
+
+// Seen: a photo of its full length zeroed from 10 % to 60 % (a download in parts whose middle never
+// came) opened with no box, and Aceptar wrote a picture 86 % wrong; others were told cut, "le falta
+// al menos 1 byte". Its decoder reads the zeros as data, and its data then ends well before the
+// marker after it or runs out at its own end-of-image marker: the file is damaged. Holes from 10 %
+// to 60 % in photos of several writers are refused as damaged data; the truth, that each lacks
+// pixels, is the whole file's picture against the one libjpeg decodes from it plainly.
+TEST(JpegHoles, AHoleOfZerosInAFileThatEndsWithItsDataIsDamaged)
+{
+    JpegSettings progressive;
+    progressive.progressive = true;
+    JpegSettings restarts;
+    restarts.restartRows = 1;
+    JpegSettings optimized;
+    optimized.optimize = true;
+    optimized.quality = 95;
+    const QImage photo = grainyPhoto({800, 600});
+    const struct
+    {
+        const char* name;
+        QByteArray whole;
+    } writers[] = {
+        {"libjpeg", libjpegBytes(photo, {})},
+        {"progresiva", libjpegBytes(photo, progressive)},
+        {"reinicios", libjpegBytes(photo, restarts)},
+        {"optimizada", libjpegBytes(photo, optimized)},
+        {"Qt", qtJpeg(photo, false)},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    QStringList wrong;
+    int holes = 0;
+    for (const auto& w : writers) {
+        ASSERT_FALSE(w.whole.isEmpty()) << w.name;
+        const QImage picture = decoded(w.whole);
+        for (const int from : {10, 20, 30, 40, 50})
+            for (const int to : {from + 5, 60}) {
+                const QByteArray bytes = zeroed(w.whole, from, to);
+                if (decoded(bytes) == picture)
+                    continue;
+                ++holes;
+                writeFile(file, bytes);
+                const LoadedPicture loaded = loadPicture(file);
+                if (loaded.failure != LoadFailure::DamagedData)
+                    wrong << QStringLiteral("%1, ceros de %2 a %3 %: resultado %4")
+                                 .arg(QString::fromUtf8(w.name))
+                                 .arg(from)
+                                 .arg(to)
+                                 .arg(int(loaded.failure));
+            }
+    }
+    EXPECT_GT(holes, 40);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << holes << ":\n"
+                                 << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// The edge on the other side: what writers leave after a scan's data opens with the whole file's
+// pixels, from the same photos: fill bytes 0xFF before every marker, a few stray bytes before the
+// end-of-image marker (cameras leave some), and a flat picture whose codes are long runs of zero
+// bytes. Thirty-two stray bytes are a hole (the decoder may read a few of them ahead with its data).
+TEST(JpegHoles, WhatWritersLeaveAfterAScansDataOpens)
+{
+    JpegSettings restarts;
+    restarts.restartRows = 1;
+    const QByteArray photo = libjpegBytes(grainyPhoto({320, 240}), restarts);
+    JpegSettings flatOptimized;
+    flatOptimized.optimize = true;
+    JpegSettings flatProgressive = flatOptimized;
+    flatProgressive.progressive = true;
+    const QImage flat = flatPicture({640, 480}, qRgb(30, 60, 200));
+    const QByteArray stray = QByteArray("\x12\x34\x00\x56\x78\x9a\xbc\xde\x01\x02\x03\x04\x05\x06\x07\x08", 16).repeated(2);
+    const auto beforeEnd = [](const QByteArray& whole, const QByteArray& bytes) -> QByteArray {
+        return whole.chopped(2) + bytes + whole.right(2);
+    };
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        QByteArray whole;
+        bool opens;
+    } cases[] = {
+        {"relleno", withFillBytes(photo, 7), photo, true},
+        {"un byte suelto", beforeEnd(photo, stray.left(1)), photo, true},
+        {"quince bytes sueltos", beforeEnd(photo, stray.left(15)), photo, true},
+        {"treinta y dos bytes sueltos", beforeEnd(photo, stray), photo, false},
+        {"llana optimizada", libjpegBytes(flat, flatOptimized), {}, true},
+        {"llana progresiva", libjpegBytes(flat, flatProgressive), {}, true},
+    };
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("foto.jpg"));
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.bytes.isEmpty()) << c.name;
+        const QByteArray& whole = c.whole.isEmpty() ? c.bytes : c.whole;
+        if (c.whole.isEmpty()) // long runs of zeros in its data
+            ASSERT_TRUE(c.bytes.mid(c.bytes.indexOf("\xff\xda")).contains(QByteArray(64, '\0'))) << c.name;
+        writeFile(file, c.bytes);
+        const LoadedPicture loaded = loadPicture(file);
+        if (c.opens) {
+            EXPECT_EQ(loaded.failure, LoadFailure::None) << c.name;
+            EXPECT_EQ(loaded.image, decoded(whole)) << c.name;
+        } else {
+            EXPECT_EQ(loaded.failure, LoadFailure::DamagedData) << c.name;
+        }
+    }
+}

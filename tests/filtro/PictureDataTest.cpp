@@ -320,9 +320,9 @@ TEST_F(PictureDataTest, AJpegInACodingTheDecoderDoesNotReadIsNamed)
         EXPECT_EQ(messages[0], QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n")
                                        .arg(QString::fromUtf8(c.told)) +
                                    path(c.name) +
-                                   QStringLiteral("\nFiltro lee imágenes JPEG de 8 bits con pérdida, BMP, GIF, PNG e "
-                                                  "ICO. Conviértala a un JPEG de 8 bits y podrá abrirla.\n"
-                                                  "El archivo no se ha modificado."));
+                                   QStringLiteral("\nFiltro lee imágenes JPEG de 8 bits con pérdida, BMP, GIF, PNG, "
+                                                  "ICO, PPM, PGM, PBM, XPM y XBM. Conviértala a un JPEG de 8 bits y "
+                                                  "podrá abrirla.\nEl archivo no se ha modificado."));
         EXPECT_EQ(fileBytes(path(c.name)), c.bytes);
     }
 }

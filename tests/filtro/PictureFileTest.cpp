@@ -235,8 +235,9 @@ class DamagedPicture : public PictureFileTest, public testing::WithParamInterfac
 {
 };
 
-// A file too short for the pixels its header states is damaged, and refused before it is decoded:
-// the JPEG reader would fill 900 million missing pixels with grey.
+// A file whose picture data ends, followed by the format's end, too short for the pixels its header
+// states is damaged, and refused before it is decoded: the JPEG reader would fill 900 million
+// missing pixels with grey.
 TEST_P(DamagedPicture, IsRefusedUnreadAndLeftAsItWas)
 {
     const DamagedCase& c = GetParam();
@@ -252,10 +253,10 @@ TEST_P(DamagedPicture, IsRefusedUnreadAndLeftAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedPicture,
-    testing::Values(DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024), QSize(30000, 30000)},
+    testing::Values(DamagedCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9", QSize(30000, 30000)},
                     // 12 million pixels in 700 bytes
-                    DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700), QSize(4000, 3000)},
-                    DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024), 6),
+                    DamagedCase{"corta.jpg", jpegStating(4000, 3000, 700) + "\xff\xd9", QSize(4000, 3000)},
+                    DamagedCase{"girada.jpg", withExifOrientation(jpegStating(30000, 20000, 1024) + "\xff\xd9", 6),
                                 QSize(20000, 30000)},
                     DamagedCase{"cabecera.png", pngHeaderOnly(30000, 30000), QSize(30000, 30000)}));
 
@@ -302,17 +303,22 @@ protected:
 };
 
 // What real pictures hold in a byte stays within the bound: the densest files load. A photo whose
-// download was cut off is told cut while its data could hold its pixels, and damaged below that: a
-// tenth of a 4000 x 3000 photo holds about 20 KB of its data, where 281,250 blocks of 8 x 8 (4:2:0)
-// need at least 2 bits each, about 70 KB. Cut in its data, it lacks at least its end marker.
+// download was cut off is told cut, and so is one cut below that bound (seen told damaged): a tenth
+// of a 4000 x 3000 photo holds about 20 KB of its data, where 281,250 blocks of 8 x 8 (4:2:0) need
+// at least 2 bits each, about 70 KB, so some 50 KB are missing at least, never more than are.
+// Cut in its data, it lacks at least its end marker.
 TEST_F(CutPhotoTest, ACutOffPhotoIsToldCutOrDamagedAndTheDensestPicturesLoad)
 {
     writeFile(path("mitad.jpg"), m_photo.left(m_photo.size() / 2));
     writeFile(path("decima.jpg"), m_photo.left(m_photo.size() / 10));
     expectLoads({{"mitad.jpg", {4000, 3000}, LoadFailure::Cut, 2},
-                 {"decima.jpg", {4000, 3000}, LoadFailure::Damaged, 0},
                  {"blanca.png", {4000, 4000}, LoadFailure::None, 0},
                  {"gris.jpg", {4000, 3000}, LoadFailure::None, 0}});
+    const LoadedPicture tenth = loadPicture(path("decima.jpg"));
+    EXPECT_EQ(tenth.failure, LoadFailure::Cut);
+    EXPECT_EQ(tenth.size, QSize(4000, 3000));
+    EXPECT_GT(tenth.missingBytes, 40000);
+    EXPECT_LE(tenth.missingBytes, m_photo.size() - m_photo.size() / 10);
 }
 
 // A photo loads while its data holds its pixels, whatever its end: the whole photo without its
@@ -462,6 +468,69 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {40, 30},
                 5 + 1 + 1}));
+
+namespace {
+
+QByteArray qtBytes(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return picture.save(&buffer, format) ? bytes : QByteArray();
+}
+
+// A plain (text) grey map of 4 x 3 samples.
+QByteArray plainGreyMap()
+{
+    return QByteArray("P2\n# gris\n4 3\n255\n0 20 40 60\n80 100 120 140\n160 180 200 255\n");
+}
+
+} // namespace
+
+// Seen: cut PPM, PGM, PBM and ICO files told "no es una imagen", and GIF and PNG files cut early in
+// their data told damaged, "no pueden contenerlos", though each file just ends early. Each is told
+// cut, with no more bytes counted missing than were cut off; where the format's data has a size of
+// its own (a binary map's samples, an icon's picture) exactly those.
+TEST_F(PictureFileTest, APictureThatEndsInsideItsDataIsToldCutWhateverItsFormat)
+{
+    const QImage photo = grainyPhoto({60, 40});
+    QByteArray indices;
+    for (int i = 0; i < 200 * 150; ++i)
+        indices += char((i * 7 + (i / 200) * 13) & 0xff);
+    const struct
+    {
+        const char* name;
+        QByteArray whole;
+        qsizetype cutOff;
+        bool exact;
+    } cases[] = {
+        {"foto.ppm", qtBytes(photo, "ppm"), 1000, true},
+        {"foto.pgm", qtBytes(photo, "pgm"), 500, true},
+        {"foto.pbm", qtBytes(photo, "pbm"), 50, true},
+        {"texto.pgm", plainGreyMap(), 20, false},
+        {"icono.ico", qtBytes(photo.scaled(48, 48), "ico"), 300, true},
+        {"temprana.gif", gifFile({200, 150}, {200, 150}, lzwCoded(indices, 8), 8), 0, false},
+        {"temprana.png", qtBytes(photo.convertToFormat(QImage::Format_Indexed8), "png"), 0, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.whole.isEmpty()) << c.name;
+        writeFile(path(c.name), c.whole);
+        ASSERT_EQ(loadPicture(path(c.name)).failure, LoadFailure::None) << c.name;
+        // Early in its data where no count is given: a twentieth of it.
+        const qsizetype cutOff = c.cutOff > 0 ? c.cutOff : c.whole.size() - c.whole.size() / 20;
+        const QByteArray bytes = c.whole.chopped(cutOff);
+        writeFile(path(c.name), bytes);
+        const LoadedPicture loaded = loadPicture(path(c.name));
+        EXPECT_EQ(loaded.failure, LoadFailure::Cut) << c.name;
+        EXPECT_TRUE(loaded.image.isNull()) << c.name;
+        EXPECT_EQ(loaded.fileBytes, bytes.size()) << c.name;
+        EXPECT_GE(loaded.missingBytes, 1) << c.name;
+        EXPECT_LE(loaded.missingBytes, cutOff) << c.name;
+        if (c.exact)
+            EXPECT_EQ(loaded.missingBytes, cutOff) << c.name;
+        EXPECT_EQ(fileBytes(path(c.name)), bytes) << c.name;
+    }
+}
 
 // A sound picture with bytes after its end (a phone's motion photo keeps its video there) still opens.
 TEST_F(PictureFileTest, ASoundPictureWithBytesAfterItsEndOpens)

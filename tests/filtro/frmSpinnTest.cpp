@@ -11,17 +11,22 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
+
+#include <unistd.h>
 
 class frmSpinnTest : public testing::Test
 {
@@ -214,6 +219,15 @@ QByteArray wrongRestart()
     return jpeg;
 }
 
+// A photo of its full length whose bytes from 20 to 60 % are zero.
+QByteArray zeroedPhoto()
+{
+    const QByteArray jpeg = jpegBytes(grainyPhoto({640, 480}));
+    const qsizetype from = jpeg.size() / 5;
+    const qsizetype to = jpeg.size() * 3 / 5;
+    return jpeg.left(from) + QByteArray(to - from, '\0') + jpeg.mid(to);
+}
+
 class frmSpinnLoad : public frmSpinnTest, public testing::WithParamInterface<LoadFailureCase>
 {
 };
@@ -240,13 +254,68 @@ INSTANTIATE_TEST_SUITE_P(Cases, frmSpinnLoad,
                          testing::Values(LoadFailureCase{"nota.bmp", "Esto no es una imagen.\n",
                                                          "El archivo no es una imagen"},
                                          LoadFailureCase{"nada.bmp", {}, "No se encuentra la imagen"},
-                                         LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024),
+                                         LoadFailureCase{"cortada.jpg", jpegStating(30000, 30000, 1024) + "\xff\xd9",
                                                          "La imagen está dañada"},
                                          LoadFailureCase{"cabecera.png", pngHeaderOnly(30000, 30000),
                                                          "La imagen está dañada"},
                                          // Seen told "el archivo se acaba…": a restart marker out of its
                                          // order in a file of its full length
-                                         LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"}));
+                                         LoadFailureCase{"reinicio.jpg", wrongRestart(), "La imagen está dañada"},
+                                         // Seen told "le falta al menos 1 byte": a photo of its full
+                                         // length zeroed from 20 to 60 %, its end marker kept
+                                         LoadFailureCase{"hueco.jpg", zeroedPhoto(), "La imagen está dañada"}));
+
+namespace {
+
+// While alive, the process runs as a user without privileges, where it runs as root (whom no file's
+// permissions stop); root again after.
+class UnprivilegedUser
+{
+public:
+    UnprivilegedUser() : m_dropped(::geteuid() == 0 && ::setresuid(65534, 65534, 0) == 0) {}
+    ~UnprivilegedUser()
+    {
+        if (m_dropped && ::setresuid(0, 0, 0) != 0)
+            std::abort();
+    }
+    UnprivilegedUser(const UnprivilegedUser&) = delete;
+    UnprivilegedUser& operator=(const UnprivilegedUser&) = delete;
+
+    bool canBeStopped() const { return m_dropped || ::geteuid() != 0; }
+
+private:
+    bool m_dropped;
+};
+
+} // namespace
+
+// Seen: a picture the user may not read told "El archivo no es una imagen que se pueda abrir". The
+// box says that the permission is missing, and the file is left as it was.
+TEST_F(frmSpinnTest, APictureTheUserMayNotReadIsToldSo)
+{
+    const QString file = path(QStringLiteral("privada.jpg"));
+    const QByteArray jpeg = jpegBytes(grainyPhoto({64, 48}));
+    writeFile(file, jpeg);
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::WriteOwner));
+    // Its folder open to every user, as a shared folder is.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                         QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                         QFileDevice::ExeOther));
+    {
+        const UnprivilegedUser user;
+        ASSERT_TRUE(user.canBeStopped());
+        auto w = window(file);
+        EXPECT_FALSE(w->Form_Load());
+        EXPECT_EQ(w->exitCode(), 1);
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QString::fromUtf8("No tiene permiso para leer la imagen:\n") + file +
+                               QString::fromUtf8("\nPida permiso de lectura sobre el archivo a quien administra el "
+                                                 "equipo y vuelva a abrirla.\nEl archivo no se ha modificado."));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(fileBytes(file), jpeg);
+}
 
 // Seen told "El archivo no es una imagen que se pueda abrir": GIF files of 16384 x 16384 and 20000 x
 // 20000 pixels, which Qt's GIF reader does not make (14600 x 14600 opens). The box names the cause;
@@ -291,7 +360,8 @@ qsizetype scanStart(const QByteArray& jpeg)
 // same with a 60 KB comment. The box names the bytes that carry the picture.
 TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeAnyWindow)
 {
-    const QByteArray cut = jpegStating(30000, 30000, 1024);
+    // closed by a tool: its data ends within the file
+    const QByteArray cut = jpegStating(30000, 30000, 1024) + "\xff\xd9";
     const QByteArray padded = withComment(withFrameSize(jpegBytes(codedPicture(64, 64)), 30000, 30000), 60000);
     const QLocale spanish(QLocale::Spanish, QLocale::Spain);
     const struct
@@ -300,7 +370,7 @@ TEST_F(frmSpinnTest, AJpegWhoseDataCannotHoldItsStatedPixelsIsToldDamagedBeforeA
         QByteArray bytes;
         QString held;
     } cases[] = {
-        {"cortada.jpg", cut, QStringLiteral("de los 1024 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
+        {"cortada.jpg", cut, QStringLiteral("de los 1026 bytes del archivo solo %1 son datos").arg(1024 - scanStart(cut))},
         // the scan's data ends before the end-of-image marker's 2 bytes
         {"relleno.jpg", padded,
          QStringLiteral("de los %1 bytes del archivo solo %2 son datos")
@@ -426,10 +496,40 @@ TEST_P(frmSpinnForeign, APhotoInAFormatNotReadIsNamedWithTheFormatsRead)
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0], QStringLiteral("El archivo es una imagen %1, un formato que Filtro no lee:\n").arg(c.format) +
                                file +
-                               QString::fromUtf8("\nFiltro lee imágenes BMP, JPEG, GIF, PNG e ICO. Conviértala a "
-                                                 "JPEG y podrá abrirla.\nEl archivo no se ha modificado."));
+                               QString::fromUtf8("\nFiltro lee imágenes JPEG, BMP, GIF, PNG, ICO, PPM, PGM, PBM, XPM "
+                                                 "y XBM. Conviértala a JPEG y podrá abrirla.\nEl archivo no se ha "
+                                                 "modificado."));
     EXPECT_EQ(w->exitCode(), 1);
     EXPECT_EQ(fileBytes(file), content);
+}
+
+// Seen: "Filtro lee imágenes BMP, JPEG, GIF, PNG e ICO" while PPM, PGM, PBM, XPM and XBM files open
+// too. A picture written in each format the box names opens, and the box names each format that
+// opens of those Qt writes.
+TEST_F(frmSpinnTest, TheFormatsTheBoxNamesAreTheFormatsThatOpen)
+{
+    const QString heic = path(QStringLiteral("foto.heic"));
+    writeFile(heic, QByteArray("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24) + QByteArray(400, '\x55'));
+    auto refused = window(heic);
+    ASSERT_FALSE(refused->Form_Load());
+    ASSERT_EQ(messages.size(), 1);
+    const QString sentence = messages[0].section(QLatin1Char('\n'), 2, 2);
+    ASSERT_TRUE(sentence.startsWith(QStringLiteral("Filtro lee imágenes "))) << sentence.toStdString();
+    const QImage picture = grainyPhoto({40, 30});
+    for (const QByteArray& format : QImageWriter::supportedImageFormats()) {
+        const QString file = path(QStringLiteral("foto.") + QString::fromLatin1(format));
+        if (!picture.save(file, format.constData()))
+            continue;
+        const QString name = QString::fromLatin1(format).toUpper();
+        const bool opens = loadPicture(file).failure == LoadFailure::None;
+        if (name == QLatin1String("JPG") || name == QLatin1String("CUR"))
+            continue; // named as JPEG and ICO
+        EXPECT_EQ(sentence.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(name))), opens)
+            << name.toStdString() << " opens: " << opens << "; " << sentence.toStdString();
+    }
+    writeFile(path(QStringLiteral("foto.gif")), testPicture("netpbm.gif"));
+    EXPECT_EQ(loadPicture(path(QStringLiteral("foto.gif"))).failure, LoadFailure::None);
+    EXPECT_TRUE(sentence.contains(QStringLiteral("GIF")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
