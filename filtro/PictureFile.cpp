@@ -143,8 +143,8 @@ QString pathKindWords(PathKind kind)
 LoadedPicture loadPicture(const QString& path)
 {
     LoadedPicture loaded;
-    // Read once, whole: every look at the file and its decode take these bytes, so a file another
-    // program shortens or writes meanwhile is told, and never read half.
+    // Read whole, as one version: every look at the file and its decode take these bytes, so a file
+    // another program shortens or writes meanwhile is told, and never read half.
     const qint64 available = availableMemory();
     WholeFile file = readWholeFile(path, available);
     switch (file.outcome) {

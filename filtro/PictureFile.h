@@ -27,7 +27,7 @@ enum class LoadFailure
     Damaged,      // the bytes that carry the picture cannot hold the pixels its header states
     Cut,          // the file ends before the picture's data does: it was cut short
     DamagedData,  // the picture's data breaks off inside the file: some pixels cannot be read
-    Changed,      // the file ended early or changed while it was read: another program is writing it
+    Changed,      // the file kept changing over several reads of it: another program is writing it
     BeyondReader, // larger than the reader of its format makes (format names it, mostPixels its most)
     // The file cannot be opened or read (detail: the system's words); noReadPermission where the
     // user may not read it.
@@ -77,8 +77,8 @@ QString pathKindWords(PathKind kind);
 // full length (a marker or a code where data should be, data that ends well before its marker, a
 // run of zeros where the data ran out at its own marker) is DamagedData. A picture is read when the
 // memory the process may still take holds its file and the whole work on it (workBytes), however
-// large; otherwise it is TooLarge, unread. The file is read once, whole, into memory: where another
-// program shortens or writes it meanwhile the load is Changed; where it cannot be read it is
+// large; otherwise it is TooLarge, unread. The file is read whole into memory, and read again to
+// compare: where another program keeps writing it the load is Changed; where it cannot be read it is
 // Unreadable. A path that names anything but a regular file (a folder, a named pipe, a device...)
 // is NotAFile, never opened for reading; a link to a picture opens it. A JPEG, PNG or GIF that ends
 // in kHoleBytes zeros or more is read up to them: its data stopping there is Cut; fewer zeros are

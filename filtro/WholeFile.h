@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace filtro {
 
 // What a path names, its links followed.
@@ -28,7 +30,7 @@ struct WholeFile
         Missing,  // no such file, or not one that can be opened and read
         NotAFile, // something other than a regular file (kind says what): not read
         TooLarge, // longer than the bytes allowed: not read
-        Changed,  // it ended before its length, grew, or was written while it was read
+        Changed,  // it kept changing (its length, its time or its bytes) over every read of it
     };
     Outcome outcome = Outcome::Missing;
     QByteArray bytes;  // Read: the whole file
@@ -39,8 +41,11 @@ struct WholeFile
 
 // Reads the file at path whole into memory, where it is a regular file (or a link to one) at most
 // maxBytes long; nothing else is read, and opening it never waits (for a named pipe's writer).
-// Another program may shorten, lengthen or write the file meanwhile: the read then tells it
-// Changed, never anything else, and what it read is dropped.
-WholeFile readWholeFile(const QString& path, qint64 maxBytes);
+// Another program may shorten, lengthen or write the file meanwhile, even in place with its length
+// and time unchanged: the file is read again and its bytes compared, and what is kept is one version
+// of it, the same over two reads in a row, its length and time steady over both. A file still
+// changing after a few reads (short pauses between them) is told Changed, and what was read is
+// dropped. betweenReads, where given, is called after each part read (a test's writer).
+WholeFile readWholeFile(const QString& path, qint64 maxBytes, const std::function<void()>& betweenReads = {});
 
 } // namespace filtro

@@ -188,9 +188,10 @@ bool frmSpinn::Form_Load()
                  .arg(loaded.format, spanishCount(loaded.mostPixels)));
         return false;
     case filtro::LoadFailure::Changed:
-        fail(QStringLiteral("El archivo ha cambiado o se ha acabado mientras se leía:\n") + m_picturePath +
-             QStringLiteral("\nOtro programa lo está escribiendo. Espere a que termine y vuelva a abrir la imagen.\n"
-                            "Filtro no lo ha modificado."));
+        fail(QStringLiteral("El archivo ha cambiado cada vez que se ha leído:\n") + m_picturePath +
+             QStringLiteral(
+                 "\nOtro programa lo está escribiendo. Espere a que termine y vuelva a abrir la imagen.\n"
+                 "Filtro no lo ha modificado."));
         return false;
     }
     Source = loaded.image;

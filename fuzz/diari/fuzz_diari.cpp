@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <unistd.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -151,7 +152,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         if (f.vell) {
             QDir().mkpath(apartat.section(QLatin1Char('/'), 0, -2));
-            if (!QFile::link(lloc, apartat) && !QFile::copy(lloc, apartat))
+            // A second name for the same file, as the update makes it (a copy where the file system
+            // has no links).
+            if (::link(QFile::encodeName(lloc).constData(), QFile::encodeName(apartat).constData()) != 0 &&
+                !QFile::copy(lloc, apartat))
                 std::abort();
         }
         if (i == fets)

@@ -1,12 +1,17 @@
 #include "filtro/PictureFile.h"
+#include "filtro/WholeFile.h"
 #include "TestPictures.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -15,8 +20,10 @@
 #include <string>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace filtro;
@@ -84,6 +91,104 @@ protected:
     QTemporaryDir m_dir;
 };
 
+// Another program writing a version of the file over it in place, a part at a time, its parts
+// written between the reader's reads: step bytes at each, from where it has got to. Where keepTime,
+// its writes leave the file's time as it was (as writes within one tick of the file system's clock
+// do).
+struct InPlaceWriting
+{
+    const char* name;
+    qint64 doneBefore; // the bytes of the new version written before the read begins
+    int startsAfter;   // the reader's reads before the writer goes on
+    qint64 step;       // 0: all the rest at once
+    bool keepTime;
+    bool sameBytes; // writes the version the file holds over it
+    bool endless;   // once at the end, starts again with the other version
+    enum class Read
+    {
+        OldVersion,
+        NewVersion,
+        Changed,
+    } expected;
+};
+
+void PrintTo(const InPlaceWriting& w, std::ostream* os)
+{
+    *os << w.name;
+}
+
+class InPlaceWriter
+{
+public:
+    InPlaceWriter(const QString& path, const InPlaceWriting& how, const QByteArray& oldBytes,
+                  const QByteArray& newBytes)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC)),
+          m_how(how), m_versions{how.sameBytes ? oldBytes : newBytes, oldBytes}
+    {
+        struct stat status;
+        ::fstat(m_fd, &status);
+        m_times[0] = status.st_atim;
+        m_times[1] = status.st_mtim;
+        write(0, how.doneBefore);
+    }
+    ~InPlaceWriter() { ::close(m_fd); }
+    InPlaceWriter(const InPlaceWriter&) = delete;
+    InPlaceWriter& operator=(const InPlaceWriter&) = delete;
+
+    // Called between two reads.
+    void goOn()
+    {
+        if (++m_reads <= m_how.startsAfter)
+            return;
+        const QByteArray& version = m_versions[m_round % 2];
+        if (m_at == version.size()) {
+            if (!m_how.endless)
+                return;
+            m_at = 0;
+            ++m_round;
+        }
+        write(m_at, m_how.step == 0 ? version.size() : m_how.step);
+    }
+
+private:
+    void write(qint64 from, qint64 count)
+    {
+        const QByteArray& version = m_versions[m_round % 2];
+        count = std::min(count, version.size() - from);
+        if (count > 0 && ::pwrite(m_fd, version.constData() + from, std::size_t(count), off_t(from)) != count)
+            ADD_FAILURE() << "the writer could not write";
+        m_at = from + std::max<qint64>(count, 0);
+        if (m_how.keepTime)
+            ::futimens(m_fd, m_times);
+    }
+
+    int m_fd;
+    InPlaceWriting m_how;
+    QByteArray m_versions[2];
+    struct timespec m_times[2];
+    qint64 m_at = 0;
+    int m_reads = 0;
+    int m_round = 0;
+};
+
+class RewrittenInPlace : public testing::TestWithParam<InPlaceWriting>
+{
+protected:
+    QTemporaryDir m_dir;
+};
+
+constexpr qint64 kMegabyte = qint64(1) << 20;
+using Read = InPlaceWriting::Read;
+
+QByteArray bmpBytes(const QImage& picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
 } // namespace changing_file
 
 using namespace changing_file;
@@ -133,3 +238,45 @@ INSTANTIATE_TEST_SUITE_P(Moments, ChangingFile,
                          [](const testing::TestParamInfo<ShorteningMoment>& info) {
                              return std::string(info.param.name);
                          });
+
+// Seen: a 9 MB bitmap another program was writing over in place opened with rows of both pictures
+// (8 of 72 runs), its length and time the same before and after the read. What is read is one
+// version: the one the writer leaves once it is done, or, where it goes on writing, the file is told
+// changing.
+TEST_P(RewrittenInPlace, IsReadAsOneVersion)
+{
+    const InPlaceWriting how = GetParam();
+    const QByteArray oldBytes = bmpBytes(gradientPhoto({1600, 1900}));
+    const QByteArray newBytes = bmpBytes(grainyPhoto({1600, 1900}));
+    ASSERT_EQ(oldBytes.size(), newBytes.size());
+    ASSERT_GT(oldBytes.size(), 9000000);
+    const QString file = m_dir.filePath(QStringLiteral("foto.bmp"));
+    writeFile(file, oldBytes);
+
+    InPlaceWriter writer(file, how, oldBytes, newBytes);
+    const WholeFile read = readWholeFile(file, qint64(1) << 40, [&writer] { writer.goOn(); });
+    switch (how.expected) {
+    case InPlaceWriting::Read::OldVersion:
+        ASSERT_EQ(read.outcome, WholeFile::Outcome::Read);
+        EXPECT_TRUE(read.bytes == oldBytes);
+        break;
+    case InPlaceWriting::Read::NewVersion:
+        ASSERT_EQ(read.outcome, WholeFile::Outcome::Read);
+        EXPECT_TRUE(read.bytes == newBytes) << "a mix of both versions, or the old one, was read";
+        break;
+    case InPlaceWriting::Read::Changed:
+        EXPECT_EQ(read.outcome, WholeFile::Outcome::Changed);
+        EXPECT_TRUE(read.bytes.isEmpty());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, RewrittenInPlace,
+    testing::Values(
+        InPlaceWriting{"YaEmpezado", kMegabyte, 0, kMegabyte / 2, true, false, false, Read::NewVersion},
+        InPlaceWriting{"EmpiezaEnMedio", 0, 4, 0, true, false, false, Read::NewVersion},
+        InPlaceWriting{"ConSuHora", kMegabyte, 0, kMegabyte / 2, false, false, false, Read::NewVersion},
+        InPlaceWriting{"LosMismosBytes", 0, 0, kMegabyte / 2, true, true, false, Read::OldVersion},
+        InPlaceWriting{"SinAcabar", kMegabyte, 0, kMegabyte / 2, true, false, true, Read::Changed}),
+    [](const testing::TestParamInfo<InPlaceWriting>& info) { return std::string(info.param.name); });
