@@ -267,6 +267,19 @@ TEST_F(Driver, ARegistrationTheInstallerRefusesIsToldAndTheStartGoesOn)
     shipDriver();
     const QString lead =
         QStringLiteral("El controlador de la base de dades remota no s'ha pogut registrar.\n");
+    // An installer that only ends with status 1: run once, the start goes on, told.
+    recordingInstaller(1);
+    {
+        ErrorScope scope;
+        EXPECT_EQ(InstallarDriverODBC(system()), 0);
+        EXPECT_EQ(runs().size(), 1);
+        ASSERT_TRUE(scope.pending());
+        EXPECT_EQ(scope.failure().description,
+                  lead + QStringLiteral(
+                             "L'instal·lador de controladors ha acabat amb un error sense dir-ne la causa."));
+        scope.clear();
+    }
+    QFile::remove(log());
     const struct
     {
         const char* said;

@@ -261,14 +261,15 @@ INSTANTIATE_TEST_SUITE_P(Caixes, NombreMoltAmple,
 // after the fill each number cell draws as the same cell with all the room it
 // wants, cut to the cell's width (no "…" in place of digits). A text of digits
 // (a telephone) is no number and keeps its width; the column a row is picked by
-// keeps its width; the widest other column gives the room back.
+// keeps its width, and so does a column whose numbers fit; the widest other
+// column gives the room back.
 const QStringList kFila = {QStringLiteral("32767"),
                            QStringLiteral("COMUNITAT DE PROPIETARIS DEL CARRER MAJOR"),
                            QStringLiteral("12345"), QStringLiteral("+123456789012345"),
-                           QStringLiteral("AVINGUDA DEL PARC TECNOLÒGIC")};
+                           QStringLiteral("AVINGUDA DEL PARC TECNOLÒGIC"), QStringLiteral("12")};
 // Which cells the fill read as numbers.
-const bool kNombre[] = {true, false, true, false, false};
-const int kAmplades[] = {30, 300, 20, 60, 200};
+const bool kNombre[] = {true, false, true, false, false, true};
+const int kAmplades[] = {30, 300, 20, 60, 200, 40};
 constexpr int kTria = 1;
 
 enum class Vista { Llista, Arbre, Graella };
@@ -326,7 +327,7 @@ protected:
     }
 };
 
-TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheWidestOtherTextColumnGivesTheRoomBack)
+TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheTextColumnGivesTheRoomBack)
 {
     const auto v = vistaAmb(GetParam().vista, false);
     const auto referencia = vistaAmb(GetParam().vista, true);
@@ -344,12 +345,13 @@ TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheWidestOtherTextColumnGivesTheR
     int despres = 0;
     for (int c = 0; c < kFila.size(); ++c)
         despres += ampladaColumna(*v, c);
-    for (int c : {0, 2})
+    for (int c : {0, 2, 5})
         EXPECT_EQ(cella(*v, c, *v), cella(*referencia, c, *v)) << "\"" << kFila[c].toStdString() << "\"";
     EXPECT_GT(ampladaColumna(*v, 0), kAmplades[0]);
     EXPECT_GT(ampladaColumna(*v, 2), kAmplades[2]);
     EXPECT_EQ(ampladaColumna(*v, kTria), kAmplades[kTria]) << "the column a row is picked by";
     EXPECT_EQ(ampladaColumna(*v, 3), kAmplades[3]) << "a telephone is text";
+    EXPECT_EQ(ampladaColumna(*v, 5), kAmplades[5]) << "a column whose numbers fit";
     EXPECT_LT(ampladaColumna(*v, 4), kAmplades[4]);
     EXPECT_EQ(despres, abans);
 }
