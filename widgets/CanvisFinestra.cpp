@@ -87,22 +87,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
-        case QEvent::InputMethod:
-            if (auto* control = qobject_cast<QWidget*>(watched)) {
-                reposAbansEntrada(control);
-                if (auto* llista = qobject_cast<QComboBox*>(control); llista && llista->lineEdit())
-                    reposAbansEntrada(llista->lineEdit());
-            }
-            break;
-        default:
-            break;
+        if (!EsEntradaUsuari(event->type()))
+            return false;
+        if (auto* control = qobject_cast<QWidget*>(watched)) {
+            reposAbansEntrada(control);
+            if (auto* llista = qobject_cast<QComboBox*>(control); llista && llista->lineEdit())
+                reposAbansEntrada(llista->lineEdit());
         }
         return false;
     }
@@ -347,6 +337,22 @@ bool algunTocat(const QWidget* window)
 }
 
 } // namespace
+
+bool EsEntradaUsuari(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void SeguirCanvis(QWidget* control)
 {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include <QEvent>
+
 class QWidget;
 
 // What the user changed in a window since it was shown: a text typed or deleted
@@ -48,6 +50,11 @@ template <class Llegir> void RegistreFinestraDe(QWidget* finestra, Llegir regist
         return std::function<bool()>([registre, abans = registre()] { return registre() == abans; });
     });
 }
+
+// Whether an event of this type is the user's input to a control (a key, a click,
+// the wheel, a menu, a drop, an input method's text): it comes before any change
+// it makes.
+bool EsEntradaUsuari(QEvent::Type type);
 
 // A key, click or wheel of the user's reaches control: the window's record, when
 // it has one and the user changed nothing yet, is read as it stands before it

@@ -132,18 +132,8 @@ protected:
             TancadaSobreObridor(w);
             return false;
         }
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Drop:
+        if (EsEntradaUsuari(event->type()))
             AbansEntradaUsuari(w);
-            break;
-        default:
-            break;
-        }
         if (event->type() == QEvent::WindowActivate && w->isWindow()) {
             mostrarFocus(w);
             return false;
