@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
@@ -21,6 +22,8 @@
 namespace vorlu::test {
 
 namespace {
+
+ServidorX* g_actual = nullptr;
 
 using Rellotge = std::chrono::steady_clock;
 // Wide: a busy machine may hold a starting process back for seconds.
@@ -122,11 +125,25 @@ QString ServidorX::iniciar()
         aturar();
         return QStringLiteral("openbox did not take the screen");
     }
+    g_actual = this;
     return {};
+}
+
+bool ServidorX::aturarGestor(bool aturat)
+{
+    return m_openbox > 0 && kill(m_openbox, aturat ? SIGSTOP : SIGCONT) == 0;
+}
+
+ServidorX* ServidorX::actual()
+{
+    return g_actual;
 }
 
 void ServidorX::aturar()
 {
+    if (g_actual == this)
+        g_actual = nullptr;
+    aturarGestor(false);
     acabarFill(m_openbox);
     acabarFill(m_xvfb);
     if (!m_carpeta.isEmpty())

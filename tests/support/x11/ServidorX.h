@@ -20,6 +20,13 @@ public:
 
     QString display() const { return m_display; }
 
+    // The window manager held still (SIGSTOP), as a busy machine holds it back for a
+    // while, or let go on. Held, it answers nothing: a step that waits on it does
+    // not end. True when the signal reached it.
+    bool aturarGestor(bool aturat);
+    // The server this process started, null when none runs.
+    static ServidorX* actual();
+
 private:
     int m_xvfb = -1;
     int m_openbox = -1;
