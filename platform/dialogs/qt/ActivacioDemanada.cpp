@@ -1,5 +1,6 @@
 #include "platform/dialogs/qt/ActivacioDemanada.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
@@ -40,17 +42,19 @@ QWindow* finestraAmbFocusX()
 // request to activate it, before the window manager acts. When that window
 // closes first, Qt drops the activation (at once, or a tenth of a second later),
 // while X's focus stays on the window that had it: no focus event follows, and
-// the keys would go nowhere until a click. Whenever a window loses the
-// activation and Qt is left with none, the program asks X where the focus is;
-// on one of its windows, it activates that window again.
+// the keys would go nowhere until a click. Whenever Qt is left with no active
+// window, the program asks X where the focus is; on one of its windows, that
+// window is made active again: at once for the program's windows, so that the
+// keys already on their way reach its shortcuts, and asked of X for Qt's own
+// state (Qt hands a blocked window's activation to the modal window above).
 class FocusX final : public QObject
 {
 public:
     explicit FocusX(QGuiApplication* app) : QObject(app)
     {
-        connect(app, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        connect(app, &QGuiApplication::focusWindowChanged, this, [](QWindow* w) {
             if (!w)
-                demanar();
+                comprovar();
         });
         app->installEventFilter(this);
     }
@@ -58,30 +62,35 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowDeactivate)
-            demanar();
+        // A closing window's activation may be dropped without a signal, when
+        // it is destroyed: asked once the events at hand are handled.
+        if (event->type() == QEvent::WindowDeactivate && !m_demanat) {
+            m_demanat = true;
+            QTimer::singleShot(0, this, [this] {
+                m_demanat = false;
+                comprovar();
+            });
+        }
         return false;
     }
 
 private:
-    // Once the events at hand are handled: a window closed goes on closing.
-    void demanar()
-    {
-        if (m_demanat)
-            return;
-        m_demanat = true;
-        QTimer::singleShot(0, this, [this] {
-            m_demanat = false;
-            comprovar();
-        });
-    }
-
     static void comprovar()
     {
-        if (QGuiApplication::focusWindow())
+        if (QGuiApplication::focusWindow() || QApplication::activeWindow())
             return;
-        if (QWindow* w = finestraAmbFocusX())
-            w->requestActivate();
+        QWindow* w = finestraAmbFocusX();
+        if (!w)
+            return;
+        const QWidgetList finestres = QApplication::topLevelWidgets();
+        for (QWidget* widget : finestres) {
+            if (widget->windowHandle() != w)
+                continue;
+            const QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == widget || modal->isAncestorOf(widget))
+                QApplication::setActiveWindow(widget);
+        }
+        w->requestActivate();
     }
 
     bool m_demanat = false;

@@ -190,6 +190,8 @@ protected:
         if (auto r = tecla(QStringLiteral("alt+g")); !r)
             return r;
         auto r = esperar([&] { return QApplication::activePopupWidget() == main->gestion; }, "Gestió open");
+        if (!r)
+            r << " (" << estat() << ")";
         if (QApplication::activePopupWidget())
             QApplication::activePopupWidget()->close();
         return r;
@@ -213,7 +215,8 @@ protected:
              [this] {
                  EXPECT_TRUE(tecla(QStringLiteral("alt+g")));
                  EXPECT_TRUE(esperar([this] { return QApplication::activePopupWidget() == main->gestion; },
-                                     "Gestió"));
+                                     "Gestió"))
+                     << estat();
                  EXPECT_TRUE(tecla(QStringLiteral("e")));
                  return oberta("frmEmpresa");
              },

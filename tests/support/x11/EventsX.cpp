@@ -526,6 +526,10 @@ std::string estatX()
     text << "X focus " << focusX() << ", active " << actiuX() << ", Qt active "
          << (QApplication::activeWindow() ? idX(QApplication::activeWindow()) : 0) << ", Qt focus window "
          << (focus ? focus->winId() : 0) << (QApplication::activePopupWidget() ? ", a popup open" : "");
+    if (const QWidget* activa = QApplication::activeWindow())
+        text << ", Qt active " << activa->objectName().toStdString() << (activa->isEnabled() ? "" : " (greyed)");
+    if (const QWidget* control = QApplication::focusWidget())
+        text << ", focus in " << control->objectName().toStdString();
     return text.str();
 }
 
