@@ -529,7 +529,8 @@ std::string estatX()
     if (const QWidget* activa = QApplication::activeWindow())
         text << ", Qt active " << activa->objectName().toStdString() << (activa->isEnabled() ? "" : " (greyed)");
     if (const QWidget* control = QApplication::focusWidget())
-        text << ", focus in " << control->objectName().toStdString();
+        text << ", focus in " << control->metaObject()->className() << " "
+             << control->objectName().toStdString();
     return text.str();
 }
 
