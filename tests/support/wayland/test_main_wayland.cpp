@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "tests/support/ProvesAmbFinestres.h"
+#include "tests/support/wayland/CaigudaClient.h"
 #include "tests/support/wayland/ServidorWayland.h"
 
 namespace {
@@ -23,9 +24,11 @@ private:
 
 // Tests on a Wayland compositor of their own (ServidorWayland), the application
 // on it through Qt's wayland platform. Where the compositor cannot start, the
-// application runs off screen and every test is skipped, saying why.
+// application runs off screen and every test is skipped, saying why. A crash
+// says where it happened (CaigudaClient.h).
 int main(int argc, char** argv)
 {
+    vorlu::test::avisarCaigudes();
     vorlu::test::ServidorWayland servidor;
     const QString error = servidor.iniciar();
     if (!error.isEmpty()) {
