@@ -33,6 +33,9 @@ bool alGestorDelMarc(void* const* marcs, int n)
 
 void enCaiguda(int senyal)
 {
+    // Should the unwinding wait on a lock the crashed thread held, the process
+    // ends all the same.
+    alarm(20);
     // The frames from the handler through the signal's frame to the faulting one.
     void* marcs[64];
     const int n = backtrace(marcs, 64);
