@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QString>
 #include <QtGlobal>
@@ -37,7 +38,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         ::testing::AddGlobalTestEnvironment(new SenseCompositor(error));
     }
-    const int codi = vorlu::test::provesAmbFinestres(argc, argv);
-    servidor.aturar();
-    return codi;
+    // The process ends once the tests have run, as the program ends on Wayland:
+    // Qt 6.4's teardown may wait for ever on one of its event threads (a busy machine).
+    return vorlu::test::provesAmbFinestres(argc, argv, {}, [&servidor](int codi) {
+        servidor.acabarAmbElProces();
+        std::fflush(nullptr);
+        std::_Exit(codi);
+    });
 }
