@@ -47,6 +47,7 @@ TEST(CaigudaClient, OnlyTheToolkitsFrameCallbackCrashRunsTheProgramOnceMore)
         const QString comptador = carpeta.filePath(QStringLiteral("execucions"));
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
+        p.setWorkingDirectory(carpeta.path());
         p.start(QStringLiteral(UNA_ALTRA_VEGADA), {QStringLiteral(CAIGUDA_PROVA), QLatin1String(c.lloc),
                                                    comptador, QString::number(c.caigudes)});
         ASSERT_TRUE(p.waitForFinished(120000)) << "still running";

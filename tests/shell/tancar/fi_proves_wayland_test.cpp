@@ -26,6 +26,8 @@ TEST(FiProvesWayland, ATestProgramEndsThoughTheToolkitsEventThreadsWakeLate)
     entorn.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(entorn);
     p.setProcessChannelMode(QProcess::MergedChannels);
+    // The folder this process was in may be gone (a test's program folder).
+    p.setWorkingDirectory(QCoreApplication::applicationDirPath());
     // One short test of this program, on a compositor of its own.
     p.start(QCoreApplication::applicationFilePath(),
             {QStringLiteral("--gtest_filter=TancarPropi.WithNothingOpenTheMainWindowsCloseEndsTheProgram")});
