@@ -12,7 +12,8 @@
 
 namespace vorlu::test {
 
-int provesAmbFinestres(int& argc, char** argv, const QString& lletra)
+int provesAmbFinestres(int& argc, char** argv, const QString& lletra,
+                       const std::function<void(int)>& abansDelFinal)
 {
     QApplication app(argc, argv);
     if (!lletra.isEmpty() && QFontDatabase::addApplicationFont(lletra) < 0) {
@@ -24,7 +25,10 @@ int provesAmbFinestres(int& argc, char** argv, const QString& lletra)
     InstalarTeclesFinestres();
     InstalarActivacioDemanada();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int codi = RUN_ALL_TESTS();
+    if (abansDelFinal)
+        abansDelFinal(codi);
+    return codi;
 }
 
 } // namespace vorlu::test

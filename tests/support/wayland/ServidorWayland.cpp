@@ -175,6 +175,15 @@ void ServidorWayland::aturar()
     m_carpeta.clear();
 }
 
+void ServidorWayland::acabarAmbElProces()
+{
+    if (!m_carpeta.isEmpty())
+        QDir(m_carpeta).removeRecursively();
+    m_carpeta.clear();
+    m_teclat = -1;
+    m_sway = -1;
+}
+
 ServidorWayland::~ServidorWayland()
 {
     aturar();

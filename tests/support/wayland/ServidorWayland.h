@@ -27,6 +27,11 @@ public:
     QString iniciar();
     // Stops sway (also done by the destructor).
     void aturar();
+    // For a process about to end without the toolkit's teardown: removes sway's
+    // folder now and leaves sway and its keyboard to end with this process (they
+    // do), so that the toolkit, still connected, does not see its compositor go
+    // first and end the process on its own with status 1.
+    void acabarAmbElProces();
     ~ServidorWayland();
 
 private:

@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QString>
 #include <QtGlobal>
 
 #include "tests/support/ProvesAmbFinestres.h"
+#include "tests/support/wayland/CaigudaClient.h"
 #include "tests/support/wayland/ServidorWayland.h"
 
 namespace {
@@ -23,9 +25,11 @@ private:
 
 // Tests on a Wayland compositor of their own (ServidorWayland), the application
 // on it through Qt's wayland platform. Where the compositor cannot start, the
-// application runs off screen and every test is skipped, saying why.
+// application runs off screen and every test is skipped, saying why. A crash
+// says where it happened (CaigudaClient.h).
 int main(int argc, char** argv)
 {
+    vorlu::test::avisarCaigudes();
     vorlu::test::ServidorWayland servidor;
     const QString error = servidor.iniciar();
     if (!error.isEmpty()) {
@@ -34,7 +38,11 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         ::testing::AddGlobalTestEnvironment(new SenseCompositor(error));
     }
-    const int codi = vorlu::test::provesAmbFinestres(argc, argv);
-    servidor.aturar();
-    return codi;
+    // The process ends once the tests have run, as the program ends on Wayland:
+    // Qt 6.4's teardown may wait for ever on one of its event threads (a busy machine).
+    return vorlu::test::provesAmbFinestres(argc, argv, {}, [&servidor](int codi) {
+        servidor.acabarAmbElProces();
+        std::fflush(nullptr);
+        std::_Exit(codi);
+    });
 }
