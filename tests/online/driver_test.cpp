@@ -233,6 +233,18 @@ TEST_F(Driver, AMissingInstallerFailsEveryStartUntilItIsBack)
     EXPECT_EQ(InstallarDriverODBC(system()), 0);
 }
 
+// The start itself does not stop for a registration the installer refuses: it
+// goes on as if the driver were registered, the installer run once (the box that
+// tells it: ARegistrationTheInstallerRefusesIsToldAndTheStartGoesOn).
+TEST_F(Driver, ARegistrationTheInstallerRefusesGoesUnnoticed)
+{
+    shipDriver();
+    recordingInstaller(1);
+    const ErrorScope scope;
+    EXPECT_EQ(InstallarDriverODBC(system()), 0);
+    EXPECT_EQ(runs().size(), 1);
+}
+
 // A file the disk refuses: where (the step) and why (the system's error), and the
 // sentence the box says, %1 the file.
 struct DiskRefusal

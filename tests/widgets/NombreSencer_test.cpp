@@ -325,6 +325,24 @@ protected:
             return g->columnWidth(c);
         return static_cast<const QTreeWidget&>(v).columnWidth(c);
     }
+
+    static int ampladaTotal(const QAbstractItemView& v)
+    {
+        int total = 0;
+        for (int c = 0; c < kFila.size(); ++c)
+            total += ampladaColumna(v, c);
+        return total;
+    }
+
+    // The fill's numbers, the cells read as numbers, and the columns widened for them.
+    static void omplir(QAbstractItemView& v)
+    {
+        NombresMesAmples nombres(&v);
+        for (int c = 0; c < kFila.size(); ++c)
+            if (kNombre[c])
+                nombres.afegir(0, c, kFila[c]);
+        columnesAmbNombresSencers(&v, nombres, kTria);
+    }
 };
 
 TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheTextColumnGivesTheRoomBack)
@@ -332,28 +350,38 @@ TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheTextColumnGivesTheRoomBack)
     const auto v = vistaAmb(GetParam().vista, false);
     const auto referencia = vistaAmb(GetParam().vista, true);
     ASSERT_NE(cella(*v, 0, *v), cella(*referencia, 0, *v)) << "the number is cut at the given width";
-    int abans = 0;
-    for (int c = 0; c < kFila.size(); ++c)
-        abans += ampladaColumna(*v, c);
+    const int abans = ampladaTotal(*v);
 
-    NombresMesAmples nombres(v.get());
-    for (int c = 0; c < kFila.size(); ++c)
-        if (kNombre[c])
-            nombres.afegir(0, c, kFila[c]);
-    columnesAmbNombresSencers(v.get(), nombres, kTria);
+    omplir(*v);
 
-    int despres = 0;
-    for (int c = 0; c < kFila.size(); ++c)
-        despres += ampladaColumna(*v, c);
     for (int c : {0, 2, 5})
         EXPECT_EQ(cella(*v, c, *v), cella(*referencia, c, *v)) << "\"" << kFila[c].toStdString() << "\"";
     EXPECT_GT(ampladaColumna(*v, 0), kAmplades[0]);
     EXPECT_GT(ampladaColumna(*v, 2), kAmplades[2]);
-    EXPECT_EQ(ampladaColumna(*v, kTria), kAmplades[kTria]) << "the column a row is picked by";
-    EXPECT_EQ(ampladaColumna(*v, 3), kAmplades[3]) << "a telephone is text";
     EXPECT_EQ(ampladaColumna(*v, 5), kAmplades[5]) << "a column whose numbers fit";
     EXPECT_LT(ampladaColumna(*v, 4), kAmplades[4]);
-    EXPECT_EQ(despres, abans);
+    EXPECT_EQ(ampladaTotal(*v), abans);
+}
+
+// Of the text columns, the room comes from the widest one that may give it: not
+// the column a row is picked by, wider still, and not a telephone, which is text
+// but kept as wide as it was.
+TEST_P(ColumnesNombres, EachNumberDrawsWholeAndTheWidestOtherTextColumnGivesTheRoomBack)
+{
+    const auto v = vistaAmb(GetParam().vista, false);
+    const auto referencia = vistaAmb(GetParam().vista, true);
+    const int abans = ampladaTotal(*v);
+
+    omplir(*v);
+
+    for (int c : {0, 2})
+        EXPECT_EQ(cella(*v, c, *v), cella(*referencia, c, *v)) << "\"" << kFila[c].toStdString() << "\"";
+    EXPECT_EQ(ampladaColumna(*v, kTria), kAmplades[kTria]) << "the column a row is picked by";
+    EXPECT_EQ(ampladaColumna(*v, 3), kAmplades[3]) << "a telephone is text";
+    EXPECT_GT(ampladaColumna(*v, 0), kAmplades[0]);
+    EXPECT_GT(ampladaColumna(*v, 2), kAmplades[2]);
+    EXPECT_LT(ampladaColumna(*v, 4), kAmplades[4]) << "the widest other text column";
+    EXPECT_EQ(ampladaTotal(*v), abans);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vistes, ColumnesNombres,
